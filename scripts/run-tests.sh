@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds every test suite and runs them with CTest; then the engine conformance
+# program when the shared folder is beside the project.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build/tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_BUILD_TESTS=ON >/dev/null
+cmake --build "$root/build/tests" -j"$jobs"
+status=0
+(cd "$root/build/tests" && ctest --output-on-failure -j"$jobs") || status=1
+for extra in "$root"/scripts/tests.d/*.sh; do
+  [ -f "$extra" ] || continue
+  bash "$extra" "$root" || status=1
+done
+exit $status
