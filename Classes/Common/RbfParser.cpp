@@ -18,19 +18,14 @@ const char* const kDefaultFontKey = "10000056";
 const float kDefaultWidth = 200;
 const float kDefaultHeight = 100;
 
-// Measures a character with a TrueType label of its own.
+// Measures a character as a TrueType label of its own would be sized.
 class LabelMeasurer : public RbfTextMeasurer
 {
 public:
     CCSize measureText(const std::string& text, const std::string& fontName, int fontSize) override
     {
 #ifdef ZR_RBF_MEASURE_WITH_LABEL
-        CCSize size(0, 0);
-        CCLabelTTF* label = new CCLabelTTF();
-        if (label->initWithString(text.c_str(), fontName.c_str(), (float)fontSize))
-            size = label->getContentSize();
-        label->release();
-        return size;
+        return CCTextMeasure::measureString(text.c_str(), fontName.c_str(), (float)fontSize);
 #else
         // Without the engine's labels: a full-width cell for a multi-byte
         // character, half of it for a single byte.

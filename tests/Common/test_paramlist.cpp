@@ -159,7 +159,7 @@ TEST(ParamList, ParseParamSign)
     int index = 99;
     EXPECT_EQ(5, list.parseParamSign("@(12)@", 0, index));
     EXPECT_EQ(12, index);
-    EXPECT_EQ(8, list.parseParamSign("ab@(3)@cd", 2, index));
+    EXPECT_EQ(6, list.parseParamSign("ab@(3)@cd", 2, index));
     EXPECT_EQ(3, index);
     EXPECT_EQ(-1, list.parseParamSign("ab@(3)@cd", 0, index));
     EXPECT_EQ(0, index);

@@ -214,12 +214,15 @@ TEST(XmlReader, ANameWithoutExtensionReadsThePlainFile)
 TEST(XmlReader, BytesAfterTheEndMarkerAreNotText)
 {
     std::string scrambled;
-    for (char c : std::string("<r>abc"))
+    for (char c : std::string("<r>abc</r>"))
         scrambled += (char)ZR_Aescypt::scrambleByte((unsigned char)c);
     scrambled += (char)ZR_Aescypt::endMarker();
-    scrambled += "def</r>"; // trailing bytes, as a truncated rewrite may leave
+    scrambled += "<junk>"; // trailing bytes, as a shortened rewrite may leave
     WriteDataFile("xml/early.xb", scrambled);
-    EXPECT_EQ("r:abc", describe(ZR_XmlReader::readXml("xml/early.xml")));
+    xmlDocPtr doc = ZR_XmlReader::readXml("xml/early.xml");
+    ASSERT_NE(nullptr, doc);
+    EXPECT_TRUE(doc->properties & XML_DOC_WELLFORMED) << "the parser saw bytes after the marker";
+    EXPECT_EQ("r:abc", describe(doc));
 }
 
 TEST(XmlReader, RecoversWhatItCanOfABrokenTwin)
