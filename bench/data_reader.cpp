@@ -46,6 +46,12 @@ struct Table
         ZR_Aescypt::encrypt_stream(plainPath.c_str(), (dir + "table.xb").c_str());
         cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(dir.c_str());
     }
+    ~Table()
+    {
+        unlink(plainPath.c_str());
+        unlink((dir + "table.xb").c_str());
+        rmdir(dir.c_str());
+    }
 };
 
 Table& table()

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ftw.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,11 +22,29 @@ void makeFolders(const std::string& path)
         mkdir(path.substr(0, slash).c_str(), 0755);
 }
 
+int removeEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    remove(path);
+    return 0;
+}
+
+// The fixture folder, removed with everything in it at exit.
+struct FixtureFolder
+{
+    std::string path;
+    ~FixtureFolder()
+    {
+        if (!path.empty())
+            nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
+};
+
 }  // namespace
 
 const std::string& DataFixtureDir()
 {
-    static std::string dir;
+    static FixtureFolder folder;
+    std::string& dir = folder.path;
     if (dir.empty())
     {
         const char* tmp = getenv("TMPDIR");
