@@ -339,6 +339,7 @@ bool CCFileUtils::init()
 
 void CCFileUtils::purgeCachedEntries()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
     m_fullPathCache.clear();
     m_reportedMissing.clear();
 }
@@ -431,6 +432,7 @@ std::string CCFileUtils::fullPathForFilename(const char* pszFileName)
     if (isAbsolutePath(name))
         return name;
 
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
     std::map<std::string, std::string>::const_iterator cached = m_fullPathCache.find(name);
     if (cached != m_fullPathCache.end())
         return cached->second;
@@ -467,6 +469,7 @@ const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const
 void CCFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& searchResolutionsOrder)
 {
     bool hasEmpty = false;
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
     m_fullPathCache.clear();
     m_searchResolutionsOrderArray.clear();
     for (size_t i = 0; i < searchResolutionsOrder.size(); ++i) {
@@ -496,6 +499,7 @@ const std::vector<std::string>& CCFileUtils::getSearchResolutionsOrder()
 void CCFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths)
 {
     bool hasDefaultRoot = false;
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
     m_fullPathCache.clear();
     m_reportedMissing.clear();
     m_searchPathArray.clear();
@@ -518,6 +522,7 @@ void CCFileUtils::addSearchPath(const char* path_)
     if (!isAbsolutePath(path))
         path = m_strDefaultResRootPath + path;
     path = withTrailingSlash(path);
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
     m_reportedMissing.clear();
     m_searchPathArray.push_back(path);
 }

@@ -2,6 +2,7 @@
 #define __CC_FILEUTILS_H__
 
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -109,6 +110,7 @@ protected:
     std::string m_strDefaultResRootPath;
     std::map<std::string, std::string> m_fullPathCache;
     std::set<std::string> m_reportedMissing;
+    std::recursive_mutex m_cacheMutex; // guards the two above (look-ups may come from loader threads)
     std::string m_strWritablePath;
     std::string m_strRelativeResult;
     bool m_bPopupNotify;
