@@ -315,12 +315,15 @@ void CCFileUtils::purgeFileUtils()
 }
 
 CCFileUtils::CCFileUtils()
-    : m_bPopupNotify(true)
+    : m_pFilenameLookupDict(NULL)
+    , m_bPopupNotify(true)
 {
 }
 
 CCFileUtils::~CCFileUtils()
 {
+    if (m_pFilenameLookupDict)
+        m_pFilenameLookupDict->release();
 }
 
 bool CCFileUtils::init()
@@ -398,7 +401,40 @@ unsigned char* CCFileUtils::getFileDataFromZip(const char* pszZipFilePath, const
 
 std::string CCFileUtils::getNewFilename(const char* pszFileName)
 {
+    if (m_pFilenameLookupDict) {
+        CCString* replacement = dynamic_cast<CCString*>(m_pFilenameLookupDict->objectForKey(pszFileName));
+        if (replacement && replacement->length() > 0)
+            return replacement->getCString();
+    }
     return pszFileName;
+}
+
+void CCFileUtils::setFilenameLookupDictionary(CCDictionary* pFilenameLookupDict)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
+    m_fullPathCache.clear();
+    if (pFilenameLookupDict)
+        pFilenameLookupDict->retain();
+    if (m_pFilenameLookupDict)
+        m_pFilenameLookupDict->release();
+    m_pFilenameLookupDict = pFilenameLookupDict;
+}
+
+void CCFileUtils::loadFilenameLookupDictionaryFromFile(const char* filename)
+{
+    if (!filename)
+        return;
+    CCDictionary* dict = createCCDictionaryWithContentsOfFile(filename);
+    if (!dict)
+        return;
+    CCDictionary* metadata = dynamic_cast<CCDictionary*>(dict->objectForKey("metadata"));
+    CCString* version = metadata ? dynamic_cast<CCString*>(metadata->objectForKey("version")) : NULL;
+    if (!version || version->intValue() != 1) {
+        CCLog("cocos2d: ERROR: Invalid filenameLookup dictionary version: %s", filename);
+    } else {
+        setFilenameLookupDictionary(dynamic_cast<CCDictionary*>(dict->objectForKey("filenames")));
+    }
+    dict->release();
 }
 
 std::string CCFileUtils::getPathForFilename(const std::string& filename, const std::string& resolutionDirectory, const std::string& searchPath)
