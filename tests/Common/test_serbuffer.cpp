@@ -168,7 +168,9 @@ TEST(SerBuffer, StringReads)
         free(s);
         unsigned char next = 0;
         EXPECT_EQ(c.nextByte != nullptr, a.ReadUINT8(&next)) << c.name;
-        if (c.nextByte) EXPECT_EQ(c.nextByte, ToHex(&next, 1)) << c.name;
+        if (c.nextByte) {
+            EXPECT_EQ(c.nextByte, ToHex(&next, 1)) << c.name;
+        }
 
         SerBuffer b;
         loadBytes(b, c.bytes);
