@@ -5,8 +5,10 @@
 
 #include "ZR_TextMgr.h"
 
-#if __has_include("label_nodes/CCLabelTTF.h")
-#include "label_nodes/CCLabelTTF.h"
+// Measured as the engine's TrueType label sizes its text, once the label
+// measuring is in the build; until then by a fixed stand-in.
+#if __has_include("label_nodes/CCTextMeasure.h")
+#include "label_nodes/CCTextMeasure.h"
 #define ZR_RBF_MEASURE_WITH_LABEL 1
 #endif
 
