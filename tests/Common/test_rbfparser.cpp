@@ -245,3 +245,14 @@ TEST(RbfParser, HexColours)
     for (const Case& c : cases)
         EXPECT_EQ(c.value, RbfParser::hexStrToUint32(c.text)) << c.text;
 }
+
+TEST(RbfParser, DefaultMeasurerLaysOutText)
+{
+    RbfParser parser;
+    parser.getRbfContent()->text = "abc/n汉字";
+    parser.reParse();
+    ASSERT_EQ(2u, parser.getRowElement()->size());
+    EXPECT_EQ(Rows({"abc", "汉字"}), rowTexts(parser));
+    for (srbRowElement* row : *parser.getRowElement())
+        EXPECT_GT(row->height, 0);
+}
