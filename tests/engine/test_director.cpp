@@ -332,3 +332,63 @@ TEST_F(DirectorTest, ViewTouchesReachTheDispatcherInGLCoordinates)
 }
 
 }  // namespace
+
+namespace {
+
+// Launches a scene, counts frames and ends the director after three.
+class CountingApp : public CCApplication
+{
+public:
+    int frames = 0;
+    bool sceneExited = false;
+
+    class Counter : public CCNode
+    {
+    public:
+        CountingApp* app = nullptr;
+        virtual void update(float)
+        {
+            if (++app->frames == 3) CCDirector::sharedDirector()->end();
+        }
+        virtual void onExit()
+        {
+            app->sceneExited = true;
+            CCNode::onExit();
+        }
+    };
+
+    virtual bool applicationDidFinishLaunching()
+    {
+        zr_test::useHeadlessView();
+        CCDirector::sharedDirector()->setAnimationInterval(0.001);
+        CCScene* scene = CCScene::create();
+        Counter* counter = new Counter();
+        counter->init();
+        counter->app = this;
+        counter->autorelease();
+        scene->addChild(counter);
+        counter->scheduleUpdate();
+        CCDirector::sharedDirector()->runWithScene(scene);
+        return true;
+    }
+    virtual void applicationDidEnterBackground() {}
+    virtual void applicationWillEnterForeground() {}
+};
+
+// In a child process: ending the director purges it and ends the view.
+TEST(ApplicationDeathTest, RunLoopsUntilTheDirectorEnds)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            CountingApp app;
+            EXPECT_EQ(&app, CCApplication::sharedApplication());
+            const int rc = app.run();
+            const bool ok = rc == 0 && app.frames == 3 && app.sceneExited &&
+                            !CCEGLView::sharedOpenGLView()->isOpenGLReady();
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
