@@ -90,6 +90,11 @@ public:
     void unscheduleAll(void);
     void unscheduleAllWithMinPriority(int nMinPriority);
 
+    // older names
+    CC_DEPRECATED_ATTRIBUTE void unscheduleAllSelectors(void) { unscheduleAll(); }
+    CC_DEPRECATED_ATTRIBUTE void unscheduleAllSelectorsWithMinPriority(int nMinPriority) { unscheduleAllWithMinPriority(nMinPriority); }
+    CC_DEPRECATED_ATTRIBUTE void unscheduleAllSelectorsForTarget(CCObject* pTarget) { unscheduleAllForTarget(pTarget); }
+
     bool isScheduled(SEL_SCHEDULE pfnSelector, CCObject* pTarget);
 
     void pauseTarget(CCObject* pTarget);
