@@ -2,8 +2,6 @@
 #define __CCSCHEDULER_H__
 
 #include <climits>
-#include <unordered_map>
-#include <vector>
 
 #include "cocoa/CCObject.h"
 
@@ -109,24 +107,18 @@ public:
 private:
     struct TimerTarget;
     struct UpdateEntry;
+    struct Tables;
 
     void removeTimerTarget(TimerTarget* element);
     void removeUpdateEntry(UpdateEntry* entry);
     void appendUpdateEntry(CCObject* target, int priority, bool paused);
 
     float m_fTimeScale;
-
-    // custom selectors, per target, in first-scheduled order
-    std::vector<TimerTarget*> m_timerTargets;
-    std::unordered_map<CCObject*, TimerTarget*> m_timerIndex;
+    // timer targets in first-scheduled order, update entries by (priority, registration), their indexes
+    Tables* m_pTables;
     TimerTarget* m_pCurrentTarget;
     bool m_bCurrentTargetSalvaged;
-
-    // update entries sorted by (priority, registration)
-    std::vector<UpdateEntry*> m_updates;
-    std::unordered_map<const CCObject*, UpdateEntry*> m_updateIndex;
     unsigned long long m_uUpdateSequence;
-
     bool m_bUpdateHashLocked;
     int m_nUpdateDepth;
 };
