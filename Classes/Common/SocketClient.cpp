@@ -177,8 +177,9 @@ int SocketClient::getServerPort()
 
 bool SocketClient::waitServerAddress(std::string& ip, int& port, const std::atomic<bool>& quit)
 {
+    // Host and port are stored one after the other; a port of 0 is not set yet.
     std::unique_lock<std::mutex> lock(s_addressMutex);
-    while (s_pServerIP.empty()) {
+    while (s_pServerIP.empty() || s_iServerPort <= 0) {
         if (quit.load() || s_bNeedQuit.load()) return false;
         s_addressCond.wait_for(lock, std::chrono::seconds(1));
     }
@@ -357,9 +358,10 @@ void SocketClient::deliverFrame(const char* body, unsigned int len)
             r.arrival = arrival;
             queued = true;
         }
+        // Set with the push: the main thread resumes the dispatcher on its next
+        // frame, and whoever sees the response queued sees the wake-up too.
+        if (queued) s_wakePending = true;
     }
-    // Set after the push: the main thread resumes the dispatcher on its next frame.
-    if (queued) s_wakePending = true;
 }
 
 void SocketClient::pollWakeUp()
