@@ -268,16 +268,22 @@ long SocketConnection::readSocket(void* ctx, char* buf, unsigned long len)
 void SocketConnection::recvThreadMain()
 {
     SocketFrameReader reader(&SocketConnection::readSocket, this);
-    std::vector<char> body;
+    std::vector<std::vector<char> > frames;
     unsigned int dropped = 0;
     while (!m_quit && m_connected) {
-        int n = reader.readFrame(body);
+        frames.resize(1);
+        int n = reader.readFrame(frames[0]);
         if (reader.droppedFrames() != dropped) {
             dropped = reader.droppedFrames();
             CCLog("socket: frame shorter than 5 bytes dropped");
         }
         if (n > 0) {
-            m_client->deliverFrame(body.data(), (unsigned int)body.size());
+            // The frames that arrived in the same read go to the client together.
+            while (reader.frameBuffered()) {
+                frames.resize(frames.size() + 1);
+                reader.readFrame(frames.back());
+            }
+            m_client->deliverFrames(frames);
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;

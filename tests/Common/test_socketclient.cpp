@@ -253,6 +253,19 @@ TEST_F(SocketClientTest, AddressSetAfterSend)
     EXPECT_EQ("00 05 00 02 BC", ToHex(server.frames()[0]));
 }
 
+TEST_F(SocketClientTest, HostNameOrDottedAddress)
+{
+    int connections = 0;
+    for (const char* host : {"localhost", "127.0.0.1"}) {
+        SocketClient::setServerIP(host);
+        SocketClient::setServerPort(server.port());
+        SendRequest(704);
+        ASSERT_TRUE(server.waitForConnection(++connections)) << host;
+        ASSERT_TRUE(server.waitForFrames((size_t)connections)) << host;
+        SocketClient::setConnect(false);  // the next request opens a new connection
+    }
+}
+
 TEST_F(SocketClientTest, ServerClosingMidFrameEndsConnectionQueuesNothing)
 {
     RecordingOwner* a = owner();
