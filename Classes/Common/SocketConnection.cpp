@@ -20,6 +20,12 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 static std::atomic<int> s_startDelayMs(1000);
+static std::atomic<int> s_liveConnections(0);
+
+int SocketConnection::liveCount()
+{
+    return s_liveConnections.load();
+}
 
 void SocketConnection::setStartDelay(float seconds)
 {
@@ -35,12 +41,14 @@ SocketConnection::SocketConnection(SocketClient* client, unsigned int generation
     : m_client(client), m_generation(generation), m_fd(-1), m_connected(false), m_quit(false),
       m_ending(false), m_finished(false)
 {
+    ++s_liveConnections;
 }
 
 SocketConnection::~SocketConnection()
 {
     quit();
     join();
+    --s_liveConnections;
 }
 
 bool SocketConnection::start()

@@ -52,6 +52,9 @@ public:
     // Pause between connecting and the first write (1 second by default).
     static void setStartDelay(float seconds);
 
+    // Connections not yet freed (each one's threads have left before it is).
+    static int liveCount();
+
     // The calling thread's last error number.
     static int getError();
 

@@ -318,8 +318,10 @@ TEST_F(SocketClientTest, DestroyWhileBothThreadsBlocked)
 {
     ASSERT_TRUE(ConnectClient(server));
     // The send thread waits for requests and the receive thread in a read.
+    EXPECT_EQ(1, SocketConnection::liveCount());
     SocketClient::destroyInstance();
     EXPECT_FALSE(SocketClient::isAlive());
+    EXPECT_EQ(0, SocketConnection::liveCount()) << "threads left and connection freed";
     EXPECT_TRUE(server.waitForClientClose());
 
     client = SocketClient::getInstance();
@@ -335,6 +337,7 @@ TEST_F(SocketClientTest, DestroyWhileWaitingForAnAddress)
     SendRequest(702);
     SocketClient::destroyInstance();
     EXPECT_FALSE(SocketClient::isAlive());
+    EXPECT_EQ(0, SocketConnection::liveCount());
     client = SocketClient::getInstance();
 }
 
@@ -345,6 +348,7 @@ TEST_F(SocketClientTest, DestroyRightAfterConnecting)
         SocketClient::setServerPort(server.port());
         SendRequest(703);
         SocketClient::destroyInstance();
+        EXPECT_EQ(0, SocketConnection::liveCount());
         client = SocketClient::getInstance();
     }
 }
