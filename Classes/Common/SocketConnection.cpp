@@ -83,7 +83,7 @@ bool SocketConnection::enqueue(std::vector<char>& frame)
 
 void SocketConnection::shutdownSocket()
 {
-    std::lock_guard<std::mutex> lock(m_socketMutex);
+    std::lock_guard<std::mutex> lock(m_fdMutex);
     int fd = m_fd.load();
     if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
 }
@@ -122,7 +122,7 @@ void SocketConnection::setConnected(bool connected)
 
 void SocketConnection::Close()
 {
-    std::lock_guard<std::mutex> lock(m_socketMutex);
+    std::lock_guard<std::mutex> lock(m_fdMutex);
     int fd = m_fd.exchange(-1);
     if (fd >= 0) ::close(fd);
 }
@@ -153,7 +153,7 @@ int SocketConnection::Connect()
     int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     {
-        std::lock_guard<std::mutex> lock(m_socketMutex);
+        std::lock_guard<std::mutex> lock(m_fdMutex);
         m_fd = fd;
     }
     if (m_ending) {

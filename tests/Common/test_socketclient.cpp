@@ -331,6 +331,21 @@ TEST_F(SocketClientTest, DestroyWhileBothThreadsBlocked)
     EXPECT_FALSE(SocketClient::getConnect());
 }
 
+// The peer stops reading: the send thread blocks in a write, the receive thread
+// in a read; destruction still ends both at once.
+TEST_F(SocketClientTest, DestroyWhileTheWriteIsBlocked)
+{
+    ASSERT_TRUE(ConnectClient(server));
+    server.setReading(false);
+    Bytes big(60000, 0x55);
+    for (int i = 0; i < 200; ++i) SendRequest(705, big);
+    SocketClient::destroyInstance();
+    EXPECT_FALSE(SocketClient::isAlive());
+    EXPECT_EQ(0, SocketConnection::liveCount());
+    server.setReading(true);
+    client = SocketClient::getInstance();
+}
+
 TEST_F(SocketClientTest, DestroyWhileWaitingForAnAddress)
 {
     SocketClient::setServerIP("");
