@@ -65,6 +65,9 @@ TEST(LabelTTFMeasure, WidthGrowsWithTextAndHeightIsOneLine)
     // Chinese characters are square-ish: one per font size, not a narrow box.
     CCSize zh = CCTextMeasure::measureString("中文测试", "Helvetica", 20);
     EXPECT_NEAR(zh.width, 80.0f, 4.0f);
+    // Spaces at the end of a line that is not wrapped take their room.
+    EXPECT_GT(CCTextMeasure::measureString("ab  ", "Helvetica", 20).width,
+              CCTextMeasure::measureString("ab", "Helvetica", 20).width);
     EXPECT_EQ(CCTextMeasure::measureString("", "Helvetica", 20).width, 0);
     EXPECT_EQ(CCTextMeasure::measureString("", "Helvetica", 20).height, 0);
 }
