@@ -315,12 +315,15 @@ void CCFileUtils::purgeFileUtils()
 }
 
 CCFileUtils::CCFileUtils()
-    : m_bPopupNotify(true)
+    : m_pFilenameLookupDict(NULL)
+    , m_bPopupNotify(true)
 {
 }
 
 CCFileUtils::~CCFileUtils()
 {
+    if (m_pFilenameLookupDict)
+        m_pFilenameLookupDict->release();
 }
 
 bool CCFileUtils::init()
@@ -339,6 +342,7 @@ bool CCFileUtils::init()
 
 void CCFileUtils::purgeCachedEntries()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
     m_fullPathCache.clear();
     m_reportedMissing.clear();
 }
@@ -397,7 +401,40 @@ unsigned char* CCFileUtils::getFileDataFromZip(const char* pszZipFilePath, const
 
 std::string CCFileUtils::getNewFilename(const char* pszFileName)
 {
+    if (m_pFilenameLookupDict) {
+        CCString* replacement = dynamic_cast<CCString*>(m_pFilenameLookupDict->objectForKey(pszFileName));
+        if (replacement && replacement->length() > 0)
+            return replacement->getCString();
+    }
     return pszFileName;
+}
+
+void CCFileUtils::setFilenameLookupDictionary(CCDictionary* pFilenameLookupDict)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
+    m_fullPathCache.clear();
+    if (pFilenameLookupDict)
+        pFilenameLookupDict->retain();
+    if (m_pFilenameLookupDict)
+        m_pFilenameLookupDict->release();
+    m_pFilenameLookupDict = pFilenameLookupDict;
+}
+
+void CCFileUtils::loadFilenameLookupDictionaryFromFile(const char* filename)
+{
+    if (!filename)
+        return;
+    CCDictionary* dict = createCCDictionaryWithContentsOfFile(filename);
+    if (!dict)
+        return;
+    CCDictionary* metadata = dynamic_cast<CCDictionary*>(dict->objectForKey("metadata"));
+    CCString* version = metadata ? dynamic_cast<CCString*>(metadata->objectForKey("version")) : NULL;
+    if (!version || version->intValue() != 1) {
+        CCLog("cocos2d: ERROR: Invalid filenameLookup dictionary version: %s", filename);
+    } else {
+        setFilenameLookupDictionary(dynamic_cast<CCDictionary*>(dict->objectForKey("filenames")));
+    }
+    dict->release();
 }
 
 std::string CCFileUtils::getPathForFilename(const std::string& filename, const std::string& resolutionDirectory, const std::string& searchPath)
@@ -431,6 +468,7 @@ std::string CCFileUtils::fullPathForFilename(const char* pszFileName)
     if (isAbsolutePath(name))
         return name;
 
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
     std::map<std::string, std::string>::const_iterator cached = m_fullPathCache.find(name);
     if (cached != m_fullPathCache.end())
         return cached->second;
@@ -467,6 +505,7 @@ const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const
 void CCFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& searchResolutionsOrder)
 {
     bool hasEmpty = false;
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
     m_fullPathCache.clear();
     m_searchResolutionsOrderArray.clear();
     for (size_t i = 0; i < searchResolutionsOrder.size(); ++i) {
@@ -496,6 +535,7 @@ const std::vector<std::string>& CCFileUtils::getSearchResolutionsOrder()
 void CCFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths)
 {
     bool hasDefaultRoot = false;
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
     m_fullPathCache.clear();
     m_reportedMissing.clear();
     m_searchPathArray.clear();
@@ -518,6 +558,7 @@ void CCFileUtils::addSearchPath(const char* path_)
     if (!isAbsolutePath(path))
         path = m_strDefaultResRootPath + path;
     path = withTrailingSlash(path);
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
     m_reportedMissing.clear();
     m_searchPathArray.push_back(path);
 }

@@ -2,6 +2,7 @@
 #define __CC_FILEUTILS_H__
 
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +60,14 @@ public:
     /** Absolute names as they are; otherwise the first match of the search order; the name itself if none. */
     virtual std::string fullPathForFilename(const char* pszFileName);
 
+    /**
+     * Name substitutions applied before the search: a plist whose "filenames"
+     * dict maps requested names to the names to look for ("metadata"/"version" 1).
+     */
+    virtual void loadFilenameLookupDictionaryFromFile(const char* filename);
+    /** Retains pFilenameLookupDict (string values); NULL clears the substitutions. */
+    virtual void setFilenameLookupDictionary(CCDictionary* pFilenameLookupDict);
+
     /** Resolves pszFilename in the directory of pszRelativeFile (an absolute pszFilename stays as is). Valid until the next call. */
     virtual const char* fullPathFromRelativeFile(const char* pszFilename, const char* pszRelativeFile);
 
@@ -104,11 +113,13 @@ protected:
     virtual std::string getPathForFilename(const std::string& filename, const std::string& resolutionDirectory, const std::string& searchPath);
     virtual std::string getFullPathForDirectoryAndFilename(const std::string& strDirectory, const std::string& strFilename);
 
+    CCDictionary* m_pFilenameLookupDict;
     std::vector<std::string> m_searchResolutionsOrderArray;
     std::vector<std::string> m_searchPathArray;
     std::string m_strDefaultResRootPath;
     std::map<std::string, std::string> m_fullPathCache;
     std::set<std::string> m_reportedMissing;
+    std::recursive_mutex m_cacheMutex; // guards the two above (look-ups may come from loader threads)
     std::string m_strWritablePath;
     std::string m_strRelativeResult;
     bool m_bPopupNotify;

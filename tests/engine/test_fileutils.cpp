@@ -35,6 +35,7 @@ protected:
         fu->setSearchPaths(savedPaths);
         fu->setSearchResolutionsOrder(savedOrder);
         fu->setWritablePath("");
+        fu->setFilenameLookupDictionary(nullptr);
         fu->purgeCachedEntries();
     }
     std::string a() const { return dir.path() + "a/"; }
@@ -243,4 +244,23 @@ TEST_F(FileUtilsTest, PopupNotifyIsASwitch)
     fu->setPopupNotify(true);
     EXPECT_TRUE(fu->isPopupNotify());
     fu->setPopupNotify(old);
+}
+
+TEST_F(FileUtilsTest, FilenameLookupDictionarySubstitutesNamesBeforeTheSearch)
+{
+    fu->setSearchPaths({a(), b()});
+    dir.write("lookup.plist",
+              "<plist><dict><key>filenames</key><dict><key>alias.png</key><string>y.png</string></dict>"
+              "<key>metadata</key><dict><key>version</key><integer>1</integer></dict></dict></plist>");
+    dir.write("badversion.plist",
+              "<plist><dict><key>filenames</key><dict><key>x.png</key><string>y.png</string></dict>"
+              "<key>metadata</key><dict><key>version</key><integer>2</integer></dict></dict></plist>");
+    fu->loadFilenameLookupDictionaryFromFile((dir.path() + "lookup.plist").c_str());
+    EXPECT_EQ(b() + "y.png", fu->fullPathForFilename("alias.png"));
+    EXPECT_EQ(a() + "x.png", fu->fullPathForFilename("x.png"));
+
+    fu->loadFilenameLookupDictionaryFromFile((dir.path() + "badversion.plist").c_str()); // ignored
+    EXPECT_EQ(a() + "x.png", fu->fullPathForFilename("x.png"));
+    fu->setFilenameLookupDictionary(nullptr);
+    EXPECT_EQ("alias.png", fu->fullPathForFilename("alias.png"));
 }

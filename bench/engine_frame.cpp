@@ -1,0 +1,141 @@
+// One headless frame of a large scene: scheduler update (timers and the action manager), visit,
+// autorelease pool drain. 10,000 nodes, 2,000 running actions, 1,000 timers.
+#include <benchmark/benchmark.h>
+
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+namespace {
+
+const int kGroups = 100;
+const int kNodesPerGroup = 99;   // with the group nodes: 10,000 nodes under the scene
+const int kActions = 2000;
+const int kTimers = 1000;
+
+class TickNode : public CCNode
+{
+public:
+    int ticks = 0;
+    static TickNode* create()
+    {
+        TickNode* p = new TickNode();
+        p->init();
+        p->autorelease();
+        return p;
+    }
+    void tick(float) { ++ticks; }
+};
+
+CCAction* makeAction(int i)
+{
+    switch (i % 4)
+    {
+    case 0:
+    {
+        CCActionInterval* move = CCMoveBy::create(1.0f, ccp(40, 0));
+        return CCRepeatForever::create(CCSequence::create(move, move->reverse(), NULL));
+    }
+    case 1:
+        return CCRepeatForever::create(CCRotateBy::create(2.0f, 360));
+    case 2:
+        return CCRepeatForever::create(CCSequence::create(
+            CCEaseInOut::create(CCScaleTo::create(0.5f, 1.5f), 2.0f),
+            CCScaleTo::create(0.5f, 1.0f),
+            NULL));
+    default:
+        return CCRepeatForever::create(CCSpawn::create(
+            CCJumpBy::create(1.0f, ccp(0, 0), 10, 2),
+            CCSkewBy::create(1.0f, 5, 0),
+            NULL));
+    }
+}
+
+class EngineFrame : public benchmark::Fixture
+{
+public:
+    CCScene* scene = nullptr;
+
+    void SetUp(const benchmark::State&) override
+    {
+        CCDirector* director = CCDirector::sharedDirector();
+        scene = CCScene::create();
+        scene->retain();
+        int actions = 0, timers = 0, index = 0;
+        for (int g = 0; g < kGroups; ++g)
+        {
+            CCNode* group = CCNode::create();
+            group->setPosition(ccp(g * 9.0f, g * 6.0f));
+            scene->addChild(group, g % 3);
+            for (int n = 0; n < kNodesPerGroup; ++n, ++index)
+            {
+                TickNode* node = TickNode::create();
+                node->setPosition(ccp(n * 3.0f, n * 2.0f));
+                node->setContentSize(CCSizeMake(10, 10));
+                node->setAnchorPoint(ccp(0.5f, 0.5f));
+                group->addChild(node, n % 5);
+                // spread actions and timers evenly over the nodes
+                if (index % 5 == 0 && actions < kActions)
+                {
+                    node->runAction(makeAction(actions++));
+                }
+                if (index % 10 == 3 && timers < kTimers)
+                {
+                    node->schedule(schedule_selector(TickNode::tick), (timers++ % 2) ? 0.0f : 0.1f);
+                }
+            }
+        }
+        scene->onEnter();
+        scene->onEnterTransitionDidFinish();
+        CCPoolManager::sharedPoolManager()->pop();
+        // warm up: first ticks and the first sort
+        for (int i = 0; i < 3; ++i)
+        {
+            director->getScheduler()->update(1.0f / 60);
+            scene->visit();
+            CCPoolManager::sharedPoolManager()->pop();
+        }
+    }
+
+    void TearDown(const benchmark::State&) override
+    {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+        scene->cleanup();
+        scene->release();
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+};
+
+} // namespace
+
+BENCHMARK_DEFINE_F(EngineFrame, OneFrame)(benchmark::State& state)
+{
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    for (auto _ : state)
+    {
+        scheduler->update(1.0f / 60);
+        scene->visit();
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+}
+BENCHMARK_REGISTER_F(EngineFrame, OneFrame)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(EngineFrame, ActionsOnly)(benchmark::State& state)
+{
+    CCActionManager* manager = CCDirector::sharedDirector()->getActionManager();
+    for (auto _ : state)
+    {
+        manager->update(1.0f / 60);
+    }
+}
+BENCHMARK_REGISTER_F(EngineFrame, ActionsOnly)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(EngineFrame, VisitOnly)(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        scene->visit();
+    }
+}
+BENCHMARK_REGISTER_F(EngineFrame, VisitOnly)->Unit(benchmark::kMicrosecond);
