@@ -38,11 +38,11 @@ bool inkOf(const std::vector<unsigned char>& a, int w, int h, Ink* ink)
 
 void addFixturePath()
 {
-    static bool added = false;
-    if (!added) {
-        added = true;
-        CCFileUtils::sharedFileUtils()->addSearchPath(kFixtures);
-    }
+    // Other tests replace the search paths: add ours whenever it is missing.
+    const std::vector<std::string>& paths = CCFileUtils::sharedFileUtils()->getSearchPaths();
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (paths[i] == kFixtures) return;
+    CCFileUtils::sharedFileUtils()->addSearchPath(kFixtures);
 }
 
 } // namespace
