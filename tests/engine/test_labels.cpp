@@ -389,3 +389,26 @@ TEST(LabelAtlas, TilesFromTheCharMap)
     label->setString(" !");
     EXPECT_EQ(label->getContentSize().width, 24);
 }
+
+TEST(MenuItemFont, LabelsWithTheSharedFont)
+{
+    addFixturePath();
+    CCMenuItemFont::setFontName("Helvetica");
+    CCMenuItemFont::setFontSize(20);
+    CCMenuItemFont* item = CCMenuItemFont::create("开始 Start");
+    ASSERT_TRUE(item);
+    CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(item->getLabel());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getFontSize(), 20);
+    EXPECT_EQ(item->getContentSize().width, label->getContentSize().width);
+    item->setFontSizeObj(30);
+    label = dynamic_cast<CCLabelTTF*>(item->getLabel());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getFontSize(), 30);
+    EXPECT_STREQ(label->getString(), "开始 Start");
+    EXPECT_EQ(CCMenuItemFont::fontSize(), 20u);
+
+    CCMenuItemAtlasFont* digits = CCMenuItemAtlasFont::create("0123", "fps_images.png", 12, 32, '.');
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->getContentSize().width, 48);
+}
