@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "textures/CCTexture2D.h"
 #include "CCGL.h"
 
@@ -279,6 +283,44 @@ static inline unsigned int lerpPacked(unsigned int a, unsigned int b, unsigned i
     return rb | (ag << 8);
 }
 
+
+// A row of premultiplied texels over the destination, four pixels at a time.
+static void overRow(unsigned int* d, const unsigned int* t, int n)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi16(255);
+    const __m128i c128 = _mm_set1_epi16(128);
+    const __m128i alphaMask = _mm_set1_epi32((int)0xFF000000u);
+    for (; i + 4 <= n; i += 4)
+    {
+        __m128i sv = _mm_loadu_si128((const __m128i*)(t + i));
+        __m128i am = _mm_and_si128(sv, alphaMask);
+        int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(am, alphaMask));
+        if (opaque == 0xFFFF)
+        {
+            _mm_storeu_si128((__m128i*)(d + i), sv);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue;
+        __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
+        __m128i slo = _mm_unpacklo_epi8(sv, zero), shi = _mm_unpackhi_epi8(sv, zero);
+        __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
+        __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF);
+        __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF);
+        __m128i ilo = _mm_sub_epi16(c255, alo), ihi = _mm_sub_epi16(c255, ahi);
+        __m128i plo = _mm_add_epi16(_mm_mullo_epi16(dlo, ilo), c128);
+        __m128i phi = _mm_add_epi16(_mm_mullo_epi16(dhi, ihi), c128);
+        plo = _mm_srli_epi16(_mm_add_epi16(plo, _mm_srli_epi16(plo, 8)), 8);
+        phi = _mm_srli_epi16(_mm_add_epi16(phi, _mm_srli_epi16(phi, 8)), 8);
+        __m128i rlo = _mm_adds_epu16(slo, plo), rhi = _mm_adds_epu16(shi, phi);
+        _mm_storeu_si128((__m128i*)(d + i), _mm_packus_epi16(rlo, rhi));
+    }
+#endif
+    for (; i < n; ++i) d[i] = overPacked(t[i], d[i]);
+}
+
 static void spanNearestWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
@@ -296,6 +338,11 @@ static void spanNearestWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetu
         if (tx >= 0 && tx < tw && last >= 0 && last < tw)
         {
             const unsigned int* t = row + tx;
+            if (step == 1)
+            {
+                overRow(d, t, n);
+                return;
+            }
             for (int i = 0; i < n; ++i, t += step) d[i] = overPacked(*t, d[i]);
             return;
         }
