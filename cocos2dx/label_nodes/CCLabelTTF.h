@@ -1,0 +1,67 @@
+#ifndef __CCLABELTTF_H__
+#define __CCLABELTTF_H__
+
+#include "sprite_nodes/CCSprite.h"
+#include "CCProtocols.h"
+#include "ccTypes.h"
+#include "label_nodes/CCTextMeasure.h"
+#include <string>
+
+NS_CC_BEGIN
+
+// A sprite whose texture is the rendered text (white glyphs, tinted by the sprite colour).
+class CC_DLL CCLabelTTF : public CCSprite, public CCLabelProtocol
+{
+public:
+    CCLabelTTF();
+    virtual ~CCLabelTTF();
+    const char* description();
+
+    static CCLabelTTF* create();
+    static CCLabelTTF* create(const char* string, const char* fontName, float fontSize);
+    static CCLabelTTF* create(const char* string, const char* fontName, float fontSize,
+                              const CCSize& dimensions, CCTextAlignment hAlignment);
+    static CCLabelTTF* create(const char* string, const char* fontName, float fontSize,
+                              const CCSize& dimensions, CCTextAlignment hAlignment,
+                              CCVerticalTextAlignment vAlignment);
+
+    virtual bool init();
+    bool initWithString(const char* string, const char* fontName, float fontSize);
+    bool initWithString(const char* string, const char* fontName, float fontSize,
+                        const CCSize& dimensions, CCTextAlignment hAlignment);
+    bool initWithString(const char* string, const char* fontName, float fontSize,
+                        const CCSize& dimensions, CCTextAlignment hAlignment,
+                        CCVerticalTextAlignment vAlignment);
+
+    // Same as CCTextMeasure::measureString.
+    static CCSize measureString(const char* text, const char* fontName, float fontSize,
+                                const CCSize& dimensions = CCSizeZero);
+
+    virtual void setString(const char* label);
+    virtual const char* getString(void);
+
+    CCTextAlignment getHorizontalAlignment();
+    void setHorizontalAlignment(CCTextAlignment alignment);
+    CCVerticalTextAlignment getVerticalAlignment();
+    void setVerticalAlignment(CCVerticalTextAlignment verticalAlignment);
+    CCSize getDimensions();
+    void setDimensions(const CCSize& dim);
+    float getFontSize();
+    void setFontSize(float fontSize);
+    const char* getFontName();
+    void setFontName(const char* fontName);
+
+protected:
+    bool updateTexture();
+
+    CCSize m_tDimensions;
+    CCTextAlignment m_hAlignment;
+    CCVerticalTextAlignment m_vAlignment;
+    std::string* m_pFontName;
+    float m_fFontSize;
+    std::string m_string;
+};
+
+NS_CC_END
+
+#endif
