@@ -10,6 +10,8 @@
 #include <zlib.h>
 
 #include "cocoa/CCAutoreleasePool.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "platform/CCImage.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
@@ -255,6 +257,35 @@ TEST_F(RenderImages, TextureCacheSharesTexturesAndRemovesUnusedOnes)
     CCTexture2D* ph = CCTextureCache::placeholderTexture();
     ASSERT_TRUE(ph != NULL);
     EXPECT_GT(ph->getPixelsWide(), 0u);
+}
+
+class AsyncReceiver : public CCObject
+{
+public:
+    AsyncReceiver() : calls(0), got(NULL) {}
+    void loaded(CCObject* tex) { ++calls; got = tex; }
+    int calls;
+    CCObject* got;
+};
+
+TEST_F(RenderImages, AsyncImageIsDeliveredOnALaterTick)
+{
+    std::vector<unsigned char> src = samplePixels();
+    CCImage* img = new CCImage();
+    img->initWithImageData(&src[0], (int)src.size(), CCImage::kFmtRawData, 3, 2, 8);
+    img->saveToFile((dir + "async.png").c_str(), false);
+    img->release();
+    AsyncReceiver* r = new AsyncReceiver();
+    CCTextureCache::sharedTextureCache()->addImageAsync((dir + "async.png").c_str(), r,
+                                                        callfuncO_selector(AsyncReceiver::loaded));
+    EXPECT_EQ(0, r->calls);
+    CCScheduler* sched = CCDirector::sharedDirector()->getScheduler();
+    sched->update(1.0f / 60);
+    sched->update(1.0f / 60);
+    sched->update(1.0f / 60);
+    EXPECT_EQ(1, r->calls);
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey((dir + "async.png").c_str()), r->got);
+    r->release();
 }
 
 TEST_F(RenderImages, InitWithDataExpandsFormats)
