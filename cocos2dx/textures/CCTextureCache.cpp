@@ -56,12 +56,12 @@ CCDictionary* CCTextureCache::snapshotTextures()
     return d;
 }
 
+// ".pvr", ".pvr.ccz", ".pvr.gz"; other ".ccz" files hold an ordinary image.
 static bool isPVRName(const std::string& lower)
 {
-    return lower.find(".pvr") != std::string::npos &&
-           (lower.size() >= 4 && (lower.compare(lower.size() - 4, 4, ".pvr") == 0 ||
-                                  lower.compare(lower.size() - 4, 4, ".ccz") == 0 ||
-                                  lower.compare(lower.size() - 3, 3, ".gz") == 0));
+    size_t n = lower.size();
+    return (n >= 4 && lower.compare(n - 4, 4, ".pvr") == 0) || (n >= 8 && lower.compare(n - 8, 8, ".pvr.ccz") == 0) ||
+           (n >= 7 && lower.compare(n - 7, 7, ".pvr.gz") == 0);
 }
 
 CCTexture2D* CCTextureCache::addImage(const char* path)

@@ -204,6 +204,27 @@ TEST_F(RenderImages, PvrFormatsInPlainAndCczContainers)
     CCTextureCache::sharedTextureCache()->removeAllTextures();
 }
 
+TEST_F(RenderImages, CczContainerOfAPng)
+{
+    std::vector<unsigned char> src = samplePixels();
+    CCImage* img = new CCImage();
+    img->initWithImageData(&src[0], (int)src.size(), CCImage::kFmtRawData, 3, 2, 8);
+    img->saveToFile((dir + "p.png").c_str(), false);
+    img->release();
+    FILE* f = fopen((dir + "p.png").c_str(), "rb");
+    ASSERT_TRUE(f != NULL);
+    std::vector<unsigned char> png;
+    int ch;
+    while ((ch = fgetc(f)) != EOF) png.push_back((unsigned char)ch);
+    fclose(f);
+    writeFile(dir + "p.ccz", ccz(png));
+    CCTexture2D* tex = CCTextureCache::sharedTextureCache()->addImage((dir + "p.ccz").c_str());
+    ASSERT_TRUE(tex != NULL);
+    EXPECT_EQ(3u, tex->getPixelsWide());
+    EXPECT_EQ(0, std::memcmp(tex->getPixelData(), &src[0], 12));
+    CCTextureCache::sharedTextureCache()->removeAllTextures();
+}
+
 TEST_F(RenderImages, UndecodablePvrAndBrokenContainersFailCleanly)
 {
     std::vector<unsigned char> data(32, 0);
