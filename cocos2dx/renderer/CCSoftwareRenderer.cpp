@@ -515,6 +515,59 @@ static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup
     }
 }
 
+// Straight-alpha "over" (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA), packed.
+static inline unsigned int alphaOverPacked(unsigned int src, unsigned int dst)
+{
+    unsigned int sa = src >> 24;
+    if (sa == 0) return dst;
+    if (sa == 255) return src;
+    const unsigned int M = 0x00FF00FFu;
+    unsigned int ia = 255 - sa;
+    unsigned int rb = (src & M) * sa + (dst & M) * ia;
+    rb = ((rb + 0x00800080u + ((rb >> 8) & M)) >> 8) & M;
+    unsigned int ag = ((src >> 8) & M) * sa + ((dst >> 8) & M) * ia;
+    ag = ((ag + 0x00800080u + ((ag >> 8) & M)) >> 8) & M;
+    return rb | (ag << 8);
+}
+
+static void spanNearestWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, n = x1 - x0;
+    int u = s.u, v = s.v;
+    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    {
+        int tx = u >> 16, ty = v >> 16;
+        tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+        d[i] = alphaOverPacked(tex[(size_t)ty * tw + tx], d[i]);
+    }
+}
+
+static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, n = x1 - x0;
+    int u = s.u - 32768, v = s.v - 32768;
+    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    {
+        int tx = u >> 16, ty = v >> 16;
+        unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+        int tx1 = tx + 1, ty1 = ty + 1;
+        tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+        tx1 = tx1 < 0 ? 0 : (tx1 >= tw ? tw - 1 : tx1);
+        ty1 = ty1 < 0 ? 0 : (ty1 >= th ? th - 1 : ty1);
+        const unsigned int* r0 = tex + (size_t)ty * tw;
+        const unsigned int* r1 = tex + (size_t)ty1 * tw;
+        unsigned int a = r0[tx], b = r0[tx1], c = r1[tx], e = r1[tx1];
+        if (((a | b | c | e) >> 24) == 0) continue;
+        d[i] = alphaOverPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
+    }
+}
+
 typedef void (*SpanFn)(unsigned char*, int, int, SpanSetup&);
 
 template <int TEX, int COL>
@@ -548,6 +601,11 @@ static SpanFn pickSpan(int tex, int col, int blend)
     {
         if (tex == kTexNearest) return &spanNearestWhiteOver;
         if (tex == kTexLinear) return &spanLinearWhiteOver;
+    }
+    if (col == kColWhite && blend == kBlendAlphaOver)
+    {
+        if (tex == kTexNearest) return &spanNearestWhiteAlphaOver;
+        if (tex == kTexLinear) return &spanLinearWhiteAlphaOver;
     }
     switch (tex)
     {
