@@ -418,7 +418,7 @@ TEST_F(RenderSprites, DirectorFrameMapsTheDesignResolutionOntoTheWindow)
 
     // off-screen screenshot of the next frame
     std::string shot = dir + "shot.png";
-    ccRendererScreenshotAfterFrames(shot.c_str(), 1);
+    ccRendererScreenshotAfterFrames(shot.c_str(), 1, false);
     director->mainLoop();
     CCImage* img = new CCImage();
     ASSERT_TRUE(img->initWithImageFile(shot.c_str()));
