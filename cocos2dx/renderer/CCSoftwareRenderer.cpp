@@ -364,6 +364,103 @@ static void spanNearestWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetu
     }
 }
 
+
+#if defined(__SSE2__)
+// src over dst for 4 pixels given as 16-bit lanes (two pixels per register).
+static inline __m128i overLanes(__m128i slo, __m128i shi, __m128i dv)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi16(255);
+    const __m128i c128 = _mm_set1_epi16(128);
+    __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
+    __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF);
+    __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF);
+    __m128i plo = _mm_add_epi16(_mm_mullo_epi16(dlo, _mm_sub_epi16(c255, alo)), c128);
+    __m128i phi = _mm_add_epi16(_mm_mullo_epi16(dhi, _mm_sub_epi16(c255, ahi)), c128);
+    plo = _mm_srli_epi16(_mm_add_epi16(plo, _mm_srli_epi16(plo, 8)), 8);
+    phi = _mm_srli_epi16(_mm_add_epi16(phi, _mm_srli_epi16(phi, 8)), 8);
+    return _mm_packus_epi16(_mm_adds_epu16(slo, plo), _mm_adds_epu16(shi, phi));
+}
+
+static inline __m128i lerpLanes(__m128i a, __m128i b, __m128i wa, __m128i wb)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, wa), _mm_mullo_epi16(b, wb)), 8);
+}
+#endif
+
+// Bilinear row with one texel per pixel: the weights are the same for the whole span.
+static void linearRowConstWeights(unsigned int* d, const unsigned int* r0, const unsigned int* r1, int n,
+                                  unsigned int fx, unsigned int fy)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wx1 = _mm_set1_epi16((short)fx), wx0 = _mm_set1_epi16((short)(256 - fx));
+    const __m128i wy1 = _mm_set1_epi16((short)fy), wy0 = _mm_set1_epi16((short)(256 - fy));
+    for (; i + 4 <= n; i += 4)
+    {
+        __m128i a = _mm_loadu_si128((const __m128i*)(r0 + i)), b = _mm_loadu_si128((const __m128i*)(r0 + i + 1));
+        __m128i c = _mm_loadu_si128((const __m128i*)(r1 + i)), e = _mm_loadu_si128((const __m128i*)(r1 + i + 1));
+        __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+        __m128i tlo = lerpLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wx0, wx1);
+        __m128i thi = lerpLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wx0, wx1);
+        __m128i blo = lerpLanes(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), wx0, wx1);
+        __m128i bhi = lerpLanes(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), wx0, wx1);
+        __m128i slo = lerpLanes(tlo, blo, wy0, wy1), shi = lerpLanes(thi, bhi, wy0, wy1);
+        __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
+        _mm_storeu_si128((__m128i*)(d + i), overLanes(slo, shi, dv));
+    }
+#endif
+    for (; i < n; ++i)
+    {
+        unsigned int a = r0[i], b = r0[i + 1], c = r1[i], e = r1[i + 1];
+        if ((a | b | c | e) == 0) continue;
+        d[i] = overPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
+    }
+}
+
+
+// Bilinear row whose texel position moves by a whole number of texels per pixel
+// (one texel per pixel, possibly flipped or turned by 90 degrees): constant weights.
+static void linearRowStep(unsigned int* d, const unsigned int* p, int n, long step, int tw, unsigned int fx,
+                          unsigned int fy)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wx1 = _mm_set1_epi16((short)fx), wx0 = _mm_set1_epi16((short)(256 - fx));
+    const __m128i wy1 = _mm_set1_epi16((short)fy), wy0 = _mm_set1_epi16((short)(256 - fy));
+    for (; i + 4 <= n; i += 4)
+    {
+        const unsigned int* q0 = p + i * step;
+        const unsigned int* q1 = q0 + step;
+        const unsigned int* q2 = q1 + step;
+        const unsigned int* q3 = q2 + step;
+        __m128i a = _mm_set_epi32((int)q3[0], (int)q2[0], (int)q1[0], (int)q0[0]);
+        __m128i b = _mm_set_epi32((int)q3[1], (int)q2[1], (int)q1[1], (int)q0[1]);
+        __m128i c = _mm_set_epi32((int)q3[tw], (int)q2[tw], (int)q1[tw], (int)q0[tw]);
+        __m128i e = _mm_set_epi32((int)q3[tw + 1], (int)q2[tw + 1], (int)q1[tw + 1], (int)q0[tw + 1]);
+        __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+        __m128i tlo = lerpLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wx0, wx1);
+        __m128i thi = lerpLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wx0, wx1);
+        __m128i blo = lerpLanes(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), wx0, wx1);
+        __m128i bhi = lerpLanes(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), wx0, wx1);
+        __m128i slo = lerpLanes(tlo, blo, wy0, wy1), shi = lerpLanes(thi, bhi, wy0, wy1);
+        __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
+        _mm_storeu_si128((__m128i*)(d + i), overLanes(slo, shi, dv));
+    }
+#endif
+    for (; i < n; ++i)
+    {
+        const unsigned int* q = p + i * step;
+        unsigned int a = q[0], b = q[1], c = q[tw], e = q[tw + 1];
+        if ((a | b | c | e) == 0) continue;
+        d[i] = overPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
+    }
+}
+
 static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
@@ -377,6 +474,18 @@ static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup
         int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
         if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
         {
+            const unsigned int* r0 = tex + (size_t)va * tw + ua;
+            unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+            if (s.du == 65536 && s.dv == 0)
+            {
+                linearRowConstWeights(d, r0, r0 + tw, n, fx, fy);
+                return;
+            }
+            if ((s.du & 0xFFFF) == 0 && (s.dv & 0xFFFF) == 0)
+            {
+                linearRowStep(d, r0, n, (long)(s.du >> 16) + (long)(s.dv >> 16) * tw, tw, fx, fy);
+                return;
+            }
             for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
             {
                 const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
@@ -403,6 +512,59 @@ static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup
         if ((a | b | c | e) == 0) continue;
         unsigned int top = lerpPacked(a, b, fx), bottom = lerpPacked(c, e, fx);
         d[i] = overPacked(lerpPacked(top, bottom, fy), d[i]);
+    }
+}
+
+// Straight-alpha "over" (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA), packed.
+static inline unsigned int alphaOverPacked(unsigned int src, unsigned int dst)
+{
+    unsigned int sa = src >> 24;
+    if (sa == 0) return dst;
+    if (sa == 255) return src;
+    const unsigned int M = 0x00FF00FFu;
+    unsigned int ia = 255 - sa;
+    unsigned int rb = (src & M) * sa + (dst & M) * ia;
+    rb = ((rb + 0x00800080u + ((rb >> 8) & M)) >> 8) & M;
+    unsigned int ag = ((src >> 8) & M) * sa + ((dst >> 8) & M) * ia;
+    ag = ((ag + 0x00800080u + ((ag >> 8) & M)) >> 8) & M;
+    return rb | (ag << 8);
+}
+
+static void spanNearestWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, n = x1 - x0;
+    int u = s.u, v = s.v;
+    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    {
+        int tx = u >> 16, ty = v >> 16;
+        tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+        d[i] = alphaOverPacked(tex[(size_t)ty * tw + tx], d[i]);
+    }
+}
+
+static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, n = x1 - x0;
+    int u = s.u - 32768, v = s.v - 32768;
+    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    {
+        int tx = u >> 16, ty = v >> 16;
+        unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+        int tx1 = tx + 1, ty1 = ty + 1;
+        tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+        tx1 = tx1 < 0 ? 0 : (tx1 >= tw ? tw - 1 : tx1);
+        ty1 = ty1 < 0 ? 0 : (ty1 >= th ? th - 1 : ty1);
+        const unsigned int* r0 = tex + (size_t)ty * tw;
+        const unsigned int* r1 = tex + (size_t)ty1 * tw;
+        unsigned int a = r0[tx], b = r0[tx1], c = r1[tx], e = r1[tx1];
+        if (((a | b | c | e) >> 24) == 0) continue;
+        d[i] = alphaOverPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
     }
 }
 
@@ -439,6 +601,11 @@ static SpanFn pickSpan(int tex, int col, int blend)
     {
         if (tex == kTexNearest) return &spanNearestWhiteOver;
         if (tex == kTexLinear) return &spanLinearWhiteOver;
+    }
+    if (col == kColWhite && blend == kBlendAlphaOver)
+    {
+        if (tex == kTexNearest) return &spanNearestWhiteAlphaOver;
+        if (tex == kTexLinear) return &spanLinearWhiteAlphaOver;
     }
     switch (tex)
     {
