@@ -1,0 +1,8 @@
+#ifndef __COCOSDENSHION_EXPORT_H__
+#define __COCOSDENSHION_EXPORT_H__
+
+#ifndef EXPORT_DLL
+#define EXPORT_DLL
+#endif
+
+#endif // __COCOSDENSHION_EXPORT_H__

@@ -1,0 +1,285 @@
+#include "label_nodes/CCLabelTTF.h"
+#include "label_nodes/CCTextEngine.h"
+#include "textures/CCTexture2D.h"
+#include "platform/CCFileUtils.h"
+#include <cstdio>
+
+NS_CC_BEGIN
+
+namespace {
+
+std::string resolveFontFile(const std::string& name)
+{
+    return CCFileUtils::sharedFileUtils()->fullPathForFilename(name.c_str());
+}
+
+void installResolver()
+{
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        textengine::setFileResolver(&resolveFontFile);
+    }
+}
+
+textengine::TextStyle makeStyle(const char* fontName, float fontSize, const CCSize& dims,
+                                int hAlign, int vAlign)
+{
+    textengine::TextStyle st;
+    st.fontName = fontName ? fontName : "";
+    st.fontSize = fontSize;
+    st.boxWidth = dims.width > 0 ? dims.width : 0;
+    st.boxHeight = dims.height > 0 ? dims.height : 0;
+    st.hAlign = hAlign;
+    st.vAlign = vAlign;
+    return st;
+}
+
+} // namespace
+
+// ---- CCTextMeasure ----
+
+CCSize CCTextMeasure::measureString(const char* text, const char* fontName, float fontSize,
+                                    const CCSize& dimensions)
+{
+    installResolver();
+    int w = 0, h = 0;
+    textengine::measure(text ? text : "", makeStyle(fontName, fontSize, dimensions, 0, 0), &w, &h);
+    return CCSizeMake((float)w, (float)h);
+}
+
+float CCTextMeasure::lineHeight(const char* fontName, float fontSize)
+{
+    installResolver();
+    return (float)textengine::lineHeight(fontName ? fontName : "", fontSize);
+}
+
+bool CCTextMeasure::renderString(const char* text, const char* fontName, float fontSize,
+                                 const CCSize& dimensions, CCTextAlignment hAlignment,
+                                 CCVerticalTextAlignment vAlignment,
+                                 std::vector<unsigned char>* coverage, int* width, int* height)
+{
+    installResolver();
+    textengine::TextBitmap bm;
+    bool ok = textengine::render(text ? text : "",
+                                 makeStyle(fontName, fontSize, dimensions, (int)hAlignment, (int)vAlignment), &bm);
+    if (width) *width = bm.width;
+    if (height) *height = bm.height;
+    if (coverage) coverage->swap(bm.alpha);
+    return ok;
+}
+
+void CCTextMeasure::purgeCachedFonts()
+{
+    textengine::purgeCache();
+}
+
+// ---- CCLabelTTF ----
+
+CCLabelTTF::CCLabelTTF()
+: m_tDimensions(CCSizeZero)
+, m_hAlignment(kCCTextAlignmentCenter)
+, m_vAlignment(kCCVerticalTextAlignmentTop)
+, m_pFontName(NULL)
+, m_fFontSize(0.0f)
+, m_string("")
+{
+}
+
+CCLabelTTF::~CCLabelTTF()
+{
+    CC_SAFE_DELETE(m_pFontName);
+}
+
+CCLabelTTF* CCLabelTTF::create()
+{
+    CCLabelTTF* pRet = new CCLabelTTF();
+    if (pRet && pRet->init()) {
+        pRet->autorelease();
+    } else {
+        CC_SAFE_DELETE(pRet);
+    }
+    return pRet;
+}
+
+CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize)
+{
+    return CCLabelTTF::create(string, fontName, fontSize, CCSizeZero,
+                              kCCTextAlignmentCenter, kCCVerticalTextAlignmentTop);
+}
+
+CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize,
+                               const CCSize& dimensions, CCTextAlignment hAlignment)
+{
+    return CCLabelTTF::create(string, fontName, fontSize, dimensions, hAlignment,
+                              kCCVerticalTextAlignmentTop);
+}
+
+CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize,
+                               const CCSize& dimensions, CCTextAlignment hAlignment,
+                               CCVerticalTextAlignment vAlignment)
+{
+    CCLabelTTF* pRet = new CCLabelTTF();
+    if (pRet && pRet->initWithString(string, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
+        pRet->autorelease();
+        return pRet;
+    }
+    CC_SAFE_DELETE(pRet);
+    return NULL;
+}
+
+bool CCLabelTTF::init()
+{
+    return this->initWithString("", "Helvetica", 12);
+}
+
+bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize)
+{
+    return this->initWithString(string, fontName, fontSize, CCSizeZero, kCCTextAlignmentLeft,
+                                kCCVerticalTextAlignmentTop);
+}
+
+bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize,
+                                const CCSize& dimensions, CCTextAlignment hAlignment)
+{
+    return this->initWithString(string, fontName, fontSize, dimensions, hAlignment,
+                                kCCVerticalTextAlignmentTop);
+}
+
+bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize,
+                                const CCSize& dimensions, CCTextAlignment hAlignment,
+                                CCVerticalTextAlignment vAlignment)
+{
+    if (!CCSprite::init()) return false;
+    installResolver();
+    m_tDimensions = CCSizeMake(dimensions.width, dimensions.height);
+    m_hAlignment = hAlignment;
+    m_vAlignment = vAlignment;
+    CC_SAFE_DELETE(m_pFontName);
+    m_pFontName = new std::string(fontName ? fontName : "Helvetica");
+    m_fFontSize = fontSize;
+    m_string.clear();
+    // Always draw once, so an empty label has a (blank) texture too.
+    m_string = string ? string : "";
+    updateTexture();
+    return true;
+}
+
+CCSize CCLabelTTF::measureString(const char* text, const char* fontName, float fontSize,
+                                 const CCSize& dimensions)
+{
+    return CCTextMeasure::measureString(text, fontName, fontSize, dimensions);
+}
+
+void CCLabelTTF::setString(const char* string)
+{
+    if (!string) string = "";
+    if (m_string.compare(string) != 0) {
+        m_string = string;
+        this->updateTexture();
+    }
+}
+
+const char* CCLabelTTF::getString(void)
+{
+    return m_string.c_str();
+}
+
+const char* CCLabelTTF::description()
+{
+    static char buf[256];
+    snprintf(buf, sizeof(buf), "<CCLabelTTF | FontName = %s, FontSize = %.1f>",
+             m_pFontName ? m_pFontName->c_str() : "", m_fFontSize);
+    return buf;
+}
+
+CCTextAlignment CCLabelTTF::getHorizontalAlignment() { return m_hAlignment; }
+
+void CCLabelTTF::setHorizontalAlignment(CCTextAlignment alignment)
+{
+    if (alignment != m_hAlignment) {
+        m_hAlignment = alignment;
+        if (!m_string.empty()) this->updateTexture();
+    }
+}
+
+CCVerticalTextAlignment CCLabelTTF::getVerticalAlignment() { return m_vAlignment; }
+
+void CCLabelTTF::setVerticalAlignment(CCVerticalTextAlignment verticalAlignment)
+{
+    if (verticalAlignment != m_vAlignment) {
+        m_vAlignment = verticalAlignment;
+        if (!m_string.empty()) this->updateTexture();
+    }
+}
+
+CCSize CCLabelTTF::getDimensions() { return m_tDimensions; }
+
+void CCLabelTTF::setDimensions(const CCSize& dim)
+{
+    if (dim.width != m_tDimensions.width || dim.height != m_tDimensions.height) {
+        m_tDimensions = dim;
+        if (!m_string.empty()) this->updateTexture();
+    }
+}
+
+float CCLabelTTF::getFontSize() { return m_fFontSize; }
+
+void CCLabelTTF::setFontSize(float fontSize)
+{
+    if (m_fFontSize != fontSize) {
+        m_fFontSize = fontSize;
+        if (!m_string.empty()) this->updateTexture();
+    }
+}
+
+const char* CCLabelTTF::getFontName() { return m_pFontName ? m_pFontName->c_str() : ""; }
+
+void CCLabelTTF::setFontName(const char* fontName)
+{
+    if (!fontName) fontName = "";
+    if (!m_pFontName || m_pFontName->compare(fontName) != 0) {
+        CC_SAFE_DELETE(m_pFontName);
+        m_pFontName = new std::string(fontName);
+        if (!m_string.empty()) this->updateTexture();
+    }
+}
+
+bool CCLabelTTF::updateTexture()
+{
+    std::vector<unsigned char> coverage;
+    int w = 0, h = 0;
+    CCTextMeasure::renderString(m_string.c_str(), getFontName(), m_fFontSize, m_tDimensions,
+                                m_hAlignment, m_vAlignment, &coverage, &w, &h);
+    CCTexture2D* tex = new CCTexture2D();
+    bool ok;
+    if (w > 0 && h > 0 && !coverage.empty()) {
+        // White glyphs, straight alpha: the sprite colour tints them.
+        std::vector<unsigned char> rgba((size_t)w * h * 4);
+        for (size_t i = 0, n = (size_t)w * h; i < n; ++i) {
+            rgba[i * 4 + 0] = 255;
+            rgba[i * 4 + 1] = 255;
+            rgba[i * 4 + 2] = 255;
+            rgba[i * 4 + 3] = coverage[i];
+        }
+        ok = tex->initWithData(&rgba[0], kCCTexture2DPixelFormat_RGBA8888, (unsigned int)w,
+                               (unsigned int)h, CCSizeMake((float)w, (float)h));
+    } else {
+        // Nothing to draw: a blank texture and an empty rectangle.
+        static const unsigned char blank[4] = {0, 0, 0, 0};
+        ok = tex->initWithData(blank, kCCTexture2DPixelFormat_RGBA8888, 1, 1, CCSizeMake(0, 0));
+        w = h = 0;
+    }
+    if (!ok) {
+        tex->release();
+        return false;
+    }
+    this->setTexture(tex);
+    tex->release();
+    CCRect rect = CCRectZero;
+    rect.size = CCSizeMake((float)w, (float)h);
+    this->setTextureRect(rect);
+    return true;
+}
+
+NS_CC_END

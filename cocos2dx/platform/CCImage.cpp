@@ -1,0 +1,360 @@
+#include "platform/CCImage.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <png.h>
+#include <jpeglib.h>
+#include <webp/decode.h>
+
+#include "platform/CCCommon.h"
+#include "platform/CCImageFile.h"
+
+NS_CC_BEGIN
+
+CCImage::CCImage()
+    : m_pData(NULL), m_bHasAlpha(false), m_bPreMulti(false), m_nWidth(0), m_nHeight(0), m_nBitsPerComponent(0)
+{
+}
+
+CCImage::~CCImage()
+{
+    delete[] m_pData;
+}
+
+bool CCImage::initWithImageFile(const char* strPath, EImageFormat imageType)
+{
+    std::vector<unsigned char> data;
+    if (!strPath || !ccReadImageFile(strPath, data, true))
+        return false;
+    return initWithImageData(data.empty() ? NULL : &data[0], (int)data.size(), imageType);
+}
+
+bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat imageType)
+{
+    std::vector<unsigned char> data;
+    if (!fullpath || !ccReadImageFile(fullpath, data, false))
+        return false;
+    return initWithImageData(data.empty() ? NULL : &data[0], (int)data.size(), imageType);
+}
+
+bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, int nWidth, int nHeight,
+                                int nBitsPerComponent)
+{
+    if (!pData || nDataLen <= 0)
+        return false;
+    const unsigned char* d = (const unsigned char*)pData;
+    if (eFmt == kFmtRawData)
+    {
+        if (nWidth <= 0 || nHeight <= 0 || nWidth > 65535 || nHeight > 65535 || nBitsPerComponent != 8 ||
+            (long long)nWidth * nHeight * 4 > nDataLen)
+            return false;
+        return initWithRGBA(d, nWidth, nHeight, true, false);
+    }
+    // The content decides the decoder, whatever the hint says.
+    if (nDataLen >= 8 && png_sig_cmp((png_const_bytep)d, 0, 8) == 0)
+        return initWithPngData(d, nDataLen);
+    if (nDataLen >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF)
+        return initWithJpgData(d, nDataLen);
+    if (nDataLen >= 12 && std::memcmp(d, "RIFF", 4) == 0 && std::memcmp(d + 8, "WEBP", 4) == 0)
+        return initWithWebpData(d, nDataLen);
+    CCLog("CCImage: unknown image data (%d bytes)", nDataLen);
+    return false;
+}
+
+bool CCImage::initWithRGBA(const unsigned char* pixels, int width, int height, bool hasAlpha, bool premultiplied)
+{
+    if (!pixels || width <= 0 || height <= 0 || width > 65535 || height > 65535)
+        return false;
+    delete[] m_pData;
+    size_t n = (size_t)width * height * 4;
+    m_pData = new unsigned char[n];
+    std::memcpy(m_pData, pixels, n);
+    m_nWidth = (unsigned short)width;
+    m_nHeight = (unsigned short)height;
+    m_nBitsPerComponent = 8;
+    m_bHasAlpha = hasAlpha;
+    m_bPreMulti = premultiplied;
+    return true;
+}
+
+void CCImage::premultiply()
+{
+    if (!m_pData) return;
+    size_t n = (size_t)m_nWidth * m_nHeight;
+    unsigned char* p = m_pData;
+    for (size_t i = 0; i < n; ++i, p += 4)
+    {
+        unsigned int a = p[3];
+        if (a == 255) continue;
+        p[0] = (unsigned char)((p[0] * a + 127) / 255);
+        p[1] = (unsigned char)((p[1] * a + 127) / 255);
+        p[2] = (unsigned char)((p[2] * a + 127) / 255);
+    }
+    m_bPreMulti = true;
+}
+
+// ---------------------------------------------------------------------------
+// PNG
+
+namespace {
+struct PngSource
+{
+    const unsigned char* data;
+    size_t size;
+    size_t offset;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t len)
+{
+    PngSource* src = (PngSource*)png_get_io_ptr(png);
+    if (src->offset + len > src->size)
+        png_error(png, "truncated");
+    std::memcpy(out, src->data + src->offset, len);
+    src->offset += len;
+}
+
+void pngError(png_structp png, png_const_charp msg)
+{
+    CCLog("CCImage: png error: %s", msg);
+    longjmp(png_jmpbuf(png), 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+}
+
+bool CCImage::initWithPngData(const unsigned char* data, int len)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, NULL, pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) { png_destroy_read_struct(&png, NULL, NULL); return false; }
+    PngSource src = { data, (size_t)len, 0 };
+    std::vector<unsigned char> pixels;
+    std::vector<png_bytep> rows;
+    if (setjmp(png_jmpbuf(png)))
+    {
+        png_destroy_read_struct(&png, &info, NULL);
+        return false;
+    }
+    png_set_read_fn(png, &src, pngRead);
+    png_read_info(png, info);
+    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    int colorType = png_get_color_type(png, info);
+    int depth = png_get_bit_depth(png, info);
+    if (w == 0 || h == 0 || w > 65535 || h > 65535)
+    {
+        png_destroy_read_struct(&png, &info, NULL);
+        return false;
+    }
+    bool alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_strip_16(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    pixels.resize((size_t)w * h * 4);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = &pixels[(size_t)y * w * 4];
+    png_read_image(png, &rows[0]);
+    png_read_end(png, NULL);
+    png_destroy_read_struct(&png, &info, NULL);
+    if (!initWithRGBA(&pixels[0], (int)w, (int)h, alpha, false)) return false;
+    if (alpha) premultiply();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// JPEG
+
+namespace {
+struct JpegError
+{
+    jpeg_error_mgr mgr;
+    jmp_buf jump;
+};
+
+void jpegErrorExit(j_common_ptr cinfo)
+{
+    JpegError* err = (JpegError*)cinfo->err;
+    char msg[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, msg);
+    CCLog("CCImage: jpeg error: %s", msg);
+    longjmp(err->jump, 1);
+}
+}
+
+bool CCImage::initWithJpgData(const unsigned char* data, int len)
+{
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegErrorExit;
+    std::vector<unsigned char> pixels;
+    if (setjmp(err.jump))
+    {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, (unsigned char*)data, (unsigned long)len);
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    unsigned int w = cinfo.output_width, h = cinfo.output_height;
+    if (w == 0 || h == 0 || w > 65535 || h > 65535 || cinfo.output_components != 3)
+    {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    pixels.resize((size_t)w * h * 4);
+    std::vector<unsigned char> row((size_t)w * 3);
+    while (cinfo.output_scanline < h)
+    {
+        unsigned int y = cinfo.output_scanline;
+        JSAMPROW rp = &row[0];
+        jpeg_read_scanlines(&cinfo, &rp, 1);
+        unsigned char* out = &pixels[(size_t)y * w * 4];
+        for (unsigned int x = 0; x < w; ++x)
+        {
+            out[x * 4] = row[x * 3];
+            out[x * 4 + 1] = row[x * 3 + 1];
+            out[x * 4 + 2] = row[x * 3 + 2];
+            out[x * 4 + 3] = 255;
+        }
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return initWithRGBA(&pixels[0], (int)w, (int)h, false, false);
+}
+
+// ---------------------------------------------------------------------------
+// WebP
+
+bool CCImage::initWithWebpData(const unsigned char* data, int len)
+{
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(data, (size_t)len, &features) != VP8_STATUS_OK)
+        return false;
+    int w = 0, h = 0;
+    uint8_t* out = WebPDecodeRGBA(data, (size_t)len, &w, &h);
+    if (!out) return false;
+    bool ok = initWithRGBA(out, w, h, features.has_alpha != 0, false);
+    WebPFree(out);
+    if (ok && m_bHasAlpha) premultiply();
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+bool CCImage::saveToFile(const char* pszFilePath, bool bIsToRGB)
+{
+    if (!pszFilePath || !m_pData) return false;
+    std::string path(pszFilePath);
+    std::string lower;
+    for (size_t i = 0; i < path.size(); ++i) lower += (char)tolower((unsigned char)path[i]);
+    if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".png") == 0)
+        return saveImageToPNG(pszFilePath, bIsToRGB);
+    if ((lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".jpg") == 0) ||
+        (lower.size() >= 5 && lower.compare(lower.size() - 5, 5, ".jpeg") == 0))
+        return saveImageToJPG(pszFilePath);
+    CCLog("CCImage: can't save %s: only .png and .jpg are supported", pszFilePath);
+    return false;
+}
+
+bool CCImage::saveImageToPNG(const char* path, bool toRGB)
+{
+    FILE* fp = fopen(path, "wb");
+    if (!fp) { CCLog("CCImage: can't write %s", path); return false; }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, NULL, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : NULL;
+    if (!png || !info)
+    {
+        if (png) png_destroy_write_struct(&png, NULL);
+        fclose(fp);
+        return false;
+    }
+    const bool alpha = m_bHasAlpha && !toRGB;
+    const int channels = alpha ? 4 : 3;
+    std::vector<unsigned char> buf((size_t)m_nWidth * m_nHeight * channels);
+    const unsigned char* s = m_pData;
+    unsigned char* d = &buf[0];
+    for (size_t i = 0, n = (size_t)m_nWidth * m_nHeight; i < n; ++i, s += 4, d += channels)
+    {
+        unsigned int a = s[3];
+        for (int k = 0; k < 3; ++k)
+        {
+            unsigned int c = s[k];
+            // Premultiplied pixels are stored with straight alpha, as PNG means them.
+            if (alpha && m_bPreMulti && a > 0 && a < 255) c = (c * 255 + a / 2) / a;
+            d[k] = (unsigned char)(c > 255 ? 255 : c);
+        }
+        if (alpha) d[3] = (unsigned char)a;
+    }
+    std::vector<png_bytep> rows(m_nHeight);
+    for (int y = 0; y < m_nHeight; ++y) rows[y] = &buf[(size_t)y * m_nWidth * channels];
+    if (setjmp(png_jmpbuf(png)))
+    {
+        png_destroy_write_struct(&png, &info);
+        fclose(fp);
+        return false;
+    }
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, m_nWidth, m_nHeight, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, &rows[0]);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return fclose(fp) == 0;
+}
+
+bool CCImage::saveImageToJPG(const char* path)
+{
+    FILE* fp = fopen(path, "wb");
+    if (!fp) { CCLog("CCImage: can't write %s", path); return false; }
+    jpeg_compress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegErrorExit;
+    std::vector<unsigned char> row((size_t)m_nWidth * 3);
+    if (setjmp(err.jump))
+    {
+        jpeg_destroy_compress(&cinfo);
+        fclose(fp);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, fp);
+    cinfo.image_width = m_nWidth;
+    cinfo.image_height = m_nHeight;
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height)
+    {
+        const unsigned char* s = m_pData + (size_t)cinfo.next_scanline * m_nWidth * 4;
+        for (int x = 0; x < m_nWidth; ++x)
+        {
+            row[x * 3] = s[x * 4];
+            row[x * 3 + 1] = s[x * 4 + 1];
+            row[x * 3 + 2] = s[x * 4 + 2];
+        }
+        JSAMPROW rp = &row[0];
+        jpeg_write_scanlines(&cinfo, &rp, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return fclose(fp) == 0;
+}
+
+NS_CC_END

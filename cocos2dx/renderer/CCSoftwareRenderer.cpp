@@ -1,0 +1,706 @@
+#include "renderer/CCSoftwareRenderer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "textures/CCTexture2D.h"
+#include "CCGL.h"
+
+#include "renderer/CCRendererUtils.h"
+
+NS_CC_BEGIN
+
+// ---------------------------------------------------------------------------
+// Worker threads: each flush hands out bands of rows.
+
+class CCRasterWorkers
+{
+public:
+    explicit CCRasterWorkers(int n) : m_generation(0), m_pending(0), m_quit(false), m_renderer(NULL), m_bands(0), m_height(0)
+    {
+        for (int i = 0; i < n; ++i)
+            m_threads.push_back(std::thread(&CCRasterWorkers::run, this, i + 1));
+    }
+    ~CCRasterWorkers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        for (size_t i = 0; i < m_threads.size(); ++i)
+            m_threads[i].join();
+    }
+    // Band 0 runs on the calling thread, bands 1..n on the workers.
+    void runBands(CCSoftwareRenderer* r, int height)
+    {
+        int bands = (int)m_threads.size() + 1;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_renderer = r;
+            m_bands = bands;
+            m_height = height;
+            m_pending = (int)m_threads.size();
+            ++m_generation;
+        }
+        m_wake.notify_all();
+        r->rasterBand(0, bandEnd(0));
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [this] { return m_pending == 0; });
+    }
+
+private:
+    int bandEnd(int i) const { return (int)((long long)m_height * (i + 1) / m_bands); }
+    void run(int index)
+    {
+        unsigned long long seen = 0;
+        for (;;)
+        {
+            CCSoftwareRenderer* r;
+            int y0, y1;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_quit || m_generation != seen; });
+                if (m_quit) return;
+                seen = m_generation;
+                r = m_renderer;
+                y0 = (int)((long long)m_height * index / m_bands);
+                y1 = bandEnd(index);
+            }
+            r->rasterBand(y0, y1);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (--m_pending == 0) m_done.notify_all();
+            }
+        }
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    unsigned long long m_generation;
+    int m_pending;
+    bool m_quit;
+    CCSoftwareRenderer* m_renderer;
+    int m_bands;
+    int m_height;
+};
+
+// ---------------------------------------------------------------------------
+// Pixel arithmetic
+
+static inline unsigned int div255(unsigned int v) { v += 128; return (v + (v >> 8)) >> 8; }
+static inline unsigned int sat255(unsigned int v) { return v > 255 ? 255 : v; }
+
+enum { kTexNone = 0, kTexNearest, kTexLinear };
+enum { kColWhite = 0, kColConst, kColSmooth };
+enum { kBlendPremulOver = 0, kBlendAlphaOver, kBlendAdd, kBlendAlphaAdd, kBlendCopy, kBlendGeneric };
+
+static inline unsigned int factor(unsigned int f, unsigned int c, const unsigned int* s, const unsigned int* d)
+{
+    // c: channel index (3 = alpha)
+    switch (f)
+    {
+    case GL_ZERO: return 0;
+    case GL_ONE: return 255;
+    case GL_SRC_COLOR: return s[c];
+    case GL_ONE_MINUS_SRC_COLOR: return 255 - s[c];
+    case GL_SRC_ALPHA: return s[3];
+    case GL_ONE_MINUS_SRC_ALPHA: return 255 - s[3];
+    case GL_DST_ALPHA: return d[3];
+    case GL_ONE_MINUS_DST_ALPHA: return 255 - d[3];
+    case GL_DST_COLOR: return d[c];
+    case GL_ONE_MINUS_DST_COLOR: return 255 - d[c];
+    case GL_SRC_ALPHA_SATURATE:
+        if (c == 3) return 255;
+        return std::min(s[3], 255 - d[3]);
+    default: return 255;
+    }
+}
+
+struct SpanSetup
+{
+    const unsigned char* tex;
+    int tw, th;
+    // texel coordinates in 16.16 at the first pixel and per pixel step
+    int u, v, du, dv;
+    // colour in 8.16 fixed point
+    int c[4], dc[4];
+    unsigned int src, dst;
+};
+
+template <int TEX, int COL, int BLEND>
+static void span(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned char* p = dstRow + x0 * 4;
+    int u = s.u, v = s.v;
+    int c0 = s.c[0], c1 = s.c[1], c2 = s.c[2], c3 = s.c[3];
+    const int tw = s.tw, th = s.th;
+    const unsigned char* tex = s.tex;
+    const unsigned int kr = (unsigned int)(c0 >> 16), kg = (unsigned int)(c1 >> 16), kb = (unsigned int)(c2 >> 16),
+                       ka = (unsigned int)(c3 >> 16);
+    for (int x = x0; x < x1; ++x, p += 4)
+    {
+        unsigned int sr, sg, sb, sa;
+        if (TEX == kTexNone)
+        {
+            sr = 255; sg = 255; sb = 255; sa = 255;
+        }
+        else if (TEX == kTexNearest)
+        {
+            int tx = u >> 16, ty = v >> 16;
+            tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+            ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+            const unsigned char* t = tex + ((size_t)ty * tw + tx) * 4;
+            sr = t[0]; sg = t[1]; sb = t[2]; sa = t[3];
+        }
+        else
+        {
+            int uu = u - 32768, vv = v - 32768;
+            int tx = uu >> 16, ty = vv >> 16;
+            unsigned int fx = (unsigned int)(uu >> 8) & 255, fy = (unsigned int)(vv >> 8) & 255;
+            int tx1 = tx + 1, ty1 = ty + 1;
+            tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+            ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+            tx1 = tx1 < 0 ? 0 : (tx1 >= tw ? tw - 1 : tx1);
+            ty1 = ty1 < 0 ? 0 : (ty1 >= th ? th - 1 : ty1);
+            const unsigned char* a = tex + ((size_t)ty * tw + tx) * 4;
+            const unsigned char* b = tex + ((size_t)ty * tw + tx1) * 4;
+            const unsigned char* c = tex + ((size_t)ty1 * tw + tx) * 4;
+            const unsigned char* d = tex + ((size_t)ty1 * tw + tx1) * 4;
+            unsigned int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+            sr = (a[0] * w00 + b[0] * w10 + c[0] * w01 + d[0] * w11 + 32768) >> 16;
+            sg = (a[1] * w00 + b[1] * w10 + c[1] * w01 + d[1] * w11 + 32768) >> 16;
+            sb = (a[2] * w00 + b[2] * w10 + c[2] * w01 + d[2] * w11 + 32768) >> 16;
+            sa = (a[3] * w00 + b[3] * w10 + c[3] * w01 + d[3] * w11 + 32768) >> 16;
+        }
+        if (COL == kColConst)
+        {
+            if (TEX == kTexNone) { sr = kr; sg = kg; sb = kb; sa = ka; }
+            else { sr = div255(sr * kr); sg = div255(sg * kg); sb = div255(sb * kb); sa = div255(sa * ka); }
+        }
+        else if (COL == kColSmooth)
+        {
+            unsigned int r = (unsigned int)(c0 >> 16), g = (unsigned int)(c1 >> 16), b = (unsigned int)(c2 >> 16),
+                         a = (unsigned int)(c3 >> 16);
+            if (TEX == kTexNone) { sr = r; sg = g; sb = b; sa = a; }
+            else { sr = div255(sr * r); sg = div255(sg * g); sb = div255(sb * b); sa = div255(sa * a); }
+            c0 += s.dc[0]; c1 += s.dc[1]; c2 += s.dc[2]; c3 += s.dc[3];
+        }
+        if (TEX != kTexNone) { u += s.du; v += s.dv; }
+
+        if (BLEND == kBlendPremulOver)
+        {
+            if (sa == 255) { p[0] = (unsigned char)sr; p[1] = (unsigned char)sg; p[2] = (unsigned char)sb; p[3] = 255; continue; }
+            if ((sa | sr | sg | sb) == 0) continue;
+            unsigned int ia = 255 - sa;
+            p[0] = (unsigned char)sat255(sr + div255(p[0] * ia));
+            p[1] = (unsigned char)sat255(sg + div255(p[1] * ia));
+            p[2] = (unsigned char)sat255(sb + div255(p[2] * ia));
+            p[3] = (unsigned char)sat255(sa + div255(p[3] * ia));
+        }
+        else if (BLEND == kBlendAlphaOver)
+        {
+            if (sa == 0) continue;
+            if (sa == 255) { p[0] = (unsigned char)sr; p[1] = (unsigned char)sg; p[2] = (unsigned char)sb; p[3] = 255; continue; }
+            unsigned int ia = 255 - sa;
+            p[0] = (unsigned char)div255(sr * sa + p[0] * ia);
+            p[1] = (unsigned char)div255(sg * sa + p[1] * ia);
+            p[2] = (unsigned char)div255(sb * sa + p[2] * ia);
+            p[3] = (unsigned char)div255(sa * sa + p[3] * ia);
+        }
+        else if (BLEND == kBlendAdd)
+        {
+            p[0] = (unsigned char)sat255(sr + p[0]);
+            p[1] = (unsigned char)sat255(sg + p[1]);
+            p[2] = (unsigned char)sat255(sb + p[2]);
+            p[3] = (unsigned char)sat255(sa + p[3]);
+        }
+        else if (BLEND == kBlendAlphaAdd)
+        {
+            if (sa == 0) continue;
+            p[0] = (unsigned char)sat255(div255(sr * sa) + p[0]);
+            p[1] = (unsigned char)sat255(div255(sg * sa) + p[1]);
+            p[2] = (unsigned char)sat255(div255(sb * sa) + p[2]);
+            p[3] = (unsigned char)sat255(div255(sa * sa) + p[3]);
+        }
+        else if (BLEND == kBlendCopy)
+        {
+            p[0] = (unsigned char)sr; p[1] = (unsigned char)sg; p[2] = (unsigned char)sb; p[3] = (unsigned char)sa;
+        }
+        else
+        {
+            unsigned int sv[4] = { sr, sg, sb, sa };
+            unsigned int dv[4] = { p[0], p[1], p[2], p[3] };
+            for (int k = 0; k < 4; ++k)
+            {
+                unsigned int fs = factor(s.src, k, sv, dv), fd = factor(s.dst, k, sv, dv);
+                p[k] = (unsigned char)sat255(div255(sv[k] * fs) + div255(dv[k] * fd));
+            }
+        }
+    }
+}
+
+typedef void (*SpanFn)(unsigned char*, int, int, SpanSetup&);
+
+template <int TEX, int COL>
+static SpanFn pickBlend(int blend)
+{
+    switch (blend)
+    {
+    case kBlendPremulOver: return &span<TEX, COL, kBlendPremulOver>;
+    case kBlendAlphaOver: return &span<TEX, COL, kBlendAlphaOver>;
+    case kBlendAdd: return &span<TEX, COL, kBlendAdd>;
+    case kBlendAlphaAdd: return &span<TEX, COL, kBlendAlphaAdd>;
+    case kBlendCopy: return &span<TEX, COL, kBlendCopy>;
+    default: return &span<TEX, COL, kBlendGeneric>;
+    }
+}
+
+template <int TEX>
+static SpanFn pickColour(int col, int blend)
+{
+    switch (col)
+    {
+    case kColWhite: return pickBlend<TEX, kColWhite>(blend);
+    case kColConst: return pickBlend<TEX, kColConst>(blend);
+    default: return pickBlend<TEX, kColSmooth>(blend);
+    }
+}
+
+static SpanFn pickSpan(int tex, int col, int blend)
+{
+    switch (tex)
+    {
+    case kTexNone: return pickColour<kTexNone>(col, blend);
+    case kTexNearest: return pickColour<kTexNearest>(col, blend);
+    default: return pickColour<kTexLinear>(col, blend);
+    }
+}
+
+static int blendMode(unsigned int src, unsigned int dst)
+{
+    if (src == GL_ONE && dst == GL_ONE_MINUS_SRC_ALPHA) return kBlendPremulOver;
+    if (src == GL_SRC_ALPHA && dst == GL_ONE_MINUS_SRC_ALPHA) return kBlendAlphaOver;
+    if (src == GL_ONE && dst == GL_ONE) return kBlendAdd;
+    if (src == GL_SRC_ALPHA && dst == GL_ONE) return kBlendAlphaAdd;
+    if (src == GL_ONE && dst == GL_ZERO) return kBlendCopy;
+    return kBlendGeneric;
+}
+
+static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c,
+                          const CCSoftwareRenderer::Vert* v, int bandY0, int bandY1)
+{
+    const int n = c.vertCount;
+    int y0 = std::max(c.clip[1], bandY0), y1 = std::min(c.clip[3], bandY1);
+    if (y0 >= y1) return;
+    float ymin = v[0].y, ymax = v[0].y;
+    for (int i = 1; i < n; ++i) { ymin = std::min(ymin, v[i].y); ymax = std::max(ymax, v[i].y); }
+    int r0 = std::max(y0, (int)std::ceil(ymin - 0.5f));
+    int r1 = std::min(y1, (int)std::ceil(ymax - 0.5f));
+    if (r0 >= r1) return;
+
+    // Attribute planes from three vertices that span an area.
+    int ia = 0, ib = 1, ic = 2;
+    double det = (double)(v[ib].x - v[ia].x) * (v[ic].y - v[ia].y) - (double)(v[ic].x - v[ia].x) * (v[ib].y - v[ia].y);
+    if (std::fabs(det) < 1e-9 && n == 4)
+    {
+        ib = 2; ic = 3;
+        det = (double)(v[ib].x - v[ia].x) * (v[ic].y - v[ia].y) - (double)(v[ic].x - v[ia].x) * (v[ib].y - v[ia].y);
+    }
+    if (std::fabs(det) < 1e-9) return;
+    const double ex1 = v[ib].x - v[ia].x, ey1 = v[ib].y - v[ia].y, ex2 = v[ic].x - v[ia].x, ey2 = v[ic].y - v[ia].y;
+    auto plane = [&](float a0, float a1, float a2, double& dx, double& dy) {
+        double d1 = a1 - a0, d2 = a2 - a0;
+        dx = (d1 * ey2 - d2 * ey1) / det;
+        dy = (d2 * ex1 - d1 * ex2) / det;
+    };
+
+    CCTexture2D* tex = c.texture;
+    SpanSetup s;
+    s.src = c.src; s.dst = c.dst;
+    int texMode = kTexNone;
+    double udx = 0, udy = 0, vdx = 0, vdy = 0;
+    if (tex && tex->getPixelData())
+    {
+        s.tex = tex->getPixelData();
+        s.tw = (int)tex->getPixelsWide();
+        s.th = (int)tex->getPixelsHigh();
+        plane(v[ia].u * s.tw, v[ib].u * s.tw, v[ic].u * s.tw, udx, udy);
+        plane(v[ia].v * s.th, v[ib].v * s.th, v[ic].v * s.th, vdx, vdy);
+        texMode = tex->isLinearFilter() ? kTexLinear : kTexNearest;
+        // One texel per pixel on texel centres: bilinear equals nearest.
+        if (texMode == kTexLinear && std::fabs(std::fabs(udx) - 1) < 1e-4 && std::fabs(udy) < 1e-4 &&
+            std::fabs(vdx) < 1e-4 && std::fabs(std::fabs(vdy) - 1) < 1e-4)
+        {
+            double u0 = v[ia].u * s.tw + udx * (0.5 - v[ia].x) + udy * (0.5 - v[ia].y);
+            double v0 = v[ia].v * s.th + vdx * (0.5 - v[ia].x) + vdy * (0.5 - v[ia].y);
+            double fu = u0 - std::floor(u0), fv = v0 - std::floor(v0);
+            if (std::fabs(fu - 0.5) < 1e-3 && std::fabs(fv - 0.5) < 1e-3) texMode = kTexNearest;
+        }
+    }
+    else
+    {
+        s.tex = NULL; s.tw = s.th = 0;
+    }
+
+    bool uniform = true;
+    for (int i = 1; i < n && uniform; ++i)
+        uniform = v[i].r == v[0].r && v[i].g == v[0].g && v[i].b == v[0].b && v[i].a == v[0].a;
+    int colMode;
+    double cdx[4] = { 0, 0, 0, 0 }, cdy[4] = { 0, 0, 0, 0 };
+    if (uniform)
+    {
+        colMode = (v[0].r >= 255 && v[0].g >= 255 && v[0].b >= 255 && v[0].a >= 255) ? kColWhite : kColConst;
+        s.c[0] = (int)(v[0].r * 65536.0f); s.c[1] = (int)(v[0].g * 65536.0f);
+        s.c[2] = (int)(v[0].b * 65536.0f); s.c[3] = (int)(v[0].a * 65536.0f);
+        s.dc[0] = s.dc[1] = s.dc[2] = s.dc[3] = 0;
+        if (colMode == kColWhite && texMode == kTexNone) colMode = kColConst;
+    }
+    else
+    {
+        colMode = kColSmooth;
+        plane(v[ia].r, v[ib].r, v[ic].r, cdx[0], cdy[0]);
+        plane(v[ia].g, v[ib].g, v[ic].g, cdx[1], cdy[1]);
+        plane(v[ia].b, v[ib].b, v[ic].b, cdx[2], cdy[2]);
+        plane(v[ia].a, v[ib].a, v[ic].a, cdx[3], cdy[3]);
+        for (int k = 0; k < 4; ++k) s.dc[k] = (int)(cdx[k] * 65536.0);
+    }
+    SpanFn fn = pickSpan(texMode, colMode, blendMode(c.src, c.dst));
+    const float vc[4] = { v[ia].r, v[ia].g, v[ia].b, v[ia].a };
+
+    for (int row = r0; row < r1; ++row)
+    {
+        const float yc = row + 0.5f;
+        float xl = 1e30f, xr = -1e30f;
+        for (int i = 0; i < n; ++i)
+        {
+            const CCSoftwareRenderer::Vert* a = &v[i];
+            const CCSoftwareRenderer::Vert* b = &v[(i + 1) % n];
+            if (a->y == b->y) continue;
+            if (a->y > b->y || (a->y == b->y && a->x > b->x)) std::swap(a, b);
+            if (yc < a->y || yc >= b->y) continue;
+            float x = a->x + (yc - a->y) * (b->x - a->x) / (b->y - a->y);
+            xl = std::min(xl, x);
+            xr = std::max(xr, x);
+        }
+        if (xl > xr) continue;
+        int x0 = std::max(c.clip[0], (int)std::ceil(xl - 0.5f));
+        int x1 = std::min(c.clip[2], (int)std::ceil(xr - 0.5f));
+        if (x0 >= x1) continue;
+        const double px = x0 + 0.5 - v[ia].x, py = yc - v[ia].y;
+        if (texMode != kTexNone)
+        {
+            double uu = v[ia].u * s.tw + udx * px + udy * py;
+            double vv = v[ia].v * s.th + vdx * px + vdy * py;
+            s.u = (int)std::floor(uu * 65536.0 + 0.5);
+            s.v = (int)std::floor(vv * 65536.0 + 0.5);
+            s.du = (int)std::floor(udx * 65536.0 + 0.5);
+            s.dv = (int)std::floor(vdx * 65536.0 + 0.5);
+        }
+        if (colMode == kColSmooth)
+        {
+            for (int k = 0; k < 4; ++k)
+            {
+                double cv = vc[k] + cdx[k] * px + cdy[k] * py;
+                cv = cv < 0 ? 0 : (cv > 255 ? 255 : cv);
+                s.c[k] = (int)(cv * 65536.0);
+            }
+        }
+        fn(t.pixels + (size_t)row * t.width * 4, x0, x1, s);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+CCSoftwareRenderer::CCSoftwareRenderer()
+    : m_scissorOn(false), m_frames(0), m_hook(NULL), m_hookContext(NULL), m_workers(NULL), m_threads(1)
+{
+    m_blend.src = GL_ONE;
+    m_blend.dst = GL_ONE_MINUS_SRC_ALPHA;
+    m_scissor[0] = m_scissor[1] = m_scissor[2] = m_scissor[3] = 0;
+    std::memset(&m_screen, 0, sizeof(m_screen));
+    setScreenSize(1, 1);
+    unsigned int hw = std::thread::hardware_concurrency();
+    setThreadCount(hw >= 4 ? 4 : (hw >= 2 ? (int)hw : 1));
+}
+
+CCSoftwareRenderer::~CCSoftwareRenderer()
+{
+    for (size_t i = 0; i < m_cmds.size(); ++i)
+        if (m_cmds[i].texture) m_cmds[i].texture->release();
+    m_cmds.clear();
+    delete m_workers;
+}
+
+void CCSoftwareRenderer::setThreadCount(int n)
+{
+    flush();
+    if (n < 1) n = 1;
+    delete m_workers;
+    m_workers = NULL;
+    m_threads = n;
+    if (n > 1) m_workers = new CCRasterWorkers(n - 1);
+}
+
+void CCSoftwareRenderer::setScreenSize(int width, int height)
+{
+    if (width < 1) width = 1;
+    if (height < 1) height = 1;
+    flush();
+    bool wasCurrent = m_stack.empty();
+    m_screenPixels.assign((size_t)width * height * 4, 0);
+    float ox = m_screen.pixels ? m_screen.originX : 0, oy = m_screen.pixels ? m_screen.originY : 0;
+    float sx = m_screen.pixels ? m_screen.scaleX : 1, sy = m_screen.pixels ? m_screen.scaleY : 1;
+    m_screen.pixels = &m_screenPixels[0];
+    m_screen.width = width;
+    m_screen.height = height;
+    m_screen.bottomUp = false;
+    m_screen.originX = ox; m_screen.originY = oy;
+    m_screen.scaleX = sx; m_screen.scaleY = sy;
+    if (wasCurrent) m_target = m_screen;
+    else m_stack[0].target = m_screen;
+}
+
+void CCSoftwareRenderer::setScreenMapping(float originX, float originY, float scaleX, float scaleY)
+{
+    m_screen.originX = originX; m_screen.originY = originY;
+    m_screen.scaleX = scaleX; m_screen.scaleY = scaleY;
+    if (m_stack.empty()) m_target = m_screen;
+    else m_stack[0].target = m_screen;
+}
+
+void CCSoftwareRenderer::beginFrame()
+{
+}
+
+void CCSoftwareRenderer::endFrame()
+{
+    flush();
+    ++m_frames;
+    if (m_hook) m_hook(&m_screenPixels[0], m_screen.width, m_screen.height, m_hookContext);
+}
+
+void CCSoftwareRenderer::setScissorRect(int x, int y, int width, int height)
+{
+    m_scissor[0] = x; m_scissor[1] = y; m_scissor[2] = width; m_scissor[3] = height;
+}
+
+void CCSoftwareRenderer::getScissorRect(int* rect4) const
+{
+    for (int i = 0; i < 4; ++i) rect4[i] = m_scissor[i];
+}
+
+void CCSoftwareRenderer::currentClip(int* clip) const
+{
+    clip[0] = 0; clip[1] = 0; clip[2] = m_target.width; clip[3] = m_target.height;
+    if (!m_scissorOn) return;
+    int x0 = m_scissor[0], x1 = m_scissor[0] + std::max(0, m_scissor[2]);
+    int gy0 = m_scissor[1], gy1 = m_scissor[1] + std::max(0, m_scissor[3]);
+    int y0, y1;
+    if (m_target.bottomUp) { y0 = gy0; y1 = gy1; }
+    else { y0 = m_target.height - gy1; y1 = m_target.height - gy0; }
+    clip[0] = std::max(clip[0], x0); clip[2] = std::min(clip[2], x1);
+    clip[1] = std::max(clip[1], y0); clip[3] = std::min(clip[3], y1);
+}
+
+void CCSoftwareRenderer::clear(float r, float g, float b, float a)
+{
+    Cmd c;
+    std::memset(&c, 0, sizeof(c));
+    c.kind = 1;
+    currentClip(c.clip);
+    if (c.clip[0] >= c.clip[2] || c.clip[1] >= c.clip[3]) return;
+    float in[4] = { r, g, b, a };
+    for (int i = 0; i < 4; ++i)
+    {
+        float f = in[i] < 0 ? 0 : (in[i] > 1 ? 1 : in[i]);
+        c.clearColor[i] = (unsigned char)(f * 255.0f + 0.5f);
+    }
+    m_cmds.push_back(c);
+}
+
+void CCSoftwareRenderer::recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F* const* verts, int n,
+                                       const ccBlendFunc& blend, const float* m)
+{
+    Cmd c;
+    c.kind = 0;
+    currentClip(c.clip);
+    if (c.clip[0] >= c.clip[2] || c.clip[1] >= c.clip[3]) return;
+    const ccRenderTarget& t = m_target;
+    int first = (int)m_verts.size();
+    float minx = 1e30f, maxx = -1e30f, miny = 1e30f, maxy = -1e30f;
+    for (int i = 0; i < n; ++i)
+    {
+        const ccV3F_C4B_T2F& in = *verts[i];
+        float wx = m[0] * in.vertices.x + m[4] * in.vertices.y + m[8] * in.vertices.z + m[12];
+        float wy = m[1] * in.vertices.x + m[5] * in.vertices.y + m[9] * in.vertices.z + m[13];
+        Vert o;
+        o.x = t.originX + wx * t.scaleX;
+        float gy = t.originY + wy * t.scaleY;
+        o.y = t.bottomUp ? gy : (float)t.height - gy;
+        o.u = in.texCoords.u; o.v = in.texCoords.v;
+        o.r = in.colors.r; o.g = in.colors.g; o.b = in.colors.b; o.a = in.colors.a;
+        minx = std::min(minx, o.x); maxx = std::max(maxx, o.x);
+        miny = std::min(miny, o.y); maxy = std::max(maxy, o.y);
+        m_verts.push_back(o);
+    }
+    if (maxx < c.clip[0] || minx > c.clip[2] || maxy < c.clip[1] || miny > c.clip[3] ||
+        !(maxx > minx) || !(maxy > miny))
+    {
+        m_verts.resize(first);
+        return;
+    }
+    c.texture = texture;
+    if (texture) texture->retain();
+    c.src = blend.src; c.dst = blend.dst;
+    c.firstVert = first;
+    c.vertCount = n;
+    m_cmds.push_back(c);
+}
+
+void CCSoftwareRenderer::drawQuadsWithMatrix(CCTexture2D* texture, const ccV3F_C4B_T2F_Quad* quads, unsigned int count,
+                                             const ccBlendFunc& blend, const float* m)
+{
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        // Quad corners in order around the quad: tl, bl, br, tr.
+        const ccV3F_C4B_T2F* v[4] = { &quads[i].tl, &quads[i].bl, &quads[i].br, &quads[i].tr };
+        recordPolygon(texture, v, 4, blend, m);
+    }
+}
+
+void CCSoftwareRenderer::drawQuads(CCTexture2D* texture, const ccV3F_C4B_T2F_Quad* quads, unsigned int count,
+                                   const ccBlendFunc& blend)
+{
+    float m[16];
+    ccRendererCurrentModelview(m);
+    drawQuadsWithMatrix(texture, quads, count, blend, m);
+}
+
+void CCSoftwareRenderer::drawTriangles(CCTexture2D* texture, const ccV3F_C4B_T2F* vertices, unsigned int vertexCount,
+                                       const unsigned short* indices, unsigned int indexCount,
+                                       ccRenderPrimitive primitive, const ccBlendFunc& blend)
+{
+    float m[16];
+    ccRendererCurrentModelview(m);
+    unsigned int count = indices ? indexCount : vertexCount;
+    auto at = [&](unsigned int i) -> const ccV3F_C4B_T2F* {
+        unsigned int k = indices ? indices[i] : i;
+        return k < vertexCount ? &vertices[k] : NULL;
+    };
+    unsigned int tris = 0;
+    if (primitive == kCCRenderTriangles) tris = count / 3;
+    else if (count >= 3) tris = count - 2;
+    for (unsigned int t = 0; t < tris; ++t)
+    {
+        const ccV3F_C4B_T2F* v[3];
+        if (primitive == kCCRenderTriangles) { v[0] = at(3 * t); v[1] = at(3 * t + 1); v[2] = at(3 * t + 2); }
+        else if (primitive == kCCRenderTriangleStrip) { v[0] = at(t); v[1] = at(t + 1); v[2] = at(t + 2); }
+        else { v[0] = at(0); v[1] = at(t + 1); v[2] = at(t + 2); }
+        if (!v[0] || !v[1] || !v[2]) continue;
+        recordPolygon(texture, v, 3, blend, m);
+    }
+}
+
+void CCSoftwareRenderer::pushTarget(const ccRenderTarget& target)
+{
+    flush();
+    SavedState s;
+    s.target = m_target;
+    s.scissorOn = m_scissorOn;
+    for (int i = 0; i < 4; ++i) s.scissor[i] = m_scissor[i];
+    m_stack.push_back(s);
+    m_target = target;
+    m_scissorOn = false;
+}
+
+void CCSoftwareRenderer::popTarget()
+{
+    flush();
+    if (m_stack.empty()) return;
+    const SavedState& s = m_stack.back();
+    m_target = s.target;
+    m_scissorOn = s.scissorOn;
+    for (int i = 0; i < 4; ++i) m_scissor[i] = s.scissor[i];
+    m_stack.pop_back();
+}
+
+const ccRenderTarget& CCSoftwareRenderer::currentTarget() const
+{
+    return m_target;
+}
+
+void CCSoftwareRenderer::rasterBand(int y0, int y1)
+{
+    const ccRenderTarget& t = m_target;
+    for (size_t i = 0; i < m_cmds.size(); ++i)
+    {
+        const Cmd& c = m_cmds[i];
+        if (c.kind == 1)
+        {
+            int ya = std::max(y0, c.clip[1]), yb = std::min(y1, c.clip[3]);
+            unsigned int px;
+            std::memcpy(&px, c.clearColor, 4);
+            for (int y = ya; y < yb; ++y)
+            {
+                unsigned int* row = (unsigned int*)(t.pixels + (size_t)y * t.width * 4);
+                std::fill(row + c.clip[0], row + c.clip[2], px);
+            }
+        }
+        else
+        {
+            rasterPolygon(t, c, &m_verts[c.firstVert], y0, y1);
+        }
+    }
+}
+
+void CCSoftwareRenderer::flush()
+{
+    if (m_cmds.empty()) return;
+    // Small batches are not worth waking the workers for.
+    if (m_workers && (m_cmds.size() > 16 || m_target.width * m_target.height > 256 * 256))
+        m_workers->runBands(this, m_target.height);
+    else
+        rasterBand(0, m_target.height);
+    for (size_t i = 0; i < m_cmds.size(); ++i)
+        if (m_cmds[i].texture) m_cmds[i].texture->release();
+    m_cmds.clear();
+    m_verts.clear();
+}
+
+const unsigned char* CCSoftwareRenderer::readScreenPixels()
+{
+    if (m_stack.empty()) flush();
+    return &m_screenPixels[0];
+}
+
+// ---------------------------------------------------------------------------
+
+static CCRenderer* s_renderer = NULL;
+
+CCRenderer* CCRenderer::sharedRenderer()
+{
+    if (!s_renderer) s_renderer = new CCSoftwareRenderer();
+    return s_renderer;
+}
+
+void CCRenderer::setSharedRenderer(CCRenderer* renderer)
+{
+    if (renderer == s_renderer) return;
+    delete s_renderer;
+    s_renderer = renderer;
+}
+
+void CCRenderer::purgeSharedRenderer()
+{
+    delete s_renderer;
+    s_renderer = NULL;
+}
+
+NS_CC_END

@@ -1,0 +1,104 @@
+#ifndef __CC_SOFTWARE_RENDERER_H__
+#define __CC_SOFTWARE_RENDERER_H__
+
+#include <vector>
+#include "renderer/CCRenderer.h"
+
+NS_CC_BEGIN
+
+class CCRasterWorkers;
+
+// The software rasteriser behind CCRenderer: convex polygons (quads and
+// triangles) with affine texture mapping, nearest or bilinear sampling,
+// per-vertex colour, the GL blend factors and a scissor rectangle.
+// Drawing is recorded and rasterised at flush, in horizontal bands on
+// several threads; the result does not depend on the number of threads.
+class CC_DLL CCSoftwareRenderer : public CCRenderer
+{
+public:
+    CCSoftwareRenderer();
+    virtual ~CCSoftwareRenderer();
+
+    virtual void setScreenSize(int width, int height);
+    virtual int getScreenWidth() const { return m_screen.width; }
+    virtual int getScreenHeight() const { return m_screen.height; }
+    virtual void setScreenMapping(float originX, float originY, float scaleX, float scaleY);
+
+    virtual void beginFrame();
+    virtual void endFrame();
+    virtual unsigned int getFrameCount() const { return m_frames; }
+
+    virtual void clear(float r, float g, float b, float a);
+    virtual void drawQuads(CCTexture2D* texture, const ccV3F_C4B_T2F_Quad* quads, unsigned int count,
+                           const ccBlendFunc& blend);
+    virtual void drawTriangles(CCTexture2D* texture, const ccV3F_C4B_T2F* vertices, unsigned int vertexCount,
+                               const unsigned short* indices, unsigned int indexCount,
+                               ccRenderPrimitive primitive, const ccBlendFunc& blend);
+    virtual void drawQuadsWithMatrix(CCTexture2D* texture, const ccV3F_C4B_T2F_Quad* quads, unsigned int count,
+                                     const ccBlendFunc& blend, const float* matrix);
+
+    virtual void setScissorEnabled(bool enabled) { m_scissorOn = enabled; }
+    virtual bool isScissorEnabled() const { return m_scissorOn; }
+    virtual void setScissorRect(int x, int y, int width, int height);
+    virtual void getScissorRect(int* rect4) const;
+
+    virtual void setCurrentBlendFunc(const ccBlendFunc& blend) { m_blend = blend; }
+    virtual ccBlendFunc getCurrentBlendFunc() const { return m_blend; }
+
+    virtual void pushTarget(const ccRenderTarget& target);
+    virtual void popTarget();
+    virtual const ccRenderTarget& currentTarget() const;
+
+    virtual void flush();
+    virtual const unsigned char* readScreenPixels();
+    virtual void setPresentHook(PresentHook hook, void* context) { m_hook = hook; m_hookContext = context; }
+
+    // Rasterising threads (1 = on the calling thread only).
+    void setThreadCount(int n);
+
+    struct Vert { float x, y, u, v, r, g, b, a; };
+    struct Cmd
+    {
+        int kind;                 // 0 polygon, 1 clear
+        CCTexture2D* texture;     // retained until flushed
+        unsigned int src, dst;    // blend factors
+        int clip[4];              // x0, y0, x1, y1 in target rows (exclusive ends)
+        int firstVert;
+        int vertCount;
+        unsigned char clearColor[4];
+    };
+    void rasterBand(int y0, int y1);
+
+private:
+    void recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F* const* verts, int n,
+                       const ccBlendFunc& blend, const float* m);
+    void currentClip(int* clip) const;
+
+    struct SavedState
+    {
+        ccRenderTarget target;
+        bool scissorOn;
+        int scissor[4];
+    };
+
+    std::vector<unsigned char> m_screenPixels;
+    ccRenderTarget m_screen;
+    std::vector<SavedState> m_stack;
+    ccRenderTarget m_target;
+
+    std::vector<Cmd> m_cmds;
+    std::vector<Vert> m_verts;
+
+    bool m_scissorOn;
+    int m_scissor[4];
+    ccBlendFunc m_blend;
+    unsigned int m_frames;
+    PresentHook m_hook;
+    void* m_hookContext;
+    CCRasterWorkers* m_workers;
+    int m_threads;
+};
+
+NS_CC_END
+
+#endif // __CC_SOFTWARE_RENDERER_H__

@@ -1,0 +1,52 @@
+#ifndef __CCHTTPCLIENT_H__
+#define __CCHTTPCLIENT_H__
+
+#include "network/HttpRequest.h"
+#include "network/HttpResponse.h"
+
+NS_CC_EXT_BEGIN
+
+struct CCHttpClientWorker;
+
+/**
+ * Asynchronous HTTP over libcurl. Requests run one at a time in order of
+ * send() on one network thread started with the first request; each reply is
+ * delivered on the main thread by the director's scheduler, one per frame, as
+ * (target->*selector)(client, response).
+ *
+ * Only http and https addresses are fetched; TLS peers are verified against
+ * the system's certificate authorities. destroyInstance() aborts a transfer in
+ * progress and drops undelivered replies without calling their callbacks.
+ */
+class CCHttpClient : public cocos2d::CCObject
+{
+public:
+    static CCHttpClient* getInstance();
+    static void destroyInstance();
+
+    /** Queues request (retained until its callback has run). */
+    void send(CCHttpRequest* request);
+
+    /** Seconds allowed to connect (default 30). */
+    inline void setTimeoutForConnect(int value) { _timeoutForConnect = value; }
+    inline int getTimeoutForConnect() { return _timeoutForConnect; }
+    /** Seconds allowed for the whole transfer (default 60). */
+    inline void setTimeoutForRead(int value) { _timeoutForRead = value; }
+    inline int getTimeoutForRead() { return _timeoutForRead; }
+
+private:
+    CCHttpClient();
+    virtual ~CCHttpClient();
+    bool init(void);
+    bool lazyInitThreadSemphore();
+    void dispatchResponseCallbacks(float delta);
+
+    int _timeoutForConnect;
+    int _timeoutForRead;
+    CCHttpClientWorker* _worker;
+    bool _scheduled;
+};
+
+NS_CC_EXT_END
+
+#endif // __CCHTTPCLIENT_H__

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+namespace {
+
+const char* kFixtures = ZR_SHARED_DIR "/fixtures/layout-editor-example/";
+
+// Ink bounds of a coverage bitmap (rows top to bottom); false if blank.
+struct Ink {
+    int left = 0, right = 0, top = 0, bottom = 0;  // right/bottom exclusive
+};
+
+bool inkOf(const std::vector<unsigned char>& a, int w, int h, Ink* ink)
+{
+    bool any = false;
+    ink->left = w;
+    ink->top = h;
+    ink->right = ink->bottom = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (a[(size_t)y * w + x] > 64) {
+                any = true;
+                ink->left = std::min(ink->left, x);
+                ink->right = std::max(ink->right, x + 1);
+                ink->top = std::min(ink->top, y);
+                ink->bottom = std::max(ink->bottom, y + 1);
+            }
+    return any;
+}
+
+void addFixturePath()
+{
+    static bool added = false;
+    if (!added) {
+        added = true;
+        CCFileUtils::sharedFileUtils()->addSearchPath(kFixtures);
+    }
+}
+
+} // namespace
+
+TEST(LabelTTFMeasure, WidthGrowsWithTextAndHeightIsOneLine)
+{
+    const float lh = CCTextMeasure::lineHeight("Helvetica", 20);
+    ASSERT_GT(lh, 18.0f);
+    ASSERT_LT(lh, 30.0f);
+    struct Case { const char* shorter; const char* longer; };
+    const Case cases[] = {
+        {"a", "ab"}, {"ab", "abc def"}, {"中", "中文"}, {"中文", "中文测试"}, {"Level", "Level 等级"},
+    };
+    for (const Case& c : cases) {
+        CCSize s1 = CCTextMeasure::measureString(c.shorter, "Helvetica", 20);
+        CCSize s2 = CCTextMeasure::measureString(c.longer, "Helvetica", 20);
+        EXPECT_GT(s1.width, 0) << c.shorter;
+        EXPECT_GT(s2.width, s1.width) << c.longer;
+        EXPECT_EQ(s1.height, lh) << c.shorter;
+        EXPECT_EQ(s2.height, lh) << c.longer;
+    }
+    // Chinese characters are square-ish: one per font size, not a narrow box.
+    CCSize zh = CCTextMeasure::measureString("中文测试", "Helvetica", 20);
+    EXPECT_NEAR(zh.width, 80.0f, 4.0f);
+    EXPECT_EQ(CCTextMeasure::measureString("", "Helvetica", 20).width, 0);
+    EXPECT_EQ(CCTextMeasure::measureString("", "Helvetica", 20).height, 0);
+}
+
+TEST(LabelTTFMeasure, WrapsWithinTheDimensions)
+{
+    const float lh = CCTextMeasure::lineHeight("Helvetica", 16);
+    struct Case { const char* text; float width; int minLines; };
+    const Case cases[] = {
+        {"Lorem ipsum dolor sit amet, consectetur adipisicing elit", 120, 3},
+        {"中文的文字没有空格也要在任意两个字之间换行", 100, 3},
+        {"混合 mixed 文字 text 一起 together", 90, 2},
+    };
+    for (const Case& c : cases) {
+        CCSize one = CCTextMeasure::measureString(c.text, "Helvetica", 16);
+        ASSERT_GT(one.width, c.width) << c.text;
+        CCSize wrapped = CCTextMeasure::measureString(c.text, "Helvetica", 16, CCSizeMake(c.width, 0));
+        EXPECT_EQ(wrapped.width, c.width) << c.text;
+        int lines = (int)(wrapped.height / lh + 0.5f);
+        EXPECT_EQ(wrapped.height, lines * lh) << c.text;
+        EXPECT_GE(lines, c.minLines) << c.text;
+        // No line is wider than the box: drawing it leaves nothing past the right edge.
+        std::vector<unsigned char> cov;
+        int w = 0, h = 0;
+        ASSERT_TRUE(CCTextMeasure::renderString(c.text, "Helvetica", 16, CCSizeMake(c.width, 0),
+                                                kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop, &cov, &w, &h));
+        EXPECT_EQ(w, (int)c.width);
+        Ink ink;
+        ASSERT_TRUE(inkOf(cov, w, h, &ink));
+        EXPECT_GE(ink.bottom, (int)((lines - 1) * lh)) << "the last line is drawn";
+    }
+    // A fixed height stays fixed; explicit line breaks make lines.
+    EXPECT_EQ(CCTextMeasure::measureString("a b c d e f g h i j k l", "Helvetica", 16, CCSizeMake(30, 50)).height, 50);
+    EXPECT_EQ(CCTextMeasure::measureString("one\ntwo\nthree", "Helvetica", 16).height, 3 * lh);
+    // Latin words are not split when they fit on a line of their own.
+    CCSize words = CCTextMeasure::measureString("aaaa bbbb", "Helvetica", 16,
+                                                CCSizeMake(CCTextMeasure::measureString("aaaa b", "Helvetica", 16).width, 0));
+    EXPECT_EQ(words.height, 2 * lh);
+}
+
+TEST(LabelTTFMeasure, ChineseUsesTheCJKFontAndLatinFontsAreResolved)
+{
+    // Chinese in a Latin font is drawn with the CJK fallback: same pixels as asking for it directly.
+    std::vector<unsigned char> viaFallback, direct;
+    int w1, h1, w2, h2;
+    ASSERT_TRUE(CCTextMeasure::renderString("中文", "Helvetica", 24, CCSizeZero, kCCTextAlignmentLeft,
+                                            kCCVerticalTextAlignmentTop, &viaFallback, &w1, &h1));
+    ASSERT_TRUE(CCTextMeasure::renderString("中文", "WenQuanYi Micro Hei", 24, CCSizeZero, kCCTextAlignmentLeft,
+                                            kCCVerticalTextAlignmentTop, &direct, &w2, &h2));
+    EXPECT_EQ(w1, w2);
+    Ink a, b;
+    ASSERT_TRUE(inkOf(viaFallback, w1, h1, &a));
+    ASSERT_TRUE(inkOf(direct, w2, h2, &b));
+    EXPECT_EQ(a.right - a.left, b.right - b.left);
+    EXPECT_EQ(a.bottom - a.top, b.bottom - b.top);
+    // The two characters differ, so the drawing is not a row of identical boxes.
+    std::vector<unsigned char> zhong, wen;
+    int wz, hz, ww, hw;
+    CCTextMeasure::renderString("中", "Helvetica", 24, CCSizeZero, kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop, &zhong, &wz, &hz);
+    CCTextMeasure::renderString("文", "Helvetica", 24, CCSizeZero, kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop, &wen, &ww, &hw);
+    ASSERT_EQ(zhong.size(), wen.size());
+    EXPECT_NE(zhong, wen);
+}
+
+TEST(LabelTTFMeasure, FontFilesAreFoundThroughTheSearchPath)
+{
+    addFixturePath();
+    CCSize byFile = CCTextMeasure::measureString("custom ttf", "comic andy.ttf", 32);
+    CCSize byPath = CCTextMeasure::measureString("custom ttf", (std::string(kFixtures) + "comic andy.ttf").c_str(), 32);
+    CCSize byFamily = CCTextMeasure::measureString("custom ttf", "Helvetica", 32);
+    EXPECT_EQ(byFile.width, byPath.width);
+    EXPECT_EQ(byFile.height, byPath.height);
+    EXPECT_NE(byFile.width, byFamily.width);
+    // A missing font file still draws (with a default font).
+    CCSize missing = CCTextMeasure::measureString("custom ttf", "no-such-font.ttf", 32);
+    EXPECT_GT(missing.width, 0);
+}
+
+TEST(LabelTTFMeasure, AlignmentPlacesTheText)
+{
+    struct Case { CCTextAlignment h; CCVerticalTextAlignment v; };
+    const Case cases[] = {
+        {kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop},
+        {kCCTextAlignmentCenter, kCCVerticalTextAlignmentCenter},
+        {kCCTextAlignmentRight, kCCVerticalTextAlignmentBottom},
+    };
+    const int W = 200, H = 100;
+    for (const Case& c : cases) {
+        std::vector<unsigned char> cov;
+        int w = 0, h = 0;
+        ASSERT_TRUE(CCTextMeasure::renderString("Hi 中", "Helvetica", 20, CCSizeMake(W, H), c.h, c.v, &cov, &w, &h));
+        ASSERT_EQ(w, W);
+        ASSERT_EQ(h, H);
+        Ink ink;
+        ASSERT_TRUE(inkOf(cov, w, h, &ink));
+        const int inkW = ink.right - ink.left, inkH = ink.bottom - ink.top;
+        switch (c.h) {
+        case kCCTextAlignmentLeft: EXPECT_LE(ink.left, 3); break;
+        case kCCTextAlignmentCenter: EXPECT_NEAR(ink.left + inkW / 2.0, W / 2.0, 3); break;
+        case kCCTextAlignmentRight: EXPECT_GE(ink.right, W - 3); break;
+        }
+        switch (c.v) {
+        case kCCVerticalTextAlignmentTop: EXPECT_LE(ink.top, 6); break;
+        case kCCVerticalTextAlignmentCenter: EXPECT_NEAR(ink.top + inkH / 2.0, H / 2.0, 4); break;
+        case kCCVerticalTextAlignmentBottom: EXPECT_GE(ink.bottom, H - 8); break;
+        }
+    }
+    // Each wrapped line is centred on its own.
+    std::vector<unsigned char> cov;
+    int w = 0, h = 0;
+    CCTextMeasure::renderString("iiiiiiiiiiiiii\nWW", "Helvetica", 20, CCSizeMake(W, 0), kCCTextAlignmentCenter,
+                                kCCVerticalTextAlignmentTop, &cov, &w, &h);
+    const int lh = (int)CCTextMeasure::lineHeight("Helvetica", 20);
+    ASSERT_EQ(h, 2 * lh);
+    std::vector<unsigned char> second(cov.begin() + (size_t)lh * w, cov.end());
+    Ink l2;
+    ASSERT_TRUE(inkOf(second, w, lh, &l2));
+    EXPECT_NEAR((l2.left + l2.right) / 2.0, W / 2.0, 3);
+}
+
+TEST(LabelTTF, NodeSizeFollowsTextFontAndDimensions)
+{
+    CCLabelTTF* label = CCLabelTTF::create("Hello", "Helvetica", 20);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getAnchorPoint().x, 0.5f);
+    EXPECT_STREQ(label->getString(), "Hello");
+    CCSize s = label->getContentSize();
+    EXPECT_EQ(s.width, CCLabelTTF::measureString("Hello", "Helvetica", 20).width);
+    label->setString("Hello world 你好");
+    EXPECT_GT(label->getContentSize().width, s.width);
+    label->setFontSize(30);
+    EXPECT_GT(label->getContentSize().height, s.height);
+    label->setDimensions(CCSizeMake(60, 0));
+    EXPECT_EQ(label->getContentSize().width, 60);
+    EXPECT_GT(label->getContentSize().height, CCTextMeasure::lineHeight("Helvetica", 30));
+    label->setString("");
+    EXPECT_EQ(label->getContentSize().height, 0);
+
+    CCLabelTTF* empty = CCLabelTTF::create();
+    ASSERT_TRUE(empty);
+    EXPECT_STREQ(empty->getFontName(), "Helvetica");
+    EXPECT_EQ(empty->getFontSize(), 12);
+    EXPECT_EQ(empty->getContentSize().width, 0);
+    empty->setFontName("comic andy.ttf");
+    empty->setString("abc");
+    EXPECT_GT(empty->getContentSize().width, 0);
+    CCLabelProtocol* proto = empty;
+    proto->setString("xyz");
+    EXPECT_STREQ(proto->getString(), "xyz");
+}
+
+// ---- bitmap fonts ----
+
+namespace {
+CCSprite* glyph(CCLabelBMFont* label, int index)
+{
+    return dynamic_cast<CCSprite*>(label->getChildByTag(index));
+}
+}
+
+TEST(LabelBMFont, ParsesTheFontFile)
+{
+    addFixturePath();
+    CCBMFontConfiguration* conf = FNTConfigLoadFile("markerfelt24shadow.fnt");
+    ASSERT_TRUE(conf);
+    EXPECT_EQ(conf->m_nCommonHeight, 26);
+    EXPECT_EQ(conf->getCharacterSet()->size(), 95u);
+    const ccBMFontDef* j = conf->fontDefForChar('j');
+    ASSERT_TRUE(j);
+    EXPECT_EQ(j->rect.origin.x, 2);
+    EXPECT_EQ(j->rect.size.height, 27);
+    EXPECT_EQ(j->xOffset, -2);
+    EXPECT_EQ(j->xAdvance, 5);
+    EXPECT_EQ(conf->kerningAmountForFirst('T', 'o'), -3);
+    EXPECT_EQ(conf->kerningAmountForFirst('o', 'T'), conf->kerningAmountForFirst('o', 'T'));
+    EXPECT_EQ(conf->kerningAmountForFirst(0x4E2D, 'a'), 0);
+    EXPECT_NE(std::string(conf->getAtlasName()).find("markerfelt24shadow.png"), std::string::npos);
+    EXPECT_EQ(FNTConfigLoadFile("no-such.fnt"), (CCBMFontConfiguration*)NULL);
+}
+
+TEST(LabelBMFont, LaysOutGlyphsWithAdvancesAndKerning)
+{
+    addFixturePath();
+    CCLabelBMFont* label = CCLabelBMFont::create("To", "markerfelt24shadow.fnt");
+    ASSERT_TRUE(label);
+    // T: x 0 + w/2; o: advance 12, kerning -3, + w/2; y from the line top by yoffset.
+    CCSprite* t = glyph(label, 0);
+    CCSprite* o = glyph(label, 1);
+    ASSERT_TRUE(t && o);
+    EXPECT_FLOAT_EQ(t->getPositionX(), 8.0f);
+    EXPECT_FLOAT_EQ(t->getPositionY(), 26 - 0 - 12.5f);
+    EXPECT_FLOAT_EQ(o->getPositionX(), 12 - 3 + 7.0f);
+    EXPECT_FLOAT_EQ(o->getPositionY(), 26 - 6 - 9.5f);
+    EXPECT_EQ(t->getTextureRect().origin.x, 113);
+    EXPECT_EQ(t->getTextureRect().size.width, 16);
+    // The width includes the last glyph's image beyond its advance.
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 12 - 3 + 10 + (14 - 10));
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 26);
+
+    label->setString("AV");
+    CCSprite* v = glyph(label, 1);
+    ASSERT_TRUE(v);
+    EXPECT_FLOAT_EQ(v->getPositionX(), 15 - 2 + 0 + 8.5f);
+    EXPECT_TRUE(v->isVisible());
+
+    label->setString("A");
+    EXPECT_FALSE(glyph(label, 1) && glyph(label, 1)->isVisible()) << "glyphs of a longer text are hidden";
+    EXPECT_STREQ(label->getString(), "A");
+}
+
+TEST(LabelBMFont, LineBreaksWidthAndAlignment)
+{
+    addFixturePath();
+    CCLabelBMFont* label = CCLabelBMFont::create("Hi\nHi Hi", "markerfelt24shadow.fnt");
+    ASSERT_TRUE(label);
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 52);
+    // Second line starts again at x 0, one line lower.
+    CCSprite* firstH = glyph(label, 0);
+    CCSprite* secondH = glyph(label, 3);
+    ASSERT_TRUE(firstH && secondH);
+    EXPECT_FLOAT_EQ(secondH->getPositionX(), firstH->getPositionX());
+    EXPECT_FLOAT_EQ(firstH->getPositionY() - secondH->getPositionY(), 26);
+
+    // Wrapping at a width breaks between words.
+    CCLabelBMFont* wrapped = CCLabelBMFont::create("Hi Hi Hi", "markerfelt24shadow.fnt", 40);
+    ASSERT_TRUE(wrapped);
+    EXPECT_GE(wrapped->getContentSize().height, 52);
+    EXPECT_LE(wrapped->getContentSize().width, 40);
+
+    // Right alignment moves the shorter line to the right edge.
+    CCLabelBMFont* right = CCLabelBMFont::create("HiHiHi\nHi", "markerfelt24shadow.fnt", kCCLabelAutomaticWidth,
+                                                 kCCTextAlignmentRight);
+    ASSERT_TRUE(right);
+    CCSprite* lastOfLong = glyph(right, 5);
+    CCSprite* lastOfShort = glyph(right, 8);
+    ASSERT_TRUE(lastOfLong && lastOfShort);
+    EXPECT_FLOAT_EQ(lastOfShort->getPositionX(), lastOfLong->getPositionX());
+    right->setAlignment(kCCTextAlignmentLeft);
+    EXPECT_LT(glyph(right, 8)->getPositionX(), lastOfLong->getPositionX());
+}
+
+TEST(LabelBMFont, ColourAndOpacityReachTheGlyphs)
+{
+    addFixturePath();
+    CCLabelBMFont* label = CCLabelBMFont::create("Ab", "markerfelt24shadow.fnt");
+    ASSERT_TRUE(label);
+    label->setColor(ccc3(255, 0, 0));
+    label->setOpacity(128);
+    CCSprite* a = glyph(label, 0);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->getDisplayedColor().r, 255);
+    EXPECT_EQ(a->getDisplayedColor().g, 0);
+    EXPECT_EQ(a->getDisplayedOpacity(), 128);
+    // Glyphs made later take the label's colour too.
+    label->setString("Abcdef");
+    CCSprite* f = glyph(label, 5);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->getDisplayedColor().g, 0);
+    EXPECT_EQ(f->getDisplayedOpacity(), 128);
+    // A layout-style label: created empty, then given its font and text.
+    CCLabelBMFont* fromLayout = CCLabelBMFont::create();
+    ASSERT_TRUE(fromLayout);
+    fromLayout->setFntFile("markerfelt24shadow.fnt");
+    fromLayout->setString("Bitmap font");
+    EXPECT_GT(fromLayout->getContentSize().width, 50);
+    fromLayout->setFntFile("missing.fnt");
+    EXPECT_GT(fromLayout->getContentSize().width, 50) << "a bad font file keeps the old font";
+}
+
+TEST(LabelAtlas, TilesFromTheCharMap)
+{
+    addFixturePath();
+    // fps_images.png: 12x32 tiles starting at '.'.
+    CCLabelAtlas* label = CCLabelAtlas::create("12.5", "fps_images.png", 12, 32, '.');
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getContentSize().width, 48);
+    EXPECT_EQ(label->getContentSize().height, 32);
+    EXPECT_EQ(label->getQuadsToDraw(), 4u);
+    CCTexture2D* tex = label->getTexture();
+    ASSERT_TRUE(tex);
+    ccV3F_C4B_T2F_Quad* q = label->getTextureAtlas()->getQuads();
+    // '1' is tile 3 of the first row; the third quad '.' is tile 0.
+    EXPECT_FLOAT_EQ(q[0].bl.texCoords.u, 3 * 12.0f / tex->getPixelsWide());
+    EXPECT_FLOAT_EQ(q[2].bl.texCoords.u, 0.0f);
+    EXPECT_FLOAT_EQ(q[1].bl.vertices.x, 12);
+    EXPECT_FLOAT_EQ(q[1].tr.vertices.y, 32);
+    label->setString("123456789");
+    EXPECT_EQ(label->getContentSize().width, 9 * 12);
+    EXPECT_STREQ(label->getString(), "123456789");
+    // Bytes below the map start draw nothing and do not crash.
+    label->setString(" !");
+    EXPECT_EQ(label->getContentSize().width, 24);
+}

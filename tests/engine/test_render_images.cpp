@@ -1,0 +1,274 @@
+// Image decoding and texture creation: PNG, JPEG, WebP, PVR (plain, .ccz, .gz), the texture cache.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <webp/encode.h>
+#include <zlib.h>
+
+#include "cocoa/CCAutoreleasePool.h"
+#include "platform/CCImage.h"
+#include "textures/CCTexture2D.h"
+#include "textures/CCTextureCache.h"
+#include "textures/CCTexturePVR.h"
+#include "zr_render_test_util.h"
+
+using namespace cocos2d;
+
+namespace {
+
+void writeFile(const std::string& path, const std::vector<unsigned char>& data)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f != NULL);
+    fwrite(&data[0], 1, data.size(), f);
+    fclose(f);
+}
+
+// 3 x 2 pixels: opaque red, green, blue / half-transparent white, transparent, opaque grey.
+std::vector<unsigned char> samplePixels()
+{
+    unsigned char p[] = { 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
+                          255, 255, 255, 128, 0, 0, 0, 0, 90, 90, 90, 255 };
+    return std::vector<unsigned char>(p, p + sizeof(p));
+}
+
+class RenderImages : public ::testing::Test
+{
+protected:
+    void SetUp() { dir = zr_render_test::tempDir(); }
+    void TearDown() { CCPoolManager::sharedPoolManager()->pop(); }
+    std::string dir;
+};
+
+TEST_F(RenderImages, PngSavedAndLoadedKeepsPixelsAndPremultipliesAlpha)
+{
+    std::vector<unsigned char> src = samplePixels();
+    CCImage* img = new CCImage();
+    ASSERT_TRUE(img->initWithImageData(&src[0], (int)src.size(), CCImage::kFmtRawData, 3, 2, 8));
+    ASSERT_TRUE(img->saveToFile((dir + "a.png").c_str(), false));
+    img->release();
+
+    CCImage* back = new CCImage();
+    ASSERT_TRUE(back->initWithImageFile((dir + "a.png").c_str()));
+    EXPECT_EQ(3, back->getWidth());
+    EXPECT_EQ(2, back->getHeight());
+    EXPECT_TRUE(back->hasAlpha());
+    EXPECT_TRUE(back->isPremultipliedAlpha());
+    const unsigned char* d = back->getData();
+    EXPECT_EQ(0, std::memcmp(d, &src[0], 12));        // opaque row unchanged
+    EXPECT_EQ(128, d[12]);                            // 255 at alpha 128, premultiplied
+    EXPECT_EQ(128, d[15]);
+    EXPECT_EQ(0, d[16 + 3]);
+    EXPECT_EQ(90, d[20]);
+
+    // A premultiplied image saves with straight alpha, so it reads back the same.
+    ASSERT_TRUE(back->saveToFile((dir + "b.png").c_str(), false));
+    CCImage* again = new CCImage();
+    ASSERT_TRUE(again->initWithImageFile((dir + "b.png").c_str()));
+    EXPECT_EQ(0, std::memcmp(again->getData(), back->getData(), 24));
+    again->release();
+    back->release();
+}
+
+TEST_F(RenderImages, JpegAndWebpDecode)
+{
+    std::vector<unsigned char> src(16 * 16 * 4);
+    for (int i = 0; i < 256; ++i) { src[i * 4] = 200; src[i * 4 + 1] = 40; src[i * 4 + 2] = 10; src[i * 4 + 3] = 255; }
+    CCImage* img = new CCImage();
+    ASSERT_TRUE(img->initWithImageData(&src[0], (int)src.size(), CCImage::kFmtRawData, 16, 16, 8));
+    ASSERT_TRUE(img->saveToFile((dir + "c.jpg").c_str()));
+    img->release();
+    CCImage* jpg = new CCImage();
+    ASSERT_TRUE(jpg->initWithImageFile((dir + "c.jpg").c_str(), CCImage::kFmtJpg));
+    EXPECT_EQ(16, jpg->getWidth());
+    EXPECT_FALSE(jpg->hasAlpha());
+    EXPECT_NEAR(200, jpg->getData()[0], 6);
+    EXPECT_NEAR(40, jpg->getData()[1], 6);
+    EXPECT_EQ(255, jpg->getData()[3]);
+    jpg->release();
+
+    std::vector<unsigned char> px = samplePixels();
+    uint8_t* out = NULL;
+    size_t n = WebPEncodeLosslessRGBA(&px[0], 3, 2, 12, &out);
+    ASSERT_GT(n, 0u);
+    std::vector<unsigned char> webp(out, out + n);
+    WebPFree(out);
+    writeFile(dir + "d.webp", webp);
+    CCImage* w = new CCImage();
+    ASSERT_TRUE(w->initWithImageFile((dir + "d.webp").c_str(), CCImage::kFmtWebp));
+    EXPECT_EQ(3, w->getWidth());
+    EXPECT_TRUE(w->hasAlpha());
+    EXPECT_EQ(0, std::memcmp(w->getData(), &px[0], 12));
+    EXPECT_EQ(128, w->getData()[12]);
+    w->release();
+
+    // Garbage is refused without a crash.
+    std::vector<unsigned char> junk(100, 0x42);
+    CCImage* bad = new CCImage();
+    EXPECT_FALSE(bad->initWithImageData(&junk[0], (int)junk.size()));
+    std::vector<unsigned char> truncated(webp.begin(), webp.begin() + webp.size() / 2);
+    EXPECT_FALSE(bad->initWithImageData(&truncated[0], (int)truncated.size()));
+    bad->release();
+}
+
+// PVR files are written here from their header layouts.
+void put32(std::vector<unsigned char>& v, unsigned int x)
+{
+    for (int i = 0; i < 4; ++i) v.push_back((unsigned char)(x >> (8 * i)));
+}
+
+std::vector<unsigned char> pvrV2(unsigned int type, unsigned int w, unsigned int h, const std::vector<unsigned char>& data)
+{
+    std::vector<unsigned char> v;
+    put32(v, 52); put32(v, h); put32(v, w); put32(v, 0); put32(v, type); put32(v, (unsigned int)data.size());
+    put32(v, 0); put32(v, 0); put32(v, 0); put32(v, 0); put32(v, 0);
+    v.push_back('P'); v.push_back('V'); v.push_back('R'); v.push_back('!');
+    put32(v, 1);
+    v.insert(v.end(), data.begin(), data.end());
+    return v;
+}
+
+std::vector<unsigned char> pvrV3(unsigned long long format, unsigned int w, unsigned int h,
+                                 const std::vector<unsigned char>& data)
+{
+    std::vector<unsigned char> v;
+    put32(v, 0x03525650); put32(v, 0);
+    put32(v, (unsigned int)format); put32(v, (unsigned int)(format >> 32));
+    put32(v, 0); put32(v, 0); put32(v, h); put32(v, w); put32(v, 1); put32(v, 1); put32(v, 1); put32(v, 1);
+    put32(v, 4);                  // metadata length
+    put32(v, 0xdeadbeef);         // metadata skipped
+    v.insert(v.end(), data.begin(), data.end());
+    return v;
+}
+
+std::vector<unsigned char> ccz(const std::vector<unsigned char>& raw)
+{
+    uLongf len = compressBound(raw.size());
+    std::vector<unsigned char> z(len);
+    compress(&z[0], &len, &raw[0], raw.size());
+    std::vector<unsigned char> v = { 'C', 'C', 'Z', '!', 0, 0, 0, 2, 0, 0, 0, 0 };
+    unsigned int n = (unsigned int)raw.size();
+    v.push_back((unsigned char)(n >> 24)); v.push_back((unsigned char)(n >> 16));
+    v.push_back((unsigned char)(n >> 8)); v.push_back((unsigned char)n);
+    v.insert(v.end(), z.begin(), z.begin() + len);
+    return v;
+}
+
+TEST_F(RenderImages, PvrFormatsInPlainAndCczContainers)
+{
+    struct Case
+    {
+        const char* name;
+        int version;
+        unsigned long long format;
+        std::vector<unsigned char> data; // 2 x 1 pixels
+        CCTexture2DPixelFormat expectFormat;
+        unsigned char expect[8];
+    };
+    const Case cases[] = {
+        { "rgba8888", 2, 0x12, { 1, 2, 3, 4, 5, 6, 7, 8 }, kCCTexture2DPixelFormat_RGBA8888, { 1, 2, 3, 4, 5, 6, 7, 8 } },
+        { "rgba4444", 2, 0x10, { 0x4F, 0xF0, 0x0F, 0x00 }, kCCTexture2DPixelFormat_RGBA4444, { 255, 0, 68, 255, 0, 0, 0, 255 } },
+        { "rgb565", 2, 0x13, { 0x00, 0xF8, 0x1F, 0x00 }, kCCTexture2DPixelFormat_RGB565, { 255, 0, 0, 255, 0, 0, 255, 255 } },
+        { "rgba5551", 2, 0x11, { 0x01, 0xF8, 0x3E, 0x00 }, kCCTexture2DPixelFormat_RGB5A1, { 255, 0, 0, 255, 0, 0, 255, 0 } },
+        { "a8", 2, 0x1B, { 0, 200 }, kCCTexture2DPixelFormat_A8, { 255, 255, 255, 0, 255, 255, 255, 200 } },
+        { "i8", 2, 0x16, { 10, 20 }, kCCTexture2DPixelFormat_I8, { 10, 10, 10, 255, 20, 20, 20, 255 } },
+        { "ai88", 2, 0x17, { 10, 20, 30, 40 }, kCCTexture2DPixelFormat_AI88, { 10, 10, 10, 20, 30, 30, 30, 40 } },
+        { "v3 rgba8888", 3, 0x0808080861626772ULL, { 1, 2, 3, 4, 5, 6, 7, 8 }, kCCTexture2DPixelFormat_RGBA8888, { 1, 2, 3, 4, 5, 6, 7, 8 } },
+        { "v3 bgra8888", 3, 0x0808080861726762ULL, { 3, 2, 1, 4, 7, 6, 5, 8 }, kCCTexture2DPixelFormat_RGBA8888, { 1, 2, 3, 4, 5, 6, 7, 8 } },
+        { "v3 rgb565", 3, 0x0005060500626772ULL, { 0xE0, 0x07, 0x00, 0x00 }, kCCTexture2DPixelFormat_RGB565, { 0, 255, 0, 255, 0, 0, 0, 255 } },
+        { "v3 la88", 3, 0x000008080000616cULL, { 10, 20, 30, 40 }, kCCTexture2DPixelFormat_AI88, { 10, 10, 10, 20, 30, 30, 30, 40 } },
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i)
+    {
+        const Case& c = cases[i];
+        std::vector<unsigned char> raw = c.version == 2 ? pvrV2((unsigned int)c.format, 2, 1, c.data)
+                                                        : pvrV3(c.format, 2, 1, c.data);
+        for (int container = 0; container < 2; ++container)
+        {
+            std::string path = dir + "t" + std::to_string(i) + (container ? ".pvr.ccz" : ".pvr");
+            writeFile(path, container ? ccz(raw) : raw);
+            CCTexture2D* tex = CCTextureCache::sharedTextureCache()->addImage(path.c_str());
+            ASSERT_TRUE(tex != NULL) << c.name;
+            EXPECT_EQ(2u, tex->getPixelsWide()) << c.name;
+            EXPECT_EQ(1u, tex->getPixelsHigh()) << c.name;
+            EXPECT_EQ(c.expectFormat, tex->getPixelFormat()) << c.name;
+            EXPECT_EQ(0, std::memcmp(tex->getPixelData(), c.expect, 8)) << c.name << " container " << container;
+        }
+    }
+    CCTextureCache::sharedTextureCache()->removeAllTextures();
+}
+
+TEST_F(RenderImages, UndecodablePvrAndBrokenContainersFailCleanly)
+{
+    std::vector<unsigned char> data(32, 0);
+    writeFile(dir + "pvrtc.pvr", pvrV2(0x19, 8, 8, data));
+    writeFile(dir + "pvrtc3.pvr", pvrV3(3, 8, 8, data));
+    std::vector<unsigned char> raw = pvrV2(0x12, 4, 4, std::vector<unsigned char>(64, 9));
+    std::vector<unsigned char> z = ccz(raw);
+    z.resize(z.size() - 10);
+    writeFile(dir + "cut.pvr.ccz", z);
+    writeFile(dir + "short.pvr", pvrV2(0x12, 4, 4, std::vector<unsigned char>(10, 9)));
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    EXPECT_TRUE(cache->addImage((dir + "pvrtc.pvr").c_str()) == NULL);
+    EXPECT_TRUE(cache->addImage((dir + "pvrtc3.pvr").c_str()) == NULL);
+    EXPECT_TRUE(cache->addImage((dir + "cut.pvr.ccz").c_str()) == NULL);
+    EXPECT_TRUE(cache->addImage((dir + "short.pvr").c_str()) == NULL);
+}
+
+TEST_F(RenderImages, TextureCacheSharesTexturesAndRemovesUnusedOnes)
+{
+    std::vector<unsigned char> src = samplePixels();
+    CCImage* img = new CCImage();
+    img->initWithImageData(&src[0], (int)src.size(), CCImage::kFmtRawData, 3, 2, 8);
+    img->saveToFile((dir + "e.png").c_str(), false);
+    img->release();
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    std::string path = dir + "e.png";
+    CCTexture2D* a = cache->addImage(path.c_str());
+    ASSERT_TRUE(a != NULL);
+    EXPECT_EQ(a, cache->addImage(path.c_str()));
+    EXPECT_EQ(a, cache->textureForKey(path.c_str()));
+    EXPECT_TRUE(a->hasPremultipliedAlpha());
+    EXPECT_EQ(3.0f, a->getContentSize().width);
+
+    a->retain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(a, cache->textureForKey(path.c_str()));
+    a->release();
+    cache->removeUnusedTextures();
+    EXPECT_TRUE(cache->textureForKey(path.c_str()) == NULL);
+
+    CCTexture2D* b = cache->addImage(path.c_str());
+    cache->removeTexture(b);
+    EXPECT_TRUE(cache->textureForKey(path.c_str()) == NULL);
+    cache->addImage(path.c_str());
+    cache->removeTextureForKey(path.c_str());
+    EXPECT_TRUE(cache->textureForKey(path.c_str()) == NULL);
+
+    // A missing image is NULL (the callers show the placeholder), asked twice without trouble.
+    EXPECT_TRUE(cache->addImage((dir + "missing.png").c_str()) == NULL);
+    EXPECT_TRUE(cache->addImage((dir + "missing.png").c_str()) == NULL);
+    CCTexture2D* ph = CCTextureCache::placeholderTexture();
+    ASSERT_TRUE(ph != NULL);
+    EXPECT_GT(ph->getPixelsWide(), 0u);
+}
+
+TEST_F(RenderImages, InitWithDataExpandsFormats)
+{
+    unsigned char a8[] = { 0, 128, 255, 7 };
+    CCTexture2D* t = new CCTexture2D();
+    ASSERT_TRUE(t->initWithData(a8, kCCTexture2DPixelFormat_A8, 2, 2, CCSizeMake(2, 2)));
+    EXPECT_FALSE(t->hasPremultipliedAlpha());
+    EXPECT_EQ(128, t->getPixelData()[7]);
+    EXPECT_EQ(255, t->getPixelData()[4]);
+    EXPECT_EQ(kCCTexture2DPixelFormat_A8, t->getPixelFormat());
+    EXPECT_EQ(8u, t->bitsPerPixelForFormat());
+    EXPECT_FALSE(t->initWithData(a8, kCCTexture2DPixelFormat_PVRTC4, 2, 2, CCSizeMake(2, 2)));
+    t->release();
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// The software renderer on its own: coverage, sampling, blending, scissor, targets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "CCGL.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "renderer/CCRenderer.h"
+#include "renderer/CCSoftwareRenderer.h"
+#include "textures/CCTexture2D.h"
+#include "zr_render_test_util.h"
+
+using namespace cocos2d;
+using zr_render_test::RGBA;
+using zr_render_test::screenPixel;
+
+namespace {
+
+const float kIdentity[16] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 };
+
+ccV3F_C4B_T2F_Quad quad(float l, float b, float r, float t, ccColor4B c)
+{
+    ccV3F_C4B_T2F_Quad q;
+    std::memset(&q, 0, sizeof(q));
+    q.bl.vertices = vertex3(l, b, 0); q.br.vertices = vertex3(r, b, 0);
+    q.tl.vertices = vertex3(l, t, 0); q.tr.vertices = vertex3(r, t, 0);
+    q.bl.texCoords = tex2(0, 1); q.br.texCoords = tex2(1, 1);
+    q.tl.texCoords = tex2(0, 0); q.tr.texCoords = tex2(1, 0);
+    q.bl.colors = q.br.colors = q.tl.colors = q.tr.colors = c;
+    return q;
+}
+
+ccColor4B c4(GLubyte r, GLubyte g, GLubyte b, GLubyte a) { ccColor4B c = { r, g, b, a }; return c; }
+ccBlendFunc blend(GLenum s, GLenum d) { ccBlendFunc f = { s, d }; return f; }
+RGBA px(unsigned char r, unsigned char g, unsigned char b, unsigned char a) { RGBA p = { r, g, b, a }; return p; }
+
+void draw(CCTexture2D* tex, const ccV3F_C4B_T2F_Quad& q, ccBlendFunc bf)
+{
+    CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, bf, kIdentity);
+}
+
+class RenderRaster : public ::testing::Test
+{
+protected:
+    void SetUp() { zr_render_test::resetScreen(16, 16); }
+    void TearDown() { CCPoolManager::sharedPoolManager()->pop(); }
+};
+
+TEST_F(RenderRaster, SolidQuadCoversExactlyItsPixels)
+{
+    draw(NULL, quad(2, 1, 6, 4, c4(255, 0, 0, 255)), blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+        {
+            bool inside = x >= 2 && x < 6 && y >= 1 && y < 4;
+            EXPECT_EQ(inside ? px(255, 0, 0, 255) : px(0, 0, 0, 0), screenPixel(x, y)) << x << "," << y;
+        }
+}
+
+TEST_F(RenderRaster, HalfPixelEdgesFollowPixelCentres)
+{
+    // Left edge at 2.4 covers the centre 2.5; right edge at 5.5 excludes the centre 5.5.
+    draw(NULL, quad(2.4f, 0, 5.5f, 1, c4(0, 255, 0, 255)), blend(GL_ONE, GL_ZERO));
+    EXPECT_EQ(0, screenPixel(1, 0).a);
+    EXPECT_EQ(255, screenPixel(2, 0).g);
+    EXPECT_EQ(255, screenPixel(4, 0).g);
+    EXPECT_EQ(0, screenPixel(5, 0).a);
+}
+
+TEST_F(RenderRaster, TexturedQuadOneToOneReproducesTexelsWithBothFilters)
+{
+    std::vector<unsigned char> t(4 * 4 * 4);
+    for (int i = 0; i < 16; ++i) { t[i * 4] = (unsigned char)(i * 16); t[i * 4 + 1] = (unsigned char)(255 - i * 16); t[i * 4 + 2] = 7; t[i * 4 + 3] = 255; }
+    for (int linear = 0; linear < 2; ++linear)
+    {
+        zr_render_test::resetScreen(16, 16);
+        CCTexture2D* tex = zr_render_test::makeTexture(t, 4, 4, true);
+        if (linear) tex->setAntiAliasTexParameters(); else tex->setAliasTexParameters();
+        draw(tex, quad(3, 5, 7, 9, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
+        for (int ty = 0; ty < 4; ++ty)
+            for (int tx = 0; tx < 4; ++tx)
+            {
+                // texture row 0 is the top of the quad
+                RGBA p = screenPixel(3 + tx, 8 - ty);
+                EXPECT_EQ(t[(ty * 4 + tx) * 4], p.r) << tx << "," << ty << " linear " << linear;
+                EXPECT_EQ(t[(ty * 4 + tx) * 4 + 1], p.g);
+            }
+    }
+}
+
+TEST_F(RenderRaster, NearestMagnificationRepeatsTexels)
+{
+    std::vector<unsigned char> t = { 255, 0, 0, 255, 0, 0, 255, 255 };
+    CCTexture2D* tex = zr_render_test::makeTexture(t, 2, 1, true);
+    tex->setAliasTexParameters();
+    draw(tex, quad(0, 0, 8, 2, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ZERO));
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(x < 4 ? px(255, 0, 0, 255) : px(0, 0, 255, 255), screenPixel(x, 1)) << x;
+}
+
+TEST_F(RenderRaster, BlendFunctions)
+{
+    struct Case { GLenum s, d; ccColor4B src; RGBA dst; RGBA expect; };
+    const Case cases[] = {
+        // premultiplied over: 50% red over opaque blue
+        { GL_ONE, GL_ONE_MINUS_SRC_ALPHA, c4(128, 0, 0, 128), px(0, 0, 255, 255), px(128, 0, 127, 255) },
+        // straight alpha over
+        { GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, c4(255, 0, 0, 128), px(0, 0, 255, 255), px(128, 0, 127, 191) },
+        // additive saturates
+        { GL_ONE, GL_ONE, c4(200, 100, 0, 255), px(100, 100, 100, 255), px(255, 200, 100, 255) },
+        // alpha additive
+        { GL_SRC_ALPHA, GL_ONE, c4(255, 0, 0, 128), px(0, 0, 100, 255), px(128, 0, 100, 255) },
+        // multiply
+        { GL_DST_COLOR, GL_ZERO, c4(128, 255, 0, 255), px(200, 200, 200, 255), px(100, 200, 0, 255) },
+        // copy
+        { GL_ONE, GL_ZERO, c4(10, 20, 30, 40), px(200, 200, 200, 255), px(10, 20, 30, 40) },
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i)
+    {
+        const Case& c = cases[i];
+        zr_render_test::resetScreen(4, 4);
+        CCRenderer::sharedRenderer()->clear(c.dst.r / 255.f, c.dst.g / 255.f, c.dst.b / 255.f, c.dst.a / 255.f);
+        draw(NULL, quad(0, 0, 4, 4, c.src), blend(c.s, c.d));
+        RGBA got = screenPixel(1, 1);
+        EXPECT_NEAR(c.expect.r, got.r, 1) << "case " << i;
+        EXPECT_NEAR(c.expect.g, got.g, 1) << "case " << i;
+        EXPECT_NEAR(c.expect.b, got.b, 1) << "case " << i;
+        EXPECT_NEAR(c.expect.a, got.a, 1) << "case " << i;
+    }
+}
+
+TEST_F(RenderRaster, TrianglesSharingAnEdgeBlendEachPixelOnce)
+{
+    // A fan of translucent triangles over a rotated square: every covered pixel gets exactly one layer.
+    ccV3F_C4B_T2F v[5];
+    std::memset(v, 0, sizeof(v));
+    const float pts[5][2] = { { 8, 8 }, { 8, 1 }, { 15, 8 }, { 8, 15 }, { 1, 8 } };
+    for (int i = 0; i < 5; ++i) { v[i].vertices = vertex3(pts[i][0], pts[i][1], 0); v[i].colors = c4(0, 0, 100, 100); }
+    unsigned short idx[] = { 0, 1, 2, 3, 4, 1 };
+    CCRenderer::sharedRenderer()->drawTriangles(NULL, v, 5, idx, 6, kCCRenderTriangleFan, blend(GL_ONE, GL_ONE));
+    int covered = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+        {
+            RGBA p = screenPixel(x, y);
+            EXPECT_TRUE(p.b == 0 || p.b == 100) << x << "," << y << " got " << (int)p.b;
+            covered += p.b == 100;
+        }
+    EXPECT_NEAR(98, covered, 8);
+}
+
+TEST_F(RenderRaster, ScissorCutsDrawingAndClears)
+{
+    CCRenderer* r = CCRenderer::sharedRenderer();
+    r->setScissorRect(4, 2, 3, 5);
+    r->setScissorEnabled(true);
+    draw(NULL, quad(0, 0, 16, 16, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ZERO));
+    r->setScissorEnabled(false);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+        {
+            bool inside = x >= 4 && x < 7 && y >= 2 && y < 7;
+            EXPECT_EQ(inside ? 255 : 0, screenPixel(x, y).a) << x << "," << y;
+        }
+    // glScissor / glEnable go to the same state; clear respects it.
+    glScissor(0, 0, 2, 2);
+    glEnable(GL_SCISSOR_TEST);
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_EQ(px(255, 0, 0, 255), screenPixel(1, 1));
+    EXPECT_EQ(px(255, 255, 255, 255), screenPixel(5, 5));
+    EXPECT_EQ(px(0, 0, 0, 0), screenPixel(3, 3));
+}
+
+TEST_F(RenderRaster, PushedTargetReceivesDrawingInGlRowOrder)
+{
+    std::vector<unsigned char> buf(8 * 4 * 4, 0);
+    ccRenderTarget t;
+    t.pixels = &buf[0]; t.width = 8; t.height = 4; t.bottomUp = true;
+    t.originX = 0; t.originY = 0; t.scaleX = 1; t.scaleY = 1;
+    CCRenderer* r = CCRenderer::sharedRenderer();
+    r->setScissorEnabled(true);
+    r->setScissorRect(0, 0, 1, 1);
+    r->pushTarget(t);
+    EXPECT_FALSE(r->isScissorEnabled());
+    draw(NULL, quad(0, 0, 2, 1, c4(0, 255, 0, 255)), blend(GL_ONE, GL_ZERO));
+    r->popTarget();
+    EXPECT_TRUE(r->isScissorEnabled());
+    r->setScissorEnabled(false);
+    EXPECT_EQ(255, buf[1]);              // row 0 = y 0
+    EXPECT_EQ(0, buf[(8 * 3) * 4 + 1]);  // top row untouched
+    EXPECT_EQ(0, screenPixel(0, 0).a);   // the screen is not drawn on
+}
+
+TEST_F(RenderRaster, BandsOnSeveralThreadsGiveTheSameImage)
+{
+    std::vector<unsigned char> t(8 * 8 * 4);
+    for (size_t i = 0; i < t.size(); ++i) t[i] = (unsigned char)(i * 37);
+    for (size_t i = 3; i < t.size(); i += 4) t[i] = 255;
+    std::vector<unsigned char> images[2];
+    for (int run = 0; run < 2; ++run)
+    {
+        CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(CCRenderer::sharedRenderer());
+        ASSERT_TRUE(sw != NULL);
+        sw->setThreadCount(run == 0 ? 1 : 4);
+        zr_render_test::resetScreen(300, 300);
+        CCTexture2D* tex = zr_render_test::makeTexture(t, 8, 8, true);
+        for (int i = 0; i < 200; ++i)
+        {
+            float m[16];
+            std::memcpy(m, kIdentity, sizeof(m));
+            float a = i * 0.1f;
+            m[0] = std::cos(a) * 3; m[1] = std::sin(a) * 3; m[4] = -std::sin(a) * 3; m[5] = std::cos(a) * 3;
+            m[12] = (float)(i * 7 % 280); m[13] = (float)(i * 13 % 280);
+            ccV3F_C4B_T2F_Quad q = quad(0, 0, 10, 10, c4(200, 200, 200, 200));
+            CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA), m);
+        }
+        const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
+        images[run].assign(p, p + 300 * 300 * 4);
+    }
+    EXPECT_TRUE(images[0] == images[1]);
+}
+
+} // namespace
