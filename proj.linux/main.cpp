@@ -1,2 +1,87 @@
 // Process entry of the desktop client.
-int main() { return 0; }
+//
+// For now the client starts the engine headless: a 960x640 design resolution
+// (show all), a trivial scene, a few frames, exit 0.
+//   --frames N   number of frames to run (default 3)
+#include <cstdlib>
+#include <cstring>
+
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+namespace {
+
+class HeadlessApp : public CCApplication
+{
+public:
+    explicit HeadlessApp(int frames) : m_frames(frames) {}
+
+    virtual bool applicationDidFinishLaunching()
+    {
+        CCDirector* director = CCDirector::sharedDirector();
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        director->setOpenGLView(view);
+        view->setDesignResolutionSize(960, 640, kResolutionShowAll);
+        director->setAnimationInterval(1.0 / 60);
+
+        CCScene* scene = CCScene::create();
+        FrameCounter* counter = FrameCounter::create(m_frames);
+        scene->addChild(counter);
+        director->runWithScene(scene);
+        return true;
+    }
+
+    virtual void applicationDidEnterBackground() { CCDirector::sharedDirector()->stopAnimation(); }
+    virtual void applicationWillEnterForeground() { CCDirector::sharedDirector()->startAnimation(); }
+
+private:
+    // Ends the director after the given number of frames.
+    class FrameCounter : public CCNode
+    {
+    public:
+        static FrameCounter* create(int frames)
+        {
+            FrameCounter* counter = new FrameCounter();
+            counter->init();
+            counter->m_left = frames;
+            counter->autorelease();
+            return counter;
+        }
+        virtual void onEnter()
+        {
+            CCNode::onEnter();
+            scheduleUpdate();
+        }
+        virtual void update(float)
+        {
+            if (--m_left <= 0) {
+                unscheduleUpdate();
+                CCDirector::sharedDirector()->end();
+            }
+        }
+
+    private:
+        int m_left = 0;
+    };
+
+    int m_frames;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int frames = 3;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            frames = std::atoi(argv[++i]);
+            if (frames < 1) frames = 1;
+        }
+    }
+
+    HeadlessApp app(frames);
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    view->setFrameSize(960, 640);
+    return CCApplication::sharedApplication()->run();
+}

@@ -181,3 +181,14 @@ TEST_F(UserDefaultTest, PurgeLooksTheWritableFolderUpAgain)
     EXPECT_EQ(0, ud->getIntegerForKey("where"));
     CCUserDefault::purgeSharedUserDefault();
 }
+
+TEST_F(UserDefaultTest, AnUnusableWritableFolderGivesDefaultsWithoutFailing)
+{
+    dir.write("blocker", "a file where the folder should be");
+    CCFileUtils::sharedFileUtils()->setWritablePath(dir.path() + "blocker/sub");
+    CCUserDefault* ud = restart();
+    EXPECT_FALSE(CCUserDefault::isXMLFileExist());
+    ud->setIntegerForKey("k", 3);
+    EXPECT_EQ(8, ud->getIntegerForKey("k", 8));
+    EXPECT_EQ("a file where the folder should be", ServicesTempDir::read(dir.path() + "blocker"));
+}

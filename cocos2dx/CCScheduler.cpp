@@ -1,0 +1,485 @@
+#include "CCScheduler.h"
+
+#include <algorithm>
+
+#include "CCDirector.h"
+#include "ccMacros.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCSet.h"
+
+NS_CC_BEGIN
+
+// ---- CCTimer -------------------------------------------------------------
+
+CCTimer::CCTimer()
+    : m_pTarget(NULL)
+    , m_fElapsed(-1)
+    , m_bRunForever(false)
+    , m_bUseDelay(false)
+    , m_uTimesExecuted(0)
+    , m_uRepeat(0)
+    , m_fDelay(0.0f)
+    , m_fInterval(0.0f)
+    , m_pfnSelector(NULL)
+    , m_pScheduler(NULL)
+{
+}
+
+CCTimer* CCTimer::timerWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector)
+{
+    CCTimer* pTimer = new CCTimer();
+    pTimer->initWithTarget(pTarget, pfnSelector, 0.0f, kCCRepeatForever, 0.0f);
+    pTimer->autorelease();
+    return pTimer;
+}
+
+CCTimer* CCTimer::timerWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float fSeconds)
+{
+    CCTimer* pTimer = new CCTimer();
+    pTimer->initWithTarget(pTarget, pfnSelector, fSeconds, kCCRepeatForever, 0.0f);
+    pTimer->autorelease();
+    return pTimer;
+}
+
+bool CCTimer::initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector)
+{
+    return initWithTarget(pTarget, pfnSelector, 0, kCCRepeatForever, 0.0f);
+}
+
+bool CCTimer::initWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float fSeconds, unsigned int nRepeat, float fDelay)
+{
+    m_pTarget = pTarget;
+    m_pfnSelector = pfnSelector;
+    m_fElapsed = -1;
+    m_fInterval = fSeconds;
+    m_fDelay = fDelay;
+    m_bUseDelay = (fDelay > 0.0f);
+    m_uRepeat = nRepeat;
+    m_bRunForever = (nRepeat == kCCRepeatForever);
+    return true;
+}
+
+float CCTimer::getInterval() const
+{
+    return m_fInterval;
+}
+
+void CCTimer::setInterval(float fInterval)
+{
+    m_fInterval = fInterval;
+}
+
+SEL_SCHEDULE CCTimer::getSelector() const
+{
+    return m_pfnSelector;
+}
+
+void CCTimer::update(float dt)
+{
+    if (m_fElapsed == -1) {
+        // the first tick only starts the timer
+        m_fElapsed = 0;
+        m_uTimesExecuted = 0;
+        return;
+    }
+
+    if (m_bRunForever && !m_bUseDelay) {
+        m_fElapsed += dt;
+        if (m_fElapsed >= m_fInterval) {
+            if (m_pTarget && m_pfnSelector) (m_pTarget->*m_pfnSelector)(m_fElapsed);
+            m_fElapsed = 0;
+        }
+        return;
+    }
+
+    m_fElapsed += dt;
+    if (m_bUseDelay) {
+        if (m_fElapsed >= m_fDelay) {
+            if (m_pTarget && m_pfnSelector) (m_pTarget->*m_pfnSelector)(m_fElapsed);
+            m_fElapsed = m_fElapsed - m_fDelay;
+            m_uTimesExecuted += 1;
+            m_bUseDelay = false;
+        }
+    } else {
+        if (m_fElapsed >= m_fInterval) {
+            if (m_pTarget && m_pfnSelector) (m_pTarget->*m_pfnSelector)(m_fElapsed);
+            m_fElapsed = 0;
+            m_uTimesExecuted += 1;
+        }
+    }
+
+    if (!m_bRunForever && m_uTimesExecuted > m_uRepeat) {
+        CCScheduler* scheduler = m_pScheduler ? m_pScheduler : CCDirector::sharedDirector()->getScheduler();
+        scheduler->unscheduleSelector(m_pfnSelector, m_pTarget);
+    }
+}
+
+// ---- CCScheduler ---------------------------------------------------------
+
+struct CCScheduler::TimerTarget {
+    CCObject* target;           // retained while the entry is live; NULL once removed
+    CCArray* timers;
+    bool paused;
+    unsigned int timerIndex;    // position of the running timer during an update
+    CCTimer* currentTimer;
+    bool currentTimerSalvaged;
+};
+
+struct CCScheduler::UpdateEntry {
+    CCObject* target;           // retained
+    int priority;
+    unsigned long long sequence;
+    bool paused;
+    bool markedForDeletion;
+};
+
+CCScheduler::CCScheduler(void)
+    : m_fTimeScale(1.0f)
+    , m_pCurrentTarget(NULL)
+    , m_bCurrentTargetSalvaged(false)
+    , m_uUpdateSequence(0)
+    , m_bUpdateHashLocked(false)
+    , m_nUpdateDepth(0)
+{
+}
+
+CCScheduler::~CCScheduler(void)
+{
+    unscheduleAll();
+    for (size_t i = 0; i < m_timerTargets.size(); ++i) delete m_timerTargets[i];
+    m_timerTargets.clear();
+}
+
+void CCScheduler::removeTimerTarget(TimerTarget* element)
+{
+    if (element->target == NULL) return;
+    CCObject* target = element->target;
+    m_timerIndex.erase(target);
+    element->target = NULL;
+    CC_SAFE_RELEASE_NULL(element->timers);
+
+    if (m_nUpdateDepth == 0) {
+        std::vector<TimerTarget*>::iterator it = std::find(m_timerTargets.begin(), m_timerTargets.end(), element);
+        if (it != m_timerTargets.end()) m_timerTargets.erase(it);
+        delete element;
+    }
+    // during an update the dead entry stays in the list and is swept at the end
+
+    // last: releasing the target may run its destructor, which may call back in here
+    target->release();
+}
+
+void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused)
+{
+    scheduleSelector(pfnSelector, pTarget, fInterval, kCCRepeatForever, 0.0f, bPaused);
+}
+
+void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, unsigned int repeat, float delay, bool bPaused)
+{
+    CCAssert(pfnSelector, "Argument selector must be non-NULL");
+    CCAssert(pTarget, "Argument target must be non-NULL");
+    if (!pfnSelector || !pTarget) return;
+
+    TimerTarget* element = NULL;
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
+    if (found == m_timerIndex.end()) {
+        element = new TimerTarget();
+        element->target = pTarget;
+        element->timers = NULL;
+        element->paused = bPaused;  // the first timer sets the pause state of all of them
+        element->timerIndex = 0;
+        element->currentTimer = NULL;
+        element->currentTimerSalvaged = false;
+        pTarget->retain();
+        m_timerTargets.push_back(element);
+        m_timerIndex[pTarget] = element;
+    } else {
+        element = found->second;
+        CCAssert(element->paused == bPaused, "CCScheduler#scheduleSelector. the target's paused state differs");
+    }
+
+    if (element->timers == NULL) {
+        element->timers = CCArray::createWithCapacity(4);
+        element->timers->retain();
+    } else {
+        for (unsigned int i = 0; i < element->timers->data->num; ++i) {
+            CCTimer* timer = static_cast<CCTimer*>(element->timers->data->arr[i]);
+            if (pfnSelector == timer->getSelector()) {
+                // already scheduled: only the interval changes
+                timer->setInterval(fInterval);
+                return;
+            }
+        }
+    }
+
+    CCTimer* pTimer = new CCTimer();
+    pTimer->initWithTarget(pTarget, pfnSelector, fInterval, repeat, delay);
+    pTimer->setScheduler(this);
+    element->timers->addObject(pTimer);
+    pTimer->release();
+}
+
+void CCScheduler::unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget)
+{
+    if (pTarget == NULL || pfnSelector == NULL) return;
+
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
+    if (found == m_timerIndex.end()) return;
+    TimerTarget* element = found->second;
+
+    for (unsigned int i = 0; i < element->timers->data->num; ++i) {
+        CCTimer* timer = static_cast<CCTimer*>(element->timers->data->arr[i]);
+        if (pfnSelector != timer->getSelector()) continue;
+
+        if (timer == element->currentTimer && !element->currentTimerSalvaged) {
+            // it is running: keep it alive until its update returns
+            element->currentTimer->retain();
+            element->currentTimerSalvaged = true;
+        }
+        element->timers->removeObjectAtIndex(i, true);
+
+        // keep the update loop's position on the next timer (wraps to -1 before its ++)
+        if (element->timerIndex >= i) element->timerIndex--;
+
+        if (element->timers->count() == 0) {
+            if (m_pCurrentTarget == element)
+                m_bCurrentTargetSalvaged = true;
+            else
+                removeTimerTarget(element);
+        }
+        return;
+    }
+}
+
+void CCScheduler::appendUpdateEntry(CCObject* target, int priority, bool paused)
+{
+    UpdateEntry* entry = new UpdateEntry();
+    entry->target = target;
+    entry->priority = priority;
+    entry->sequence = m_uUpdateSequence++;
+    entry->paused = paused;
+    entry->markedForDeletion = false;
+    target->retain();
+
+    // after every entry of lower or equal priority
+    std::vector<UpdateEntry*>::iterator pos = m_updates.begin();
+    while (pos != m_updates.end() && (*pos)->priority <= priority) ++pos;
+    m_updates.insert(pos, entry);
+    m_updateIndex[target] = entry;
+}
+
+void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool bPaused)
+{
+    if (pTarget == NULL) return;
+    std::unordered_map<const CCObject*, UpdateEntry*>::iterator found = m_updateIndex.find(pTarget);
+    if (found != m_updateIndex.end()) {
+        // unscheduled during this update and scheduled again: it simply stays
+        CCAssert(found->second->markedForDeletion, "CCScheduler: the target's update is already scheduled");
+        found->second->markedForDeletion = false;
+        return;
+    }
+    appendUpdateEntry(pTarget, nPriority, bPaused);
+}
+
+void CCScheduler::removeUpdateEntry(UpdateEntry* entry)
+{
+    m_updateIndex.erase(entry->target);
+    std::vector<UpdateEntry*>::iterator it = std::find(m_updates.begin(), m_updates.end(), entry);
+    if (it != m_updates.end()) m_updates.erase(it);
+    CCObject* target = entry->target;
+    delete entry;
+    target->release();
+}
+
+void CCScheduler::unscheduleUpdateForTarget(const CCObject* pTarget)
+{
+    if (pTarget == NULL) return;
+    std::unordered_map<const CCObject*, UpdateEntry*>::iterator found = m_updateIndex.find(pTarget);
+    if (found == m_updateIndex.end()) return;
+    if (m_bUpdateHashLocked)
+        found->second->markedForDeletion = true;
+    else
+        removeUpdateEntry(found->second);
+}
+
+void CCScheduler::unscheduleAllForTarget(CCObject* pTarget)
+{
+    if (pTarget == NULL) return;
+
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
+    if (found != m_timerIndex.end()) {
+        TimerTarget* element = found->second;
+        if (element->currentTimer && !element->currentTimerSalvaged &&
+            element->timers->containsObject(element->currentTimer)) {
+            element->currentTimer->retain();
+            element->currentTimerSalvaged = true;
+        }
+        element->timers->removeAllObjects();
+        if (m_pCurrentTarget == element)
+            m_bCurrentTargetSalvaged = true;
+        else
+            removeTimerTarget(element);
+    }
+
+    unscheduleUpdateForTarget(pTarget);
+}
+
+void CCScheduler::unscheduleAll(void)
+{
+    unscheduleAllWithMinPriority(kCCPrioritySystem);
+}
+
+void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
+{
+    std::vector<TimerTarget*> targets(m_timerTargets);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i]->target) unscheduleAllForTarget(targets[i]->target);
+    }
+
+    std::vector<UpdateEntry*> updates(m_updates);
+    for (size_t i = 0; i < updates.size(); ++i) {
+        if (updates[i]->priority >= nMinPriority) unscheduleUpdateForTarget(updates[i]->target);
+    }
+}
+
+bool CCScheduler::isScheduled(SEL_SCHEDULE pfnSelector, CCObject* pTarget)
+{
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
+    if (found == m_timerIndex.end() || found->second->timers == NULL) return false;
+    CCArray* timers = found->second->timers;
+    for (unsigned int i = 0; i < timers->data->num; ++i) {
+        if (static_cast<CCTimer*>(timers->data->arr[i])->getSelector() == pfnSelector) return true;
+    }
+    return false;
+}
+
+void CCScheduler::resumeTarget(CCObject* pTarget)
+{
+    if (pTarget == NULL) return;
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
+    if (found != m_timerIndex.end()) found->second->paused = false;
+    std::unordered_map<const CCObject*, UpdateEntry*>::iterator update = m_updateIndex.find(pTarget);
+    if (update != m_updateIndex.end()) update->second->paused = false;
+}
+
+void CCScheduler::pauseTarget(CCObject* pTarget)
+{
+    if (pTarget == NULL) return;
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
+    if (found != m_timerIndex.end()) found->second->paused = true;
+    std::unordered_map<const CCObject*, UpdateEntry*>::iterator update = m_updateIndex.find(pTarget);
+    if (update != m_updateIndex.end()) update->second->paused = true;
+}
+
+bool CCScheduler::isTargetPaused(CCObject* pTarget)
+{
+    CCAssert(pTarget != NULL, "target must be non nil");
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
+    if (found != m_timerIndex.end()) return found->second->paused;
+    std::unordered_map<const CCObject*, UpdateEntry*>::iterator update = m_updateIndex.find(pTarget);
+    if (update != m_updateIndex.end()) return update->second->paused;
+    return false;
+}
+
+CCSet* CCScheduler::pauseAllTargets()
+{
+    return pauseAllTargetsWithMinPriority(kCCPrioritySystem);
+}
+
+CCSet* CCScheduler::pauseAllTargetsWithMinPriority(int nMinPriority)
+{
+    CCSet* idsWithSelectors = CCSet::create();
+
+    for (size_t i = 0; i < m_timerTargets.size(); ++i) {
+        TimerTarget* element = m_timerTargets[i];
+        if (element->target == NULL) continue;
+        element->paused = true;
+        idsWithSelectors->addObject(element->target);
+    }
+    for (size_t i = 0; i < m_updates.size(); ++i) {
+        UpdateEntry* entry = m_updates[i];
+        if (entry->priority >= nMinPriority) {
+            entry->paused = true;
+            idsWithSelectors->addObject(entry->target);
+        }
+    }
+    return idsWithSelectors;
+}
+
+void CCScheduler::resumeTargets(CCSet* pTargetsToResume)
+{
+    if (pTargetsToResume == NULL) return;
+    for (CCSetIterator it = pTargetsToResume->begin(); it != pTargetsToResume->end(); ++it) resumeTarget(*it);
+}
+
+void CCScheduler::update(float dt)
+{
+    const bool outerLocked = m_bUpdateHashLocked;
+    m_bUpdateHashLocked = true;
+    ++m_nUpdateDepth;
+
+    if (m_fTimeScale != 1.0f) dt *= m_fTimeScale;
+
+    // update entries, by priority; entries are only freed at the end, so the
+    // snapshot stays valid whatever the callbacks do
+    std::vector<UpdateEntry*> updates(m_updates);
+    for (size_t i = 0; i < updates.size(); ++i) {
+        UpdateEntry* entry = updates[i];
+        if (!entry->paused && !entry->markedForDeletion) entry->target->update(dt);
+    }
+
+    // custom selectors; targets added meanwhile are reached in this pass
+    TimerTarget* outerTarget = m_pCurrentTarget;
+    const bool outerSalvaged = m_bCurrentTargetSalvaged;
+    for (size_t t = 0; t < m_timerTargets.size(); ++t) {
+        TimerTarget* element = m_timerTargets[t];
+        if (element->target == NULL) continue;
+
+        m_pCurrentTarget = element;
+        m_bCurrentTargetSalvaged = false;
+
+        if (!element->paused) {
+            // the timers array may change while inside this loop
+            for (element->timerIndex = 0; element->timers && element->timerIndex < element->timers->data->num; ++(element->timerIndex)) {
+                element->currentTimer = static_cast<CCTimer*>(element->timers->data->arr[element->timerIndex]);
+                element->currentTimerSalvaged = false;
+
+                element->currentTimer->update(dt);
+
+                if (element->currentTimerSalvaged) {
+                    // it removed itself; it was kept alive for the length of its step
+                    element->currentTimer->release();
+                }
+                element->currentTimer = NULL;
+            }
+        }
+
+        m_pCurrentTarget = NULL;
+        if (m_bCurrentTargetSalvaged && element->timers && element->timers->count() == 0) removeTimerTarget(element);
+    }
+    m_pCurrentTarget = outerTarget;
+    m_bCurrentTargetSalvaged = outerSalvaged;
+
+    --m_nUpdateDepth;
+    m_bUpdateHashLocked = outerLocked;
+
+    if (m_nUpdateDepth == 0) {
+        // sweep what was removed during the pass
+        for (size_t i = 0; i < m_updates.size();) {
+            if (m_updates[i]->markedForDeletion)
+                removeUpdateEntry(m_updates[i]);
+            else
+                ++i;
+        }
+        for (size_t i = 0; i < m_timerTargets.size();) {
+            if (m_timerTargets[i]->target == NULL) {
+                delete m_timerTargets[i];
+                m_timerTargets.erase(m_timerTargets.begin() + i);
+            } else {
+                ++i;
+            }
+        }
+    }
+}
+
+NS_CC_END
