@@ -109,9 +109,9 @@ public:
     virtual void addChild(CCNode* child, int zOrder);
     virtual void addChild(CCNode* child, int zOrder, int tag);
     /** First child in array order with the tag, or NULL. */
-    virtual CCNode* getChildByTag(int tag);
+    CCNode* getChildByTag(int tag);
     virtual CCArray* getChildren();
-    virtual unsigned int getChildrenCount(void) const;
+    unsigned int getChildrenCount(void) const;
 
     virtual void setParent(CCNode* parent);
     virtual CCNode* getParent();
@@ -163,34 +163,34 @@ public:
     // actions
     virtual void setActionManager(CCActionManager* actionManager);
     virtual CCActionManager* getActionManager();
-    virtual CCAction* runAction(CCAction* action);
-    virtual void stopAllActions(void);
-    virtual void stopAction(CCAction* action);
-    virtual void stopActionByTag(int tag);
-    virtual CCAction* getActionByTag(int tag);
-    virtual unsigned int numberOfRunningActions(void);
+    CCAction* runAction(CCAction* action);
+    void stopAllActions(void);
+    void stopAction(CCAction* action);
+    void stopActionByTag(int tag);
+    CCAction* getActionByTag(int tag);
+    unsigned int numberOfRunningActions(void);
 
     // timers
     virtual void setScheduler(CCScheduler* scheduler);
     virtual CCScheduler* getScheduler();
-    virtual bool isScheduled(SEL_SCHEDULE selector);
-    virtual void scheduleUpdate(void);
-    virtual void scheduleUpdateWithPriority(int priority);
-    virtual void unscheduleUpdate(void);
-    virtual void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
-    virtual void schedule(SEL_SCHEDULE selector, float interval);
-    virtual void scheduleOnce(SEL_SCHEDULE selector, float delay);
-    virtual void schedule(SEL_SCHEDULE selector);
-    virtual void unschedule(SEL_SCHEDULE selector);
-    virtual void unscheduleAllSelectors(void);
-    virtual void resumeSchedulerAndActions(void);
-    virtual void pauseSchedulerAndActions(void);
+    bool isScheduled(SEL_SCHEDULE selector);
+    void scheduleUpdate(void);
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate(void);
+    void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
+    void schedule(SEL_SCHEDULE selector, float interval);
+    void scheduleOnce(SEL_SCHEDULE selector, float delay);
+    void schedule(SEL_SCHEDULE selector);
+    void unschedule(SEL_SCHEDULE selector);
+    void unscheduleAllSelectors(void);
+    void resumeSchedulerAndActions(void);
+    void pauseSchedulerAndActions(void);
     virtual void update(float delta);
 
     // transforms
     /** Multiplies the current model-view matrix by this node's transform. */
-    virtual void transform(void);
-    virtual void transformAncestors(void);
+    void transform(void);
+    void transformAncestors(void);
     virtual void updateTransform(void);
     virtual CCAffineTransform nodeToParentTransform(void);
     virtual CCAffineTransform parentToNodeTransform(void);

@@ -5,6 +5,7 @@
 #include "textures/CCTextureCache.h"
 #include "platform/CCFileUtils.h"
 #include "cocoa/CCArray.h"
+#include "support/CCPointExtension.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

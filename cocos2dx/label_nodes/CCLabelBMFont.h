@@ -13,6 +13,8 @@
 
 NS_CC_BEGIN
 
+class CCSprite;
+
 enum {
     kCCLabelAutomaticWidth = -1,
 };

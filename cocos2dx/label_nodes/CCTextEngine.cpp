@@ -300,12 +300,13 @@ bool canBreakBefore(const std::vector<Item>& items, size_t j) {
     return isCJK(cur) || isCJK(prev);
 }
 
-void addLine(Layout& L, size_t begin, size_t end) {
+// wrapped: the line ends at a wrap point, where its trailing spaces take no room.
+void addLine(Layout& L, size_t begin, size_t end, bool wrapped = false) {
     Line line;
     line.begin = begin;
     line.end = end;
     size_t visibleEnd = end;
-    while (visibleEnd > begin && isSpace(L.items[visibleEnd - 1].cp)) --visibleEnd;
+    while (wrapped && visibleEnd > begin && isSpace(L.items[visibleEnd - 1].cp)) --visibleEnd;
     long pen = 0;
     int ink = 0;
     for (size_t j = begin; j < end; ++j) {
@@ -389,7 +390,7 @@ bool buildLayout(const std::string& utf8, const TextStyle& style, Layout* out) {
             }
             size_t lineEnd = j;
             if (j < pend && haveBreak) lineEnd = lastBreak;
-            addLine(L, i, lineEnd);
+            addLine(L, i, lineEnd, lineEnd < pend);
             i = lineEnd;
             if (i < pend && i > p) {
                 // spaces at a wrap point are swallowed

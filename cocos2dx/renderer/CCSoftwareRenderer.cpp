@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -246,6 +247,118 @@ static void span(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
     }
 }
 
+
+// Packed forms of the commonest case: a white, fully opaque vertex colour and
+// premultiplied "over" (GL_ONE, GL_ONE_MINUS_SRC_ALPHA). Pixels as 32-bit words,
+// two channels per multiply.
+static inline unsigned int overPacked(unsigned int src, unsigned int dst)
+{
+    unsigned int sa = src >> 24;
+    if (sa == 255) return src;
+    if (src == 0) return dst;
+    const unsigned int M = 0x00FF00FFu;
+    unsigned int ia = 255 - sa;
+    unsigned int rb = (dst & M) * ia;
+    rb = ((rb + 0x00800080u + ((rb >> 8) & M)) >> 8) & M;
+    unsigned int ag = ((dst >> 8) & M) * ia;
+    ag = ((ag + 0x00800080u + ((ag >> 8) & M)) >> 8) & M;
+    // saturating add per channel
+    unsigned int lo = (src & M) + rb, hi = ((src >> 8) & M) + ag;
+    unsigned int ml = lo & 0x01000100u, mh = hi & 0x01000100u;
+    lo = (lo | (ml - (ml >> 8))) & M;
+    hi = (hi | (mh - (mh >> 8))) & M;
+    return lo | (hi << 8);
+}
+
+static inline unsigned int lerpPacked(unsigned int a, unsigned int b, unsigned int f)
+{
+    const unsigned int M = 0x00FF00FFu;
+    unsigned int g = 256 - f;
+    unsigned int rb = (((a & M) * g + (b & M) * f) >> 8) & M;
+    unsigned int ag = ((((a >> 8) & M) * g + ((b >> 8) & M) * f) >> 8) & M;
+    return rb | (ag << 8);
+}
+
+static void spanNearestWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th;
+    int u = s.u, v = s.v;
+    const int n = x1 - x0;
+    if (s.dv == 0 && (s.du == 65536 || s.du == -65536))
+    {
+        int ty = v >> 16;
+        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+        const unsigned int* row = tex + (size_t)ty * tw;
+        int tx = u >> 16, step = s.du > 0 ? 1 : -1;
+        int last = tx + step * (n - 1);
+        if (tx >= 0 && tx < tw && last >= 0 && last < tw)
+        {
+            const unsigned int* t = row + tx;
+            for (int i = 0; i < n; ++i, t += step) d[i] = overPacked(*t, d[i]);
+            return;
+        }
+    }
+    if (n <= 0) return;
+    int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
+    if (std::min(ua, ub) >= 0 && std::max(ua, ub) < tw && std::min(va, vb) >= 0 && std::max(va, vb) < th)
+    {
+        for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+            d[i] = overPacked(tex[(size_t)(v >> 16) * tw + (u >> 16)], d[i]);
+        return;
+    }
+    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    {
+        int tx = u >> 16, ty = v >> 16;
+        tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+        d[i] = overPacked(tex[(size_t)ty * tw + tx], d[i]);
+    }
+}
+
+static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th;
+    int u = s.u - 32768, v = s.v - 32768;
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    {
+        // all four taps inside the texture over the whole span: no clamping
+        int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
+        if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
+        {
+            for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+            {
+                const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
+                unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
+                if ((a | b | c | e) == 0) continue;
+                unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+                d[i] = overPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
+            }
+            return;
+        }
+    }
+    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    {
+        int tx = u >> 16, ty = v >> 16;
+        unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+        int tx1 = tx + 1, ty1 = ty + 1;
+        tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+        tx1 = tx1 < 0 ? 0 : (tx1 >= tw ? tw - 1 : tx1);
+        ty1 = ty1 < 0 ? 0 : (ty1 >= th ? th - 1 : ty1);
+        const unsigned int* r0 = tex + (size_t)ty * tw;
+        const unsigned int* r1 = tex + (size_t)ty1 * tw;
+        unsigned int a = r0[tx], b = r0[tx1], c = r1[tx], e = r1[tx1];
+        if ((a | b | c | e) == 0) continue;
+        unsigned int top = lerpPacked(a, b, fx), bottom = lerpPacked(c, e, fx);
+        d[i] = overPacked(lerpPacked(top, bottom, fy), d[i]);
+    }
+}
+
 typedef void (*SpanFn)(unsigned char*, int, int, SpanSetup&);
 
 template <int TEX, int COL>
@@ -275,6 +388,11 @@ static SpanFn pickColour(int col, int blend)
 
 static SpanFn pickSpan(int tex, int col, int blend)
 {
+    if (col == kColWhite && blend == kBlendPremulOver)
+    {
+        if (tex == kTexNearest) return &spanNearestWhiteOver;
+        if (tex == kTexLinear) return &spanLinearWhiteOver;
+    }
     switch (tex)
     {
     case kTexNone: return pickColour<kTexNone>(col, blend);
@@ -335,8 +453,11 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
         plane(v[ia].v * s.th, v[ib].v * s.th, v[ic].v * s.th, vdx, vdy);
         texMode = tex->isLinearFilter() ? kTexLinear : kTexNearest;
         // One texel per pixel on texel centres: bilinear equals nearest.
-        if (texMode == kTexLinear && std::fabs(std::fabs(udx) - 1) < 1e-4 && std::fabs(udy) < 1e-4 &&
-            std::fabs(vdx) < 1e-4 && std::fabs(std::fabs(vdy) - 1) < 1e-4)
+        const bool straight = std::fabs(std::fabs(udx) - 1) < 1e-4 && std::fabs(udy) < 1e-4 &&
+                              std::fabs(vdx) < 1e-4 && std::fabs(std::fabs(vdy) - 1) < 1e-4;
+        const bool turned = std::fabs(std::fabs(udy) - 1) < 1e-4 && std::fabs(udx) < 1e-4 &&
+                            std::fabs(vdy) < 1e-4 && std::fabs(std::fabs(vdx) - 1) < 1e-4;
+        if (texMode == kTexLinear && (straight || turned))
         {
             double u0 = v[ia].u * s.tw + udx * (0.5 - v[ia].x) + udy * (0.5 - v[ia].y);
             double v0 = v[ia].v * s.th + vdx * (0.5 - v[ia].x) + vdy * (0.5 - v[ia].y);
@@ -374,18 +495,28 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
     SpanFn fn = pickSpan(texMode, colMode, blendMode(c.src, c.dst));
     const float vc[4] = { v[ia].r, v[ia].g, v[ia].b, v[ia].a };
 
+    struct Edge { float ytop, ybot, xtop, slope; };
+    Edge edges[8];
+    int ne = 0;
+    for (int i = 0; i < n && ne < 8; ++i)
+    {
+        const CCSoftwareRenderer::Vert* a = &v[i];
+        const CCSoftwareRenderer::Vert* b = &v[(i + 1) % n];
+        if (a->y == b->y) continue;
+        if (a->y > b->y) std::swap(a, b);
+        Edge& e = edges[ne++];
+        e.ytop = a->y; e.ybot = b->y; e.xtop = a->x;
+        e.slope = (b->x - a->x) / (b->y - a->y);
+    }
     for (int row = r0; row < r1; ++row)
     {
         const float yc = row + 0.5f;
         float xl = 1e30f, xr = -1e30f;
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < ne; ++i)
         {
-            const CCSoftwareRenderer::Vert* a = &v[i];
-            const CCSoftwareRenderer::Vert* b = &v[(i + 1) % n];
-            if (a->y == b->y) continue;
-            if (a->y > b->y || (a->y == b->y && a->x > b->x)) std::swap(a, b);
-            if (yc < a->y || yc >= b->y) continue;
-            float x = a->x + (yc - a->y) * (b->x - a->x) / (b->y - a->y);
+            const Edge& e = edges[i];
+            if (yc < e.ytop || yc >= e.ybot) continue;
+            float x = e.xtop + (yc - e.ytop) * e.slope;
             xl = std::min(xl, x);
             xr = std::max(xr, x);
         }
@@ -427,7 +558,13 @@ CCSoftwareRenderer::CCSoftwareRenderer()
     std::memset(&m_screen, 0, sizeof(m_screen));
     setScreenSize(1, 1);
     unsigned int hw = std::thread::hardware_concurrency();
-    setThreadCount(hw >= 4 ? 4 : (hw >= 2 ? (int)hw : 1));
+    int n = hw >= 8 ? 8 : (hw >= 1 ? (int)hw : 1);
+    if (const char* env = getenv("ZR_RENDER_THREADS"))
+    {
+        int e = atoi(env);
+        if (e >= 1 && e <= 64) n = e;
+    }
+    setThreadCount(n);
 }
 
 CCSoftwareRenderer::~CCSoftwareRenderer()

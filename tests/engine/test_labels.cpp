@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "cocos2d.h"
+#include "renderer/CCRenderer.h"
+#include "zr_render_test_util.h"
 
 USING_NS_CC;
 
@@ -65,6 +67,9 @@ TEST(LabelTTFMeasure, WidthGrowsWithTextAndHeightIsOneLine)
     // Chinese characters are square-ish: one per font size, not a narrow box.
     CCSize zh = CCTextMeasure::measureString("中文测试", "Helvetica", 20);
     EXPECT_NEAR(zh.width, 80.0f, 4.0f);
+    // Spaces at the end of a line that is not wrapped take their room.
+    EXPECT_GT(CCTextMeasure::measureString("ab  ", "Helvetica", 20).width,
+              CCTextMeasure::measureString("ab", "Helvetica", 20).width);
     EXPECT_EQ(CCTextMeasure::measureString("", "Helvetica", 20).width, 0);
     EXPECT_EQ(CCTextMeasure::measureString("", "Helvetica", 20).height, 0);
 }
@@ -214,6 +219,32 @@ TEST(LabelTTF, NodeSizeFollowsTextFontAndDimensions)
     CCLabelProtocol* proto = empty;
     proto->setString("xyz");
     EXPECT_STREQ(proto->getString(), "xyz");
+}
+
+TEST(LabelTTF, DrawsTheTextInTheSpriteColour)
+{
+    CCLabelTTF* label = CCLabelTTF::create("HH 中", "Helvetica", 24);
+    ASSERT_TRUE(label);
+    label->setColor(ccc3(255, 0, 0));
+    label->setAnchorPoint(CCPointZero);
+    label->setPosition(ccp(10, 5));
+    const CCSize s = label->getContentSize();
+    const int W = (int)s.width + 20, H = (int)s.height + 10;
+    zr_render_test::resetScreen(W, H);
+    label->visit();
+    CCRenderer::sharedRenderer()->flush();
+    int ink = 0, outside = 0, wrongColour = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            zr_render_test::RGBA p = zr_render_test::screenPixel(x, y);
+            if (p.a == 0) continue;
+            ++ink;
+            if (x < 10 || x >= 10 + (int)s.width || y < 5 || y >= 5 + (int)s.height) ++outside;
+            if (p.g != 0 || p.b != 0 || p.r == 0) ++wrongColour;
+        }
+    EXPECT_GT(ink, 100);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(wrongColour, 0);
 }
 
 // ---- bitmap fonts ----

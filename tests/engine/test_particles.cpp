@@ -8,6 +8,8 @@
 
 #include "cocos2d.h"
 #include "ServicesTempDir.h"
+#include "renderer/CCRenderer.h"
+#include "zr_render_test_util.h"
 
 USING_NS_CC;
 
@@ -148,10 +150,11 @@ TEST(ParticleSystem, CapsAtTotalParticlesAndStopsAfterItsDuration)
     EXPECT_TRUE(ps->isFull());
     drive(ps, 0.4f);
     EXPECT_FALSE(ps->isActive()) << "the duration is over";
-    // More room does not restart a finished emitter.
+    // A new pool size restarts the system (as the layout loader relies on) and grows the pool.
     ps->setTotalParticles(20);
-    drive(ps, 0.2f);
-    EXPECT_EQ(ps->getParticleCount(), 0u);
+    EXPECT_TRUE(ps->isActive());
+    drive(ps, 0.1f);
+    EXPECT_EQ(ps->getParticleCount(), 20u);
     ps->release();
 }
 
@@ -292,4 +295,31 @@ TEST(ParticleSystem, LoadsThePropertyListWithAnEmbeddedTexture)
     EXPECT_EQ(ps->getTexture()->getPixelsHigh(), 2u);
 
     EXPECT_EQ(CCParticleSystemQuad::create((dir.path() + "missing.plist").c_str()), (CCParticleSystemQuad*)NULL);
+}
+
+TEST(ParticleSystem, DrawsOneTexturedQuadPerParticle)
+{
+    std::vector<unsigned char> white(8 * 8 * 4, 255);
+    CCParticleSystemQuad* ps = makeSystem(1, 1000, 10);
+    ps->retain();
+    ps->setTexture(zr_render_test::makeTexture(white, 8, 8, true));
+    ps->setStartSize(10);
+    ps->setPosition(ccp(20, 12));
+    const ccColor4F red = {1, 0, 0, 1};
+    ps->setStartColor(red);
+    ps->setEndColor(red);
+    ps->update(kDt);
+    ps->update(kDt);
+    zr_render_test::resetScreen(40, 30);
+    ps->visit();
+    CCRenderer::sharedRenderer()->flush();
+    // The quad is 10x10 around the emitter, tinted by the particle colour.
+    zr_render_test::RGBA inside = zr_render_test::screenPixel(20, 12);
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_EQ(inside.g, 0);
+    EXPECT_EQ(inside.a, 255);
+    EXPECT_EQ(zr_render_test::screenPixel(16, 8).r, 255);
+    EXPECT_EQ(zr_render_test::screenPixel(26, 12).a, 0);
+    EXPECT_EQ(zr_render_test::screenPixel(20, 18).a, 0);
+    ps->release();
 }
