@@ -6,6 +6,9 @@
 // The control loaders exist once the control extension is built.
 #if __has_include("GUI/CCControlExtension/CCControl.h") && __has_include("GUI/CCControlExtension/CCControlButton.h") && __has_include("GUI/CCControlExtension/CCScale9Sprite.h")
 #define CCB_HAVE_CONTROL_LOADERS 1
+#include "cocoa/CCString.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCArray.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "CCLayerLoader.h"
 

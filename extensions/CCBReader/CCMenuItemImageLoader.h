@@ -2,6 +2,9 @@
 #define _CCB_CCMENUITEMIMAGELOADER_H_
 
 #include "CCMenuItemLoader.h"
+#if __has_include("menu_nodes/CCMenuItemImage.h")
+#include "menu_nodes/CCMenuItemImage.h"
+#endif
 
 NS_CC_EXT_BEGIN
 
