@@ -8,6 +8,7 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "keypad_dispatcher/CCKeypadDispatcher.h"
 #include "kazmath/GL/matrix.h"
+#include "platform/CCRenderWindow.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "platform/CCAccelerometer.h"
@@ -167,7 +168,7 @@ void CCDirector::drawScene(void)
     // tick before clearing
     if (!m_bPaused) m_pScheduler->update(m_fDeltaTime);
 
-    // renderer: begin the frame here (clear the buffers)
+    ccRendererBeginFrame();
 
     // a scene change requested since the last frame takes effect now
     if (m_pNextScene) setNextScene();
@@ -182,7 +183,7 @@ void CCDirector::drawScene(void)
 
     m_uTotalFrames++;
 
-    // renderer: end the frame here (before the buffers are swapped)
+    ccRendererEndFrame();
     if (m_pobOpenGLView) m_pobOpenGLView->swapBuffers();
 
     if (m_bDisplayStats) calculateMPF();

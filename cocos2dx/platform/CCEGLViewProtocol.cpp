@@ -6,6 +6,7 @@
 
 #include "CCDirector.h"
 #include "ccMacros.h"
+#include "renderer/CCRenderer.h"
 #include "cocoa/CCSet.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -111,15 +112,21 @@ void CCEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h)
     m_obScissorInPixels.setRect((float)(GLint)(x * m_fScaleX + m_obViewPortRect.origin.x),
                                 (float)(GLint)(y * m_fScaleY + m_obViewPortRect.origin.y),
                                 (float)(GLsizei)(w * m_fScaleX), (float)(GLsizei)(h * m_fScaleY));
+    CCRenderer::sharedRenderer()->setScissorRect((int)m_obScissorInPixels.origin.x, (int)m_obScissorInPixels.origin.y,
+                                                 (int)m_obScissorInPixels.size.width,
+                                                 (int)m_obScissorInPixels.size.height);
 }
 
 void CCEGLViewProtocol::setScissorEnabled(bool enabled)
 {
     m_bScissorEnabled = enabled;
+    CCRenderer::sharedRenderer()->setScissorEnabled(enabled);
 }
 
 bool CCEGLViewProtocol::isScissorEnabled()
 {
+    // glEnable/glDisable(GL_SCISSOR_TEST) switch the same state
+    m_bScissorEnabled = CCRenderer::sharedRenderer()->isScissorEnabled();
     return m_bScissorEnabled;
 }
 

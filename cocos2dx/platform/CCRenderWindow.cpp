@@ -1,0 +1,241 @@
+#include "platform/CCRenderWindow.h"
+
+#include <string>
+#include <SDL.h>
+
+#include "CCDirector.h"
+#include "platform/CCEGLView.h"
+#include "platform/CCImage.h"
+#include "platform/CCCommon.h"
+#include "renderer/CCRenderer.h"
+#include "CCGL.h"
+
+NS_CC_BEGIN
+
+namespace {
+
+struct WindowState
+{
+    WindowState() : wanted(false), window(NULL), renderer(NULL), texture(NULL), texW(0), texH(0), mouseDown(false),
+                    screenshotFrames(0), framesDone(0) {}
+    bool wanted;
+    std::string title;
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;
+    int texW, texH;
+    bool mouseDown;
+    std::string screenshotPath;
+    unsigned int screenshotFrames;
+    unsigned int framesDone;
+};
+
+WindowState& state()
+{
+    static WindowState s;
+    return s;
+}
+
+void present(const unsigned char* pixels, int w, int h, void*)
+{
+    WindowState& s = state();
+    if (!s.window || !s.renderer) return;
+    if (!s.texture || s.texW != w || s.texH != h)
+    {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        // bytes R, G, B, A in memory
+        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        s.texW = w;
+        s.texH = h;
+        if (!s.texture) return;
+    }
+    SDL_UpdateTexture(s.texture, NULL, pixels, w * 4);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.texture, NULL, NULL);
+    SDL_RenderPresent(s.renderer);
+}
+
+void closeWindow()
+{
+    WindowState& s = state();
+    CCRenderer::sharedRenderer()->setPresentHook(NULL, NULL);
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.texture = NULL;
+    s.renderer = NULL;
+    s.window = NULL;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool openWindow(int w, int h)
+{
+    WindowState& s = state();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        CCLog("window: SDL video is not available (%s); drawing off-screen", SDL_GetError());
+        s.wanted = false;
+        return false;
+    }
+    s.window = SDL_CreateWindow(s.title.empty() ? "zr" : s.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+    if (!s.window)
+    {
+        CCLog("window: can't create a window (%s); drawing off-screen", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        s.wanted = false;
+        return false;
+    }
+    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer)
+    {
+        CCLog("window: can't create an SDL renderer (%s); drawing off-screen", SDL_GetError());
+        closeWindow();
+        s.wanted = false;
+        return false;
+    }
+    CCRenderer::sharedRenderer()->setPresentHook(present, NULL);
+    return true;
+}
+
+// Window pixels to frame pixels (the window may be scaled by the desktop).
+void toFrame(int wx, int wy, float* fx, float* fy)
+{
+    WindowState& s = state();
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(s.window, &ww, &wh);
+    CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
+    *fx = ww > 0 ? wx * frame.width / ww : (float)wx;
+    *fy = wh > 0 ? wy * frame.height / wh : (float)wy;
+}
+
+} // namespace
+
+void ccRendererUseWindow(bool enable, const char* title)
+{
+    WindowState& s = state();
+    s.wanted = enable;
+    if (title) s.title = title;
+    if (!enable && s.window) closeWindow();
+}
+
+bool ccRendererIsWindowOpen()
+{
+    return state().window != NULL;
+}
+
+void ccRendererScreenshotAfterFrames(const char* path, unsigned int frames)
+{
+    WindowState& s = state();
+    s.screenshotPath = path ? path : "";
+    s.screenshotFrames = frames ? frames : 1;
+    s.framesDone = 0;
+}
+
+bool ccRendererSaveScreenshot(const char* path)
+{
+    if (!path || !*path) return false;
+    CCRenderer* r = CCRenderer::sharedRenderer();
+    const unsigned char* px = r->readScreenPixels();
+    CCImage* img = new CCImage();
+    bool ok = img->initWithRGBA(px, r->getScreenWidth(), r->getScreenHeight(), true, true) &&
+              img->saveToFile(path, true);
+    img->release();
+    if (!ok) CCLog("screenshot: can't write %s", path);
+    return ok;
+}
+
+void ccRendererBeginFrame()
+{
+    CCRenderer* r = CCRenderer::sharedRenderer();
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    CCSize frame = view->getFrameSize();
+    int w = (int)(frame.width + 0.5f), h = (int)(frame.height + 0.5f);
+    if (w < 1) w = 1;
+    if (h < 1) h = 1;
+    if (r->getScreenWidth() != w || r->getScreenHeight() != h) r->setScreenSize(w, h);
+    const CCRect& vp = view->getViewPortRect();
+    float sx = view->getScaleX(), sy = view->getScaleY();
+    r->setScreenMapping(vp.origin.x, vp.origin.y, sx > 0 ? sx : 1, sy > 0 ? sy : 1);
+
+    WindowState& s = state();
+    if (s.wanted && !s.window) openWindow(w, h);
+    if (s.window)
+    {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(s.window, &ww, &wh);
+        if (ww != w || wh != h) SDL_SetWindowSize(s.window, w, h);
+    }
+    r->setScissorEnabled(false);
+    r->clear(0, 0, 0, 1);
+    r->beginFrame();
+}
+
+void ccRendererEndFrame()
+{
+    CCRenderer* r = CCRenderer::sharedRenderer();
+    r->setScissorEnabled(false);
+    r->endFrame();
+    WindowState& s = state();
+    if (s.window) ccRendererPumpEvents();
+    if (s.screenshotFrames && ++s.framesDone >= s.screenshotFrames)
+    {
+        s.screenshotFrames = 0;
+        ccRendererSaveScreenshot(s.screenshotPath.c_str());
+        CCDirector::sharedDirector()->end();
+    }
+}
+
+void ccRendererPumpEvents()
+{
+    WindowState& s = state();
+    if (!s.window) return;
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+    {
+        switch (e.type)
+        {
+        case SDL_QUIT:
+            CCDirector::sharedDirector()->end();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) CCDirector::sharedDirector()->end();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && !s.mouseDown)
+            {
+                int id = 0;
+                float x, y;
+                toFrame(e.button.x, e.button.y, &x, &y);
+                s.mouseDown = true;
+                view->handleTouchesBegin(1, &id, &x, &y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (s.mouseDown)
+            {
+                int id = 0;
+                float x, y;
+                toFrame(e.motion.x, e.motion.y, &x, &y);
+                view->handleTouchesMove(1, &id, &x, &y);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && s.mouseDown)
+            {
+                int id = 0;
+                float x, y;
+                toFrame(e.button.x, e.button.y, &x, &y);
+                s.mouseDown = false;
+                view->handleTouchesEnd(1, &id, &x, &y);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+NS_CC_END

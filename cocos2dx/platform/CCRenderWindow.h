@@ -1,0 +1,29 @@
+#ifndef __CC_RENDER_WINDOW_H__
+#define __CC_RENDER_WINDOW_H__
+
+#include "CCPlatformMacros.h"
+
+NS_CC_BEGIN
+
+// Frame glue between the director, the view (CCEGLView) and the renderer.
+// Called by CCDirector::drawScene around the visit of the scene.
+void ccRendererBeginFrame();
+void ccRendererEndFrame();
+
+// Desktop window mode: the frames are shown in an SDL window of the view's
+// frame size; the mouse drives single touches and closing the window ends the
+// director. Off by default (off-screen: no display needed, SDL video untouched).
+void ccRendererUseWindow(bool enable, const char* title = 0);
+bool ccRendererIsWindowOpen();
+// Handles pending window events (done at the end of every frame in window mode).
+void ccRendererPumpEvents();
+
+// Off-screen runs: after the given number of frames the screen is saved as a
+// PNG at path and the director is ended.
+void ccRendererScreenshotAfterFrames(const char* path, unsigned int frames);
+// Saves the current screen pixels as a PNG; false if it can't be written.
+bool ccRendererSaveScreenshot(const char* path);
+
+NS_CC_END
+
+#endif
