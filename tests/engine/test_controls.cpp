@@ -234,6 +234,8 @@ TEST(Controls, TableViewAsksOnlyForVisibleCellsAndReusesThem)
     table->setVerticalFillOrder(kCCTableViewFillTopDown);
     table->setPosition(ccp(0, 0));
     scene->addChild(table);
+    EXPECT_FALSE(rows.asked.empty());  // create fills the view at once
+    rows.asked.clear();
     table->reloadData();
 
     // 200 points of 40-point rows: rows 0..5 touch the view

@@ -4,6 +4,8 @@
 #include <string>
 #include "CCControl.h"
 #include "CCScale9Sprite.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCString.h"
 
 NS_CC_BEGIN
 class CCSpriteFrame;
