@@ -957,9 +957,13 @@ CCNode * CCBReader::readNodeGraph(CCNode * pParent)
                     seqProp->getKeyframes()->addObject(keyframe);
             }
 
+            if (mFailed)
+                break;
             seqNodeProps->setObject(seqProp, seqProp->getName());
         }
 
+        if (mFailed)
+            break;
         seqs->setObject(seqNodeProps, seqId);
     }
 

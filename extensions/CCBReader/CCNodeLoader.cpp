@@ -45,7 +45,7 @@ static bool containsName(CCArray *names, const std::string &name)
     return false;
 }
 
-void CCNodeLoader::parseProperties(CCNode * pNode, CCNode * pParent, CCBReader * pCCBReader)
+void CCNodeLoader::parseProperties(CCNode * pNodeRead, CCNode * pParent, CCBReader * pCCBReader)
 {
     int numRegularProps = pCCBReader->readInt(false);
     int numExturaProps = pCCBReader->readInt(false);
@@ -75,10 +75,12 @@ void CCNodeLoader::parseProperties(CCNode * pNode, CCNode * pParent, CCBReader *
         if (pCCBReader->hasFailed())
             break;
 
-        // Forward properties for sub ccb files
-        if (dynamic_cast<CCBFile*>(pNode) != NULL)
+        // Extra properties of a sub-file node go to the sub-file's root, and only those that
+        // root declares as extra.
+        CCNode *pNode = pNodeRead;
+        if (dynamic_cast<CCBFile*>(pNodeRead) != NULL)
         {
-            CCBFile *ccbNode = static_cast<CCBFile*>(pNode);
+            CCBFile *ccbNode = static_cast<CCBFile*>(pNodeRead);
             if (ccbNode->getCCBFileNode() && isExtraProp)
             {
                 pNode = ccbNode->getCCBFileNode();

@@ -235,9 +235,10 @@ class RecordingRoot : public CCLayer, public CCBMemberVariableAssigner, public C
 {
 public:
     CREATE_FUNC(RecordingRoot);
+    bool isOwner = false;
     virtual bool onAssignCCBMemberVariable(CCObject* pTarget, const char* pName, CCNode*)
     {
-        g_actual->members.push_back(std::string(pTarget == this ? "root:" : "owner:") + pName);
+        g_actual->members.push_back(std::string(isOwner ? "owner:" : "root:") + pName);
         return true;
     }
     virtual SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject*, const char* pName)
@@ -338,6 +339,7 @@ protected:
         CCNodeLoaderLibrary* lib = library(listener, expected);
         CCBReader* reader = new CCBReader(lib, NULL, NULL, &listener);
         RecordingRoot* owner = RecordingRoot::create();
+        owner->isOwner = true;
         owner->retain();
         std::string ccbi = ccb.substr(0, ccb.size() - 4) + ".ccbi";
         CCNode* root = reader->readNodeGraphFromFile((exampleDir() + "/" + ccbi).c_str(), owner, CCSizeMake(480, 320));
