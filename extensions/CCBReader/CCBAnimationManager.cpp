@@ -83,7 +83,12 @@ bool CCBAnimationManager::init()
 CCBAnimationManager::~CCBAnimationManager()
 {
     for (std::map<CCNode*, CCDictionary*>::iterator it = mNodeSequences.begin(); it != mNodeSequences.end(); ++it)
+    {
         it->second->release();
+    }
+    for (std::set<CCNode*>::iterator it = mRetainedNodes.begin(); it != mRetainedNodes.end(); ++it)
+        (*it)->release();
+    mRetainedNodes.clear();
     for (std::map<CCNode*, CCDictionary*>::iterator it = mBaseValues.begin(); it != mBaseValues.end(); ++it)
         it->second->release();
     mNodeSequences.clear();
@@ -174,6 +179,10 @@ void CCBAnimationManager::addNode(CCNode *pNode, CCDictionary *pSeq)
     }
     else
     {
+        // Animated nodes are kept alive while the manager can run them (the root, which holds
+        // the manager, is not retained).
+        if (pNode != mRootNode && mRetainedNodes.insert(pNode).second)
+            pNode->retain();
         mNodeSequences[pNode] = pSeq;
         mNodeOrder.push_back(pNode);
     }
@@ -231,6 +240,8 @@ void CCBAnimationManager::moveAnimationsFromNode(CCNode* fromNode, CCNode* toNod
     {
         CCDictionary *seqs = sit->second;
         mNodeSequences.erase(sit);
+        if (mRetainedNodes.erase(fromNode))
+            fromNode->release();
         std::map<CCNode*, CCDictionary*>::iterator old = mNodeSequences.find(toNode);
         if (old != mNodeSequences.end())
         {
@@ -247,6 +258,8 @@ void CCBAnimationManager::moveAnimationsFromNode(CCNode* fromNode, CCNode* toNod
         }
         else
         {
+            if (toNode != mRootNode && mRetainedNodes.insert(toNode).second)
+                toNode->retain();
             mNodeSequences[toNode] = seqs;
             for (size_t i = 0; i < mNodeOrder.size(); ++i)
             {

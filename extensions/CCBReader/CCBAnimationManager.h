@@ -40,9 +40,11 @@ class CCBAnimationManager : public CCObject
 {
 private:
     CCArray *mSequences;
-    // node -> (sequence id -> (property name -> CCBSequenceProperty)); nodes are not retained
+    // node -> (sequence id -> (property name -> CCBSequenceProperty)); nodes other than the root
+    // are retained
     std::map<CCNode*, CCDictionary*> mNodeSequences;
     std::vector<CCNode*> mNodeOrder;
+    std::set<CCNode*> mRetainedNodes;
     // node -> (property name -> base value)
     std::map<CCNode*, CCDictionary*> mBaseValues;
     int mAutoPlaySequenceId;

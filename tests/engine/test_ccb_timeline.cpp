@@ -283,3 +283,15 @@ TEST_F(CcbTimelineTest, OtherTimelinesResetToTheBaseValues)
     EXPECT_GT(child(0)->getPositionX(), 0.5f);
     EXPECT_LT(child(0)->getPositionX(), 4.5f);
 }
+
+TEST_F(CcbTimelineTest, ARemovedAnimatedNodeIsStillSafeToRun)
+{
+    load(moveDoc(1.0f, false));
+    CCNode* c = child(0);
+    c->removeFromParent();
+    drain(); // the manager keeps the animated node
+    manager->runAnimationsForSequenceNamed("Move");
+    frames(70);
+    EXPECT_EQ(root->getChildrenCount(), 0u);
+    EXPECT_STREQ(manager->getLastCompletedSequenceName().c_str(), "Move");
+}
