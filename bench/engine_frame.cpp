@@ -55,36 +55,44 @@ class EngineFrame : public benchmark::Fixture
 {
 public:
     CCScene* scene = nullptr;
+    int nodeCount = 0, actionCount = 0, timerCount = 0;
 
     void SetUp(const benchmark::State&) override
     {
         CCDirector* director = CCDirector::sharedDirector();
         scene = CCScene::create();
         scene->retain();
-        int actions = 0, timers = 0, index = 0;
+        int actions = 0, timers = 0;
+        // node i of 10,000 (every 100th a group node): actions on every 5th, timers on every 10th
+        auto equip = [&](TickNode* node, int i) {
+            if (i % 5 == 0 && actions < kActions)
+            {
+                node->runAction(makeAction(actions++));
+            }
+            if (i % 10 == 3 && timers < kTimers)
+            {
+                node->schedule(schedule_selector(TickNode::tick), (timers++ % 2) ? 0.0f : 0.1f);
+            }
+        };
         for (int g = 0; g < kGroups; ++g)
         {
-            CCNode* group = CCNode::create();
+            TickNode* group = TickNode::create();
             group->setPosition(ccp(g * 9.0f, g * 6.0f));
             scene->addChild(group, g % 3);
-            for (int n = 0; n < kNodesPerGroup; ++n, ++index)
+            equip(group, g * (kNodesPerGroup + 1));
+            for (int n = 0; n < kNodesPerGroup; ++n)
             {
                 TickNode* node = TickNode::create();
                 node->setPosition(ccp(n * 3.0f, n * 2.0f));
                 node->setContentSize(CCSizeMake(10, 10));
                 node->setAnchorPoint(ccp(0.5f, 0.5f));
                 group->addChild(node, n % 5);
-                // spread actions and timers evenly over the nodes
-                if (index % 5 == 0 && actions < kActions)
-                {
-                    node->runAction(makeAction(actions++));
-                }
-                if (index % 10 == 3 && timers < kTimers)
-                {
-                    node->schedule(schedule_selector(TickNode::tick), (timers++ % 2) ? 0.0f : 0.1f);
-                }
+                equip(node, g * (kNodesPerGroup + 1) + n + 1);
             }
         }
+        nodeCount = kGroups * (kNodesPerGroup + 1);
+        actionCount = actions;
+        timerCount = timers;
         scene->onEnter();
         scene->onEnterTransitionDidFinish();
         CCPoolManager::sharedPoolManager()->pop();
@@ -118,6 +126,9 @@ BENCHMARK_DEFINE_F(EngineFrame, OneFrame)(benchmark::State& state)
         scene->visit();
         CCPoolManager::sharedPoolManager()->pop();
     }
+    state.counters["nodes"] = nodeCount;
+    state.counters["actions"] = actionCount;
+    state.counters["timers"] = timerCount;
 }
 BENCHMARK_REGISTER_F(EngineFrame, OneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,9 @@
 #include "platform/CCAccelerometer.h"
 #include "platform/CCApplication.h"
 #include "platform/CCEGLView.h"
+#include "platform/CCFileUtils.h"
+#include "support/CCNotificationCenter.h"
+#include "support/user_default/CCUserDefault.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
 NS_CC_BEGIN
@@ -491,10 +494,15 @@ void CCDirector::purgeDirector()
 
     stopAnimation();
 
-    // services and renderer: their shared caches are purged here
+    // renderer: its shared caches are purged here
+    CCFileUtils::purgeFileUtils();
+    CCUserDefault::purgeSharedUserDefault();
+    CCNotificationCenter::purgeNotificationCenter();
     kmGLFreeAll();
 
-    if (m_pobOpenGLView) m_pobOpenGLView->end();
+    // ending the view stops the application's main loop
+    CCEGLView* view = m_pobOpenGLView ? m_pobOpenGLView : CCEGLView::sharedOpenGLView();
+    view->end();
     m_pobOpenGLView = NULL;
 
     release();
@@ -502,7 +510,8 @@ void CCDirector::purgeDirector()
 
 void CCDirector::purgeCachedData(void)
 {
-    // services and renderer: their caches (textures, fonts, file look-ups) are purged here
+    // renderer: its caches (textures, fonts) are purged here
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
 void CCDirector::pause(void)

@@ -8,9 +8,10 @@ bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build/tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_BUILD_TESTS=ON >/dev/null
 cmake --build "$root/build/tests" -j"$jobs"
 status=0
-(cd "$root/build/tests" && ctest --output-on-failure -j"$jobs") || status=1
+# Extra checks (conformance program, sanitizer runs) first; the CTest summary closes the run.
 for extra in "$root"/scripts/tests.d/*.sh; do
   [ -f "$extra" ] || continue
   bash "$extra" "$root" || status=1
 done
+(cd "$root/build/tests" && ctest --output-on-failure -j"$jobs") || status=1
 exit $status

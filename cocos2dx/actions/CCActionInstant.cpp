@@ -344,6 +344,9 @@ CCObject* CCCallFunc::copyWithZone(CCZone* pZone)
     CCActionInstant::copyWithZone(pZone);
     pRet->initWithTarget(m_pSelectorTarget);
     pRet->m_pCallFunc = m_pCallFunc;
+    pRet->m_pCallFuncN = m_pCallFuncN;
+    pRet->m_pCallFuncND = m_pCallFuncND;
+    pRet->m_pCallFuncO = m_pCallFuncO;
     CC_SAFE_DELETE(pNewZone);
     return pRet;
 }
@@ -356,9 +359,11 @@ void CCCallFunc::update(float time)
 
 void CCCallFunc::execute()
 {
-    if (m_pCallFunc && m_pSelectorTarget)
+    CCObject* pTarget = m_pSelectorTarget;
+    SEL_CallFunc pSelector = m_pCallFunc;
+    if (pSelector && pTarget)
     {
-        (m_pSelectorTarget->*m_pCallFunc)();
+        (pTarget->*pSelector)();
     }
 }
 
@@ -398,9 +403,11 @@ CCObject* CCCallFuncN::copyWithZone(CCZone* pZone)
 
 void CCCallFuncN::execute()
 {
-    if (m_pCallFuncN && m_pSelectorTarget)
+    CCObject* pTarget = m_pSelectorTarget;
+    SEL_CallFuncN pSelector = m_pCallFuncN;
+    if (pSelector && pTarget)
     {
-        (m_pSelectorTarget->*m_pCallFuncN)(m_pTarget);
+        (pTarget->*pSelector)(m_pTarget);
     }
 }
 
@@ -441,9 +448,11 @@ CCObject* CCCallFuncND::copyWithZone(CCZone* pZone)
 
 void CCCallFuncND::execute()
 {
-    if (m_pCallFuncND && m_pSelectorTarget)
+    CCObject* pTarget = m_pSelectorTarget;
+    SEL_CallFuncND pSelector = m_pCallFuncND;
+    if (pSelector && pTarget)
     {
-        (m_pSelectorTarget->*m_pCallFuncND)(m_pTarget, m_pData);
+        (pTarget->*pSelector)(m_pTarget, m_pData);
     }
 }
 
@@ -494,9 +503,11 @@ CCObject* CCCallFuncO::copyWithZone(CCZone* pZone)
 
 void CCCallFuncO::execute()
 {
-    if (m_pCallFuncO && m_pSelectorTarget)
+    CCObject* pTarget = m_pSelectorTarget;
+    SEL_CallFuncO pSelector = m_pCallFuncO;
+    if (pSelector && pTarget)
     {
-        (m_pSelectorTarget->*m_pCallFuncO)(m_pObject);
+        (pTarget->*pSelector)(m_pObject);
     }
 }
 

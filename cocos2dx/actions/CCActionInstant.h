@@ -122,7 +122,9 @@ protected:
 class CC_DLL CCCallFunc : public CCActionInstant
 {
 public:
-    CCCallFunc() : m_pSelectorTarget(NULL), m_nScriptHandler(0), m_pCallFunc(NULL) {}
+    CCCallFunc()
+        : m_pSelectorTarget(NULL), m_nScriptHandler(0)
+        , m_pCallFunc(NULL), m_pCallFuncN(NULL), m_pCallFuncND(NULL), m_pCallFuncO(NULL) {}
     virtual ~CCCallFunc();
 
     static CCCallFunc* create(CCObject* pSelectorTarget, SEL_CallFunc selector);
@@ -152,13 +154,11 @@ protected:
     CCObject* m_pSelectorTarget;
     int m_nScriptHandler;
 
-    union
-    {
-        SEL_CallFunc m_pCallFunc;
-        SEL_CallFuncN m_pCallFuncN;
-        SEL_CallFuncND m_pCallFuncND;
-        SEL_CallFuncO m_pCallFuncO;
-    };
+    // one of them is set, by the class that calls it
+    SEL_CallFunc m_pCallFunc;
+    SEL_CallFuncN m_pCallFuncN;
+    SEL_CallFuncND m_pCallFuncND;
+    SEL_CallFuncO m_pCallFuncO;
 };
 
 /** Calls a member function with the node that runs the action. */

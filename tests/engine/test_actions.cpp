@@ -179,6 +179,8 @@ TEST_F(ActionsTest, InstantCallsRunInTheMeasuredFrames)
         {"Repeat(Seq(Delay(0.1),a),2)", 0.05f, [&] { return CCRepeat::create(CCSequence::create(CCDelayTime::create(0.1f), call(callfunc_selector(Recorder::a)), NULL), 2); }, NULL, 2},
         {"Repeat(Seq(Delay(0.1),a),3)", 0.05f, [&] { return CCRepeat::create(CCSequence::create(CCDelayTime::create(0.1f), call(callfunc_selector(Recorder::a)), NULL), 3); }, "|||a||a|aa|", 4},
         {"Repeat(a,3)", f60, [&] { return CCRepeat::create(call(callfunc_selector(Recorder::a)), 3); }, NULL, 2},
+        {"Seq(array a,b,c)", f60, [&] {
+            return CCSequence::create(CCArray::create(call(callfunc_selector(Recorder::a)), call(callfunc_selector(Recorder::b)), call(callfunc_selector(Recorder::c)), NULL)); }, "ab|c|", 3},
         {"Seq(Delay(0.4),a) at 0.2 s", 0.2f, [&] { return CCSequence::create(CCDelayTime::create(0.4f), call(callfunc_selector(Recorder::a)), NULL); }, "||a|", 1},
     };
 
@@ -537,12 +539,11 @@ TEST_F(ActionsTest, ManagerRetainsTargetAndActionWhileRunning)
 {
     CCNode* node = CCNode::create();
     node->retain();
-    unsigned int nodeCount = node->retainCount();
     CCAction* action = CCMoveBy::create(0.2f, ccp(1, 0));
     action->retain();
+    CCPoolManager::sharedPoolManager()->pop();
+    unsigned int nodeCount = node->retainCount();
     unsigned int actionCount = action->retainCount();
-    root->addChild(node);
-    node->removeFromParentAndCleanup(false);
     node->runAction(action);
     EXPECT_EQ(node->retainCount(), nodeCount + 1);
     EXPECT_EQ(action->retainCount(), actionCount + 1);
@@ -844,4 +845,26 @@ TEST_F(ActionsTest, FollowKeepsTheFollowedNodeCentred)
     hero->removeFromParentAndCleanup(true);
     frame(0.1f);
     EXPECT_EQ(layer->numberOfRunningActions(), 0u) << "done once the followed node leaves the stage";
+}
+
+TEST_F(ActionsTest, FollowStaysInsideItsWorld)
+{
+    CCSize win = CCDirector::sharedDirector()->getWinSize();
+    CCNode* layer = stageNode();
+    CCNode* hero = CCNode::create();
+    layer->addChild(hero);
+    // a world 200 x 100 points larger than the screen
+    layer->runAction(CCFollow::create(hero, CCRectMake(0, 0, win.width + 200, win.height + 100)));
+    hero->setPosition(ccp(win.width / 2 + 50, win.height / 2 + 30));
+    frame(0.1f);
+    EXPECT_FLOAT_EQ(layer->getPositionX(), -50.0f) << "inside the world the hero is centred";
+    EXPECT_FLOAT_EQ(layer->getPositionY(), -30.0f);
+    hero->setPosition(ccp(-1000, -1000));
+    frame(0.1f);
+    EXPECT_FLOAT_EQ(layer->getPositionX(), 0.0f) << "never past the world's bottom-left corner";
+    EXPECT_FLOAT_EQ(layer->getPositionY(), 0.0f);
+    hero->setPosition(ccp(win.width + 10000, win.height + 10000));
+    frame(0.1f);
+    EXPECT_FLOAT_EQ(layer->getPositionX(), -200.0f) << "nor past its top-right corner";
+    EXPECT_FLOAT_EQ(layer->getPositionY(), -100.0f);
 }

@@ -39,7 +39,7 @@ const float kBackInOut = 1.70158f * 1.525f;
 
 float bounceOut(float t)
 {
-    // 7.5625 t^2 pieces with breaks at 1/2.75, 2/2.75, 2.5/2.75
+    // 7.5625 t^2 arcs with breaks at 1/2.75, 2/2.75, 2.5/2.75
     if (t < 1 / 2.75f) return 7.5625f * t * t;
     if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return 7.5625f * t * t + 0.75f; }
     if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return 7.5625f * t * t + 0.9375f; }

@@ -1,0 +1,94 @@
+#ifndef __SOCKET_CLIENT_H__
+#define __SOCKET_CLIENT_H__
+
+// The client's one connection to the game server. On the main thread it sends
+// framed requests, keeps the registrations (owner and handler per message id)
+// and hands each received message, one per frame, to every owner registered
+// for its id, in registration order.
+
+#include "cocoa/CCObject.h"
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+NS_CC_BEGIN
+class CCArray;
+NS_CC_END
+
+class SocketConnection;
+
+NS_CC_EXT_BEGIN
+
+class SocketRequest;
+class SocketHeartBit;
+class SocketResponseWaker;
+
+class SocketClient : public CCObject {
+public:
+    static SocketClient* getInstance();
+    // Ends the connection, waits for its threads to leave and frees the client.
+    static void destroyInstance();
+    static bool isAlive();
+
+    // Queues the request for the send thread (its bytes are copied; the caller
+    // keeps its reference and releases it as usual). Starts a connection when
+    // none is up.
+    void Send(SocketRequest* request);
+
+    static void setServerIP(const char* ip);
+    static void setServerPort(int port);
+    static std::string getServerIP();
+    static int getServerPort();
+
+    // A second registration of the same (id, owner) is ignored.
+    void registerResponseObject(int id, SEL_CallFuncND func, CCObject* owner);
+    // Removes the registration and every queued response of that (id, owner).
+    void unregisterResponseObject(int id, CCObject* owner);
+    // Removes every registration and every queued response.
+    void clearResponseObjects();
+
+    void canAutoConnect(int level) { m_iReconnectLevel = level; }
+    int getCanAutoConnect() const { return m_iReconnectLevel; }
+
+    unsigned int getServerTime();
+    SocketHeartBit* getSocketHeartBit() { return m_pHeartBit; }
+    CCArray* getCallbackArray() { return m_pCallbacks; }
+
+    // Hardware address of the first non-loopback interface, 12 lowercase hex
+    // digits in a new char[32] (release with delete[]); null when there is none.
+    static char* getMacAddress();
+
+    // The current connection's flag; clearing it ends that connection.
+    static void setConnect(bool connected);
+    static bool getConnect();
+
+    // Main thread, every frame while responses wait: delivers at most one.
+    void dispatchResponseCallbacks(float dt);
+    // Turns a wake-up from the receive thread into resuming the dispatcher.
+    void pollWakeUp();
+    bool isDispatcherPaused();
+    // Responses waiting for the dispatcher.
+    unsigned int pendingResponseCount();
+
+    // For the connection threads.
+    // Frame bodies (flag byte, id, payload), in arrival order.
+    void deliverFrames(const std::vector<std::vector<char> >& bodies);
+    void onConnectionEnded(unsigned int generation);
+    static bool waitServerAddress(std::string& ip, int& port, const std::atomic<bool>& quit);
+    static void wakeAddressWaiters();
+
+private:
+    SocketClient();
+    ~SocketClient();
+    void reapFinishedConnections(bool all);
+
+    SocketHeartBit* m_pHeartBit;
+    CCArray* m_pCallbacks;
+    int m_iReconnectLevel;
+    SocketResponseWaker* m_pWaker;
+};
+
+NS_CC_EXT_END
+
+#endif

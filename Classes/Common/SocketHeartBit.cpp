@@ -1,0 +1,192 @@
+#include "SocketHeartBit.h"
+
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
+#include "SocketResponse.h"
+
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "platform/CCCommon.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
+#include "Game/Login/ZR_SceneLoginBackground.h"
+#include "Game/Startup/ZR_SceneLoading.h"
+#include "Game/Startup/ZR_SceneReconnect.h"
+#include "Game/Window/ZR_Audio.h"
+#include "Game/Window/ZR_Message.h"
+
+NS_CC_EXT_BEGIN
+
+SocketHeartBit::SocketHeartBit()
+    : m_uServerTime(0), m_fBeatTimer(10.0f), m_iHeartBitCount(0), m_fSecondFraction(0.0f),
+      m_bConnecting(false), m_bPromptShown(false), m_bLogoutRegistered(false)
+{
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
+        schedule_selector(SocketHeartBit::Tick), this, 0, false);
+}
+
+SocketHeartBit::~SocketHeartBit()
+{
+    if (SocketClient::isAlive()) {
+        SocketClient::getInstance()->unregisterResponseObject(kHeartReply, this);
+        SocketClient::getInstance()->unregisterResponseObject(kForcedLogout, this);
+    }
+    CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
+}
+
+void SocketHeartBit::Tick(float dt)
+{
+    m_fBeatTimer += dt;
+    m_fSecondFraction += dt;
+    if (m_fSecondFraction > 1.0f) {
+        unsigned int whole = (unsigned int)m_fSecondFraction;
+        m_uServerTime += whole;
+        m_fSecondFraction -= (float)whole;
+    }
+
+    if (m_fBeatTimer > 10.0f && SocketClient::getConnect()) {
+        m_fBeatTimer = 0.0f;
+        cs_account_heart();
+    }
+
+    if (m_bConnecting || m_bPromptShown) return;
+    if (!SocketClient::isAlive() || SocketClient::getInstance()->getCanAutoConnect() <= 0) return;
+    if (SocketClient::getConnect()) return;
+    showReconnectPrompt();
+}
+
+void SocketHeartBit::showReconnectPrompt()
+{
+    ZR_Message::removeALLMessage();
+    ZR_Message::sharedZR_Message()->showMessage("", "服务器断开,请重新连接", "确定", this,
+                                                menu_selector(SocketHeartBit::onReconnectClicked));
+    // Above every other layer, the tutorial's included, and first to be touched.
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* box = scene ? scene->getChildByTag(kZRMessageBoxTag) : NULL;
+    if (box) {
+        CCLayer* layer = dynamic_cast<CCLayer*>(box);
+        if (layer) {
+            layer->setTouchPriority(kPromptTouchPriority);
+            layer->setTouchEnabled(false);
+        }
+        scene->reorderChild(box, kPromptZOrder);
+        if (layer) layer->setTouchEnabled(true);
+    }
+    m_bPromptShown = true;
+}
+
+void SocketHeartBit::cs_account_heart()
+{
+    bool lost = false;
+    if (m_iHeartBitCount < kMaxUnansweredBeats) {
+        ++m_iHeartBitCount;
+    } else {
+        SocketClient::setConnect(false);
+        lost = true;
+    }
+    SocketClient* client = SocketClient::getInstance();
+    client->registerResponseObject(kHeartReply, callfuncND_selector(SocketHeartBit::onServerMsgRecv), this);
+    if (!m_bLogoutRegistered) {
+        client->registerResponseObject(kForcedLogout, callfuncND_selector(SocketHeartBit::onServerMsgRecv), this);
+        m_bLogoutRegistered = true;
+    }
+    // The beat that declares the loss goes nowhere: the connection is dead and a
+    // new one starts only from a reconnect, whose first message is this beat.
+    if (lost && !m_bConnecting) return;
+
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(kHeartRequest);
+    data->WriteEnd();
+    request->setTag(kHeartReply);
+    client->Send(request);
+    request->release();
+}
+
+void SocketHeartBit::onServerMsgRecv(CCNode*, void* data)
+{
+    SocketResponse* response = (SocketResponse*)data;
+    if (!response) return;
+    SerBuffer* buffer = response->getResponseData();
+    unsigned short id = 0;
+    buffer->Reset();
+    buffer->SkipUINT16();
+    buffer->SkipUINT8();
+    if (!buffer->ReadUINT16(&id)) return;
+
+    if (id == kHeartReply) {
+        SocketClient::getInstance()->unregisterResponseObject(kHeartReply, this);
+        m_iHeartBitCount = 0;
+        unsigned int serverTime = 0;
+        if (buffer->ReadUINT32(&serverTime) && serverTime != 0) {
+            m_uServerTime = serverTime;
+            m_fSecondFraction = 0.0f;
+        }
+        if (m_bConnecting) {
+            m_bConnecting = false;
+            finishReconnect();
+        }
+    } else if (id == kForcedLogout) {
+        unsigned char reason = 0;
+        buffer->ReadUINT8(&reason);
+        const char* text;
+        if (reason == 1)
+            text = "帐号异地登录强制下线";
+        else if (reason == 2)
+            text = "帐号被封禁强制下线";
+        else
+            text = "帐号强制下线，未知原因";
+        ZR_Message::sharedZR_Message()->showMessage(text);
+    }
+}
+
+void SocketHeartBit::finishReconnect()
+{
+    CCDirector* director = CCDirector::sharedDirector();
+    CCScene* next;
+    if (SocketClient::getInstance()->getCanAutoConnect() < 2) {
+        next = ZR_SceneLoginBackground::scene();
+    } else {
+        ZR_Audio::getInstance()->stopBackGround();
+        ZR_Audio::getInstance()->stopAllEffect();
+        next = NULL;
+    }
+    if (!director->getRunningScene()) {
+        CCLog("socket: reconnected without a running scene");
+        return;
+    }
+    director->popToRootScene();
+    if (!next) {
+        next = ZR_SceneReconnect::scene();
+        CCLayer* loading = ZR_SceneLoading::create();
+        if (next && loading) next->addChild(loading);
+    }
+    if (next) director->replaceScene(next);
+}
+
+void SocketHeartBit::onReconnectClicked(CCObject*)
+{
+    ZR_Message::sharedZR_Message()->showMessage("", 30.0f);
+    cs_autoconnect();
+}
+
+void SocketHeartBit::cs_autoconnect()
+{
+    // Let go of the old connection first: its send thread may still be ending,
+    // and its end must not clear the connecting flag set below.
+    SocketClient::setConnect(false);
+    m_bPromptShown = false;
+    m_bConnecting = true;
+    SocketClient::getInstance()->clearResponseObjects();
+    // Every registration is gone, the forced-logout one included: the next beat
+    // registers it again.
+    m_bLogoutRegistered = false;
+    m_iHeartBitCount = kMaxUnansweredBeats;
+    cs_account_heart();
+}
+
+NS_CC_EXT_END

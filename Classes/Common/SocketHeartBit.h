@@ -1,0 +1,63 @@
+#ifndef __SOCKET_HEART_BIT_H__
+#define __SOCKET_HEART_BIT_H__
+
+// Heartbeat of the game-server connection: a beat (10013) every 10 seconds,
+// the server clock from its reply (10014), the loss after 30 unanswered beats,
+// the reconnect prompt and the reconnect itself, and the forced-logout notice
+// (10007). Owned by the socket client; everything runs on the main thread
+// except the connecting flag, which the send thread clears when it ends.
+
+#include "cocoa/CCObject.h"
+
+#include <atomic>
+
+NS_CC_BEGIN
+class CCNode;
+NS_CC_END
+
+NS_CC_EXT_BEGIN
+
+class SocketHeartBit : public CCObject {
+public:
+    enum {
+        kHeartRequest = 10013,
+        kHeartReply = 10014,
+        kForcedLogout = 10007,
+        kMaxUnansweredBeats = 30,
+        kPromptZOrder = 10087,
+        kPromptTouchPriority = -129
+    };
+
+    SocketHeartBit();
+    ~SocketHeartBit();
+
+    virtual int getHeartBitCount() { return m_iHeartBitCount; }
+    virtual void setHeartBitCount(int count) { m_iHeartBitCount = count; }
+
+    void Tick(float dt);
+    void cs_account_heart();
+    void onServerMsgRecv(CCNode* sender, void* data);
+    void onReconnectClicked(CCObject* sender);
+    void cs_autoconnect();
+
+    unsigned int getServerTime() const { return m_uServerTime; }
+    void setConnecting(bool connecting) { m_bConnecting = connecting; }
+    bool isConnecting() const { return m_bConnecting.load(); }
+    bool isPromptShown() const { return m_bPromptShown; }
+
+private:
+    void showReconnectPrompt();
+    void finishReconnect();
+
+    unsigned int m_uServerTime;
+    float m_fBeatTimer;
+    int m_iHeartBitCount;
+    float m_fSecondFraction;
+    std::atomic<bool> m_bConnecting;
+    bool m_bPromptShown;
+    bool m_bLogoutRegistered;
+};
+
+NS_CC_EXT_END
+
+#endif

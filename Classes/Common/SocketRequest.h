@@ -1,0 +1,40 @@
+#ifndef __SOCKET_REQUEST_H__
+#define __SOCKET_REQUEST_H__
+
+#include "cocoa/CCObject.h"
+
+class SerBuffer;
+
+NS_CC_EXT_BEGIN
+
+// One outgoing game-server message (its buffer, the reply id as tag), or the
+// record naming the owner and handler of one received message.
+class SocketRequest : public CCObject {
+public:
+    SocketRequest();
+    ~SocketRequest();
+
+    SerBuffer* getRequestData() { return m_pData; }
+    unsigned int getRequestDataSize() const;
+
+    void setTag(unsigned short tag) { m_uTag = tag; }
+    unsigned short getTag() const { return m_uTag; }
+
+    void setResponseCallback(CCObject* target, SEL_CallFuncND selector)
+    {
+        m_pTarget = target;
+        m_pSelector = selector;
+    }
+    CCObject* getTarget() const { return m_pTarget; }
+    SEL_CallFuncND getSelector() const { return m_pSelector; }
+
+private:
+    SerBuffer* m_pData;
+    unsigned short m_uTag;
+    CCObject* m_pTarget;  // not retained
+    SEL_CallFuncND m_pSelector;
+};
+
+NS_CC_EXT_END
+
+#endif

@@ -1,0 +1,35 @@
+#include "Util.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "SerBuffer.h"
+
+unsigned long long Util::StringToU64(std::string text)
+{
+    std::string::size_type i = 0;
+    while (i < text.size() && isspace((unsigned char)text[i]))
+        ++i;
+    unsigned long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10 + (unsigned long long)(text[i] - '0');
+    return value;
+}
+
+std::string Util::U64ToString(unsigned long long value)
+{
+    char text[24];
+    snprintf(text, sizeof text, "%llu", value);
+    return text;
+}
+
+bool Util::read_p_add_attr(SerBuffer* buffer, unsigned short* values16, unsigned int* values32)
+{
+    if (!buffer)
+        return true;
+    for (int i = 0; i < 14; ++i)
+        buffer->ReadUINT16(values16 + i);
+    for (int i = 0; i < 2; ++i)
+        buffer->ReadUINT32(values32 + i);
+    return true;
+}

@@ -1,0 +1,21 @@
+#ifndef __ZR_UTIL_H__
+#define __ZR_UTIL_H__
+
+#include <string>
+
+class SerBuffer;
+
+// Number strings and the fixed attribute block of the generals' replies.
+class Util
+{
+public:
+    // Leading white space skipped, digits read up to the first non-digit;
+    // 0 when the text does not begin with a number.
+    static unsigned long long StringToU64(std::string text);
+    static std::string U64ToString(unsigned long long value);
+    // Fourteen u16 then two u32 (big-endian) into the two arrays; values whose
+    // bytes are missing are left untouched.
+    static bool read_p_add_attr(SerBuffer* buffer, unsigned short* values16, unsigned int* values32);
+};
+
+#endif

@@ -1,0 +1,49 @@
+#include "ZR_XmlReader.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "ZR_Aescypt.h"
+#include "platform/CCFileUtils.h"
+
+USING_NS_CC;
+
+std::string ZR_XmlReader::twinName(const std::string& name)
+{
+    std::string::size_type dot = name.rfind('.');
+    std::string::size_type slash = name.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::string();
+    return name.substr(0, dot + 1) + "xb";
+}
+
+xmlDocPtr ZR_XmlReader::readXml(const char* name)
+{
+    if (!name || !*name)
+        return nullptr;
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    const std::string twin = twinName(name);
+    if (!twin.empty())
+    {
+        std::string path = files->fullPathForFilename(twin.c_str());
+        FILE* in = fopen(path.c_str(), "rb");
+        if (in)
+        {
+            unsigned long fileLength = 0;
+            char* plain = ZR_Aescypt::decrypt_stream(in, &fileLength);
+            if (!plain)
+                return nullptr;
+            // The buffer is terminated at the end marker; only the bytes before
+            // it are text.
+            size_t textLength = strnlen(plain, fileLength);
+            xmlDocPtr doc = xmlReadMemory(plain, (int)textLength, nullptr, "utf-8", XML_PARSE_RECOVER);
+            delete[] plain;
+            return doc;
+        }
+    }
+    std::string path = files->fullPathForFilename(name);
+    return xmlReadFile(path.c_str(), "utf-8", XML_PARSE_RECOVER);
+}

@@ -1,0 +1,340 @@
+#include "network/HttpClient.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <curl/curl.h>
+
+#include "CCDirector.h"
+#include "CCScheduler.h"
+
+NS_CC_EXT_BEGIN
+
+USING_NS_CC;
+
+namespace {
+
+// One queued transfer. The network thread reads the snapshot and writes the
+// result; the CCObjects are touched on the main thread only.
+struct HttpJob
+{
+    CCHttpRequest* request;
+    CCHttpResponse* response;
+
+    CCHttpRequest::HttpRequestType type;
+    std::string url;
+    std::vector<char> body;
+    std::vector<std::string> headers;
+    long connectTimeout;
+    long readTimeout;
+
+    bool succeed;
+    long code;
+    std::vector<char> data;
+    std::vector<char> header;
+    std::string error;
+
+    HttpJob()
+        : request(NULL), response(NULL), type(CCHttpRequest::kHttpUnkown)
+        , connectTimeout(0), readTimeout(0), succeed(false), code(-1)
+    {
+    }
+};
+
+size_t appendToVector(char* ptr, size_t size, size_t nmemb, void* userdata)
+{
+    std::vector<char>* out = static_cast<std::vector<char>*>(userdata);
+    size_t n = size * nmemb;
+    out->insert(out->end(), ptr, ptr + n);
+    return n;
+}
+
+CCHttpClient* s_pHttpClient = NULL;
+std::once_flag s_curlInit;
+
+} // namespace
+
+struct CCHttpClientWorker
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<HttpJob*> pending;
+    std::deque<HttpJob*> done;
+    std::atomic<bool> quit;
+    CURLM* multi;
+    std::thread thread;
+
+    CCHttpClientWorker() : quit(false), multi(NULL) {}
+
+    void run()
+    {
+        for (;;) {
+            HttpJob* job = NULL;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return quit.load() || !pending.empty(); });
+                if (quit)
+                    return;
+                job = pending.front();
+                pending.pop_front();
+            }
+            perform(job);
+            std::lock_guard<std::mutex> lock(mutex);
+            done.push_back(job);
+        }
+    }
+
+    void perform(HttpJob* job)
+    {
+        const char* method = NULL;
+        bool withBody = false;
+        bool follow = false;
+        switch (job->type) {
+        case CCHttpRequest::kHttpGet: follow = true; break;
+        case CCHttpRequest::kHttpPost: withBody = true; break;
+        case CCHttpRequest::kHttpPut: method = "PUT"; withBody = true; break;
+        case CCHttpRequest::kHttpDelete: method = "DELETE"; follow = true; break;
+        default:
+            job->error = "unknown request type";
+            return;
+        }
+
+        CURL* curl = curl_easy_init();
+        if (!curl) {
+            job->error = "cannot start a transfer";
+            return;
+        }
+        char errorBuffer[CURL_ERROR_SIZE];
+        errorBuffer[0] = '\0';
+        struct curl_slist* headerList = NULL;
+        for (size_t i = 0; i < job->headers.size(); ++i) {
+            const std::string& line = job->headers[i];
+            if (line.find_first_of("\r\n") != std::string::npos)
+                continue; // one header per line, never a smuggled one
+            headerList = curl_slist_append(headerList, line.c_str());
+        }
+
+        curl_easy_setopt(curl, CURLOPT_URL, job->url.c_str());
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+#if LIBCURL_VERSION_NUM >= 0x075500
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS, (long)(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS, (long)(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (job->connectTimeout > 0)
+            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, job->connectTimeout);
+        if (job->readTimeout > 0)
+            curl_easy_setopt(curl, CURLOPT_TIMEOUT, job->readTimeout);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToVector);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job->data);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendToVector);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &job->header);
+        if (headerList)
+            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+        if (follow) {
+            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+        }
+        if (method)
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
+        if (withBody) {
+            if (!method)
+                curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job->body.empty() ? "" : &job->body.front());
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, (long)job->body.size());
+        }
+
+        CURLcode result = CURLE_OK;
+        bool finished = false;
+        curl_multi_add_handle(multi, curl);
+        for (;;) {
+            int running = 0;
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+                if (msg->msg == CURLMSG_DONE && msg->easy_handle == curl) {
+                    result = msg->data.result;
+                    finished = true;
+                }
+            }
+            if (finished || running == 0)
+                break;
+            if (quit) {
+                result = CURLE_ABORTED_BY_CALLBACK;
+                snprintf(errorBuffer, sizeof(errorBuffer), "the HTTP client was shut down");
+                break;
+            }
+            curl_multi_poll(multi, NULL, 0, 1000, NULL);
+        }
+        curl_multi_remove_handle(multi, curl);
+
+        long code = -1;
+        if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code == 0)
+            code = -1;
+        job->code = code;
+        job->succeed = result == CURLE_OK && code == 200;
+        if (result != CURLE_OK)
+            job->error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+
+        curl_slist_free_all(headerList);
+        curl_easy_cleanup(curl);
+    }
+};
+
+CCHttpClient* CCHttpClient::getInstance()
+{
+    if (!s_pHttpClient) {
+        s_pHttpClient = new CCHttpClient();
+        s_pHttpClient->init();
+    }
+    return s_pHttpClient;
+}
+
+void CCHttpClient::destroyInstance()
+{
+    CCHttpClient* client = s_pHttpClient;
+    if (!client)
+        return;
+    s_pHttpClient = NULL;
+    if (client->_scheduled) {
+        client->_scheduled = false;
+        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+            schedule_selector(CCHttpClient::dispatchResponseCallbacks), client);
+    }
+    // Stop the thread and drop undelivered work now, even if the scheduler still holds the client.
+    CCHttpClientWorker* worker = client->_worker;
+    client->_worker = NULL;
+    if (worker) {
+        {
+            std::lock_guard<std::mutex> lock(worker->mutex);
+            worker->quit = true;
+        }
+        worker->wake.notify_all();
+        if (worker->multi)
+            curl_multi_wakeup(worker->multi);
+        if (worker->thread.joinable())
+            worker->thread.join();
+        std::deque<HttpJob*> left;
+        left.insert(left.end(), worker->pending.begin(), worker->pending.end());
+        left.insert(left.end(), worker->done.begin(), worker->done.end());
+        for (size_t i = 0; i < left.size(); ++i) {
+            left[i]->response->release();
+            left[i]->request->release();
+            delete left[i];
+        }
+        if (worker->multi)
+            curl_multi_cleanup(worker->multi);
+        delete worker;
+    }
+    client->release();
+}
+
+CCHttpClient::CCHttpClient()
+    : _timeoutForConnect(30)
+    , _timeoutForRead(60)
+    , _worker(NULL)
+    , _scheduled(false)
+{
+}
+
+CCHttpClient::~CCHttpClient()
+{
+}
+
+bool CCHttpClient::init(void)
+{
+    std::call_once(s_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return true;
+}
+
+bool CCHttpClient::lazyInitThreadSemphore()
+{
+    if (_worker)
+        return true;
+    CCHttpClientWorker* worker = new CCHttpClientWorker();
+    worker->multi = curl_multi_init();
+    if (!worker->multi) {
+        delete worker;
+        CCLog("CCHttpClient: cannot start libcurl");
+        return false;
+    }
+    worker->thread = std::thread(&CCHttpClientWorker::run, worker);
+    _worker = worker;
+    return true;
+}
+
+void CCHttpClient::send(CCHttpRequest* request)
+{
+    if (!request)
+        return;
+    if (!lazyInitThreadSemphore())
+        return;
+    if (!_scheduled) {
+        _scheduled = true;
+        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
+            schedule_selector(CCHttpClient::dispatchResponseCallbacks), this, 0, false);
+    }
+
+    HttpJob* job = new HttpJob();
+    request->retain();
+    job->request = request;
+    job->response = new CCHttpResponse(request);
+    job->type = request->getRequestType();
+    job->url = request->getUrl();
+    if (request->getRequestDataSize() > 0)
+        job->body.assign(request->getRequestData(), request->getRequestData() + request->getRequestDataSize());
+    job->headers = request->getHeaders();
+    job->connectTimeout = _timeoutForConnect;
+    job->readTimeout = _timeoutForRead;
+    {
+        std::lock_guard<std::mutex> lock(_worker->mutex);
+        _worker->pending.push_back(job);
+    }
+    _worker->wake.notify_one();
+}
+
+void CCHttpClient::dispatchResponseCallbacks(float delta)
+{
+    (void)delta;
+    if (!_worker)
+        return;
+    HttpJob* job = NULL;
+    {
+        std::lock_guard<std::mutex> lock(_worker->mutex);
+        if (_worker->done.empty())
+            return;
+        job = _worker->done.front();
+        _worker->done.pop_front();
+    }
+
+    CCHttpResponse* response = job->response;
+    CCHttpRequest* request = job->request;
+    response->setSucceed(job->succeed);
+    response->setResponseCode((int)job->code);
+    response->setResponseData(&job->data);
+    response->setResponseHeader(&job->header);
+    response->setErrorBuffer(job->error.c_str());
+    delete job;
+
+    // The callback may destroy this client: nothing below touches it.
+    CCObject* target = request->getTarget();
+    SEL_HttpResponse selector = request->getSelector();
+    if (target && selector)
+        (target->*selector)(this, response);
+    response->release();
+    request->release();
+}
+
+NS_CC_EXT_END

@@ -1,0 +1,352 @@
+// Heartbeat: the server clock, thirty silent beats and the loss, the reconnect
+// prompt, both reconnect roads, forced logout. Time is driven by hand: frames
+// with a fixed delta through the director's main loop.
+
+#include "HexBytes.h"
+#include "LoopbackGameServer.h"
+#include "SerBuffer.h"
+#include "SocketCallback.h"
+#include "SocketClient.h"
+#include "SocketConnection.h"
+#include "SocketHeartBit.h"
+#include "SocketRequest.h"
+#include "SocketResponse.h"
+#include "SocketTestSupport.h"
+
+#include "CCDirector.h"
+#include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
+#include "Game/Login/ZR_SceneLoginBackground.h"
+#include "Game/Startup/ZR_SceneLoading.h"
+#include "Game/Startup/ZR_SceneReconnect.h"
+#include "Game/Window/ZR_Audio.h"
+#include "Game/Window/ZR_AudioSink.h"
+#include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_MessageSink.h"
+
+#include <gtest/gtest.h>
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace zrtest;
+
+namespace {
+
+const char* kPromptText = "服务器断开,请重新连接";
+
+// Records the dialogs; a message box is a layer tagged like the real one on the
+// running scene, at the dialogs' z order.
+struct FakeDialogs : ZR_MessageSink {
+    struct Box {
+        std::string title, text, button;
+        CCObject* target;
+        SEL_MenuHandler onButton;
+    };
+    std::vector<Box> boxes;
+    std::vector<std::string> lites;
+    std::vector<float> waits;
+    int removals = 0;
+
+    void removeALLMessage() override { ++removals; }
+    void showWait(const char*, float seconds, CCObject*, SEL_CallFunc, CCPoint*) override
+    {
+        waits.push_back(seconds);
+    }
+    void showLite(const char* text) override { lites.push_back(text ? text : ""); }
+    void showBox(const char* title, const char* text, const char* button1, const char*, CCObject* target,
+                 SEL_MenuHandler onButton1, SEL_MenuHandler, CCPoint*) override
+    {
+        boxes.push_back({title, text, button1, target, onButton1});
+        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+        if (!scene) return;
+        CCLayer* layer = CCLayer::create();
+        layer->setTouchPriority(-128);
+        scene->addChild(layer, kZRMessageZOrder, kZRMessageBoxTag);
+    }
+    void press(size_t i)
+    {
+        ASSERT_LT(i, boxes.size());
+        (boxes[i].target->*boxes[i].onButton)(nullptr);
+    }
+};
+
+struct FakeAudio : ZR_AudioSink {
+    int musicStops = 0, effectStops = 0;
+    void stopBackGround() override { ++musicStops; }
+    void stopAllEffect() override { ++effectStops; }
+};
+
+SocketResponse* makeResponse(const std::string& wireHex)
+{
+    SocketRequest* request = new SocketRequest();
+    SocketResponse* response = new SocketResponse(request);
+    request->release();
+    Bytes frame = HexBytes(wireHex);
+    response->setResponseData((const char*)frame.data() + 2, (unsigned int)frame.size() - 2);
+    response->setSucceed(true);
+    return response;
+}
+
+void frames(int n, float dt = 0.5f)
+{
+    for (int i = 0; i < n; ++i) {
+        ++g_frameNumber;
+        CCDirector::sharedDirector()->mainLoop(dt);
+    }
+}
+
+class HeartbeatTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SocketConnection::setStartDelay(0);
+        ZR_Message::setSink(&dialogs);
+        ZR_Audio::setSink(&audio);
+        // Every test starts on a fresh, empty scene.
+        CCDirector* director = CCDirector::sharedDirector();
+        CCScene* fresh = CCScene::create();
+        if (director->getRunningScene())
+            director->replaceScene(fresh);
+        else
+            director->runWithScene(fresh);
+        director->mainLoop(0.0f);
+        ASSERT_EQ(fresh, director->getRunningScene());
+        client = SocketClient::getInstance();
+        heart = client->getSocketHeartBit();
+        ASSERT_NE(nullptr, heart);
+        frames(1);  // the scheduler's first update of a new timer only starts it
+    }
+    void TearDown() override
+    {
+        SocketClient::destroyInstance();
+        ZR_Message::removeALLMessage();
+        ZR_Message::setSink(nullptr);
+        ZR_Audio::setSink(nullptr);
+    }
+    void feed(const std::string& wireHex)
+    {
+        SocketResponse* r = makeResponse(wireHex);
+        heart->onServerMsgRecv(nullptr, r);
+        r->release();
+    }
+    bool registered(unsigned short id, CCObject* owner)
+    {
+        CCArray* callbacks = client->getCallbackArray();
+        for (unsigned int i = 0; i < callbacks->count(); ++i) {
+            SocketCallback* cb = (SocketCallback*)callbacks->objectAtIndex(i);
+            if (cb->getProto() == id && cb->getOwner() == owner) return true;
+        }
+        return false;
+    }
+    // Frames until `pred` holds; each frame may wait for the threads.
+    bool framesUntil(const std::function<bool()>& pred, int limit = 400)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (pred()) return true;
+            frames(1, 1.0f / 60.0f);
+            WaitUntil([&] { return pred() || client->pendingResponseCount() > 0; }, 20);
+        }
+        return pred();
+    }
+    size_t beatsReceived(LoopbackGameServer& s)
+    {
+        size_t n = 0;
+        for (const Bytes& f : s.frames())
+            if (ToHex(f) == "00 05 00 27 1D") ++n;
+        return n;
+    }
+    // Takes the connection down by the server and waits for the prompt.
+    void loseConnectionAndPrompt(LoopbackGameServer& s)
+    {
+        s.closeConnection();
+        ASSERT_TRUE(WaitUntil([] { return !SocketClient::getConnect(); }));
+        frames(1);
+        ASSERT_EQ(1u, dialogs.boxes.size());
+    }
+
+    FakeDialogs dialogs;
+    FakeAudio audio;
+    LoopbackGameServer server;
+    SocketClient* client = nullptr;
+    SocketHeartBit* heart = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HeartbeatTest, ServerClockFromReplyCarriesHalfSeconds)
+{
+    feed("00 09 00 27 1E 5F 00 00 01");
+    EXPECT_EQ(0x5F000001u, heart->getServerTime());
+    EXPECT_EQ(0x5F000001u, client->getServerTime());
+    frames(5, 0.5f);
+    EXPECT_EQ(0x5F000003u, heart->getServerTime());
+    frames(2, 0.5f);  // 3.5 s: the carried half second made a whole one
+    EXPECT_EQ(0x5F000004u, heart->getServerTime());
+
+    struct Case {
+        const char* reply;
+        unsigned int clock;
+    } cases[] = {
+        {"00 09 00 27 1E 00 00 00 00", 0x5F000004u},  // time 0 leaves the clock
+        {"00 07 00 27 1E 00 01", 0x5F000004u},        // short payload leaves it too
+        {"00 09 00 27 1E 00 00 00 64", 100u},
+    };
+    for (const Case& c : cases) {
+        heart->setHeartBitCount(12);
+        feed(c.reply);
+        EXPECT_EQ(0, heart->getHeartBitCount()) << c.reply;
+        EXPECT_EQ(c.clock, heart->getServerTime()) << c.reply;
+    }
+}
+
+TEST_F(HeartbeatTest, ForcedLogoutReasons)
+{
+    struct Case {
+        const char* reply;
+        const char* text;
+    } cases[] = {
+        {"00 06 00 27 17 01", "帐号异地登录强制下线"},
+        {"00 06 00 27 17 02", "帐号被封禁强制下线"},
+        {"00 06 00 27 17 07", "帐号强制下线，未知原因"},
+        {"00 05 00 27 17", "帐号强制下线，未知原因"},
+    };
+    for (const Case& c : cases) {
+        dialogs.lites.clear();
+        feed(c.reply);
+        ASSERT_EQ(1u, dialogs.lites.size()) << c.reply;
+        EXPECT_EQ(c.text, dialogs.lites[0]) << c.reply;
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(HeartbeatTest, NoPromptAtLevelZero)
+{
+    frames(30);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_FALSE(heart->isPromptShown());
+}
+
+TEST_F(HeartbeatTest, ThirtySilentBeatsThenTheLossAndOnePrompt)
+{
+    client->canAutoConnect(2);
+    server.setSilent(true);
+    ASSERT_TRUE(ConnectClient(server));
+    CCLayer* tutorial = CCLayer::create();
+    CCDirector::sharedDirector()->getRunningScene()->addChild(tutorial, 10086);
+
+    frames(1);  // the first beat goes at once
+    EXPECT_EQ(1, heart->getHeartBitCount());
+    for (int beat = 2; beat <= 30; ++beat) {
+        frames(20);  // 10.0 s: not yet above the interval
+        EXPECT_EQ(beat - 1, heart->getHeartBitCount());
+        frames(1);
+        EXPECT_EQ(beat, heart->getHeartBitCount());
+    }
+    ASSERT_TRUE(server.waitForFrames(31));
+    EXPECT_EQ(30u, beatsReceived(server));
+    EXPECT_TRUE(SocketClient::getConnect());
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    frames(20);
+    EXPECT_TRUE(SocketClient::getConnect());
+    frames(1);  // the 31st beat
+    EXPECT_FALSE(SocketClient::getConnect());
+    EXPECT_EQ(30, heart->getHeartBitCount());
+    frames(1);
+    ASSERT_EQ(1u, dialogs.boxes.size());
+    EXPECT_EQ("", dialogs.boxes[0].title);
+    EXPECT_EQ(kPromptText, dialogs.boxes[0].text);
+    EXPECT_EQ("确定", dialogs.boxes[0].button);
+    EXPECT_EQ(heart, dialogs.boxes[0].target);
+    EXPECT_GE(dialogs.removals, 1);
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCLayer* box = dynamic_cast<CCLayer*>(scene->getChildByTag(kZRMessageBoxTag));
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(10087, box->getZOrder());
+    EXPECT_GT(box->getZOrder(), tutorial->getZOrder());
+    EXPECT_EQ(-129, box->getTouchPriority());
+    EXPECT_TRUE(box->isTouchEnabled());
+
+    // The declaring beat was not written, and the connection is closed.
+    EXPECT_TRUE(server.waitForClientClose());
+    EXPECT_EQ(30u, beatsReceived(server));
+    EXPECT_EQ(1, server.connectionCount());
+
+    // While the prompt is up nothing more is shown and no beat goes out.
+    frames(60);
+    EXPECT_EQ(1u, dialogs.boxes.size());
+    EXPECT_EQ(1, server.connectionCount());
+    tutorial->removeFromParent();
+}
+
+TEST_F(HeartbeatTest, ReconnectAtLevelOneEndsOnLoginRoot)
+{
+    client->canAutoConnect(1);
+    server.answer(10013, HexBytes("00 09 00 27 1E 00 00 10 00"));
+    ASSERT_TRUE(ConnectClient(server));
+    ASSERT_TRUE(framesUntil([&] { return heart->getServerTime() >= 0x1000; }));
+    loseConnectionAndPrompt(server);
+
+    dialogs.press(0);
+    ASSERT_EQ(1u, dialogs.waits.size());
+    EXPECT_EQ(30.0f, dialogs.waits[0]);
+    EXPECT_TRUE(heart->isConnecting());
+    EXPECT_FALSE(heart->isPromptShown());
+    ASSERT_TRUE(server.waitForConnection(2));
+
+    ASSERT_TRUE(framesUntil([] {
+        CCScene* s = CCDirector::sharedDirector()->getRunningScene();
+        return s && s->getChildrenCount() > 0 &&
+               dynamic_cast<ZR_SceneLoginBackground*>((CCNode*)s->getChildren()->objectAtIndex(0));
+    }));
+    EXPECT_FALSE(heart->isConnecting());
+    EXPECT_EQ(0, audio.musicStops);
+    EXPECT_EQ(1u, dialogs.boxes.size());
+
+    // The forced logout is heard again on the new connection.
+    EXPECT_TRUE(registered(10007, heart));
+    ASSERT_TRUE(server.send(HexBytes("00 06 00 27 17 01")));
+    ASSERT_TRUE(framesUntil([&] { return !dialogs.lites.empty(); }));
+    EXPECT_EQ("帐号异地登录强制下线", dialogs.lites[0]);
+}
+
+TEST_F(HeartbeatTest, ReconnectAtLevelTwoEndsOnReconnectSceneWithLoadingLayer)
+{
+    client->canAutoConnect(2);
+    server.answer(10013, HexBytes("00 09 00 27 1E 00 00 10 00"));
+    ASSERT_TRUE(ConnectClient(server));
+    loseConnectionAndPrompt(server);
+    dialogs.press(0);
+    ASSERT_TRUE(framesUntil([] {
+        CCScene* s = CCDirector::sharedDirector()->getRunningScene();
+        return s && s->getChildrenCount() == 2 &&
+               dynamic_cast<ZR_SceneReconnect*>((CCNode*)s->getChildren()->objectAtIndex(0)) &&
+               dynamic_cast<ZR_SceneLoading*>((CCNode*)s->getChildren()->objectAtIndex(1));
+    }));
+    EXPECT_EQ(1, audio.musicStops);
+    EXPECT_EQ(1, audio.effectStops);
+    EXPECT_FALSE(heart->isConnecting());
+}
+
+// A reconnect whose connect fails: the send thread clears the connecting flag
+// and the next tick shows the prompt again, closing the wait box first.
+TEST_F(HeartbeatTest, FailedReconnectPromptsAgain)
+{
+    client->canAutoConnect(1);
+    ASSERT_TRUE(ConnectClient(server));
+    int closedPort;
+    {
+        LoopbackGameServer gone;
+        closedPort = gone.port();
+    }
+    loseConnectionAndPrompt(server);
+    SocketClient::setServerPort(closedPort);
+    int removalsBefore = dialogs.removals;
+    dialogs.press(0);
+    ASSERT_TRUE(framesUntil([&] { return dialogs.boxes.size() == 2; }));
+    EXPECT_EQ(kPromptText, dialogs.boxes[1].text);
+    EXPECT_GT(dialogs.removals, removalsBefore);
+    EXPECT_FALSE(heart->isConnecting());
+}

@@ -1,0 +1,94 @@
+#include "DataFixtures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ftw.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "ZR_Aescypt.h"
+#include "platform/CCFileUtils.h"
+
+namespace zrtest {
+
+namespace {
+
+void makeFolders(const std::string& path)
+{
+    for (std::string::size_type slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0755);
+}
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    remove(path);
+    return 0;
+}
+
+// The fixture folder, removed with everything in it at exit.
+struct FixtureFolder
+{
+    std::string path;
+    ~FixtureFolder()
+    {
+        if (!path.empty())
+            nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
+};
+
+}  // namespace
+
+const std::string& DataFixtureDir()
+{
+    static FixtureFolder folder;
+    std::string& dir = folder.path;
+    if (dir.empty())
+    {
+        const char* tmp = getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zr_data_XXXXXX";
+        if (!mkdtemp(&pattern[0]))
+        {
+            ADD_FAILURE() << "cannot create a fixture folder";
+            return dir;
+        }
+        dir = pattern + "/";
+        cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(dir.c_str());
+    }
+    return dir;
+}
+
+std::string WriteDataFile(const std::string& name, const std::string& bytes)
+{
+    const std::string path = DataFixtureDir() + name;
+    makeFolders(path);
+    FILE* file = fopen(path.c_str(), "wb");
+    if (!file)
+    {
+        ADD_FAILURE() << "cannot write " << path;
+        return path;
+    }
+    if (!bytes.empty())
+        fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+    return path;
+}
+
+std::string WriteScrambledDataFile(const std::string& name, const std::string& plain)
+{
+    std::string scrambled;
+    scrambled.reserve(plain.size() + 1);
+    for (char c : plain)
+        scrambled += (char)ZR_Aescypt::scrambleByte((unsigned char)c);
+    scrambled += (char)ZR_Aescypt::endMarker();
+    return WriteDataFile(name, scrambled);
+}
+
+void RemoveDataFile(const std::string& name)
+{
+    unlink((DataFixtureDir() + name).c_str());
+}
+
+}  // namespace zrtest
