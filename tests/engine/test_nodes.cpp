@@ -178,7 +178,8 @@ TEST_F(NodesTest, RemovalWithCleanupLeavesNoTimersOrActions)
     node->removeFromParentAndCleanup(true);
     EXPECT_FALSE(node->isScheduled(schedule_selector(TraceNode::tick)));
     EXPECT_EQ(0u, node->numberOfRunningActions());
-    // nothing holds it any more but the test
+    // nothing holds it any more but the test (once the frame's pool is drained)
+    CCPoolManager::sharedPoolManager()->pop();
     EXPECT_EQ(1u, node->retainCount());
 
     // back on the stage nothing runs again
