@@ -35,13 +35,12 @@ void drainPool()
 void BM_CreateChineseLabel20(benchmark::State& state)
 {
     CCLabelTTF::create(kLine, "Helvetica", 24);  // opens the fonts
-    int n = 0;
+    drainPool();
     for (auto _ : state) {
         CCLabelTTF* label = CCLabelTTF::create(kLine, "Helvetica", 24);
         benchmark::DoNotOptimize(label);
-        if (++n % 64 == 0) drainPool();
+        drainPool();
     }
-    drainPool();
 }
 BENCHMARK(BM_CreateChineseLabel20)->Unit(benchmark::kMicrosecond);
 
@@ -54,11 +53,25 @@ void BM_CreateChineseLabel20NewGlyphs(benchmark::State& state)
     for (auto _ : state) {
         CCLabelTTF* label = CCLabelTTF::create(lines[n % lines.size()].c_str(), "Helvetica", 24.0f + (n / 1000));
         benchmark::DoNotOptimize(label);
-        if (++n % 64 == 0) drainPool();
+        ++n;
+        drainPool();
     }
-    drainPool();
 }
 BENCHMARK(BM_CreateChineseLabel20NewGlyphs)->Unit(benchmark::kMicrosecond);
+
+// 200 labels made for one screen and kept (fresh memory for each texture).
+void BM_Create200ChineseLabelsKept(benchmark::State& state)
+{
+    CCLabelTTF::create(kLine, "Helvetica", 24);
+    drainPool();
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i) benchmark::DoNotOptimize(CCLabelTTF::create(kLine, "Helvetica", 24));
+        state.PauseTiming();
+        drainPool();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Create200ChineseLabelsKept)->Unit(benchmark::kMillisecond);
 
 void BM_MeasureChinese20(benchmark::State& state)
 {

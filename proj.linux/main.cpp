@@ -1,12 +1,15 @@
 // Process entry of the desktop client.
 //
-// For now the client starts the engine headless: a 960x640 design resolution
-// (show all), a trivial scene, a few frames, exit 0.
-//   --frames N   number of frames to run (default 3)
+// For now the client starts the engine with a 960x640 design resolution
+// (show all) and a trivial scene.
+//   --frames N         number of frames to run (default: until the window closes; 3 headless)
+//   --headless         no window
+//   --screenshot FILE  headless; the last frame is saved as a PNG
 #include <cstdlib>
 #include <cstring>
 
 #include "cocos2d.h"
+#include "platform/CCRenderWindow.h"
 
 USING_NS_CC;
 
@@ -55,7 +58,7 @@ private:
         }
         virtual void update(float)
         {
-            if (--m_left <= 0) {
+            if (m_left > 0 && --m_left == 0) {
                 unscheduleUpdate();
                 CCDirector::sharedDirector()->end();
             }
@@ -72,13 +75,26 @@ private:
 
 int main(int argc, char** argv)
 {
-    int frames = 3;
+    // --headless: no window; --screenshot FILE: off-screen, the last frame saved as PNG;
+    // otherwise a desktop window that runs until it is closed (or --frames N).
+    int frames = 0;
+    bool headless = false;
+    const char* screenshot = NULL;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
             if (frames < 1) frames = 1;
+        } else if (std::strcmp(argv[i], "--headless") == 0) {
+            headless = true;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            screenshot = argv[++i];
+            headless = true;
         }
     }
+    if (headless && frames == 0) frames = 3;
+
+    if (screenshot) ccRendererScreenshotAfterFrames(screenshot, (unsigned int)frames);
+    else if (!headless) ccRendererUseWindow(true, "zr");
 
     HeadlessApp app(frames);
     CCEGLView* view = CCEGLView::sharedOpenGLView();

@@ -184,16 +184,9 @@ bool CCLabelTTF::updateTexture()
     CCTexture2D* tex = new CCTexture2D();
     bool ok;
     if (w > 0 && h > 0 && !coverage.empty()) {
-        // White glyphs, straight alpha: the sprite colour tints them.
-        std::vector<unsigned char> rgba((size_t)w * h * 4);
-        for (size_t i = 0, n = (size_t)w * h; i < n; ++i) {
-            rgba[i * 4 + 0] = 255;
-            rgba[i * 4 + 1] = 255;
-            rgba[i * 4 + 2] = 255;
-            rgba[i * 4 + 3] = coverage[i];
-        }
-        ok = tex->initWithData(&rgba[0], kCCTexture2DPixelFormat_RGBA8888, (unsigned int)w,
-                               (unsigned int)h, CCSizeMake((float)w, (float)h));
+        // Coverage as alpha of white glyphs (straight alpha): the sprite colour tints them.
+        ok = tex->initWithData(&coverage[0], kCCTexture2DPixelFormat_A8, (unsigned int)w, (unsigned int)h,
+                               CCSizeMake((float)w, (float)h));
     } else {
         // Nothing to draw: a blank texture and an empty rectangle.
         static const unsigned char blank[4] = {0, 0, 0, 0};

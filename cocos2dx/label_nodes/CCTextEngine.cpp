@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 namespace cocos2d {
@@ -156,15 +157,20 @@ FileRef resolveName(const std::string& rawName) {
             std::string base = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
             size_t dot = base.rfind('.');
             if (dot != std::string::npos) base = base.substr(0, dot);
-            ref = matchFontconfig(base);
-            fprintf(stderr, "cocos2d: font file '%s' not found, using '%s'\n", name.c_str(),
-                    ref.ok() ? ref.path.c_str() : "(none)");
+            FileRef family = matchFontconfig(base);
+            static std::set<std::string> logged;
+            if (logged.insert(name).second)
+                fprintf(stderr, "cocos2d: font file '%s' not found, using '%s'\n", name.c_str(),
+                        family.ok() ? family.path.c_str() : "(none)");
+            return family.ok() ? family : fallbackFont();
         }
     } else {
         ref = matchFontconfig(name);
     }
-    if (!ref.ok()) ref = fallbackFont();
-    g_resolved[name] = ref;
+    bool found = ref.ok();
+    if (!found) ref = fallbackFont();
+    // A font file that was not found may appear once search paths change.
+    if (found || !(hasFontExtension(name) || name.find('/') != std::string::npos)) g_resolved[name] = ref;
     return ref;
 }
 

@@ -184,6 +184,20 @@ CCPoint CCProgressTimer::getMidpoint(void)
 void CCProgressTimer::setMidpoint(CCPoint midPoint)
 {
     m_tMidpoint = ccpClamp(midPoint, CCPointZero, ccp(1, 1));
+    // The shape depends on it: redraw now rather than at the next percentage change.
+    freeVertexData();
+    updateProgress();
+}
+
+CCPoint CCProgressTimer::getBarChangeRate(void)
+{
+    return m_tBarChangeRate;
+}
+
+void CCProgressTimer::setBarChangeRate(CCPoint rate)
+{
+    m_tBarChangeRate = rate;
+    updateProgress();
 }
 
 // Triangle fan from the midpoint: to the top middle, clockwise over the

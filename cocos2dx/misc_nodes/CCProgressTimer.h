@@ -64,7 +64,7 @@ protected:
     ccV2F_C4B_T2F* m_pVertexData;
 
     CC_PROPERTY(CCPoint, m_tMidpoint, Midpoint);
-    CC_SYNTHESIZE(CCPoint, m_tBarChangeRate, BarChangeRate);
+    CC_PROPERTY(CCPoint, m_tBarChangeRate, BarChangeRate);
 
     bool m_bReverseDirection;
 };

@@ -12,6 +12,7 @@
 
 #include "platform/CCCommon.h"
 #include "platform/CCImageFile.h"
+#include "textures/CCTexturePVR.h"
 
 NS_CC_BEGIN
 
@@ -53,6 +54,14 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
             (long long)nWidth * nHeight * 4 > nDataLen)
             return false;
         return initWithRGBA(d, nWidth, nHeight, true, false);
+    }
+    // A ".ccz" container holds the real file, zlib-compressed.
+    if (nDataLen >= 16 && std::memcmp(d, "CCZ", 3) == 0)
+    {
+        std::vector<unsigned char> inner;
+        if (!ccInflateCCZ(d, (size_t)nDataLen, inner) || inner.empty() || std::memcmp(&inner[0], "CCZ", 3) == 0)
+            return false;
+        return initWithImageData(&inner[0], (int)inner.size(), eFmt);
     }
     // The content decides the decoder, whatever the hint says.
     if (nDataLen >= 8 && png_sig_cmp((png_const_bytep)d, 0, 8) == 0)

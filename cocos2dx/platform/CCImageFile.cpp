@@ -3,21 +3,14 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#if __has_include("platform/CCFileUtils.h")
 #include "platform/CCFileUtils.h"
-#define ZR_HAVE_FILEUTILS 1
-#endif
 
 NS_CC_BEGIN
 
 std::string ccFullPathForImage(const char* name)
 {
     if (!name) return std::string();
-#ifdef ZR_HAVE_FILEUTILS
     return CCFileUtils::sharedFileUtils()->fullPathForFilename(name);
-#else
-    return name;
-#endif
 }
 
 bool ccImageFileExists(const std::string& fullPath)

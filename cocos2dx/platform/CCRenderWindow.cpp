@@ -17,7 +17,7 @@ namespace {
 struct WindowState
 {
     WindowState() : wanted(false), window(NULL), renderer(NULL), texture(NULL), texW(0), texH(0), mouseDown(false),
-                    screenshotFrames(0), framesDone(0) {}
+                    screenshotFrames(0), framesDone(0), screenshotEnds(true) {}
     bool wanted;
     std::string title;
     SDL_Window* window;
@@ -28,6 +28,7 @@ struct WindowState
     std::string screenshotPath;
     unsigned int screenshotFrames;
     unsigned int framesDone;
+    bool screenshotEnds;
 };
 
 WindowState& state()
@@ -125,9 +126,10 @@ bool ccRendererIsWindowOpen()
     return state().window != NULL;
 }
 
-void ccRendererScreenshotAfterFrames(const char* path, unsigned int frames)
+void ccRendererScreenshotAfterFrames(const char* path, unsigned int frames, bool endDirector)
 {
     WindowState& s = state();
+    s.screenshotEnds = endDirector;
     s.screenshotPath = path ? path : "";
     s.screenshotFrames = frames ? frames : 1;
     s.framesDone = 0;
@@ -183,7 +185,7 @@ void ccRendererEndFrame()
     {
         s.screenshotFrames = 0;
         ccRendererSaveScreenshot(s.screenshotPath.c_str());
-        CCDirector::sharedDirector()->end();
+        if (s.screenshotEnds) CCDirector::sharedDirector()->end();
     }
 }
 

@@ -19,8 +19,8 @@ bool ccRendererIsWindowOpen();
 void ccRendererPumpEvents();
 
 // Off-screen runs: after the given number of frames the screen is saved as a
-// PNG at path and the director is ended.
-void ccRendererScreenshotAfterFrames(const char* path, unsigned int frames);
+// PNG at path and (unless asked not to) the director is ended.
+void ccRendererScreenshotAfterFrames(const char* path, unsigned int frames, bool endDirector = true);
 // Saves the current screen pixels as a PNG; false if it can't be written.
 bool ccRendererSaveScreenshot(const char* path);
 

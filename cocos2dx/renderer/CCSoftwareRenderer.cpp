@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "textures/CCTexture2D.h"
 #include "CCGL.h"
 
@@ -279,6 +283,44 @@ static inline unsigned int lerpPacked(unsigned int a, unsigned int b, unsigned i
     return rb | (ag << 8);
 }
 
+
+// A row of premultiplied texels over the destination, four pixels at a time.
+static void overRow(unsigned int* d, const unsigned int* t, int n)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi16(255);
+    const __m128i c128 = _mm_set1_epi16(128);
+    const __m128i alphaMask = _mm_set1_epi32((int)0xFF000000u);
+    for (; i + 4 <= n; i += 4)
+    {
+        __m128i sv = _mm_loadu_si128((const __m128i*)(t + i));
+        __m128i am = _mm_and_si128(sv, alphaMask);
+        int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(am, alphaMask));
+        if (opaque == 0xFFFF)
+        {
+            _mm_storeu_si128((__m128i*)(d + i), sv);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue;
+        __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
+        __m128i slo = _mm_unpacklo_epi8(sv, zero), shi = _mm_unpackhi_epi8(sv, zero);
+        __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
+        __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF);
+        __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF);
+        __m128i ilo = _mm_sub_epi16(c255, alo), ihi = _mm_sub_epi16(c255, ahi);
+        __m128i plo = _mm_add_epi16(_mm_mullo_epi16(dlo, ilo), c128);
+        __m128i phi = _mm_add_epi16(_mm_mullo_epi16(dhi, ihi), c128);
+        plo = _mm_srli_epi16(_mm_add_epi16(plo, _mm_srli_epi16(plo, 8)), 8);
+        phi = _mm_srli_epi16(_mm_add_epi16(phi, _mm_srli_epi16(phi, 8)), 8);
+        __m128i rlo = _mm_adds_epu16(slo, plo), rhi = _mm_adds_epu16(shi, phi);
+        _mm_storeu_si128((__m128i*)(d + i), _mm_packus_epi16(rlo, rhi));
+    }
+#endif
+    for (; i < n; ++i) d[i] = overPacked(t[i], d[i]);
+}
+
 static void spanNearestWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
@@ -296,6 +338,11 @@ static void spanNearestWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetu
         if (tx >= 0 && tx < tw && last >= 0 && last < tw)
         {
             const unsigned int* t = row + tx;
+            if (step == 1)
+            {
+                overRow(d, t, n);
+                return;
+            }
             for (int i = 0; i < n; ++i, t += step) d[i] = overPacked(*t, d[i]);
             return;
         }
@@ -317,6 +364,103 @@ static void spanNearestWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetu
     }
 }
 
+
+#if defined(__SSE2__)
+// src over dst for 4 pixels given as 16-bit lanes (two pixels per register).
+static inline __m128i overLanes(__m128i slo, __m128i shi, __m128i dv)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi16(255);
+    const __m128i c128 = _mm_set1_epi16(128);
+    __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
+    __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF);
+    __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF);
+    __m128i plo = _mm_add_epi16(_mm_mullo_epi16(dlo, _mm_sub_epi16(c255, alo)), c128);
+    __m128i phi = _mm_add_epi16(_mm_mullo_epi16(dhi, _mm_sub_epi16(c255, ahi)), c128);
+    plo = _mm_srli_epi16(_mm_add_epi16(plo, _mm_srli_epi16(plo, 8)), 8);
+    phi = _mm_srli_epi16(_mm_add_epi16(phi, _mm_srli_epi16(phi, 8)), 8);
+    return _mm_packus_epi16(_mm_adds_epu16(slo, plo), _mm_adds_epu16(shi, phi));
+}
+
+static inline __m128i lerpLanes(__m128i a, __m128i b, __m128i wa, __m128i wb)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, wa), _mm_mullo_epi16(b, wb)), 8);
+}
+#endif
+
+// Bilinear row with one texel per pixel: the weights are the same for the whole span.
+static void linearRowConstWeights(unsigned int* d, const unsigned int* r0, const unsigned int* r1, int n,
+                                  unsigned int fx, unsigned int fy)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wx1 = _mm_set1_epi16((short)fx), wx0 = _mm_set1_epi16((short)(256 - fx));
+    const __m128i wy1 = _mm_set1_epi16((short)fy), wy0 = _mm_set1_epi16((short)(256 - fy));
+    for (; i + 4 <= n; i += 4)
+    {
+        __m128i a = _mm_loadu_si128((const __m128i*)(r0 + i)), b = _mm_loadu_si128((const __m128i*)(r0 + i + 1));
+        __m128i c = _mm_loadu_si128((const __m128i*)(r1 + i)), e = _mm_loadu_si128((const __m128i*)(r1 + i + 1));
+        __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+        __m128i tlo = lerpLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wx0, wx1);
+        __m128i thi = lerpLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wx0, wx1);
+        __m128i blo = lerpLanes(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), wx0, wx1);
+        __m128i bhi = lerpLanes(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), wx0, wx1);
+        __m128i slo = lerpLanes(tlo, blo, wy0, wy1), shi = lerpLanes(thi, bhi, wy0, wy1);
+        __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
+        _mm_storeu_si128((__m128i*)(d + i), overLanes(slo, shi, dv));
+    }
+#endif
+    for (; i < n; ++i)
+    {
+        unsigned int a = r0[i], b = r0[i + 1], c = r1[i], e = r1[i + 1];
+        if ((a | b | c | e) == 0) continue;
+        d[i] = overPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
+    }
+}
+
+
+// Bilinear row whose texel position moves by a whole number of texels per pixel
+// (one texel per pixel, possibly flipped or turned by 90 degrees): constant weights.
+static void linearRowStep(unsigned int* d, const unsigned int* p, int n, long step, int tw, unsigned int fx,
+                          unsigned int fy)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wx1 = _mm_set1_epi16((short)fx), wx0 = _mm_set1_epi16((short)(256 - fx));
+    const __m128i wy1 = _mm_set1_epi16((short)fy), wy0 = _mm_set1_epi16((short)(256 - fy));
+    for (; i + 4 <= n; i += 4)
+    {
+        const unsigned int* q0 = p + i * step;
+        const unsigned int* q1 = q0 + step;
+        const unsigned int* q2 = q1 + step;
+        const unsigned int* q3 = q2 + step;
+        __m128i a = _mm_set_epi32((int)q3[0], (int)q2[0], (int)q1[0], (int)q0[0]);
+        __m128i b = _mm_set_epi32((int)q3[1], (int)q2[1], (int)q1[1], (int)q0[1]);
+        __m128i c = _mm_set_epi32((int)q3[tw], (int)q2[tw], (int)q1[tw], (int)q0[tw]);
+        __m128i e = _mm_set_epi32((int)q3[tw + 1], (int)q2[tw + 1], (int)q1[tw + 1], (int)q0[tw + 1]);
+        __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+        __m128i tlo = lerpLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wx0, wx1);
+        __m128i thi = lerpLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wx0, wx1);
+        __m128i blo = lerpLanes(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), wx0, wx1);
+        __m128i bhi = lerpLanes(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), wx0, wx1);
+        __m128i slo = lerpLanes(tlo, blo, wy0, wy1), shi = lerpLanes(thi, bhi, wy0, wy1);
+        __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
+        _mm_storeu_si128((__m128i*)(d + i), overLanes(slo, shi, dv));
+    }
+#endif
+    for (; i < n; ++i)
+    {
+        const unsigned int* q = p + i * step;
+        unsigned int a = q[0], b = q[1], c = q[tw], e = q[tw + 1];
+        if ((a | b | c | e) == 0) continue;
+        d[i] = overPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
+    }
+}
+
 static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
@@ -330,6 +474,18 @@ static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup
         int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
         if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
         {
+            const unsigned int* r0 = tex + (size_t)va * tw + ua;
+            unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+            if (s.du == 65536 && s.dv == 0)
+            {
+                linearRowConstWeights(d, r0, r0 + tw, n, fx, fy);
+                return;
+            }
+            if ((s.du & 0xFFFF) == 0 && (s.dv & 0xFFFF) == 0)
+            {
+                linearRowStep(d, r0, n, (long)(s.du >> 16) + (long)(s.dv >> 16) * tw, tw, fx, fy);
+                return;
+            }
             for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
             {
                 const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);

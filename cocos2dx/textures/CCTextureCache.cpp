@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "cocoa/CCString.h"
 #include "platform/CCCommon.h"
 #include "platform/CCImageFile.h"
@@ -54,12 +56,12 @@ CCDictionary* CCTextureCache::snapshotTextures()
     return d;
 }
 
+// ".pvr", ".pvr.ccz", ".pvr.gz"; other ".ccz" files hold an ordinary image.
 static bool isPVRName(const std::string& lower)
 {
-    return lower.find(".pvr") != std::string::npos &&
-           (lower.size() >= 4 && (lower.compare(lower.size() - 4, 4, ".pvr") == 0 ||
-                                  lower.compare(lower.size() - 4, 4, ".ccz") == 0 ||
-                                  lower.compare(lower.size() - 3, 3, ".gz") == 0));
+    size_t n = lower.size();
+    return (n >= 4 && lower.compare(n - 4, 4, ".pvr") == 0) || (n >= 8 && lower.compare(n - 8, 8, ".pvr.ccz") == 0) ||
+           (n >= 7 && lower.compare(n - 7, 7, ".pvr.gz") == 0);
 }
 
 CCTexture2D* CCTextureCache::addImage(const char* path)
@@ -99,10 +101,46 @@ CCTexture2D* CCTextureCache::addImage(const char* path)
     return tex;
 }
 
+namespace {
+// Hands a loaded texture to its requester on a later scheduler tick, as the
+// engine's loader thread does (the target is retained until then).
+class AsyncImageDelivery : public CCObject
+{
+public:
+    AsyncImageDelivery(CCTexture2D* tex, CCObject* target, SEL_CallFuncO selector)
+        : m_pTexture(tex), m_pTarget(target), m_pSelector(selector)
+    {
+        CC_SAFE_RETAIN(m_pTexture);
+        CC_SAFE_RETAIN(m_pTarget);
+    }
+    ~AsyncImageDelivery()
+    {
+        CC_SAFE_RELEASE(m_pTexture);
+        CC_SAFE_RELEASE(m_pTarget);
+    }
+    void deliver(float)
+    {
+        retain();
+        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+            schedule_selector(AsyncImageDelivery::deliver), this);
+        if (m_pTarget && m_pSelector) (m_pTarget->*m_pSelector)(m_pTexture);
+        release();
+    }
+
+private:
+    CCTexture2D* m_pTexture;
+    CCObject* m_pTarget;
+    SEL_CallFuncO m_pSelector;
+};
+}
+
 void CCTextureCache::addImageAsync(const char* path, CCObject* target, SEL_CallFuncO selector)
 {
     CCTexture2D* tex = addImage(path);
-    if (target && selector) (target->*selector)(tex);
+    AsyncImageDelivery* d = new AsyncImageDelivery(tex, target, selector);
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(AsyncImageDelivery::deliver), d,
+                                                                   0, false);
+    d->release();
 }
 
 CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key)

@@ -38,11 +38,11 @@ bool inkOf(const std::vector<unsigned char>& a, int w, int h, Ink* ink)
 
 void addFixturePath()
 {
-    static bool added = false;
-    if (!added) {
-        added = true;
-        CCFileUtils::sharedFileUtils()->addSearchPath(kFixtures);
-    }
+    // Other tests replace the search paths: add ours whenever it is missing.
+    const std::vector<std::string>& paths = CCFileUtils::sharedFileUtils()->getSearchPaths();
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (paths[i] == kFixtures) return;
+    CCFileUtils::sharedFileUtils()->addSearchPath(kFixtures);
 }
 
 } // namespace
@@ -388,4 +388,27 @@ TEST(LabelAtlas, TilesFromTheCharMap)
     // Bytes below the map start draw nothing and do not crash.
     label->setString(" !");
     EXPECT_EQ(label->getContentSize().width, 24);
+}
+
+TEST(MenuItemFont, LabelsWithTheSharedFont)
+{
+    addFixturePath();
+    CCMenuItemFont::setFontName("Helvetica");
+    CCMenuItemFont::setFontSize(20);
+    CCMenuItemFont* item = CCMenuItemFont::create("开始 Start");
+    ASSERT_TRUE(item);
+    CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(item->getLabel());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getFontSize(), 20);
+    EXPECT_EQ(item->getContentSize().width, label->getContentSize().width);
+    item->setFontSizeObj(30);
+    label = dynamic_cast<CCLabelTTF*>(item->getLabel());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getFontSize(), 30);
+    EXPECT_STREQ(label->getString(), "开始 Start");
+    EXPECT_EQ(CCMenuItemFont::fontSize(), 20u);
+
+    CCMenuItemAtlasFont* digits = CCMenuItemAtlasFont::create("0123", "fps_images.png", 12, 32, '.');
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->getContentSize().width, 48);
 }

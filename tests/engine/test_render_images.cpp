@@ -10,6 +10,8 @@
 #include <zlib.h>
 
 #include "cocoa/CCAutoreleasePool.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "platform/CCImage.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
@@ -202,6 +204,27 @@ TEST_F(RenderImages, PvrFormatsInPlainAndCczContainers)
     CCTextureCache::sharedTextureCache()->removeAllTextures();
 }
 
+TEST_F(RenderImages, CczContainerOfAPng)
+{
+    std::vector<unsigned char> src = samplePixels();
+    CCImage* img = new CCImage();
+    img->initWithImageData(&src[0], (int)src.size(), CCImage::kFmtRawData, 3, 2, 8);
+    img->saveToFile((dir + "p.png").c_str(), false);
+    img->release();
+    FILE* f = fopen((dir + "p.png").c_str(), "rb");
+    ASSERT_TRUE(f != NULL);
+    std::vector<unsigned char> png;
+    int ch;
+    while ((ch = fgetc(f)) != EOF) png.push_back((unsigned char)ch);
+    fclose(f);
+    writeFile(dir + "p.ccz", ccz(png));
+    CCTexture2D* tex = CCTextureCache::sharedTextureCache()->addImage((dir + "p.ccz").c_str());
+    ASSERT_TRUE(tex != NULL);
+    EXPECT_EQ(3u, tex->getPixelsWide());
+    EXPECT_EQ(0, std::memcmp(tex->getPixelData(), &src[0], 12));
+    CCTextureCache::sharedTextureCache()->removeAllTextures();
+}
+
 TEST_F(RenderImages, UndecodablePvrAndBrokenContainersFailCleanly)
 {
     std::vector<unsigned char> data(32, 0);
@@ -255,6 +278,35 @@ TEST_F(RenderImages, TextureCacheSharesTexturesAndRemovesUnusedOnes)
     CCTexture2D* ph = CCTextureCache::placeholderTexture();
     ASSERT_TRUE(ph != NULL);
     EXPECT_GT(ph->getPixelsWide(), 0u);
+}
+
+class AsyncReceiver : public CCObject
+{
+public:
+    AsyncReceiver() : calls(0), got(NULL) {}
+    void loaded(CCObject* tex) { ++calls; got = tex; }
+    int calls;
+    CCObject* got;
+};
+
+TEST_F(RenderImages, AsyncImageIsDeliveredOnALaterTick)
+{
+    std::vector<unsigned char> src = samplePixels();
+    CCImage* img = new CCImage();
+    img->initWithImageData(&src[0], (int)src.size(), CCImage::kFmtRawData, 3, 2, 8);
+    img->saveToFile((dir + "async.png").c_str(), false);
+    img->release();
+    AsyncReceiver* r = new AsyncReceiver();
+    CCTextureCache::sharedTextureCache()->addImageAsync((dir + "async.png").c_str(), r,
+                                                        callfuncO_selector(AsyncReceiver::loaded));
+    EXPECT_EQ(0, r->calls);
+    CCScheduler* sched = CCDirector::sharedDirector()->getScheduler();
+    sched->update(1.0f / 60);
+    sched->update(1.0f / 60);
+    sched->update(1.0f / 60);
+    EXPECT_EQ(1, r->calls);
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey((dir + "async.png").c_str()), r->got);
+    r->release();
 }
 
 TEST_F(RenderImages, InitWithDataExpandsFormats)

@@ -131,6 +131,77 @@ TEST_F(RenderRaster, BlendFunctions)
     }
 }
 
+TEST_F(RenderRaster, TranslucentTexelsCompositeLikeTheBlendEquation)
+{
+    // A row of 37 premultiplied texels of varied alpha over a varied background, drawn 1:1
+    // (the fast compositing path) and scaled (the general path): both follow src + dst * (1 - srcAlpha).
+    const int n = 37;
+    std::vector<unsigned char> t(n * 4);
+    for (int i = 0; i < n; ++i)
+    {
+        unsigned char a = (unsigned char)(i * 7);
+        t[i * 4 + 3] = a;
+        t[i * 4] = (unsigned char)(a * (i % 3) / 2);
+        t[i * 4 + 1] = (unsigned char)(a / 3);
+        t[i * 4 + 2] = a;
+    }
+    for (int scaled = 0; scaled < 2; ++scaled)
+    {
+        zr_render_test::resetScreen(2 * n, 2);
+        ccV3F_C4B_T2F_Quad bg = quad(0, 0, 2 * n, 2, c4(200, 100, 50, 255));
+        draw(NULL, bg, blend(GL_ONE, GL_ZERO));
+        CCTexture2D* tex = zr_render_test::makeTexture(t, n, 1, true);
+        tex->setAliasTexParameters();
+        draw(tex, quad(0, 0, scaled ? 2 * n : n, 2, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
+        for (int x = 0; x < n; ++x)
+        {
+            int i = scaled ? x / 2 : x;
+            const unsigned char* s = &t[i * 4];
+            RGBA got = screenPixel(x, 0);
+            int ia = 255 - s[3];
+            EXPECT_NEAR(s[0] + 200 * ia / 255.0, got.r, 1) << x << " scaled " << scaled;
+            EXPECT_NEAR(s[1] + 100 * ia / 255.0, got.g, 1) << x;
+            EXPECT_NEAR(s[2] + 50 * ia / 255.0, got.b, 1) << x;
+            EXPECT_NEAR(s[3] + 255 * ia / 255.0, got.a, 1) << x;
+        }
+    }
+}
+
+TEST_F(RenderRaster, BilinearAtHalfTexelOffsetsAveragesNeighbours)
+{
+    // 12 x 3 texels; the quad is shifted half a pixel right (then drawn turned a quarter):
+    // each pixel is the mean of the two texels it falls between, as GL's linear filter gives.
+    const int w = 12, h = 3;
+    std::vector<unsigned char> t(w * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            unsigned char* p = &t[(y * w + x) * 4];
+            p[0] = (unsigned char)(x * 20); p[1] = (unsigned char)(y * 100); p[2] = 30; p[3] = 255;
+        }
+    CCTexture2D* tex = zr_render_test::makeTexture(t, w, h, true);
+    tex->setAntiAliasTexParameters();
+    draw(tex, quad(0.5f, 0, w + 0.5f, h, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
+    for (int x = 1; x < w; ++x)
+    {
+        RGBA p = screenPixel(x, 1);
+        EXPECT_NEAR((x - 1) * 20 + 10, p.r, 1) << x;
+        EXPECT_EQ(100, p.g) << x;
+        EXPECT_EQ(255, p.a) << x;
+    }
+    // the same texture turned: screen x follows texture rows, screen y follows texture columns
+    zr_render_test::resetScreen(16, 16);
+    ccV3F_C4B_T2F_Quad q = quad(0.5f, 0, h + 0.5f, w, c4(255, 255, 255, 255));
+    q.bl.texCoords = tex2(0, 0); q.tl.texCoords = tex2(1, 0); q.br.texCoords = tex2(0, 1); q.tr.texCoords = tex2(1, 1);
+    draw(tex, q, blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
+    for (int y = 1; y < w - 1; ++y)
+    {
+        RGBA p = screenPixel(2, y);
+        EXPECT_NEAR(y * 20, p.r, 1) << y;   // on the centre of texel column y
+        EXPECT_NEAR(150, p.g, 1) << y;      // half way between texel rows 1 and 2
+    }
+}
+
 TEST_F(RenderRaster, TrianglesSharingAnEdgeBlendEachPixelOnce)
 {
     // A fan of translucent triangles over a rotated square: every covered pixel gets exactly one layer.
