@@ -1,0 +1,21 @@
+#ifndef __CCB_CCNODE_RELATIVEPOSITIONING_H__
+#define __CCB_CCNODE_RELATIVEPOSITIONING_H__
+
+#include "cocoa/CCGeometry.h"
+#include "platform/CCPlatformMacros.h"
+
+NS_CC_BEGIN
+class CCNode;
+NS_CC_END
+
+NS_CC_EXT_BEGIN
+
+/** The absolute point of a layout position of the given position type in a container. */
+extern CC_DLL CCPoint getAbsolutePosition(const CCPoint &pt, int nType, const CCSize &containerSize, const char *pPropName);
+
+/** Sets scaleX/scaleY, times the resolution scale for the scale type "multiply resolution". */
+extern CC_DLL void setRelativeScale(CCNode *pNode, float fScaleX, float fScaleY, int nType, const char* pPropName);
+
+NS_CC_EXT_END
+
+#endif
