@@ -93,9 +93,11 @@ void CCRenderTexture::begin()
     t.width = (int)m_pTexture->getPixelsWide();
     t.height = (int)m_pTexture->getPixelsHigh();
     t.bottomUp = true;
-    t.originX = 0;
-    t.originY = 0;
-    t.scaleX = t.scaleY = ccRendererContentScale();
+    // The director's projection applies with the target's centre as the view's centre.
+    const float k = ccRendererProjectionScale();
+    t.originX = t.width * 0.5f * (1.0f - k);
+    t.originY = t.height * 0.5f * (1.0f - k);
+    t.scaleX = t.scaleY = ccRendererContentScale() * k;
     CCRenderer::sharedRenderer()->pushTarget(t);
     m_bActive = true;
 }

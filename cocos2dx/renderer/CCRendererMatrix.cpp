@@ -1,6 +1,9 @@
 #include "renderer/CCRendererUtils.h"
 
+#include <cmath>
+
 #include "CCDirector.h"
+#include "ccMacros.h"
 #include "kazmath/GL/matrix.h"
 
 NS_CC_BEGIN
@@ -18,6 +21,17 @@ float ccRendererContentScale()
 {
     float f = CCDirector::sharedDirector()->getContentScaleFactor();
     return f > 0 ? f : 1.0f;
+}
+
+float ccRendererProjectionScale()
+{
+    CCDirector* director = CCDirector::sharedDirector();
+    if (director->getProjection() != kCCDirectorProjection3D) return 1.0f;
+    float h = director->getWinSize().height;
+    if (h <= 0) return 1.0f;
+    // points at z = 0 are seen from zeye = h / 1.1566 through a 60 degree field of view
+    const float halfView = director->getZEye() * tanf(CC_DEGREES_TO_RADIANS(30.0f));
+    return halfView > 0 ? (h * 0.5f) / halfView : 1.0f;
 }
 
 NS_CC_END
