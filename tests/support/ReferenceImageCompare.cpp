@@ -94,7 +94,7 @@ Result compare(const Picture& ours, const Picture& reference, const Options& opt
         return r;
     r.sameSize = true;
     const size_t pixels = (size_t)ours.width * ours.height;
-    const bool masked = options.ignore && options.ignore->size() == pixels;
+    const bool mapped = options.regions && options.regions->size() == pixels;
     r.mask.assign(pixels, 0);
     r.minX = ours.width;
     r.minY = ours.height;
@@ -103,10 +103,17 @@ Result compare(const Picture& ours, const Picture& reference, const Options& opt
     {
         for (int x = 0; x < ours.width; ++x)
         {
-            if (masked && (*options.ignore)[(size_t)y * ours.width + x])
+            int slack = options.slack;
+            if (mapped)
             {
-                ++r.ignored;
-                continue;
+                unsigned char region = (*options.regions)[(size_t)y * ours.width + x];
+                if (region == kIgnore)
+                {
+                    ++r.ignored;
+                    continue;
+                }
+                if (region)
+                    slack = region;
             }
             ++r.total;
             const unsigned char* a = ours.at(x, y);
@@ -115,8 +122,8 @@ Result compare(const Picture& ours, const Picture& reference, const Options& opt
                 sum += std::abs((int)a[c] - (int)b[c]);
             if (channelDistance(a, b) <= options.tolerance)
                 continue;
-            if (nearestDistance(ours, reference, x, y, options.slack) <= options.tolerance &&
-                nearestDistance(reference, ours, x, y, options.slack) <= options.tolerance)
+            if (nearestDistance(ours, reference, x, y, slack) <= options.tolerance &&
+                nearestDistance(reference, ours, x, y, slack) <= options.tolerance)
                 continue;
             r.mask[(size_t)y * ours.width + x] = 1;
             ++r.differing;
@@ -131,17 +138,21 @@ Result compare(const Picture& ours, const Picture& reference, const Options& opt
     return r;
 }
 
-void ignoreRect(std::vector<unsigned char>& mask, int width, int height, int x0, int y0, int x1, int y1)
+void markRect(std::vector<unsigned char>& regions, int width, int height, int x0, int y0, int x1, int y1,
+              unsigned char value)
 {
-    if (mask.size() != (size_t)width * height)
-        mask.assign((size_t)width * height, 0);
+    if (regions.size() != (size_t)width * height)
+        regions.assign((size_t)width * height, 0);
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, width);
     y1 = std::min(y1, height);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            mask[(size_t)y * width + x] = 1;
+        {
+            unsigned char& r = regions[(size_t)y * width + x];
+            r = std::max(r, value);
+        }
 }
 
 std::string Result::describe() const
@@ -164,7 +175,7 @@ std::string Result::describe() const
 }
 
 Picture diffPicture(const Picture& ours, const Picture& reference, const Result& result,
-                    const std::vector<unsigned char>* ignore)
+                    const std::vector<unsigned char>* regions)
 {
     Picture d;
     if (!result.sameSize)
@@ -183,7 +194,8 @@ Picture diffPicture(const Picture& ours, const Picture& reference, const Result&
             int grey = (b[0] + b[1] + b[2]) / 9;
             o[0] = o[1] = o[2] = (unsigned char)grey;
             o[3] = 255;
-            if (ignore && ignore->size() == result.mask.size() && (*ignore)[i])
+            unsigned char region = regions && regions->size() == result.mask.size() ? (*regions)[i] : 0;
+            if (region == kIgnore)
             {
                 o[2] = (unsigned char)std::min(255, grey + 60);
             }
@@ -195,6 +207,10 @@ Picture diffPicture(const Picture& ours, const Picture& reference, const Result&
             else if (channelDistance(a, b) > 8)
             {
                 o[0] = o[1] = 120;
+            }
+            else if (region)
+            {
+                o[1] = (unsigned char)std::min(255, grey + 40);
             }
         }
     }

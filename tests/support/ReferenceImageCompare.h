@@ -37,13 +37,18 @@ struct Options
 {
     int tolerance = 40;  // per channel, 0..255
     int slack = 1;       // pixels
-    // Pixels left out of every measure (1 = ignored, rows top-down, width x height); may be NULL.
-    const std::vector<unsigned char>* ignore = nullptr;
+    // Per pixel (rows top-down, width x height; may be NULL): 0 = the slack above, kIgnore = left
+    // out of every measure, another value = the slack for that pixel.
+    const std::vector<unsigned char>* regions = nullptr;
 };
 
-// Marks a rectangle (x, y from the top-left, clipped to the picture) in an ignore mask of
-// width x height pixels, growing the mask to that size when it is empty.
-void ignoreRect(std::vector<unsigned char>& mask, int width, int height, int x0, int y0, int x1, int y1);
+const unsigned char kIgnore = 255;
+
+// Sets a rectangle (x, y from the top-left, clipped to the picture) of a region map of
+// width x height pixels to value (the larger of the two where regions overlap), growing the map
+// to that size when it is empty.
+void markRect(std::vector<unsigned char>& regions, int width, int height, int x0, int y0, int x1, int y1,
+              unsigned char value);
 
 struct Result
 {
@@ -62,9 +67,10 @@ struct Result
 Result compare(const Picture& ours, const Picture& reference, const Options& options = Options());
 
 // A picture for inspection: the reference darkened, differing pixels in red, pixels that differ
-// only below the tolerance in dim yellow, ignored pixels tinted blue.
+// only below the tolerance in dim yellow, ignored pixels tinted blue, pixels with a wider slack
+// tinted green.
 Picture diffPicture(const Picture& ours, const Picture& reference, const Result& result,
-                    const std::vector<unsigned char>* ignore = nullptr);
+                    const std::vector<unsigned char>* regions = nullptr);
 
 // The folder beside the running test executable where inspection pictures go (created).
 std::string outputFolder(const std::string& name);
