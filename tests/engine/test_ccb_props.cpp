@@ -354,3 +354,27 @@ TEST_F(CcbPropsTest, MalformedDataGivesNull)
     for (size_t i = 0; i < bad.size(); ++i)
         EXPECT_EQ(read(bad[i].second, NULL, lib), (CCNode*)NULL) << bad[i].first;
 }
+
+TEST_F(CcbPropsTest, ScriptControlledDocumentsRead)
+{
+    // A script-controlled file names a controller per node; members and selectors are kept for
+    // the script (owner lists), not assigned, and the auto-play sequence is not started.
+    ccbi::Document doc("CCNode");
+    doc.jsControlled(true);
+    doc.root().jsController("MainController").tag(1);
+    doc.root().child("CCNode").jsController("").member("m_child", ccbi::kOwner).tag(2);
+    ccbi::Sequence& s = doc.sequence("T", 1.0f);
+    doc.autoPlay(s.id());
+    CCBReader* reader = NULL;
+    CCObject* owner = new CCObject();
+    CCNode* n = read(doc.bytes(), owner, lib, &reader);
+    ASSERT_NE(n, (CCNode*)NULL);
+    EXPECT_EQ(n->getTag(), 1);
+    EXPECT_TRUE(reader->isJSControlled());
+    EXPECT_EQ(reader->getAnimationManager()->getDocumentControllerName(), "MainController");
+    ASSERT_EQ(reader->getOwnerOutletNames()->count(), 1u);
+    EXPECT_STREQ(static_cast<CCString*>(reader->getOwnerOutletNames()->objectAtIndex(0))->getCString(), "m_child");
+    EXPECT_EQ(reader->getAnimationManager()->getRunningSequenceName(), (const char*)NULL);
+    reader->release();
+    owner->release();
+}
