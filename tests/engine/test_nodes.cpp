@@ -273,6 +273,43 @@ TEST_F(NodesTest, RemoveAllChildrenSurvivesAChildRemovingItsSibling)
     EXPECT_EQ(1, secondExits);
 }
 
+class GoneProbe : public CCNode
+{
+public:
+    bool* gone = nullptr;
+    ~GoneProbe() { *gone = true; }
+};
+
+TEST_F(NodesTest, RemovedChildLivesUntilThePoolDrains)
+{
+    bool gone = false;
+    GoneProbe* child = new GoneProbe();
+    child->init();
+    child->gone = &gone;
+    scene->addChild(child);
+    child->release();  // the scene is its only owner
+    child->scheduleUpdate();
+
+    child->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(0u, child->numberOfRunningActions());
+    EXPECT_EQ(NULL, child->getParent());
+    CCPoolManager::sharedPoolManager()->pop();
+    EXPECT_TRUE(gone);
+
+    // the same through removeAllChildren
+    bool allGone = false;
+    GoneProbe* other = new GoneProbe();
+    other->init();
+    other->gone = &allGone;
+    scene->addChild(other);
+    other->release();
+    scene->removeAllChildren();
+    EXPECT_FALSE(allGone);
+    CCPoolManager::sharedPoolManager()->pop();
+    EXPECT_TRUE(allGone);
+}
+
 TEST_F(NodesTest, UserObjectIsRetainedUserDataIsNot)
 {
     CCNode* node = CCNode::create();
