@@ -3,6 +3,9 @@
 // the dispatcher in a loop (the one-response-per-frame rule is lifted here only).
 // Reported: replies per second (first write to last handler call) and the
 // median time from the peer's write to the handler call.
+// Modes: 0 one write per reply as fast as the peer can; 1 one write per reply
+// every 10 microseconds (latency without a backlog); 2 writes of 64 replies
+// (the client's own rate, not bounded by the peer's system calls).
 
 #include "LoopbackGameServer.h"
 #include "SerBuffer.h"
@@ -51,7 +54,9 @@ public:
 
 void BM_SocketReplies(benchmark::State& state)
 {
-    const bool paced = state.range(0) != 0;
+    const int mode = (int)state.range(0);
+    const bool paced = mode == 1;
+    const int batch = mode == 2 ? 64 : 1;
     for (auto _ : state) {
         zrtest::LoopbackGameServer server;
         SocketConnection::setStartDelay(0);
@@ -76,17 +81,23 @@ void BM_SocketReplies(benchmark::State& state)
 
         long long start = nowNs();
         std::thread writer([&] {
-            for (int i = 0; i < kReplies; ++i) {
+            zrtest::Bytes out;
+            for (int i = 0; i < kReplies; i += batch) {
                 if (paced) {
-                    // One reply every 10 microseconds: latency without a backlog.
                     long long due = start + (long long)i * 10000;
                     while (nowNs() < due) {
                     }
                 }
-                zrtest::Bytes payload(8);
+                out.clear();
                 unsigned long long t = (unsigned long long)nowNs();
-                for (int k = 7; k >= 0; --k, t >>= 8) payload[k] = (unsigned char)(t & 0xFF);
-                server.send(zrtest::LoopbackGameServer::Frame(kReplyId, payload));
+                for (int j = i; j < i + batch && j < kReplies; ++j) {
+                    zrtest::Bytes payload(8);
+                    unsigned long long v = t;
+                    for (int k = 7; k >= 0; --k, v >>= 8) payload[k] = (unsigned char)(v & 0xFF);
+                    zrtest::Bytes frame = zrtest::LoopbackGameServer::Frame(kReplyId, payload);
+                    out.insert(out.end(), frame.begin(), frame.end());
+                }
+                server.send(out);
             }
         });
         long long deadline = start + 60LL * 1000000000LL;
@@ -115,4 +126,4 @@ void BM_SocketReplies(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_SocketReplies)->Arg(0)->Arg(1)->ArgName("paced")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SocketReplies)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,8 @@
 #include "CCScheduler.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "CCDirector.h"
 #include "ccMacros.h"
@@ -133,8 +135,16 @@ struct CCScheduler::UpdateEntry {
     bool markedForDeletion;
 };
 
+struct CCScheduler::Tables {
+    std::vector<TimerTarget*> timerTargets;
+    std::unordered_map<CCObject*, TimerTarget*> timerIndex;
+    std::vector<UpdateEntry*> updates;
+    std::unordered_map<const CCObject*, UpdateEntry*> updateIndex;
+};
+
 CCScheduler::CCScheduler(void)
     : m_fTimeScale(1.0f)
+    , m_pTables(new Tables())
     , m_pCurrentTarget(NULL)
     , m_bCurrentTargetSalvaged(false)
     , m_uUpdateSequence(0)
@@ -146,21 +156,22 @@ CCScheduler::CCScheduler(void)
 CCScheduler::~CCScheduler(void)
 {
     unscheduleAll();
-    for (size_t i = 0; i < m_timerTargets.size(); ++i) delete m_timerTargets[i];
-    m_timerTargets.clear();
+    for (size_t i = 0; i < m_pTables->timerTargets.size(); ++i) delete m_pTables->timerTargets[i];
+    m_pTables->timerTargets.clear();
+    delete m_pTables;
 }
 
 void CCScheduler::removeTimerTarget(TimerTarget* element)
 {
     if (element->target == NULL) return;
     CCObject* target = element->target;
-    m_timerIndex.erase(target);
+    m_pTables->timerIndex.erase(target);
     element->target = NULL;
     CC_SAFE_RELEASE_NULL(element->timers);
 
     if (m_nUpdateDepth == 0) {
-        std::vector<TimerTarget*>::iterator it = std::find(m_timerTargets.begin(), m_timerTargets.end(), element);
-        if (it != m_timerTargets.end()) m_timerTargets.erase(it);
+        std::vector<TimerTarget*>::iterator it = std::find(m_pTables->timerTargets.begin(), m_pTables->timerTargets.end(), element);
+        if (it != m_pTables->timerTargets.end()) m_pTables->timerTargets.erase(it);
         delete element;
     }
     // during an update the dead entry stays in the list and is swept at the end
@@ -181,8 +192,8 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
     if (!pfnSelector || !pTarget) return;
 
     TimerTarget* element = NULL;
-    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
-    if (found == m_timerIndex.end()) {
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_pTables->timerIndex.find(pTarget);
+    if (found == m_pTables->timerIndex.end()) {
         element = new TimerTarget();
         element->target = pTarget;
         element->timers = NULL;
@@ -191,8 +202,8 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
         element->currentTimer = NULL;
         element->currentTimerSalvaged = false;
         pTarget->retain();
-        m_timerTargets.push_back(element);
-        m_timerIndex[pTarget] = element;
+        m_pTables->timerTargets.push_back(element);
+        m_pTables->timerIndex[pTarget] = element;
     } else {
         element = found->second;
         CCAssert(element->paused == bPaused, "CCScheduler#scheduleSelector. the target's paused state differs");
@@ -223,8 +234,8 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget
 {
     if (pTarget == NULL || pfnSelector == NULL) return;
 
-    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
-    if (found == m_timerIndex.end()) return;
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_pTables->timerIndex.find(pTarget);
+    if (found == m_pTables->timerIndex.end()) return;
     TimerTarget* element = found->second;
 
     for (unsigned int i = 0; i < element->timers->data->num; ++i) {
@@ -262,17 +273,17 @@ void CCScheduler::appendUpdateEntry(CCObject* target, int priority, bool paused)
     target->retain();
 
     // after every entry of lower or equal priority
-    std::vector<UpdateEntry*>::iterator pos = m_updates.begin();
-    while (pos != m_updates.end() && (*pos)->priority <= priority) ++pos;
-    m_updates.insert(pos, entry);
-    m_updateIndex[target] = entry;
+    std::vector<UpdateEntry*>::iterator pos = m_pTables->updates.begin();
+    while (pos != m_pTables->updates.end() && (*pos)->priority <= priority) ++pos;
+    m_pTables->updates.insert(pos, entry);
+    m_pTables->updateIndex[target] = entry;
 }
 
 void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool bPaused)
 {
     if (pTarget == NULL) return;
-    std::unordered_map<const CCObject*, UpdateEntry*>::iterator found = m_updateIndex.find(pTarget);
-    if (found != m_updateIndex.end()) {
+    std::unordered_map<const CCObject*, UpdateEntry*>::iterator found = m_pTables->updateIndex.find(pTarget);
+    if (found != m_pTables->updateIndex.end()) {
         // unscheduled during this update and scheduled again: it simply stays
         CCAssert(found->second->markedForDeletion, "CCScheduler: the target's update is already scheduled");
         found->second->markedForDeletion = false;
@@ -283,9 +294,9 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool
 
 void CCScheduler::removeUpdateEntry(UpdateEntry* entry)
 {
-    m_updateIndex.erase(entry->target);
-    std::vector<UpdateEntry*>::iterator it = std::find(m_updates.begin(), m_updates.end(), entry);
-    if (it != m_updates.end()) m_updates.erase(it);
+    m_pTables->updateIndex.erase(entry->target);
+    std::vector<UpdateEntry*>::iterator it = std::find(m_pTables->updates.begin(), m_pTables->updates.end(), entry);
+    if (it != m_pTables->updates.end()) m_pTables->updates.erase(it);
     CCObject* target = entry->target;
     delete entry;
     target->release();
@@ -294,8 +305,8 @@ void CCScheduler::removeUpdateEntry(UpdateEntry* entry)
 void CCScheduler::unscheduleUpdateForTarget(const CCObject* pTarget)
 {
     if (pTarget == NULL) return;
-    std::unordered_map<const CCObject*, UpdateEntry*>::iterator found = m_updateIndex.find(pTarget);
-    if (found == m_updateIndex.end()) return;
+    std::unordered_map<const CCObject*, UpdateEntry*>::iterator found = m_pTables->updateIndex.find(pTarget);
+    if (found == m_pTables->updateIndex.end()) return;
     if (m_bUpdateHashLocked)
         found->second->markedForDeletion = true;
     else
@@ -306,8 +317,8 @@ void CCScheduler::unscheduleAllForTarget(CCObject* pTarget)
 {
     if (pTarget == NULL) return;
 
-    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
-    if (found != m_timerIndex.end()) {
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_pTables->timerIndex.find(pTarget);
+    if (found != m_pTables->timerIndex.end()) {
         TimerTarget* element = found->second;
         if (element->currentTimer && !element->currentTimerSalvaged &&
             element->timers->containsObject(element->currentTimer)) {
@@ -331,12 +342,12 @@ void CCScheduler::unscheduleAll(void)
 
 void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
 {
-    std::vector<TimerTarget*> targets(m_timerTargets);
+    std::vector<TimerTarget*> targets(m_pTables->timerTargets);
     for (size_t i = 0; i < targets.size(); ++i) {
         if (targets[i]->target) unscheduleAllForTarget(targets[i]->target);
     }
 
-    std::vector<UpdateEntry*> updates(m_updates);
+    std::vector<UpdateEntry*> updates(m_pTables->updates);
     for (size_t i = 0; i < updates.size(); ++i) {
         if (updates[i]->priority >= nMinPriority) unscheduleUpdateForTarget(updates[i]->target);
     }
@@ -344,8 +355,8 @@ void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
 
 bool CCScheduler::isScheduled(SEL_SCHEDULE pfnSelector, CCObject* pTarget)
 {
-    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
-    if (found == m_timerIndex.end() || found->second->timers == NULL) return false;
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_pTables->timerIndex.find(pTarget);
+    if (found == m_pTables->timerIndex.end() || found->second->timers == NULL) return false;
     CCArray* timers = found->second->timers;
     for (unsigned int i = 0; i < timers->data->num; ++i) {
         if (static_cast<CCTimer*>(timers->data->arr[i])->getSelector() == pfnSelector) return true;
@@ -356,28 +367,28 @@ bool CCScheduler::isScheduled(SEL_SCHEDULE pfnSelector, CCObject* pTarget)
 void CCScheduler::resumeTarget(CCObject* pTarget)
 {
     if (pTarget == NULL) return;
-    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
-    if (found != m_timerIndex.end()) found->second->paused = false;
-    std::unordered_map<const CCObject*, UpdateEntry*>::iterator update = m_updateIndex.find(pTarget);
-    if (update != m_updateIndex.end()) update->second->paused = false;
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_pTables->timerIndex.find(pTarget);
+    if (found != m_pTables->timerIndex.end()) found->second->paused = false;
+    std::unordered_map<const CCObject*, UpdateEntry*>::iterator update = m_pTables->updateIndex.find(pTarget);
+    if (update != m_pTables->updateIndex.end()) update->second->paused = false;
 }
 
 void CCScheduler::pauseTarget(CCObject* pTarget)
 {
     if (pTarget == NULL) return;
-    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
-    if (found != m_timerIndex.end()) found->second->paused = true;
-    std::unordered_map<const CCObject*, UpdateEntry*>::iterator update = m_updateIndex.find(pTarget);
-    if (update != m_updateIndex.end()) update->second->paused = true;
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_pTables->timerIndex.find(pTarget);
+    if (found != m_pTables->timerIndex.end()) found->second->paused = true;
+    std::unordered_map<const CCObject*, UpdateEntry*>::iterator update = m_pTables->updateIndex.find(pTarget);
+    if (update != m_pTables->updateIndex.end()) update->second->paused = true;
 }
 
 bool CCScheduler::isTargetPaused(CCObject* pTarget)
 {
     CCAssert(pTarget != NULL, "target must be non nil");
-    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_timerIndex.find(pTarget);
-    if (found != m_timerIndex.end()) return found->second->paused;
-    std::unordered_map<const CCObject*, UpdateEntry*>::iterator update = m_updateIndex.find(pTarget);
-    if (update != m_updateIndex.end()) return update->second->paused;
+    std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_pTables->timerIndex.find(pTarget);
+    if (found != m_pTables->timerIndex.end()) return found->second->paused;
+    std::unordered_map<const CCObject*, UpdateEntry*>::iterator update = m_pTables->updateIndex.find(pTarget);
+    if (update != m_pTables->updateIndex.end()) return update->second->paused;
     return false;
 }
 
@@ -390,14 +401,14 @@ CCSet* CCScheduler::pauseAllTargetsWithMinPriority(int nMinPriority)
 {
     CCSet* idsWithSelectors = CCSet::create();
 
-    for (size_t i = 0; i < m_timerTargets.size(); ++i) {
-        TimerTarget* element = m_timerTargets[i];
+    for (size_t i = 0; i < m_pTables->timerTargets.size(); ++i) {
+        TimerTarget* element = m_pTables->timerTargets[i];
         if (element->target == NULL) continue;
         element->paused = true;
         idsWithSelectors->addObject(element->target);
     }
-    for (size_t i = 0; i < m_updates.size(); ++i) {
-        UpdateEntry* entry = m_updates[i];
+    for (size_t i = 0; i < m_pTables->updates.size(); ++i) {
+        UpdateEntry* entry = m_pTables->updates[i];
         if (entry->priority >= nMinPriority) {
             entry->paused = true;
             idsWithSelectors->addObject(entry->target);
@@ -422,7 +433,7 @@ void CCScheduler::update(float dt)
 
     // update entries, by priority; entries are only freed at the end, so the
     // snapshot stays valid whatever the callbacks do
-    std::vector<UpdateEntry*> updates(m_updates);
+    std::vector<UpdateEntry*> updates(m_pTables->updates);
     for (size_t i = 0; i < updates.size(); ++i) {
         UpdateEntry* entry = updates[i];
         if (!entry->paused && !entry->markedForDeletion) entry->target->update(dt);
@@ -431,8 +442,8 @@ void CCScheduler::update(float dt)
     // custom selectors; targets added meanwhile are reached in this pass
     TimerTarget* outerTarget = m_pCurrentTarget;
     const bool outerSalvaged = m_bCurrentTargetSalvaged;
-    for (size_t t = 0; t < m_timerTargets.size(); ++t) {
-        TimerTarget* element = m_timerTargets[t];
+    for (size_t t = 0; t < m_pTables->timerTargets.size(); ++t) {
+        TimerTarget* element = m_pTables->timerTargets[t];
         if (element->target == NULL) continue;
 
         m_pCurrentTarget = element;
@@ -465,16 +476,16 @@ void CCScheduler::update(float dt)
 
     if (m_nUpdateDepth == 0) {
         // sweep what was removed during the pass
-        for (size_t i = 0; i < m_updates.size();) {
-            if (m_updates[i]->markedForDeletion)
-                removeUpdateEntry(m_updates[i]);
+        for (size_t i = 0; i < m_pTables->updates.size();) {
+            if (m_pTables->updates[i]->markedForDeletion)
+                removeUpdateEntry(m_pTables->updates[i]);
             else
                 ++i;
         }
-        for (size_t i = 0; i < m_timerTargets.size();) {
-            if (m_timerTargets[i]->target == NULL) {
-                delete m_timerTargets[i];
-                m_timerTargets.erase(m_timerTargets.begin() + i);
+        for (size_t i = 0; i < m_pTables->timerTargets.size();) {
+            if (m_pTables->timerTargets[i]->target == NULL) {
+                delete m_pTables->timerTargets[i];
+                m_pTables->timerTargets.erase(m_pTables->timerTargets.begin() + i);
             } else {
                 ++i;
             }

@@ -2,8 +2,6 @@
 #define __CCSCHEDULER_H__
 
 #include <climits>
-#include <unordered_map>
-#include <vector>
 
 #include "cocoa/CCObject.h"
 
@@ -90,6 +88,11 @@ public:
     void unscheduleAll(void);
     void unscheduleAllWithMinPriority(int nMinPriority);
 
+    // older names
+    CC_DEPRECATED_ATTRIBUTE void unscheduleAllSelectors(void) { unscheduleAll(); }
+    CC_DEPRECATED_ATTRIBUTE void unscheduleAllSelectorsWithMinPriority(int nMinPriority) { unscheduleAllWithMinPriority(nMinPriority); }
+    CC_DEPRECATED_ATTRIBUTE void unscheduleAllSelectorsForTarget(CCObject* pTarget) { unscheduleAllForTarget(pTarget); }
+
     bool isScheduled(SEL_SCHEDULE pfnSelector, CCObject* pTarget);
 
     void pauseTarget(CCObject* pTarget);
@@ -104,24 +107,18 @@ public:
 private:
     struct TimerTarget;
     struct UpdateEntry;
+    struct Tables;
 
     void removeTimerTarget(TimerTarget* element);
     void removeUpdateEntry(UpdateEntry* entry);
     void appendUpdateEntry(CCObject* target, int priority, bool paused);
 
     float m_fTimeScale;
-
-    // custom selectors, per target, in first-scheduled order
-    std::vector<TimerTarget*> m_timerTargets;
-    std::unordered_map<CCObject*, TimerTarget*> m_timerIndex;
+    // timer targets in first-scheduled order, update entries by (priority, registration), their indexes
+    Tables* m_pTables;
     TimerTarget* m_pCurrentTarget;
     bool m_bCurrentTargetSalvaged;
-
-    // update entries sorted by (priority, registration)
-    std::vector<UpdateEntry*> m_updates;
-    std::unordered_map<const CCObject*, UpdateEntry*> m_updateIndex;
     unsigned long long m_uUpdateSequence;
-
     bool m_bUpdateHashLocked;
     int m_nUpdateDepth;
 };

@@ -53,6 +53,8 @@ static int s_iServerPort = 0;
 // Response queue and, for the receive thread, the registrations.
 static std::mutex s_socketResponseQueueMutex;
 static std::deque<PendingResponse> s_socketResponseQueue;
+// Size of the queue, written under its mutex, read without it by the dispatcher.
+static std::atomic<unsigned int> s_queuedResponses(0);
 static std::atomic<bool> s_wakePending(false);
 
 // Connections: the current one and those still ending.
@@ -138,6 +140,7 @@ void SocketClient::destroyInstance()
     {
         std::lock_guard<std::mutex> lock(s_socketResponseQueueMutex);
         s_socketResponseQueue.clear();
+        s_queuedResponses = 0;
         client->m_pCallbacks->removeAllObjects();
     }
     s_wakePending = false;
@@ -177,8 +180,9 @@ int SocketClient::getServerPort()
 
 bool SocketClient::waitServerAddress(std::string& ip, int& port, const std::atomic<bool>& quit)
 {
+    // Host and port are stored one after the other; a port of 0 is not set yet.
     std::unique_lock<std::mutex> lock(s_addressMutex);
-    while (s_pServerIP.empty()) {
+    while (s_pServerIP.empty() || s_iServerPort <= 0) {
         if (quit.load() || s_bNeedQuit.load()) return false;
         s_addressCond.wait_for(lock, std::chrono::seconds(1));
     }
@@ -288,6 +292,7 @@ void SocketClient::unregisterResponseObject(int id, CCObject* owner)
             if (it->owner == owner && it->id == (unsigned short)id) {
                 it = s_socketResponseQueue.erase(it);
                 ++purged;
+                --s_queuedResponses;
             } else {
                 ++it;
             }
@@ -334,17 +339,18 @@ void SocketClient::onConnectionEnded(unsigned int generation)
     if (generation == s_currentGeneration.load() && m_pHeartBit) m_pHeartBit->setConnecting(false);
 }
 
-// Receive thread: one response per registered owner of the frame's id, in
+// Receive thread: one response per registered owner of each frame's id, in
 // registration order.
-void SocketClient::deliverFrame(const char* body, unsigned int len)
+void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies)
 {
-    if (len < 3) return;
-    unsigned short id = (unsigned short)(((unsigned char)body[1] << 8) | (unsigned char)body[2]);
     time_t arrival = time(NULL);
+    std::lock_guard<std::mutex> lock(s_socketResponseQueueMutex);
+    if (s_bNeedQuit) return;
     bool queued = false;
-    {
-        std::lock_guard<std::mutex> lock(s_socketResponseQueueMutex);
-        if (s_bNeedQuit) return;
+    for (size_t f = 0; f < bodies.size(); ++f) {
+        const std::vector<char>& body = bodies[f];
+        if (body.size() < 3) continue;
+        unsigned short id = (unsigned short)(((unsigned char)body[1] << 8) | (unsigned char)body[2]);
         for (unsigned int i = 0; i < m_pCallbacks->count(); ++i) {
             SocketCallback* cb = (SocketCallback*)m_pCallbacks->objectAtIndex(i);
             if (cb->getProto() != id) continue;
@@ -353,12 +359,14 @@ void SocketClient::deliverFrame(const char* body, unsigned int len)
             r.owner = cb->getOwner();
             r.func = cb->getFunc();
             r.id = id;
-            r.body.assign(body, body + len);
+            r.body = body;
             r.arrival = arrival;
+            ++s_queuedResponses;
             queued = true;
         }
     }
-    // Set after the push: the main thread resumes the dispatcher on its next frame.
+    // Set with the push: the main thread resumes the dispatcher on its next
+    // frame, and whoever sees the response queued sees the wake-up too.
     if (queued) s_wakePending = true;
 }
 
@@ -380,6 +388,11 @@ unsigned int SocketClient::pendingResponseCount()
 
 void SocketClient::dispatchResponseCallbacks(float)
 {
+    if (s_queuedResponses.load() == 0) {
+        // Nothing waiting; a response queued after this test raises the wake-up flag.
+        scheduler()->pauseTarget(this);
+        return;
+    }
     PendingResponse r;
     bool have = false;
     bool empty;
@@ -392,6 +405,7 @@ void SocketClient::dispatchResponseCallbacks(float)
             r.arrival = s_socketResponseQueue.front().arrival;
             r.body.swap(s_socketResponseQueue.front().body);
             s_socketResponseQueue.pop_front();
+            --s_queuedResponses;
             have = true;
         }
         empty = s_socketResponseQueue.empty();

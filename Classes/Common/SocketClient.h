@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 NS_CC_BEGIN
 class CCArray;
@@ -71,7 +72,8 @@ public:
     unsigned int pendingResponseCount();
 
     // For the connection threads.
-    void deliverFrame(const char* body, unsigned int len);
+    // Frame bodies (flag byte, id, payload), in arrival order.
+    void deliverFrames(const std::vector<std::vector<char> >& bodies);
     void onConnectionEnded(unsigned int generation);
     static bool waitServerAddress(std::string& ip, int& port, const std::atomic<bool>& quit);
     static void wakeAddressWaiters();

@@ -20,6 +20,12 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 static std::atomic<int> s_startDelayMs(1000);
+static std::atomic<int> s_liveConnections(0);
+
+int SocketConnection::liveCount()
+{
+    return s_liveConnections.load();
+}
 
 void SocketConnection::setStartDelay(float seconds)
 {
@@ -35,12 +41,14 @@ SocketConnection::SocketConnection(SocketClient* client, unsigned int generation
     : m_client(client), m_generation(generation), m_fd(-1), m_connected(false), m_quit(false),
       m_ending(false), m_finished(false)
 {
+    ++s_liveConnections;
 }
 
 SocketConnection::~SocketConnection()
 {
     quit();
     join();
+    --s_liveConnections;
 }
 
 bool SocketConnection::start()
@@ -75,7 +83,7 @@ bool SocketConnection::enqueue(std::vector<char>& frame)
 
 void SocketConnection::shutdownSocket()
 {
-    std::lock_guard<std::mutex> lock(m_socketMutex);
+    std::lock_guard<std::mutex> lock(m_fdMutex);
     int fd = m_fd.load();
     if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
 }
@@ -114,7 +122,7 @@ void SocketConnection::setConnected(bool connected)
 
 void SocketConnection::Close()
 {
-    std::lock_guard<std::mutex> lock(m_socketMutex);
+    std::lock_guard<std::mutex> lock(m_fdMutex);
     int fd = m_fd.exchange(-1);
     if (fd >= 0) ::close(fd);
 }
@@ -145,7 +153,7 @@ int SocketConnection::Connect()
     int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     {
-        std::lock_guard<std::mutex> lock(m_socketMutex);
+        std::lock_guard<std::mutex> lock(m_fdMutex);
         m_fd = fd;
     }
     if (m_ending) {
@@ -268,16 +276,22 @@ long SocketConnection::readSocket(void* ctx, char* buf, unsigned long len)
 void SocketConnection::recvThreadMain()
 {
     SocketFrameReader reader(&SocketConnection::readSocket, this);
-    std::vector<char> body;
+    std::vector<std::vector<char> > frames;
     unsigned int dropped = 0;
     while (!m_quit && m_connected) {
-        int n = reader.readFrame(body);
+        frames.resize(1);
+        int n = reader.readFrame(frames[0]);
         if (reader.droppedFrames() != dropped) {
             dropped = reader.droppedFrames();
             CCLog("socket: frame shorter than 5 bytes dropped");
         }
         if (n > 0) {
-            m_client->deliverFrame(body.data(), (unsigned int)body.size());
+            // The frames that arrived in the same read go to the client together.
+            while (reader.frameBuffered()) {
+                frames.resize(frames.size() + 1);
+                reader.readFrame(frames.back());
+            }
+            m_client->deliverFrames(frames);
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;

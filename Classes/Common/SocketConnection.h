@@ -17,8 +17,10 @@ namespace cocos2d { namespace extension { class SocketClient; } }
 // heartbeat giving up, quit) ends both; the connection never reconnects, the
 // client makes a new one for the next request.
 //
-// Locks: the request queue mutex and the socket mutex (writes, shutdown and
-// close of the descriptor). No code holds both. Engine objects are never
+// Locks: the request queue mutex, the socket mutex (writes) and the descriptor
+// mutex (setting, shutting down and closing the descriptor, held only for that
+// call, so a write blocked on a full socket never holds up a shutdown). No code
+// holds two of them. Engine objects are never
 // touched here: requests are queued as bytes and frames go to the client as
 // bytes.
 class SocketConnection {
@@ -52,6 +54,9 @@ public:
     // Pause between connecting and the first write (1 second by default).
     static void setStartDelay(float seconds);
 
+    // Connections not yet freed (each one's threads have left before it is).
+    static int liveCount();
+
     // The calling thread's last error number.
     static int getError();
 
@@ -79,6 +84,7 @@ private:
     std::deque<std::vector<char> > m_queue;
 
     std::mutex m_socketMutex;
+    std::mutex m_fdMutex;
 
     std::thread m_sendThread;
     std::thread m_recvThread;

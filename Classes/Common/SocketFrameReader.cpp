@@ -60,3 +60,13 @@ int SocketFrameReader::readFrame(std::vector<char>& body)
         return (int)m_frameLen;
     }
 }
+
+bool SocketFrameReader::frameBuffered() const
+{
+    if (m_headGot != 0) return false;
+    unsigned long avail = m_chunkLen - m_chunkPos;
+    if (avail < 2) return false;
+    unsigned int len = ((unsigned int)(unsigned char)m_chunk[m_chunkPos] << 8) |
+                       (unsigned char)m_chunk[m_chunkPos + 1];
+    return len >= kMinFrame && avail >= len;
+}

@@ -23,6 +23,10 @@ public:
     // Frames shorter than 5 bytes carry no message id and are skipped.
     int readFrame(std::vector<char>& body);
 
+    // True when the bytes already read hold the next whole frame, so that
+    // readFrame returns it without reading.
+    bool frameBuffered() const;
+
     // Frames skipped for being shorter than kMinFrame.
     unsigned int droppedFrames() const { return m_dropped; }
 

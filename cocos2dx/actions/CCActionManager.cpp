@@ -31,9 +31,8 @@ struct CCActionManager::Impl
     // (a target, an action, what an action retains) is destroyed while the pass walks the list
     std::vector<CCObject*> pendingReleases;
     bool inUpdate;
-    bool destroying;
 
-    Impl() : tail(NULL), inUpdate(false), destroying(false) {}
+    Impl() : tail(NULL), inUpdate(false) {}
 };
 
 CCActionManager::CCActionManager(void)
@@ -46,7 +45,6 @@ CCActionManager::CCActionManager(void)
 
 CCActionManager::~CCActionManager(void)
 {
-    m_pImpl->destroying = true;
     removeAllActions();
     for (size_t i = 0; i < m_pImpl->pendingReleases.size(); ++i)
     {
@@ -109,16 +107,7 @@ void CCActionManager::deleteHashElement(_hashElement* pElement)
     {
         releaseLater(actions[i]);
     }
-    // The target goes at the end of the frame rather than now: a node whose last owner was its
-    // running action (removed from its parent with cleanup) stays usable until the pool drains.
-    if (m_pImpl->destroying)
-    {
-        pTarget->release();
-    }
-    else
-    {
-        pTarget->autorelease();
-    }
+    releaseLater(pTarget);
 }
 
 void CCActionManager::actionAllocWithHashElement(_hashElement* pElement)

@@ -538,16 +538,21 @@ void CCNode::removeAllChildrenWithCleanup(bool cleanup)
         if (cleanup) child->cleanup();
         child->setParent(NULL);
     }
-    // children added by those callbacks stay
+    // children added by those callbacks stay; the removed ones live until the pool drains
     for (unsigned int i = m_pChildren->count(); i > 0; --i) {
         CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i - 1));
-        if (child->m_pParent != this) m_pChildren->removeObjectAtIndex(i - 1);
+        if (child->m_pParent != this) {
+            child->retain();
+            m_pChildren->removeObjectAtIndex(i - 1);
+            child->autorelease();
+        }
     }
 }
 
 void CCNode::detachChild(CCNode* child, bool doCleanup)
 {
-    // keep the child alive until it is out of the array, whatever its callbacks do
+    // A removed child stays valid until the frame's pool drains, whatever its
+    // callbacks do and whatever the caller does with it right after the removal.
     child->retain();
     if (m_bRunning) {
         child->onExitTransitionDidStart();
@@ -556,7 +561,7 @@ void CCNode::detachChild(CCNode* child, bool doCleanup)
     if (doCleanup) child->cleanup();
     child->setParent(NULL);
     m_pChildren->removeObject(child);
-    child->release();
+    child->autorelease();
 }
 
 void CCNode::reorderChild(CCNode* child, int zOrder)

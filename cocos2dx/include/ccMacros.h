@@ -6,6 +6,7 @@
 #include "platform/CCPlatformMacros.h"
 #include "platform/CCCommon.h"
 #include "ccConfig.h"
+#include "platform/CCStdC.h"
 
 #ifndef CCAssert
 /** Logs a failed condition and carries on: game code never aborts on an engine assertion. */

@@ -21,7 +21,10 @@ CCEGLViewProtocol::CCEGLViewProtocol()
     , m_bScissorEnabled(false)
 {
     std::memset(m_szViewName, 0, sizeof(m_szViewName));
-    for (int i = 0; i < CC_MAX_TOUCHES; ++i) m_pTouches[i] = NULL;
+    for (int i = 0; i < CC_MAX_TOUCHES; ++i) {
+        m_pTouches[i] = NULL;
+        m_touchIds[i] = 0;
+    }
 }
 
 CCEGLViewProtocol::~CCEGLViewProtocol()
@@ -177,6 +180,14 @@ int CCEGLViewProtocol::getUnusedIndex()
     return -1;
 }
 
+int CCEGLViewProtocol::slotOfTouch(int platformId) const
+{
+    for (int i = 0; i < CC_MAX_TOUCHES; ++i) {
+        if (m_pTouches[i] != NULL && m_touchIds[i] == platformId) return i;
+    }
+    return -1;
+}
+
 void CCEGLViewProtocol::releaseTouchSlot(int index)
 {
     if (index < 0 || index >= CC_MAX_TOUCHES) return;
@@ -188,7 +199,7 @@ void CCEGLViewProtocol::handleTouchesBegin(int num, int ids[], float xs[], float
     CCSet set;
     for (int i = 0; i < num; ++i) {
         int id = ids[i];
-        if (m_touchSlots.find(id) != m_touchSlots.end()) continue;  // already down
+        if (slotOfTouch(id) != -1) continue;  // already down
 
         int nUnusedIndex = getUnusedIndex();
         if (nUnusedIndex == -1) {
@@ -199,7 +210,7 @@ void CCEGLViewProtocol::handleTouchesBegin(int num, int ids[], float xs[], float
         CCTouch* pTouch = m_pTouches[nUnusedIndex] = new CCTouch();
         pTouch->setTouchInfo(nUnusedIndex, (xs[i] - m_obViewPortRect.origin.x) / m_fScaleX,
                              (ys[i] - m_obViewPortRect.origin.y) / m_fScaleY);
-        m_touchSlots[id] = nUnusedIndex;
+        m_touchIds[nUnusedIndex] = id;
         set.addObject(pTouch);
     }
 
@@ -211,11 +222,10 @@ void CCEGLViewProtocol::handleTouchesMove(int num, int ids[], float xs[], float 
 {
     CCSet set;
     for (int i = 0; i < num; ++i) {
-        std::map<int, int>::iterator slot = m_touchSlots.find(ids[i]);
-        if (slot == m_touchSlots.end()) continue;  // a move without a begin
-        CCTouch* pTouch = m_pTouches[slot->second];
-        if (pTouch == NULL) continue;
-        pTouch->setTouchInfo(slot->second, (xs[i] - m_obViewPortRect.origin.x) / m_fScaleX,
+        const int slot = slotOfTouch(ids[i]);
+        if (slot == -1) continue;  // a move without a begin
+        CCTouch* pTouch = m_pTouches[slot];
+        pTouch->setTouchInfo(slot, (xs[i] - m_obViewPortRect.origin.x) / m_fScaleX,
                              (ys[i] - m_obViewPortRect.origin.y) / m_fScaleY);
         set.addObject(pTouch);
     }
@@ -227,17 +237,13 @@ void CCEGLViewProtocol::handleTouchesMove(int num, int ids[], float xs[], float 
 void CCEGLViewProtocol::getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[], float xs[], float ys[])
 {
     for (int i = 0; i < num; ++i) {
-        std::map<int, int>::iterator slot = m_touchSlots.find(ids[i]);
-        if (slot == m_touchSlots.end()) continue;
-        const int index = slot->second;
+        const int index = slotOfTouch(ids[i]);
+        if (index == -1) continue;
         CCTouch* pTouch = m_pTouches[index];
-        if (pTouch) {
-            pTouch->setTouchInfo(index, (xs[i] - m_obViewPortRect.origin.x) / m_fScaleX,
-                                 (ys[i] - m_obViewPortRect.origin.y) / m_fScaleY);
-            set.addObject(pTouch);  // the set keeps it alive for the dispatch
-            releaseTouchSlot(index);
-        }
-        m_touchSlots.erase(slot);
+        pTouch->setTouchInfo(index, (xs[i] - m_obViewPortRect.origin.x) / m_fScaleX,
+                             (ys[i] - m_obViewPortRect.origin.y) / m_fScaleY);
+        set.addObject(pTouch);  // the set keeps it alive for the dispatch
+        releaseTouchSlot(index);
     }
 }
 

@@ -1,8 +1,6 @@
 #ifndef __CCEGLVIEWPROTOCOL_H__
 #define __CCEGLVIEWPROTOCOL_H__
 
-#include <map>
-
 #include "CCPlatformMacros.h"
 #include "cocoa/CCGeometry.h"
 
@@ -91,6 +89,7 @@ public:
 private:
     void getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[], float xs[], float ys[]);
     int getUnusedIndex();
+    int slotOfTouch(int platformId) const;
     void releaseTouchSlot(int index);
 
 protected:
@@ -109,9 +108,9 @@ protected:
     CCRect m_obScissorInPixels;
     bool m_bScissorEnabled;
 
-    // touches in progress: platform id -> slot; each slot holds one CCTouch (retained)
-    std::map<int, int> m_touchSlots;
+    // touches in progress: each slot holds one CCTouch (retained) and the platform's id for it
     CCTouch* m_pTouches[CC_MAX_TOUCHES];
+    int m_touchIds[CC_MAX_TOUCHES];
 };
 
 NS_CC_END

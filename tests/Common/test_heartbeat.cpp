@@ -104,12 +104,15 @@ protected:
         SocketConnection::setStartDelay(0);
         ZR_Message::setSink(&dialogs);
         ZR_Audio::setSink(&audio);
+        // Every test starts on a fresh, empty scene.
         CCDirector* director = CCDirector::sharedDirector();
-        if (!director->getRunningScene()) {
-            director->runWithScene(CCScene::create());
-            director->mainLoop(0.0f);
-        }
-        ASSERT_NE(nullptr, director->getRunningScene());
+        CCScene* fresh = CCScene::create();
+        if (director->getRunningScene())
+            director->replaceScene(fresh);
+        else
+            director->runWithScene(fresh);
+        director->mainLoop(0.0f);
+        ASSERT_EQ(fresh, director->getRunningScene());
         client = SocketClient::getInstance();
         heart = client->getSocketHeartBit();
         ASSERT_NE(nullptr, heart);

@@ -253,6 +253,19 @@ TEST_F(SocketClientTest, AddressSetAfterSend)
     EXPECT_EQ("00 05 00 02 BC", ToHex(server.frames()[0]));
 }
 
+TEST_F(SocketClientTest, HostNameOrDottedAddress)
+{
+    int connections = 0;
+    for (const char* host : {"localhost", "127.0.0.1"}) {
+        SocketClient::setServerIP(host);
+        SocketClient::setServerPort(server.port());
+        SendRequest(704);
+        ASSERT_TRUE(server.waitForConnection(++connections)) << host;
+        ASSERT_TRUE(server.waitForFrames((size_t)connections)) << host;
+        SocketClient::setConnect(false);  // the next request opens a new connection
+    }
+}
+
 TEST_F(SocketClientTest, ServerClosingMidFrameEndsConnectionQueuesNothing)
 {
     RecordingOwner* a = owner();
@@ -305,8 +318,10 @@ TEST_F(SocketClientTest, DestroyWhileBothThreadsBlocked)
 {
     ASSERT_TRUE(ConnectClient(server));
     // The send thread waits for requests and the receive thread in a read.
+    EXPECT_EQ(1, SocketConnection::liveCount());
     SocketClient::destroyInstance();
     EXPECT_FALSE(SocketClient::isAlive());
+    EXPECT_EQ(0, SocketConnection::liveCount()) << "threads left and connection freed";
     EXPECT_TRUE(server.waitForClientClose());
 
     client = SocketClient::getInstance();
@@ -316,12 +331,28 @@ TEST_F(SocketClientTest, DestroyWhileBothThreadsBlocked)
     EXPECT_FALSE(SocketClient::getConnect());
 }
 
+// The peer stops reading: the send thread blocks in a write, the receive thread
+// in a read; destruction still ends both at once.
+TEST_F(SocketClientTest, DestroyWhileTheWriteIsBlocked)
+{
+    ASSERT_TRUE(ConnectClient(server));
+    server.setReading(false);
+    Bytes big(60000, 0x55);
+    for (int i = 0; i < 200; ++i) SendRequest(705, big);
+    SocketClient::destroyInstance();
+    EXPECT_FALSE(SocketClient::isAlive());
+    EXPECT_EQ(0, SocketConnection::liveCount());
+    server.setReading(true);
+    client = SocketClient::getInstance();
+}
+
 TEST_F(SocketClientTest, DestroyWhileWaitingForAnAddress)
 {
     SocketClient::setServerIP("");
     SendRequest(702);
     SocketClient::destroyInstance();
     EXPECT_FALSE(SocketClient::isAlive());
+    EXPECT_EQ(0, SocketConnection::liveCount());
     client = SocketClient::getInstance();
 }
 
@@ -332,6 +363,7 @@ TEST_F(SocketClientTest, DestroyRightAfterConnecting)
         SocketClient::setServerPort(server.port());
         SendRequest(703);
         SocketClient::destroyInstance();
+        EXPECT_EQ(0, SocketConnection::liveCount());
         client = SocketClient::getInstance();
     }
 }

@@ -86,12 +86,16 @@ TEST(SocketFrameReader, SeveralFramesInOneRead)
     s.add(HexBytes("00 05 00 27 1E  00 06 01 00 07 2A  00 05 00 00 01"));
     SocketFrameReader r(&ScriptedStream::read, &s);
     std::vector<char> body;
+    EXPECT_FALSE(r.frameBuffered());
     EXPECT_EQ(5, r.readFrame(body));
     EXPECT_EQ("00 27 1E", ToHex(body));
+    EXPECT_TRUE(r.frameBuffered());
     EXPECT_EQ(6, r.readFrame(body));
     EXPECT_EQ("01 00 07 2A", ToHex(body));
+    EXPECT_TRUE(r.frameBuffered());
     EXPECT_EQ(5, r.readFrame(body));
     EXPECT_EQ("00 00 01", ToHex(body));
+    EXPECT_FALSE(r.frameBuffered());
     EXPECT_EQ(1, s.reads);
 }
 
@@ -118,6 +122,7 @@ TEST(SocketFrameReader, StreamEndingMidFrameYieldsNoFrame)
     SocketFrameReader r(&ScriptedStream::read, &s);
     std::vector<char> body;
     EXPECT_EQ(5, r.readFrame(body));
+    EXPECT_FALSE(r.frameBuffered());  // only part of the next frame is here
     body.clear();
     EXPECT_EQ(0, r.readFrame(body));
     EXPECT_TRUE(body.empty());

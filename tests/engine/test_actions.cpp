@@ -548,35 +548,10 @@ TEST_F(ActionsTest, ManagerRetainsTargetAndActionWhileRunning)
     EXPECT_EQ(node->retainCount(), nodeCount + 1);
     EXPECT_EQ(action->retainCount(), actionCount + 1);
     node->stopAllActions();
+    EXPECT_EQ(node->retainCount(), nodeCount);
     EXPECT_EQ(action->retainCount(), actionCount);
-    CCPoolManager::sharedPoolManager()->pop();
-    EXPECT_EQ(node->retainCount(), nodeCount) << "the target is let go by the end of the frame";
     action->release();
     node->release();
-}
-
-TEST_F(ActionsTest, NodeRemovedWithCleanupLivesUntilTheEndOfTheFrame)
-{
-    // its parent and its running action were its only owners
-    struct Doomed : public CCNode
-    {
-        bool* gone;
-        ~Doomed() { *gone = true; }
-    };
-    bool gone = false;
-    Doomed* node = new Doomed();
-    node->init();
-    node->gone = &gone;
-    root->addChild(node);
-    node->release();
-    node->runAction(CCRepeatForever::create(CCRotateBy::create(1.0f, 90)));
-    frame(0.1f);
-    node->removeFromParentAndCleanup(true);
-    ASSERT_FALSE(gone);
-    EXPECT_EQ(node->numberOfRunningActions(), 0u);
-    EXPECT_EQ(node->getParent(), (CCNode*)NULL);
-    CCPoolManager::sharedPoolManager()->pop();
-    EXPECT_TRUE(gone);
 }
 
 TEST_F(ActionsTest, SequenceSkippingItsFirstPartStillFinishesIt)

@@ -191,13 +191,17 @@ TEST_F(DirectorTest, TheFrameDrainsTheAutoreleasePool)
 TEST_F(DirectorTest, NotificationNodeIsVisitedAfterTheScene)
 {
     LogScene* overlay = LogScene::make("overlay");
+    overlay->retain();
+    const unsigned int references = overlay->retainCount();
     director->setNotificationNode(overlay);
+    EXPECT_EQ(references + 1, overlay->retainCount());
     zr_test::runFrame(0.1f);
     EXPECT_EQ(1, overlay->draws);
     EXPECT_FALSE(overlay->isRunning());
     director->setNotificationNode(NULL);
     zr_test::runFrame(0.1f);
     EXPECT_EQ(1, overlay->draws);
+    overlay->release();
 }
 
 TEST_F(DirectorTest, WindowGeometryFollowsTheDesignResolution)

@@ -178,7 +178,8 @@ TEST_F(NodesTest, RemovalWithCleanupLeavesNoTimersOrActions)
     node->removeFromParentAndCleanup(true);
     EXPECT_FALSE(node->isScheduled(schedule_selector(TraceNode::tick)));
     EXPECT_EQ(0u, node->numberOfRunningActions());
-    // nothing holds it any more but the test
+    // nothing holds it any more but the test (once the frame's pool is drained)
+    CCPoolManager::sharedPoolManager()->pop();
     EXPECT_EQ(1u, node->retainCount());
 
     // back on the stage nothing runs again
@@ -270,6 +271,43 @@ TEST_F(NodesTest, RemoveAllChildrenSurvivesAChildRemovingItsSibling)
     int secondExits = 0;
     for (const std::string& e : g_events) secondExits += (e == "exit second");
     EXPECT_EQ(1, secondExits);
+}
+
+class GoneProbe : public CCNode
+{
+public:
+    bool* gone = nullptr;
+    ~GoneProbe() { *gone = true; }
+};
+
+TEST_F(NodesTest, RemovedChildLivesUntilThePoolDrains)
+{
+    bool gone = false;
+    GoneProbe* child = new GoneProbe();
+    child->init();
+    child->gone = &gone;
+    scene->addChild(child);
+    child->release();  // the scene is its only owner
+    child->scheduleUpdate();
+
+    child->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(0u, child->numberOfRunningActions());
+    EXPECT_EQ(NULL, child->getParent());
+    CCPoolManager::sharedPoolManager()->pop();
+    EXPECT_TRUE(gone);
+
+    // the same through removeAllChildren
+    bool allGone = false;
+    GoneProbe* other = new GoneProbe();
+    other->init();
+    other->gone = &allGone;
+    scene->addChild(other);
+    other->release();
+    scene->removeAllChildren();
+    EXPECT_FALSE(allGone);
+    CCPoolManager::sharedPoolManager()->pop();
+    EXPECT_TRUE(allGone);
 }
 
 TEST_F(NodesTest, UserObjectIsRetainedUserDataIsNot)

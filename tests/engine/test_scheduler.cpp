@@ -250,6 +250,7 @@ TEST_F(SchedulerTest, PausedTargetsKeepStillAndResume)
     EXPECT_TRUE(scheduler->isTargetPaused(&other));
     scheduler->resumeTargets(paused);
     EXPECT_FALSE(scheduler->isTargetPaused(&other));
+    CCPoolManager::sharedPoolManager()->pop();  // the set lets go of the targets
 
     scheduler->unscheduleAllForTarget(&target);
     scheduler->unscheduleAllForTarget(&other);

@@ -13,7 +13,7 @@
 namespace zrtest {
 
 LoopbackGameServer::LoopbackGameServer()
-    : m_listenFd(-1), m_port(0), m_stop(false), m_silent(false), m_clientClosed(false),
+    : m_listenFd(-1), m_port(0), m_stop(false), m_silent(false), m_reading(true), m_clientClosed(false),
       m_clientFd(-1), m_connections(0)
 {
     m_wakePipe[0] = m_wakePipe[1] = -1;
@@ -82,6 +82,12 @@ void LoopbackGameServer::setSilent(bool silent)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_silent = silent;
+}
+
+void LoopbackGameServer::setReading(bool reading)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_reading = reading;
 }
 
 bool LoopbackGameServer::writeAll(int fd, const unsigned char* p, size_t n)
@@ -209,10 +215,21 @@ void LoopbackGameServer::serveFrames(int fd)
     Bytes pending;
     unsigned char buf[4096];
     for (;;) {
-        pollfd fds[3] = {{fd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}, {m_listenFd, POLLIN, 0}};
-        int r = poll(fds, 3, -1);
+        bool reading;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            reading = m_reading;
+        }
+        // While not reading, look again every 10 ms for the switch back.
+        pollfd fds[3] = {{fd, (short)(reading ? POLLIN : 0), 0}, {m_wakePipe[0], POLLIN, 0}, {m_listenFd, POLLIN, 0}};
+        int r = poll(fds, 3, reading ? -1 : 10);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0 || (fds[1].revents & POLLIN)) return;
+        if (r == 0) continue;
+        if (!reading && !(fds[0].revents & (POLLHUP | POLLERR))) {
+            if (fds[2].revents & POLLIN) return;
+            continue;
+        }
         if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) return;  // a new client is waiting
         ssize_t got = recv(fd, buf, sizeof(buf), 0);
         if (got < 0 && errno == EINTR) continue;

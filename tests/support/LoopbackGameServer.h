@@ -16,7 +16,9 @@
 //   thread; sendPieces makes separate writes so the client sees separate reads.
 // - closeConnection() shuts the current connection down (after a partial write
 //   this is the server closing mid-frame); setSilent(true) keeps the connection
-//   open but stops all scripted answers (a server that went quiet).
+//   open but stops all scripted answers (a server that went quiet);
+//   setReading(false) stops reading altogether, so the client's writes fill the
+//   socket buffers and block.
 // - Every wait takes a time-out and returns false when it expires; nothing sleeps.
 //
 // Frame helper: Frame(id, payload) builds the wire bytes of a reply.
@@ -42,6 +44,7 @@ public:
     void answer(unsigned short requestId, const Bytes& reply);
     void answerOnce(unsigned short requestId, const Bytes& reply);
     void setSilent(bool silent);
+    void setReading(bool reading);
 
     bool send(const Bytes& bytes);
     bool sendPieces(const Bytes& bytes, const std::vector<size_t>& pieceSizes);
@@ -71,6 +74,7 @@ private:
     std::condition_variable m_changed;
     bool m_stop;
     bool m_silent;
+    bool m_reading;
     bool m_clientClosed;
     int m_clientFd;
     int m_connections;
