@@ -110,8 +110,7 @@ void CCAnimationCache::parseVersion2(CCDictionary* animations)
         CCDictionary* anim = dynamic_cast<CCDictionary*>(el->getObject());
         if (!anim) continue;
         const CCString* loopsStr = anim->valueForKey("loops");
-        bool restore = true;
-        if (anim->objectForKey("restoreOriginalFrame")) restore = anim->valueForKey("restoreOriginalFrame")->boolValue();
+        bool restore = anim->valueForKey("restoreOriginalFrame")->boolValue();
         CCArray* list = dynamic_cast<CCArray*>(anim->objectForKey("frames"));
         if (!list)
         {

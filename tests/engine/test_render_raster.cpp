@@ -167,6 +167,37 @@ TEST_F(RenderRaster, TranslucentTexelsCompositeLikeTheBlendEquation)
     }
 }
 
+TEST_F(RenderRaster, StraightAlphaTexelsCompositeWithSourceAlpha)
+{
+    // Non-premultiplied texels with (SRC_ALPHA, ONE_MINUS_SRC_ALPHA): src * a + dst * (1 - a), in
+    // both filters.
+    const int n = 29;
+    std::vector<unsigned char> t(n * 4);
+    for (int i = 0; i < n; ++i)
+    {
+        t[i * 4] = (unsigned char)(i * 9); t[i * 4 + 1] = 250; t[i * 4 + 2] = (unsigned char)(255 - i * 8);
+        t[i * 4 + 3] = (unsigned char)(i * 9);
+    }
+    for (int linear = 0; linear < 2; ++linear)
+    {
+        zr_render_test::resetScreen(n, 2);
+        draw(NULL, quad(0, 0, n, 2, c4(20, 40, 60, 255)), blend(GL_ONE, GL_ZERO));
+        CCTexture2D* tex = zr_render_test::makeTexture(t, n, 1, false);
+        if (linear) tex->setAntiAliasTexParameters(); else tex->setAliasTexParameters();
+        draw(tex, quad(0, 0, n, 2, c4(255, 255, 255, 255)), blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));
+        for (int x = 0; x < n; ++x)
+        {
+            const unsigned char* s = &t[x * 4];
+            double a = s[3] / 255.0;
+            RGBA got = screenPixel(x, 0);
+            EXPECT_NEAR(s[0] * a + 20 * (1 - a), got.r, 1) << x << " linear " << linear;
+            EXPECT_NEAR(s[1] * a + 40 * (1 - a), got.g, 1) << x;
+            EXPECT_NEAR(s[2] * a + 60 * (1 - a), got.b, 1) << x;
+            EXPECT_NEAR(s[3] * a + 255 * (1 - a), got.a, 1) << x;
+        }
+    }
+}
+
 TEST_F(RenderRaster, BilinearAtHalfTexelOffsetsAveragesNeighbours)
 {
     // 12 x 3 texels; the quad is shifted half a pixel right (then drawn turned a quarter):
