@@ -26,10 +26,11 @@ NS_CC_BEGIN
 class CCRasterWorkers
 {
 public:
-    explicit CCRasterWorkers(int n) : m_generation(0), m_pending(0), m_quit(false), m_renderer(NULL), m_bands(0), m_height(0)
+    explicit CCRasterWorkers(int n)
+        : m_generation(0), m_pending(0), m_quit(false), m_renderer(NULL), m_bands(0), m_height(0), m_next(0)
     {
         for (int i = 0; i < n; ++i)
-            m_threads.push_back(std::thread(&CCRasterWorkers::run, this, i + 1));
+            m_threads.push_back(std::thread(&CCRasterWorkers::run, this));
     }
     ~CCRasterWorkers()
     {
@@ -41,43 +42,55 @@ public:
         for (size_t i = 0; i < m_threads.size(); ++i)
             m_threads[i].join();
     }
-    // Band 0 runs on the calling thread, bands 1..n on the workers.
+    // The rows are cut into several bands per thread; the calling thread and the
+    // workers take bands until none is left, so a busy core holds up little.
     void runBands(CCSoftwareRenderer* r, int height)
     {
-        int bands = (int)m_threads.size() + 1;
+        int bands = ((int)m_threads.size() + 1) * 3;
+        if (bands > height) bands = height > 0 ? height : 1;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_renderer = r;
             m_bands = bands;
             m_height = height;
+            m_next.store(0);
             m_pending = (int)m_threads.size();
             ++m_generation;
         }
         m_wake.notify_all();
-        r->rasterBand(0, bandEnd(0));
+        work(r, bands, height);
         std::unique_lock<std::mutex> lock(m_mutex);
         m_done.wait(lock, [this] { return m_pending == 0; });
     }
 
 private:
-    int bandEnd(int i) const { return (int)((long long)m_height * (i + 1) / m_bands); }
-    void run(int index)
+    void work(CCSoftwareRenderer* r, int bands, int height)
+    {
+        for (;;)
+        {
+            int i = m_next.fetch_add(1);
+            if (i >= bands) return;
+            int y0 = (int)((long long)height * i / bands), y1 = (int)((long long)height * (i + 1) / bands);
+            r->rasterBand(y0, y1);
+        }
+    }
+    void run()
     {
         unsigned long long seen = 0;
         for (;;)
         {
             CCSoftwareRenderer* r;
-            int y0, y1;
+            int bands, height;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_wake.wait(lock, [&] { return m_quit || m_generation != seen; });
                 if (m_quit) return;
                 seen = m_generation;
                 r = m_renderer;
-                y0 = (int)((long long)m_height * index / m_bands);
-                y1 = bandEnd(index);
+                bands = m_bands;
+                height = m_height;
             }
-            r->rasterBand(y0, y1);
+            work(r, bands, height);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 if (--m_pending == 0) m_done.notify_all();
@@ -94,6 +107,7 @@ private:
     CCSoftwareRenderer* m_renderer;
     int m_bands;
     int m_height;
+    std::atomic<int> m_next;
 };
 
 // ---------------------------------------------------------------------------
@@ -912,6 +926,8 @@ void CCSoftwareRenderer::recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F
     c.src = blend.src; c.dst = blend.dst;
     c.firstVert = first;
     c.vertCount = n;
+    c.rowMin = std::max(c.clip[1], (int)std::floor(miny));
+    c.rowMax = std::min(c.clip[3], (int)std::ceil(maxy) + 1);
     m_cmds.push_back(c);
 }
 
@@ -1004,7 +1020,7 @@ void CCSoftwareRenderer::rasterBand(int y0, int y1)
                 std::fill(row + c.clip[0], row + c.clip[2], px);
             }
         }
-        else
+        else if (c.rowMax > y0 && c.rowMin < y1)
         {
             rasterPolygon(t, c, &m_verts[c.firstVert], y0, y1);
         }

@@ -65,6 +65,7 @@ public:
         int clip[4];              // x0, y0, x1, y1 in target rows (exclusive ends)
         int firstVert;
         int vertCount;
+        int rowMin, rowMax;       // rows the polygon may touch
         unsigned char clearColor[4];
     };
     void rasterBand(int y0, int y1);
