@@ -108,6 +108,6 @@ void BM_Render200Labels960x640(benchmark::State& state)
     root->release();
     drainPool();
 }
-BENCHMARK(BM_Render200Labels960x640)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render200Labels960x640)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

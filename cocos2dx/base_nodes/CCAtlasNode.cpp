@@ -50,7 +50,7 @@ bool CCAtlasNode::initWithTexture(CCTexture2D* texture, unsigned int tileWidth, 
 {
     if (!CCNodeRGBA::init()) return false;
     if (!texture) {
-        CCLOG("cocos2d: CCAtlasNode: no texture for the tiles");
+        CCLOGERROR("cocos2d: CCAtlasNode: no texture for the tiles");
         return false;
     }
     m_uItemWidth = tileWidth;

@@ -39,7 +39,7 @@ bool CCLabelAtlas::initWithString(const char* string, const char* charMapFile, u
     if (!charMapFile) return false;
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(charMapFile);
     if (!texture) {
-        CCLOG("cocos2d: CCLabelAtlas: can't load '%s'", charMapFile);
+        CCLOGERROR("cocos2d: CCLabelAtlas: can't load '%s'", charMapFile);
         return false;
     }
     return initWithString(string, texture, itemWidth, itemHeight, startCharMap);
@@ -52,11 +52,11 @@ bool CCLabelAtlas::initWithString(const char* theString, const char* fntFile)
     std::string relPathStr = pathStr.substr(0, pathStr.find_last_of("/") + 1);
     CCDictionary* dict = CCDictionary::createWithContentsOfFile(pathStr.c_str());
     if (!dict || dict->count() == 0) {
-        CCLOG("cocos2d: CCLabelAtlas: can't read '%s'", fntFile);
+        CCLOGERROR("cocos2d: CCLabelAtlas: can't read '%s'", fntFile);
         return false;
     }
     if (dict->valueForKey("version")->intValue() != 1) {
-        CCLOG("cocos2d: CCLabelAtlas: unsupported version in '%s'", fntFile);
+        CCLOGERROR("cocos2d: CCLabelAtlas: unsupported version in '%s'", fntFile);
         return false;
     }
     std::string texturePathStr = relPathStr + dict->valueForKey("textureFilename")->getCString();
@@ -64,7 +64,7 @@ bool CCLabelAtlas::initWithString(const char* theString, const char* fntFile)
     int height = dict->valueForKey("itemHeight")->intValue();
     int startChar = dict->valueForKey("firstChar")->intValue();
     if (width <= 0 || height <= 0) {
-        CCLOG("cocos2d: CCLabelAtlas: bad item size in '%s'", fntFile);
+        CCLOGERROR("cocos2d: CCLabelAtlas: bad item size in '%s'", fntFile);
         return false;
     }
     return initWithString(theString, texturePathStr.c_str(), (unsigned int)width, (unsigned int)height,

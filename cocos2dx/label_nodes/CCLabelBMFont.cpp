@@ -274,7 +274,7 @@ bool CCLabelBMFont::initWithString(const char* theString, const char* fntFile, f
     if (fntFile && *fntFile) {
         CCBMFontConfiguration* newConf = FNTConfigLoadFile(fntFile);
         if (!newConf) {
-            CCLOG("cocos2d: WARNING. CCLabelBMFont: Impossible to create font. Please check file: '%s'", fntFile);
+            CCLOGERROR("cocos2d: WARNING. CCLabelBMFont: Impossible to create font. Please check file: '%s'", fntFile);
             return false;
         }
         newConf->retain();
@@ -505,7 +505,7 @@ void CCLabelBMFont::setFntFile(const char* fntFile)
     if (fntFile == NULL || m_sFntFile.compare(fntFile) == 0) return;
     CCBMFontConfiguration* newConf = FNTConfigLoadFile(fntFile);
     if (!newConf) {
-        CCLOG("cocos2d: CCLabelBMFont: Impossible to create font. Please check file: '%s'", fntFile);
+        CCLOGERROR("cocos2d: CCLabelBMFont: Impossible to create font. Please check file: '%s'", fntFile);
         return;
     }
     m_sFntFile = fntFile;

@@ -14,6 +14,14 @@ CCLabelTTF::CCLabelTTF()
 , m_pFontName(NULL)
 , m_fFontSize(0.0f)
 , m_string("")
+, m_shadowEnabled(false)
+, m_shadowOffset(CCSizeZero)
+, m_shadowOpacity(0)
+, m_shadowBlur(0)
+, m_strokeEnabled(false)
+, m_strokeColor(ccBLACK)
+, m_strokeSize(0)
+, m_textFillColor(ccWHITE)
 {
 }
 
@@ -93,6 +101,95 @@ bool CCLabelTTF::initWithString(const char* string, const char* fontName, float 
     m_string = string ? string : "";
     updateTexture();
     return true;
+}
+
+CCLabelTTF* CCLabelTTF::createWithFontDefinition(const char* string, ccFontDefinition& textDefinition)
+{
+    CCLabelTTF* pRet = new CCLabelTTF();
+    if (pRet && pRet->initWithStringAndTextDefinition(string, textDefinition)) {
+        pRet->autorelease();
+        return pRet;
+    }
+    CC_SAFE_DELETE(pRet);
+    return NULL;
+}
+
+bool CCLabelTTF::initWithStringAndTextDefinition(const char* string, ccFontDefinition& textDefinition)
+{
+    if (!CCSprite::init()) return false;
+    setTextDefinition(&textDefinition);
+    m_string = string ? string : "";
+    updateTexture();
+    return true;
+}
+
+void CCLabelTTF::setTextDefinition(ccFontDefinition* theDefinition)
+{
+    if (!theDefinition) return;
+    CC_SAFE_DELETE(m_pFontName);
+    m_pFontName = new std::string(theDefinition->m_fontName);
+    m_fFontSize = (float)theDefinition->m_fontSize;
+    m_hAlignment = theDefinition->m_alignment;
+    m_vAlignment = theDefinition->m_vertAlignment;
+    m_tDimensions = theDefinition->m_dimensions;
+    m_shadowEnabled = theDefinition->m_shadow.m_shadowEnabled;
+    m_shadowOffset = theDefinition->m_shadow.m_shadowOffset;
+    m_shadowBlur = theDefinition->m_shadow.m_shadowBlur;
+    m_shadowOpacity = theDefinition->m_shadow.m_shadowOpacity;
+    m_strokeEnabled = theDefinition->m_stroke.m_strokeEnabled;
+    m_strokeColor = theDefinition->m_stroke.m_strokeColor;
+    m_strokeSize = theDefinition->m_stroke.m_strokeSize;
+    m_textFillColor = theDefinition->m_fontFillColor;
+    if (!m_string.empty()) updateTexture();
+}
+
+ccFontDefinition* CCLabelTTF::getTextDefinition()
+{
+    ccFontDefinition& d = m_textDefinition;
+    d.m_fontName = getFontName();
+    d.m_fontSize = (int)m_fFontSize;
+    d.m_alignment = m_hAlignment;
+    d.m_vertAlignment = m_vAlignment;
+    d.m_dimensions = m_tDimensions;
+    d.m_fontFillColor = m_textFillColor;
+    d.m_shadow.m_shadowEnabled = m_shadowEnabled;
+    d.m_shadow.m_shadowOffset = m_shadowOffset;
+    d.m_shadow.m_shadowBlur = m_shadowBlur;
+    d.m_shadow.m_shadowOpacity = m_shadowOpacity;
+    d.m_stroke.m_strokeEnabled = m_strokeEnabled;
+    d.m_stroke.m_strokeColor = m_strokeColor;
+    d.m_stroke.m_strokeSize = m_strokeSize;
+    return &m_textDefinition;
+}
+
+void CCLabelTTF::enableShadow(const CCSize& shadowOffset, float shadowOpacity, float shadowBlur, bool)
+{
+    m_shadowEnabled = true;
+    m_shadowOffset = shadowOffset;
+    m_shadowOpacity = shadowOpacity;
+    m_shadowBlur = shadowBlur;
+}
+
+void CCLabelTTF::disableShadow(bool)
+{
+    m_shadowEnabled = false;
+}
+
+void CCLabelTTF::enableStroke(const ccColor3B& strokeColor, float strokeSize, bool)
+{
+    m_strokeEnabled = true;
+    m_strokeColor = strokeColor;
+    m_strokeSize = strokeSize;
+}
+
+void CCLabelTTF::disableStroke(bool)
+{
+    m_strokeEnabled = false;
+}
+
+void CCLabelTTF::setFontFillColor(const ccColor3B& tintColor, bool)
+{
+    m_textFillColor = tintColor;
 }
 
 CCSize CCLabelTTF::measureString(const char* text, const char* fontName, float fontSize,

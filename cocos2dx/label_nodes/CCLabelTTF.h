@@ -33,6 +33,19 @@ public:
                         const CCSize& dimensions, CCTextAlignment hAlignment,
                         CCVerticalTextAlignment vAlignment);
 
+    // Shadow, stroke and fill colour are kept as the desktop engine keeps them:
+    // they are reported back but do not change the drawing.
+    static CCLabelTTF* createWithFontDefinition(const char* string, ccFontDefinition& textDefinition);
+    bool initWithStringAndTextDefinition(const char* string, ccFontDefinition& textDefinition);
+    void setTextDefinition(ccFontDefinition* theDefinition);
+    ccFontDefinition* getTextDefinition();
+    void enableShadow(const CCSize& shadowOffset, float shadowOpacity, float shadowBlur,
+                      bool mustUpdateTexture = true);
+    void disableShadow(bool mustUpdateTexture = true);
+    void enableStroke(const ccColor3B& strokeColor, float strokeSize, bool mustUpdateTexture = true);
+    void disableStroke(bool mustUpdateTexture = true);
+    void setFontFillColor(const ccColor3B& tintColor, bool mustUpdateTexture = true);
+
     // Same as CCTextMeasure::measureString.
     static CCSize measureString(const char* text, const char* fontName, float fontSize,
                                 const CCSize& dimensions = CCSizeZero);
@@ -60,6 +73,16 @@ protected:
     std::string* m_pFontName;
     float m_fFontSize;
     std::string m_string;
+
+    bool m_shadowEnabled;
+    CCSize m_shadowOffset;
+    float m_shadowOpacity;
+    float m_shadowBlur;
+    bool m_strokeEnabled;
+    ccColor3B m_strokeColor;
+    float m_strokeSize;
+    ccColor3B m_textFillColor;
+    ccFontDefinition m_textDefinition;
 };
 
 NS_CC_END

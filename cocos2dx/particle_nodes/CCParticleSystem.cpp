@@ -188,7 +188,7 @@ bool CCParticleSystem::initWithFile(const char* plistFile)
     m_sPlistFile = CCFileUtils::sharedFileUtils()->fullPathForFilename(plistFile);
     CCDictionary* dict = CCDictionary::createWithContentsOfFile(m_sPlistFile.c_str());
     if (!dict || dict->count() == 0) {
-        CCLOG("cocos2d: CCParticleSystem: can't read particle file '%s'", plistFile);
+        CCLOGERROR("cocos2d: CCParticleSystem: can't read particle file '%s'", plistFile);
         return false;
     }
     // Texture names in the file are relative to the file's own folder.
@@ -267,7 +267,7 @@ bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary, const char* 
         modeB.rotatePerSecond = floatFor(dictionary, "rotatePerSecond");
         modeB.rotatePerSecondVar = floatFor(dictionary, "rotatePerSecondVariance");
     } else {
-        CCLOG("cocos2d: CCParticleSystem: invalid emitterType %d", m_nEmitterMode);
+        CCLOGERROR("cocos2d: CCParticleSystem: invalid emitterType %d", m_nEmitterMode);
         return false;
     }
 
@@ -299,19 +299,19 @@ bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary, const char* 
             if (textureData && *textureData) {
                 std::vector<unsigned char> packed, raw;
                 if (!base64Decode(textureData, &packed) || !inflateData(packed, &raw)) {
-                    CCLOG("cocos2d: CCParticleSystem: textureImageData can't be decoded");
+                    CCLOGERROR("cocos2d: CCParticleSystem: textureImageData can't be decoded");
                 } else {
                     CCImage* image = new CCImage();
                     if (image->initWithImageData(&raw[0], (int)raw.size())) {
                         std::string key = textureName.empty() ? m_sPlistFile + "#textureImageData" : textureName;
                         setTexture(CCTextureCache::sharedTextureCache()->addUIImage(image, key.c_str()));
                     } else {
-                        CCLOG("cocos2d: CCParticleSystem: textureImageData is not an image");
+                        CCLOGERROR("cocos2d: CCParticleSystem: textureImageData is not an image");
                     }
                     image->release();
                 }
             } else if (!textureName.empty()) {
-                CCLOG("cocos2d: CCParticleSystem: texture '%s' not found", textureName.c_str());
+                CCLOGERROR("cocos2d: CCParticleSystem: texture '%s' not found", textureName.c_str());
             }
         }
     }

@@ -221,6 +221,27 @@ TEST(LabelTTF, NodeSizeFollowsTextFontAndDimensions)
     EXPECT_STREQ(proto->getString(), "xyz");
 }
 
+TEST(LabelTTF, FromAFontDefinition)
+{
+    ccFontDefinition def;
+    def.m_fontName = "Helvetica";
+    def.m_fontSize = 18;
+    def.m_dimensions = CCSizeMake(80, 0);
+    def.m_alignment = kCCTextAlignmentRight;
+    def.m_stroke.m_strokeEnabled = true;
+    def.m_stroke.m_strokeSize = 2;
+    CCLabelTTF* label = CCLabelTTF::createWithFontDefinition("定义 definition text", def);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getFontSize(), 18);
+    EXPECT_EQ(label->getHorizontalAlignment(), kCCTextAlignmentRight);
+    EXPECT_EQ(label->getContentSize().width, 80);
+    EXPECT_EQ(label->getContentSize().height,
+              CCTextMeasure::measureString("定义 definition text", "Helvetica", 18, CCSizeMake(80, 0)).height);
+    EXPECT_TRUE(label->getTextDefinition()->m_stroke.m_strokeEnabled);
+    label->disableStroke();
+    EXPECT_FALSE(label->getTextDefinition()->m_stroke.m_strokeEnabled);
+}
+
 TEST(LabelTTF, DrawsTheTextInTheSpriteColour)
 {
     CCLabelTTF* label = CCLabelTTF::create("HH 中", "Helvetica", 24);

@@ -17,6 +17,9 @@ namespace {
 
 const float kDt = 1.0f / 60.0f;
 
+// Every system schedules its update (retaining itself in the scheduler) when made:
+// the tests unschedule them with cleanup() when done.
+
 CCParticleSystemQuad* makeSystem(unsigned int total, float rate, float life)
 {
     CCParticleSystemQuad* ps = CCParticleSystemQuad::createWithTotalParticles(total);
@@ -137,6 +140,7 @@ TEST(ParticleSystem, EmitsAtTheRateAndParticlesDieAfterTheirLife)
     EXPECT_TRUE(ps->isActive());
     drive(ps, 0.25f);
     EXPECT_GT(ps->getParticleCount(), 0u);
+    ps->cleanup();
     ps->release();
 }
 
@@ -155,6 +159,7 @@ TEST(ParticleSystem, CapsAtTotalParticlesAndStopsAfterItsDuration)
     EXPECT_TRUE(ps->isActive());
     drive(ps, 0.1f);
     EXPECT_EQ(ps->getParticleCount(), 20u);
+    ps->cleanup();
     ps->release();
 }
 
@@ -172,6 +177,7 @@ TEST(ParticleSystem, AutoRemoveTakesTheFinishedSystemOffItsParent)
     drive(ps, 0.5f);
     EXPECT_EQ(ps->getParent(), (CCNode*)NULL);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
+    ps->cleanup();
     ps->release();
 
     // Without auto-remove the finished system stays.
@@ -180,6 +186,7 @@ TEST(ParticleSystem, AutoRemoveTakesTheFinishedSystemOffItsParent)
     parent->addChild(keep);
     drive(keep, 0.6f);
     EXPECT_EQ(keep->getParent(), parent);
+    parent->removeAllChildrenWithCleanup(true);
     parent->release();
 }
 
@@ -202,6 +209,7 @@ TEST(ParticleSystem, GravityRadiusAndPositionTypes)
     EXPECT_NEAR(x, 0, 0.01);
     EXPECT_GT(y, 20);
     EXPECT_LT(y, 50);
+    ps->cleanup();
     ps->release();
 
     // Radius: particles start on the circle of the start radius.
@@ -221,6 +229,7 @@ TEST(ParticleSystem, GravityRadiusAndPositionTypes)
         float cx = (p.bl.vertices.x + p.tr.vertices.x) / 2, cy = (p.bl.vertices.y + p.tr.vertices.y) / 2;
         EXPECT_NEAR(std::sqrt(cx * cx + cy * cy), 40, 0.5);
     }
+    rs->cleanup();
     rs->release();
 
     // Free particles stay where they were born when the emitter moves; grouped ones move with it.
@@ -235,6 +244,7 @@ TEST(ParticleSystem, GravityRadiusAndPositionTypes)
         m->setPosition(ccp(50, 0));
         m->update(kDt);
         EXPECT_NEAR(m->getQuads()[0].bl.vertices.x - before, c.expectedShift, 0.01) << c.type;
+        m->cleanup();
         m->release();
     }
 }
@@ -251,6 +261,7 @@ TEST(ParticleSystem, SeededRunsRepeat)
         ps->setAngleVar(180);
         drive(ps, 0.3f);
         for (unsigned int i = 0; i < ps->getParticleCount(); ++i) runs[run].push_back(ps->getQuads()[i].bl.vertices.x);
+        ps->cleanup();
         ps->release();
     }
     ASSERT_FALSE(runs[0].empty());
@@ -294,6 +305,7 @@ TEST(ParticleSystem, LoadsThePropertyListWithAnEmbeddedTexture)
     EXPECT_EQ(ps->getTexture()->getPixelsWide(), 4u);
     EXPECT_EQ(ps->getTexture()->getPixelsHigh(), 2u);
 
+    ps->cleanup();
     EXPECT_EQ(CCParticleSystemQuad::create((dir.path() + "missing.plist").c_str()), (CCParticleSystemQuad*)NULL);
 }
 
@@ -321,5 +333,6 @@ TEST(ParticleSystem, DrawsOneTexturedQuadPerParticle)
     EXPECT_EQ(zr_render_test::screenPixel(16, 8).r, 255);
     EXPECT_EQ(zr_render_test::screenPixel(26, 12).a, 0);
     EXPECT_EQ(zr_render_test::screenPixel(20, 18).a, 0);
+    ps->cleanup();
     ps->release();
 }
