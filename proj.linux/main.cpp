@@ -58,6 +58,11 @@ private:
         }
         virtual void update(float)
         {
+            // A window was asked for but could not open (no display): a short headless run.
+            if (m_left == 0 && !ccRendererIsWindowOpen()) {
+                CCLog("no window could be opened: running headless for 3 frames");
+                m_left = 3;
+            }
             if (m_left > 0 && --m_left == 0) {
                 unscheduleUpdate();
                 CCDirector::sharedDirector()->end();
@@ -90,6 +95,10 @@ int main(int argc, char** argv)
             screenshot = argv[++i];
             headless = true;
         }
+    }
+    if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        CCLog("no display: running headless");
+        headless = true;
     }
     if (headless && frames == 0) frames = 3;
 

@@ -9,7 +9,7 @@
 namespace cocos2d {
 namespace textengine {
 
-// How a piece of text is laid out. Sizes are in pixels (points at scale 1).
+// How text is laid out. Sizes are in pixels (points at scale 1).
 struct TextStyle {
     std::string fontName;   // family name ("Helvetica") or font file ("fonts/x.ttf")
     float fontSize = 12.0f;

@@ -63,6 +63,14 @@ void CCProgressTimer::freeVertexData()
     m_nVertexDataCount = 0;
 }
 
+void CCProgressTimer::allocVertexData(int count)
+{
+    freeVertexData();
+    m_nVertexDataCount = count;
+    m_pVertexData = new ccV2F_C4B_T2F[count];
+    memset(m_pVertexData, 0, sizeof(ccV2F_C4B_T2F) * count);
+}
+
 void CCProgressTimer::setPercentage(float fPercentage)
 {
     if (m_fPercentage != fPercentage) {
@@ -153,6 +161,12 @@ ccVertex2F CCProgressTimer::vertexFromAlphaPoint(CCPoint alpha)
     ret.x = min.x * (1.f - alpha.x) + max.x * alpha.x;
     ret.y = min.y * (1.f - alpha.y) + max.y * alpha.y;
     return ret;
+}
+
+void CCProgressTimer::setVertexAt(int index, CCPoint alpha)
+{
+    m_pVertexData[index].texCoords = textureCoordFromAlphaPoint(alpha);
+    m_pVertexData[index].vertices = vertexFromAlphaPoint(alpha);
 }
 
 void CCProgressTimer::updateColor(void)
@@ -246,25 +260,19 @@ void CCProgressTimer::updateRadial(void)
         freeVertexData();
     }
     if (!m_pVertexData) {
-        m_nVertexDataCount = index + 3;
-        m_pVertexData = new ccV2F_C4B_T2F[m_nVertexDataCount];
-        memset(m_pVertexData, 0, sizeof(ccV2F_C4B_T2F) * m_nVertexDataCount);
+        allocVertexData(index + 3);
     }
     updateColor();
 
     if (!sameIndexCount) {
-        m_pVertexData[0].texCoords = textureCoordFromAlphaPoint(m_tMidpoint);
-        m_pVertexData[0].vertices = vertexFromAlphaPoint(m_tMidpoint);
-        m_pVertexData[1].texCoords = textureCoordFromAlphaPoint(topMid);
-        m_pVertexData[1].vertices = vertexFromAlphaPoint(topMid);
+        setVertexAt(0, m_tMidpoint);
+        setVertexAt(1, topMid);
         for (int i = 0; i < index; ++i) {
             CCPoint alphaPoint = boundaryTexCoord((char)i);
-            m_pVertexData[i + 2].texCoords = textureCoordFromAlphaPoint(alphaPoint);
-            m_pVertexData[i + 2].vertices = vertexFromAlphaPoint(alphaPoint);
+            setVertexAt(i + 2, alphaPoint);
         }
     }
-    m_pVertexData[m_nVertexDataCount - 1].texCoords = textureCoordFromAlphaPoint(hit);
-    m_pVertexData[m_nVertexDataCount - 1].vertices = vertexFromAlphaPoint(hit);
+    setVertexAt(m_nVertexDataCount - 1, hit);
 }
 
 // A rectangle around the midpoint whose size along each axis grows with the
@@ -285,40 +293,24 @@ void CCProgressTimer::updateBar(void)
 
     if (!m_bReverseDirection) {
         if (!m_pVertexData) {
-            m_nVertexDataCount = 4;
-            m_pVertexData = new ccV2F_C4B_T2F[m_nVertexDataCount];
-            memset(m_pVertexData, 0, sizeof(ccV2F_C4B_T2F) * m_nVertexDataCount);
+            allocVertexData(4);
         }
-        m_pVertexData[0].texCoords = textureCoordFromAlphaPoint(ccp(min.x, max.y));
-        m_pVertexData[0].vertices = vertexFromAlphaPoint(ccp(min.x, max.y));
-        m_pVertexData[1].texCoords = textureCoordFromAlphaPoint(ccp(min.x, min.y));
-        m_pVertexData[1].vertices = vertexFromAlphaPoint(ccp(min.x, min.y));
-        m_pVertexData[2].texCoords = textureCoordFromAlphaPoint(ccp(max.x, max.y));
-        m_pVertexData[2].vertices = vertexFromAlphaPoint(ccp(max.x, max.y));
-        m_pVertexData[3].texCoords = textureCoordFromAlphaPoint(ccp(max.x, min.y));
-        m_pVertexData[3].vertices = vertexFromAlphaPoint(ccp(max.x, min.y));
+        setVertexAt(0, ccp(min.x, max.y));
+        setVertexAt(1, ccp(min.x, min.y));
+        setVertexAt(2, ccp(max.x, max.y));
+        setVertexAt(3, ccp(max.x, min.y));
     } else {
         if (!m_pVertexData) {
-            m_nVertexDataCount = 8;
-            m_pVertexData = new ccV2F_C4B_T2F[m_nVertexDataCount];
-            memset(m_pVertexData, 0, sizeof(ccV2F_C4B_T2F) * m_nVertexDataCount);
-            m_pVertexData[0].texCoords = textureCoordFromAlphaPoint(ccp(0, 1));
-            m_pVertexData[0].vertices = vertexFromAlphaPoint(ccp(0, 1));
-            m_pVertexData[1].texCoords = textureCoordFromAlphaPoint(ccp(0, 0));
-            m_pVertexData[1].vertices = vertexFromAlphaPoint(ccp(0, 0));
-            m_pVertexData[6].texCoords = textureCoordFromAlphaPoint(ccp(1, 1));
-            m_pVertexData[6].vertices = vertexFromAlphaPoint(ccp(1, 1));
-            m_pVertexData[7].texCoords = textureCoordFromAlphaPoint(ccp(1, 0));
-            m_pVertexData[7].vertices = vertexFromAlphaPoint(ccp(1, 0));
+            allocVertexData(8);
+            setVertexAt(0, ccp(0, 1));
+            setVertexAt(1, ccp(0, 0));
+            setVertexAt(6, ccp(1, 1));
+            setVertexAt(7, ccp(1, 0));
         }
-        m_pVertexData[2].texCoords = textureCoordFromAlphaPoint(ccp(min.x, max.y));
-        m_pVertexData[2].vertices = vertexFromAlphaPoint(ccp(min.x, max.y));
-        m_pVertexData[3].texCoords = textureCoordFromAlphaPoint(ccp(min.x, min.y));
-        m_pVertexData[3].vertices = vertexFromAlphaPoint(ccp(min.x, min.y));
-        m_pVertexData[4].texCoords = textureCoordFromAlphaPoint(ccp(max.x, max.y));
-        m_pVertexData[4].vertices = vertexFromAlphaPoint(ccp(max.x, max.y));
-        m_pVertexData[5].texCoords = textureCoordFromAlphaPoint(ccp(max.x, min.y));
-        m_pVertexData[5].vertices = vertexFromAlphaPoint(ccp(max.x, min.y));
+        setVertexAt(2, ccp(min.x, max.y));
+        setVertexAt(3, ccp(min.x, min.y));
+        setVertexAt(4, ccp(max.x, max.y));
+        setVertexAt(5, ccp(max.x, min.y));
     }
     updateColor();
 }

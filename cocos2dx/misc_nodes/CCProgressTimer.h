@@ -50,12 +50,15 @@ public:
 protected:
     ccTex2F textureCoordFromAlphaPoint(CCPoint alpha);
     ccVertex2F vertexFromAlphaPoint(CCPoint alpha);
+    // Vertex index at the point given in the sprite's unit square.
+    void setVertexAt(int index, CCPoint alpha);
     void updateProgress(void);
     void updateBar(void);
     void updateRadial(void);
     void updateColor(void);
     CCPoint boundaryTexCoord(char index);
     void freeVertexData();
+    void allocVertexData(int count);
 
     CCProgressTimerType m_eType;
     float m_fPercentage;

@@ -1,5 +1,6 @@
 #include "platform/CCRenderWindow.h"
 
+#include <cstring>
 #include <string>
 #include <SDL.h>
 
@@ -10,6 +11,7 @@
 #include "renderer/CCRenderer.h"
 #include "renderer/CCRendererUtils.h"
 #include "CCGL.h"
+#include "text_input_node/CCIMEDispatcher.h"
 
 NS_CC_BEGIN
 
@@ -201,11 +203,27 @@ void ccRendererPumpEvents()
     WindowState& s = state();
     if (!s.window) return;
     CCEGLView* view = CCEGLView::sharedOpenGLView();
+    CCIMEDispatcher* ime = CCIMEDispatcher::sharedDispatcher();
+    // Keyboard text goes to the edit box that holds the input method.
+    bool wantText = ime->hasAttachedDelegate();
+    if (wantText != (SDL_IsTextInputActive() == SDL_TRUE))
+    {
+        if (wantText) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e))
     {
         switch (e.type)
         {
+        case SDL_TEXTINPUT:
+            ime->dispatchInsertText(e.text.text, (int)strlen(e.text.text));
+            break;
+        case SDL_KEYDOWN:
+            if (!ime->hasAttachedDelegate()) break;
+            if (e.key.keysym.sym == SDLK_BACKSPACE) ime->dispatchDeleteBackward();
+            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) ime->dispatchInsertText("\n", 1);
+            break;
         case SDL_QUIT:
             CCDirector::sharedDirector()->end();
             break;

@@ -12,6 +12,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#include <immintrin.h>
+#endif
 
 #include "textures/CCTexture2D.h"
 #include "CCGL.h"
@@ -298,10 +301,88 @@ static inline unsigned int lerpPacked(unsigned int a, unsigned int b, unsigned i
 }
 
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZR_AVX2_PATH 1
+// Eight pixels at a time where the processor has AVX2 (chosen at run time).
+static bool haveAvx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+__attribute__((target("avx2"))) static inline __m256i overLanes8(__m256i slo, __m256i shi, __m256i dv)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c255 = _mm256_set1_epi16(255);
+    const __m256i c128 = _mm256_set1_epi16(128);
+    __m256i dlo = _mm256_unpacklo_epi8(dv, zero), dhi = _mm256_unpackhi_epi8(dv, zero);
+    __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF);
+    __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xFF), 0xFF);
+    __m256i plo = _mm256_add_epi16(_mm256_mullo_epi16(dlo, _mm256_sub_epi16(c255, alo)), c128);
+    __m256i phi = _mm256_add_epi16(_mm256_mullo_epi16(dhi, _mm256_sub_epi16(c255, ahi)), c128);
+    plo = _mm256_srli_epi16(_mm256_add_epi16(plo, _mm256_srli_epi16(plo, 8)), 8);
+    phi = _mm256_srli_epi16(_mm256_add_epi16(phi, _mm256_srli_epi16(phi, 8)), 8);
+    return _mm256_packus_epi16(_mm256_adds_epu16(slo, plo), _mm256_adds_epu16(shi, phi));
+}
+
+__attribute__((target("avx2"))) static inline __m256i lerpLanes8(__m256i a, __m256i b, __m256i wa, __m256i wb)
+{
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, wa), _mm256_mullo_epi16(b, wb)), 8);
+}
+
+__attribute__((target("avx2"))) static int overRowAvx2(unsigned int* d, const unsigned int* t, int n)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        __m256i sv = _mm256_loadu_si256((const __m256i*)(t + i));
+        if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, alphaMask), alphaMask)) == 0xFFFFFFFFu)
+        {
+            _mm256_storeu_si256((__m256i*)(d + i), sv);
+            continue;
+        }
+        if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == 0xFFFFFFFFu) continue;
+        __m256i dv = _mm256_loadu_si256((const __m256i*)(d + i));
+        _mm256_storeu_si256((__m256i*)(d + i),
+                            overLanes8(_mm256_unpacklo_epi8(sv, zero), _mm256_unpackhi_epi8(sv, zero), dv));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) static int linearRowAvx2(unsigned int* d, const unsigned int* r0,
+                                                          const unsigned int* r1, int n, unsigned int fx,
+                                                          unsigned int fy)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i wx1 = _mm256_set1_epi16((short)fx), wx0 = _mm256_set1_epi16((short)(256 - fx));
+    const __m256i wy1 = _mm256_set1_epi16((short)fy), wy0 = _mm256_set1_epi16((short)(256 - fy));
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        __m256i a = _mm256_loadu_si256((const __m256i*)(r0 + i)), b = _mm256_loadu_si256((const __m256i*)(r0 + i + 1));
+        __m256i c = _mm256_loadu_si256((const __m256i*)(r1 + i)), e = _mm256_loadu_si256((const __m256i*)(r1 + i + 1));
+        __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, e));
+        if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
+        __m256i tlo = lerpLanes8(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wx0, wx1);
+        __m256i thi = lerpLanes8(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wx0, wx1);
+        __m256i blo = lerpLanes8(_mm256_unpacklo_epi8(c, zero), _mm256_unpacklo_epi8(e, zero), wx0, wx1);
+        __m256i bhi = lerpLanes8(_mm256_unpackhi_epi8(c, zero), _mm256_unpackhi_epi8(e, zero), wx0, wx1);
+        __m256i dv = _mm256_loadu_si256((const __m256i*)(d + i));
+        _mm256_storeu_si256((__m256i*)(d + i), overLanes8(lerpLanes8(tlo, blo, wy0, wy1), lerpLanes8(thi, bhi, wy0, wy1), dv));
+    }
+    return i;
+}
+#endif
+
 // A row of premultiplied texels over the destination, four pixels at a time.
 static void overRow(unsigned int* d, const unsigned int* t, int n)
 {
     int i = 0;
+#ifdef ZR_AVX2_PATH
+    if (haveAvx2()) i = overRowAvx2(d, t, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i c255 = _mm_set1_epi16(255);
@@ -407,6 +488,9 @@ static void linearRowConstWeights(unsigned int* d, const unsigned int* r0, const
                                   unsigned int fx, unsigned int fy)
 {
     int i = 0;
+#ifdef ZR_AVX2_PATH
+    if (haveAvx2()) i = linearRowAvx2(d, r0, r1, n, fx, fy);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i wx1 = _mm_set1_epi16((short)fx), wx0 = _mm_set1_epi16((short)(256 - fx));

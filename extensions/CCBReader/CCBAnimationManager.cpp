@@ -834,11 +834,25 @@ void CCBAnimationManager::sequenceCompleted()
 
     lastCompletedSequenceName = runningSequenceName;
 
+    // The delegate and the callback target may clear themselves (and so be released) from
+    // inside their call: keep them alive until it returns.
     if (mDelegate)
-        mDelegate->completedAnimationSequenceNamed(runningSequenceName.c_str());
+    {
+        CCBAnimationManagerDelegate *delegate = mDelegate;
+        CCObject *delegateObject = dynamic_cast<CCObject*>(delegate);
+        CC_SAFE_RETAIN(delegateObject);
+        delegate->completedAnimationSequenceNamed(runningSequenceName.c_str());
+        CC_SAFE_RELEASE(delegateObject);
+    }
 
     if (mTarget && mAnimationCompleteCallbackFunc)
-        (mTarget->*mAnimationCompleteCallbackFunc)();
+    {
+        CCObject *target = mTarget;
+        SEL_CallFunc callback = mAnimationCompleteCallbackFunc;
+        target->retain();
+        (target->*callback)();
+        target->release();
+    }
 
     if (nextSeqId != -1)
         runAnimationsForSequenceIdTweenDuration(nextSeqId, 0);

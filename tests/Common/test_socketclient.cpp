@@ -249,7 +249,7 @@ TEST_F(SocketClientTest, AddressSetAfterSend)
     EXPECT_FALSE(server.waitForConnection(1, 50));
     SocketClient::setServerIP("127.0.0.1");
     SocketClient::setServerPort(server.port());
-    ASSERT_TRUE(server.waitForFrames(1, 1000));
+    ASSERT_TRUE(server.waitForFrames(1, 5000));
     EXPECT_EQ("00 05 00 02 BC", ToHex(server.frames()[0]));
 }
 

@@ -55,6 +55,8 @@ TEST(CcbLibrary, ReadingFiles)
     ccbi::Sequence& s = doc.sequence("T", 1.0f);
     doc.autoPlay(s.id());
     ASSERT_TRUE(doc.writeTo(dir + "/Screen.ccbi"));
+    const std::vector<unsigned char> bytes = doc.bytes();
+    EXPECT_EQ(doc.byteString(), std::string(bytes.begin(), bytes.end()));
 
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     // ".ccbi" is added when missing; the parent size sizes percentages.

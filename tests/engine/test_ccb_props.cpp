@@ -354,3 +354,61 @@ TEST_F(CcbPropsTest, MalformedDataGivesNull)
     for (size_t i = 0; i < bad.size(); ++i)
         EXPECT_EQ(read(bad[i].second, NULL, lib), (CCNode*)NULL) << bad[i].first;
 }
+
+TEST_F(CcbPropsTest, ScriptControlledDocumentsRead)
+{
+    // A script-controlled file names a controller per node; members and selectors are kept for
+    // the script (owner lists), not assigned, and the auto-play sequence is not started.
+    ccbi::Document doc("CCNode");
+    doc.jsControlled(true);
+    doc.root().jsController("MainController").tag(1);
+    doc.root().child("CCNode").jsController("").member("m_child", ccbi::kOwner).tag(2);
+    ccbi::Sequence& s = doc.sequence("T", 1.0f);
+    doc.autoPlay(s.id());
+    CCBReader* reader = NULL;
+    CCObject* owner = new CCObject();
+    CCNode* n = read(doc.bytes(), owner, lib, &reader);
+    ASSERT_NE(n, (CCNode*)NULL);
+    EXPECT_EQ(n->getTag(), 1);
+    EXPECT_TRUE(reader->isJSControlled());
+    EXPECT_EQ(reader->getAnimationManager()->getDocumentControllerName(), "MainController");
+    ASSERT_EQ(reader->getOwnerOutletNames()->count(), 1u);
+    EXPECT_STREQ(static_cast<CCString*>(reader->getOwnerOutletNames()->objectAtIndex(0))->getCString(), "m_child");
+    EXPECT_EQ(reader->getAnimationManager()->getRunningSequenceName(), (const char*)NULL);
+    reader->release();
+    owner->release();
+}
+
+TEST_F(CcbPropsTest, CorruptedBytesNeverCrashTheReader)
+{
+    // Plain node classes only, so that corrupted values reach no allocating setter.
+    ccbi::Document doc("CCNode");
+    doc.root().contentSize(100, 50, 1).anchorPoint(0.5f, 0.5f).tag(1).string("note", "x")
+        .extra().integer("extraInt", 3);
+    ccbi::Sequence& s = doc.sequence("A", 1.0f);
+    doc.sequence("B", 0.5f).chain(s.id());
+    s.callback(0.5f, "cb", ccbi::kDocRoot).sound(0.25f, "s.wav");
+    doc.autoPlay(s.id());
+    ccbi::Node& c = doc.root().child("CCLayer").position(10, 20, 4).scale(2, 2, 1).check("isTouchEnabled", false);
+    c.animate(s.id(), "position", ccbi::kPosition).key(0, 0, 0).key(1, 5, 5, ccbi::kEaseElasticOut, 0.3f);
+    c.animate(s.id(), "rotation", ccbi::kDegrees).keyValue(0, 0, ccbi::kEaseInstant).keyValue(0.5f, 90);
+    c.child("CCNode").degrees("rotation", 12).floatXY("skew", 1, 2).visible(false);
+    const std::vector<unsigned char> bytes = doc.bytes();
+
+    unsigned int seed = 12345;
+    auto next = [&seed]() { seed = seed * 1103515245u + 12345u; return (seed >> 8) & 0xFFFFFF; };
+    int readable = 0;
+    for (int round = 0; round < 3000; ++round)
+    {
+        std::vector<unsigned char> b = bytes;
+        int flips = 1 + next() % 3;
+        for (int i = 0; i < flips; ++i)
+            b[next() % b.size()] = (unsigned char)next();
+        if (read(b, NULL, lib))
+            ++readable;
+        if (round % 100 == 0)
+            drain();
+    }
+    EXPECT_GT(readable, 0);
+    drain();
+}

@@ -295,3 +295,38 @@ TEST_F(CcbTimelineTest, ARemovedAnimatedNodeIsStillSafeToRun)
     EXPECT_EQ(root->getChildrenCount(), 0u);
     EXPECT_STREQ(manager->getLastCompletedSequenceName().c_str(), "Move");
 }
+
+namespace {
+
+// Clears the completed callback from inside it, as a notice that removes itself does.
+class SelfClearing : public CCObject
+{
+public:
+    CCBAnimationManager* manager = nullptr;
+    int* calls = nullptr;
+    void over()
+    {
+        ++*calls;
+        manager->setAnimationCompletedCallback(NULL, NULL);
+        // still usable here: the manager holds us until the call returns
+        manager->getRunningSequenceName();
+    }
+};
+
+} // namespace
+
+TEST_F(CcbTimelineTest, ACallbackMayClearItselfWhileRunning)
+{
+    load(moveDoc());
+    int calls = 0;
+    SelfClearing* target = new SelfClearing();
+    target->manager = manager;
+    target->calls = &calls;
+    manager->setAnimationCompletedCallback(target, callfunc_selector(SelfClearing::over));
+    target->release(); // only the manager holds it now
+    frames(70);
+    EXPECT_EQ(calls, 1);
+    manager->runAnimationsForSequenceNamed("Move");
+    frames(70);
+    EXPECT_EQ(calls, 1);
+}

@@ -421,6 +421,12 @@ std::vector<unsigned char> Document::bytes() const
     return out.bytes();
 }
 
+std::string Document::byteString() const
+{
+    std::vector<unsigned char> data = bytes();
+    return std::string(data.begin(), data.end());
+}
+
 bool Document::writeTo(const std::string& path) const
 {
     std::vector<unsigned char> data = bytes();

@@ -21,6 +21,7 @@
 //       .key(0, 100, 50).key(1.0f, 200, 50, ccbi::kEaseCubicIn, 2.0f);
 //   std::vector<unsigned char> bytes = doc.bytes();   // then CCData / readNodeGraphFromData
 //   doc.writeTo(dir + "/screen.ccbi");                 // or a file, e.g. for sub-files
+//   zrtest::WriteDataFile("ccbfiles/gui_x.ccbi", doc.byteString()); // where a screen reads it
 //
 // Every property type of the format has a method (position ... floatXY, named after the type);
 // `prop(type, name, ...)`-level control is given by `raw`. `extra()` makes the properties that
@@ -216,6 +217,8 @@ public:
     Document& fullFloats(bool full) { m_fullFloats = full; return *this; }
 
     std::vector<unsigned char> bytes() const;
+    /** The same bytes in a string (e.g. for zrtest::WriteDataFile("ccbfiles/x.ccbi", ...)). */
+    std::string byteString() const;
     bool writeTo(const std::string& path) const;
 
 private:
