@@ -9,7 +9,6 @@
 #include "platform/CCImage.h"
 #include "platform/CCCommon.h"
 #include "renderer/CCRenderer.h"
-#include "renderer/CCRendererUtils.h"
 #include "CCGL.h"
 #include "text_input_node/CCIMEDispatcher.h"
 
@@ -162,13 +161,7 @@ void ccRendererBeginFrame()
     if (r->getScreenWidth() != w || r->getScreenHeight() != h) r->setScreenSize(w, h);
     const CCRect& vp = view->getViewPortRect();
     float sx = view->getScaleX(), sy = view->getScaleY();
-    if (sx <= 0) sx = 1;
-    if (sy <= 0) sy = 1;
-    // the director's projection magnifies about the centre of the design area
-    const float k = ccRendererProjectionScale();
-    const CCSize design = CCDirector::sharedDirector()->getWinSize();
-    r->setScreenMapping(vp.origin.x + sx * design.width * 0.5f * (1.0f - k),
-                        vp.origin.y + sy * design.height * 0.5f * (1.0f - k), sx * k, sy * k);
+    r->setScreenMapping(vp.origin.x, vp.origin.y, sx > 0 ? sx : 1, sy > 0 ? sy : 1);
 
     WindowState& s = state();
     if (s.wanted && !s.window) openWindow(w, h);
