@@ -155,15 +155,12 @@ const KnownFault* knownFault(const char* file)
     return NULL;
 }
 
-class ReferenceRenderTest : public ::testing::Test
+// A 480x320 design on a 480x320 frame with the default projection, as the references were made.
+class ReferenceStage : public ::testing::Test
 {
 protected:
     void SetUp()
     {
-        if (!exists(exampleDir() + "/reference-renders/HelloCocosBuilder.png"))
-            GTEST_SKIP() << "the example project is absent: " << exampleDir();
-
-        // as the references were made: a 480x320 design on a 480x320 frame, the default projection
         CCDirector* director = CCDirector::sharedDirector();
         CCEGLView* view = CCEGLView::sharedOpenGLView();
         savedFrame = view->getFrameSize();
@@ -174,7 +171,32 @@ protected:
         director->setOpenGLView(view);
         view->setDesignResolutionSize(480, 320, kResolutionShowAll);
         director->setProjection(kCCDirectorProjectionDefault);
+    }
 
+    void TearDown()
+    {
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        view->setFrameSize(savedFrame.width, savedFrame.height);
+        if (savedDesign.width > 0 && savedDesign.height > 0 && savedPolicy != kResolutionUnKnown)
+            view->setDesignResolutionSize(savedDesign.width, savedDesign.height, savedPolicy);
+        CCDirector::sharedDirector()->setProjection(savedProjection);
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+
+    CCSize savedFrame, savedDesign;
+    ResolutionPolicy savedPolicy = kResolutionUnKnown;
+    ccDirectorProjection savedProjection = kCCDirectorProjectionDefault;
+};
+
+// The stage plus the example project on the search paths; skipped without the shared folder.
+class ReferenceRenderTest : public ReferenceStage
+{
+protected:
+    void SetUp()
+    {
+        if (!exists(exampleDir() + "/reference-renders/HelloCocosBuilder.png"))
+            GTEST_SKIP() << "the example project is absent: " << exampleDir();
+        ReferenceStage::SetUp();
         CCFileUtils* files = CCFileUtils::sharedFileUtils();
         savedPaths = files->getSearchPaths();
         files->addSearchPath(exampleDir().c_str());
@@ -187,13 +209,8 @@ protected:
         if (!restore)
             return;
         CCFileUtils::sharedFileUtils()->setSearchPaths(savedPaths);
-        CCEGLView* view = CCEGLView::sharedOpenGLView();
-        view->setFrameSize(savedFrame.width, savedFrame.height);
-        if (savedDesign.width > 0 && savedDesign.height > 0 && savedPolicy != kResolutionUnKnown)
-            view->setDesignResolutionSize(savedDesign.width, savedDesign.height, savedPolicy);
-        CCDirector::sharedDirector()->setProjection(savedProjection);
         CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
-        CCPoolManager::sharedPoolManager()->pop();
+        ReferenceStage::TearDown();
     }
 
     static ic::Picture reference(const Layout& layout)
@@ -256,9 +273,6 @@ protected:
             printf("[ pictures ] %s-ours.png, %s-diff.png\n", base.c_str(), base.c_str());
     }
 
-    CCSize savedFrame, savedDesign;
-    ResolutionPolicy savedPolicy = kResolutionUnKnown;
-    ccDirectorProjection savedProjection = kCCDirectorProjectionDefault;
     std::vector<std::string> savedPaths;
     bool restore = false;
 };
@@ -414,7 +428,7 @@ TEST_F(ReferenceRenderTest, DISABLED_FontFileLabelSitsWhereTheEngineDrawsIt)
 // comes out magnified by 1.1566 / (2 tan 30) about the centre of the render target: an edge at
 // x = 10 of a 1024-pixel-wide target lands at 512 + 1.001645 * (10 - 512) = 9.17, so the pixel
 // column 9 is covered; under the 2D projection it is not.
-TEST_F(ReferenceRenderTest, RenderTextureDrawsThroughTheDirectorProjection)
+TEST_F(ReferenceStage, RenderTextureDrawsThroughTheDirectorProjection)
 {
     CCDirector* director = CCDirector::sharedDirector();
     struct Case
@@ -480,6 +494,19 @@ TEST(ReferenceImageCompare, SlackToleranceAndMeasures)
     EXPECT_EQ(20, r2.differing);  // the two columns no pixel within 1 pixel explains
     EXPECT_EQ(10, r2.minX);
     EXPECT_EQ(11, r2.maxX);
+
+    // a wider slack where the region map says so; ignored pixels leave every measure
+    std::vector<unsigned char> regions;
+    ic::markRect(regions, 20, 10, 8, 0, 14, 10, 2);
+    ic::Options wide;
+    wide.regions = &regions;
+    EXPECT_EQ(0, ic::compare(shifted2, a, wide).differing);
+    ic::markRect(regions, 20, 10, 11, 0, 12, 5, ic::kIgnore);
+    ic::Result ri = ic::compare(shifted2, a, wide);
+    EXPECT_EQ(5, ri.ignored);
+    EXPECT_EQ(195, ri.total);
+    ic::markRect(regions, 20, 10, 11, 0, 12, 5, 2);  // the larger value stays
+    EXPECT_EQ(5, ic::compare(shifted2, a, wide).ignored);
 
     ic::Picture tinted = a;
     paint(tinted, 0, 10, 0, 50, 0);  // black half turned dark green
