@@ -152,14 +152,10 @@ void CCDictionary::unlinkElement(CCDictElement* pElement)
     pElement->m_pPrev = pElement->m_pNext = NULL;
 }
 
-void CCDictionary::setObject(CCObject* pObject, const std::string& key)
+// Puts pObject under key, replacing (and releasing) what was there unless it is the same object.
+template <class Key>
+void CCDictionary::storeObject(CCObject* pObject, const Key& key)
 {
-    CCAssert(key.length() > 0 && pObject != NULL, "Invalid Argument!");
-    if (!pObject) return;
-    if (m_eDictType == kCCDictUnknown) m_eDictType = kCCDictStr;
-    CCAssert(m_eDictType == kCCDictStr, "this dictionary doesn't use string as key.");
-    if (m_eDictType != kCCDictStr) return;
-
     CCDictElement* pElement = findElement(key);
     if (pElement == NULL)
     {
@@ -174,6 +170,17 @@ void CCDictionary::setObject(CCObject* pObject, const std::string& key)
     }
 }
 
+void CCDictionary::setObject(CCObject* pObject, const std::string& key)
+{
+    CCAssert(key.length() > 0 && pObject != NULL, "Invalid Argument!");
+    if (!pObject) return;
+    if (m_eDictType == kCCDictUnknown) m_eDictType = kCCDictStr;
+    CCAssert(m_eDictType == kCCDictStr, "this dictionary doesn't use string as key.");
+    if (m_eDictType != kCCDictStr) return;
+
+    storeObject(pObject, key);
+}
+
 void CCDictionary::setObject(CCObject* pObject, intptr_t key)
 {
     CCAssert(pObject != NULL, "Invalid Argument!");
@@ -182,18 +189,7 @@ void CCDictionary::setObject(CCObject* pObject, intptr_t key)
     CCAssert(m_eDictType == kCCDictInt, "this dictionary doesn't use integer as key.");
     if (m_eDictType != kCCDictInt) return;
 
-    CCDictElement* pElement = findElement(key);
-    if (pElement == NULL)
-    {
-        setObjectUnSafe(pObject, key);
-    }
-    else if (pElement->m_pObject != pObject)
-    {
-        pObject->retain();
-        removeObjectForElememt(pElement);
-        setObjectUnSafe(pObject, key);
-        pObject->release();
-    }
+    storeObject(pObject, key);
 }
 
 void CCDictionary::removeObjectForKey(const std::string& key)

@@ -91,6 +91,7 @@ private:
     void setObjectUnSafe(CCObject* pObject, intptr_t key);
     CCDictElement* findElement(const std::string& key) const;
     CCDictElement* findElement(intptr_t key) const;
+    template <class Key> void storeObject(CCObject* pObject, const Key& key);
 
     struct Index;
     Index* m_pIndex;
