@@ -687,10 +687,11 @@ CCObject* CCRotateTo::copyWithZone(CCZone* pZone)
     return pCopy;
 }
 
-// The start angle is taken modulo 360 and the way round is the shorter one.
-static void rotateToStart(float current, float destination, float& start, float& diff)
+// The start is taken modulo period (360 for rotations, 180 for skews) and the difference
+// to destination is wrapped into [-180, 180], so that the way round is the shorter one.
+static void wrappedStart(float current, float period, float destination, float& start, float& diff)
 {
-    start = (current > 0) ? fmodf(current, 360.0f) : fmodf(current, -360.0f);
+    start = (current > 0) ? fmodf(current, period) : fmodf(current, -period);
     diff = destination - start;
     if (diff > 180)
     {
@@ -705,8 +706,8 @@ static void rotateToStart(float current, float destination, float& start, float&
 void CCRotateTo::startWithTarget(CCNode* pTarget)
 {
     CCActionInterval::startWithTarget(pTarget);
-    rotateToStart(pTarget->getRotationX(), m_fDstAngleX, m_fStartAngleX, m_fDiffAngleX);
-    rotateToStart(pTarget->getRotationY(), m_fDstAngleY, m_fStartAngleY, m_fDiffAngleY);
+    wrappedStart(pTarget->getRotationX(), 360.0f, m_fDstAngleX, m_fStartAngleX, m_fDiffAngleX);
+    wrappedStart(pTarget->getRotationY(), 360.0f, m_fDstAngleY, m_fStartAngleY, m_fDiffAngleY);
 }
 
 void CCRotateTo::update(float time)
@@ -921,26 +922,11 @@ CCObject* CCSkewTo::copyWithZone(CCZone* pZone)
     return pCopy;
 }
 
-// Skews are taken modulo 180 and the difference wrapped into [-180, 180].
-static void skewToStart(float current, float end, float& start, float& delta)
-{
-    start = (current > 0) ? fmodf(current, 180.0f) : fmodf(current, -180.0f);
-    delta = end - start;
-    if (delta > 180)
-    {
-        delta -= 360;
-    }
-    if (delta < -180)
-    {
-        delta += 360;
-    }
-}
-
 void CCSkewTo::startWithTarget(CCNode* pTarget)
 {
     CCActionInterval::startWithTarget(pTarget);
-    skewToStart(pTarget->getSkewX(), m_fEndSkewX, m_fStartSkewX, m_fDeltaX);
-    skewToStart(pTarget->getSkewY(), m_fEndSkewY, m_fStartSkewY, m_fDeltaY);
+    wrappedStart(pTarget->getSkewX(), 180.0f, m_fEndSkewX, m_fStartSkewX, m_fDeltaX);
+    wrappedStart(pTarget->getSkewY(), 180.0f, m_fEndSkewY, m_fStartSkewY, m_fDeltaY);
 }
 
 void CCSkewTo::update(float t)
