@@ -46,6 +46,18 @@ unsigned int CCDictionary::count()
     return (unsigned int)(m_pIndex->byStr.size() + m_pIndex->byInt.size());
 }
 
+// Appends the key of pElement as a CCString or CCInteger, by the dictionary's key type.
+void CCDictionary::addKeyTo(CCArray* pArray, CCDictElement* pElement) const
+{
+    CCObject* pOneKey = NULL;
+    if (m_eDictType == kCCDictStr)
+        pOneKey = new CCString(pElement->m_strKey);
+    else
+        pOneKey = new CCInteger((int)pElement->m_iKey);
+    pArray->addObject(pOneKey);
+    pOneKey->release();
+}
+
 CCArray* CCDictionary::allKeys()
 {
     unsigned int n = count();
@@ -53,18 +65,7 @@ CCArray* CCDictionary::allKeys()
     CCArray* pArray = CCArray::createWithCapacity(n);
     for (CCDictElement* e = m_pFirst; e; e = e->m_pNext)
     {
-        if (m_eDictType == kCCDictStr)
-        {
-            CCString* pOneKey = new CCString(e->m_strKey);
-            pArray->addObject(pOneKey);
-            pOneKey->release();
-        }
-        else
-        {
-            CCInteger* pOneKey = new CCInteger((int)e->m_iKey);
-            pArray->addObject(pOneKey);
-            pOneKey->release();
-        }
+        addKeyTo(pArray, e);
     }
     return pArray;
 }
@@ -76,18 +77,7 @@ CCArray* CCDictionary::allKeysForObject(CCObject* object)
     for (CCDictElement* e = m_pFirst; e; e = e->m_pNext)
     {
         if (object != e->m_pObject) continue;
-        if (m_eDictType == kCCDictStr)
-        {
-            CCString* pOneKey = new CCString(e->m_strKey);
-            pArray->addObject(pOneKey);
-            pOneKey->release();
-        }
-        else
-        {
-            CCInteger* pOneKey = new CCInteger((int)e->m_iKey);
-            pArray->addObject(pOneKey);
-            pOneKey->release();
-        }
+        addKeyTo(pArray, e);
     }
     return pArray;
 }
