@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "actions/CCActionCopy.h"
 #include "actions/CCActionInstant.h"
@@ -39,6 +40,56 @@ public:
     virtual void update(float time) { CC_UNUSED_PARAM(time); }
     virtual void step(float dt) { CC_UNUSED_PARAM(dt); }
 };
+
+// Folds actions left to right into nested pairs made by T::createWithTwoActions
+// (CCSequence or CCSpawn); a lone action is paired with an ExtraAction.
+template <class T>
+static T* chainActions(CCFiniteTimeAction* pFirst, CCFiniteTimeAction* const* pRest, size_t nRest)
+{
+    CCFiniteTimeAction* pPrev = pFirst;
+    for (size_t i = 0; i < nRest; ++i)
+    {
+        pPrev = T::createWithTwoActions(pPrev, pRest[i]);
+    }
+    if (nRest == 0)
+    {
+        pPrev = T::createWithTwoActions(pPrev, ExtraAction::create());
+    }
+    return static_cast<T*>(pPrev);
+}
+
+// The actions after pAction1 up to the terminating NULL.
+template <class T>
+static T* chainFromVariableList(CCFiniteTimeAction* pAction1, va_list args)
+{
+    if (!pAction1)
+    {
+        return NULL;
+    }
+    std::vector<CCFiniteTimeAction*> rest;
+    while (CCFiniteTimeAction* pNow = va_arg(args, CCFiniteTimeAction*))
+    {
+        rest.push_back(pNow);
+    }
+    return chainActions<T>(pAction1, rest.data(), rest.size());
+}
+
+template <class T>
+static T* chainFromArray(CCArray* arrayOfActions)
+{
+    if (!arrayOfActions || arrayOfActions->count() == 0)
+    {
+        return NULL;
+    }
+    unsigned int count = arrayOfActions->count();
+    std::vector<CCFiniteTimeAction*> rest;
+    rest.reserve(count - 1);
+    for (unsigned int i = 1; i < count; ++i)
+    {
+        rest.push_back(static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(i)));
+    }
+    return chainActions<T>(static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(0)), rest.data(), rest.size());
+}
 
 // CCActionInterval
 
@@ -143,49 +194,12 @@ CCSequence* CCSequence::create(CCFiniteTimeAction* pAction1, ...)
 
 CCSequence* CCSequence::createWithVariableList(CCFiniteTimeAction* pAction1, va_list args)
 {
-    if (!pAction1)
-    {
-        return NULL;
-    }
-    CCFiniteTimeAction* pPrev = pAction1;
-    bool bOneAction = true;
-    for (;;)
-    {
-        CCFiniteTimeAction* pNow = va_arg(args, CCFiniteTimeAction*);
-        if (!pNow)
-        {
-            break;
-        }
-        pPrev = createWithTwoActions(pPrev, pNow);
-        bOneAction = false;
-    }
-    if (bOneAction)
-    {
-        pPrev = createWithTwoActions(pPrev, ExtraAction::create());
-    }
-    return static_cast<CCSequence*>(pPrev);
+    return chainFromVariableList<CCSequence>(pAction1, args);
 }
 
 CCSequence* CCSequence::create(CCArray* arrayOfActions)
 {
-    if (!arrayOfActions || arrayOfActions->count() == 0)
-    {
-        return NULL;
-    }
-    unsigned int count = arrayOfActions->count();
-    CCFiniteTimeAction* pPrev = static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(0));
-    if (count > 1)
-    {
-        for (unsigned int i = 1; i < count; ++i)
-        {
-            pPrev = createWithTwoActions(pPrev, static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(i)));
-        }
-    }
-    else
-    {
-        pPrev = createWithTwoActions(pPrev, ExtraAction::create());
-    }
-    return static_cast<CCSequence*>(pPrev);
+    return chainFromArray<CCSequence>(arrayOfActions);
 }
 
 bool CCSequence::initWithTwoActions(CCFiniteTimeAction* pActionOne, CCFiniteTimeAction* pActionTwo)
@@ -519,49 +533,12 @@ CCSpawn* CCSpawn::create(CCFiniteTimeAction* pAction1, ...)
 
 CCSpawn* CCSpawn::createWithVariableList(CCFiniteTimeAction* pAction1, va_list args)
 {
-    if (!pAction1)
-    {
-        return NULL;
-    }
-    CCFiniteTimeAction* pPrev = pAction1;
-    bool bOneAction = true;
-    for (;;)
-    {
-        CCFiniteTimeAction* pNow = va_arg(args, CCFiniteTimeAction*);
-        if (!pNow)
-        {
-            break;
-        }
-        pPrev = createWithTwoActions(pPrev, pNow);
-        bOneAction = false;
-    }
-    if (bOneAction)
-    {
-        pPrev = createWithTwoActions(pPrev, ExtraAction::create());
-    }
-    return static_cast<CCSpawn*>(pPrev);
+    return chainFromVariableList<CCSpawn>(pAction1, args);
 }
 
 CCSpawn* CCSpawn::create(CCArray* arrayOfActions)
 {
-    if (!arrayOfActions || arrayOfActions->count() == 0)
-    {
-        return NULL;
-    }
-    unsigned int count = arrayOfActions->count();
-    CCFiniteTimeAction* pPrev = static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(0));
-    if (count > 1)
-    {
-        for (unsigned int i = 1; i < count; ++i)
-        {
-            pPrev = createWithTwoActions(pPrev, static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(i)));
-        }
-    }
-    else
-    {
-        pPrev = createWithTwoActions(pPrev, ExtraAction::create());
-    }
-    return static_cast<CCSpawn*>(pPrev);
+    return chainFromArray<CCSpawn>(arrayOfActions);
 }
 
 CCSpawn* CCSpawn::createWithTwoActions(CCFiniteTimeAction* pAction1, CCFiniteTimeAction* pAction2)
@@ -710,10 +687,11 @@ CCObject* CCRotateTo::copyWithZone(CCZone* pZone)
     return pCopy;
 }
 
-// The start angle is taken modulo 360 and the way round is the shorter one.
-static void rotateToStart(float current, float destination, float& start, float& diff)
+// The start is taken modulo period (360 for rotations, 180 for skews) and the difference
+// to destination is wrapped into [-180, 180], so that the way round is the shorter one.
+static void wrappedStart(float current, float period, float destination, float& start, float& diff)
 {
-    start = (current > 0) ? fmodf(current, 360.0f) : fmodf(current, -360.0f);
+    start = (current > 0) ? fmodf(current, period) : fmodf(current, -period);
     diff = destination - start;
     if (diff > 180)
     {
@@ -728,8 +706,8 @@ static void rotateToStart(float current, float destination, float& start, float&
 void CCRotateTo::startWithTarget(CCNode* pTarget)
 {
     CCActionInterval::startWithTarget(pTarget);
-    rotateToStart(pTarget->getRotationX(), m_fDstAngleX, m_fStartAngleX, m_fDiffAngleX);
-    rotateToStart(pTarget->getRotationY(), m_fDstAngleY, m_fStartAngleY, m_fDiffAngleY);
+    wrappedStart(pTarget->getRotationX(), 360.0f, m_fDstAngleX, m_fStartAngleX, m_fDiffAngleX);
+    wrappedStart(pTarget->getRotationY(), 360.0f, m_fDstAngleY, m_fStartAngleY, m_fDiffAngleY);
 }
 
 void CCRotateTo::update(float time)
@@ -944,26 +922,11 @@ CCObject* CCSkewTo::copyWithZone(CCZone* pZone)
     return pCopy;
 }
 
-// Skews are taken modulo 180 and the difference wrapped into [-180, 180].
-static void skewToStart(float current, float end, float& start, float& delta)
-{
-    start = (current > 0) ? fmodf(current, 180.0f) : fmodf(current, -180.0f);
-    delta = end - start;
-    if (delta > 180)
-    {
-        delta -= 360;
-    }
-    if (delta < -180)
-    {
-        delta += 360;
-    }
-}
-
 void CCSkewTo::startWithTarget(CCNode* pTarget)
 {
     CCActionInterval::startWithTarget(pTarget);
-    skewToStart(pTarget->getSkewX(), m_fEndSkewX, m_fStartSkewX, m_fDeltaX);
-    skewToStart(pTarget->getSkewY(), m_fEndSkewY, m_fStartSkewY, m_fDeltaY);
+    wrappedStart(pTarget->getSkewX(), 180.0f, m_fEndSkewX, m_fStartSkewX, m_fDeltaX);
+    wrappedStart(pTarget->getSkewY(), 180.0f, m_fEndSkewY, m_fStartSkewY, m_fDeltaY);
 }
 
 void CCSkewTo::update(float t)

@@ -46,6 +46,18 @@ unsigned int CCDictionary::count()
     return (unsigned int)(m_pIndex->byStr.size() + m_pIndex->byInt.size());
 }
 
+// Appends the key of pElement as a CCString or CCInteger, by the dictionary's key type.
+void CCDictionary::addKeyTo(CCArray* pArray, CCDictElement* pElement) const
+{
+    CCObject* pOneKey = NULL;
+    if (m_eDictType == kCCDictStr)
+        pOneKey = new CCString(pElement->m_strKey);
+    else
+        pOneKey = new CCInteger((int)pElement->m_iKey);
+    pArray->addObject(pOneKey);
+    pOneKey->release();
+}
+
 CCArray* CCDictionary::allKeys()
 {
     unsigned int n = count();
@@ -53,18 +65,7 @@ CCArray* CCDictionary::allKeys()
     CCArray* pArray = CCArray::createWithCapacity(n);
     for (CCDictElement* e = m_pFirst; e; e = e->m_pNext)
     {
-        if (m_eDictType == kCCDictStr)
-        {
-            CCString* pOneKey = new CCString(e->m_strKey);
-            pArray->addObject(pOneKey);
-            pOneKey->release();
-        }
-        else
-        {
-            CCInteger* pOneKey = new CCInteger((int)e->m_iKey);
-            pArray->addObject(pOneKey);
-            pOneKey->release();
-        }
+        addKeyTo(pArray, e);
     }
     return pArray;
 }
@@ -76,18 +77,7 @@ CCArray* CCDictionary::allKeysForObject(CCObject* object)
     for (CCDictElement* e = m_pFirst; e; e = e->m_pNext)
     {
         if (object != e->m_pObject) continue;
-        if (m_eDictType == kCCDictStr)
-        {
-            CCString* pOneKey = new CCString(e->m_strKey);
-            pArray->addObject(pOneKey);
-            pOneKey->release();
-        }
-        else
-        {
-            CCInteger* pOneKey = new CCInteger((int)e->m_iKey);
-            pArray->addObject(pOneKey);
-            pOneKey->release();
-        }
+        addKeyTo(pArray, e);
     }
     return pArray;
 }
@@ -152,14 +142,10 @@ void CCDictionary::unlinkElement(CCDictElement* pElement)
     pElement->m_pPrev = pElement->m_pNext = NULL;
 }
 
-void CCDictionary::setObject(CCObject* pObject, const std::string& key)
+// Puts pObject under key, replacing (and releasing) what was there unless it is the same object.
+template <class Key>
+void CCDictionary::storeObject(CCObject* pObject, const Key& key)
 {
-    CCAssert(key.length() > 0 && pObject != NULL, "Invalid Argument!");
-    if (!pObject) return;
-    if (m_eDictType == kCCDictUnknown) m_eDictType = kCCDictStr;
-    CCAssert(m_eDictType == kCCDictStr, "this dictionary doesn't use string as key.");
-    if (m_eDictType != kCCDictStr) return;
-
     CCDictElement* pElement = findElement(key);
     if (pElement == NULL)
     {
@@ -174,6 +160,17 @@ void CCDictionary::setObject(CCObject* pObject, const std::string& key)
     }
 }
 
+void CCDictionary::setObject(CCObject* pObject, const std::string& key)
+{
+    CCAssert(key.length() > 0 && pObject != NULL, "Invalid Argument!");
+    if (!pObject) return;
+    if (m_eDictType == kCCDictUnknown) m_eDictType = kCCDictStr;
+    CCAssert(m_eDictType == kCCDictStr, "this dictionary doesn't use string as key.");
+    if (m_eDictType != kCCDictStr) return;
+
+    storeObject(pObject, key);
+}
+
 void CCDictionary::setObject(CCObject* pObject, intptr_t key)
 {
     CCAssert(pObject != NULL, "Invalid Argument!");
@@ -182,18 +179,7 @@ void CCDictionary::setObject(CCObject* pObject, intptr_t key)
     CCAssert(m_eDictType == kCCDictInt, "this dictionary doesn't use integer as key.");
     if (m_eDictType != kCCDictInt) return;
 
-    CCDictElement* pElement = findElement(key);
-    if (pElement == NULL)
-    {
-        setObjectUnSafe(pObject, key);
-    }
-    else if (pElement->m_pObject != pObject)
-    {
-        pObject->retain();
-        removeObjectForElememt(pElement);
-        setObjectUnSafe(pObject, key);
-        pObject->release();
-    }
+    storeObject(pObject, key);
 }
 
 void CCDictionary::removeObjectForKey(const std::string& key)

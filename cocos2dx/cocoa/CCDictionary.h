@@ -91,6 +91,8 @@ private:
     void setObjectUnSafe(CCObject* pObject, intptr_t key);
     CCDictElement* findElement(const std::string& key) const;
     CCDictElement* findElement(intptr_t key) const;
+    template <class Key> void storeObject(CCObject* pObject, const Key& key);
+    void addKeyTo(CCArray* pArray, CCDictElement* pElement) const;
 
     struct Index;
     Index* m_pIndex;

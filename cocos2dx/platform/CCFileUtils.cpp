@@ -15,6 +15,7 @@
 #include <libxml/tree.h>
 
 #include "CCCommon.h"
+#include "CCFileWrite.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCBool.h"
 #include "cocoa/CCDictionary.h"
@@ -86,36 +87,6 @@ std::string homeDirectory()
     if (pw && pw->pw_dir)
         return pw->pw_dir;
     return "/tmp";
-}
-
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= (size_t)n;
-    }
-    return true;
-}
-
-bool writeFileAtomically(const std::string& path, const char* data, size_t size)
-{
-    std::string tmp = path + ".tmp";
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, data, size) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (ok)
-        ok = rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        unlink(tmp.c_str());
-    return ok;
 }
 
 // ---- property lists ----
@@ -650,7 +621,7 @@ bool CCFileUtils::writeToFile(CCDictionary* dict, const std::string& fullPath)
     xmlFreeDoc(doc);
     if (!buffer)
         return false;
-    bool ok = writeFileAtomically(fullPath, (const char*)buffer, (size_t)size);
+    bool ok = writeFileAtomically(fullPath, (const char*)buffer, (size_t)size, 0644);
     xmlFree(buffer);
     if (!ok)
         CCLog("cocos2d: cannot write %s", fullPath.c_str());

@@ -300,6 +300,32 @@ static inline unsigned int lerpPacked(unsigned int a, unsigned int b, unsigned i
     return rb | (ag << 8);
 }
 
+// Bilinear mix of the taps a b (top row) and c e (bottom row) with 8-bit weights.
+static inline unsigned int bilinearPacked(unsigned int a, unsigned int b, unsigned int c, unsigned int e,
+                                          unsigned int fx, unsigned int fy)
+{
+    return lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy);
+}
+
+// The four bilinear taps around (u, v) in 16.16 texels, each clamped to the texture,
+// and the 8-bit weights between them.
+static inline void clampedTaps(const unsigned int* tex, int tw, int th, int u, int v, unsigned int& a,
+                               unsigned int& b, unsigned int& c, unsigned int& e, unsigned int& fx,
+                               unsigned int& fy)
+{
+    int tx = u >> 16, ty = v >> 16;
+    fx = ((unsigned int)u >> 8) & 255;
+    fy = ((unsigned int)v >> 8) & 255;
+    int tx1 = tx + 1, ty1 = ty + 1;
+    tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+    ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+    tx1 = tx1 < 0 ? 0 : (tx1 >= tw ? tw - 1 : tx1);
+    ty1 = ty1 < 0 ? 0 : (ty1 >= th ? th - 1 : ty1);
+    const unsigned int* r0 = tex + (size_t)ty * tw;
+    const unsigned int* r1 = tex + (size_t)ty1 * tw;
+    a = r0[tx]; b = r0[tx1]; c = r1[tx]; e = r1[tx1];
+}
+
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define ZR_AVX2_PATH 1
@@ -377,6 +403,43 @@ __attribute__((target("avx2"))) static int linearRowAvx2(unsigned int* d, const 
 #endif
 
 // A row of premultiplied texels over the destination, four pixels at a time.
+#if defined(__SSE2__)
+// src over dst for 4 pixels given as 16-bit lanes (two pixels per register).
+static inline __m128i overLanes(__m128i slo, __m128i shi, __m128i dv)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi16(255);
+    const __m128i c128 = _mm_set1_epi16(128);
+    __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
+    __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF);
+    __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF);
+    __m128i plo = _mm_add_epi16(_mm_mullo_epi16(dlo, _mm_sub_epi16(c255, alo)), c128);
+    __m128i phi = _mm_add_epi16(_mm_mullo_epi16(dhi, _mm_sub_epi16(c255, ahi)), c128);
+    plo = _mm_srli_epi16(_mm_add_epi16(plo, _mm_srli_epi16(plo, 8)), 8);
+    phi = _mm_srli_epi16(_mm_add_epi16(phi, _mm_srli_epi16(phi, 8)), 8);
+    return _mm_packus_epi16(_mm_adds_epu16(slo, plo), _mm_adds_epu16(shi, phi));
+}
+
+static inline __m128i lerpLanes(__m128i a, __m128i b, __m128i wa, __m128i wb)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, wa), _mm_mullo_epi16(b, wb)), 8);
+}
+
+// Bilinear mix of the four taps a b / c e of 4 pixels, then over the 4 pixels at d.
+static inline void bilinearOverLanes(unsigned int* d, __m128i a, __m128i b, __m128i c, __m128i e,
+                                     __m128i wx0, __m128i wx1, __m128i wy0, __m128i wy1)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i tlo = lerpLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wx0, wx1);
+    __m128i thi = lerpLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wx0, wx1);
+    __m128i blo = lerpLanes(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), wx0, wx1);
+    __m128i bhi = lerpLanes(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), wx0, wx1);
+    __m128i slo = lerpLanes(tlo, blo, wy0, wy1), shi = lerpLanes(thi, bhi, wy0, wy1);
+    __m128i dv = _mm_loadu_si128((const __m128i*)d);
+    _mm_storeu_si128((__m128i*)d, overLanes(slo, shi, dv));
+}
+#endif
+
 static void overRow(unsigned int* d, const unsigned int* t, int n)
 {
     int i = 0;
@@ -385,8 +448,6 @@ static void overRow(unsigned int* d, const unsigned int* t, int n)
 #endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i c255 = _mm_set1_epi16(255);
-    const __m128i c128 = _mm_set1_epi16(128);
     const __m128i alphaMask = _mm_set1_epi32((int)0xFF000000u);
     for (; i + 4 <= n; i += 4)
     {
@@ -401,16 +462,7 @@ static void overRow(unsigned int* d, const unsigned int* t, int n)
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue;
         __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
         __m128i slo = _mm_unpacklo_epi8(sv, zero), shi = _mm_unpackhi_epi8(sv, zero);
-        __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
-        __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF);
-        __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF);
-        __m128i ilo = _mm_sub_epi16(c255, alo), ihi = _mm_sub_epi16(c255, ahi);
-        __m128i plo = _mm_add_epi16(_mm_mullo_epi16(dlo, ilo), c128);
-        __m128i phi = _mm_add_epi16(_mm_mullo_epi16(dhi, ihi), c128);
-        plo = _mm_srli_epi16(_mm_add_epi16(plo, _mm_srli_epi16(plo, 8)), 8);
-        phi = _mm_srli_epi16(_mm_add_epi16(phi, _mm_srli_epi16(phi, 8)), 8);
-        __m128i rlo = _mm_adds_epu16(slo, plo), rhi = _mm_adds_epu16(shi, phi);
-        _mm_storeu_si128((__m128i*)(d + i), _mm_packus_epi16(rlo, rhi));
+        _mm_storeu_si128((__m128i*)(d + i), overLanes(slo, shi, dv));
     }
 #endif
     for (; i < n; ++i) d[i] = overPacked(t[i], d[i]);
@@ -460,28 +512,6 @@ static void spanNearestWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetu
 }
 
 
-#if defined(__SSE2__)
-// src over dst for 4 pixels given as 16-bit lanes (two pixels per register).
-static inline __m128i overLanes(__m128i slo, __m128i shi, __m128i dv)
-{
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i c255 = _mm_set1_epi16(255);
-    const __m128i c128 = _mm_set1_epi16(128);
-    __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
-    __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF);
-    __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF);
-    __m128i plo = _mm_add_epi16(_mm_mullo_epi16(dlo, _mm_sub_epi16(c255, alo)), c128);
-    __m128i phi = _mm_add_epi16(_mm_mullo_epi16(dhi, _mm_sub_epi16(c255, ahi)), c128);
-    plo = _mm_srli_epi16(_mm_add_epi16(plo, _mm_srli_epi16(plo, 8)), 8);
-    phi = _mm_srli_epi16(_mm_add_epi16(phi, _mm_srli_epi16(phi, 8)), 8);
-    return _mm_packus_epi16(_mm_adds_epu16(slo, plo), _mm_adds_epu16(shi, phi));
-}
-
-static inline __m128i lerpLanes(__m128i a, __m128i b, __m128i wa, __m128i wb)
-{
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, wa), _mm_mullo_epi16(b, wb)), 8);
-}
-#endif
 
 // Bilinear row with one texel per pixel: the weights are the same for the whole span.
 static void linearRowConstWeights(unsigned int* d, const unsigned int* r0, const unsigned int* r1, int n,
@@ -501,20 +531,14 @@ static void linearRowConstWeights(unsigned int* d, const unsigned int* r0, const
         __m128i c = _mm_loadu_si128((const __m128i*)(r1 + i)), e = _mm_loadu_si128((const __m128i*)(r1 + i + 1));
         __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
-        __m128i tlo = lerpLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wx0, wx1);
-        __m128i thi = lerpLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wx0, wx1);
-        __m128i blo = lerpLanes(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), wx0, wx1);
-        __m128i bhi = lerpLanes(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), wx0, wx1);
-        __m128i slo = lerpLanes(tlo, blo, wy0, wy1), shi = lerpLanes(thi, bhi, wy0, wy1);
-        __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
-        _mm_storeu_si128((__m128i*)(d + i), overLanes(slo, shi, dv));
+        bilinearOverLanes(d + i, a, b, c, e, wx0, wx1, wy0, wy1);
     }
 #endif
     for (; i < n; ++i)
     {
         unsigned int a = r0[i], b = r0[i + 1], c = r1[i], e = r1[i + 1];
         if ((a | b | c | e) == 0) continue;
-        d[i] = overPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
+        d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
     }
 }
 
@@ -541,13 +565,7 @@ static void linearRowStep(unsigned int* d, const unsigned int* p, int n, long st
         __m128i e = _mm_set_epi32((int)q3[tw + 1], (int)q2[tw + 1], (int)q1[tw + 1], (int)q0[tw + 1]);
         __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
-        __m128i tlo = lerpLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wx0, wx1);
-        __m128i thi = lerpLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wx0, wx1);
-        __m128i blo = lerpLanes(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), wx0, wx1);
-        __m128i bhi = lerpLanes(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), wx0, wx1);
-        __m128i slo = lerpLanes(tlo, blo, wy0, wy1), shi = lerpLanes(thi, bhi, wy0, wy1);
-        __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
-        _mm_storeu_si128((__m128i*)(d + i), overLanes(slo, shi, dv));
+        bilinearOverLanes(d + i, a, b, c, e, wx0, wx1, wy0, wy1);
     }
 #endif
     for (; i < n; ++i)
@@ -555,7 +573,7 @@ static void linearRowStep(unsigned int* d, const unsigned int* p, int n, long st
         const unsigned int* q = p + i * step;
         unsigned int a = q[0], b = q[1], c = q[tw], e = q[tw + 1];
         if ((a | b | c | e) == 0) continue;
-        d[i] = overPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
+        d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
     }
 }
 
@@ -590,26 +608,17 @@ static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup
                 unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
                 if ((a | b | c | e) == 0) continue;
                 unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
-                d[i] = overPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
+                d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
             }
             return;
         }
     }
     for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
     {
-        int tx = u >> 16, ty = v >> 16;
-        unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
-        int tx1 = tx + 1, ty1 = ty + 1;
-        tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
-        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
-        tx1 = tx1 < 0 ? 0 : (tx1 >= tw ? tw - 1 : tx1);
-        ty1 = ty1 < 0 ? 0 : (ty1 >= th ? th - 1 : ty1);
-        const unsigned int* r0 = tex + (size_t)ty * tw;
-        const unsigned int* r1 = tex + (size_t)ty1 * tw;
-        unsigned int a = r0[tx], b = r0[tx1], c = r1[tx], e = r1[tx1];
+        unsigned int a, b, c, e, fx, fy;
+        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
         if ((a | b | c | e) == 0) continue;
-        unsigned int top = lerpPacked(a, b, fx), bottom = lerpPacked(c, e, fx);
-        d[i] = overPacked(lerpPacked(top, bottom, fy), d[i]);
+        d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
     }
 }
 
@@ -651,18 +660,10 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
     int u = s.u - 32768, v = s.v - 32768;
     for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
     {
-        int tx = u >> 16, ty = v >> 16;
-        unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
-        int tx1 = tx + 1, ty1 = ty + 1;
-        tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
-        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
-        tx1 = tx1 < 0 ? 0 : (tx1 >= tw ? tw - 1 : tx1);
-        ty1 = ty1 < 0 ? 0 : (ty1 >= th ? th - 1 : ty1);
-        const unsigned int* r0 = tex + (size_t)ty * tw;
-        const unsigned int* r1 = tex + (size_t)ty1 * tw;
-        unsigned int a = r0[tx], b = r0[tx1], c = r1[tx], e = r1[tx1];
+        unsigned int a, b, c, e, fx, fy;
+        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
         if (((a | b | c | e) >> 24) == 0) continue;
-        d[i] = alphaOverPacked(lerpPacked(lerpPacked(a, b, fx), lerpPacked(c, e, fx), fy), d[i]);
+        d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
     }
 }
 

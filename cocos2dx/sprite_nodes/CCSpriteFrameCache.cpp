@@ -132,17 +132,23 @@ void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary,
     }
 }
 
+// The frames file plist as a dictionary (owned by the caller), found through the search
+// paths; full is set to its full path. NULL, logged, when it cannot be read.
+static CCDictionary* loadFramesFile(const char* plist, std::string& full)
+{
+    full = CCFileUtils::sharedFileUtils()->fullPathForFilename(plist);
+    CCDictionary* dict = CCDictionary::createWithContentsOfFileThreadSafe(full.c_str());
+    if (!dict)
+        CCLog("CCSpriteFrameCache: can't read %s", plist);
+    return dict;
+}
+
 void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist, CCTexture2D* texture)
 {
     if (!plist) return;
-    CCFileUtils* fu = CCFileUtils::sharedFileUtils();
-    std::string full = fu->fullPathForFilename(plist);
-    CCDictionary* dict = CCDictionary::createWithContentsOfFileThreadSafe(full.c_str());
-    if (!dict)
-    {
-        CCLog("CCSpriteFrameCache: can't read %s", plist);
-        return;
-    }
+    std::string full;
+    CCDictionary* dict = loadFramesFile(plist, full);
+    if (!dict) return;
     if (texture) addSpriteFramesWithDictionary(dict, texture);
     dict->release();
 }
@@ -165,13 +171,9 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist)
     if (!plist || !*plist) return;
     if (m_pLoadedFileNames->find(plist) != m_pLoadedFileNames->end()) return;
     CCFileUtils* fu = CCFileUtils::sharedFileUtils();
-    std::string full = fu->fullPathForFilename(plist);
-    CCDictionary* dict = CCDictionary::createWithContentsOfFileThreadSafe(full.c_str());
-    if (!dict)
-    {
-        CCLog("CCSpriteFrameCache: can't read %s", plist);
-        return;
-    }
+    std::string full;
+    CCDictionary* dict = loadFramesFile(plist, full);
+    if (!dict) return;
     std::string texturePath;
     CCDictionary* metadata = dynamic_cast<CCDictionary*>(dict->objectForKey("metadata"));
     if (metadata) texturePath = str(metadata, "textureFileName");

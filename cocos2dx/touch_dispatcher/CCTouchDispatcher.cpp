@@ -79,16 +79,14 @@ void CCTouchDispatcher::forceAddHandler(CCTouchHandler* pHandler, CCArray* pArra
     pArray->insertObject(pHandler, u);
 }
 
-void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* pDelegate, int nPriority)
+// Adds pHandler to pArray now, or after the event being dispatched; a removal of the same
+// delegate queued during this event is cancelled instead.
+void CCTouchDispatcher::addHandler(CCTouchHandler* pHandler, CCArray* pArray)
 {
-    if (!init() || pDelegate == NULL) return;
-    CCTouchHandler* pHandler = CCStandardTouchHandler::handlerWithDelegate(pDelegate, nPriority);
-    if (pHandler == NULL) return;
     if (!m_bLocked) {
-        forceAddHandler(pHandler, m_pStandardHandlers);
+        forceAddHandler(pHandler, pArray);
     } else {
-        // a removal queued during this event is cancelled instead
-        std::vector<CCTouchDelegate*>::iterator queued = std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), pDelegate);
+        std::vector<CCTouchDelegate*>::iterator queued = std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), pHandler->getDelegate());
         if (queued != m_handlersToRemove.end()) {
             m_handlersToRemove.erase(queued);
             return;
@@ -98,22 +96,20 @@ void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* pDelegate, int nPri
     }
 }
 
+void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* pDelegate, int nPriority)
+{
+    if (!init() || pDelegate == NULL) return;
+    CCTouchHandler* pHandler = CCStandardTouchHandler::handlerWithDelegate(pDelegate, nPriority);
+    if (pHandler == NULL) return;
+    addHandler(pHandler, m_pStandardHandlers);
+}
+
 void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* pDelegate, int nPriority, bool bSwallowsTouches)
 {
     if (!init() || pDelegate == NULL) return;
     CCTouchHandler* pHandler = CCTargetedTouchHandler::handlerWithDelegate(pDelegate, nPriority, bSwallowsTouches);
     if (pHandler == NULL) return;
-    if (!m_bLocked) {
-        forceAddHandler(pHandler, m_pTargetedHandlers);
-    } else {
-        std::vector<CCTouchDelegate*>::iterator queued = std::find(m_handlersToRemove.begin(), m_handlersToRemove.end(), pDelegate);
-        if (queued != m_handlersToRemove.end()) {
-            m_handlersToRemove.erase(queued);
-            return;
-        }
-        m_pHandlersToAdd->addObject(pHandler);
-        m_bToAdd = true;
-    }
+    addHandler(pHandler, m_pTargetedHandlers);
 }
 
 void CCTouchDispatcher::forceRemoveDelegate(CCTouchDelegate* pDelegate)
@@ -122,20 +118,15 @@ void CCTouchDispatcher::forceRemoveDelegate(CCTouchDelegate* pDelegate)
     CCObject* keep = dynamic_cast<CCObject*>(pDelegate);
     bool kept = false;
 
-    for (unsigned int i = 0; i < m_pStandardHandlers->data->num; ++i) {
-        CCTouchHandler* pHandler = static_cast<CCTouchHandler*>(m_pStandardHandlers->data->arr[i]);
-        if (pHandler->getDelegate() == pDelegate) {
-            if (keep && !kept) { keep->retain(); kept = true; }
-            m_pStandardHandlers->removeObjectAtIndex(i);
-            break;
-        }
-    }
-    for (unsigned int i = 0; i < m_pTargetedHandlers->data->num; ++i) {
-        CCTouchHandler* pHandler = static_cast<CCTouchHandler*>(m_pTargetedHandlers->data->arr[i]);
-        if (pHandler->getDelegate() == pDelegate) {
-            if (keep && !kept) { keep->retain(); kept = true; }
-            m_pTargetedHandlers->removeObjectAtIndex(i);
-            break;
+    CCArray* lists[] = { m_pStandardHandlers, m_pTargetedHandlers };
+    for (CCArray* pArray : lists) {
+        for (unsigned int i = 0; i < pArray->data->num; ++i) {
+            CCTouchHandler* pHandler = static_cast<CCTouchHandler*>(pArray->data->arr[i]);
+            if (pHandler->getDelegate() == pDelegate) {
+                if (keep && !kept) { keep->retain(); kept = true; }
+                pArray->removeObjectAtIndex(i);
+                break;
+            }
         }
     }
     if (kept) keep->release();

@@ -79,6 +79,7 @@ public:
 protected:
     void forceRemoveDelegate(CCTouchDelegate* pDelegate);
     void forceAddHandler(CCTouchHandler* pHandler, CCArray* pArray);
+    void addHandler(CCTouchHandler* pHandler, CCArray* pArray);
     void forceRemoveAllDelegates(void);
     void rearrangeHandlers(CCArray* pArray);
     CCTouchHandler* findHandler(CCArray* pArray, CCTouchDelegate* pDelegate);

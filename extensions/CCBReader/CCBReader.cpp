@@ -64,54 +64,16 @@ static float s_resolutionScale = 1.0f;
 
 CCBReader::CCBReader(CCNodeLoaderLibrary * pCCNodeLoaderLibrary, CCBMemberVariableAssigner * pCCBMemberVariableAssigner,
                      CCBSelectorResolver * pCCBSelectorResolver, CCNodeLoaderListener * pCCNodeLoaderListener)
-: mBytes(NULL)
-, mSize(0)
-, mCurrentByte(0)
-, mCurrentBit(0)
-, mFailed(false)
-, mDepth(0)
-, mOwner(NULL)
-, mActionManager(NULL)
-, mNodesWithAnimationManagers(NULL)
-, mAnimationManagersForNodes(NULL)
-, mParentReader(NULL)
-, mAnimatedProps(NULL)
-, mCCNodeLoaderLibrary(pCCNodeLoaderLibrary)
+: mCCNodeLoaderLibrary(pCCNodeLoaderLibrary)
 , mCCNodeLoaderListener(pCCNodeLoaderListener)
 , mCCBMemberVariableAssigner(pCCBMemberVariableAssigner)
 , mCCBSelectorResolver(pCCBSelectorResolver)
-, mOwnerOutletNames(NULL)
-, mOwnerOutletNodes(NULL)
-, mOwnerCallbackNames(NULL)
-, mOwnerCallbackNodes(NULL)
-, jsControlled(false)
 {
     CC_SAFE_RETAIN(mCCNodeLoaderLibrary);
     init();
 }
 
 CCBReader::CCBReader(CCBReader * pCCBReader)
-: mBytes(NULL)
-, mSize(0)
-, mCurrentByte(0)
-, mCurrentBit(0)
-, mFailed(false)
-, mDepth(0)
-, mOwner(NULL)
-, mActionManager(NULL)
-, mNodesWithAnimationManagers(NULL)
-, mAnimationManagersForNodes(NULL)
-, mParentReader(NULL)
-, mAnimatedProps(NULL)
-, mCCNodeLoaderLibrary(NULL)
-, mCCNodeLoaderListener(NULL)
-, mCCBMemberVariableAssigner(NULL)
-, mCCBSelectorResolver(NULL)
-, mOwnerOutletNames(NULL)
-, mOwnerOutletNodes(NULL)
-, mOwnerCallbackNames(NULL)
-, mOwnerCallbackNodes(NULL)
-, jsControlled(false)
 {
     if (pCCBReader)
     {
@@ -144,27 +106,6 @@ CCBReader::CCBReader(CCBReader * pCCBReader)
 }
 
 CCBReader::CCBReader()
-: mBytes(NULL)
-, mSize(0)
-, mCurrentByte(0)
-, mCurrentBit(0)
-, mFailed(false)
-, mDepth(0)
-, mOwner(NULL)
-, mActionManager(NULL)
-, mNodesWithAnimationManagers(NULL)
-, mAnimationManagersForNodes(NULL)
-, mParentReader(NULL)
-, mAnimatedProps(NULL)
-, mCCNodeLoaderLibrary(NULL)
-, mCCNodeLoaderListener(NULL)
-, mCCBMemberVariableAssigner(NULL)
-, mCCBSelectorResolver(NULL)
-, mOwnerOutletNames(NULL)
-, mOwnerOutletNodes(NULL)
-, mOwnerCallbackNames(NULL)
-, mOwnerCallbackNodes(NULL)
-, jsControlled(false)
 {
     init();
 }
@@ -687,10 +628,15 @@ bool CCBReader::readSequences()
     return !mFailed;
 }
 
-bool CCBReader::readCallbackKeyframesForSeq(CCBSequence* seq)
+// Reads a keyframe channel: a count, then per keyframe its time and the value readValue
+// reads (NULL when a read failed). Returns false on a read failure; pChannel stays NULL
+// when the channel is empty.
+template <class ReadValue>
+static bool readKeyframeChannel(CCBReader* pReader, CCBSequenceProperty*& pChannel, ReadValue readValue)
 {
-    int numKeyframes = readInt(false);
-    if (mFailed || numKeyframes < 0)
+    pChannel = NULL;
+    int numKeyframes = pReader->readInt(false);
+    if (pReader->hasFailed() || numKeyframes < 0)
         return false;
     if (!numKeyframes)
         return true;
@@ -698,76 +644,71 @@ bool CCBReader::readCallbackKeyframesForSeq(CCBSequence* seq)
     CCBSequenceProperty* channel = new CCBSequenceProperty();
     channel->autorelease();
 
-    for (int i = 0; i < numKeyframes && !mFailed; ++i)
+    for (int i = 0; i < numKeyframes && !pReader->hasFailed(); ++i)
     {
-        float time = readFloat();
+        float time = pReader->readFloat();
+        CCArray* value = readValue();
+        if (value == NULL)
+            return false;
+
+        CCBKeyframe* keyframe = new CCBKeyframe();
+        keyframe->autorelease();
+        keyframe->setTime(time);
+        keyframe->setValue(value);
+
+        channel->getKeyframes()->addObject(keyframe);
+    }
+
+    pChannel = channel;
+    return !pReader->hasFailed();
+}
+
+bool CCBReader::readCallbackKeyframesForSeq(CCBSequence* seq)
+{
+    CCBSequenceProperty* channel = NULL;
+    bool ok = readKeyframeChannel(this, channel, [this]() -> CCArray* {
         std::string callbackName = readCachedString();
         int callbackType = readInt(false);
         if (mFailed)
-            return false;
+            return NULL;
 
         CCArray* value = CCArray::create();
         value->addObject(CCString::create(callbackName));
         value->addObject(CCString::createWithFormat("%d", callbackType));
-
-        CCBKeyframe* keyframe = new CCBKeyframe();
-        keyframe->autorelease();
-
-        keyframe->setTime(time);
-        keyframe->setValue(value);
 
         if (jsControlled)
         {
             std::string callbackIdentifier = (callbackType == kCCBTargetTypeOwner ? "1:" : "0:") + callbackName;
             mActionManager->getKeyframeCallbacks()->addObject(CCString::create(callbackIdentifier));
         }
-
-        channel->getKeyframes()->addObject(keyframe);
-    }
-
-    seq->setCallbackChannel(channel);
-
-    return !mFailed;
+        return value;
+    });
+    if (channel)
+        seq->setCallbackChannel(channel);
+    return ok;
 }
 
 bool CCBReader::readSoundKeyframesForSeq(CCBSequence* seq)
 {
-    int numKeyframes = readInt(false);
-    if (mFailed || numKeyframes < 0)
-        return false;
-    if (!numKeyframes)
-        return true;
-
-    CCBSequenceProperty* channel = new CCBSequenceProperty();
-    channel->autorelease();
-
-    for (int i = 0; i < numKeyframes && !mFailed; ++i)
-    {
-        float time = readFloat();
+    CCBSequenceProperty* channel = NULL;
+    bool ok = readKeyframeChannel(this, channel, [this]() -> CCArray* {
         std::string soundFile = readCachedString();
         float pitch = readFloat();
         float pan = readFloat();
         float gain = readFloat();
         if (mFailed)
-            return false;
+            return NULL;
 
         CCArray* value = CCArray::create();
         value->addObject(CCString::create(soundFile));
         value->addObject(CCString::createWithFormat("%f", pitch));
         value->addObject(CCString::createWithFormat("%f", pan));
         value->addObject(CCString::createWithFormat("%f", gain));
-
-        CCBKeyframe* keyframe = new CCBKeyframe();
-        keyframe->autorelease();
-        keyframe->setTime(time);
-        keyframe->setValue(value);
-
-        channel->getKeyframes()->addObject(keyframe);
-    }
-
-    seq->setSoundChannel(channel);
-
-    return !mFailed;
+        return value;
+    });
+    if (channel)
+        seq->setSoundChannel(channel);
+    return ok;
 }
 
 CCSpriteFrame* CCBReader::spriteFrameFor(const std::string &sheet, const std::string &file)

@@ -257,37 +257,37 @@ private:
     void setUpAnimationManagers();
     CCNode* readSubFile(const unsigned char *pBytes, unsigned long nSize, const CCSize &containerSize);
 
-    const unsigned char *mBytes;
-    unsigned long mSize;
-    unsigned long mCurrentByte;
-    int mCurrentBit;
-    bool mFailed;
-    int mDepth;
+    const unsigned char *mBytes = NULL;
+    unsigned long mSize = 0;
+    unsigned long mCurrentByte = 0;
+    int mCurrentBit = 0;
+    bool mFailed = false;
+    int mDepth = 0;
 
     std::vector<std::string> mStringCache;
     std::set<std::string> mLoadedSpriteSheets;
 
-    CCObject *mOwner;
+    CCObject *mOwner = NULL;
 
-    CCBAnimationManager *mActionManager;
+    CCBAnimationManager *mActionManager = NULL;
     /* Every file root (main file and sub-files) with its own manager; shared with sub-readers. */
-    CCArray *mNodesWithAnimationManagers;
-    CCArray *mAnimationManagersForNodes;
-    CCBReader *mParentReader;
-    std::set<std::string> *mAnimatedProps;
+    CCArray *mNodesWithAnimationManagers = NULL;
+    CCArray *mAnimationManagersForNodes = NULL;
+    CCBReader *mParentReader = NULL;
+    std::set<std::string> *mAnimatedProps = NULL;
 
-    CCNodeLoaderLibrary *mCCNodeLoaderLibrary;
-    CCNodeLoaderListener *mCCNodeLoaderListener;
-    CCBMemberVariableAssigner *mCCBMemberVariableAssigner;
-    CCBSelectorResolver *mCCBSelectorResolver;
+    CCNodeLoaderLibrary *mCCNodeLoaderLibrary = NULL;
+    CCNodeLoaderListener *mCCNodeLoaderListener = NULL;
+    CCBMemberVariableAssigner *mCCBMemberVariableAssigner = NULL;
+    CCBSelectorResolver *mCCBSelectorResolver = NULL;
 
-    CCArray *mOwnerOutletNames;
-    CCArray *mOwnerOutletNodes;
-    CCArray *mOwnerCallbackNames;
-    CCArray *mOwnerCallbackNodes;
+    CCArray *mOwnerOutletNames = NULL;
+    CCArray *mOwnerOutletNodes = NULL;
+    CCArray *mOwnerCallbackNames = NULL;
+    CCArray *mOwnerCallbackNodes = NULL;
     std::string mCCBRootPath;
 
-    bool jsControlled;
+    bool jsControlled = false;
 };
 
 NS_CC_EXT_END

@@ -670,13 +670,15 @@ static CCObject* selectorTarget(CCBReader *pCCBReader, int selectorTarget)
     return NULL;
 }
 
-BlockData * CCNodeLoader::parsePropTypeBlock(CCNode * pNode, CCNode * pParent, CCBReader * pCCBReader)
+// Resolves a selector read from the file, asking the target itself first and then the
+// reader's resolver. Under JS control only the callback name is recorded. Returns 0 (and
+// leaves pTarget alone) when there is nothing to bind.
+template <class Handler>
+static Handler resolveSelector(CCNode * pNode, CCBReader * pCCBReader, const std::string & selectorName,
+                               int selectorTargetType,
+                               Handler (CCBSelectorResolver::*resolve)(CCObject *, const char *),
+                               CCObject *& pTarget)
 {
-    std::string selectorName = pCCBReader->readCachedString();
-    int selectorTargetType = pCCBReader->readInt(false);
-    if (pCCBReader->hasFailed() || selectorTargetType == kCCBTargetTypeNone)
-        return NULL;
-
     if (pCCBReader->isJSControlled())
     {
         if (selectorTargetType == kCCBTargetTypeOwner && !selectorName.empty())
@@ -689,39 +691,56 @@ BlockData * CCNodeLoader::parsePropTypeBlock(CCNode * pNode, CCNode * pParent, C
             pCCBReader->addDocumentCallbackName(selectorName);
             pCCBReader->addDocumentCallbackNode(pNode);
         }
-        return NULL;
+        return 0;
     }
 
     CCObject * target = selectorTarget(pCCBReader, selectorTargetType);
     if (target == NULL)
     {
         CCLOG("Unexpected NULL target for selector.");
-        return NULL;
+        return 0;
     }
     if (selectorName.length() == 0)
     {
         CCLOG("Unexpected empty selector.");
-        return NULL;
+        return 0;
     }
 
-    SEL_MenuHandler selMenuHandler = 0;
+    Handler handler = 0;
 
     CCBSelectorResolver * targetAsCCBSelectorResolver = dynamic_cast<CCBSelectorResolver *>(target);
     if (targetAsCCBSelectorResolver != NULL)
-        selMenuHandler = targetAsCCBSelectorResolver->onResolveCCBCCMenuItemSelector(target, selectorName.c_str());
+        handler = (targetAsCCBSelectorResolver->*resolve)(target, selectorName.c_str());
 
-    if (selMenuHandler == 0)
+    if (handler == 0)
     {
         CCBSelectorResolver * ccbSelectorResolver = pCCBReader->getCCBSelectorResolver();
         if (ccbSelectorResolver != NULL)
-            selMenuHandler = ccbSelectorResolver->onResolveCCBCCMenuItemSelector(target, selectorName.c_str());
+            handler = (ccbSelectorResolver->*resolve)(target, selectorName.c_str());
     }
 
-    if (selMenuHandler == 0)
+    if (handler == 0)
     {
         CCLOG("Skipping selector '%s' since no CCBSelectorResolver is present.", selectorName.c_str());
-        return NULL;
+        return 0;
     }
+
+    pTarget = target;
+    return handler;
+}
+
+BlockData * CCNodeLoader::parsePropTypeBlock(CCNode * pNode, CCNode * pParent, CCBReader * pCCBReader)
+{
+    std::string selectorName = pCCBReader->readCachedString();
+    int selectorTargetType = pCCBReader->readInt(false);
+    if (pCCBReader->hasFailed() || selectorTargetType == kCCBTargetTypeNone)
+        return NULL;
+
+    CCObject * target = NULL;
+    SEL_MenuHandler selMenuHandler = resolveSelector(pNode, pCCBReader, selectorName, selectorTargetType,
+                                                     &CCBSelectorResolver::onResolveCCBCCMenuItemSelector, target);
+    if (selMenuHandler == 0)
+        return NULL;
 
     BlockData * blockData = new BlockData();
     blockData->mSELMenuHandler = selMenuHandler;
@@ -737,51 +756,11 @@ BlockCCControlData * CCNodeLoader::parsePropTypeBlockCCControl(CCNode * pNode, C
     if (pCCBReader->hasFailed() || selectorTargetType == kCCBTargetTypeNone)
         return NULL;
 
-    if (pCCBReader->isJSControlled())
-    {
-        if (selectorTargetType == kCCBTargetTypeOwner && !selectorName.empty())
-        {
-            pCCBReader->addOwnerCallbackName(selectorName);
-            pCCBReader->addOwnerCallbackNode(pNode);
-        }
-        else if (!selectorName.empty())
-        {
-            pCCBReader->addDocumentCallbackName(selectorName);
-            pCCBReader->addDocumentCallbackNode(pNode);
-        }
-        return NULL;
-    }
-
-    CCObject * target = selectorTarget(pCCBReader, selectorTargetType);
-    if (target == NULL)
-    {
-        CCLOG("Unexpected NULL target for selector.");
-        return NULL;
-    }
-    if (selectorName.length() == 0)
-    {
-        CCLOG("Unexpected empty selector.");
-        return NULL;
-    }
-
-    SEL_CCControlHandler selCCControlHandler = 0;
-
-    CCBSelectorResolver * targetAsCCBSelectorResolver = dynamic_cast<CCBSelectorResolver *>(target);
-    if (targetAsCCBSelectorResolver != NULL)
-        selCCControlHandler = targetAsCCBSelectorResolver->onResolveCCBCCControlSelector(target, selectorName.c_str());
-
+    CCObject * target = NULL;
+    SEL_CCControlHandler selCCControlHandler = resolveSelector(pNode, pCCBReader, selectorName, selectorTargetType,
+                                                               &CCBSelectorResolver::onResolveCCBCCControlSelector, target);
     if (selCCControlHandler == 0)
-    {
-        CCBSelectorResolver * ccbSelectorResolver = pCCBReader->getCCBSelectorResolver();
-        if (ccbSelectorResolver != NULL)
-            selCCControlHandler = ccbSelectorResolver->onResolveCCBCCControlSelector(target, selectorName.c_str());
-    }
-
-    if (selCCControlHandler == 0)
-    {
-        CCLOG("Skipping selector '%s' since no CCBSelectorResolver is present.", selectorName.c_str());
         return NULL;
-    }
 
     BlockCCControlData * blockCCControlData = new BlockCCControlData();
     blockCCControlData->mSELCCControlHandler = selCCControlHandler;

@@ -12,6 +12,7 @@
 #include <libxml/tree.h>
 
 #include "CCCommon.h"
+#include "platform/CCFileWrite.h"
 #include "CCFileUtils.h"
 #include "cocoa/CCData.h"
 
@@ -82,37 +83,6 @@ bool readValue(const char* key, std::string& value)
     return found;
 }
 
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= (size_t)n;
-    }
-    return true;
-}
-
-// Replaces path with data: write a temporary file beside it, sync, rename over.
-bool writeFileAtomically(const std::string& path, const char* data, size_t size)
-{
-    std::string tmp = path + ".tmp";
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, data, size) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (ok)
-        ok = rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        unlink(tmp.c_str());
-    return ok;
-}
-
 // Well-formed UTF-8 made only of characters that XML 1.0 allows.
 bool isXmlText(const std::string& s)
 {
@@ -162,7 +132,7 @@ bool saveDocument(xmlDocPtr doc, const std::string& path)
     xmlDocDumpFormatMemoryEnc(doc, &buffer, &size, "utf-8", 1);
     if (!buffer)
         return false;
-    bool ok = writeFileAtomically(path, (const char*)buffer, (size_t)size);
+    bool ok = writeFileAtomically(path, (const char*)buffer, (size_t)size, 0600);
     xmlFree(buffer);
     return ok;
 }
@@ -292,7 +262,7 @@ void CCUserDefault::initXMLFilePath()
 
 bool CCUserDefault::createXMLFile()
 {
-    return writeFileAtomically(getXMLFilePath(), kEmptyDocument, sizeof(kEmptyDocument) - 1);
+    return writeFileAtomically(getXMLFilePath(), kEmptyDocument, sizeof(kEmptyDocument) - 1, 0600);
 }
 
 void CCUserDefault::flush()
