@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 NS_CC_BEGIN
 
@@ -25,11 +26,16 @@ static bool writeAll(int fd, const char* data, size_t size)
 
 bool writeFileAtomically(const std::string& path, const char* data, size_t size, unsigned int mode)
 {
-    std::string tmp = path + ".tmp";
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, (mode_t)mode);
+    // A unique temporary name: two writers of one file never share it, and a file
+    // of the same name beside it is never touched.
+    std::string tmpl = path + ".XXXXXX";
+    std::vector<char> tmpName(tmpl.begin(), tmpl.end());
+    tmpName.push_back('\0');
+    int fd = mkostemp(tmpName.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, data, size) && fsync(fd) == 0;
+    std::string tmp(tmpName.data());
+    bool ok = fchmod(fd, (mode_t)mode) == 0 && writeAll(fd, data, size) && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
     if (ok)
         ok = rename(tmp.c_str(), path.c_str()) == 0;

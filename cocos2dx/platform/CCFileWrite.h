@@ -8,8 +8,8 @@
 
 NS_CC_BEGIN
 
-// Replaces path with data: write a temporary file beside it (created with the given
-// permission bits), sync, rename over. On failure the temporary file is removed and
+// Replaces path with data: write a uniquely named temporary file beside it (with the
+// given permission bits), sync, rename over. On failure the temporary file is removed and
 // path is left as it was.
 bool writeFileAtomically(const std::string& path, const char* data, size_t size, unsigned int mode);
 

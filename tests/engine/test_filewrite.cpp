@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/CCFileWrite.h"
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path.c_str(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+TEST(FileWrite, ReplacesTheFileAndLeavesItsNeighboursAlone)
+{
+    char dirTmpl[] = "/tmp/zr_filewrite_XXXXXX";
+    ASSERT_TRUE(mkdtemp(dirTmpl) != NULL);
+    std::string dir(dirTmpl);
+    std::string path = dir + "/data.xml";
+    std::string neighbour = path + ".tmp";
+    { std::ofstream(neighbour.c_str()) << "someone else's"; }
+    { std::ofstream(path.c_str()) << "old"; }
+
+    ASSERT_TRUE(cocos2d::writeFileAtomically(path, "new contents", 12, 0600));
+    EXPECT_EQ("new contents", readFile(path));
+    EXPECT_EQ("someone else's", readFile(neighbour));
+    struct stat st;
+    ASSERT_EQ(0, stat(path.c_str(), &st));
+    EXPECT_EQ(0600u, (unsigned)(st.st_mode & 0777));
+
+    // a folder that does not exist: nothing written, failure reported
+    EXPECT_FALSE(cocos2d::writeFileAtomically(dir + "/missing/x.xml", "x", 1, 0644));
+
+    unlink(neighbour.c_str());
+    unlink(path.c_str());
+    rmdir(dir.c_str());
+}
