@@ -9,6 +9,7 @@
 #include "cocoa/CCGeometry.h"
 #include "actions/CCActionInterval.h"
 #include "actions/CCActionInstant.h"
+#include "base_nodes/CCNode.h"
 #include "platform/CCPlatformMacros.h"
 #include "CCBSequence.h"
 #include "CCBValue.h"
@@ -185,7 +186,12 @@ public:
 };
 
 /** Rotation by plain interpolation from the current angle (no shortest way). */
-class CCBRotateTo : public CCActionInterval
+/**
+ * A plain lerp of one rotation angle of its target from the value it has at the start
+ * (no shortest way round). The three classes below differ only in the angle they drive.
+ */
+template <class T, float (CCNode::*Get)(), void (CCNode::*Set)(float)>
+class CCBAngleTo : public CCActionInterval
 {
 private:
     float mStartAngle;
@@ -194,47 +200,52 @@ private:
     CCNode *mRotTarget;
 
 public:
-    CCBRotateTo();
-    static CCBRotateTo* create(float fDuration, float fAngle);
-    bool initWithDuration(float fDuration, float fAngle);
-    virtual void update(float time);
-    virtual CCObject* copyWithZone(CCZone *pZone);
-    virtual void startWithTarget(CCNode *pNode);
+    CCBAngleTo() : mStartAngle(0.0f), mDstAngle(0.0f), mDiffAngle(0.0f), mRotTarget(NULL) {}
+
+    static T* create(float fDuration, float fAngle)
+    {
+        T *ret = new T();
+        if (ret->initWithDuration(fDuration, fAngle))
+        {
+            ret->autorelease();
+            return ret;
+        }
+        CC_SAFE_DELETE(ret);
+        return NULL;
+    }
+
+    bool initWithDuration(float fDuration, float fAngle)
+    {
+        if (!CCActionInterval::initWithDuration(fDuration)) return false;
+        mDstAngle = fAngle;
+        return true;
+    }
+
+    virtual void startWithTarget(CCNode *pNode)
+    {
+        CCActionInterval::startWithTarget(pNode);
+        mRotTarget = pNode;
+        mStartAngle = (pNode->*Get)();
+        mDiffAngle = mDstAngle - mStartAngle;
+    }
+
+    virtual CCObject* copyWithZone(CCZone *pZone)
+    {
+        (void)pZone;
+        T *pRet = new T();
+        pRet->initWithDuration(getDuration(), mDstAngle);
+        return pRet;
+    }
+
+    virtual void update(float time)
+    {
+        if (mRotTarget) (mRotTarget->*Set)(mStartAngle + (mDiffAngle * time));
+    }
 };
 
-class CCBRotateXTo : public CCActionInterval
-{
-private:
-    float mStartAngle;
-    float mDstAngle;
-    float mDiffAngle;
-    CCNode *mRotTarget;
-
-public:
-    CCBRotateXTo();
-    static CCBRotateXTo* create(float fDuration, float fAngle);
-    bool initWithDuration(float fDuration, float fAngle);
-    virtual void startWithTarget(CCNode *pNode);
-    virtual CCObject* copyWithZone(CCZone *pZone);
-    virtual void update(float time);
-};
-
-class CCBRotateYTo : public CCActionInterval
-{
-private:
-    float mStartAngle;
-    float mDstAngle;
-    float mDiffAngle;
-    CCNode *mRotTarget;
-
-public:
-    CCBRotateYTo();
-    static CCBRotateYTo* create(float fDuration, float fAngle);
-    bool initWithDuration(float fDuration, float fAngle);
-    virtual void startWithTarget(CCNode *pNode);
-    virtual CCObject* copyWithZone(CCZone *pZone);
-    virtual void update(float time);
-};
+class CCBRotateTo : public CCBAngleTo<CCBRotateTo, &CCNode::getRotation, &CCNode::setRotation> {};
+class CCBRotateXTo : public CCBAngleTo<CCBRotateXTo, &CCNode::getRotationX, &CCNode::setRotationX> {};
+class CCBRotateYTo : public CCBAngleTo<CCBRotateYTo, &CCNode::getRotationY, &CCNode::setRotationY> {};
 
 /** Holds the inner action's start value for t < 0 and jumps to its end value for any t >= 0. */
 class CCBEaseInstant : public CCActionInterval
