@@ -67,6 +67,7 @@ CCDirector::CCDirector(void)
     , m_bNextDeltaTimeZero(false)
     , m_bHasFixedDeltaTime(false)
     , m_fFixedDeltaTime(0.0f)
+    , m_bEnableTouchMove(true)
     , m_eProjection(kCCDirectorProjectionDefault)
     , m_fContentScaleFactor(1.0f)
     , m_pNotificationNode(NULL)
@@ -77,6 +78,7 @@ CCDirector::CCDirector(void)
 bool CCDirector::init(void)
 {
     setDefaultValues();
+    m_bEnableTouchMove = true;
 
     m_pRunningScene = NULL;
     m_pNextScene = NULL;
@@ -622,6 +624,16 @@ void CCDirector::setAccelerometer(CCAccelerometer* pAccelerometer)
         CC_SAFE_DELETE(m_pAccelerometer);
         m_pAccelerometer = pAccelerometer;
     }
+}
+
+bool CCDirector::getEnableTouchMove()
+{
+    return m_bEnableTouchMove;
+}
+
+void CCDirector::setEnableTouchMove(bool enable)
+{
+    m_bEnableTouchMove = enable;
 }
 
 NS_CC_END

@@ -135,6 +135,11 @@ public:
     /** The dt of the current frame (0 after setNextDeltaTimeZero or resume). */
     float getDeltaTime();
 
+    /** The touch-move switch (on after init): while off, scroll views do not
+        scroll and menus fire only an item released where the touch began. */
+    virtual bool getEnableTouchMove();
+    virtual void setEnableTouchMove(bool enable);
+
 protected:
     void purgeDirector();
     void setNextScene(void);
@@ -179,6 +184,8 @@ protected:
     bool m_bNextDeltaTimeZero;
     bool m_bHasFixedDeltaTime;
     float m_fFixedDeltaTime;
+
+    bool m_bEnableTouchMove;
 
     ccDirectorProjection m_eProjection;
     float m_fContentScaleFactor;

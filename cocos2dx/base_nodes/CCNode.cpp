@@ -72,6 +72,7 @@ CCNode::CCNode(void)
     , m_nTag(kCCNodeTagInvalid)
     , m_pUserData(NULL)
     , m_pUserObject(NULL)
+    , m_pSoundDelegate(NULL)
     , m_uOrderOfArrival(0)
     , m_pScheduler(NULL)
     , m_pActionManager(NULL)
@@ -95,6 +96,7 @@ CCNode::~CCNode(void)
     CC_SAFE_RELEASE(m_pActionManager);
     CC_SAFE_RELEASE(m_pScheduler);
     CC_SAFE_RELEASE(m_pUserObject);
+    CC_SAFE_RELEASE(m_pSoundDelegate);
 
     if (m_pChildren && m_pChildren->count() > 0) {
         for (unsigned int i = 0; i < m_pChildren->data->num; ++i) {
@@ -1094,6 +1096,15 @@ bool CCNodeRGBA::isCascadeColorEnabled(void)
 void CCNodeRGBA::setCascadeColorEnabled(bool cascadeColorEnabled)
 {
     _cascadeColorEnabled = cascadeColorEnabled;
+}
+
+
+void CCNode::setSoundFile(std::string)
+{
+}
+
+void CCNode::executePlaySound(CCObject*)
+{
 }
 
 NS_CC_END

@@ -9,6 +9,8 @@
 #include "cocoa/CCAffineTransform.h"
 #include "cocoa/CCArray.h"
 
+#include <string>
+
 NS_CC_BEGIN
 
 class CCTouch;
@@ -151,6 +153,11 @@ public:
     /** Stops all actions and timers of this node and its descendants. */
     virtual void cleanup(void);
 
+    // Click sound of the node (menu items and control buttons override these;
+    // an ordinary node does nothing). The delegate is a SoundDelegate.
+    virtual void setSoundFile(std::string path);
+    virtual void executePlaySound(CCObject* sender);
+
     // drawing
     /** Draws this node's own content (nothing for a plain node). */
     virtual void draw(void);
@@ -235,6 +242,8 @@ protected:
     int m_nTag;
     void* m_pUserData;
     CCObject* m_pUserObject;
+    // The node's SoundDelegate (one reference), null until first needed.
+    CCObject* m_pSoundDelegate;
     unsigned int m_uOrderOfArrival;
 
     CCScheduler* m_pScheduler;
