@@ -21,8 +21,9 @@ namespace {
 // other windows keep to it without a reference.
 std::unordered_set<ZR_LayerWindow*>& liveWindows()
 {
-    static std::unordered_set<ZR_LayerWindow*> windows;
-    return windows;
+    // Never freed: windows may still go during exit.
+    static std::unordered_set<ZR_LayerWindow*>* windows = new std::unordered_set<ZR_LayerWindow*>();
+    return *windows;
 }
 
 }  // namespace
