@@ -377,3 +377,19 @@ TEST_F(ButtonFXTest, TheDefaultLibraryKnowsBothEffectClasses)
     EXPECT_TRUE(library->getCCNodeLoader("CCControlButton") != NULL);
     library->release();
 }
+
+TEST_F(ButtonFXTest, ABitmapFontTitleKeepsItsOwnColour)
+{
+    CCControlButtonWithFX* b = button(scene);
+    CCLabelBMFont* bitmap = CCLabelBMFont::create();
+    ASSERT_TRUE(bitmap != NULL);
+    bitmap->setColor(ccc3(0, 128, 0));
+    b->setTitleColorForState(ccc3(255, 0, 0), CCControlStateNormal);
+    b->setTitleLabelForState(bitmap, CCControlStateNormal);
+    EXPECT_EQ(b->getTitleLabel(), bitmap);
+    EXPECT_STREQ(bitmap->getString(), "OK");
+    EXPECT_EQ(bitmap->getColor().r, 0);
+    EXPECT_EQ(bitmap->getColor().g, 128);
+    EXPECT_STREQ(b->getTitleTTFForState(CCControlStateNormal), "");
+    EXPECT_FLOAT_EQ(b->getTitleTTFSizeForState(CCControlStateNormal), 0);
+}
