@@ -230,17 +230,40 @@ TEST_F(SocketClientTest, RequestThatIsNotAFrameIsNotSent)
     SocketRequest* unframed = new SocketRequest();
     unframed->getRequestData()->WriteUINT8(0);
     unframed->getRequestData()->WriteUINT16(600);
-    client->Send(unframed);
+    EXPECT_FALSE(client->Send(unframed));
     unframed->release();
     SocketRequest* huge = new SocketRequest();
     huge->getRequestData()->WriteBegin();
     for (int i = 0; i < 70000; ++i) huge->getRequestData()->WriteUINT8(0);
     huge->getRequestData()->WriteEnd();
-    client->Send(huge);
+    EXPECT_FALSE(client->Send(huge));
     huge->release();
     SendRequest(601);
     ASSERT_TRUE(server.waitForFrames(2));
     EXPECT_EQ("00 05 00 02 59", ToHex(server.frames()[1]));
+}
+
+// The caller learns whether its request was queued: a null one is not, one sent
+// with no connection up is (it opens the connection), as is one on the open
+// connection.
+TEST_F(SocketClientTest, SendTellsWhetherTheRequestWasQueued)
+{
+    EXPECT_FALSE(client->Send(nullptr));
+    SocketClient::setServerIP("127.0.0.1");
+    SocketClient::setServerPort(server.port());
+    for (unsigned short id : {710, 711}) {
+        SocketRequest* request = new SocketRequest();
+        request->getRequestData()->WriteBegin();
+        request->getRequestData()->WriteUINT8(0);
+        request->getRequestData()->WriteUINT16(id);
+        request->getRequestData()->WriteEnd();
+        EXPECT_TRUE(client->Send(request)) << id;
+        request->release();
+    }
+    ASSERT_TRUE(server.waitForFrames(2));
+    EXPECT_EQ("00 05 00 02 C6", ToHex(server.frames()[0]));
+    EXPECT_EQ("00 05 00 02 C7", ToHex(server.frames()[1]));
+    EXPECT_EQ(1, server.connectionCount());
 }
 
 TEST_F(SocketClientTest, AddressSetAfterSend)
