@@ -139,6 +139,31 @@ TEST_F(SocketClientTest, UnregisterPurgesOnlyThatOwner)
     EXPECT_EQ(10303, c->got[0].id);
 }
 
+// Clearing the registrations (a reconnect) leaves the queued responses; an owner
+// that unregisters afterwards still has its own purged, and the rest are
+// delivered.
+TEST_F(SocketClientTest, ClearKeepsQueuedResponsesUnregisterStillPurges)
+{
+    RecordingOwner* a = owner();
+    RecordingOwner* b = owner();
+    listen(a, 10302);
+    listen(b, 10302);
+    ASSERT_TRUE(ConnectClient(server));
+    ASSERT_TRUE(server.send(HexBytes("00 06 00 28 3E 07")));
+    ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() == 2; }));
+
+    client->clearResponseObjects();
+    EXPECT_EQ(0u, client->getCallbackArray()->count());
+    EXPECT_EQ(2u, client->pendingResponseCount());
+
+    client->unregisterResponseObject(10302, a);
+    EXPECT_EQ(1u, client->pendingResponseCount());
+    PumpFrames(4);
+    EXPECT_TRUE(a->got.empty());
+    ASSERT_EQ(1u, b->got.size());
+    EXPECT_EQ("00 04 00 28 3E 07", b->got[0].hex);
+}
+
 TEST_F(SocketClientTest, DispatcherPausedWhileEmptyResumedByArrival)
 {
     RecordingOwner* a = owner();
@@ -192,6 +217,30 @@ TEST_F(SocketClientTest, ReplySplitAcrossReadsAndLargeReply)
     Bytes expected = {0x0B, 0xB6};
     expected.insert(expected.end(), large.begin() + 2, large.end());
     EXPECT_EQ(ToHex(expected), a->got[1].hex);
+}
+
+// Silence longer than the receive time-out (1 s) in the middle of a frame: the
+// connection stays up and the frame is whole when its rest arrives. Real time,
+// as the time-out is the socket's own.
+TEST_F(SocketClientTest, SilenceLongerThanTheReceiveTimeOutMidFrame)
+{
+    RecordingOwner* a = owner();
+    listen(a, 10302);
+    ASSERT_TRUE(ConnectClient(server));
+    Bytes frame = HexBytes("00 0A 00 28 3E 01 02 03 04 05");
+    ASSERT_TRUE(server.sendPieces(Bytes(frame.begin(), frame.begin() + 4), {1}));
+    // Returns early only if the connection ends.
+    EXPECT_FALSE(WaitUntil([] { return !SocketClient::getConnect(); }, 1500));
+    PumpFrames(2);
+    EXPECT_EQ(0u, client->pendingResponseCount());
+    EXPECT_TRUE(a->got.empty());
+
+    ASSERT_TRUE(server.send(Bytes(frame.begin() + 4, frame.end())));
+    ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() == 1; }));
+    ASSERT_TRUE(pumpUntil(a, 1));
+    EXPECT_EQ("00 08 00 28 3E 01 02 03 04 05", a->got[0].hex);
+    EXPECT_TRUE(SocketClient::getConnect());
+    EXPECT_EQ(1, server.connectionCount());
 }
 
 TEST_F(SocketClientTest, ShortFramesDroppedStreamKept)
