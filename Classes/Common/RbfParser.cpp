@@ -4,13 +4,7 @@
 #include <cstdlib>
 
 #include "ZR_TextMgr.h"
-
-// Measured as the engine's TrueType label sizes its text, once the label
-// measuring is in the build; until then by a fixed stand-in.
-#if __has_include("label_nodes/CCTextMeasure.h")
 #include "label_nodes/CCTextMeasure.h"
-#define ZR_RBF_MEASURE_WITH_LABEL 1
-#endif
 
 USING_NS_CC;
 
@@ -26,16 +20,7 @@ class LabelMeasurer : public RbfTextMeasurer
 public:
     CCSize measureText(const std::string& text, const std::string& fontName, int fontSize) override
     {
-#ifdef ZR_RBF_MEASURE_WITH_LABEL
         return CCTextMeasure::measureString(text.c_str(), fontName.c_str(), (float)fontSize);
-#else
-        // Without the engine's labels: a full-width cell for a multi-byte
-        // character, half of it for a single byte.
-        (void)fontName;
-        float height = (float)fontSize;
-        float width = text.size() > 1 ? height : height * 0.5f;
-        return CCSize(width, height);
-#endif
     }
 };
 

@@ -34,8 +34,8 @@ struct FontFile;
 struct SizedFace {
     FontFile* file = nullptr;
     FT_Size size = nullptr;
-    int ascent = 0;   // pixels above the baseline
-    int descent = 0;  // pixels below the baseline (positive)
+    int ascent = 0;   // pixels from the top of a line to its baseline
+    int descent = 0;  // pixels from the baseline to the bottom of a line
     std::unordered_map<unsigned int, Glyph> glyphs;
 };
 
@@ -215,8 +215,18 @@ SizedFace* sizedFace(FontFile* file, long size26) {
     std::unique_ptr<SizedFace> sf(new SizedFace());
     sf->file = file;
     sf->size = size;
-    sf->ascent = (int)((size->metrics.ascender + 63) >> 6);
-    sf->descent = (int)((-size->metrics.descender + 63) >> 6);
+    FT_Face face = file->face;
+    if (FT_IS_SCALABLE(face) && face->bbox.yMax > face->bbox.yMin) {
+        // Lines are as tall as the font's bounding box and the baseline sits its
+        // top (rounded up) below the top of the line, as the engine lays text out.
+        FT_Pos top = FT_MulFix(face->bbox.yMax, size->metrics.y_scale);
+        FT_Pos bottom = FT_MulFix(face->bbox.yMin, size->metrics.y_scale);
+        sf->ascent = (int)((top + 63) >> 6);
+        sf->descent = std::max(0, (int)((-bottom + 63) >> 6));
+    } else {
+        sf->ascent = (int)((size->metrics.ascender + 63) >> 6);
+        sf->descent = (int)((-size->metrics.descender + 63) >> 6);
+    }
     if (sf->ascent + sf->descent <= 0) {
         sf->ascent = (int)((size26 + 63) >> 6);
         sf->descent = 0;
@@ -233,7 +243,9 @@ const Glyph& glyphFor(SizedFace* sf, unsigned int cp) {
     FT_Face face = sf->file->face;
     FT_Activate_Size(sf->size);
     g.index = FT_Get_Char_Index(face, cp);
-    if (FT_Load_Glyph(face, g.index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0) {
+    // Hinted on both axes, as the engine draws glyphs: widths and advances
+    // match its renders to the pixel.
+    if (FT_Load_Glyph(face, g.index, FT_LOAD_DEFAULT) == 0) {
         g.advance = face->glyph->advance.x;
         if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
             const FT_Bitmap& bm = face->glyph->bitmap;
@@ -488,10 +500,14 @@ bool render(const std::string& utf8, const TextStyle& style, TextBitmap* out) {
     else if (style.vAlign == 2) y0 = H - L.height;
     for (size_t ln = 0; ln < L.lines.size(); ++ln) {
         const Line& line = L.lines[ln];
-        int lw = std::max((int)((line.width26 + 63) >> 6), line.inkRight);
+        // Aligned by its advances; ink hanging past the last advance is not
+        // counted, unless the box would cut it off.
+        int lw = (int)((line.width26 + 63) >> 6);
         int x0 = 0;
         if (style.hAlign == 1) x0 = (W - lw) / 2;
         else if (style.hAlign == 2) x0 = W - lw;
+        const int room = W - std::max(lw, line.inkRight);
+        if (room >= 0 && x0 > room) x0 = room;
         const int baseline = y0 + (int)ln * lineH + L.ascent;
         long pen = 0;
         for (size_t j = line.begin; j < line.end; ++j) {

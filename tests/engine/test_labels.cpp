@@ -49,9 +49,10 @@ void addFixturePath()
 
 TEST(LabelTTFMeasure, WidthGrowsWithTextAndHeightIsOneLine)
 {
+    // A line is as tall as the font's bounding box, which is taller than the font size.
     const float lh = CCTextMeasure::lineHeight("Helvetica", 20);
     ASSERT_GT(lh, 18.0f);
-    ASSERT_LT(lh, 30.0f);
+    ASSERT_LT(lh, 40.0f);
     struct Case { const char* shorter; const char* longer; };
     const Case cases[] = {
         {"a", "ab"}, {"ab", "abc def"}, {"中", "中文"}, {"中文", "中文测试"}, {"Level", "Level 等级"},
@@ -148,6 +149,57 @@ TEST(LabelTTFMeasure, FontFilesAreFoundThroughTheSearchPath)
     EXPECT_GT(missing.width, 0);
 }
 
+// The font file's bounding box (1608 above and 472 below the baseline, 2048 units to the em)
+// makes the lines: at 50 points a line is ceil(39.26) + ceil(11.52) = 52 pixels, its baseline
+// 40 pixels below its top. The font's ascender (1854) and descender (434) would give 46 + 11.
+TEST(LabelTTFMeasure, LinesAreTheFontBoundingBox)
+{
+    addFixturePath();
+    EXPECT_EQ(52, CCTextMeasure::lineHeight("comic andy.ttf", 50));
+    EXPECT_EQ(52, CCTextMeasure::measureString("TTF", "comic andy.ttf", 50).height);
+    EXPECT_EQ(104, CCTextMeasure::measureString("TTF\nTTF", "comic andy.ttf", 50).height);
+    struct Case {
+        const char* text;
+        CCSize box;
+        CCVerticalTextAlignment v;
+        int baseline;  // rows from the top of the box
+    };
+    const Case cases[] = {
+        {"TTF", CCSizeZero, kCCVerticalTextAlignmentTop, 40},
+        {"TTF\nTTF", CCSizeZero, kCCVerticalTextAlignmentTop, 92},  // the second line's
+        {"TTF", CCSizeMake(192, 64), kCCVerticalTextAlignmentCenter, 6 + 40},
+        {"TTF", CCSizeMake(192, 64), kCCVerticalTextAlignmentBottom, 12 + 40},
+    };
+    // The hand-drawn capitals reach 2 pixels below their baseline; the ascender would put the
+    // first baseline at 46.
+    int overshoot = -1;
+    for (const Case& c : cases) {
+        std::vector<unsigned char> cov;
+        int w = 0, h = 0;
+        ASSERT_TRUE(CCTextMeasure::renderString(c.text, "comic andy.ttf", 50, c.box, kCCTextAlignmentLeft, c.v,
+                                                &cov, &w, &h));
+        Ink ink;
+        ASSERT_TRUE(inkOf(cov, w, h, &ink)) << c.text;
+        if (overshoot < 0) {
+            overshoot = ink.bottom - c.baseline;
+            EXPECT_GE(overshoot, 0);
+            EXPECT_LE(overshoot, 3);
+        }
+        EXPECT_EQ(c.baseline + overshoot, ink.bottom) << c.text << " in " << c.box.width << "x" << c.box.height;
+    }
+    // Lines are aligned by their advances, but ink past the last advance ('F' hangs over its
+    // own) is not cut off: in a box sized to one line every alignment draws the same.
+    std::vector<unsigned char> left, other;
+    int w = 0, h = 0;
+    ASSERT_TRUE(CCTextMeasure::renderString("TTF", "comic andy.ttf", 50, CCSizeZero, kCCTextAlignmentLeft,
+                                            kCCVerticalTextAlignmentTop, &left, &w, &h));
+    for (CCTextAlignment a : {kCCTextAlignmentCenter, kCCTextAlignmentRight}) {
+        ASSERT_TRUE(CCTextMeasure::renderString("TTF", "comic andy.ttf", 50, CCSizeZero, a,
+                                                kCCVerticalTextAlignmentTop, &other, &w, &h));
+        EXPECT_EQ(left, other) << "alignment " << (int)a;
+    }
+}
+
 TEST(LabelTTFMeasure, AlignmentPlacesTheText)
 {
     struct Case { CCTextAlignment h; CCVerticalTextAlignment v; };
@@ -172,7 +224,8 @@ TEST(LabelTTFMeasure, AlignmentPlacesTheText)
         case kCCTextAlignmentRight: EXPECT_GE(ink.right, W - 3); break;
         }
         switch (c.v) {
-        case kCCVerticalTextAlignmentTop: EXPECT_LE(ink.top, 6); break;
+        // the baseline sits the bounding-box top below the box top: room above the capitals
+        case kCCVerticalTextAlignmentTop: EXPECT_LE(ink.top, 12); break;
         case kCCVerticalTextAlignmentCenter: EXPECT_NEAR(ink.top + inkH / 2.0, H / 2.0, 4); break;
         case kCCVerticalTextAlignmentBottom: EXPECT_GE(ink.bottom, H - 8); break;
         }
