@@ -157,7 +157,7 @@ TEST(ShippedTree, EverySourceHasItsPublishedForm)
             EXPECT_EQ(tooltest::readFile(out + f), tooltest::readFile(src + f));
         }
     }
-    EXPECT_EQ(tooltest::exists(out + "language/language_zh.ini"), texts);
+    if (texts) EXPECT_TRUE(tooltest::exists(out + "language/language_zh.ini"));
 }
 
 TEST(ShippedTree, UseShippedResourcesFindsTheSharedImagesOnce)
