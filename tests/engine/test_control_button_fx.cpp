@@ -269,6 +269,7 @@ TEST_F(ButtonFXTest, TouchesOutsideAnEnclosingScrollViewOrUnderAHiddenParentAreR
 {
     CCScrollView* scroll = CCScrollView::create(CCSizeMake(300, 100));
     scroll->setPosition(ccp(100, 100));
+    scroll->setSwaller(false);  // the buttons register behind the view (priority 1 against 0)
     scene->addChild(scroll);
     CCNode* content = scroll->getContainer();
     // one button inside the view, one scrolled out of it (above the view)
