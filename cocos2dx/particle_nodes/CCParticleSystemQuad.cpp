@@ -180,6 +180,10 @@ void CCParticleSystemQuad::draw()
 
 void CCParticleSystemQuad::setTotalParticles(unsigned int tp)
 {
+    if (tp > kCCParticleMaxCount) {
+        CCLOGERROR("cocos2d: CCParticleSystemQuad: %u particles asked for; clamped to %u", tp, kCCParticleMaxCount);
+        tp = kCCParticleMaxCount;
+    }
     if (tp > m_uQuadCapacity) {
         ccV3F_C4B_T2F_Quad* bigger = new ccV3F_C4B_T2F_Quad[tp];
         memset(bigger, 0, sizeof(ccV3F_C4B_T2F_Quad) * tp);

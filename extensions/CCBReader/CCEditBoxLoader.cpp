@@ -87,11 +87,14 @@ void CCEditBoxLoader::onHandlePropTypeIntegerLabeled(CCNode * pNode, CCNode * pP
 {
     CCEditBox *box = dynamic_cast<CCEditBox*>(pNode);
     if (box && strcmp(pPropertyName, "inputMode") == 0) {
-        box->setInputMode((EditBoxInputMode)pIntegerLabeled);
+        if (pCCBReader->checkRange(pPropertyName, pIntegerLabeled, kEditBoxInputModeAny, kEditBoxInputModeSingleLine))
+            box->setInputMode((EditBoxInputMode)pIntegerLabeled);
     } else if (box && strcmp(pPropertyName, "inputFlag") == 0) {
-        box->setInputFlag((EditBoxInputFlag)pIntegerLabeled);
+        if (pCCBReader->checkRange(pPropertyName, pIntegerLabeled, kEditBoxInputFlagPassword, kEditBoxInputFlagInitialCapsAllCharacters))
+            box->setInputFlag((EditBoxInputFlag)pIntegerLabeled);
     } else if (box && strcmp(pPropertyName, "returnType") == 0) {
-        box->setReturnType((KeyboardReturnType)pIntegerLabeled);
+        if (pCCBReader->checkRange(pPropertyName, pIntegerLabeled, kKeyboardReturnTypeDefault, kKeyboardReturnTypeGo))
+            box->setReturnType((KeyboardReturnType)pIntegerLabeled);
     } else {
         CCControlButtonLoader::onHandlePropTypeIntegerLabeled(pNode, pParent, pPropertyName, pIntegerLabeled, pCCBReader);
     }
