@@ -161,6 +161,26 @@ void pngError(png_structp png, png_const_charp msg)
 
 void pngWarning(png_structp, png_const_charp) {}
 
+// Walks the chunk list: a chunk claiming more bytes than the file holds is refused here, as
+// libpng would allocate for some (text chunks) before finding the data missing.
+bool pngChunksFit(const unsigned char* data, size_t len, const char* name)
+{
+    size_t at = 8;
+    while (at + 8 <= len)
+    {
+        const unsigned int n = ((unsigned int)data[at] << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
+        if (n > len - at - 8 || len - at - 8 - n < 4)
+        {
+            CCLog("CCImage: %s: png chunk '%.4s' claims %u bytes, more than the file holds; refused", name,
+                  (const char*)data + at + 4, n);
+            return false;
+        }
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+        at += 12 + (size_t)n;
+    }
+    return true;
+}
+
 // Reads the header and sets the transforms to 8-bit RGBA.
 bool pngReadHeader(png_structp png, png_infop info, png_uint_32* w, png_uint_32* h, bool* alpha)
 {
@@ -195,6 +215,7 @@ bool pngReadRows(png_structp png, png_bytep* rows)
 
 bool CCImage::initWithPngData(const unsigned char* data, int len)
 {
+    if (!pngChunksFit(data, (size_t)len, sourceName())) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, (png_voidp)sourceName(), pngError, pngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
