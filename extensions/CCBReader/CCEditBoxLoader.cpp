@@ -1,4 +1,5 @@
 #include "CCEditBoxLoader.h"
+#include "support/ccClampToInt.h"
 
 #ifdef CCB_HAVE_EDITBOX_LOADER
 #include "cocos2d.h"
@@ -53,9 +54,9 @@ void CCEditBoxLoader::onHandlePropTypeFloatScale(CCNode * pNode, CCNode * pParen
 {
     CCEditBox *box = dynamic_cast<CCEditBox*>(pNode);
     if (box && strcmp(pPropertyName, "fontSize") == 0) {
-        box->setFontSize((int)pFloatScale);
+        box->setFontSize(ccClampToInt(pFloatScale));
     } else if (box && strcmp(pPropertyName, "placeholderFontSize") == 0) {
-        box->setPlaceholderFontSize((int)pFloatScale);
+        box->setPlaceholderFontSize(ccClampToInt(pFloatScale));
     } else {
         CCControlButtonLoader::onHandlePropTypeFloatScale(pNode, pParent, pPropertyName, pFloatScale, pCCBReader);
     }
