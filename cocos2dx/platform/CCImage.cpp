@@ -139,7 +139,8 @@ struct PngSource
     size_t offset;
 };
 
-// A file may hold several text or other ancillary chunks, each up to this size.
+// Ancillary chunks kept per file, and the most one chunk may allocate (text and colour
+// profiles inflate); tighter than libpng's built-in defaults, which some builds turn off.
 const png_uint_32 kPngChunkCacheMax = 128;
 const png_alloc_size_t kPngChunkMallocMax = 4u * 1024u * 1024u;
 
