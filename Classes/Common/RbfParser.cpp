@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include "support/ccClampToInt.h"
 
 #include "ZR_TextMgr.h"
 #include "label_nodes/CCTextMeasure.h"
@@ -296,7 +297,8 @@ float RbfParser::element2Row(const sRbText* element, float x)
     }
 
     const std::string& text = element->text;
-    const int fontSize = (int)element->fontSize;
+    // A size from the markup can be anything up to INT_MAX, which rounds up as a float.
+    const int fontSize = cocos2d::ccClampToInt(element->fontSize);
     size_t start = 0; // first byte of the text not yet placed in a row
     CCSize accumulated(0, 0);
     size_t i = 0;
@@ -308,7 +310,7 @@ float RbfParser::element2Row(const sRbText* element, float x)
         x += glyph.width;
         srbRowElement* row = m_rows.back();
         if (glyph.height > row->height)
-            row->height = (int)glyph.height;
+            row->height = cocos2d::ccClampToInt(glyph.height);
         // A character wider than the whole row stands alone on its row rather
         // than wrapping forever.
         if (x > m_content.width && !rowEmpty)

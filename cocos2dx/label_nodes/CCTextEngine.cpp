@@ -17,6 +17,10 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/CCCommon.h"
+#include "platform/CCImage.h"
+#include "support/ccClampToInt.h"
+
 namespace cocos2d {
 namespace textengine {
 
@@ -430,8 +434,8 @@ bool buildLayout(const std::string& utf8, const TextStyle& style, Layout* out) {
     L.width = maxWidth;
     L.height = utf8.empty() ? 0 : (int)L.lines.size() * lineH;
     if (utf8.empty()) L.width = 0;
-    L.boxWidth = style.boxWidth > 0 ? (int)std::ceil(style.boxWidth) : L.width;
-    L.boxHeight = style.boxHeight > 0 ? (int)std::ceil(style.boxHeight) : L.height;
+    L.boxWidth = style.boxWidth > 0 ? ccClampToInt(std::ceil(style.boxWidth)) : L.width;
+    L.boxHeight = style.boxHeight > 0 ? ccClampToInt(std::ceil(style.boxHeight)) : L.height;
     return true;
 }
 
@@ -465,8 +469,8 @@ void measure(const std::string& utf8, const TextStyle& style, int* width, int* h
     std::lock_guard<std::recursive_mutex> lock(g_mutex);
     Layout L;
     if (!buildLayout(utf8, style, &L)) {
-        *width = style.boxWidth > 0 ? (int)std::ceil(style.boxWidth) : 0;
-        *height = style.boxHeight > 0 ? (int)std::ceil(style.boxHeight) : 0;
+        *width = style.boxWidth > 0 ? ccClampToInt(std::ceil(style.boxWidth)) : 0;
+        *height = style.boxHeight > 0 ? ccClampToInt(std::ceil(style.boxHeight)) : 0;
         return;
     }
     *width = L.boxWidth;
@@ -493,6 +497,13 @@ bool render(const std::string& utf8, const TextStyle& style, TextBitmap* out) {
     out->width = W;
     out->height = H;
     if (W <= 0 || H <= 0) return true;
+    if (W > CCImage::kMaxTextureSide || H > CCImage::kMaxTextureSide) {
+        // No texture can hold it; the box size may come from a layout file.
+        CCLog("cocos2d: text of %dx%d pixels is over the %dx%d texture limit; not drawn", W, H,
+              CCImage::kMaxTextureSide, CCImage::kMaxTextureSide);
+        out->width = out->height = 0;
+        return false;
+    }
     out->alpha.assign((size_t)W * H, 0);
     const int lineH = L.ascent + L.descent;
     int y0 = 0;

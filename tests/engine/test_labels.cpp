@@ -308,6 +308,29 @@ TEST(LabelTTF, NodeSizeFollowsTextFontAndDimensions)
     EXPECT_STREQ(proto->getString(), "xyz");
 }
 
+// Dimensions can come from a layout file: a text box larger than any texture is not drawn
+// (nothing allocated for it) and sizes past the int range don't overflow.
+TEST(LabelTTF, TextBoxesOverTheTextureLimitAreNotDrawn)
+{
+    struct Case { float w, h; bool drawn; };
+    const Case cases[] = {
+        {4096, 16, true},
+        {4097, 16, false},
+        {16, 50000, false},
+        {1e30f, 1e30f, false},
+    };
+    for (const Case& c : cases)
+    {
+        testing::internal::CaptureStderr();
+        CCLabelTTF* label = CCLabelTTF::create("Hello", "Helvetica", 12, CCSizeMake(c.w, c.h), kCCTextAlignmentLeft);
+        std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(label) << c.w << "x" << c.h;
+        EXPECT_EQ(c.drawn, log.find("over the 4096x4096 texture limit; not drawn") == std::string::npos)
+            << c.w << "x" << c.h << ": " << log;
+        EXPECT_EQ(label->getContentSize().width, c.drawn ? c.w : 0) << c.w << "x" << c.h;
+    }
+}
+
 TEST(LabelTTF, FromAFontDefinition)
 {
     ccFontDefinition def;
