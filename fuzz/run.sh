@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds every fuzz harness with clang (libFuzzer, ASan, UBSan) in build/fuzz
 # and runs each for SECONDS (default 60), at most ZR_FUZZ_PARALLEL (default 3)
-# at a time. Crashes, time-outs and their logs land in fuzz/found/<harness>/;
-# inputs that reach new code gather in build/fuzz/corpus/<harness>/.
+# at a time. A harness goes on after a fault (libFuzzer's fork mode), so one
+# known fault does not hide the next. Crashes, time-outs and their logs land in
+# fuzz/found/<harness>/; inputs that reach new code gather in
+# build/fuzz/corpus/<harness>/.
 # Usage: fuzz/run.sh [SECONDS] [HARNESS...]   (harness names without "fuzz_")
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -45,7 +47,8 @@ run_one() {
   local cwd="$build/run/$name"
   mkdir -p "$cwd"
   local status=0
-  (cd "$cwd" && "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  (cd "$cwd" && "$exe" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
       -print_final_stats=1 -artifact_prefix="$found/" "$work" "${seeds[@]}") >"$found/log.txt" 2>&1 || status=$?
   local execs
   execs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$found/log.txt" | grep -o '[0-9]*$' || true)"
