@@ -51,7 +51,8 @@ run_one() {
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
       -print_final_stats=1 -artifact_prefix="$found/" "$work" "${seeds[@]}") >"$found/log.txt" 2>&1 || status=$?
   local execs
-  execs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$found/log.txt" | grep -o '[0-9]*$' || true)"
+  # The last status line of fork mode: "#<runs>: cov: ...".
+  execs="$(grep -oE '^#[0-9]+' "$found/log.txt" | tail -n1 | tr -d '#' || true)"
   local artifacts
   artifacts="$(find "$found" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)"
   echo "fuzz: $name: ${execs:-?} runs, exit $status, $artifacts saved input(s) in fuzz/found/$name/"
