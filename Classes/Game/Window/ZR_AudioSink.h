@@ -1,8 +1,8 @@
 #ifndef __ZR_AUDIO_SINK_H__
 #define __ZR_AUDIO_SINK_H__
 
-// Receiver of ZR_Audio's playback requests; tests install a recording fake
-// with ZR_Audio::setSink.
+// Observer of ZR_Audio's stop requests, told after the engine was; tests
+// install a recording one with ZR_Audio::setSink.
 class ZR_AudioSink {
 public:
     virtual ~ZR_AudioSink() {}
