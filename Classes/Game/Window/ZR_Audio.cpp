@@ -100,7 +100,9 @@ void ZR_Audio::stopBackGround()
 unsigned int ZR_Audio::playEffect(const char* path, bool loop)
 {
     if (!m_bEffectOn) return kEffectsOffId;
-    return SimpleAudioEngine::sharedEngine()->playEffect(path, loop);
+    unsigned int id = SimpleAudioEngine::sharedEngine()->playEffect(path, loop);
+    if (s_audioSink) s_audioSink->playEffect(path, loop);
+    return id;
 }
 
 unsigned int ZR_Audio::playEffect(const char* path)

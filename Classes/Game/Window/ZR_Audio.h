@@ -15,7 +15,7 @@ class ZR_AudioSink;
 class ZR_Audio : public cocos2d::CCObject {
 public:
     // What playEffect returns when sound effects are switched off.
-    static const unsigned int kEffectsOffId = 0x0FEEDBAB;
+    static constexpr unsigned int kEffectsOffId = 0x0FEEDBAB;
 
     // The instance, made on first use from the stored switches. Making it also
     // installs the click player of menu items and control buttons.
@@ -51,7 +51,7 @@ public:
     const std::string& getTrack() const { return m_strTrack; }
     bool getTrackLoop() const { return m_bLoop; }
 
-    // Observer of the stop requests (tests record them); not owned, null for none.
+    // Observer of the requests (tests record them); not owned, null for none.
     static void setSink(ZR_AudioSink* sink);
 
 private:
