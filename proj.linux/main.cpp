@@ -1,12 +1,16 @@
 // Process entry of the desktop client.
 //
 // For now the client starts the engine with a 960x640 design resolution
-// (show all) and a trivial scene.
+// (show all) and a trivial scene. Resources are read from the folder the build
+// publishes in the build folder: <build>/resources/resources-iphonehd/.
 //   --frames N         number of frames to run (default: until the window closes; 3 headless)
 //   --headless         no window
 //   --screenshot FILE  headless; the last frame is saved as a PNG
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 
 #include "cocos2d.h"
 #include "platform/CCRenderWindow.h"
@@ -76,6 +80,18 @@ private:
     int m_frames;
 };
 
+// The folder of the running executable, with a trailing '/' ("./" when unknown).
+std::string executableFolder()
+{
+    char path[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (n <= 0)
+        return "./";
+    std::string exe(path, (size_t)n);
+    std::string::size_type slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string("./") : exe.substr(0, slash + 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -106,6 +122,8 @@ int main(int argc, char** argv)
     else if (!headless) ccRendererUseWindow(true, "zr");
 
     HeadlessApp app(frames);
+    app.setResourceRootPath(executableFolder() + ZR_RESOURCE_ROOT);
+    CCFileUtils::sharedFileUtils()->addSearchPath("resources-iphonehd");
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     view->setFrameSize(960, 640);
     return CCApplication::sharedApplication()->run();

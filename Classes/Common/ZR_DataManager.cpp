@@ -1,9 +1,6 @@
 #include "ZR_DataManager.h"
 
-#if __has_include("Game/Window/ZR_LayerWindowEx.h")
 #include "Game/Window/ZR_LayerWindowEx.h"
-#define ZR_HAVE_LAYER_WINDOW_EX 1
-#endif
 
 ZR_DataManager::ZR_DataManager()
     : m_handled(false)
@@ -18,16 +15,14 @@ ZR_DataManager::~ZR_DataManager()
 void ZR_DataManager::callUi(unsigned int event, cocos2d::CCObject* data)
 {
     m_handled = false;
-#ifdef ZR_HAVE_LAYER_WINDOW_EX
-    // A window may change the map while handling: walk a copy.
-    std::map<std::string, ZR_LayerWindowEx*> windows = m_windows;
-    for (std::map<std::string, ZR_LayerWindowEx*>::iterator it = windows.begin(); it != windows.end() && !m_handled; ++it)
+    // A window may add or remove entries while it handles the event: each step
+    // looks up the next name after the last one offered in the map as it is now.
+    std::map<std::string, ZR_LayerWindowEx*>::iterator it = m_windows.begin();
+    while (it != m_windows.end() && !m_handled)
     {
+        const std::string name = it->first;
         if (it->second)
             it->second->onMessage(event, data);
+        it = m_windows.upper_bound(name);
     }
-#else
-    (void)event;
-    (void)data;
-#endif
 }

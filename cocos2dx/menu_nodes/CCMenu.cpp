@@ -7,6 +7,7 @@
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
 #include "support/CCPointExtension.h"
+#include "touch_dispatcher/CCScrollingArea.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
@@ -34,6 +35,7 @@ CCMenu* CCMenu::createWithArray(CCArray* pArrayOfItems)
 {
     CCMenu* pRet = new CCMenu();
     if (pRet && pRet->initWithArray(pArrayOfItems)) {
+        pRet->setSwallowsTouches(true);
         pRet->autorelease();
         return pRet;
     }
@@ -92,6 +94,8 @@ bool CCMenu::initWithArray(CCArray* pArrayOfItems)
     }
 
     m_pSelectedItem = NULL;
+    m_pFirstTouchedItem = NULL;
+    m_bDragged = false;
     m_eState = kCCMenuStateWaiting;
 
     setCascadeColorEnabled(true);
@@ -122,6 +126,7 @@ void CCMenu::removeChild(CCNode* child, bool cleanup)
     CCMenuItem* pMenuItem = dynamic_cast<CCMenuItem*>(child);
     CCAssert(pMenuItem != NULL, "Menu only supports MenuItem objects as children");
     if (m_pSelectedItem == pMenuItem && pMenuItem != NULL) m_pSelectedItem = NULL;
+    if (m_pFirstTouchedItem == pMenuItem && pMenuItem != NULL) m_pFirstTouchedItem = NULL;
     CCNode::removeChild(child, cleanup);
 }
 
@@ -131,7 +136,7 @@ void CCMenu::onExit()
         CCMenuItem* item = trackedItem();
         if (item) item->unselected();
         m_pSelectedItem = NULL;
-        m_eState = kCCMenuStateWaiting;
+        endTracking();
     }
     CCLayer::onExit();
 }
@@ -145,7 +150,7 @@ void CCMenu::setHandlerPriority(int newPriority)
 void CCMenu::registerWithTouchDispatcher()
 {
     CCDirector* pDirector = CCDirector::sharedDirector();
-    pDirector->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
+    pDirector->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), m_bSwallowsTouches);
 }
 
 // ---- touches -------------------------------------------------------------
@@ -159,6 +164,32 @@ CCMenuItem* CCMenu::trackedItem()
     return m_pSelectedItem;
 }
 
+bool CCMenu::insideAncestorScrollViews(CCTouch* touch)
+{
+    CCPoint location = touch->getLocation();
+    for (CCNode* c = m_pParent; c != NULL; c = c->getParent()) {
+        CCScrollingArea* area = dynamic_cast<CCScrollingArea*>(c);
+        if (area && !area->getViewRect().containsPoint(location)) return false;
+    }
+    return true;
+}
+
+bool CCMenu::ancestorScrollViewMoved()
+{
+    for (CCNode* c = m_pParent; c != NULL; c = c->getParent()) {
+        CCScrollingArea* area = dynamic_cast<CCScrollingArea*>(c);
+        if (area && area->isTouchMoved()) return true;
+    }
+    return false;
+}
+
+void CCMenu::endTracking()
+{
+    m_pFirstTouchedItem = NULL;
+    m_bDragged = false;
+    m_eState = kCCMenuStateWaiting;
+}
+
 bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
     CC_UNUSED_PARAM(event);
@@ -167,10 +198,13 @@ bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent* event)
     for (CCNode* c = m_pParent; c != NULL; c = c->getParent()) {
         if (c->isVisible() == false) return false;
     }
+    if (!insideAncestorScrollViews(touch)) return false;
 
     m_pSelectedItem = itemForTouch(touch);
     if (m_pSelectedItem) {
         m_eState = kCCMenuStateTrackingTouch;
+        m_pFirstTouchedItem = m_pSelectedItem;
+        m_bDragged = false;
         m_pSelectedItem->selected();
         return true;
     }
@@ -183,15 +217,17 @@ void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent* event)
     CC_UNUSED_PARAM(event);
     CCAssert(m_eState == kCCMenuStateTrackingTouch, "[Menu ccTouchEnded] -- invalid state");
     CCMenuItem* item = trackedItem();
-    m_eState = kCCMenuStateWaiting;
+    const bool dragged = m_bDragged;
+    const bool firstTouched = item != NULL && item == m_pFirstTouchedItem;
+    endTracking();
     if (item) {
         // the callback may remove the item (or the whole menu)
         item->retain();
         item->unselected();
-        item->activate();
+        bool fire = !dragged && (CCDirector::sharedDirector()->getEnableTouchMove() || firstTouched);
+        if (fire) item->activate();
         item->release();
     }
-    m_eState = kCCMenuStateWaiting;
 }
 
 void CCMenu::ccTouchCancelled(CCTouch* touch, CCEvent* event)
@@ -201,7 +237,7 @@ void CCMenu::ccTouchCancelled(CCTouch* touch, CCEvent* event)
     CCAssert(m_eState == kCCMenuStateTrackingTouch, "[Menu ccTouchCancelled] -- invalid state");
     CCMenuItem* item = trackedItem();
     if (item) item->unselected();
-    m_eState = kCCMenuStateWaiting;
+    endTracking();
 }
 
 void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent* event)
@@ -215,6 +251,7 @@ void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent* event)
         m_pSelectedItem = currentItem;
         if (m_pSelectedItem) m_pSelectedItem->selected();
     }
+    if (!m_bDragged && ancestorScrollViewMoved()) m_bDragged = true;
 }
 
 CCMenuItem* CCMenu::itemForTouch(CCTouch* touch)

@@ -19,15 +19,20 @@ enum {
 };
 
 /** A full-window layer of CCMenuItem children. Takes touches one by one at
- * kCCMenuHandlerPriority, swallowing: a touch that begins on an enabled,
- * visible item selects it; the item follows the finger; on touch end the
- * item still under the finger is activated. */
+ * kCCMenuHandlerPriority, swallowing unless switched off before it enters the
+ * scene: a touch that begins on an enabled, visible item selects it; the item
+ * follows the finger; on touch end the item still under the finger is
+ * activated. Inside a scroll view, touches outside the view rectangle are
+ * refused and a touch that scrolled the view activates nothing; with the
+ * director's touch-move switch off only the item touched first can fire. */
 class CC_DLL CCMenu : public CCLayerRGBA
 {
     bool m_bEnabled;
 
 public:
-    CCMenu() : m_bEnabled(false), m_eState(kCCMenuStateWaiting), m_pSelectedItem(NULL) {}
+    CCMenu()
+        : m_bEnabled(false), m_eState(kCCMenuStateWaiting), m_pSelectedItem(NULL), m_pFirstTouchedItem(NULL),
+          m_bDragged(false), m_bSwallowsTouches(true) {}
     virtual ~CCMenu() {}
 
     static CCMenu* create();
@@ -78,14 +83,27 @@ public:
     virtual bool isEnabled() { return m_bEnabled; }
     virtual void setEnabled(bool value) { m_bEnabled = value; }
 
+    /** Whether the touches the menu takes are swallowed; read when the menu
+     * registers with the touch dispatcher (on entering the scene). */
+    virtual bool getSwallowsTouches() { return m_bSwallowsTouches; }
+    virtual void setSwallowsTouches(bool swallows) { m_bSwallowsTouches = swallows; }
+
 protected:
     /** First visible, enabled item (array order) under the touch, or NULL. */
     CCMenuItem* itemForTouch(CCTouch* touch);
     /** The selected item, or NULL when it is no longer a child of this menu. */
     CCMenuItem* trackedItem();
+    /** Every ancestor scroll view holds the touch in its view rectangle. */
+    bool insideAncestorScrollViews(CCTouch* touch);
+    /** Some ancestor scroll view is being scrolled by the touch. */
+    bool ancestorScrollViewMoved();
+    void endTracking();
 
     tCCMenuState m_eState;
     CCMenuItem* m_pSelectedItem;
+    CCMenuItem* m_pFirstTouchedItem;  // not retained; compared only
+    bool m_bDragged;
+    bool m_bSwallowsTouches;
 };
 
 NS_CC_END

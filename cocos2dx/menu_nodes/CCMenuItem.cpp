@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "actions/CCActionInterval.h"
+#include "base_nodes/SoundDelegate.h"
 #include "cocoa/CCArray.h"
 #include "support/CCPointExtension.h"
 
@@ -10,6 +11,9 @@ NS_CC_BEGIN
 
 static const unsigned int kCurrentItem = 0xc0c05001;
 static const unsigned int kZoomActionTag = 0xc0c05002;
+static const unsigned int kPressScaleActionTag = 0xc0c05003;
+static const float kPressScale = 0.8f;
+static const float kPressScaleSeconds = 0.1f;
 
 static const int kNormalTag = 0x1;
 static const int kSelectedTag = 0x2;
@@ -56,7 +60,37 @@ void CCMenuItem::unselected()
 
 void CCMenuItem::activate()
 {
-    if (m_bEnabled && m_pListener && m_pfnSelector) (m_pListener->*m_pfnSelector)(this);
+    if (!m_bEnabled) return;
+    // the selector may remove the item
+    retain();
+    if (m_pListener && m_pfnSelector) (m_pListener->*m_pfnSelector)(this);
+    executePlaySound(this);
+    release();
+}
+
+// The node's MenuSd, created (and stored) when it holds none.
+static MenuSd* menuSoundDelegate(CCObject*& slot)
+{
+    MenuSd* sd = dynamic_cast<MenuSd*>(slot);
+    if (sd == NULL) {
+        sd = new MenuSd();
+        CC_SAFE_RELEASE(slot);
+        slot = sd;
+    }
+    return sd;
+}
+
+void CCMenuItem::setSoundFile(std::string path)
+{
+    menuSoundDelegate(m_pSoundDelegate)->setTargetSound(path);
+}
+
+void CCMenuItem::executePlaySound(CCObject* sender)
+{
+    MenuSd* sd = menuSoundDelegate(m_pSoundDelegate);
+    sd->retain();
+    sd->execute(sender);
+    sd->release();
 }
 
 void CCMenuItem::setEnabled(bool enabled)
@@ -306,6 +340,18 @@ void CCMenuItemSprite::selected()
 {
     CCMenuItem::selected();
 
+    if (m_bIsScale) {
+        CCAction* running = getActionByTag(kPressScaleActionTag);
+        if (running)
+            stopAction(running);  // still growing back: keep the scale from before
+        else
+            m_fOriginalScale = getScale();
+        CCAction* shrink = CCScaleTo::create(kPressScaleSeconds, m_fOriginalScale * kPressScale);
+        shrink->setTag(kPressScaleActionTag);
+        runAction(shrink);
+        m_bPressScaled = true;
+    }
+
     if (m_pNormalImage) {
         if (m_pDisabledImage) m_pDisabledImage->setVisible(false);
 
@@ -321,6 +367,13 @@ void CCMenuItemSprite::selected()
 void CCMenuItemSprite::unselected()
 {
     CCMenuItem::unselected();
+    if (m_bPressScaled) {
+        m_bPressScaled = false;
+        stopActionByTag(kPressScaleActionTag);
+        CCAction* grow = CCScaleTo::create(kPressScaleSeconds, m_fOriginalScale);
+        grow->setTag(kPressScaleActionTag);
+        runAction(grow);
+    }
     if (m_pNormalImage) {
         m_pNormalImage->setVisible(true);
         if (m_pSelectedImage) m_pSelectedImage->setVisible(false);

@@ -12,7 +12,8 @@ class CCArray;
 #define kCCItemSize 32
 
 /** A button of a CCMenu. activate() calls (target->*selector)(this) when the
- * item is enabled; the target is not retained. Anchor (0.5, 0.5). */
+ * item is enabled, then plays its click; the target is not retained.
+ * Anchor (0.5, 0.5). */
 class CC_DLL CCMenuItem : public CCNodeRGBA
 {
 protected:
@@ -40,6 +41,11 @@ public:
     virtual bool isSelected();
 
     void setTarget(CCObject* rec, SEL_MenuHandler selector);
+
+    /** The item's own click sound; empty: the default click. */
+    virtual void setSoundFile(std::string path);
+    /** Plays the item's click. */
+    virtual void executePlaySound(CCObject* sender);
 
 protected:
     CCObject* m_pListener;
@@ -79,11 +85,14 @@ protected:
 
 /** An item made of up to three nodes: normal, selected and disabled images
  * (children, anchor (0, 0)); its size is the normal image's. CCMenuItemImage
- * derives from it. */
+ * derives from it. While pressed it shrinks to 0.8 of its scale in 0.1 s and
+ * grows back in 0.1 s on release, unless setIsScale(false). */
 class CC_DLL CCMenuItemSprite : public CCMenuItem
 {
 public:
-    CCMenuItemSprite() : m_pNormalImage(NULL), m_pSelectedImage(NULL), m_pDisabledImage(NULL) {}
+    CCMenuItemSprite()
+        : m_pNormalImage(NULL), m_pSelectedImage(NULL), m_pDisabledImage(NULL), m_bIsScale(true),
+          m_bPressScaled(false), m_fOriginalScale(1.0f) {}
 
     static CCMenuItemSprite* create(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite = NULL);
     static CCMenuItemSprite* create(CCNode* normalSprite, CCNode* selectedSprite, CCObject* target, SEL_MenuHandler selector);
@@ -101,6 +110,10 @@ public:
     virtual void unselected();
     virtual void setEnabled(bool bEnabled);
 
+    /** The press-scale effect (on by default). */
+    virtual void setIsScale(bool scale) { m_bIsScale = scale; }
+    virtual bool getIsScale() { return m_bIsScale; }
+
     virtual void setOpacityModifyRGB(bool bValue) { CC_UNUSED_PARAM(bValue); }
     virtual bool isOpacityModifyRGB(void) { return false; }
 
@@ -110,6 +123,9 @@ protected:
     CCNode* m_pNormalImage;
     CCNode* m_pSelectedImage;
     CCNode* m_pDisabledImage;
+    bool m_bIsScale;
+    bool m_bPressScaled;  // a press shrank the item; the release restores it
+    float m_fOriginalScale;
 };
 
 /** Cycles through sub-items on each activation; shows the current one. */

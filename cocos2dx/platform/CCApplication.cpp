@@ -8,6 +8,7 @@
 
 #include "CCDirector.h"
 #include "platform/CCEGLView.h"
+#include "platform/CCFileUtils.h"
 
 NS_CC_BEGIN
 
@@ -28,6 +29,13 @@ CCApplication::~CCApplication()
 CCApplication* CCApplication::sharedApplication()
 {
     return sm_pSharedApplication;
+}
+
+void CCApplication::setResourceRootPath(const std::string& rootResDir)
+{
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    files->setDefaultResourceRootPath(rootResDir);
+    m_resourceRootPath = files->getDefaultResourceRootPath();
 }
 
 void CCApplication::setAnimationInterval(double interval)

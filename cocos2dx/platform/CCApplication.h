@@ -1,6 +1,8 @@
 #ifndef __CC_APPLICATION_LINUX_H__
 #define __CC_APPLICATION_LINUX_H__
 
+#include <string>
+
 #include "platform/CCApplicationProtocol.h"
 
 NS_CC_BEGIN
@@ -23,12 +25,17 @@ public:
 
     static CCApplication* sharedApplication();
 
+    /** Makes rootResDir the file utilities' default resource root (see CCFileUtils). */
+    void setResourceRootPath(const std::string& rootResDir);
+    const std::string& getResourceRootPath() const { return m_resourceRootPath; }
+
     /** From the LANG environment variable (English when unknown). */
     virtual ccLanguageType getCurrentLanguage();
     virtual TargetPlatform getTargetPlatform();
 
 protected:
     double m_dAnimationInterval;
+    std::string m_resourceRootPath;
     static CCApplication* sm_pSharedApplication;
 };
 

@@ -498,6 +498,28 @@ void CCFileUtils::addSearchResolutionsOrder(const char* order)
     m_searchResolutionsOrderArray.push_back(dir);
 }
 
+void CCFileUtils::setDefaultResourceRootPath(const std::string& path)
+{
+    std::string root = path.empty() ? std::string("./") : path;
+    char cwd[PATH_MAX];
+    if (!isAbsolutePath(root) && getcwd(cwd, sizeof(cwd)))
+        root = withTrailingSlash(cwd) + root;
+    root = withTrailingSlash(root);
+    std::lock_guard<std::recursive_mutex> lock(m_cacheMutex);
+    bool replaced = false;
+    for (size_t i = 0; i < m_searchPathArray.size(); ++i) {
+        if (m_searchPathArray[i] == m_strDefaultResRootPath) {
+            m_searchPathArray[i] = root;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        m_searchPathArray.push_back(root);
+    m_strDefaultResRootPath = root;
+    m_fullPathCache.clear();
+    m_reportedMissing.clear();
+}
+
 const std::vector<std::string>& CCFileUtils::getSearchResolutionsOrder()
 {
     return m_searchResolutionsOrderArray;

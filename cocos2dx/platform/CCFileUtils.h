@@ -104,6 +104,12 @@ public:
 
     /** The default resource root (always the last resort among the search paths). */
     const std::string& getDefaultResourceRootPath() const { return m_strDefaultResRootPath; }
+    /**
+     * Replaces the default resource root (a relative path is taken from the working
+     * directory). Relative search paths added afterwards are taken from it; those
+     * already added stay as they were resolved.
+     */
+    void setDefaultResourceRootPath(const std::string& path);
 
 protected:
     CCFileUtils();

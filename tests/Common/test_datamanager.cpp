@@ -4,10 +4,13 @@
 #include "SerBuffer.h"
 #include "Util.h"
 #include "ZR_DataManager.h"
+#include "Game/Window/ZR_LayerWindowEx.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 TEST(Util, NumberStrings)
 {
@@ -77,4 +80,62 @@ TEST(DataManager, CallUiWithNoWindowsOnlyClearsHandled)
     manager.callUi(1, nullptr);
     EXPECT_FALSE(manager.m_handled);
     EXPECT_TRUE(manager.m_windows.empty());
+}
+
+namespace {
+
+// A window that records the events offered to it and may act on the manager.
+class EventWindow : public ZR_LayerWindowEx
+{
+public:
+    EventWindow(const std::string& name, std::vector<std::string>* log, ZR_DataManager* manager)
+        : m_name(name), m_log(log), m_manager(manager)
+    {
+    }
+    virtual void onMessage(unsigned int id, cocos2d::CCObject* data)
+    {
+        m_log->push_back(m_name + ":" + std::to_string(id) + (data ? "+" : ""));
+        if (onEvent)
+            onEvent(m_manager);
+    }
+    std::function<void(ZR_DataManager*)> onEvent;
+
+private:
+    std::string m_name;
+    std::vector<std::string>* m_log;
+    ZR_DataManager* m_manager;
+};
+
+}  // namespace
+
+TEST(DataManager, CallUiOffersTheEventInNameOrderUntilHandled)
+{
+    ZR_DataManager manager;
+    std::vector<std::string> log;
+    EventWindow c("c", &log, &manager), a("a", &log, &manager), b("b", &log, &manager), d("d", &log, &manager);
+    manager.m_windows["c"] = &c;
+    manager.m_windows["a"] = &a;
+    manager.m_windows["d"] = &d;
+    manager.m_windows["b"] = &b;
+    manager.m_windows["bb"] = nullptr;
+    c.onEvent = [](ZR_DataManager* m) { m->m_handled = true; };
+
+    cocos2d::CCObject payload;
+    manager.m_handled = true;
+    manager.callUi(7, &payload);
+    EXPECT_EQ((std::vector<std::string>{"a:7+", "b:7+", "c:7+"}), log);
+    EXPECT_TRUE(manager.m_handled);
+
+    // A window that changes the map while it handles: a removed window is not
+    // offered the event, one added after the current name is.
+    log.clear();
+    c.onEvent = nullptr;
+    EventWindow e("e", &log, &manager);
+    a.onEvent = [&](ZR_DataManager* m) {
+        m->m_windows.erase("b");
+        m->m_windows["e"] = &e;
+    };
+    manager.callUi(8, nullptr);
+    EXPECT_EQ((std::vector<std::string>{"a:8", "c:8", "d:8", "e:8"}), log);
+    EXPECT_FALSE(manager.m_handled);
 }

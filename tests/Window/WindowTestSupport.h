@@ -1,75 +1,74 @@
-#ifndef ZR_TESTS_WINDOW_SUPPORT_H
-#define ZR_TESTS_WINDOW_SUPPORT_H
+#ifndef ZR_TESTS_WINDOW_TEST_SUPPORT_H
+#define ZR_TESTS_WINDOW_TEST_SUPPORT_H
 
-// Shared pieces of the dialog tests: the shipped layouts on the search paths,
-// a fresh running scene, frames by hand and touches through the dispatcher.
+// Windows that count their refreshes and report their destruction, and a
+// fixture with a fresh running scene and a role above or at the tutorial level.
 
-#include <string>
+#include <gtest/gtest.h>
 
+#include "Game/Reward/ZR_TutorialManager.h"
+#include "Game/Role/ZR_RoleData.h"
+#include "Game/Window/ZR_LayerWindow.h"
 #include "NodesStage.h"
 #include "cocos2d.h"
 
-#if __has_include("ShippedResources.h")
-#include "ShippedResources.h"
-#define ZR_HAVE_SHIPPED_RESOURCES 1
-#endif
+namespace zrtest {
 
-namespace window_test {
-
-// True when the published resources are there (else the caller skips).
-inline bool useShippedLayouts()
+class CountingWindow : public ZR_LayerWindow
 {
-#ifdef ZR_HAVE_SHIPPED_RESOURCES
-    zrtest::UseShippedResources();
-    return cocos2d::CCFileUtils::sharedFileUtils()->isFileExist(
-        cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename("ccbfiles/gui_warning_messagebox.ccbi"));
-#else
-    return false;
-#endif
-}
+public:
+    static CountingWindow* create(bool* destroyed = nullptr)
+    {
+        CountingWindow* window = new CountingWindow();
+        window->init();
+        window->m_destroyed = destroyed;
+        if (destroyed)
+            *destroyed = false;
+        window->autorelease();
+        return window;
+    }
+    virtual ~CountingWindow()
+    {
+        if (m_destroyed)
+            *m_destroyed = true;
+    }
+    virtual void onResetWnd()
+    {
+        ZR_LayerWindow::onResetWnd();
+        ++resets;
+        if (dirtyInReset)
+            dirty();
+    }
 
-// Frames of `dt` through the director's main loop, `seconds` worth.
-inline void runSeconds(float seconds, float dt = 0.05f)
-{
-    int n = (int)(seconds / dt + 0.5f);
-    zr_test::runFrames(n, dt);
-}
+    int resets = 0;
+    bool dirtyInReset = false;
 
-// One touch in design coordinates (y up) through the touch dispatcher.
-struct Finger {
-    cocos2d::CCTouch* touch;
-    Finger() : touch(new cocos2d::CCTouch()) { touch->setTouchInfo(0, 0, 0); }
-    ~Finger() { touch->release(); }
-    void at(float x, float y) { touch->setTouchInfo(touch->getID(), x, 640 - y); }
-    void send(int phase)
-    {
-        cocos2d::CCSet set;
-        set.addObject(touch);
-        cocos2d::CCTouchDispatcher* d = cocos2d::CCDirector::sharedDirector()->getTouchDispatcher();
-        if (phase == 0) d->touchesBegan(&set, NULL);
-        else if (phase == 1) d->touchesMoved(&set, NULL);
-        else d->touchesEnded(&set, NULL);
-    }
-    void tap(float x, float y)
-    {
-        at(x, y);
-        send(0);
-        send(2);
-    }
-    void tap(cocos2d::CCNode* node)
-    {
-        cocos2d::CCRect box = node->boundingBox();
-        cocos2d::CCPoint mid(box.getMidX(), box.getMidY());
-        mid = node->getParent() ? node->getParent()->convertToWorldSpace(mid) : mid;
-        tap(mid.x, mid.y);
-    }
+private:
+    bool* m_destroyed = nullptr;
 };
 
-}  // namespace window_test
+// A running empty scene; the role at level 20 (no tutorial) unless a test says otherwise.
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        scene = zr_test::presentEmptyScene();
+        ZR_RoleData::getInstance()->setLevel(20);
+    }
+    void TearDown() override
+    {
+        scene->removeAllChildrenWithCleanup(true);
+        zr_test::runFrame(0.0f);
+        ZR_TutorialManager::destroyInstance();
+        ZR_RoleData::destroyInstance();
+        cocos2d::CCDirector::sharedDirector()->setEnableTouchMove(true);
+    }
+    static void frames(int n) { zr_test::runFrames(n, 1.0f / 60); }
 
-#define ZR_REQUIRE_SHIPPED_LAYOUTS()                                                       \
-    do {                                                                                   \
-        if (!window_test::useShippedLayouts()) GTEST_SKIP() << "shipped resources absent"; \
-    } while (0)
+    cocos2d::CCScene* scene = nullptr;
+};
+
+}  // namespace zrtest
 
 #endif

@@ -1,7 +1,7 @@
 // Music and sound effects: the stored switches, the remembered track, the
 // switched-off effect id, the volume fades and the click player.
 
-#include "WindowTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include "Game/Window/ZR_Audio.h"
 #include "Game/Window/ZR_AudioSink.h"

@@ -2,7 +2,7 @@
 // saved picture. Texts are left out of the comparison: their glyphs come from
 // the machine's fonts.
 
-#include "WindowTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"

@@ -1,7 +1,7 @@
 // The dialog service on the running scene: wait box, message box, lite notice,
 // touch blocker and text-entry box, with the shipped layouts.
 
-#include "WindowTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"

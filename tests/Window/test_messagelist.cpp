@@ -1,7 +1,7 @@
 // The floating message list over a host: units rise into their slots one step
 // apart, stay, leave in order, and the host hears once when the last has gone.
 
-#include "WindowTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include "Game/Window/ZR_MessageList.h"
 #include "ZR_TextMgr.h"

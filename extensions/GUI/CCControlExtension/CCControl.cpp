@@ -11,7 +11,7 @@ NS_CC_EXT_BEGIN
 CCControl::CCControl()
     : m_bEnabled(false), m_bSelected(false), m_bHighlighted(false), m_bHasVisibleParents(false),
       m_bIsOpacityModifyRGB(false), m_pDispatchTable(NULL), m_nDefaultTouchPriority(1),
-      m_eState(CCControlStateNormal)
+      m_eState(CCControlStateNormal), m_bSwallowsTouches(true)
 {
 }
 
@@ -58,7 +58,7 @@ void CCControl::onExit()
 
 void CCControl::registerWithTouchDispatcher()
 {
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), m_bSwallowsTouches);
 }
 
 void CCControl::sendActionsForControlEvents(CCControlEvent controlEvents)

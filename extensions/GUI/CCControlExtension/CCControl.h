@@ -76,6 +76,11 @@ public:
     /** Inside the bounding box (in the parent's space). */
     virtual bool isTouchInside(CCTouch* touch);
 
+    /** Whether the touches the control takes are swallowed; read when the
+     * control registers with the touch dispatcher (on entering the scene). */
+    virtual bool getSwallowsTouches() { return m_bSwallowsTouches; }
+    virtual void setSwallowsTouches(bool swallows) { m_bSwallowsTouches = swallows; }
+
     virtual int getDefaultTouchPriority() const { return m_nDefaultTouchPriority; }
     virtual void setDefaultTouchPriority(int priority) { m_nDefaultTouchPriority = priority; }
 
@@ -93,6 +98,7 @@ protected:
     CCDictionary* m_pDispatchTable;
     int m_nDefaultTouchPriority;
     CCControlState m_eState;
+    bool m_bSwallowsTouches;
 };
 
 NS_CC_EXT_END

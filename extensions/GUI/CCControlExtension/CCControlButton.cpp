@@ -2,10 +2,13 @@
 #include "CCControlUtils.h"
 
 #include "actions/CCActionInterval.h"
+#include "base_nodes/SoundDelegate.h"
 #include "cocoa/CCDictionary.h"
 #include "label_nodes/CCLabelBMFont.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "support/CCPointExtension.h"
+#include "touch_dispatcher/CCScrollingArea.h"
+#include "touch_dispatcher/CCTouch.h"
 
 NS_CC_EXT_BEGIN
 
@@ -460,6 +463,14 @@ bool CCControlButton::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
 {
     CC_UNUSED_PARAM(pEvent);
     if (!isTouchInside(pTouch) || !isEnabled() || !isVisible() || !hasVisibleParents()) return false;
+    // inside a scroll view only the part within its view rectangle is touchable
+    const CCPoint location = pTouch->getLocation();
+    for (CCNode* c = getParent(); c != NULL; c = c->getParent())
+    {
+        if (!c->isVisible()) return false;
+        CCScrollingArea* area = dynamic_cast<CCScrollingArea*>(c);
+        if (area && !area->getViewRect().containsPoint(location)) return false;
+    }
     m_isPushed = true;
     setHighlighted(true);
     sendActionsForControlEvents(CCControlEventTouchDown);
@@ -500,8 +511,43 @@ void CCControlButton::ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent)
     CC_UNUSED_PARAM(pEvent);
     m_isPushed = false;
     setHighlighted(false);
-    if (isTouchInside(pTouch)) sendActionsForControlEvents(CCControlEventTouchUpInside);
-    else sendActionsForControlEvents(CCControlEventTouchUpOutside);
+    if (isTouchInside(pTouch))
+    {
+        retain();  // a handler may release the button
+        executePlaySound(this);
+        sendActionsForControlEvents(CCControlEventTouchUpInside);
+        release();
+    }
+    else
+    {
+        sendActionsForControlEvents(CCControlEventTouchUpOutside);
+    }
+}
+
+// The node's ButtonSd, created (and stored) when it holds none.
+static ButtonSd* buttonSoundDelegate(CCObject*& slot)
+{
+    ButtonSd* sd = dynamic_cast<ButtonSd*>(slot);
+    if (sd == NULL)
+    {
+        sd = new ButtonSd();
+        CC_SAFE_RELEASE(slot);
+        slot = sd;
+    }
+    return sd;
+}
+
+void CCControlButton::setSoundFile(std::string path)
+{
+    buttonSoundDelegate(m_pSoundDelegate)->setTargetSound(path);
+}
+
+void CCControlButton::executePlaySound(CCObject* sender)
+{
+    ButtonSd* sd = buttonSoundDelegate(m_pSoundDelegate);
+    sd->retain();
+    sd->execute(sender);
+    sd->release();
 }
 
 void CCControlButton::ccTouchCancelled(CCTouch* pTouch, CCEvent* pEvent)

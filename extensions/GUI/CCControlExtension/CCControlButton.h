@@ -78,6 +78,11 @@ public:
     virtual void ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent);
     virtual void ccTouchCancelled(CCTouch* pTouch, CCEvent* pEvent);
 
+    /** The button's own click sound; empty: the default click. */
+    virtual void setSoundFile(std::string path);
+    /** Plays the button's click. */
+    virtual void executePlaySound(CCObject* sender);
+
     /** The state's title, else the normal state's (NULL if none). */
     virtual CCString* getTitleForState(CCControlState state);
     virtual void setTitleForState(CCString* title, CCControlState state);

@@ -38,7 +38,7 @@ CCScrollView::CCScrollView()
     : m_fZoomScale(0.0f), m_fMinZoomScale(0.0f), m_fMaxZoomScale(0.0f), m_pDelegate(NULL),
       m_eDirection(kCCScrollViewDirectionBoth), m_bDragging(false), m_pContainer(NULL), m_bTouchMoved(false),
       m_bBounceable(false), m_bClippingToBounds(false), m_fTouchLength(0.0f), m_pTouches(NULL),
-      m_fMinScale(0.0f), m_fMaxScale(0.0f), m_bScissorRestored(false)
+      m_fMinScale(0.0f), m_fMaxScale(0.0f), m_bScissorRestored(false), m_bSwaller(true)
 {
 }
 
@@ -103,7 +103,7 @@ bool CCScrollView::init()
 
 void CCScrollView::registerWithTouchDispatcher()
 {
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, CCLayer::getTouchPriority(), false);
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, CCLayer::getTouchPriority(), m_bSwaller);
 }
 
 bool CCScrollView::isNodeVisible(CCNode* node)
@@ -502,6 +502,13 @@ void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent* event)
         if (m_eDirection == kCCScrollViewDirectionVertical) dis = moveDistance.y;
         else if (m_eDirection == kCCScrollViewDirectionHorizontal) dis = moveDistance.x;
         else dis = sqrtf(moveDistance.x * moveDistance.x + moveDistance.y * moveDistance.y);
+
+        // the touch-move switch freezes every scroll view
+        if (!CCDirector::sharedDirector()->getEnableTouchMove())
+        {
+            m_bTouchMoved = false;
+            return;
+        }
 
         if (!m_bTouchMoved && fabsf(convertDistanceFromPointToInch(dis)) < MOVE_INCH)
         {

@@ -3,6 +3,7 @@
 
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "ExtensionMacros.h"
+#include "touch_dispatcher/CCScrollingArea.h"
 
 NS_CC_BEGIN
 class CCArray;
@@ -32,7 +33,7 @@ public:
  * A window onto a larger container that the touch drags, with deceleration, bounce and
  * clipping to the view rectangle. Children added to the view go to the container.
  */
-class CCScrollView : public CCLayer
+class CCScrollView : public CCLayer, public CCScrollingArea
 {
 public:
     CCScrollView();
@@ -63,7 +64,7 @@ public:
     void resume(CCObject* sender);
 
     bool isDragging() { return m_bDragging; }
-    bool isTouchMoved() { return m_bTouchMoved; }
+    virtual bool isTouchMoved() { return m_bTouchMoved; }
     bool isBounceable() { return m_bBounceable; }
     void setBounceable(bool bBounceable) { m_bBounceable = bBounceable; }
 
@@ -100,7 +101,12 @@ public:
     void setTouchEnabled(bool e);
 
     /** The view rectangle in world coordinates. */
-    CCRect getViewRect();
+    virtual CCRect getViewRect();
+
+    /** Whether the touches the view takes are swallowed; read when the view
+     * registers with the touch dispatcher (on entering the scene). */
+    virtual bool getSwaller() { return m_bSwaller; }
+    virtual void setSwaller(bool swallows) { m_bSwaller = swallows; }
 
 protected:
     void relocateContainer(bool animated);
@@ -132,6 +138,7 @@ protected:
     float m_fMaxScale;
     CCRect m_tParentScissorRect;
     bool m_bScissorRestored;
+    bool m_bSwaller;
 };
 
 NS_CC_EXT_END

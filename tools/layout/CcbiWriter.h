@@ -1,8 +1,8 @@
-#ifndef ZR_TESTS_CCBI_WRITER_H
-#define ZR_TESTS_CCBI_WRITER_H
+#ifndef ZR_TOOLS_CCBI_WRITER_H
+#define ZR_TOOLS_CCBI_WRITER_H
 
 // CcbiWriter: builds ".ccbi" layout bytes (format version 5, the one the layout reader takes)
-// from a short C++ description, for tests that need a layout.
+// from a short C++ description; used by the layout compiler zr_layout and by tests.
 //
 //   ccbi::Document doc("CCLayer");                    // the root node's class
 //   ccbi::Node& root = doc.root();

@@ -1,0 +1,30 @@
+#ifndef __ZR_ROLEDATA_H__
+#define __ZR_ROLEDATA_H__
+
+#include "cocoa/CCObject.h"
+
+// The player's role: level and the role's other state, kept from the server's
+// role replies.
+class ZR_RoleData : public cocos2d::CCObject
+{
+public:
+    // The singleton, made on first use.
+    static ZR_RoleData* getInstance();
+    // Destroys the singleton if there is one.
+    static void destroyInstance();
+
+    // The role's level.
+    virtual unsigned short getLevel();
+    virtual void setLevel(unsigned short level);
+
+protected:
+    ZR_RoleData();
+    virtual ~ZR_RoleData();
+
+    unsigned short m_Level;
+
+private:
+    static ZR_RoleData* s_pInstance;
+};
+
+#endif

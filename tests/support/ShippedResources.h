@@ -1,0 +1,23 @@
+#ifndef ZR_TEST_SHIPPED_RESOURCES_H
+#define ZR_TEST_SHIPPED_RESOURCES_H
+
+// The resources the build publishes from resources/ (target zr_resources, built
+// before every test program), for tests that load the shipped layouts, tables,
+// texts and images.
+
+#include <string>
+
+namespace zrtest {
+
+// The published folder ".../resources/resources-iphonehd/" (with a trailing '/').
+const std::string& ShippedResourcesDir();
+
+// Puts ShippedResourcesDir() on the engine's search paths (appended) unless it is
+// already there; call it in each test that needs it, since tests may replace the
+// search paths. Files written with WriteDataFile keep precedence when the fixture
+// folder was put on the paths first.
+void UseShippedResources();
+
+}  // namespace zrtest
+
+#endif
