@@ -126,6 +126,10 @@ TEST_F(DialogTest, LaterWaitBoxReplacesTheEarlierAndKeepsItsOwnTime)
     runSeconds(40.1f);  // 60.1 s: fading
     EXPECT_EQ(second, scene->getChildByTag(kZRMessageBoxTag));
     EXPECT_LT(second->getOpacity(), 255);
+    ASSERT_GT(second->getChildrenCount(), 0u);
+    CCRGBAProtocol* content = dynamic_cast<CCRGBAProtocol*>((CCObject*)second->getChildren()->objectAtIndex(0));
+    ASSERT_NE(nullptr, content);
+    EXPECT_LT(content->getDisplayedOpacity(), 255) << "the fade reaches what the box shows";
     runSeconds(0.2f);
     EXPECT_EQ(0, countTagged(kZRMessageBoxTag));
 }
