@@ -426,3 +426,29 @@ TEST_F(DialogTest, TextEntryBoxWithoutDelegateOnlyCloses)
 }
 
 }  // namespace
+
+namespace {
+
+// Without its layout a box is not made, and the service shows nothing.
+TEST(DialogLayouts, MissingLayoutsGiveNoBoxAndNoCrash)
+{
+    CCScene* scene = zr_test::presentEmptyScene();
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    std::vector<std::string> saved = files->getSearchPaths();
+    files->setSearchPaths(std::vector<std::string>{"/nonexistent-zr-dialogs/"});
+    EXPECT_EQ(nullptr, ZR_MessageBox2::create());
+    EXPECT_EQ(nullptr, ZR_MessageBox3::create());
+    EXPECT_EQ(nullptr, ZR_MessageBox4::create());
+    EXPECT_EQ(nullptr, ZR_MessageBox5::create());
+    ZR_Message* dialogs = ZR_Message::sharedZR_Message();
+    dialogs->showMessage("", 5.0f);
+    dialogs->showMessage(1.0f);
+    dialogs->showMessage("notice");
+    dialogs->showMessage("t", "x", "ok");
+    dialogs->showEditBox("t", "p", "ok", nullptr);
+    files->setSearchPaths(saved);
+    EXPECT_EQ(0u, scene->getChildrenCount());
+    zr_test::runFrame(0.0f);
+}
+
+}  // namespace
