@@ -10,6 +10,7 @@
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 #include "cocos-ext.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,15 @@ public:
     }
 };
 
+int countEffectLabels(CCNode* node)
+{
+    int n = dynamic_cast<CCLabelFX*>(node) ? 1 : 0;
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        n += countEffectLabels((CCNode*)children->objectAtIndex(i));
+    return n;
+}
+
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -120,6 +130,7 @@ TEST_F(DialogTest, LaterWaitBoxReplacesTheEarlierAndKeepsItsOwnTime)
     EXPECT_TRUE(second->isTouchEnabled());
     EXPECT_FLOAT_EQ(480.0f, second->getPositionX());
     EXPECT_FLOAT_EQ(320.0f, second->getPositionY());
+    EXPECT_EQ(1, countEffectLabels(second)) << "the layout's \"message\" is an effect label";
 
     runSeconds(20.0f);
     EXPECT_EQ(second, scene->getChildByTag(kZRMessageBoxTag)) << "the 15 s delay went with the first box";

@@ -7,6 +7,7 @@
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"

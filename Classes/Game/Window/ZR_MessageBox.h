@@ -14,6 +14,7 @@
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 
 namespace cocos2d {
+class CCLabelFX;
 class CCLabelTTF;
 namespace extension {
 class CCBAnimationManager;
@@ -108,7 +109,7 @@ public:
     cocos2d::extension::CCBAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
 
 private:
-    cocos2d::CCNode* m_message;
+    cocos2d::CCLabelFX* m_message;  // bound, never written
     cocos2d::extension::CCBAnimationManager* m_pAnimationManager;
 };
 
