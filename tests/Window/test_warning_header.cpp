@@ -1,6 +1,7 @@
 // The broadcast header: decoding of the eight broadcasts, the queue, the lines
 // they make and their scroll across the strip.
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -109,8 +110,13 @@ class HeaderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        zrtest::DataFixtureDir();  // fixtures before the shipped files
         zrtest::UseShippedResources();
+        // Fixtures before the shipped files, whichever test added either first.
+        CCFileUtils* files = CCFileUtils::sharedFileUtils();
+        std::vector<std::string> paths = files->getSearchPaths();
+        paths.erase(std::remove(paths.begin(), paths.end(), zrtest::DataFixtureDir()), paths.end());
+        paths.insert(paths.begin(), zrtest::DataFixtureDir());
+        files->setSearchPaths(paths);
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
         scene = zr_test::presentEmptyScene();
         loadTemplates();

@@ -8,10 +8,14 @@
 
 #include "ZR_ChapterData.h"
 #include "ZR_DungeonData.h"
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 
 USING_NS_CC;
+USING_NS_CC_EXT;
 
 namespace {
 
@@ -48,6 +52,9 @@ void readRow(xmlDocPtr doc, xmlNodePtr row, const char* const (&columns)[N], F t
     }
 }
 
+
+const unsigned short kChapterManagerReplies[] = {10202};
+
 }  // namespace
 
 ZR_ChapterManager* ZR_ChapterManager::s_pInstance = nullptr;
@@ -75,10 +82,18 @@ void ZR_ChapterManager::destroyInstance()
 ZR_ChapterManager::ZR_ChapterManager()
     : m_pChapterArray(new CCArray())
 {
+    SocketClient* client = SocketClient::getInstance();
+    for (unsigned short id : kChapterManagerReplies)
+        client->registerResponseObject(id, callfuncND_selector(ZR_ChapterManager::onServerMsgRecv), this);
 }
 
 ZR_ChapterManager::~ZR_ChapterManager()
 {
+    if (SocketClient::isAlive())
+    {
+        for (unsigned short id : kChapterManagerReplies)
+            SocketClient::getInstance()->unregisterResponseObject(id, this);
+    }
     for (std::map<unsigned short, CCArray*>::iterator it = m_dungeonMap.begin(); it != m_dungeonMap.end(); ++it)
         it->second->release();
     m_dungeonMap.clear();
@@ -162,4 +177,22 @@ CCArray* ZR_ChapterManager::getDungeonArrayByChapterID(unsigned short chapterId)
     if (!initDungeonsByChapterID(chapterId))
         return nullptr;
     return m_dungeonMap[chapterId];
+}
+
+void ZR_ChapterManager::cs_battle_progress()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(10201);
+    data->WriteEnd();
+    request->setTag(10202);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_ChapterManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+{
+    // The replies are not decoded yet.
 }

@@ -5,7 +5,7 @@
 
 #include "cocoa/CCObject.h"
 
-namespace cocos2d { class CCArray; }
+namespace cocos2d { class CCArray; class CCNode; }
 class ZR_ChapterData;
 
 // The campaign: the chapters of the normal tier and, loaded when first asked
@@ -32,6 +32,10 @@ public:
     // The chapter's ZR_DungeonData records in table order, loaded on first
     // request; null when they cannot be loaded.
     cocos2d::CCArray* getDungeonArrayByChapterID(unsigned short chapterId);
+
+    // Request 10201, answered by 10202.
+    void cs_battle_progress();
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
     ZR_ChapterManager();

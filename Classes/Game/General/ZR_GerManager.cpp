@@ -6,14 +6,20 @@
 
 #include "GerData.h"
 #include "GerTemplete.h"
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 
 USING_NS_CC;
+USING_NS_CC_EXT;
 
 ZR_GerManager* ZR_GerManager::s_pGerManager = nullptr;
 
 namespace {
+
+const unsigned short kGerManagerReplies[] = {10402, 14027, 14502};
 
 std::string attributeText(xmlAttrPtr attr)
 {
@@ -93,10 +99,18 @@ ZR_GerManager::ZR_GerManager()
 {
     m_pGerDataArray->init();
     initTemplete("xml/general.xml");
+    SocketClient* client = SocketClient::getInstance();
+    for (unsigned short id : kGerManagerReplies)
+        client->registerResponseObject(id, callfuncND_selector(ZR_GerManager::onServerMsgRecv), this);
 }
 
 ZR_GerManager::~ZR_GerManager()
 {
+    if (SocketClient::isAlive())
+    {
+        for (unsigned short id : kGerManagerReplies)
+            SocketClient::getInstance()->unregisterResponseObject(id, this);
+    }
     for (std::map<unsigned short, GerTemplete*>::iterator it = m_templetes.begin(); it != m_templetes.end(); ++it)
         it->second->release();
     m_templetes.clear();
@@ -177,4 +191,35 @@ void ZR_GerManager::sortGerDataArray()
                 m_pGerDataArray->exchangeObjectAtIndex(i, j);
         }
     }
+}
+
+void ZR_GerManager::cs_ger_info()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(10401);
+    data->WriteEnd();
+    request->setTag(10402);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_GerManager::cs_ger_letter_get_info()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(14501);
+    data->WriteEnd();
+    request->setTag(14502);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_GerManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+{
+    // The replies are not decoded yet.
 }

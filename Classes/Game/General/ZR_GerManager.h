@@ -6,7 +6,7 @@
 
 #include "cocoa/CCObject.h"
 
-namespace cocos2d { class CCArray; }
+namespace cocos2d { class CCArray; class CCNode; }
 class GerTemplete;
 class GerData;
 
@@ -38,6 +38,12 @@ public:
 
     // Reads a general table file into the template map; false when it cannot be read.
     bool initTemplete(const char* path);
+
+    // Request 10401, answered by 10402 and further general data in 14027.
+    void cs_ger_info();
+    // Request 14501, answered by 14502.
+    void cs_ger_letter_get_info();
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
     ZR_GerManager();

@@ -5,11 +5,18 @@
 #include <cstdlib>
 
 #include "ItemTemplete.h"
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
 #include "ZR_XmlReader.h"
+
+USING_NS_CC_EXT;
 
 ItemManager* ItemManager::s_pItemManager = nullptr;
 
 namespace {
+
+const unsigned short kItemManagerReplies[] = {10602, 14028, 10605, 11002};
 
 std::string attributeText(xmlAttrPtr attr)
 {
@@ -73,10 +80,18 @@ void ItemManager::destroyInstance()
 ItemManager::ItemManager()
 {
     initItemTemplete("xml/item/item.xml");
+    SocketClient* client = SocketClient::getInstance();
+    for (unsigned short id : kItemManagerReplies)
+        client->registerResponseObject(id, callfuncND_selector(ItemManager::onServerMsgRecv), this);
 }
 
 ItemManager::~ItemManager()
 {
+    if (SocketClient::isAlive())
+    {
+        for (unsigned short id : kItemManagerReplies)
+            SocketClient::getInstance()->unregisterResponseObject(id, this);
+    }
     for (std::map<unsigned short, ItemTemplete*>::iterator it = m_templetes.begin(); it != m_templetes.end(); ++it)
         it->second->release();
     m_templetes.clear();
@@ -123,4 +138,48 @@ std::string ItemManager::getItemNameByTid(unsigned int templateId)
         return "";
     ItemTemplete* templete = getItemTempleteByID((unsigned short)templateId);
     return templete ? templete->getItemName() : "";
+}
+
+void ItemManager::cs_item_bag()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(10601);
+    data->WriteEnd();
+    request->setTag(10602);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ItemManager::cs_item_equip()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(10604);
+    data->WriteEnd();
+    request->setTag(10605);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ItemManager::cs_daily_get_list()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(11001);
+    data->WriteEnd();
+    request->setTag(11002);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ItemManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+{
+    // The replies are not decoded yet.
 }

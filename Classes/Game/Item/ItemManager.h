@@ -7,6 +7,7 @@
 #include "ZR_DataManager.h"
 
 class ItemTemplete;
+namespace cocos2d { class CCNode; }
 
 // Fixed item templates of the currencies.
 enum
@@ -34,6 +35,14 @@ public:
 
     // Reads an item table file into the template map; false when it cannot be read.
     bool initItemTemplete(const char* path);
+
+    // Request 10601, answered by 10602 and further bag data in 14028.
+    void cs_item_bag();
+    // Request 10604, answered by 10605.
+    void cs_item_equip();
+    // Request 11001, answered by 11002.
+    void cs_daily_get_list();
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
     ItemManager();

@@ -4,8 +4,12 @@
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
 
 USING_NS_CC;
+USING_NS_CC_EXT;
 
 ZR_TutorialTemplete::ZR_TutorialTemplete()
     : m_TypeID(0)
@@ -18,6 +22,12 @@ ZR_TutorialTemplete::ZR_TutorialTemplete()
     , m_IsShow(0)
 {
 }
+
+namespace {
+
+const unsigned short kTutorialManagerReplies[] = {10154};
+
+}  // namespace
 
 ZR_TutorialManager* ZR_TutorialManager::s_pInstance = nullptr;
 
@@ -53,10 +63,18 @@ ZR_TutorialManager::ZR_TutorialManager()
     m_StatusID[kTutorialTrackSecond] = kTutorialSecondFinished;
     m_CurTypeID[kTutorialTrackMain] = 0;
     m_CurTypeID[kTutorialTrackSecond] = 0;
+    SocketClient* client = SocketClient::getInstance();
+    for (unsigned short id : kTutorialManagerReplies)
+        client->registerResponseObject(id, callfuncND_selector(ZR_TutorialManager::onServerMsgRecv), this);
 }
 
 ZR_TutorialManager::~ZR_TutorialManager()
 {
+    if (SocketClient::isAlive())
+    {
+        for (unsigned short id : kTutorialManagerReplies)
+            SocketClient::getInstance()->unregisterResponseObject(id, this);
+    }
     CC_SAFE_RELEASE(m_pDataArray);
     CC_SAFE_RELEASE(m_pTempleteArray);
 }
@@ -276,4 +294,27 @@ void ZR_TutorialManager::triggerComplete(bool noSave)
         m_CurTypeID[track] = end;
         initData();
     }
+}
+
+void ZR_TutorialManager::cs_role_get_all_guide_state()
+{
+    const unsigned char tracks[] = {1, 0};
+    for (unsigned char track : tracks)
+    {
+        SocketRequest* request = new SocketRequest();
+        SerBuffer* data = request->getRequestData();
+        data->WriteBegin();
+        data->WriteUINT8(0);
+        data->WriteUINT16(10153);
+        data->WriteUINT8(track);
+        data->WriteEnd();
+        request->setTag(10154);
+        SocketClient::getInstance()->Send(request);
+        request->release();
+    }
+}
+
+void ZR_TutorialManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+{
+    // The replies are not decoded yet.
 }

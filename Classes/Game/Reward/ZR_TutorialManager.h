@@ -5,7 +5,7 @@
 
 #include "cocoa/CCObject.h"
 
-namespace cocos2d { class CCArray; }
+namespace cocos2d { class CCArray; class CCNode; }
 
 // One step of the tutorial table.
 class ZR_TutorialTemplete : public cocos2d::CCObject
@@ -98,6 +98,10 @@ public:
     void addTemplete(ZR_TutorialTemplete* row);
     // Rebuilds the passed flags from the table and the current track's state.
     void initData();
+
+    // Asks for the guide states: request 10153 with the byte 1, then with 0, each answered by 10154.
+    void cs_role_get_all_guide_state();
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
     ZR_TutorialManager();

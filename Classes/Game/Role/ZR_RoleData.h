@@ -3,6 +3,8 @@
 
 #include "cocoa/CCObject.h"
 
+namespace cocos2d { class CCNode; }
+
 // The player's role: level and the role's other state, kept from the server's
 // role replies.
 class ZR_RoleData : public cocos2d::CCObject
@@ -16,6 +18,16 @@ public:
     // The role's level.
     virtual unsigned short getLevel();
     virtual void setLevel(unsigned short level);
+
+    // Opening requests, each answered by the id beside it.
+    void cs_role_info();  // 10101 -> 10102
+    void cs_invite_info();  // 11801 -> 11802
+    void cs_monthVIP_info();  // 13301 -> 13302
+    void cs_role_setting();  // 10124 -> 10125
+    void cs_role_buy_coin_value();  // 10128 -> 10129
+    void cs_role_challengegod_info();  // 12701 -> 12702
+
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
     ZR_RoleData();

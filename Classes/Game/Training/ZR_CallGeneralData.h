@@ -3,6 +3,8 @@
 
 #include "cocoa/CCObject.h"
 
+namespace cocos2d { class CCNode; }
+
 // Kind of a card-draw card; on the wire 3, 4 and 5 stand for amounts of gold,
 // coin and reputation and are stored as item cards.
 enum vqCardType
@@ -54,6 +56,10 @@ public:
     // Fills the card from a wire kind (1 to 5) and value; any other kind
     // leaves the card as it is.
     static void convertDataToCard(sCallGeneralCard* card, vqCardType kind, unsigned int value);
+
+    // Request 11101, answered by 11102.
+    void cs_card_get_list();
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
     ZR_CallGeneralData();

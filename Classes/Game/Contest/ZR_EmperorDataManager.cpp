@@ -1,0 +1,66 @@
+#include "ZR_EmperorDataManager.h"
+
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
+
+USING_NS_CC_EXT;
+
+namespace {
+
+const unsigned short kReplies[] = {12802};
+
+}  // namespace
+
+ZR_EmperorDataManager* ZR_EmperorDataManager::s_pInstance = nullptr;
+
+ZR_EmperorDataManager* ZR_EmperorDataManager::getInstance()
+{
+    if (!s_pInstance)
+        s_pInstance = new ZR_EmperorDataManager();
+    return s_pInstance;
+}
+
+void ZR_EmperorDataManager::destoryInstance()
+{
+    if (s_pInstance)
+    {
+        ZR_EmperorDataManager* data = s_pInstance;
+        s_pInstance = nullptr;
+        data->release();
+    }
+}
+
+ZR_EmperorDataManager::ZR_EmperorDataManager()
+{
+    SocketClient* client = SocketClient::getInstance();
+    for (unsigned short id : kReplies)
+        client->registerResponseObject(id, callfuncND_selector(ZR_EmperorDataManager::onServerMsgRecv), this);
+}
+
+ZR_EmperorDataManager::~ZR_EmperorDataManager()
+{
+    if (SocketClient::isAlive())
+    {
+        for (unsigned short id : kReplies)
+            SocketClient::getInstance()->unregisterResponseObject(id, this);
+    }
+}
+
+void ZR_EmperorDataManager::cs_emperor_get_open_time()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(12801);
+    data->WriteEnd();
+    request->setTag(12802);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_EmperorDataManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+{
+    // The replies are not decoded yet.
+}

@@ -1,0 +1,79 @@
+#include "ZR_KingDataManager.h"
+
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
+
+USING_NS_CC_EXT;
+
+namespace {
+
+const unsigned short kReplies[] = {12102, 12103};
+
+}  // namespace
+
+ZR_KingDataManager* ZR_KingDataManager::s_pInstance = nullptr;
+
+ZR_KingDataManager* ZR_KingDataManager::getInstance()
+{
+    if (!s_pInstance)
+        s_pInstance = new ZR_KingDataManager();
+    return s_pInstance;
+}
+
+void ZR_KingDataManager::destroyInstance()
+{
+    if (s_pInstance)
+    {
+        ZR_KingDataManager* data = s_pInstance;
+        s_pInstance = nullptr;
+        data->release();
+    }
+}
+
+ZR_KingDataManager::ZR_KingDataManager()
+{
+    SocketClient* client = SocketClient::getInstance();
+    for (unsigned short id : kReplies)
+        client->registerResponseObject(id, callfuncND_selector(ZR_KingDataManager::onServerMsgRecv), this);
+}
+
+ZR_KingDataManager::~ZR_KingDataManager()
+{
+    if (SocketClient::isAlive())
+    {
+        for (unsigned short id : kReplies)
+            SocketClient::getInstance()->unregisterResponseObject(id, this);
+    }
+}
+
+void ZR_KingDataManager::cs_king_enter()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(12101);
+    data->WriteEnd();
+    request->setTag(12102);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_KingDataManager::cs_king_quit()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(12106);
+    data->WriteEnd();
+    request->setTag(12106);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_KingDataManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+{
+    // The replies are not decoded yet.
+}

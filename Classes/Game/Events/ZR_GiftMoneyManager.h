@@ -1,0 +1,32 @@
+#ifndef __ZR_GIFTMONEYMANAGER_H__
+#define __ZR_GIFTMONEYMANAGER_H__
+
+#include "cocoa/CCObject.h"
+
+namespace cocos2d { class CCNode; }
+
+// The recharge rebate event.
+class ZR_GiftMoneyManager : public cocos2d::CCObject
+{
+public:
+    // The singleton, made on first use.
+    static ZR_GiftMoneyManager* getInstance();
+    // Destroys the singleton if there is one.
+    static void destroyInstance();
+
+    // Opening request when the role's data is loaded: cs_activity_rebate_info.
+    void cs_onLoading_Scene();
+    // Request 11951, answered by 11952.
+    void cs_activity_rebate_info();
+
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
+
+protected:
+    ZR_GiftMoneyManager();
+    virtual ~ZR_GiftMoneyManager();
+
+private:
+    static ZR_GiftMoneyManager* s_pInstance;
+};
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef __ZR_LEVELMATCHMANAGER_H__
+#define __ZR_LEVELMATCHMANAGER_H__
+
+#include "cocoa/CCObject.h"
+
+namespace cocos2d { class CCNode; }
+
+// The level ranking event.
+class ZR_LevelMatchManager : public cocos2d::CCObject
+{
+public:
+    // The singleton, made on first use.
+    static ZR_LevelMatchManager* getInstance();
+    // Destroys the singleton if there is one.
+    static void destroy();
+
+    // Request 11959, answered by 11960.
+    void cs_activity_levelRank_open();
+
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
+
+protected:
+    ZR_LevelMatchManager();
+    virtual ~ZR_LevelMatchManager();
+
+private:
+    static ZR_LevelMatchManager* s_pInstance;
+};
+
+#endif

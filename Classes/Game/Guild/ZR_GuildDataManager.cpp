@@ -1,0 +1,144 @@
+#include "ZR_GuildDataManager.h"
+
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
+
+USING_NS_CC_EXT;
+
+namespace {
+
+const unsigned short kReplies[] = {13218, 13231, 13228, 13251, 13249, 13233, 13253};
+
+}  // namespace
+
+ZR_GuildDataManager* ZR_GuildDataManager::s_pInstance = nullptr;
+
+ZR_GuildDataManager* ZR_GuildDataManager::getInstance()
+{
+    if (!s_pInstance)
+        s_pInstance = new ZR_GuildDataManager();
+    return s_pInstance;
+}
+
+void ZR_GuildDataManager::destroyInstance()
+{
+    if (s_pInstance)
+    {
+        ZR_GuildDataManager* data = s_pInstance;
+        s_pInstance = nullptr;
+        data->release();
+    }
+}
+
+ZR_GuildDataManager::ZR_GuildDataManager()
+{
+    SocketClient* client = SocketClient::getInstance();
+    for (unsigned short id : kReplies)
+        client->registerResponseObject(id, callfuncND_selector(ZR_GuildDataManager::onServerMsgRecv), this);
+}
+
+ZR_GuildDataManager::~ZR_GuildDataManager()
+{
+    if (SocketClient::isAlive())
+    {
+        for (unsigned short id : kReplies)
+            SocketClient::getInstance()->unregisterResponseObject(id, this);
+    }
+}
+
+void ZR_GuildDataManager::cs_family_get_info()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13217);
+    data->WriteEnd();
+    request->setTag(13218);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_GuildDataManager::cs_family_get_log_list()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13230);
+    data->WriteEnd();
+    request->setTag(13231);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_GuildDataManager::cs_family_request_list()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13227);
+    data->WriteEnd();
+    request->setTag(13228);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_GuildDataManager::cs_family_get_member_power()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13250);
+    data->WriteEnd();
+    request->setTag(13251);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_GuildDataManager::cs_family_get_role_send_energy_list()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13248);
+    data->WriteEnd();
+    request->setTag(13249);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_GuildDataManager::cs_family_get_contribute_info()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13232);
+    data->WriteEnd();
+    request->setTag(13233);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_GuildDataManager::cs_family_get_send_role_energy_list()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13252);
+    data->WriteEnd();
+    request->setTag(13253);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_GuildDataManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+{
+    // The replies are not decoded yet.
+}

@@ -1,0 +1,29 @@
+#include "ZR_UnionShopData.h"
+
+
+ZR_UnionShopData* ZR_UnionShopData::s_pInstance = nullptr;
+
+ZR_UnionShopData* ZR_UnionShopData::getInstance()
+{
+    if (!s_pInstance)
+        s_pInstance = new ZR_UnionShopData();
+    return s_pInstance;
+}
+
+void ZR_UnionShopData::destoryInstance()
+{
+    if (s_pInstance)
+    {
+        ZR_UnionShopData* data = s_pInstance;
+        s_pInstance = nullptr;
+        data->release();
+    }
+}
+
+ZR_UnionShopData::ZR_UnionShopData()
+{
+}
+
+ZR_UnionShopData::~ZR_UnionShopData()
+{
+}

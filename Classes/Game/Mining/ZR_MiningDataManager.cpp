@@ -1,0 +1,92 @@
+#include "ZR_MiningDataManager.h"
+
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
+
+USING_NS_CC_EXT;
+
+namespace {
+
+const unsigned short kReplies[] = {13702, 13704, 13721};
+
+}  // namespace
+
+ZR_MiningDataManager* ZR_MiningDataManager::s_pInstance = nullptr;
+
+ZR_MiningDataManager* ZR_MiningDataManager::getInstance()
+{
+    if (!s_pInstance)
+        s_pInstance = new ZR_MiningDataManager();
+    return s_pInstance;
+}
+
+void ZR_MiningDataManager::destoryInstance()
+{
+    if (s_pInstance)
+    {
+        ZR_MiningDataManager* data = s_pInstance;
+        s_pInstance = nullptr;
+        data->release();
+    }
+}
+
+ZR_MiningDataManager::ZR_MiningDataManager()
+{
+    SocketClient* client = SocketClient::getInstance();
+    for (unsigned short id : kReplies)
+        client->registerResponseObject(id, callfuncND_selector(ZR_MiningDataManager::onServerMsgRecv), this);
+}
+
+ZR_MiningDataManager::~ZR_MiningDataManager()
+{
+    if (SocketClient::isAlive())
+    {
+        for (unsigned short id : kReplies)
+            SocketClient::getInstance()->unregisterResponseObject(id, this);
+    }
+}
+
+void ZR_MiningDataManager::cs_mine_info()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13701);
+    data->WriteEnd();
+    request->setTag(13702);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_MiningDataManager::cs_mine_explore()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13703);
+    data->WriteEnd();
+    request->setTag(13704);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_MiningDataManager::cs_mine_partner_invite_list()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13720);
+    data->WriteEnd();
+    request->setTag(13721);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_MiningDataManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+{
+    // The replies are not decoded yet.
+}

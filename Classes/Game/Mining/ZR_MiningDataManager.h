@@ -1,0 +1,34 @@
+#ifndef __ZR_MININGDATAMANAGER_H__
+#define __ZR_MININGDATAMANAGER_H__
+
+#include "cocoa/CCObject.h"
+
+namespace cocos2d { class CCNode; }
+
+// Mining: the mine, its exploration and the partner invitations.
+class ZR_MiningDataManager : public cocos2d::CCObject
+{
+public:
+    // The singleton, made on first use.
+    static ZR_MiningDataManager* getInstance();
+    // Destroys the singleton if there is one.
+    static void destoryInstance();
+
+    // Request 13701, answered by 13702.
+    void cs_mine_info();
+    // Request 13703, answered by 13704.
+    void cs_mine_explore();
+    // Request 13720, answered by 13721.
+    void cs_mine_partner_invite_list();
+
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
+
+protected:
+    ZR_MiningDataManager();
+    virtual ~ZR_MiningDataManager();
+
+private:
+    static ZR_MiningDataManager* s_pInstance;
+};
+
+#endif

@@ -1,0 +1,92 @@
+#include "ZR_EventManager.h"
+
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
+
+USING_NS_CC_EXT;
+
+namespace {
+
+const unsigned short kReplies[] = {11361, 11251, 12451};
+
+}  // namespace
+
+ZR_EventManager* ZR_EventManager::s_pInstance = nullptr;
+
+ZR_EventManager* ZR_EventManager::getInstence()
+{
+    if (!s_pInstance)
+        s_pInstance = new ZR_EventManager();
+    return s_pInstance;
+}
+
+void ZR_EventManager::destroyInstance()
+{
+    if (s_pInstance)
+    {
+        ZR_EventManager* data = s_pInstance;
+        s_pInstance = nullptr;
+        data->release();
+    }
+}
+
+ZR_EventManager::ZR_EventManager()
+{
+    SocketClient* client = SocketClient::getInstance();
+    for (unsigned short id : kReplies)
+        client->registerResponseObject(id, callfuncND_selector(ZR_EventManager::onServerMsgRecv), this);
+}
+
+ZR_EventManager::~ZR_EventManager()
+{
+    if (SocketClient::isAlive())
+    {
+        for (unsigned short id : kReplies)
+            SocketClient::getInstance()->unregisterResponseObject(id, this);
+    }
+}
+
+void ZR_EventManager::cs_hron_open_time()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(11360);
+    data->WriteEnd();
+    request->setTag(11361);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_EventManager::cs_hula_open_time()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(11250);
+    data->WriteEnd();
+    request->setTag(11251);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_EventManager::cs_nanm_open_time()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(12450);
+    data->WriteEnd();
+    request->setTag(12451);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_EventManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+{
+    // The replies are not decoded yet.
+}

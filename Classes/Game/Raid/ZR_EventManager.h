@@ -1,0 +1,34 @@
+#ifndef __ZR_EVENTMANAGER_H__
+#define __ZR_EVENTMANAGER_H__
+
+#include "cocoa/CCObject.h"
+
+namespace cocos2d { class CCNode; }
+
+// The raid events: the world bosses and their opening times.
+class ZR_EventManager : public cocos2d::CCObject
+{
+public:
+    // The singleton, made on first use.
+    static ZR_EventManager* getInstence();
+    // Destroys the singleton if there is one.
+    static void destroyInstance();
+
+    // Request 11360, answered by 11361.
+    void cs_hron_open_time();
+    // Request 11250, answered by 11251.
+    void cs_hula_open_time();
+    // Request 12450, answered by 12451.
+    void cs_nanm_open_time();
+
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
+
+protected:
+    ZR_EventManager();
+    virtual ~ZR_EventManager();
+
+private:
+    static ZR_EventManager* s_pInstance;
+};
+
+#endif

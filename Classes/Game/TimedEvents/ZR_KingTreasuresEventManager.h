@@ -1,0 +1,32 @@
+#ifndef __ZR_KINGTREASURESEVENTMANAGER_H__
+#define __ZR_KINGTREASURESEVENTMANAGER_H__
+
+#include "cocoa/CCObject.h"
+
+namespace cocos2d { class CCNode; }
+
+// The king's treasure-house event.
+class ZR_KingTreasuresEventManager : public cocos2d::CCObject
+{
+public:
+    // The singleton, made on first use.
+    static ZR_KingTreasuresEventManager* getInstance();
+    // Destroys the singleton if there is one.
+    static void destroyInstance();
+
+    // Opening request when the role's data is loaded: cs_treaHouse_is_open.
+    void cs_onLoading_Scene();
+    // Request 13004, answered by 13005.
+    void cs_treaHouse_is_open();
+
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
+
+protected:
+    ZR_KingTreasuresEventManager();
+    virtual ~ZR_KingTreasuresEventManager();
+
+private:
+    static ZR_KingTreasuresEventManager* s_pInstance;
+};
+
+#endif
