@@ -320,6 +320,11 @@ TEST_F(SceneLoadingTest, ClearDataWithAndWithoutManagers)
     EXPECT_GT(otherOwners(cleaner).size(), 20u);
     cleaner->clearData();
     EXPECT_EQ(std::set<CCObject*>{layer}, otherOwners(cleaner));
+
+    // The layer's own registrations go with it.
+    layer->removeFromParent();
+    PumpFrames(1);
+    EXPECT_TRUE(otherOwners(cleaner).empty());
     cleaner->release();
 }
 
