@@ -1,6 +1,5 @@
 #include "ZR_ActionData.h"
 
-
 ZR_ActionData* ZR_ActionData::s_pInstance = nullptr;
 
 ZR_ActionData* ZR_ActionData::getInstance()

@@ -52,7 +52,6 @@ void readRow(xmlDocPtr doc, xmlNodePtr row, const char* const (&columns)[N], F t
     }
 }
 
-
 const unsigned short kChapterManagerReplies[] = {10202};
 
 }  // namespace

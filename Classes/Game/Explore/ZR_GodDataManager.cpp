@@ -1,6 +1,5 @@
 #include "ZR_GodDataManager.h"
 
-
 ZR_GodDataManager* ZR_GodDataManager::s_pInstance = nullptr;
 
 ZR_GodDataManager* ZR_GodDataManager::getInstance()

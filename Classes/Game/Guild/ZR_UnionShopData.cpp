@@ -1,6 +1,5 @@
 #include "ZR_UnionShopData.h"
 
-
 ZR_UnionShopData* ZR_UnionShopData::s_pInstance = nullptr;
 
 ZR_UnionShopData* ZR_UnionShopData::getInstance()

@@ -1,6 +1,5 @@
 #include "ZR_UnionBossData.h"
 
-
 ZR_UnionBossData* ZR_UnionBossData::s_pInstance = nullptr;
 
 ZR_UnionBossData* ZR_UnionBossData::getInstance()

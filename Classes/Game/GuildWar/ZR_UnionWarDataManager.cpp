@@ -1,6 +1,5 @@
 #include "ZR_UnionWarDataManager.h"
 
-
 ZR_UnionWarDataManager* ZR_UnionWarDataManager::s_pInstance = nullptr;
 
 ZR_UnionWarDataManager* ZR_UnionWarDataManager::getInstance()

@@ -1,6 +1,5 @@
 #include "ZR_FriendManager.h"
 
-
 ZR_FriendManager* ZR_FriendManager::s_pInstance = nullptr;
 
 ZR_FriendManager* ZR_FriendManager::getInstance()
