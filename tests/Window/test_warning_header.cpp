@@ -339,9 +339,12 @@ TEST_F(HeaderTest, RegistersTheEightBroadcastsAndLeavesThemWhenDestroyed)
         return ids;
     };
     EXPECT_EQ((std::vector<int>{10301, 10307, 10308, 30002, 30003, 30004, 30001, 10212}), registered(header));
+    // A line on its way keeps nothing alive once the hub takes the header away.
+    notice("moving");
+    zr_test::runFrames(3, kDt);
     CCObject* owner = header;
     scene->removeChild(header, true);
-    zr_test::runFrame(0.0f);
+    zr_test::runFrames(3, kDt);
     EXPECT_TRUE(registered(owner).empty());
 }
 
