@@ -1,0 +1,80 @@
+#include "ZR_Format.h"
+
+#include <cstdlib>
+
+std::string ZR_Format::cut(const std::string& text, size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    size_t end = maxBytes;
+    while (end > 0 && ((unsigned char)text[end] & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+std::string ZR_Format::fill(const std::string& format, std::initializer_list<ZR_FormatArg> args,
+                            size_t maxBytes)
+{
+    std::string out;
+    std::initializer_list<ZR_FormatArg>::const_iterator next = args.begin();
+    size_t i = 0;
+    const size_t n = format.size();
+    while (i < n)
+    {
+        char c = format[i];
+        if (c != '%')
+        {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < n && format[i + 1] == '%')
+        {
+            out += '%';
+            i += 2;
+            continue;
+        }
+        // '%' [0] [width] [l|ll] conversion
+        size_t j = i + 1;
+        bool zeroPad = false;
+        if (j < n && format[j] == '0')
+        {
+            zeroPad = true;
+            ++j;
+        }
+        size_t width = 0;
+        while (j < n && format[j] >= '0' && format[j] <= '9' && width < 1000)
+        {
+            width = width * 10 + (size_t)(format[j] - '0');
+            ++j;
+        }
+        for (int l = 0; l < 2 && j < n && format[j] == 'l'; ++l)
+            ++j;
+        char conv = j < n ? format[j] : '\0';
+        if (conv != 's' && conv != 'd' && conv != 'i' && conv != 'u')
+        {
+            out += '%';
+            ++i;
+            continue;
+        }
+        std::string value;
+        if (next != args.end())
+        {
+            value = next->text();
+            ++next;
+        }
+        if (value.size() < width)
+        {
+            bool number = conv != 's';
+            char pad = zeroPad && number ? '0' : ' ';
+            size_t fillCount = width - value.size();
+            if (pad == '0' && !value.empty() && value[0] == '-')
+                value.insert(1, fillCount, '0');
+            else
+                value.insert(0, fillCount, pad);
+        }
+        out += value;
+        i = j + 1;
+    }
+    return cut(out, maxBytes);
+}

@@ -1,0 +1,42 @@
+#ifndef __ZR_FORMAT_H__
+#define __ZR_FORMAT_H__
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
+// One argument of ZR_Format::fill: a text or a whole number.
+class ZR_FormatArg
+{
+public:
+    ZR_FormatArg(const char* text) : m_text(text ? text : "") {}
+    ZR_FormatArg(const std::string& text) : m_text(text) {}
+    ZR_FormatArg(int value) : m_text(std::to_string(value)) {}
+    ZR_FormatArg(unsigned int value) : m_text(std::to_string(value)) {}
+    ZR_FormatArg(long value) : m_text(std::to_string(value)) {}
+    ZR_FormatArg(unsigned long value) : m_text(std::to_string(value)) {}
+    ZR_FormatArg(long long value) : m_text(std::to_string(value)) {}
+    ZR_FormatArg(unsigned long long value) : m_text(std::to_string(value)) {}
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+// Fills text templates without handing them to printf, so that a template from
+// a data file, the language file or the server cannot read or write memory.
+class ZR_Format
+{
+public:
+    // Each "%s", "%d", "%i" or "%u" (optionally with "l" or "ll", and a width
+    // such as "%03d" for numbers) takes the next argument as its text; "%%" is
+    // one percent sign. A placeholder with no argument left becomes empty; any
+    // other '%' sequence is copied as written. The result is cut to at most
+    // maxBytes bytes on a UTF-8 character boundary.
+    static std::string fill(const std::string& format, std::initializer_list<ZR_FormatArg> args,
+                            size_t maxBytes = std::string::npos);
+    // `text` cut to at most maxBytes bytes without splitting a UTF-8 character.
+    static std::string cut(const std::string& text, size_t maxBytes);
+};
+
+#endif

@@ -1,0 +1,133 @@
+#include "ZR_NodeGerCard.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "CCBReader/CCBAnimationManager.h"
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Item/ZR_IconArt.h"
+#include "GerTemplete.h"
+#include "ZR_GerManager.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+ZR_NodeGerCard::ZR_NodeGerCard()
+    : m_pCardFace(nullptr)
+    , m_pCountry(nullptr)
+    , m_GerID(0)
+    , m_pQuallity(nullptr)
+    , m_pElite(nullptr)
+    , m_pAnimationManager(nullptr)
+    , m_GerTypeID(0)
+    , m_pGerName(nullptr)
+{
+    memset(m_pStars, 0, sizeof(m_pStars));
+}
+
+ZR_NodeGerCard::~ZR_NodeGerCard()
+{
+    CC_SAFE_RELEASE(m_pCardFace);
+    CC_SAFE_RELEASE(m_pCountry);
+    CC_SAFE_RELEASE(m_pQuallity);
+    CC_SAFE_RELEASE(m_pElite);
+    CC_SAFE_RELEASE(m_pAnimationManager);
+    CC_SAFE_RELEASE(m_pGerName);
+    for (int i = 0; i < 5; ++i)
+        CC_SAFE_RELEASE(m_pStars[i]);
+}
+
+ZR_NodeGerCard* ZR_NodeGerCard::createWithType(unsigned short type)
+{
+    ZR_NodeGerCard* card = new ZR_NodeGerCard();
+    if (card->initWithType(type))
+    {
+        card->autorelease();
+        return card;
+    }
+    delete card;
+    return nullptr;
+}
+
+bool ZR_NodeGerCard::initWithType(unsigned short type)
+{
+    return initWithType(type, 0);
+}
+
+bool ZR_NodeGerCard::initWithType(unsigned short type, int quality)
+{
+    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/obj_general_card.ccbi", this);
+    if (root)
+    {
+        addChild(root);
+        CC_SAFE_RELEASE(m_pAnimationManager);
+        m_pAnimationManager = reader->getAnimationManager();
+        CC_SAFE_RETAIN(m_pAnimationManager);
+    }
+    else
+    {
+        CCLog("ZR_NodeGerCard: can't read the layout 'ccbfiles/obj_general_card.ccbi'");
+    }
+    reader->release();
+
+    m_GerTypeID = type;
+    GerTemplete* templete = ZR_GerManager::getInstance()->getGerTempleteByID(type);
+    if (templete)
+    {
+        ZR_IconArt::setImage(m_pCardFace, templete->getGerCard());
+        ZR_IconArt::tintByQuality(m_pQuallity, (unsigned short)(templete->getGerStar() + quality / 10));
+        if (m_pElite)
+        {
+            if (quality < 2)
+            {
+                m_pElite->setVisible(false);
+            }
+            else
+            {
+                m_pElite->setVisible(true);
+                char frame[32];
+                snprintf(frame, sizeof(frame), "pic_card_elite_%d.png", quality >= 10 ? 1 : (quality >= 5 ? 2 : 3));
+                ZR_IconArt::setCachedFrame(m_pElite, frame);
+            }
+        }
+    }
+    if (m_pQuallity)
+        setContentSize(m_pQuallity->getContentSize());
+    return true;
+}
+
+bool ZR_NodeGerCard::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "m_pCardFace", CCSprite*, m_pCardFace);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "m_pCountry", CCSprite*, m_pCountry);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "m_pElite", CCSprite*, m_pElite);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "m_pQuallity", CCSprite*, m_pQuallity);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "m_pGerName", CCLabelTTF*, m_pGerName);
+    if (pTarget == this && strncmp(pMemberVariableName, "star", 4) == 0 && strlen(pMemberVariableName) == 5)
+    {
+        int index = pMemberVariableName[4] - '1';
+        if (index >= 0 && index < 5)
+        {
+            CCSprite* star = dynamic_cast<CCSprite*>(pNode);
+            CC_SAFE_RETAIN(star);
+            CC_SAFE_RELEASE(m_pStars[index]);
+            m_pStars[index] = star;
+            return true;
+        }
+    }
+    return false;
+}
+
+SEL_MenuHandler ZR_NodeGerCard::onResolveCCBCCMenuItemSelector(CCObject*, const char*)
+{
+    return nullptr;
+}
+
+SEL_CCControlHandler ZR_NodeGerCard::onResolveCCBCCControlSelector(CCObject*, const char*)
+{
+    return nullptr;
+}

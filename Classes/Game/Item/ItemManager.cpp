@@ -1,0 +1,126 @@
+#include "ItemManager.h"
+
+#include <libxml/tree.h>
+
+#include <cstdlib>
+
+#include "ItemTemplete.h"
+#include "ZR_XmlReader.h"
+
+ItemManager* ItemManager::s_pItemManager = nullptr;
+
+namespace {
+
+std::string attributeText(xmlAttrPtr attr)
+{
+    std::string value;
+    xmlChar* text = xmlNodeListGetString(attr->doc, attr->children, 1);
+    if (text)
+    {
+        value = (const char*)text;
+        xmlFree(text);
+    }
+    return value;
+}
+
+// The attributes of an "Item" row, in the order they must stand.
+const char* const kItemColumns[] = {
+    "Id", "Type", "Name", "Desc", "Icon", "Card", "Star", "RankMax", "Cost", "Stack",
+    "ComposeItemID", "ComposeNeedNum", "ComposeCommonMaxNum", "newItemID", "breakthroughID"};
+
+void setColumn(ItemTemplete* templete, int column, const std::string& value)
+{
+    int number = atoi(value.c_str());
+    switch (column)
+    {
+    case 0: templete->setItemID((unsigned short)number); break;
+    case 1: templete->setItemType((unsigned char)number); break;
+    case 2: templete->setItemName(value.c_str()); break;
+    case 3: templete->setItemDesc(value.c_str()); break;
+    case 4: templete->setItemIcon(value.c_str()); break;
+    case 5: templete->setItemCard(value.c_str()); break;
+    case 6: templete->setItemStar((unsigned char)number); break;
+    case 7: templete->setItemRankMax((unsigned char)number); break;
+    case 8: templete->setItemCost((unsigned short)number); break;
+    case 9: templete->setItemStack(value != "false"); break;
+    case 10: templete->setComposeItemID((unsigned short)number); break;
+    case 11: templete->setComposeNum((unsigned short)number); break;
+    case 12: templete->setComposeCommonMaxNum((unsigned short)number); break;
+    case 13: templete->setNewItemID((unsigned short)number); break;
+    case 14: templete->setBreakThroughID((unsigned short)number); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+ItemManager* ItemManager::getInstance()
+{
+    if (!s_pItemManager)
+        s_pItemManager = new ItemManager();
+    return s_pItemManager;
+}
+
+void ItemManager::destroyInstance()
+{
+    if (s_pItemManager)
+    {
+        s_pItemManager->release();
+        s_pItemManager = nullptr;
+    }
+}
+
+ItemManager::ItemManager()
+{
+    initItemTemplete("xml/item/item.xml");
+}
+
+ItemManager::~ItemManager()
+{
+    for (std::map<unsigned short, ItemTemplete*>::iterator it = m_templetes.begin(); it != m_templetes.end(); ++it)
+        it->second->release();
+    m_templetes.clear();
+}
+
+bool ItemManager::initItemTemplete(const char* path)
+{
+    xmlDocPtr doc = ZR_XmlReader::readXml(path);
+    if (!doc)
+        return false;
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    const int columns = (int)(sizeof(kItemColumns) / sizeof(kItemColumns[0]));
+    for (xmlNodePtr node = root ? root->children : nullptr; node; node = node->next)
+    {
+        if (node->type != XML_ELEMENT_NODE || !xmlStrEqual(node->name, BAD_CAST "Item") || !node->properties)
+            continue;
+        ItemTemplete* templete = new ItemTemplete();
+        xmlAttrPtr cursor = node->properties;
+        for (int column = 0; column < columns && cursor; ++column)
+        {
+            if (!xmlStrEqual(cursor->name, BAD_CAST kItemColumns[column]))
+                continue;
+            setColumn(templete, column, attributeText(cursor));
+            cursor = cursor->next;
+        }
+        if (m_templetes.find(templete->getItemID()) == m_templetes.end())
+            m_templetes[templete->getItemID()] = templete;
+        else
+            templete->release(); // the first row of an id stays
+    }
+    xmlFreeDoc(doc);
+    return true;
+}
+
+ItemTemplete* ItemManager::getItemTempleteByID(unsigned short typeID)
+{
+    std::map<unsigned short, ItemTemplete*>::const_iterator it = m_templetes.find(typeID);
+    return it != m_templetes.end() ? it->second : nullptr;
+}
+
+std::string ItemManager::getItemNameByTid(unsigned int templateId)
+{
+    if (templateId > 0xFFFF)
+        return "";
+    ItemTemplete* templete = getItemTempleteByID((unsigned short)templateId);
+    return templete ? templete->getItemName() : "";
+}

@@ -1,0 +1,53 @@
+// The checked formatter for templates that come from data files.
+
+#include "ZR_Format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct FillCase
+{
+    const char* name;
+    std::string format;
+    std::string expected;
+};
+
+TEST(ZRFormat, FillsOnlyTheKnownPlaceholders)
+{
+    const FillCase cases[] = {
+        {"caption", "%s*%u", "银两*5000"},
+        {"percent", "100%% %s", "100% 银两"},
+        // printf would read memory for these; they stay as written.
+        {"foreign specifiers", "%n%x%p%f %s", "%n%x%p%f 银两"},
+        {"trailing percent", "%s%", "银两%"},
+        {"long forms", "%lu-%lld", "银两-5000"},
+        {"no placeholders", "plain", "plain"},
+    };
+    for (const FillCase& c : cases)
+        EXPECT_EQ(c.expected, ZR_Format::fill(c.format, {"银两", 5000u})) << c.name;
+}
+
+TEST(ZRFormat, PlaceholdersWithoutArgumentsBecomeEmpty)
+{
+    EXPECT_EQ("a=1 b= c=", ZR_Format::fill("a=%d b=%s c=%u", {1}));
+    EXPECT_EQ("", ZR_Format::fill("%s%s%s", {}));
+}
+
+TEST(ZRFormat, WidthAndZeroPadding)
+{
+    EXPECT_EQ("007|  x|-05", ZR_Format::fill("%03d|%3s|%03d", {7, "x", -5}));
+}
+
+TEST(ZRFormat, CutsOnCharacterBoundaries)
+{
+    // "银两" is six bytes; a limit inside the second character keeps the first whole.
+    EXPECT_EQ("银", ZR_Format::fill("%s", {"银两"}, 5));
+    EXPECT_EQ("银两", ZR_Format::fill("%s", {"银两"}, 6));
+    EXPECT_EQ("ab", ZR_Format::cut("abc", 2));
+    EXPECT_EQ("", ZR_Format::cut("银", 2));
+}
+
+}  // namespace
