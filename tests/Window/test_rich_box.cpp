@@ -422,3 +422,48 @@ TEST_F(RichBoxDrawTest, ABoxInsideAnotherClipKeepsTheOuterClip)
     EXPECT_FLOAT_EQ(after.size.width, 360);
     EXPECT_FLOAT_EQ(after.size.height, 640);
 }
+
+TEST_F(RichBoxDrawTest, AScaledContainerClipsToTheScaledBox)
+{
+    CCNode* container = CCNode::create();
+    container->setScale(0.5f);
+    container->setPosition(ccp(200, 100));
+    scene->addChild(container);
+    RichBox* box = squareBox(1, 0, 0);
+    box->removeFromParent();
+    container->addChild(box);  // on screen: x 200..260, y 100..130
+    container->visit();
+    EXPECT_GT(litPixels(200, 100, 260, 130), 50);
+    EXPECT_EQ(litPixels(0, 0, 960, 100) + litPixels(0, 130, 960, 640), 0);
+    EXPECT_EQ(litPixels(0, 100, 200, 130) + litPixels(260, 100, 960, 130), 0);
+}
+
+namespace {
+
+struct RecordingDelegate : public CCObject, public CCTouchDelegate
+{
+    int began = 0;
+    bool ccTouchBegan(CCTouch*, CCEvent*) override
+    {
+        ++began;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(RichBoxTest, TouchesReachTheHandlersBehindTheBox)
+{
+    RichBox* box = makeBox(lines(10), 200, 60, 1);
+    RecordingDelegate* behind = new RecordingDelegate();  // the dispatcher holds a reference
+    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    dispatcher->addTargetedDelegate(behind, 5, true);
+    Finger finger;
+    finger.began(150, 130);
+    finger.moved(150, 150);
+    EXPECT_FLOAT_EQ(box->getContentNode()->getPositionY(), 20) << "the box has the touch";
+    EXPECT_EQ(behind->began, 1) << "and the handler behind it too";
+    finger.ended(150, 150);
+    dispatcher->removeDelegate(behind);
+    behind->release();
+}
