@@ -56,9 +56,19 @@ function(zr_publish_resources target source out)
 
   if(_zr_res_texts)
     set(_out "${out}/language/language_zh.ini")
+    # The list of parts, rewritten only when it changes, so that removing a part rebuilds.
+    set(_list "${CMAKE_CURRENT_BINARY_DIR}/${target}-stamps/language_zh.parts")
+    string(REPLACE ";" "\n" _content "${_zr_res_texts}")
+    set(_old "")
+    if(EXISTS "${_list}")
+      file(READ "${_list}" _old)
+    endif()
+    if(NOT _old STREQUAL _content)
+      file(WRITE "${_list}" "${_content}")
+    endif()
     add_custom_command(OUTPUT "${_out}"
       COMMAND ${CMAKE_COMMAND} "-DOUT=${_out}" -P "${PROJECT_SOURCE_DIR}/cmake/ZrJoinTexts.cmake" ${_zr_res_texts}
-      DEPENDS ${_zr_res_texts} "${PROJECT_SOURCE_DIR}/cmake/ZrJoinTexts.cmake"
+      DEPENDS ${_zr_res_texts} "${_list}" "${PROJECT_SOURCE_DIR}/cmake/ZrJoinTexts.cmake"
       COMMENT "Joining language/zh/*.ini into language/language_zh.ini" VERBATIM)
     list(APPEND _zr_res_outputs "${_out}")
   endif()

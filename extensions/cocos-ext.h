@@ -78,6 +78,8 @@
 #if __has_include("CCBReader/CCControlButtonLoader.h")
 #include "CCBReader/CCControlButtonLoader.h"
 #endif
+#include "CCBReader/CCLabelFXLoader.h"
+#include "CCBReader/CCControlButtonWithFXLoader.h"
 #if __has_include("CCBReader/CCScale9SpriteLoader.h")
 #include "CCBReader/CCScale9SpriteLoader.h"
 #endif
@@ -99,6 +101,8 @@
 #if __has_include("GUI/CCControlExtension/CCControlButton.h")
 #include "GUI/CCControlExtension/CCControlButton.h"
 #endif
+#include "GUI/CCControlExtension/CCControlButtonWithFX.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 #if __has_include("GUI/CCControlExtension/CCScale9Sprite.h")
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #endif

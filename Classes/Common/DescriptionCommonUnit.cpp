@@ -1,5 +1,6 @@
 #include "DescriptionCommonUnit.h"
 
+#include <climits>
 #include <cstdlib>
 
 DescriptionCommonUnit::DescriptionCommonUnit()
@@ -25,7 +26,9 @@ DescriptionCommonUnit* DescriptionCommonUnit::queryValue(std::string key)
 
 int DescriptionCommonUnit::toInt()
 {
-    return atoi(m_currentValue.c_str());
+    // Saturates: atoi is undefined out of the int range.
+    long long v = strtoll(m_currentValue.c_str(), nullptr, 10);
+    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : (int)v);
 }
 
 std::string DescriptionCommonUnit::toString()

@@ -30,20 +30,25 @@ ParamCommonObject::~ParamCommonObject()
     m_parsers.clear();
 }
 
-ParamTypeCellParser* ParamCommonObject::find(vqParamType type) const
+bool ParamCommonObject::isKnownType(unsigned short code)
 {
-    std::map<unsigned short, ParamTypeCellParser*>::const_iterator it = m_parsers.find((unsigned short)type);
+    return code >= kParamTypeInt8 && code <= kParamTypeString;
+}
+
+ParamTypeCellParser* ParamCommonObject::find(unsigned short code) const
+{
+    std::map<unsigned short, ParamTypeCellParser*>::const_iterator it = m_parsers.find(code);
     return it != m_parsers.end() ? it->second : nullptr;
 }
 
-int ParamCommonObject::getParamSize(vqParamType type, SerBuffer* buffer)
+int ParamCommonObject::getParamSize(unsigned short code, SerBuffer* buffer)
 {
-    ParamTypeCellParser* parser = find(type);
+    ParamTypeCellParser* parser = find(code);
     return parser ? parser->getSize(buffer) : 0;
 }
 
-std::string ParamCommonObject::convertParamToRbfString(vqParamType type, void* data, int size)
+std::string ParamCommonObject::convertParamToRbfString(unsigned short code, void* data, int size)
 {
-    ParamTypeCellParser* parser = find(type);
+    ParamTypeCellParser* parser = find(code);
     return parser ? parser->convertToRbfString(data, size) : std::string();
 }

@@ -12,11 +12,14 @@ class ParamCommonObject
 public:
     static ParamCommonObject* getInstance();
 
+    // Codes are taken as read from the wire (any 16-bit value), not as
+    // vqParamType: a code outside the enum may not be cast to it.
+    static bool isKnownType(unsigned short code);
     // Value bytes that follow for the code; 0 (nothing read) for an unknown
     // code, -1 when a string's count cannot be read.
-    int getParamSize(vqParamType type, SerBuffer* buffer);
+    int getParamSize(unsigned short code, SerBuffer* buffer);
     // Text of a value; "" for an unknown code.
-    std::string convertParamToRbfString(vqParamType type, void* data, int size);
+    std::string convertParamToRbfString(unsigned short code, void* data, int size);
 
     ~ParamCommonObject();
 
@@ -25,7 +28,7 @@ private:
     ParamCommonObject(const ParamCommonObject&) = delete;
     ParamCommonObject& operator=(const ParamCommonObject&) = delete;
 
-    ParamTypeCellParser* find(vqParamType type) const;
+    ParamTypeCellParser* find(unsigned short code) const;
 
     std::map<unsigned short, ParamTypeCellParser*> m_parsers;
 };

@@ -6,6 +6,9 @@
 
 #include "ParamCommonObject.h"
 #include "SerBuffer.h"
+#include "platform/CCCommon.h"
+
+using cocos2d::CCLog;
 
 ParamListParser::ParamListParser()
 {
@@ -65,7 +68,9 @@ void ParamListParser::parseParamList(SerBuffer* buffer)
         unsigned short type = 0;
         if (!readParamType(buffer, type))
             break;
-        int size = registry->getParamSize((vqParamType)type, buffer);
+        if (!ParamCommonObject::isKnownType(type))
+            CCLog("ParamListParser: cell %u has unknown type code 0x%04X; it holds no value", i, (unsigned int)type);
+        int size = registry->getParamSize(type, buffer);
         if (size < 0)
             break;
         unsigned char* data = nullptr;
@@ -91,7 +96,7 @@ std::string ParamListParser::convertParamToRbfString(int index)
     if (index < 0 || (size_t)index >= m_params.size())
         return std::string();
     const paramUint* cell = m_params[(size_t)index];
-    return ParamCommonObject::getInstance()->convertParamToRbfString((vqParamType)cell->type, cell->data, cell->size);
+    return ParamCommonObject::getInstance()->convertParamToRbfString(cell->type, cell->data, cell->size);
 }
 
 int ParamListParser::parseParamSign(const char* text, int pos, int& index)

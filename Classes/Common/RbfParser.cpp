@@ -2,15 +2,10 @@
 
 #include <climits>
 #include <cstdlib>
+#include "support/ccClampToInt.h"
 
 #include "ZR_TextMgr.h"
-
-// Measured as the engine's TrueType label sizes its text, once the label
-// measuring is in the build; until then by a fixed stand-in.
-#if __has_include("label_nodes/CCTextMeasure.h")
 #include "label_nodes/CCTextMeasure.h"
-#define ZR_RBF_MEASURE_WITH_LABEL 1
-#endif
 
 USING_NS_CC;
 
@@ -26,16 +21,7 @@ class LabelMeasurer : public RbfTextMeasurer
 public:
     CCSize measureText(const std::string& text, const std::string& fontName, int fontSize) override
     {
-#ifdef ZR_RBF_MEASURE_WITH_LABEL
         return CCTextMeasure::measureString(text.c_str(), fontName.c_str(), (float)fontSize);
-#else
-        // Without the engine's labels: a full-width cell for a multi-byte
-        // character, half of it for a single byte.
-        (void)fontName;
-        float height = (float)fontSize;
-        float width = text.size() > 1 ? height : height * 0.5f;
-        return CCSize(width, height);
-#endif
     }
 };
 
@@ -311,7 +297,8 @@ float RbfParser::element2Row(const sRbText* element, float x)
     }
 
     const std::string& text = element->text;
-    const int fontSize = (int)element->fontSize;
+    // A size from the markup can be anything up to INT_MAX, which rounds up as a float.
+    const int fontSize = cocos2d::ccClampToInt(element->fontSize);
     size_t start = 0; // first byte of the text not yet placed in a row
     CCSize accumulated(0, 0);
     size_t i = 0;
@@ -323,7 +310,7 @@ float RbfParser::element2Row(const sRbText* element, float x)
         x += glyph.width;
         srbRowElement* row = m_rows.back();
         if (glyph.height > row->height)
-            row->height = (int)glyph.height;
+            row->height = cocos2d::ccClampToInt(glyph.height);
         // A character wider than the whole row stands alone on its row rather
         // than wrapping forever.
         if (x > m_content.width && !rowEmpty)

@@ -216,9 +216,9 @@ void SocketClient::reapFinishedConnections(bool all)
     for (size_t i = 0; i < done.size(); ++i) done[i]->join();
 }
 
-void SocketClient::Send(SocketRequest* request)
+bool SocketClient::Send(SocketRequest* request)
 {
-    if (!request) return;
+    if (!request) return false;
     SerBuffer* data = request->getRequestData();
     unsigned int len = data->GetLength();
     const unsigned char* bytes = (const unsigned char*)data->GetData();
@@ -227,7 +227,7 @@ void SocketClient::Send(SocketRequest* request)
     if (len < 5 || len > 65535 || (((unsigned int)bytes[0] << 8) | bytes[1]) != len) {
         CCLog("socket: request of %u bytes for reply %u is not a whole frame, not sent", len,
               (unsigned int)request->getTag());
-        return;
+        return false;
     }
     std::vector<char> frame((const char*)bytes, (const char*)bytes + len);
 
@@ -238,7 +238,7 @@ void SocketClient::Send(SocketRequest* request)
             std::lock_guard<std::mutex> lock(s_connectionMutex);
             current = s_currentConnection;
         }
-        if (current && current->enqueue(frame)) return;
+        if (current && current->enqueue(frame)) return true;
 
         // No connection, or the current one is ending: the next starts here.
         std::shared_ptr<SocketConnection> fresh;
@@ -255,10 +255,11 @@ void SocketClient::Send(SocketRequest* request)
         }
         if (fresh && !fresh->start()) {
             CCLog("socket: no connection thread, request for reply %u dropped", (unsigned int)request->getTag());
-            return;
+            return false;
         }
     }
     CCLog("socket: connection ended at once, request for reply %u dropped", (unsigned int)request->getTag());
+    return false;
 }
 
 void SocketClient::registerResponseObject(int id, SEL_CallFuncND func, CCObject* owner)

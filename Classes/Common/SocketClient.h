@@ -33,8 +33,9 @@ public:
 
     // Queues the request for the send thread (its bytes are copied; the caller
     // keeps its reference and releases it as usual). Starts a connection when
-    // none is up.
-    void Send(SocketRequest* request);
+    // none is up. False when nothing was queued: a null request, one that is not
+    // a whole frame, or no send thread could be started.
+    bool Send(SocketRequest* request);
 
     static void setServerIP(const char* ip);
     static void setServerPort(int port);
@@ -45,7 +46,8 @@ public:
     void registerResponseObject(int id, SEL_CallFuncND func, CCObject* owner);
     // Removes the registration and every queued response of that (id, owner).
     void unregisterResponseObject(int id, CCObject* owner);
-    // Removes every registration and every queued response.
+    // Removes every registration; queued responses stay (unregistering an
+    // owner's id afterwards still purges its own).
     void clearResponseObjects();
 
     void canAutoConnect(int level) { m_iReconnectLevel = level; }

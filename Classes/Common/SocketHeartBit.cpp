@@ -186,6 +186,10 @@ void SocketHeartBit::cs_autoconnect()
     // registers it again.
     m_bLogoutRegistered = false;
     m_iHeartBitCount = kMaxUnansweredBeats;
+    // This beat is the latest one: the next is due 10 s after it. A timer left
+    // above the interval (it runs on while the connection is down) would beat at
+    // once on the new connection and, the count being at the limit, end it.
+    m_fBeatTimer = 0.0f;
     cs_account_heart();
 }
 

@@ -1,6 +1,7 @@
 #include "Util.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 
 #include "SerBuffer.h"
@@ -12,7 +13,12 @@ unsigned long long Util::StringToU64(std::string text)
         ++i;
     unsigned long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value * 10 + (unsigned long long)(text[i] - '0');
+    {
+        unsigned long long digit = (unsigned long long)(text[i] - '0');
+        if (value > (ULLONG_MAX - digit) / 10)
+            return ULLONG_MAX;  // too large: the maximum, not a wrapped value
+        value = value * 10 + digit;
+    }
     return value;
 }
 

@@ -10,7 +10,8 @@ class Util
 {
 public:
     // Leading white space skipped, digits read up to the first non-digit;
-    // 0 when the text does not begin with a number.
+    // 0 when the text does not begin with a number; the largest value when the
+    // digits stand for more than it.
     static unsigned long long StringToU64(std::string text);
     static std::string U64ToString(unsigned long long value);
     // Fourteen u16 then two u32 (big-endian) into the two arrays; values whose

@@ -1,6 +1,7 @@
 #include "CCString.h"
 #include "ccMacros.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,11 @@ bool CCString::initWithFormat(const char* format, ...)
 int CCString::intValue() const
 {
     if (length() == 0) return 0;
-    return atoi(m_sString.c_str());
+    // atoi is undefined out of the int range: numbers from files saturate instead.
+    long long v = strtoll(m_sString.c_str(), NULL, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return (int)v;
 }
 
 unsigned int CCString::uintValue() const

@@ -6,6 +6,7 @@
 #include "platform/CCFileUtils.h"
 #include "cocoa/CCArray.h"
 #include "support/CCPointExtension.h"
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,7 +50,10 @@ bool fieldValue(const std::string& line, const char* key, std::string* out)
 int intField(const std::string& line, const char* key, int def = 0)
 {
     std::string v;
-    return fieldValue(line, key, &v) ? atoi(v.c_str()) : def;
+    if (!fieldValue(line, key, &v)) return def;
+    // Saturates: atoi is undefined out of the int range.
+    long long n = strtoll(v.c_str(), NULL, 10);
+    return n > INT_MAX ? INT_MAX : (n < INT_MIN ? INT_MIN : (int)n);
 }
 
 } // namespace
@@ -408,7 +412,8 @@ void CCLabelBMFont::createFontChars()
         if (w > longest) longest = w;
     }
     const float contentWidth = longest;
-    const float totalHeight = (float)(commonHeight * (int)lines.size());
+    // In float: the line height comes from the font file and may be anything.
+    const float totalHeight = (float)commonHeight * (float)lines.size();
 
     CCTexture2D* tex = getTexture();
     size_t used = 0;
@@ -417,7 +422,7 @@ void CCLabelBMFont::createFontChars()
         if (m_pAlignment == kCCTextAlignmentCenter) shift = contentWidth / 2.0f - inkRight[l] / 2.0f;
         else if (m_pAlignment == kCCTextAlignmentRight) shift = contentWidth - inkRight[l];
         if (lines[l].empty()) shift = 0;
-        const float lineY = (float)(commonHeight * ((int)lines.size() - 1 - (int)l));
+        const float lineY = (float)commonHeight * (float)(lines.size() - 1 - l);
         for (size_t k = 0; k < lines[l].size(); ++k) {
             const Placed& pl = lines[l][k];
             CCRect rect = pl.def->rect;
@@ -444,7 +449,7 @@ void CCLabelBMFont::createFontChars()
             if (fontChar->getTag() != (int)pl.index) fontChar->setTag((int)pl.index);
             if (fontChar->getZOrder() != (int)pl.index) reorderChild(fontChar, (int)pl.index);
             fontChar->setTextureRect(rect, false, rect.size);
-            const float yOffset = (float)(commonHeight - pl.def->yOffset);
+            const float yOffset = (float)commonHeight - (float)pl.def->yOffset;
             fontChar->setPosition(ccp(pl.x + pl.def->xOffset + rect.size.width * 0.5f + shift,
                                       lineY + yOffset - rect.size.height * 0.5f));
             ++used;

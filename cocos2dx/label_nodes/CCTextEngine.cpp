@@ -17,6 +17,10 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/CCCommon.h"
+#include "platform/CCImage.h"
+#include "support/ccClampToInt.h"
+
 namespace cocos2d {
 namespace textengine {
 
@@ -34,8 +38,8 @@ struct FontFile;
 struct SizedFace {
     FontFile* file = nullptr;
     FT_Size size = nullptr;
-    int ascent = 0;   // pixels above the baseline
-    int descent = 0;  // pixels below the baseline (positive)
+    int ascent = 0;   // pixels from the top of a line to its baseline
+    int descent = 0;  // pixels from the baseline to the bottom of a line
     std::unordered_map<unsigned int, Glyph> glyphs;
 };
 
@@ -215,8 +219,18 @@ SizedFace* sizedFace(FontFile* file, long size26) {
     std::unique_ptr<SizedFace> sf(new SizedFace());
     sf->file = file;
     sf->size = size;
-    sf->ascent = (int)((size->metrics.ascender + 63) >> 6);
-    sf->descent = (int)((-size->metrics.descender + 63) >> 6);
+    FT_Face face = file->face;
+    if (FT_IS_SCALABLE(face) && face->bbox.yMax > face->bbox.yMin) {
+        // Lines are as tall as the font's bounding box and the baseline sits its
+        // top (rounded up) below the top of the line, as the engine lays text out.
+        FT_Pos top = FT_MulFix(face->bbox.yMax, size->metrics.y_scale);
+        FT_Pos bottom = FT_MulFix(face->bbox.yMin, size->metrics.y_scale);
+        sf->ascent = (int)((top + 63) >> 6);
+        sf->descent = std::max(0, (int)((-bottom + 63) >> 6));
+    } else {
+        sf->ascent = (int)((size->metrics.ascender + 63) >> 6);
+        sf->descent = (int)((-size->metrics.descender + 63) >> 6);
+    }
     if (sf->ascent + sf->descent <= 0) {
         sf->ascent = (int)((size26 + 63) >> 6);
         sf->descent = 0;
@@ -233,7 +247,9 @@ const Glyph& glyphFor(SizedFace* sf, unsigned int cp) {
     FT_Face face = sf->file->face;
     FT_Activate_Size(sf->size);
     g.index = FT_Get_Char_Index(face, cp);
-    if (FT_Load_Glyph(face, g.index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0) {
+    // Hinted on both axes, as the engine draws glyphs: widths and advances
+    // match its renders to the pixel.
+    if (FT_Load_Glyph(face, g.index, FT_LOAD_DEFAULT) == 0) {
         g.advance = face->glyph->advance.x;
         if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
             const FT_Bitmap& bm = face->glyph->bitmap;
@@ -418,8 +434,8 @@ bool buildLayout(const std::string& utf8, const TextStyle& style, Layout* out) {
     L.width = maxWidth;
     L.height = utf8.empty() ? 0 : (int)L.lines.size() * lineH;
     if (utf8.empty()) L.width = 0;
-    L.boxWidth = style.boxWidth > 0 ? (int)std::ceil(style.boxWidth) : L.width;
-    L.boxHeight = style.boxHeight > 0 ? (int)std::ceil(style.boxHeight) : L.height;
+    L.boxWidth = style.boxWidth > 0 ? ccClampToInt(std::ceil(style.boxWidth)) : L.width;
+    L.boxHeight = style.boxHeight > 0 ? ccClampToInt(std::ceil(style.boxHeight)) : L.height;
     return true;
 }
 
@@ -453,8 +469,8 @@ void measure(const std::string& utf8, const TextStyle& style, int* width, int* h
     std::lock_guard<std::recursive_mutex> lock(g_mutex);
     Layout L;
     if (!buildLayout(utf8, style, &L)) {
-        *width = style.boxWidth > 0 ? (int)std::ceil(style.boxWidth) : 0;
-        *height = style.boxHeight > 0 ? (int)std::ceil(style.boxHeight) : 0;
+        *width = style.boxWidth > 0 ? ccClampToInt(std::ceil(style.boxWidth)) : 0;
+        *height = style.boxHeight > 0 ? ccClampToInt(std::ceil(style.boxHeight)) : 0;
         return;
     }
     *width = L.boxWidth;
@@ -481,6 +497,13 @@ bool render(const std::string& utf8, const TextStyle& style, TextBitmap* out) {
     out->width = W;
     out->height = H;
     if (W <= 0 || H <= 0) return true;
+    if (W > CCImage::kMaxTextureSide || H > CCImage::kMaxTextureSide) {
+        // No texture can hold it; the box size may come from a layout file.
+        CCLog("cocos2d: text of %dx%d pixels is over the %dx%d texture limit; not drawn", W, H,
+              CCImage::kMaxTextureSide, CCImage::kMaxTextureSide);
+        out->width = out->height = 0;
+        return false;
+    }
     out->alpha.assign((size_t)W * H, 0);
     const int lineH = L.ascent + L.descent;
     int y0 = 0;
@@ -488,10 +511,14 @@ bool render(const std::string& utf8, const TextStyle& style, TextBitmap* out) {
     else if (style.vAlign == 2) y0 = H - L.height;
     for (size_t ln = 0; ln < L.lines.size(); ++ln) {
         const Line& line = L.lines[ln];
-        int lw = std::max((int)((line.width26 + 63) >> 6), line.inkRight);
+        // Aligned by its advances; ink hanging past the last advance is not
+        // counted, unless the box would cut it off.
+        int lw = (int)((line.width26 + 63) >> 6);
         int x0 = 0;
         if (style.hAlign == 1) x0 = (W - lw) / 2;
         else if (style.hAlign == 2) x0 = W - lw;
+        const int room = W - std::max(lw, line.inkRight);
+        if (room >= 0 && x0 > room) x0 = room;
         const int baseline = y0 + (int)ln * lineH + L.ascent;
         long pen = 0;
         for (size_t j = line.begin; j < line.end; ++j) {

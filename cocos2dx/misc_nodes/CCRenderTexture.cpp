@@ -179,8 +179,10 @@ CCImage* CCRenderTexture::newCCImage(bool flipImage)
         int from = flipImage ? (h - 1 - y) : y;
         std::memcpy(&rows[(size_t)y * w * 4], src + (size_t)from * w * 4, (size_t)w * 4);
     }
+    // The buffer's values as they are, not flagged premultiplied: saved, they
+    // are written unchanged (colour not divided by alpha), as the engine does.
     CCImage* img = new CCImage();
-    if (!img->initWithRGBA(&rows[0], w, h, true, true))
+    if (!img->initWithRGBA(&rows[0], w, h, true, false))
     {
         img->release();
         return NULL;

@@ -43,9 +43,11 @@ public:
     void clearDepth(float depthValue);
     void clearStencil(int stencilValue);
 
-    // A new image of the contents (rows top-down); the caller releases it.
+    // A new image of the contents (rows top-down); the caller releases it. It
+    // holds the buffer's values as they are and is not flagged premultiplied.
     CCImage* newCCImage(bool flipImage = true);
-    // Saved in the writable folder (CCFileUtils::getWritablePath).
+    // Saved in the writable folder (CCFileUtils::getWritablePath), with the
+    // buffer's values as they are: colour is not divided by alpha.
     bool saveToFile(const char* szFilePath);
     bool saveToFile(const char* name, tCCImageFormat format);
 

@@ -71,6 +71,13 @@ bool inflateData(const std::vector<unsigned char>& in, std::vector<unsigned char
     return ret == Z_STREAM_END && !out->empty();
 }
 
+unsigned int boundedCount(unsigned int n, const char* what)
+{
+    if (n <= kCCParticleMaxCount) return n;
+    CCLOGERROR("cocos2d: CCParticleSystem: %s asks for %u particles; clamped to %u", what, n, kCCParticleMaxCount);
+    return kCCParticleMaxCount;
+}
+
 float floatFor(CCDictionary* d, const char* key) { return d->valueForKey(key)->floatValue(); }
 int intFor(CCDictionary* d, const char* key) { return d->valueForKey(key)->intValue(); }
 
@@ -207,9 +214,18 @@ bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary)
 bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary, const char* dirname)
 {
     if (!dictionary) return false;
-    int maxParticles = intFor(dictionary, "maxParticles");
-    if (maxParticles < 0) maxParticles = 0;
-    if (!initWithTotalParticles((unsigned int)maxParticles)) return false;
+    // The value is read as a double so that huge numbers don't overflow on the way.
+    const double maxParticles = dictionary->valueForKey("maxParticles")->doubleValue();
+    const std::string source = m_sPlistFile.empty() ? std::string("particle list") : m_sPlistFile;
+    unsigned int count = 0;
+    if (maxParticles > (double)kCCParticleMaxCount) {
+        CCLOGERROR("cocos2d: CCParticleSystem: %s: maxParticles %.0f is over %u; clamped", source.c_str(), maxParticles,
+                   kCCParticleMaxCount);
+        count = kCCParticleMaxCount;
+    } else if (maxParticles > 0) {
+        count = (unsigned int)maxParticles;
+    }
+    if (!initWithTotalParticles(count)) return false;
 
     m_fAngle = floatFor(dictionary, "angle");
     m_fAngleVar = floatFor(dictionary, "angleVariance");
@@ -321,6 +337,7 @@ bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary, const char* 
 bool CCParticleSystem::initWithTotalParticles(unsigned int numberOfParticles)
 {
     if (!CCNode::init()) return false;
+    numberOfParticles = boundedCount(numberOfParticles, "initWithTotalParticles");
     m_uTotalParticles = numberOfParticles;
     CC_SAFE_DELETE_ARRAY(m_pParticles);
     m_pParticles = new tCCParticle[numberOfParticles ? numberOfParticles : 1];
@@ -607,6 +624,7 @@ unsigned int CCParticleSystem::getTotalParticles() { return m_uTotalParticles; }
 
 void CCParticleSystem::setTotalParticles(unsigned int var)
 {
+    var = boundedCount(var, "setTotalParticles");
     if (var > m_uAllocatedParticles) {
         // Grow the pool, keeping live particles.
         tCCParticle* bigger = new tCCParticle[var];

@@ -20,6 +20,10 @@ enum {
     kParticleDurationInfinity = kCCParticleDurationInfinity,
 };
 
+// The most particles one system holds (about 1.8 MB of particles and quads). Counts read from
+// particle lists and layouts are bounded by it; larger requests are clamped to it and logged.
+static const unsigned int kCCParticleMaxCount = 10000;
+
 enum {
     kCCParticleModeGravity,
     kCCParticleModeRadius,

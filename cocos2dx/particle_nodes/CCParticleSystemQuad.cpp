@@ -128,16 +128,18 @@ void CCParticleSystemQuad::updateQuadWithParticle(tCCParticle* particle, const C
     ccV3F_C4B_T2F_Quad* quad = &m_pQuads[m_uParticleIdx];
     ccColor4B color;
     const ccColor4F& c = particle->color;
+    // Clamped first: colours (and NaN) from a particle file must not overflow the byte.
+    struct { GLubyte operator()(float v) const { return (GLubyte)((v > 0 ? (v < 1 ? v : 1) : 0) * 255); } } byte;
     if (m_bOpacityModifyRGB) {
-        color.r = (GLubyte)(c.r * c.a * 255);
-        color.g = (GLubyte)(c.g * c.a * 255);
-        color.b = (GLubyte)(c.b * c.a * 255);
+        color.r = byte(c.r * c.a);
+        color.g = byte(c.g * c.a);
+        color.b = byte(c.b * c.a);
     } else {
-        color.r = (GLubyte)(c.r * 255);
-        color.g = (GLubyte)(c.g * 255);
-        color.b = (GLubyte)(c.b * 255);
+        color.r = byte(c.r);
+        color.g = byte(c.g);
+        color.b = byte(c.b);
     }
-    color.a = (GLubyte)(c.a * 255);
+    color.a = byte(c.a);
     quad->bl.colors = quad->br.colors = quad->tl.colors = quad->tr.colors = color;
 
     float size_2 = particle->size / 2;
@@ -180,6 +182,10 @@ void CCParticleSystemQuad::draw()
 
 void CCParticleSystemQuad::setTotalParticles(unsigned int tp)
 {
+    if (tp > kCCParticleMaxCount) {
+        CCLOGERROR("cocos2d: CCParticleSystemQuad: %u particles asked for; clamped to %u", tp, kCCParticleMaxCount);
+        tp = kCCParticleMaxCount;
+    }
     if (tp > m_uQuadCapacity) {
         ccV3F_C4B_T2F_Quad* bigger = new ccV3F_C4B_T2F_Quad[tp];
         memset(bigger, 0, sizeof(ccV3F_C4B_T2F_Quad) * tp);

@@ -17,7 +17,8 @@
 NS_CC_BEGIN
 
 CCImage::CCImage()
-    : m_pData(NULL), m_bHasAlpha(false), m_bPreMulti(false), m_nWidth(0), m_nHeight(0), m_nBitsPerComponent(0)
+    : m_pData(NULL), m_bHasAlpha(false), m_bPreMulti(false), m_nWidth(0), m_nHeight(0), m_nBitsPerComponent(0),
+      m_pszSource(NULL)
 {
 }
 
@@ -31,7 +32,10 @@ bool CCImage::initWithImageFile(const char* strPath, EImageFormat imageType)
     std::vector<unsigned char> data;
     if (!strPath || !ccReadImageFile(strPath, data, true))
         return false;
-    return initWithImageData(data.empty() ? NULL : &data[0], (int)data.size(), imageType);
+    m_pszSource = strPath;
+    bool ok = initWithImageData(data.empty() ? NULL : &data[0], (int)data.size(), imageType);
+    m_pszSource = NULL;
+    return ok;
 }
 
 bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat imageType)
@@ -39,7 +43,19 @@ bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat ima
     std::vector<unsigned char> data;
     if (!fullpath || !ccReadImageFile(fullpath, data, false))
         return false;
-    return initWithImageData(data.empty() ? NULL : &data[0], (int)data.size(), imageType);
+    m_pszSource = fullpath;
+    bool ok = initWithImageData(data.empty() ? NULL : &data[0], (int)data.size(), imageType);
+    m_pszSource = NULL;
+    return ok;
+}
+
+bool CCImage::acceptSize(const char* kind, unsigned long width, unsigned long height) const
+{
+    if (width > 0 && height > 0 && width <= (unsigned long)kMaxTextureSide && height <= (unsigned long)kMaxTextureSide)
+        return true;
+    CCLog("CCImage: %s: %s claims %lux%lu pixels, over the %dx%d limit; refused", sourceName(), kind, width, height,
+          kMaxTextureSide, kMaxTextureSide);
+    return false;
 }
 
 bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, int nWidth, int nHeight,
@@ -60,7 +76,10 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
     {
         std::vector<unsigned char> inner;
         if (!ccInflateCCZ(d, (size_t)nDataLen, inner) || inner.empty() || std::memcmp(&inner[0], "CCZ", 3) == 0)
+        {
+            CCLog("CCImage: %s: bad CCZ container", sourceName());
             return false;
+        }
         return initWithImageData(&inner[0], (int)inner.size(), eFmt);
     }
     // The content decides the decoder, whatever the hint says.
@@ -70,7 +89,7 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
         return initWithJpgData(d, nDataLen);
     if (nDataLen >= 12 && std::memcmp(d, "RIFF", 4) == 0 && std::memcmp(d + 8, "WEBP", 4) == 0)
         return initWithWebpData(d, nDataLen);
-    CCLog("CCImage: unknown image data (%d bytes)", nDataLen);
+    CCLog("CCImage: %s: unknown image data (%d bytes)", sourceName(), nDataLen);
     return false;
 }
 
@@ -108,6 +127,9 @@ void CCImage::premultiply()
 
 // ---------------------------------------------------------------------------
 // PNG
+//
+// libpng reports errors by longjmp. The functions holding the setjmp points have no objects
+// with destructors: the pixel buffers live in the caller, which longjmp never unwinds.
 
 namespace {
 struct PngSource
@@ -116,6 +138,11 @@ struct PngSource
     size_t size;
     size_t offset;
 };
+
+// Ancillary chunks kept per file, and the most one chunk may allocate (text and colour
+// profiles inflate); tighter than libpng's built-in defaults, which some builds turn off.
+const png_uint_32 kPngChunkCacheMax = 128;
+const png_alloc_size_t kPngChunkMallocMax = 4u * 1024u * 1024u;
 
 void pngRead(png_structp png, png_bytep out, png_size_t len)
 {
@@ -128,38 +155,44 @@ void pngRead(png_structp png, png_bytep out, png_size_t len)
 
 void pngError(png_structp png, png_const_charp msg)
 {
-    CCLog("CCImage: png error: %s", msg);
+    const char* name = (const char*)png_get_error_ptr(png);
+    CCLog("CCImage: %s: png error: %s", name ? name : "image data", msg);
     longjmp(png_jmpbuf(png), 1);
 }
 
 void pngWarning(png_structp, png_const_charp) {}
+
+// Walks the chunk list: a chunk claiming more bytes than the file holds is refused here, as
+// libpng would allocate for some (text chunks) before finding the data missing.
+bool pngChunksFit(const unsigned char* data, size_t len, const char* name)
+{
+    size_t at = 8;
+    while (at + 8 <= len)
+    {
+        const unsigned int n = ((unsigned int)data[at] << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
+        if (n > len - at - 8 || len - at - 8 - n < 4)
+        {
+            CCLog("CCImage: %s: png chunk '%.4s' claims %u bytes, more than the file holds; refused", name,
+                  (const char*)data + at + 4, n);
+            return false;
+        }
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+        at += 12 + (size_t)n;
+    }
+    return true;
 }
 
-bool CCImage::initWithPngData(const unsigned char* data, int len)
+// Reads the header and sets the transforms to 8-bit RGBA.
+bool pngReadHeader(png_structp png, png_infop info, png_uint_32* w, png_uint_32* h, bool* alpha)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, NULL, pngError, pngWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) { png_destroy_read_struct(&png, NULL, NULL); return false; }
-    PngSource src = { data, (size_t)len, 0 };
-    std::vector<unsigned char> pixels;
-    std::vector<png_bytep> rows;
     if (setjmp(png_jmpbuf(png)))
-    {
-        png_destroy_read_struct(&png, &info, NULL);
         return false;
-    }
-    png_set_read_fn(png, &src, pngRead);
     png_read_info(png, info);
-    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    *w = png_get_image_width(png, info);
+    *h = png_get_image_height(png, info);
     int colorType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);
-    if (w == 0 || h == 0 || w > 65535 || h > 65535)
-    {
-        png_destroy_read_struct(&png, &info, NULL);
-        return false;
-    }
-    bool alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
+    *alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
@@ -168,25 +201,60 @@ bool CCImage::initWithPngData(const unsigned char* data, int len)
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    pixels.resize((size_t)w * h * 4);
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = &pixels[(size_t)y * w * 4];
-    png_read_image(png, &rows[0]);
+    return true;
+}
+
+bool pngReadRows(png_structp png, png_bytep* rows)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_image(png, rows);
     png_read_end(png, NULL);
+    return true;
+}
+}
+
+bool CCImage::initWithPngData(const unsigned char* data, int len)
+{
+    if (!pngChunksFit(data, (size_t)len, sourceName())) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, (png_voidp)sourceName(), pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) { png_destroy_read_struct(&png, NULL, NULL); return false; }
+    // libpng refuses oversized images and chunks itself, before allocating for them.
+    png_set_user_limits(png, (png_uint_32)kMaxTextureSide, (png_uint_32)kMaxTextureSide);
+    png_set_chunk_cache_max(png, kPngChunkCacheMax);
+    png_set_chunk_malloc_max(png, kPngChunkMallocMax);
+    PngSource src = { data, (size_t)len, 0 };
+    png_set_read_fn(png, &src, pngRead);
+    png_uint_32 w = 0, h = 0;
+    bool alpha = false;
+    if (!pngReadHeader(png, info, &w, &h, &alpha) || !acceptSize("png header", w, h))
+    {
+        png_destroy_read_struct(&png, &info, NULL);
+        return false;
+    }
+    std::vector<unsigned char> pixels((size_t)w * h * 4);
+    std::vector<png_bytep> rows(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = &pixels[(size_t)y * w * 4];
+    bool ok = pngReadRows(png, &rows[0]);
     png_destroy_read_struct(&png, &info, NULL);
-    if (!initWithRGBA(&pixels[0], (int)w, (int)h, alpha, false)) return false;
+    if (!ok || !initWithRGBA(&pixels[0], (int)w, (int)h, alpha, false)) return false;
     if (alpha) premultiply();
     return true;
 }
 
 // ---------------------------------------------------------------------------
 // JPEG
+//
+// As for PNG, errors longjmp back into functions without objects that have destructors.
 
 namespace {
 struct JpegError
 {
     jpeg_error_mgr mgr;
     jmp_buf jump;
+    const char* name;
 };
 
 void jpegErrorExit(j_common_ptr cinfo)
@@ -194,42 +262,56 @@ void jpegErrorExit(j_common_ptr cinfo)
     JpegError* err = (JpegError*)cinfo->err;
     char msg[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, msg);
-    CCLog("CCImage: jpeg error: %s", msg);
+    CCLog("CCImage: %s: jpeg error: %s", err->name ? err->name : "image data", msg);
     longjmp(err->jump, 1);
 }
+
+// Warnings (corrupt or truncated data) are logged once and make the decode fail.
+void jpegEmitMessage(j_common_ptr cinfo, int level)
+{
+    if (level >= 0) return;
+    JpegError* err = (JpegError*)cinfo->err;
+    if (err->mgr.num_warnings++ == 0)
+    {
+        char msg[JMSG_LENGTH_MAX];
+        (*cinfo->err->format_message)(cinfo, msg);
+        CCLog("CCImage: %s: jpeg data is corrupt: %s", err->name ? err->name : "image data", msg);
+    }
 }
 
-bool CCImage::initWithJpgData(const unsigned char* data, int len)
+bool jpegReadHeader(jpeg_decompress_struct* cinfo, JpegError* err, const unsigned char* data, int len,
+                    unsigned int* w, unsigned int* h)
 {
-    jpeg_decompress_struct cinfo;
-    JpegError err;
-    cinfo.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = jpegErrorExit;
-    std::vector<unsigned char> pixels;
-    if (setjmp(err.jump))
-    {
-        jpeg_destroy_decompress(&cinfo);
+    if (setjmp(err->jump))
         return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, (unsigned char*)data, (unsigned long)len);
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    unsigned int w = cinfo.output_width, h = cinfo.output_height;
-    if (w == 0 || h == 0 || w > 65535 || h > 65535 || cinfo.output_components != 3)
-    {
-        jpeg_destroy_decompress(&cinfo);
+    jpeg_create_decompress(cinfo);
+    jpeg_mem_src(cinfo, (unsigned char*)data, (unsigned long)len);
+    jpeg_read_header(cinfo, TRUE);
+    *w = cinfo->image_width;
+    *h = cinfo->image_height;
+    return true;
+}
+
+bool jpegStart(jpeg_decompress_struct* cinfo, JpegError* err)
+{
+    if (setjmp(err->jump))
         return false;
-    }
-    pixels.resize((size_t)w * h * 4);
-    std::vector<unsigned char> row((size_t)w * 3);
-    while (cinfo.output_scanline < h)
+    cinfo->out_color_space = JCS_RGB;
+    jpeg_start_decompress(cinfo);
+    return cinfo->output_components == 3;
+}
+
+bool jpegReadRows(jpeg_decompress_struct* cinfo, JpegError* err, unsigned char* pixels, unsigned char* row)
+{
+    if (setjmp(err->jump))
+        return false;
+    const unsigned int w = cinfo->output_width, h = cinfo->output_height;
+    while (cinfo->output_scanline < h && err->mgr.num_warnings == 0)
     {
-        unsigned int y = cinfo.output_scanline;
-        JSAMPROW rp = &row[0];
-        jpeg_read_scanlines(&cinfo, &rp, 1);
-        unsigned char* out = &pixels[(size_t)y * w * 4];
+        unsigned int y = cinfo->output_scanline;
+        JSAMPROW rp = row;
+        if (jpeg_read_scanlines(cinfo, &rp, 1) != 1) return false;
+        unsigned char* out = pixels + (size_t)y * w * 4;
         for (unsigned int x = 0; x < w; ++x)
         {
             out[x * 4] = row[x * 3];
@@ -238,9 +320,33 @@ bool CCImage::initWithJpgData(const unsigned char* data, int len)
             out[x * 4 + 3] = 255;
         }
     }
-    jpeg_finish_decompress(&cinfo);
+    if (err->mgr.num_warnings == 0) jpeg_finish_decompress(cinfo);
+    return err->mgr.num_warnings == 0;
+}
+}
+
+bool CCImage::initWithJpgData(const unsigned char* data, int len)
+{
+    jpeg_decompress_struct cinfo;
+    std::memset(&cinfo, 0, sizeof(cinfo));
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegErrorExit;
+    err.mgr.emit_message = jpegEmitMessage;
+    err.name = sourceName();
+    unsigned int w = 0, h = 0;
+    // The header size is checked before jpeg_start_decompress allocates for the image.
+    if (!jpegReadHeader(&cinfo, &err, data, len, &w, &h) || !acceptSize("jpeg header", w, h) ||
+        !jpegStart(&cinfo, &err) || cinfo.output_width != w || cinfo.output_height != h)
+    {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    std::vector<unsigned char> pixels((size_t)w * h * 4);
+    std::vector<unsigned char> row((size_t)w * 3);
+    bool ok = jpegReadRows(&cinfo, &err, &pixels[0], &row[0]);
     jpeg_destroy_decompress(&cinfo);
-    return initWithRGBA(&pixels[0], (int)w, (int)h, false, false);
+    return ok && initWithRGBA(&pixels[0], (int)w, (int)h, false, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -250,10 +356,20 @@ bool CCImage::initWithWebpData(const unsigned char* data, int len)
 {
     WebPBitstreamFeatures features;
     if (WebPGetFeatures(data, (size_t)len, &features) != VP8_STATUS_OK)
+    {
+        CCLog("CCImage: %s: bad webp header", sourceName());
+        return false;
+    }
+    if (!acceptSize("webp header", (unsigned long)(features.width > 0 ? features.width : 0),
+                    (unsigned long)(features.height > 0 ? features.height : 0)))
         return false;
     int w = 0, h = 0;
     uint8_t* out = WebPDecodeRGBA(data, (size_t)len, &w, &h);
-    if (!out) return false;
+    if (!out)
+    {
+        CCLog("CCImage: %s: webp data can't be decoded", sourceName());
+        return false;
+    }
     bool ok = initWithRGBA(out, w, h, features.has_alpha != 0, false);
     WebPFree(out);
     if (ok && m_bHasAlpha) premultiply();
@@ -262,6 +378,51 @@ bool CCImage::initWithWebpData(const unsigned char* data, int len)
 
 // ---------------------------------------------------------------------------
 // Saving
+
+namespace {
+bool pngWriteAll(png_structp png, png_infop info, FILE* fp, int w, int h, bool alpha, png_bytep* rows)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, w, h, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, info);
+    return true;
+}
+
+bool jpegWriteAll(jpeg_compress_struct* cinfo, JpegError* err, FILE* fp, const unsigned char* rgba, int w, int h,
+                  unsigned char* row)
+{
+    if (setjmp(err->jump))
+        return false;
+    jpeg_create_compress(cinfo);
+    jpeg_stdio_dest(cinfo, fp);
+    cinfo->image_width = w;
+    cinfo->image_height = h;
+    cinfo->input_components = 3;
+    cinfo->in_color_space = JCS_RGB;
+    jpeg_set_defaults(cinfo);
+    jpeg_set_quality(cinfo, 90, TRUE);
+    jpeg_start_compress(cinfo, TRUE);
+    while (cinfo->next_scanline < cinfo->image_height)
+    {
+        const unsigned char* s = rgba + (size_t)cinfo->next_scanline * w * 4;
+        for (int x = 0; x < w; ++x)
+        {
+            row[x * 3] = s[x * 4];
+            row[x * 3 + 1] = s[x * 4 + 1];
+            row[x * 3 + 2] = s[x * 4 + 2];
+        }
+        JSAMPROW rp = row;
+        jpeg_write_scanlines(cinfo, &rp, 1);
+    }
+    jpeg_finish_compress(cinfo);
+    return true;
+}
+}
 
 bool CCImage::saveToFile(const char* pszFilePath, bool bIsToRGB)
 {
@@ -309,20 +470,9 @@ bool CCImage::saveImageToPNG(const char* path, bool toRGB)
     }
     std::vector<png_bytep> rows(m_nHeight);
     for (int y = 0; y < m_nHeight; ++y) rows[y] = &buf[(size_t)y * m_nWidth * channels];
-    if (setjmp(png_jmpbuf(png)))
-    {
-        png_destroy_write_struct(&png, &info);
-        fclose(fp);
-        return false;
-    }
-    png_init_io(png, fp);
-    png_set_IHDR(png, info, m_nWidth, m_nHeight, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, &rows[0]);
-    png_write_end(png, info);
+    bool ok = pngWriteAll(png, info, fp, m_nWidth, m_nHeight, alpha, &rows[0]);
     png_destroy_write_struct(&png, &info);
-    return fclose(fp) == 0;
+    return fclose(fp) == 0 && ok;
 }
 
 bool CCImage::saveImageToJPG(const char* path)
@@ -330,40 +480,15 @@ bool CCImage::saveImageToJPG(const char* path)
     FILE* fp = fopen(path, "wb");
     if (!fp) { CCLog("CCImage: can't write %s", path); return false; }
     jpeg_compress_struct cinfo;
+    std::memset(&cinfo, 0, sizeof(cinfo));
     JpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = jpegErrorExit;
+    err.name = path;
     std::vector<unsigned char> row((size_t)m_nWidth * 3);
-    if (setjmp(err.jump))
-    {
-        jpeg_destroy_compress(&cinfo);
-        fclose(fp);
-        return false;
-    }
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, fp);
-    cinfo.image_width = m_nWidth;
-    cinfo.image_height = m_nHeight;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height)
-    {
-        const unsigned char* s = m_pData + (size_t)cinfo.next_scanline * m_nWidth * 4;
-        for (int x = 0; x < m_nWidth; ++x)
-        {
-            row[x * 3] = s[x * 4];
-            row[x * 3 + 1] = s[x * 4 + 1];
-            row[x * 3 + 2] = s[x * 4 + 2];
-        }
-        JSAMPROW rp = &row[0];
-        jpeg_write_scanlines(&cinfo, &rp, 1);
-    }
-    jpeg_finish_compress(&cinfo);
+    bool ok = jpegWriteAll(&cinfo, &err, fp, m_pData, m_nWidth, m_nHeight, &row[0]);
     jpeg_destroy_compress(&cinfo);
-    return fclose(fp) == 0;
+    return fclose(fp) == 0 && ok;
 }
 
 NS_CC_END

@@ -11,6 +11,10 @@ NS_CC_BEGIN
 class CC_DLL CCImage : public CCObject
 {
 public:
+    // The engine's maximum texture size: encoded images claiming more on a side are refused
+    // from their header, before anything is decoded or allocated.
+    static const int kMaxTextureSide = 4096;
+
     CCImage();
     ~CCImage();
 
@@ -70,6 +74,9 @@ protected:
     bool saveImageToPNG(const char* path, bool toRGB);
     bool saveImageToJPG(const char* path);
     void premultiply();
+    // Checks header dimensions against kMaxTextureSide; logs the refusal.
+    bool acceptSize(const char* kind, unsigned long width, unsigned long height) const;
+    const char* sourceName() const { return m_pszSource ? m_pszSource : "image data"; }
 
     unsigned char* m_pData;
     bool m_bHasAlpha;
@@ -77,6 +84,7 @@ protected:
     unsigned short m_nWidth;
     unsigned short m_nHeight;
     int m_nBitsPerComponent;
+    const char* m_pszSource; // the file being decoded, for log lines; NULL outside initWithImageFile
 
 private:
     CCImage(const CCImage&);

@@ -20,6 +20,7 @@
 #include "CCGL.h"
 
 #include "renderer/CCRendererUtils.h"
+#include "support/ccClampToInt.h"
 
 NS_CC_BEGIN
 
@@ -732,8 +733,8 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
     if (y0 >= y1) return;
     float ymin = v[0].y, ymax = v[0].y;
     for (int i = 1; i < n; ++i) { ymin = std::min(ymin, v[i].y); ymax = std::max(ymax, v[i].y); }
-    int r0 = std::max(y0, (int)std::ceil(ymin - 0.5f));
-    int r1 = std::min(y1, (int)std::ceil(ymax - 0.5f));
+    int r0 = std::max(y0, ccClampToInt(std::ceil(ymin - 0.5f)));
+    int r1 = std::min(y1, ccClampToInt(std::ceil(ymax - 0.5f)));
     if (r0 >= r1) return;
 
     // Attribute planes from three vertices that span an area.
@@ -803,7 +804,6 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
         plane(v[ia].g, v[ib].g, v[ic].g, cdx[1], cdy[1]);
         plane(v[ia].b, v[ib].b, v[ic].b, cdx[2], cdy[2]);
         plane(v[ia].a, v[ib].a, v[ic].a, cdx[3], cdy[3]);
-        for (int k = 0; k < 4; ++k) s.dc[k] = (int)(cdx[k] * 65536.0);
     }
     SpanFn fn = pickSpan(texMode, colMode, blendMode(c.src, c.dst));
     const float vc[4] = { v[ia].r, v[ia].g, v[ia].b, v[ia].a };
@@ -834,23 +834,32 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
             xr = std::max(xr, x);
         }
         if (xl > xr) continue;
-        int x0 = std::max(c.clip[0], (int)std::ceil(xl - 0.5f));
-        int x1 = std::min(c.clip[2], (int)std::ceil(xr - 0.5f));
+        int x0 = std::max(c.clip[0], ccClampToInt(std::ceil(xl - 0.5f)));
+        int x1 = std::min(c.clip[2], ccClampToInt(std::ceil(xr - 0.5f)));
         if (x0 >= x1) continue;
         const double px = x0 + 0.5 - v[ia].x, py = yc - v[ia].y;
+        // Fixed-point starts and steps are bounded so that stepping across the span can't
+        // overflow; only degenerate or absurdly large polygons ever reach the bounds.
+        const double stepLimit = (double)(1 << 30) / (x1 - x0);
+        auto fixedStep = [stepLimit](double perPixel) {
+            double f = std::floor(perPixel * 65536.0 + 0.5);
+            return ccClampToInt(f < -stepLimit ? -stepLimit : (f > stepLimit ? stepLimit : f));
+        };
         if (texMode != kTexNone)
         {
-            double uu = v[ia].u * s.tw + udx * px + udy * py;
-            double vv = v[ia].v * s.th + vdx * px + vdy * py;
-            s.u = (int)std::floor(uu * 65536.0 + 0.5);
-            s.v = (int)std::floor(vv * 65536.0 + 0.5);
-            s.du = (int)std::floor(udx * 65536.0 + 0.5);
-            s.dv = (int)std::floor(vdx * 65536.0 + 0.5);
+            const double start = (double)(1 << 30);
+            double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
+            double vv = std::floor((v[ia].v * s.th + vdx * px + vdy * py) * 65536.0 + 0.5);
+            s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
+            s.v = ccClampToInt(vv < -start ? -start : (vv > start ? start : vv));
+            s.du = fixedStep(udx);
+            s.dv = fixedStep(vdx);
         }
         if (colMode == kColSmooth)
         {
             for (int k = 0; k < 4; ++k)
             {
+                s.dc[k] = ccClampToInt(std::max(-stepLimit, std::min(stepLimit, cdx[k] * 65536.0)));
                 double cv = vc[k] + cdx[k] * px + cdy[k] * py;
                 cv = cv < 0 ? 0 : (cv > 255 ? 255 : cv);
                 s.c[k] = (int)(cv * 65536.0);
@@ -996,6 +1005,12 @@ void CCSoftwareRenderer::recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F
         o.y = t.bottomUp ? gy : (float)t.height - gy;
         o.u = in.texCoords.u; o.v = in.texCoords.v;
         o.r = in.colors.r; o.g = in.colors.g; o.b = in.colors.b; o.a = in.colors.a;
+        if (!std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(o.u) || !std::isfinite(o.v))
+        {
+            // Nothing sensible can be drawn from an infinite or NaN corner.
+            m_verts.resize(first);
+            return;
+        }
         minx = std::min(minx, o.x); maxx = std::max(maxx, o.x);
         miny = std::min(miny, o.y); maxy = std::max(maxy, o.y);
         m_verts.push_back(o);
@@ -1011,8 +1026,8 @@ void CCSoftwareRenderer::recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F
     c.src = blend.src; c.dst = blend.dst;
     c.firstVert = first;
     c.vertCount = n;
-    c.rowMin = std::max(c.clip[1], (int)std::floor(miny));
-    c.rowMax = std::min(c.clip[3], (int)std::ceil(maxy) + 1);
+    c.rowMin = std::max(c.clip[1], ccClampToInt(std::floor(miny)));
+    c.rowMax = std::min(c.clip[3], ccClampToInt(std::ceil(maxy) + 1.0));
     m_cmds.push_back(c);
 }
 

@@ -1,5 +1,6 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -90,8 +91,9 @@ void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary,
             float ox = fd->valueForKey("offsetX")->floatValue(), oy = fd->valueForKey("offsetY")->floatValue();
             int ow = fd->valueForKey("originalWidth")->intValue(), oh = fd->valueForKey("originalHeight")->intValue();
             if (!ow || !oh) CCLog("CCSpriteFrameCache: frame %s has no original size", name.c_str());
-            ow = std::abs(ow);
-            oh = std::abs(oh);
+            // std::abs(INT_MIN) is undefined; the sizes come from the file.
+            ow = ow == INT_MIN ? INT_MAX : std::abs(ow);
+            oh = oh == INT_MIN ? INT_MAX : std::abs(oh);
             frame->initWithTexture(texture, CCRectMake(x, y, w, h), false, CCPointMake(ox, oy),
                                    CCSizeMake((float)ow, (float)oh));
         }

@@ -5,11 +5,17 @@
 #include <zlib.h>
 
 #include "platform/CCCommon.h"
+#include "platform/CCImage.h"
 #include "platform/CCImageFile.h"
 
 NS_CC_BEGIN
 
 namespace {
+
+// Inflated data is capped: a tiny file can claim (or expand to) any size.
+const size_t kMaxInflatedSize = 64u * 1024u * 1024u;
+// Deflate can't compress better than about 1032:1.
+const size_t kMaxDeflateRatio = 1032;
 
 unsigned int be32(const unsigned char* p) { return ((unsigned int)p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 unsigned int be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
@@ -78,9 +84,10 @@ bool v3Format(unsigned long long type, FormatInfo& f, const char** name)
 bool expand(const unsigned char* data, size_t avail, unsigned int w, unsigned int h, const FormatInfo& f,
             ccPVRData& out, const char* nameForLog)
 {
-    if (w == 0 || h == 0 || w > 16384 || h > 16384)
+    if (w == 0 || h == 0 || w > (unsigned int)CCImage::kMaxTextureSide || h > (unsigned int)CCImage::kMaxTextureSide)
     {
-        CCLog("PVR: bad size %ux%u in %s", w, h, nameForLog);
+        CCLog("PVR: %s: size %ux%u is empty or over the %dx%d limit; refused", nameForLog, w, h,
+              CCImage::kMaxTextureSide, CCImage::kMaxTextureSide);
         return false;
     }
     size_t need = (size_t)w * h * f.bpp / 8;
@@ -121,7 +128,13 @@ bool ccInflateGZip(const unsigned char* data, size_t len, std::vector<unsigned c
         rc = inflate(&zs, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END) { inflateEnd(&zs); return false; }
         out.insert(out.end(), buf, buf + (sizeof(buf) - zs.avail_out));
-        if (out.size() > (size_t)512 * 1024 * 1024) { inflateEnd(&zs); return false; }
+        if (out.size() > kMaxInflatedSize)
+        {
+            CCLog("GZip: data inflates to over %lu bytes; refused", (unsigned long)kMaxInflatedSize);
+            inflateEnd(&zs);
+            out.clear();
+            return false;
+        }
     } while (rc != Z_STREAM_END && (zs.avail_in > 0 || zs.avail_out == 0));
     inflateEnd(&zs);
     return rc == Z_STREAM_END;
@@ -143,7 +156,12 @@ bool ccInflateCCZ(const unsigned char* data, size_t len, std::vector<unsigned ch
         CCLog("CCZ: unsupported version %u or compression %u", version, type);
         return false;
     }
-    if (size == 0 || size > 512u * 1024 * 1024) return false;
+    // The claimed size is checked before the buffer for it is made.
+    if (size == 0 || size > kMaxInflatedSize || size / kMaxDeflateRatio > len - 16)
+    {
+        CCLog("CCZ: claimed size %u from %lu bytes of data is out of range; refused", size, (unsigned long)(len - 16));
+        return false;
+    }
     out.resize(size);
     uLongf destLen = size;
     if (uncompress(&out[0], &destLen, data + 16, (uLong)(len - 16)) != Z_OK || destLen != size)

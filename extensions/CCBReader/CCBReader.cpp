@@ -199,7 +199,9 @@ CCNode* CCBReader::readNodeGraphFromFile(const char *pCCBFileName, CCObject *pOw
         CCLog("CCBReader: can't load '%s'", strCCBFileName.c_str());
         return NULL;
     }
+    mCCBFileName = strCCBFileName;
     CCNode *ret = this->readNodeGraphFromBytes(pBytes, size, pOwner, parentSize);
+    mCCBFileName.clear();
     delete[] pBytes;
     return ret;
 }
@@ -339,7 +341,8 @@ CCNode* CCBReader::readFileWithCleanUp(bool bCleanUp)
     return pNode;
 }
 
-CCNode* CCBReader::readSubFile(const unsigned char *pBytes, unsigned long nSize, const CCSize &containerSize)
+CCNode* CCBReader::readSubFile(const unsigned char *pBytes, unsigned long nSize, const CCSize &containerSize,
+                               const std::string &fileName)
 {
     if (mDepth >= kCCBMaxNodeDepth)
     {
@@ -351,6 +354,7 @@ CCNode* CCBReader::readSubFile(const unsigned char *pBytes, unsigned long nSize,
     reader->autorelease();
     reader->getAnimationManager()->setRootContainerSize(containerSize);
 
+    reader->mCCBFileName = fileName;
     reader->mBytes = pBytes;
     reader->mSize = nSize;
     reader->mCurrentByte = 0;
@@ -377,6 +381,20 @@ void CCBReader::setFailed(const char *pReason)
     if (!mFailed)
         CCLog("CCBReader: %s (at byte %lu of %lu)", pReason ? pReason : "read failed", mCurrentByte, mSize);
     mFailed = true;
+}
+
+const char* CCBReader::getCCBFileName() const
+{
+    return mCCBFileName.empty() ? "layout data" : mCCBFileName.c_str();
+}
+
+bool CCBReader::checkRange(const char *pPropertyName, int value, int lo, int hi)
+{
+    if (value >= lo && value <= hi)
+        return true;
+    CCLog("CCBReader: %s: '%s' is %d, outside %d..%d; ignored", getCCBFileName(),
+          pPropertyName ? pPropertyName : "", value, lo, hi);
+    return false;
 }
 
 bool CCBReader::need(unsigned long nBytes)

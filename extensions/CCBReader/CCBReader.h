@@ -217,6 +217,11 @@ public:
     bool hasFailed() const { return mFailed; }
     void setFailed(const char *pReason);
 
+    /** The file being read, for log lines ("layout data" when read from memory). */
+    const char* getCCBFileName() const;
+    /** True when lo <= value <= hi; otherwise logs one line naming the file and the property. */
+    bool checkRange(const char *pPropertyName, int value, int lo, int hi);
+
     bool readCallbackKeyframesForSeq(CCBSequence* seq);
     bool readSoundKeyframesForSeq(CCBSequence* seq);
 
@@ -255,7 +260,8 @@ private:
     bool need(unsigned long nBytes);
     CCSpriteFrame* spriteFrameFor(const std::string &sheet, const std::string &file);
     void setUpAnimationManagers();
-    CCNode* readSubFile(const unsigned char *pBytes, unsigned long nSize, const CCSize &containerSize);
+    CCNode* readSubFile(const unsigned char *pBytes, unsigned long nSize, const CCSize &containerSize,
+                        const std::string &fileName);
 
     const unsigned char *mBytes = NULL;
     unsigned long mSize = 0;
@@ -286,6 +292,7 @@ private:
     CCArray *mOwnerCallbackNames = NULL;
     CCArray *mOwnerCallbackNodes = NULL;
     std::string mCCBRootPath;
+    std::string mCCBFileName;
 
     bool jsControlled = false;
 };

@@ -1,4 +1,5 @@
 #include "CCBValue.h"
+#include "support/ccClampToInt.h"
 #include "cocoa/CCArray.h"
 
 NS_CC_EXT_BEGIN
@@ -88,7 +89,7 @@ CCBValue* CCBValue::create(CCArray *pArrValue)
 int CCBValue::getIntValue()
 {
     if (mType == kFloatValue)
-        return (int)mValue.fValue;
+        return ccClampToInt(mValue.fValue);
     return mValue.nValue;
 }
 

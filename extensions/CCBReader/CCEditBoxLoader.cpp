@@ -1,4 +1,5 @@
 #include "CCEditBoxLoader.h"
+#include "support/ccClampToInt.h"
 
 #ifdef CCB_HAVE_EDITBOX_LOADER
 #include "cocos2d.h"
@@ -53,9 +54,9 @@ void CCEditBoxLoader::onHandlePropTypeFloatScale(CCNode * pNode, CCNode * pParen
 {
     CCEditBox *box = dynamic_cast<CCEditBox*>(pNode);
     if (box && strcmp(pPropertyName, "fontSize") == 0) {
-        box->setFontSize((int)pFloatScale);
+        box->setFontSize(ccClampToInt(pFloatScale));
     } else if (box && strcmp(pPropertyName, "placeholderFontSize") == 0) {
-        box->setPlaceholderFontSize((int)pFloatScale);
+        box->setPlaceholderFontSize(ccClampToInt(pFloatScale));
     } else {
         CCControlButtonLoader::onHandlePropTypeFloatScale(pNode, pParent, pPropertyName, pFloatScale, pCCBReader);
     }
@@ -87,11 +88,14 @@ void CCEditBoxLoader::onHandlePropTypeIntegerLabeled(CCNode * pNode, CCNode * pP
 {
     CCEditBox *box = dynamic_cast<CCEditBox*>(pNode);
     if (box && strcmp(pPropertyName, "inputMode") == 0) {
-        box->setInputMode((EditBoxInputMode)pIntegerLabeled);
+        if (pCCBReader->checkRange(pPropertyName, pIntegerLabeled, kEditBoxInputModeAny, kEditBoxInputModeSingleLine))
+            box->setInputMode((EditBoxInputMode)pIntegerLabeled);
     } else if (box && strcmp(pPropertyName, "inputFlag") == 0) {
-        box->setInputFlag((EditBoxInputFlag)pIntegerLabeled);
+        if (pCCBReader->checkRange(pPropertyName, pIntegerLabeled, kEditBoxInputFlagPassword, kEditBoxInputFlagInitialCapsAllCharacters))
+            box->setInputFlag((EditBoxInputFlag)pIntegerLabeled);
     } else if (box && strcmp(pPropertyName, "returnType") == 0) {
-        box->setReturnType((KeyboardReturnType)pIntegerLabeled);
+        if (pCCBReader->checkRange(pPropertyName, pIntegerLabeled, kKeyboardReturnTypeDefault, kKeyboardReturnTypeGo))
+            box->setReturnType((KeyboardReturnType)pIntegerLabeled);
     } else {
         CCControlButtonLoader::onHandlePropTypeIntegerLabeled(pNode, pParent, pPropertyName, pIntegerLabeled, pCCBReader);
     }

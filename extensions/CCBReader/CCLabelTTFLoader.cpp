@@ -77,9 +77,11 @@ void CCLabelTTFLoader::onHandlePropTypeIntegerLabeled(CCNode * pNode, CCNode * p
 {
     CCLabelTTF *label = dynamic_cast<CCLabelTTF*>(pNode);
     if (label && strcmp(pPropertyName, PROPERTY_HORIZONTALALIGNMENT) == 0) {
-        label->setHorizontalAlignment(CCTextAlignment(pIntegerLabeled));
+        if (pCCBReader->checkRange(pPropertyName, pIntegerLabeled, kCCTextAlignmentLeft, kCCTextAlignmentRight))
+            label->setHorizontalAlignment(CCTextAlignment(pIntegerLabeled));
     } else if (label && strcmp(pPropertyName, PROPERTY_VERTICALALIGNMENT) == 0) {
-        label->setVerticalAlignment(CCVerticalTextAlignment(pIntegerLabeled));
+        if (pCCBReader->checkRange(pPropertyName, pIntegerLabeled, kCCVerticalTextAlignmentTop, kCCVerticalTextAlignmentBottom))
+            label->setVerticalAlignment(CCVerticalTextAlignment(pIntegerLabeled));
     } else {
         CCNodeLoader::onHandlePropTypeIntegerLabeled(pNode, pParent, pPropertyName, pIntegerLabeled, pCCBReader);
     }

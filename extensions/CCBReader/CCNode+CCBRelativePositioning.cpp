@@ -2,10 +2,24 @@
 #include "base_nodes/CCNode.h"
 #include "platform/CCCommon.h"
 #include "CCBReader.h"
+#include "support/ccClampToInt.h"
+
+#include <climits>
 
 NS_CC_EXT_BEGIN
 
-CCPoint getAbsolutePosition(const CCPoint &pt, int nType, const CCSize &containerSize, const char *pPropName)
+float ccbPercentOf(float extent, float percent, const char *pPropName, const char *pFileName)
+{
+    const float v = extent * percent / 100.0f;
+    const int whole = ccClampToInt(v);
+    if (!(v > (float)INT_MIN && v < (float)INT_MAX))
+        CCLog("CCBReader: %s: percentage %g of '%s' is out of range; clamped to %d", pFileName ? pFileName : "layout",
+              percent, pPropName ? pPropName : "", whole);
+    return (float)whole;
+}
+
+CCPoint getAbsolutePosition(const CCPoint &pt, int nType, const CCSize &containerSize, const char *pPropName,
+                            const char *pFileName)
 {
     CCPoint absPt = CCPoint(0, 0);
     switch (nType)
@@ -26,8 +40,8 @@ CCPoint getAbsolutePosition(const CCPoint &pt, int nType, const CCSize &containe
         absPt.y = pt.y;
         break;
     case kCCBPositionTypePercent:
-        absPt.x = (int)(containerSize.width * pt.x / 100.0f);
-        absPt.y = (int)(containerSize.height * pt.y / 100.0f);
+        absPt.x = ccbPercentOf(containerSize.width, pt.x, pPropName, pFileName);
+        absPt.y = ccbPercentOf(containerSize.height, pt.y, pPropName, pFileName);
         break;
     case kCCBPositionTypeMultiplyResolution:
     {

@@ -325,7 +325,7 @@ CCPoint CCNodeLoader::parsePropTypePosition(CCNode * pNode, CCNode * pParent, CC
 
     CCSize containerSize = pCCBReader->getAnimationManager()->getContainerSize(pParent);
 
-    CCPoint pt = getAbsolutePosition(ccp(x, y), type, containerSize, pPropertyName);
+    CCPoint pt = getAbsolutePosition(ccp(x, y), type, containerSize, pPropertyName, pCCBReader->getCCBFileName());
     pNode->setPosition(pt);
 
     std::set<std::string> *animated = pCCBReader->getAnimatedProperties();
@@ -376,14 +376,14 @@ CCSize CCNodeLoader::parsePropTypeSize(CCNode * pNode, CCNode * pParent, CCBRead
         height = containerSize.height - height;
         break;
     case kCCBSizeTypePercent:
-        width = (int)(containerSize.width * width / 100.0f);
-        height = (int)(containerSize.height * height / 100.0f);
+        width = ccbPercentOf(containerSize.width, width, "size", pCCBReader->getCCBFileName());
+        height = ccbPercentOf(containerSize.height, height, "size", pCCBReader->getCCBFileName());
         break;
     case kCCBSizeTypeHorizontalPercent:
-        width = (int)(containerSize.width * width / 100.0f);
+        width = ccbPercentOf(containerSize.width, width, "size", pCCBReader->getCCBFileName());
         break;
     case kCCBSizeTypeVerticalPercent:
-        height = (int)(containerSize.height * height / 100.0f);
+        height = ccbPercentOf(containerSize.height, height, "size", pCCBReader->getCCBFileName());
         break;
     case kCCBSizeTypeMultiplyResolution:
     {
@@ -798,7 +798,7 @@ CCNode * CCNodeLoader::parsePropTypeCCBFile(CCNode * pNode, CCNode * pParent, CC
 
     CCSize containerSize = pParent ? pParent->getContentSize()
                                    : pCCBReader->getAnimationManager()->getRootContainerSize();
-    CCNode *ccbFileNode = pCCBReader->readSubFile(pBytes, size, containerSize);
+    CCNode *ccbFileNode = pCCBReader->readSubFile(pBytes, size, containerSize, ccbFileName);
     delete[] pBytes;
     if (!ccbFileNode)
         CCLog("CCBReader: can't read sub-file '%s'", ccbFileName.c_str());

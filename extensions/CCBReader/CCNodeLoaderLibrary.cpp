@@ -16,6 +16,8 @@
 #include "CCParticleSystemQuadLoader.h"
 #include "CCScrollViewLoader.h"
 #include "CCEditBoxLoader.h"
+#include "CCLabelFXLoader.h"
+#include "CCControlButtonWithFXLoader.h"
 
 NS_CC_EXT_BEGIN
 
@@ -52,6 +54,10 @@ void CCNodeLoaderLibrary::registerDefaultCCNodeLoaders()
     this->registerCCNodeLoader("CCParticleSystemQuad", CCParticleSystemQuadLoader::loader());
 #ifdef CCB_HAVE_EDITBOX_LOADER
     this->registerCCNodeLoader("CCEditBox", CCEditBoxLoader::loader());
+#endif
+    this->registerCCNodeLoader("CCLabelFX", CCLabelFXLoader::loader());
+#ifdef CCB_HAVE_CONTROL_LOADERS
+    this->registerCCNodeLoader("CCControlButtonWithFX", CCControlButtonWithFXLoader::loader());
 #endif
 }
 

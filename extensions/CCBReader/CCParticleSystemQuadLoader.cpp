@@ -30,7 +30,8 @@ void CCParticleSystemQuadLoader::onHandlePropTypeIntegerLabeled(CCNode * pNode, 
 {
     CCParticleSystemQuad *ps = dynamic_cast<CCParticleSystemQuad*>(pNode);
     if (ps && strcmp(pPropertyName, PROPERTY_EMITERMODE) == 0) {
-        ps->setEmitterMode(pIntegerLabeled);
+        if (pCCBReader->checkRange(pPropertyName, pIntegerLabeled, kCCParticleModeGravity, kCCParticleModeRadius))
+            ps->setEmitterMode(pIntegerLabeled);
     } else {
         CCNodeLoader::onHandlePropTypeIntegerLabeled(pNode, pParent, pPropertyName, pIntegerLabeled, pCCBReader);
     }
@@ -64,7 +65,8 @@ void CCParticleSystemQuadLoader::onHandlePropTypeInteger(CCNode * pNode, CCNode 
 {
     CCParticleSystemQuad *ps = dynamic_cast<CCParticleSystemQuad*>(pNode);
     if (ps && strcmp(pPropertyName, PROPERTY_TOTALPARTICLES) == 0) {
-        ps->setTotalParticles(pInteger);
+        if (pCCBReader->checkRange(pPropertyName, pInteger, 0, (int)kCCParticleMaxCount))
+            ps->setTotalParticles((unsigned int)pInteger);
     } else {
         CCNodeLoader::onHandlePropTypeInteger(pNode, pParent, pPropertyName, pInteger, pCCBReader);
     }

@@ -62,7 +62,8 @@ void CCScrollViewLoader::onHandlePropTypeIntegerLabeled(CCNode * pNode, CCNode *
 {
     CCScrollView *view = dynamic_cast<CCScrollView*>(pNode);
     if (view && strcmp(pPropertyName, PROPERTY_DIRECTION) == 0) {
-        view->setDirection(CCScrollViewDirection(pIntegerLabeled));
+        if (pCCBReader->checkRange(pPropertyName, pIntegerLabeled, kCCScrollViewDirectionNone, kCCScrollViewDirectionBoth))
+            view->setDirection(CCScrollViewDirection(pIntegerLabeled));
     } else {
         CCNodeLoader::onHandlePropTypeIntegerLabeled(pNode, pParent, pPropertyName, pIntegerLabeled, pCCBReader);
     }

@@ -350,3 +350,33 @@ TEST_F(HeartbeatTest, FailedReconnectPromptsAgain)
     EXPECT_GT(dialogs.removals, removalsBefore);
     EXPECT_FALSE(heart->isConnecting());
 }
+
+// The player leaves the prompt up for a while: the reconnect's own beat counts
+// as the latest one, so the new connection is not given up by a beat right
+// after it comes up, and no third connection is opened.
+TEST_F(HeartbeatTest, ReconnectAfterALongPromptKeepsTheNewConnection)
+{
+    client->canAutoConnect(1);
+    ASSERT_TRUE(ConnectClient(server));
+    loseConnectionAndPrompt(server);
+    frames(30);  // 15 s with the prompt shown
+    EXPECT_EQ(1u, dialogs.boxes.size());
+
+    dialogs.press(0);
+    ASSERT_TRUE(server.waitForConnection(2));
+    ASSERT_TRUE(WaitUntil([&] { return beatsReceived(server) == 1; }));
+    ASSERT_TRUE(WaitUntil([] { return SocketClient::getConnect(); }));
+    // The reply is late: 9.5 s of frames pass without one.
+    frames(19);
+    EXPECT_TRUE(SocketClient::getConnect());
+    EXPECT_EQ(2, server.connectionCount());
+    EXPECT_EQ(1u, beatsReceived(server));
+    EXPECT_TRUE(heart->isConnecting());
+
+    // It comes: the reconnect completes on that connection.
+    ASSERT_TRUE(server.send(HexBytes("00 09 00 27 1E 00 00 10 00")));
+    ASSERT_TRUE(framesUntil([&] { return !heart->isConnecting(); }));
+    EXPECT_EQ(0, heart->getHeartBitCount());
+    EXPECT_EQ(2, server.connectionCount());
+    EXPECT_TRUE(SocketClient::getConnect());
+}

@@ -1,6 +1,7 @@
 // Parameter lists: typed cells from a reply and the "@(n)@" template markers.
 
 #include "HexBytes.h"
+#include "ParamCommonObject.h"
 #include "ParamListParser.h"
 #include "SerBuffer.h"
 
@@ -165,4 +166,46 @@ TEST(ParamList, ParseParamSign)
     EXPECT_EQ(0, index);
     EXPECT_EQ(-1, list.parseParamSign("@(3", 0, index));
     EXPECT_EQ(-1, list.parseParamSign("@", 0, index));
+}
+
+// Codes outside the type enum are looked up as the numbers they are (never cast to the enum):
+// they hold no value, are logged, and the cells after them still parse.
+TEST(ParamList, UnknownTypeCodesAreLoggedAndHoldNoValue)
+{
+    struct Case
+    {
+        const char* hex;
+        const char* logged;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"00 02 EF FF F1 05", "cell 0 has unknown type code 0xEFFF", {"", "5"}},
+        {"00 02 FF F1 05", "cell 0 has unknown type code 0x00FF", {"", "5"}},
+        {"00 03 F1 01 12 34 F5 01", "cell 1 has unknown type code 0x1234", {"1", "", "true"}},
+        {"00 02 F7 F2 00 07", "cell 0 has unknown type code 0x00F7", {"", "7"}},
+        {"00 02 00 00 F1 09", "cell 0 has unknown type code 0x0000", {"", "9"}},
+    };
+    for (const Case& c : cases)
+    {
+        SerBuffer buffer;
+        loadBytes(buffer, c.hex);
+        ParamListParser list;
+        testing::internal::CaptureStderr();
+        list.parseParamList(&buffer);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.texts, cellTexts(list)) << c.hex;
+        EXPECT_NE(log.find(std::string("ParamListParser: ") + c.logged), std::string::npos) << c.hex << ": " << log;
+    }
+
+    ParamCommonObject* registry = ParamCommonObject::getInstance();
+    const unsigned short codes[] = {0, 0xF0, 0xF7, 0x1234, 0xFFFF};
+    for (unsigned short code : codes)
+    {
+        SerBuffer buffer;
+        loadBytes(buffer, "00 03");
+        EXPECT_FALSE(ParamCommonObject::isKnownType(code)) << code;
+        EXPECT_EQ(0, registry->getParamSize(code, &buffer)) << code;
+        EXPECT_EQ("", registry->convertParamToRbfString(code, nullptr, 0)) << code;
+    }
+    for (unsigned short code = kParamTypeInt8; code <= kParamTypeString; ++code)
+        EXPECT_TRUE(ParamCommonObject::isKnownType(code)) << code;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -255,4 +256,36 @@ TEST(RbfParser, DefaultMeasurerLaysOutText)
     EXPECT_EQ(Rows({"abc", "汉字"}), rowTexts(parser));
     for (srbRowElement* row : *parser.getRowElement())
         EXPECT_GT(row->height, 0);
+}
+
+// A size tag past the int range saturates at INT_MAX, which as a float rounds up to 2^31:
+// converting it back must not overflow, for the measured size nor for the row height.
+TEST(RbfParser, HugeFontSizesStayInTheIntRange)
+{
+    struct SizeRecorder : public FixedMetrics
+    {
+        std::vector<int> sizes;
+        cocos2d::CCSize measureText(const std::string& text, const std::string& font, int fontSize) override
+        {
+            sizes.push_back(fontSize);
+            return FixedMetrics::measureText(text, font, fontSize);
+        }
+    };
+    const char* sizes[] = {"2147483647", "2147483648", "99999999999999999999"};
+    for (const char* size : sizes)
+    {
+        SizeRecorder metrics;
+        RbfParser parser;
+        parser.setTextMeasurer(&metrics);
+        parser.getRbfContent()->text = std::string("a<prop ffffffff-") + size + ">b";
+        parser.getRbfContent()->width = 200;
+        parser.reParse();
+        ASSERT_GE(metrics.sizes.size(), 2u) << size;
+        EXPECT_EQ(14, metrics.sizes[0]) << size;
+        for (size_t i = 1; i < metrics.sizes.size(); ++i)
+            EXPECT_EQ(INT_MAX, metrics.sizes[i]) << size;
+        // "b" is wider than the row, so it stands on a row of its own.
+        ASSERT_EQ(Rows({"a|", "b"}), rowTexts(parser)) << size;
+        EXPECT_EQ(INT_MAX, parser.getRowElement()->at(1)->height) << size;
+    }
 }

@@ -139,6 +139,31 @@ TEST_F(SocketClientTest, UnregisterPurgesOnlyThatOwner)
     EXPECT_EQ(10303, c->got[0].id);
 }
 
+// Clearing the registrations (a reconnect) leaves the queued responses; an owner
+// that unregisters afterwards still has its own purged, and the rest are
+// delivered.
+TEST_F(SocketClientTest, ClearKeepsQueuedResponsesUnregisterStillPurges)
+{
+    RecordingOwner* a = owner();
+    RecordingOwner* b = owner();
+    listen(a, 10302);
+    listen(b, 10302);
+    ASSERT_TRUE(ConnectClient(server));
+    ASSERT_TRUE(server.send(HexBytes("00 06 00 28 3E 07")));
+    ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() == 2; }));
+
+    client->clearResponseObjects();
+    EXPECT_EQ(0u, client->getCallbackArray()->count());
+    EXPECT_EQ(2u, client->pendingResponseCount());
+
+    client->unregisterResponseObject(10302, a);
+    EXPECT_EQ(1u, client->pendingResponseCount());
+    PumpFrames(4);
+    EXPECT_TRUE(a->got.empty());
+    ASSERT_EQ(1u, b->got.size());
+    EXPECT_EQ("00 04 00 28 3E 07", b->got[0].hex);
+}
+
 TEST_F(SocketClientTest, DispatcherPausedWhileEmptyResumedByArrival)
 {
     RecordingOwner* a = owner();
@@ -194,6 +219,30 @@ TEST_F(SocketClientTest, ReplySplitAcrossReadsAndLargeReply)
     EXPECT_EQ(ToHex(expected), a->got[1].hex);
 }
 
+// Silence longer than the receive time-out (1 s) in the middle of a frame: the
+// connection stays up and the frame is whole when its rest arrives. Real time,
+// as the time-out is the socket's own.
+TEST_F(SocketClientTest, SilenceLongerThanTheReceiveTimeOutMidFrame)
+{
+    RecordingOwner* a = owner();
+    listen(a, 10302);
+    ASSERT_TRUE(ConnectClient(server));
+    Bytes frame = HexBytes("00 0A 00 28 3E 01 02 03 04 05");
+    ASSERT_TRUE(server.sendPieces(Bytes(frame.begin(), frame.begin() + 4), {1}));
+    // Returns early only if the connection ends.
+    EXPECT_FALSE(WaitUntil([] { return !SocketClient::getConnect(); }, 1500));
+    PumpFrames(2);
+    EXPECT_EQ(0u, client->pendingResponseCount());
+    EXPECT_TRUE(a->got.empty());
+
+    ASSERT_TRUE(server.send(Bytes(frame.begin() + 4, frame.end())));
+    ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() == 1; }));
+    ASSERT_TRUE(pumpUntil(a, 1));
+    EXPECT_EQ("00 08 00 28 3E 01 02 03 04 05", a->got[0].hex);
+    EXPECT_TRUE(SocketClient::getConnect());
+    EXPECT_EQ(1, server.connectionCount());
+}
+
 TEST_F(SocketClientTest, ShortFramesDroppedStreamKept)
 {
     RecordingOwner* a = owner();
@@ -230,17 +279,40 @@ TEST_F(SocketClientTest, RequestThatIsNotAFrameIsNotSent)
     SocketRequest* unframed = new SocketRequest();
     unframed->getRequestData()->WriteUINT8(0);
     unframed->getRequestData()->WriteUINT16(600);
-    client->Send(unframed);
+    EXPECT_FALSE(client->Send(unframed));
     unframed->release();
     SocketRequest* huge = new SocketRequest();
     huge->getRequestData()->WriteBegin();
     for (int i = 0; i < 70000; ++i) huge->getRequestData()->WriteUINT8(0);
     huge->getRequestData()->WriteEnd();
-    client->Send(huge);
+    EXPECT_FALSE(client->Send(huge));
     huge->release();
     SendRequest(601);
     ASSERT_TRUE(server.waitForFrames(2));
     EXPECT_EQ("00 05 00 02 59", ToHex(server.frames()[1]));
+}
+
+// The caller learns whether its request was queued: a null one is not, one sent
+// with no connection up is (it opens the connection), as is one on the open
+// connection.
+TEST_F(SocketClientTest, SendTellsWhetherTheRequestWasQueued)
+{
+    EXPECT_FALSE(client->Send(nullptr));
+    SocketClient::setServerIP("127.0.0.1");
+    SocketClient::setServerPort(server.port());
+    for (unsigned short id : {710, 711}) {
+        SocketRequest* request = new SocketRequest();
+        request->getRequestData()->WriteBegin();
+        request->getRequestData()->WriteUINT8(0);
+        request->getRequestData()->WriteUINT16(id);
+        request->getRequestData()->WriteEnd();
+        EXPECT_TRUE(client->Send(request)) << id;
+        request->release();
+    }
+    ASSERT_TRUE(server.waitForFrames(2));
+    EXPECT_EQ("00 05 00 02 C6", ToHex(server.frames()[0]));
+    EXPECT_EQ("00 05 00 02 C7", ToHex(server.frames()[1]));
+    EXPECT_EQ(1, server.connectionCount());
 }
 
 TEST_F(SocketClientTest, AddressSetAfterSend)

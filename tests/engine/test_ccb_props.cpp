@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "ccb_test_util.h"
+#include "DataFixtures.h"
 
 using namespace ccbtest;
 
@@ -410,5 +411,79 @@ TEST_F(CcbPropsTest, CorruptedBytesNeverCrashTheReader)
             drain();
     }
     EXPECT_GT(readable, 0);
+    drain();
+}
+
+// Values a hostile or broken layout can hold: each is refused or clamped with a log line naming
+// the file, and the nodes around it still load.
+TEST_F(CcbPropsTest, OutOfRangeValuesAreRefusedOrClampedAndTheRestLoads)
+{
+    ccbi::Document doc("CCNode");
+    ccbi::Node& root = doc.root();
+    root.contentSize(480, 320);
+    root.child("CCNode").tag(1)
+        .contentSize(1e30f, 50, kCCBSizeTypePercent)
+        .position(-1e30f, 25, kCCBPositionTypePercent);
+    root.child("CCLabelTTF").tag(2).text("string", "a")
+        .integerLabeled("horizontalAlignment", 7).integerLabeled("verticalAlignment", -1);
+    root.child("CCLabelTTF").tag(3).text("string", "b")
+        .integerLabeled("horizontalAlignment", kCCTextAlignmentRight)
+        .integerLabeled("verticalAlignment", kCCVerticalTextAlignmentBottom);
+    root.child("CCParticleSystemQuad").tag(4).integer("totalParticles", -1).integerLabeled("emitterMode", 9);
+    root.child("CCParticleSystemQuad").tag(5).integer("totalParticles", (int)kCCParticleMaxCount + 1);
+    root.child("CCParticleSystemQuad").tag(6).integer("totalParticles", (int)kCCParticleMaxCount);
+    root.child("CCSprite").tag(7);
+    root.child("CCLabelTTF").tag(8).text("string", "c");
+    zrtest::WriteDataFile("ccbfiles/hostile_values.ccbi", doc.byteString());
+
+    CCBReader* reader = new CCBReader(lib);
+    testing::internal::CaptureStderr();
+    CCNode* n = reader->readNodeGraphFromFile("ccbfiles/hostile_values.ccbi", NULL, CCSizeMake(480, 320));
+    std::string err = testing::internal::GetCapturedStderr();
+    reader->release();
+    ASSERT_NE(n, (CCNode*)NULL) << err;
+    ASSERT_EQ(n->getChildrenCount(), 8u);
+
+    CCNode* big = n->getChildByTag(1);
+    EXPECT_FLOAT_EQ(big->getContentSize().width, (float)INT_MAX);
+    EXPECT_FLOAT_EQ(big->getContentSize().height, 160);
+    EXPECT_FLOAT_EQ(big->getPosition().x, (float)INT_MIN);
+    EXPECT_FLOAT_EQ(big->getPosition().y, 80);
+
+    CCLabelTTF* bad = dynamic_cast<CCLabelTTF*>(n->getChildByTag(2));
+    ASSERT_NE(bad, (CCLabelTTF*)NULL);
+    CCLabelTTF* plain = dynamic_cast<CCLabelTTF*>(n->getChildByTag(8));
+    ASSERT_NE(plain, (CCLabelTTF*)NULL);
+    EXPECT_EQ(bad->getHorizontalAlignment(), plain->getHorizontalAlignment());
+    EXPECT_EQ(bad->getVerticalAlignment(), plain->getVerticalAlignment());
+    CCLabelTTF* good = dynamic_cast<CCLabelTTF*>(n->getChildByTag(3));
+    ASSERT_NE(good, (CCLabelTTF*)NULL);
+    EXPECT_EQ(good->getHorizontalAlignment(), kCCTextAlignmentRight);
+    EXPECT_EQ(good->getVerticalAlignment(), kCCVerticalTextAlignmentBottom);
+
+    CCParticleSystemQuad* minusOne = dynamic_cast<CCParticleSystemQuad*>(n->getChildByTag(4));
+    ASSERT_NE(minusOne, (CCParticleSystemQuad*)NULL);
+    EXPECT_LE(minusOne->getTotalParticles(), kCCParticleMaxCount);
+    EXPECT_EQ(minusOne->getEmitterMode(), (int)kCCParticleModeGravity);
+    CCParticleSystemQuad* over = dynamic_cast<CCParticleSystemQuad*>(n->getChildByTag(5));
+    ASSERT_NE(over, (CCParticleSystemQuad*)NULL);
+    EXPECT_LE(over->getTotalParticles(), kCCParticleMaxCount);
+    CCParticleSystemQuad* atLimit = dynamic_cast<CCParticleSystemQuad*>(n->getChildByTag(6));
+    ASSERT_NE(atLimit, (CCParticleSystemQuad*)NULL);
+    EXPECT_EQ(atLimit->getTotalParticles(), kCCParticleMaxCount);
+    EXPECT_NE(n->getChildByTag(7), (CCNode*)NULL);
+
+    const char* expected[] = {
+        "ccbfiles/hostile_values.ccbi: percentage 1e+30 of 'size' is out of range; clamped to 2147483647",
+        "ccbfiles/hostile_values.ccbi: percentage -1e+30 of 'position' is out of range; clamped to -2147483648",
+        "ccbfiles/hostile_values.ccbi: 'horizontalAlignment' is 7, outside 0..2; ignored",
+        "ccbfiles/hostile_values.ccbi: 'verticalAlignment' is -1, outside 0..2; ignored",
+        "ccbfiles/hostile_values.ccbi: 'totalParticles' is -1, outside 0..10000; ignored",
+        "ccbfiles/hostile_values.ccbi: 'emitterMode' is 9, outside 0..1; ignored",
+        "ccbfiles/hostile_values.ccbi: 'totalParticles' is 10001, outside 0..10000; ignored",
+    };
+    for (const char* line : expected)
+        EXPECT_NE(err.find(line), std::string::npos) << line << "\nin:\n" << err;
+    EXPECT_EQ(err.find("'totalParticles' is 10000"), std::string::npos) << err;
     drain();
 }

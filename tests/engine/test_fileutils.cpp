@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CCFileUtils.h"
+#include "platform/CCApplication.h"
 #include "ServicesTempDir.h"
 
 USING_NS_CC;
@@ -263,4 +265,35 @@ TEST_F(FileUtilsTest, FilenameLookupDictionarySubstitutesNamesBeforeTheSearch)
     EXPECT_EQ(a() + "x.png", fu->fullPathForFilename("x.png"));
     fu->setFilenameLookupDictionary(nullptr);
     EXPECT_EQ("alias.png", fu->fullPathForFilename("alias.png"));
+}
+
+namespace {
+class IdleApp : public CCApplication
+{
+public:
+    bool applicationDidFinishLaunching() override { return false; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+}  // namespace
+
+TEST_F(FileUtilsTest, AnotherResourceRootTakesThePlaceOfTheOldOne)
+{
+    const std::string oldRoot = fu->getDefaultResourceRootPath();
+    std::unique_ptr<IdleApp> own;
+    if (!CCApplication::sharedApplication()) own.reset(new IdleApp());
+    CCApplication* app = CCApplication::sharedApplication();
+    fu->setSearchPaths({a()});
+    app->setResourceRootPath(dir.path() + "b");  // no trailing slash
+    EXPECT_EQ(fu->getDefaultResourceRootPath(), b());
+    EXPECT_EQ(app->getResourceRootPath(), b());
+    std::vector<std::string> expected = {a(), b()};
+    EXPECT_EQ(fu->getSearchPaths(), expected) << "the new root replaces the old one, last";
+    EXPECT_EQ(fu->fullPathForFilename("y.png"), b() + "y.png");
+    // Relative search paths are taken from the new root from now on.
+    fu->addSearchPath("sub");
+    EXPECT_EQ(fu->getSearchPaths().back(), b() + "sub/");
+    EXPECT_EQ(fu->fullPathForFilename("w.png"), b() + "sub/w.png");
+    fu->setDefaultResourceRootPath(oldRoot);
+    EXPECT_EQ(fu->getDefaultResourceRootPath(), oldRoot);
 }

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
+
+#include "DataFixtures.h"
+#include "ShippedResources.h"
 #include "cocos2d.h"
 #include "renderer/CCRenderer.h"
 #include "zr_render_test_util.h"
@@ -10,8 +14,6 @@
 USING_NS_CC;
 
 namespace {
-
-const char* kFixtures = ZR_SHARED_DIR "/fixtures/layout-editor-example/";
 
 // Ink bounds of a coverage bitmap (rows top to bottom); false if blank.
 struct Ink {
@@ -36,22 +38,43 @@ bool inkOf(const std::vector<unsigned char>& a, int w, int h, Ink* ink)
     return any;
 }
 
+// The project's own bitmap font and digit map (tests/fixtures/resources/fonts/).
 void addFixturePath()
 {
     // Other tests replace the search paths: add ours whenever it is missing.
+    const std::string fonts = zrtest::FixtureResourcesDir() + "fonts/";
     const std::vector<std::string>& paths = CCFileUtils::sharedFileUtils()->getSearchPaths();
     for (size_t i = 0; i < paths.size(); ++i)
-        if (paths[i] == kFixtures) return;
-    CCFileUtils::sharedFileUtils()->addSearchPath(kFixtures);
+        if (paths[i] == fonts) return;
+    CCFileUtils::sharedFileUtils()->addSearchPath(fonts.c_str());
+}
+
+// A font file of the system that is not the one "Helvetica" gives ("" when none).
+std::string systemMonospaceFontFile()
+{
+    std::string file;
+    FcPattern* pat = FcNameParse((const FcChar8*)"monospace");
+    if (!pat) return file;
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    FcChar8* path = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) file = (const char*)path;
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pat);
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".ttf") != 0) file.clear();
+    return file;
 }
 
 } // namespace
 
 TEST(LabelTTFMeasure, WidthGrowsWithTextAndHeightIsOneLine)
 {
+    // A line is as tall as the font's bounding box, which is taller than the font size.
     const float lh = CCTextMeasure::lineHeight("Helvetica", 20);
     ASSERT_GT(lh, 18.0f);
-    ASSERT_LT(lh, 30.0f);
+    ASSERT_LT(lh, 40.0f);
     struct Case { const char* shorter; const char* longer; };
     const Case cases[] = {
         {"a", "ab"}, {"ab", "abc def"}, {"中", "中文"}, {"中文", "中文测试"}, {"Level", "Level 等级"},
@@ -136,9 +159,21 @@ TEST(LabelTTFMeasure, ChineseUsesTheCJKFontAndLatinFontsAreResolved)
 
 TEST(LabelTTFMeasure, FontFilesAreFoundThroughTheSearchPath)
 {
-    addFixturePath();
-    CCSize byFile = CCTextMeasure::measureString("custom ttf", "comic andy.ttf", 32);
-    CCSize byPath = CCTextMeasure::measureString("custom ttf", (std::string(kFixtures) + "comic andy.ttf").c_str(), 32);
+    const std::string system = systemMonospaceFontFile();
+    if (system.empty()) GTEST_SKIP() << "no monospace TrueType font on this system";
+    std::string bytes;
+    {
+        FILE* f = std::fopen(system.c_str(), "rb");
+        ASSERT_TRUE(f);
+        char buf[65536];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+        std::fclose(f);
+    }
+    const std::string full = zrtest::WriteDataFile("fonts/zr test mono.ttf", bytes);
+    CCFileUtils::sharedFileUtils()->addSearchPath((zrtest::DataFixtureDir() + "fonts/").c_str());
+    CCSize byFile = CCTextMeasure::measureString("custom ttf", "zr test mono.ttf", 32);
+    CCSize byPath = CCTextMeasure::measureString("custom ttf", full.c_str(), 32);
     CCSize byFamily = CCTextMeasure::measureString("custom ttf", "Helvetica", 32);
     EXPECT_EQ(byFile.width, byPath.width);
     EXPECT_EQ(byFile.height, byPath.height);
@@ -146,6 +181,57 @@ TEST(LabelTTFMeasure, FontFilesAreFoundThroughTheSearchPath)
     // A missing font file still draws (with a default font).
     CCSize missing = CCTextMeasure::measureString("custom ttf", "no-such-font.ttf", 32);
     EXPECT_GT(missing.width, 0);
+}
+
+// The font file's bounding box (1608 above and 472 below the baseline, 2048 units to the em)
+// makes the lines: at 50 points a line is ceil(39.26) + ceil(11.52) = 52 pixels, its baseline
+// 40 pixels below its top. The font's ascender (1854) and descender (434) would give 46 + 11.
+TEST(LabelTTFMeasure, LinesAreTheFontBoundingBox)
+{
+    addFixturePath();
+    EXPECT_EQ(52, CCTextMeasure::lineHeight("comic andy.ttf", 50));
+    EXPECT_EQ(52, CCTextMeasure::measureString("TTF", "comic andy.ttf", 50).height);
+    EXPECT_EQ(104, CCTextMeasure::measureString("TTF\nTTF", "comic andy.ttf", 50).height);
+    struct Case {
+        const char* text;
+        CCSize box;
+        CCVerticalTextAlignment v;
+        int baseline;  // rows from the top of the box
+    };
+    const Case cases[] = {
+        {"TTF", CCSizeZero, kCCVerticalTextAlignmentTop, 40},
+        {"TTF\nTTF", CCSizeZero, kCCVerticalTextAlignmentTop, 92},  // the second line's
+        {"TTF", CCSizeMake(192, 64), kCCVerticalTextAlignmentCenter, 6 + 40},
+        {"TTF", CCSizeMake(192, 64), kCCVerticalTextAlignmentBottom, 12 + 40},
+    };
+    // The hand-drawn capitals reach 2 pixels below their baseline; the ascender would put the
+    // first baseline at 46.
+    int overshoot = -1;
+    for (const Case& c : cases) {
+        std::vector<unsigned char> cov;
+        int w = 0, h = 0;
+        ASSERT_TRUE(CCTextMeasure::renderString(c.text, "comic andy.ttf", 50, c.box, kCCTextAlignmentLeft, c.v,
+                                                &cov, &w, &h));
+        Ink ink;
+        ASSERT_TRUE(inkOf(cov, w, h, &ink)) << c.text;
+        if (overshoot < 0) {
+            overshoot = ink.bottom - c.baseline;
+            EXPECT_GE(overshoot, 0);
+            EXPECT_LE(overshoot, 3);
+        }
+        EXPECT_EQ(c.baseline + overshoot, ink.bottom) << c.text << " in " << c.box.width << "x" << c.box.height;
+    }
+    // Lines are aligned by their advances, but ink past the last advance ('F' hangs over its
+    // own) is not cut off: in a box sized to one line every alignment draws the same.
+    std::vector<unsigned char> left, other;
+    int w = 0, h = 0;
+    ASSERT_TRUE(CCTextMeasure::renderString("TTF", "comic andy.ttf", 50, CCSizeZero, kCCTextAlignmentLeft,
+                                            kCCVerticalTextAlignmentTop, &left, &w, &h));
+    for (CCTextAlignment a : {kCCTextAlignmentCenter, kCCTextAlignmentRight}) {
+        ASSERT_TRUE(CCTextMeasure::renderString("TTF", "comic andy.ttf", 50, CCSizeZero, a,
+                                                kCCVerticalTextAlignmentTop, &other, &w, &h));
+        EXPECT_EQ(left, other) << "alignment " << (int)a;
+    }
 }
 
 TEST(LabelTTFMeasure, AlignmentPlacesTheText)
@@ -172,7 +258,8 @@ TEST(LabelTTFMeasure, AlignmentPlacesTheText)
         case kCCTextAlignmentRight: EXPECT_GE(ink.right, W - 3); break;
         }
         switch (c.v) {
-        case kCCVerticalTextAlignmentTop: EXPECT_LE(ink.top, 6); break;
+        // the baseline sits the bounding-box top below the box top: room above the capitals
+        case kCCVerticalTextAlignmentTop: EXPECT_LE(ink.top, 12); break;
         case kCCVerticalTextAlignmentCenter: EXPECT_NEAR(ink.top + inkH / 2.0, H / 2.0, 4); break;
         case kCCVerticalTextAlignmentBottom: EXPECT_GE(ink.bottom, H - 8); break;
         }
@@ -219,6 +306,29 @@ TEST(LabelTTF, NodeSizeFollowsTextFontAndDimensions)
     CCLabelProtocol* proto = empty;
     proto->setString("xyz");
     EXPECT_STREQ(proto->getString(), "xyz");
+}
+
+// Dimensions can come from a layout file: a text box larger than any texture is not drawn
+// (nothing allocated for it) and sizes past the int range don't overflow.
+TEST(LabelTTF, TextBoxesOverTheTextureLimitAreNotDrawn)
+{
+    struct Case { float w, h; bool drawn; };
+    const Case cases[] = {
+        {4096, 16, true},
+        {4097, 16, false},
+        {16, 50000, false},
+        {1e30f, 1e30f, false},
+    };
+    for (const Case& c : cases)
+    {
+        testing::internal::CaptureStderr();
+        CCLabelTTF* label = CCLabelTTF::create("Hello", "Helvetica", 12, CCSizeMake(c.w, c.h), kCCTextAlignmentLeft);
+        std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(label) << c.w << "x" << c.h;
+        EXPECT_EQ(c.drawn, log.find("over the 4096x4096 texture limit; not drawn") == std::string::npos)
+            << c.w << "x" << c.h << ": " << log;
+        EXPECT_EQ(label->getContentSize().width, c.drawn ? c.w : 0) << c.w << "x" << c.h;
+    }
 }
 
 TEST(LabelTTF, FromAFontDefinition)
@@ -277,49 +387,54 @@ CCSprite* glyph(CCLabelBMFont* label, int index)
 }
 }
 
+// zr_test_font.fnt: line height 24; glyphs on a 16x24 grid from ' ' (16 a row), most of them
+// 9x18 at offset (0, 4) advancing 10; T 14x20 (0, 2) advance 12; o 12x13 (1, 9) advance 10;
+// j 6x22 (-2, 4) advance 5; A 14x20 and V 15x20 at (0, 2) advancing 13; kerning T-o -3, A-V -2.
 TEST(LabelBMFont, ParsesTheFontFile)
 {
     addFixturePath();
-    CCBMFontConfiguration* conf = FNTConfigLoadFile("markerfelt24shadow.fnt");
+    CCBMFontConfiguration* conf = FNTConfigLoadFile("zr_test_font.fnt");
     ASSERT_TRUE(conf);
-    EXPECT_EQ(conf->m_nCommonHeight, 26);
+    EXPECT_EQ(conf->m_nCommonHeight, 24);
     EXPECT_EQ(conf->getCharacterSet()->size(), 95u);
     const ccBMFontDef* j = conf->fontDefForChar('j');
     ASSERT_TRUE(j);
-    EXPECT_EQ(j->rect.origin.x, 2);
-    EXPECT_EQ(j->rect.size.height, 27);
+    EXPECT_EQ(j->rect.origin.x, 160);
+    EXPECT_EQ(j->rect.origin.y, 96);
+    EXPECT_EQ(j->rect.size.height, 22);
     EXPECT_EQ(j->xOffset, -2);
     EXPECT_EQ(j->xAdvance, 5);
     EXPECT_EQ(conf->kerningAmountForFirst('T', 'o'), -3);
-    EXPECT_EQ(conf->kerningAmountForFirst('o', 'T'), conf->kerningAmountForFirst('o', 'T'));
+    EXPECT_EQ(conf->kerningAmountForFirst('o', 'T'), 0);
     EXPECT_EQ(conf->kerningAmountForFirst(0x4E2D, 'a'), 0);
-    EXPECT_NE(std::string(conf->getAtlasName()).find("markerfelt24shadow.png"), std::string::npos);
+    EXPECT_NE(std::string(conf->getAtlasName()).find("zr_test_font.png"), std::string::npos);
     EXPECT_EQ(FNTConfigLoadFile("no-such.fnt"), (CCBMFontConfiguration*)NULL);
 }
 
 TEST(LabelBMFont, LaysOutGlyphsWithAdvancesAndKerning)
 {
     addFixturePath();
-    CCLabelBMFont* label = CCLabelBMFont::create("To", "markerfelt24shadow.fnt");
+    CCLabelBMFont* label = CCLabelBMFont::create("To", "zr_test_font.fnt");
     ASSERT_TRUE(label);
-    // T: x 0 + w/2; o: advance 12, kerning -3, + w/2; y from the line top by yoffset.
+    // T: x 0 + xoffset + w/2; o: advance 12, kerning -3, xoffset 1, + w/2; y from the line top by yoffset.
     CCSprite* t = glyph(label, 0);
     CCSprite* o = glyph(label, 1);
     ASSERT_TRUE(t && o);
-    EXPECT_FLOAT_EQ(t->getPositionX(), 8.0f);
-    EXPECT_FLOAT_EQ(t->getPositionY(), 26 - 0 - 12.5f);
-    EXPECT_FLOAT_EQ(o->getPositionX(), 12 - 3 + 7.0f);
-    EXPECT_FLOAT_EQ(o->getPositionY(), 26 - 6 - 9.5f);
-    EXPECT_EQ(t->getTextureRect().origin.x, 113);
-    EXPECT_EQ(t->getTextureRect().size.width, 16);
+    EXPECT_FLOAT_EQ(t->getPositionX(), 7.0f);
+    EXPECT_FLOAT_EQ(t->getPositionY(), 24 - 2 - 10.0f);
+    EXPECT_FLOAT_EQ(o->getPositionX(), 12 - 3 + 1 + 6.0f);
+    EXPECT_FLOAT_EQ(o->getPositionY(), 24 - 9 - 6.5f);
+    EXPECT_EQ(t->getTextureRect().origin.x, 64);
+    EXPECT_EQ(t->getTextureRect().origin.y, 72);
+    EXPECT_EQ(t->getTextureRect().size.width, 14);
     // The width includes the last glyph's image beyond its advance.
-    EXPECT_FLOAT_EQ(label->getContentSize().width, 12 - 3 + 10 + (14 - 10));
-    EXPECT_FLOAT_EQ(label->getContentSize().height, 26);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 12 - 3 + 10 + (12 - 10));
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 24);
 
     label->setString("AV");
     CCSprite* v = glyph(label, 1);
     ASSERT_TRUE(v);
-    EXPECT_FLOAT_EQ(v->getPositionX(), 15 - 2 + 0 + 8.5f);
+    EXPECT_FLOAT_EQ(v->getPositionX(), 13 - 2 + 0 + 7.5f);
     EXPECT_TRUE(v->isVisible());
 
     label->setString("A");
@@ -330,24 +445,24 @@ TEST(LabelBMFont, LaysOutGlyphsWithAdvancesAndKerning)
 TEST(LabelBMFont, LineBreaksWidthAndAlignment)
 {
     addFixturePath();
-    CCLabelBMFont* label = CCLabelBMFont::create("Hi\nHi Hi", "markerfelt24shadow.fnt");
+    CCLabelBMFont* label = CCLabelBMFont::create("Hi\nHi Hi", "zr_test_font.fnt");
     ASSERT_TRUE(label);
-    EXPECT_FLOAT_EQ(label->getContentSize().height, 52);
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 48);
     // Second line starts again at x 0, one line lower.
     CCSprite* firstH = glyph(label, 0);
     CCSprite* secondH = glyph(label, 3);
     ASSERT_TRUE(firstH && secondH);
     EXPECT_FLOAT_EQ(secondH->getPositionX(), firstH->getPositionX());
-    EXPECT_FLOAT_EQ(firstH->getPositionY() - secondH->getPositionY(), 26);
+    EXPECT_FLOAT_EQ(firstH->getPositionY() - secondH->getPositionY(), 24);
 
     // Wrapping at a width breaks between words.
-    CCLabelBMFont* wrapped = CCLabelBMFont::create("Hi Hi Hi", "markerfelt24shadow.fnt", 40);
+    CCLabelBMFont* wrapped = CCLabelBMFont::create("Hi Hi Hi", "zr_test_font.fnt", 40);
     ASSERT_TRUE(wrapped);
-    EXPECT_GE(wrapped->getContentSize().height, 52);
+    EXPECT_GE(wrapped->getContentSize().height, 48);
     EXPECT_LE(wrapped->getContentSize().width, 40);
 
     // Right alignment moves the shorter line to the right edge.
-    CCLabelBMFont* right = CCLabelBMFont::create("HiHiHi\nHi", "markerfelt24shadow.fnt", kCCLabelAutomaticWidth,
+    CCLabelBMFont* right = CCLabelBMFont::create("HiHiHi\nHi", "zr_test_font.fnt", kCCLabelAutomaticWidth,
                                                  kCCTextAlignmentRight);
     ASSERT_TRUE(right);
     CCSprite* lastOfLong = glyph(right, 5);
@@ -361,7 +476,7 @@ TEST(LabelBMFont, LineBreaksWidthAndAlignment)
 TEST(LabelBMFont, ColourAndOpacityReachTheGlyphs)
 {
     addFixturePath();
-    CCLabelBMFont* label = CCLabelBMFont::create("Ab", "markerfelt24shadow.fnt");
+    CCLabelBMFont* label = CCLabelBMFont::create("Ab", "zr_test_font.fnt");
     ASSERT_TRUE(label);
     label->setColor(ccc3(255, 0, 0));
     label->setOpacity(128);
@@ -379,7 +494,7 @@ TEST(LabelBMFont, ColourAndOpacityReachTheGlyphs)
     // A layout-style label: created empty, then given its font and text.
     CCLabelBMFont* fromLayout = CCLabelBMFont::create();
     ASSERT_TRUE(fromLayout);
-    fromLayout->setFntFile("markerfelt24shadow.fnt");
+    fromLayout->setFntFile("zr_test_font.fnt");
     fromLayout->setString("Bitmap font");
     EXPECT_GT(fromLayout->getContentSize().width, 50);
     fromLayout->setFntFile("missing.fnt");
@@ -389,8 +504,8 @@ TEST(LabelBMFont, ColourAndOpacityReachTheGlyphs)
 TEST(LabelAtlas, TilesFromTheCharMap)
 {
     addFixturePath();
-    // fps_images.png: 12x32 tiles starting at '.'.
-    CCLabelAtlas* label = CCLabelAtlas::create("12.5", "fps_images.png", 12, 32, '.');
+    // zr_digits.png: 12x32 tiles starting at '.'.
+    CCLabelAtlas* label = CCLabelAtlas::create("12.5", "zr_digits.png", 12, 32, '.');
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getContentSize().width, 48);
     EXPECT_EQ(label->getContentSize().height, 32);
@@ -429,7 +544,7 @@ TEST(MenuItemFont, LabelsWithTheSharedFont)
     EXPECT_STREQ(label->getString(), "开始 Start");
     EXPECT_EQ(CCMenuItemFont::fontSize(), 20u);
 
-    CCMenuItemAtlasFont* digits = CCMenuItemAtlasFont::create("0123", "fps_images.png", 12, 32, '.');
+    CCMenuItemAtlasFont* digits = CCMenuItemAtlasFont::create("0123", "zr_digits.png", 12, 32, '.');
     ASSERT_TRUE(digits);
     EXPECT_EQ(digits->getContentSize().width, 48);
 }

@@ -309,6 +309,49 @@ TEST(ParticleSystem, LoadsThePropertyListWithAnEmbeddedTexture)
     EXPECT_EQ(CCParticleSystemQuad::create((dir.path() + "missing.plist").c_str()), (CCParticleSystemQuad*)NULL);
 }
 
+TEST(ParticleSystem, ParticleCountsFromTheListAreBounded)
+{
+    zr_test::ServicesTempDir dir;
+    struct Case { const char* maxParticles; unsigned int expect; bool logged; };
+    const Case cases[] = {
+        {"40", 40, false},
+        {"10000", kCCParticleMaxCount, false},
+        {"10001", kCCParticleMaxCount, true},
+        {"999999940", kCCParticleMaxCount, true},
+        {"99999999999999999999", kCCParticleMaxCount, true},
+        {"1e300", kCCParticleMaxCount, true},
+        {"-5", 0, false},
+        {"nan", 0, false},
+    };
+    for (const Case& c : cases) {
+        std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n" +
+                            entry("maxParticles", c.maxParticles) + entry("emitterType", "0") +
+                            entry("particleLifespan", "1") + "</dict></plist>\n";
+        std::string path = dir.path() + "count.plist";
+        FILE* f = fopen(path.c_str(), "wb");
+        ASSERT_TRUE(f);
+        fwrite(plist.data(), 1, plist.size(), f);
+        fclose(f);
+        testing::internal::CaptureStderr();
+        CCParticleSystemQuad* ps = CCParticleSystemQuad::create(path.c_str());
+        std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(ps) << c.maxParticles;
+        EXPECT_EQ(ps->getTotalParticles(), c.expect) << c.maxParticles;
+        EXPECT_EQ(err.find(path + ": maxParticles") != std::string::npos, c.logged) << c.maxParticles << ": " << err;
+        ps->cleanup();
+    }
+
+    // The engine entry points are bounded too.
+    testing::internal::CaptureStderr();
+    CCParticleSystemQuad* huge = CCParticleSystemQuad::createWithTotalParticles(0xFFFFFFFFu);
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->getTotalParticles(), kCCParticleMaxCount);
+    huge->setTotalParticles(0xFFFFFFFFu);
+    EXPECT_EQ(huge->getTotalParticles(), kCCParticleMaxCount);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("clamped to 10000"), std::string::npos) << err;
+}
+
 TEST(ParticleSystem, DrawsOneTexturedQuadPerParticle)
 {
     std::vector<unsigned char> white(8 * 8 * 4, 255);

@@ -98,8 +98,8 @@ bool usesMachineFont(CCLabelTTF* label)
 const unsigned char kFontFileSlack = 2;
 
 // Marks the boxes of the visible TTF labels: machine-font ones ignored, font-file ones with the
-// wider slack (or ignored as well when fontFileIgnored).
-void markTexts(CCNode* node, std::vector<unsigned char>& regions, bool fontFileIgnored)
+// wider slack.
+void markTexts(CCNode* node, std::vector<unsigned char>& regions)
 {
     if (!node->isVisible())
         return;
@@ -113,12 +113,11 @@ void markTexts(CCNode* node, std::vector<unsigned char>& regions, bool fontFileI
         int x0 = (int)floorf(box.getMinX()) - margin, x1 = (int)ceilf(box.getMaxX()) + margin;
         int top = 320 - (int)ceilf(box.getMaxY()) - margin, bottom = 320 - (int)floorf(box.getMinY()) + margin;
         bool machine = usesMachineFont(label);
-        ic::markRect(regions, 480, 320, x0, top, x1, bottom,
-                     machine || fontFileIgnored ? ic::kIgnore : kFontFileSlack);
+        ic::markRect(regions, 480, 320, x0, top, x1, bottom, machine ? ic::kIgnore : kFontFileSlack);
     }
     CCObject* child;
     CCARRAY_FOREACH(node->getChildren(), child)
-        markTexts((CCNode*)child, regions, fontFileIgnored);
+        markTexts((CCNode*)child, regions);
 }
 
 // Pixels over the tolerance after the slack. Outside machine-font texts our renders match the
@@ -132,27 +131,6 @@ const double kMaxMeanDifference = 1.5;
 bool withinThresholds(const ic::Result& r)
 {
     return r.sameSize && r.fraction <= kMaxDifferingFraction && r.meanAbs <= kMaxMeanDifference;
-}
-
-// Known faults of our engine in a layout, left out of its comparison so that the rest is still
-// held to the thresholds; each has a disabled test of its own below.
-struct KnownFault
-{
-    const char* file;
-    const char* what;
-};
-
-const KnownFault kKnownFaults[] = {
-    { "Tests/TestButtons.ccbi", "the 'Custom TTF' label (font file, fixed box, centred) sits 3 pixels lower than the engine's" },
-    { "Tests/TestLabels.ccbi", "the 'Custom TTF' label (font file, fixed box, centred) sits 3 pixels lower than the engine's" },
-};
-
-const KnownFault* knownFault(const char* file)
-{
-    for (const KnownFault& k : kKnownFaults)
-        if (strcmp(k.file, file) == 0)
-            return &k;
-    return NULL;
 }
 
 // A 480x320 design on a 480x320 frame with the default projection, as the references were made.
@@ -220,7 +198,7 @@ protected:
 
     // Reads the layout as the engine's samples do, lets `change` alter the graph (to show that a
     // fault is caught), draws it once and marks the text regions; empty on failure.
-    ic::Picture render(const char* file, std::vector<unsigned char>& regions, bool fontFileIgnored = false,
+    ic::Picture render(const char* file, std::vector<unsigned char>& regions,
                        const std::function<void(CCNode*)>& change = nullptr)
     {
         CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
@@ -248,7 +226,7 @@ protected:
                 target->beginWithClear(0, 0, 0, 1);
                 root->visit();
                 target->end();
-                markTexts(root, regions, fontFileIgnored);
+                markTexts(root, regions);
                 CCImage* image = target->newCCImage(true);
                 picture = ic::fromImage(image);
                 CC_SAFE_RELEASE(image);
@@ -289,9 +267,8 @@ TEST_P(ReferenceRenders, MatchesTheEngineRender)
     ASSERT_EQ(480, ref.width);
     ASSERT_EQ(320, ref.height);
 
-    const KnownFault* fault = knownFault(layout.file);
     std::vector<unsigned char> regions;
-    ic::Picture ours = render(layout.file, regions, fault != NULL);
+    ic::Picture ours = render(layout.file, regions);
     ASSERT_FALSE(ours.empty()) << layout.file << " was not read or not drawn";
 
     ic::Options options;
@@ -299,8 +276,6 @@ TEST_P(ReferenceRenders, MatchesTheEngineRender)
     ic::Result result = ic::compare(ours, ref, options);
     std::string measure = result.describe();
     printf("[ measure  ] %s: %s\n", layout.file, measure.c_str());
-    if (fault)
-        printf("[ known    ] %s: left out: %s\n", layout.file, fault->what);
     bool pass = withinThresholds(result);
     keep(layout, ours, ref, result, regions, !pass);
     EXPECT_LE(result.fraction, kMaxDifferingFraction) << layout.file << ": " << measure;
@@ -393,7 +368,7 @@ TEST_F(ReferenceRenderTest, FaultsInALayoutAreCaught)
         SCOPED_TRACE(fault.what);
         bool applied = false;
         std::vector<unsigned char> regions;
-        ic::Picture ours = render(layout.file, regions, false, [&](CCNode* root) { applied = fault.change(root); });
+        ic::Picture ours = render(layout.file, regions, [&](CCNode* root) { applied = fault.change(root); });
         ASSERT_TRUE(applied) << "the layout's graph changed";
         ic::Options options;
         options.regions = &regions;
@@ -403,25 +378,37 @@ TEST_F(ReferenceRenderTest, FaultsInALayoutAreCaught)
     }
 }
 
-// The known fault of the button and label layouts: a one-line label of a font file in a fixed
-// box, centred, has its baseline 3 pixels lower than the engine's. The engine's placements seen in
-// the references fit a baseline at the font's bounding-box top (rounded up) below the start of
-// the text block, and a block height of the lines times the bounding-box height.
-TEST_F(ReferenceRenderTest, DISABLED_FontFileLabelSitsWhereTheEngineDrawsIt)
+// The one-line label of a font file in a fixed box, centred both ways, of the button and label
+// layouts, on its own: its box alone holds to the thresholds. The engine's placement has the
+// baseline at the font's bounding-box top (rounded up) below the start of the text block, a block
+// height of the lines times the bounding-box height, glyphs hinted on both axes and lines
+// centred by their advances; a baseline at the font's ascender puts it 3 pixels lower.
+TEST_F(ReferenceRenderTest, FontFileLabelSitsWhereTheEngineDrawsIt)
 {
-    const Layout layout = { "Tests/TestButtons.ccbi", "Tests_TestButtons.png" };
-    ic::Picture ref = reference(layout);
-    ASSERT_FALSE(ref.empty());
-    std::vector<unsigned char> regions;
-    ic::Picture ours = render(layout.file, regions);
-    ASSERT_FALSE(ours.empty());
-    // only the font-file label's box counts
-    for (unsigned char& r : regions)
-        r = r == kFontFileSlack ? kFontFileSlack : ic::kIgnore;
-    ic::Options options;
-    options.regions = &regions;
-    ic::Result result = ic::compare(ours, ref, options);
-    EXPECT_TRUE(withinThresholds(result)) << result.describe();
+    const Layout layouts[] = { { "Tests/TestButtons.ccbi", "Tests_TestButtons.png" },
+                               { "Tests/TestLabels.ccbi", "Tests_TestLabels.png" } };
+    for (const Layout& layout : layouts)
+    {
+        SCOPED_TRACE(layout.file);
+        ic::Picture ref = reference(layout);
+        ASSERT_FALSE(ref.empty());
+        std::vector<unsigned char> regions;
+        ic::Picture ours = render(layout.file, regions);
+        ASSERT_FALSE(ours.empty());
+        // only the font-file label's box counts
+        int counted = 0;
+        for (unsigned char& r : regions)
+        {
+            r = r == kFontFileSlack ? kFontFileSlack : ic::kIgnore;
+            counted += r == kFontFileSlack;
+        }
+        ASSERT_GT(counted, 192 * 64) << "the font-file label's box is marked";
+        ic::Options options;
+        options.regions = &regions;
+        ic::Result result = ic::compare(ours, ref, options);
+        printf("[ measure  ] %s, font-file label: %s\n", layout.file, result.describe().c_str());
+        EXPECT_TRUE(withinThresholds(result)) << result.describe();
+    }
 }
 
 // Under the director's default 3D projection (a 60 degree view from getZEye()) the plane z = 0

@@ -240,6 +240,13 @@ TEST_F(RenderImages, UndecodablePvrAndBrokenContainersFailCleanly)
     EXPECT_TRUE(cache->addImage((dir + "pvrtc3.pvr").c_str()) == NULL);
     EXPECT_TRUE(cache->addImage((dir + "cut.pvr.ccz").c_str()) == NULL);
     EXPECT_TRUE(cache->addImage((dir + "short.pvr").c_str()) == NULL);
+
+    // Over the texture size limit: refused from the header, whatever data follows.
+    writeFile(dir + "wide.pvr", pvrV2(0x12, 4097, 1, std::vector<unsigned char>(4097 * 4, 9)));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(cache->addImage((dir + "wide.pvr").c_str()) == NULL);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("wide.pvr: size 4097x1 is empty or over the 4096x4096 limit"), std::string::npos) << log;
 }
 
 TEST_F(RenderImages, TextureCacheSharesTexturesAndRemovesUnusedOnes)

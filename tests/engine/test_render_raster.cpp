@@ -59,6 +59,45 @@ TEST_F(RenderRaster, SolidQuadCoversExactlyItsPixels)
         }
 }
 
+// Coordinates out of the int range (a layout or particle file can make them) are clipped, not
+// converted unchecked; corners that are infinite or NaN drop the quad.
+TEST_F(RenderRaster, HugeAndNonFiniteCoordinatesAreClippedOrDropped)
+{
+    const float inf = INFINITY, nan = NAN;
+    struct Case { const char* name; float l, b, r, t; int x0, y0, x1, y1; };
+    const Case cases[] = {
+        {"covers everything", -1e30f, -1e30f, 1e30f, 1e30f, 0, 0, 16, 16},
+        {"left far out", -3e9f, 2, 5, 6, 0, 2, 5, 6},
+        {"right and top far out", 10, 12, 4e12f, 9e20f, 10, 12, 16, 16},
+        {"past the int range entirely", 3e9f, 3e9f, 4e9f, 4e9f, 0, 0, 0, 0},
+        {"infinite corner", 2, 2, inf, 8, 0, 0, 0, 0},
+        {"NaN corner", nan, 2, 8, 8, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        zr_render_test::resetScreen(16, 16);
+        draw(NULL, quad(c.l, c.b, c.r, c.t, c4(255, 0, 0, 255)), blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
+        // A gradient and a texture over huge extents take the fixed-point set-up to its bounds.
+        ccV3F_C4B_T2F_Quad g = quad(c.l, c.b, c.r, c.t, c4(0, 0, 0, 0));
+        g.tr.colors = c4(0, 0, 255, 255);
+        draw(NULL, g, blend(GL_ZERO, GL_ONE));
+        std::vector<unsigned char> white(4 * 4 * 4, 255);
+        CCTexture2D* tex = zr_render_test::makeTexture(white, 4, 4, true);
+        draw(tex, g, blend(GL_ZERO, GL_ONE));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+            {
+                bool inside = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+                ASSERT_EQ(inside ? px(255, 0, 0, 255) : px(0, 0, 0, 0), screenPixel(x, y))
+                    << c.name << " at " << x << "," << y;
+            }
+    }
+    // Drawing goes on normally afterwards.
+    zr_render_test::resetScreen(16, 16);
+    draw(NULL, quad(2, 1, 6, 4, c4(0, 255, 0, 255)), blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
+    EXPECT_EQ(px(0, 255, 0, 255), screenPixel(3, 2));
+}
+
 TEST_F(RenderRaster, HalfPixelEdgesFollowPixelCentres)
 {
     // Left edge at 2.4 covers the centre 2.5; right edge at 5.5 excludes the centre 5.5.

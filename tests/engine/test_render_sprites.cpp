@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include <png.h>
 
 #include "cocos2d.h"
 #include "kazmath/GL/matrix.h"
@@ -350,6 +353,8 @@ TEST_F(RenderSprites, MissingImageShowsThePlaceholderWithoutCrashing)
     EXPECT_TRUE(CCMenuItemImage::create((dir + "a.png").c_str(), (dir + "b.png").c_str()) != NULL);
 }
 
+// Opaque contents: a saved render reads back with the same pixels (with alpha
+// below 255 loading premultiplies the saved values again, see below).
 TEST_F(RenderSprites, RenderTextureSavesPngThatReadsBackWithTheSamePixels)
 {
     CCRenderTexture* rt = CCRenderTexture::create(16, 8);
@@ -392,6 +397,52 @@ TEST_F(RenderSprites, RenderTextureSavesPngThatReadsBackWithTheSamePixels)
     render(rt, 64, 64);
     EXPECT_EQ(kRed, screenPixel(15, 23));
     EXPECT_EQ(kBlue, screenPixel(15, 17));
+}
+
+// A render texture is saved with the values of its buffer as they are, colour
+// not divided by alpha: a half-transparent blue layer over white is
+// (127, 127, 255, 191) in the buffer, in the image and in the file, JPEG too.
+TEST_F(RenderSprites, RenderTextureSavesItsBufferValuesAsTheyAre)
+{
+    CCRenderTexture* rt = CCRenderTexture::create(4, 4);
+    ASSERT_TRUE(rt != NULL);
+    CCLayerColor* layer = CCLayerColor::create(ccc4(0, 0, 255, 128), 4, 4);
+    rt->beginWithClear(1, 1, 1, 1);
+    kmGLLoadIdentity();
+    layer->visit();
+    rt->end();
+    const unsigned char expected[4] = { 127, 127, 255, 191 };
+
+    CCImage* img = rt->newCCImage(true);
+    ASSERT_TRUE(img != NULL);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(expected[k], img->getData()[k]) << "image channel " << k;
+    img->release();
+
+    CCFileUtils::sharedFileUtils()->setWritablePath(dir);
+    ASSERT_TRUE(rt->saveToFile("half.png", kCCImageFormatPNG));
+    ASSERT_TRUE(rt->saveToFile("half.jpg", kCCImageFormatJPEG));
+    ASSERT_TRUE(rt->saveToFile("plain.png"));
+    CCFileUtils::sharedFileUtils()->setWritablePath("");
+    // the files' own bytes, not premultiplied on load
+    for (const char* name : { "half.png", "plain.png" })
+    {
+        png_image file;
+        memset(&file, 0, sizeof file);
+        file.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&file, (dir + name).c_str())) << name;
+        file.format = PNG_FORMAT_RGBA;
+        std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(file));
+        ASSERT_TRUE(png_image_finish_read(&file, NULL, &pixels[0], 0, NULL)) << name;
+        ASSERT_EQ(16u * 4, pixels.size());
+        for (size_t i = 0; i < pixels.size(); ++i)
+            ASSERT_EQ(expected[i % 4], pixels[i]) << name << " byte " << i;
+    }
+    CCImage* jpg = new CCImage();
+    ASSERT_TRUE(jpg->initWithImageFile((dir + "half.jpg").c_str()));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(expected[k], jpg->getData()[k], 6) << "jpeg channel " << k;
+    jpg->release();
 }
 
 TEST_F(RenderSprites, DirectorFrameMapsTheDesignResolutionOntoTheWindow)

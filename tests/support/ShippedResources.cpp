@@ -12,6 +12,12 @@ const std::string& ShippedResourcesDir()
     return dir;
 }
 
+const std::string& FixtureResourcesDir()
+{
+    static const std::string dir = ZR_FIXTURE_RESOURCES_DIR;
+    return dir;
+}
+
 void UseShippedResources()
 {
     cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();

@@ -18,6 +18,12 @@ const std::string& ShippedResourcesDir();
 // folder was put on the paths first.
 void UseShippedResources();
 
+// The test-only resources of tests/fixtures/resources/, published the same way
+// (target zr_test_resources), with a trailing '/': a bitmap font
+// "fonts/zr_test_font.fnt", a 12x32-tile digit map "fonts/zr_digits.png" ('.' first),
+// images and a sprite sheet.
+const std::string& FixtureResourcesDir();
+
 }  // namespace zrtest
 
 #endif

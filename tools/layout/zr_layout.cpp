@@ -306,7 +306,7 @@ private:
 
         const Json::Value& props = listOf(n, "props", path);
         for (int i = 0; i < (int)props.size(); ++i)
-            readProperty(props[i], node, at(path + ".props", i));
+            readProperty(props[i], node, n["class"].asString(), at(path + ".props", i));
 
         const Json::Value& animate = listOf(n, "animate", path);
         for (int i = 0; i < (int)animate.size(); ++i)
@@ -322,7 +322,7 @@ private:
         }
     }
 
-    void readProperty(const Json::Value& p, ccbi::Node& node, const std::string& path)
+    void readProperty(const Json::Value& p, ccbi::Node& node, const std::string& className, const std::string& path)
     {
         if (!p.isArray() || p.empty() || !p[0].isString())
             throw Failure(path, "expected [type, name, values...]");
@@ -338,6 +338,10 @@ private:
             throw Failure(path, "expected [type, name, values...]");
         const std::string name = p[1].asString();
         Values v(p, 2, path);
+        // The layout reader's labels take their text only as a 'text' property and skip others.
+        if (name == "string" && type != "text" && (className == "CCLabelTTF" || className == "CCLabelBMFont"))
+            throw Failure(path, "the 'string' of a " + className + " is of type 'text' (the layout reader ignores a '" +
+                                    type + "' one)");
 
         if (type == "position")
         {
