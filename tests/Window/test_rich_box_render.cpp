@@ -44,7 +44,7 @@ TEST(RichBoxRender, StylesAlignmentsAndTheClipMatchTheSavedPicture)
     sRbfContent* content = box->getRbContent();
     content->fontName = kFontFile;
     content->width = 280;
-    content->height = 150;
+    content->height = 212;
     content->scrollable = 1;
     content->lineSpace = 4;
     content->text = "<prop ffffd700-22" + f + "--1>Rich Box/n"
@@ -58,7 +58,7 @@ TEST(RichBoxRender, StylesAlignmentsAndTheClipMatchTheSavedPicture)
     box->reparse();
     ASSERT_GT(box->getMaxScroll(), 0) << "the last rows lie below the box";
 
-    CCRenderTexture* target = CCRenderTexture::create(320, 180);
+    CCRenderTexture* target = CCRenderTexture::create(320, 232);
     ASSERT_TRUE(target);
     target->beginWithClear(0.15f, 0.12f, 0.1f, 1);
     box->visit();
