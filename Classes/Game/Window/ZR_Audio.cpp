@@ -26,3 +26,8 @@ void ZR_Audio::stopAllEffect()
 {
     if (s_audioSink) s_audioSink->stopAllEffect();
 }
+
+unsigned int ZR_Audio::playEffect(const char* path)
+{
+    return s_audioSink ? s_audioSink->playEffect(path ? path : "", false) : 0;
+}

@@ -16,6 +16,8 @@ public:
     void stopBackGround();
     // Stops every playing effect.
     void stopAllEffect();
+    // Plays a sound effect once; returns the sink's sound id (0 without a sink).
+    unsigned int playEffect(const char* path);
 
     // Not owned; null restores the default (nothing).
     static void setSink(ZR_AudioSink* sink);

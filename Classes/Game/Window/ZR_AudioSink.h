@@ -8,6 +8,7 @@ public:
     virtual ~ZR_AudioSink() {}
     virtual void stopBackGround() {}
     virtual void stopAllEffect() {}
+    virtual unsigned int playEffect(const char* path, bool loop) { (void)path; (void)loop; return 0; }
 };
 
 #endif
