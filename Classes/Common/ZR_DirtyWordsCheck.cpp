@@ -33,6 +33,12 @@ ZR_DirtyWordsCheck* ZR_DirtyWordsCheck::getInstance()
     return s_pData;
 }
 
+void ZR_DirtyWordsCheck::destroyInstance()
+{
+    delete s_pData;
+    s_pData = nullptr;
+}
+
 void ZR_DirtyWordsCheck::initWords()
 {
     xmlDocPtr doc = ZR_XmlReader::readXml("xml/dirtywords.xml");

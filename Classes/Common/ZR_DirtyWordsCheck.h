@@ -11,6 +11,8 @@ class ZR_DirtyWordsCheck
 {
 public:
     static ZR_DirtyWordsCheck* getInstance();
+    // Frees the instance; the next getInstance reads the word file again.
+    static void destroyInstance();
 
     // Appends every word of the word file to the list.
     void initWords();

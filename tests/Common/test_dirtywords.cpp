@@ -9,23 +9,24 @@
 
 namespace {
 
+const char* const kWordFile = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                              "<dirtywords>\n"
+                              "  <dirtyword word=\"abc\"/>\n"
+                              "  <dirtyword word=\"\"/>\n"
+                              "  <dirtyword word=\"坏蛋\"/>\n"
+                              "  <dirtyword word=\"aa\"/>\n"
+                              "  <dirtyword id=\"1\" word=\"zzz\"/>\n"
+                              "  <other word=\"yyy\"/>\n"
+                              "  <dirtyword word=\"b*\"/>\n"
+                              "</dirtywords>\n";
+
 ZR_DirtyWordsCheck* filter()
 {
     static bool written = false;
     if (!written)
     {
         written = true;
-        zrtest::WriteScrambledDataFile("xml/dirtywords.xb",
-                                       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                       "<dirtywords>\n"
-                                       "  <dirtyword word=\"abc\"/>\n"
-                                       "  <dirtyword word=\"\"/>\n"
-                                       "  <dirtyword word=\"坏蛋\"/>\n"
-                                       "  <dirtyword word=\"aa\"/>\n"
-                                       "  <dirtyword id=\"1\" word=\"zzz\"/>\n"
-                                       "  <other word=\"yyy\"/>\n"
-                                       "  <dirtyword word=\"b*\"/>\n"
-                                       "</dirtywords>\n");
+        zrtest::WriteScrambledDataFile("xml/dirtywords.xb", kWordFile);
         // The plain file must lose to its twin.
         zrtest::WriteDataFile("xml/dirtywords.xml", "<dirtywords><dirtyword word=\"plain\"/></dirtywords>");
     }
@@ -82,4 +83,17 @@ TEST(DirtyWords, Replace)
         EXPECT_EQ(c.cleaned, text) << c.text;
     }
     filter()->replaceDirtys(nullptr);
+}
+
+TEST(DirtyWords, DestroyInstanceReadsTheWordFileAgain)
+{
+    ASSERT_TRUE(filter()->checkDatabuf("abc"));
+    zrtest::WriteScrambledDataFile("xml/dirtywords.xb", "<d><dirtyword word=\"new\"/></d>");
+    EXPECT_FALSE(filter()->checkDatabuf("new")); // the words are read once
+    ZR_DirtyWordsCheck::destroyInstance();
+    EXPECT_TRUE(filter()->checkDatabuf("new"));
+    EXPECT_FALSE(filter()->checkDatabuf("abc")); // the old list is gone, not appended to
+    zrtest::WriteScrambledDataFile("xml/dirtywords.xb", kWordFile);
+    ZR_DirtyWordsCheck::destroyInstance();
+    EXPECT_TRUE(filter()->checkDatabuf("abc"));
 }

@@ -23,11 +23,10 @@ namespace zrtest {
 
 struct RecordingAudio : ZR_AudioSink
 {
-    unsigned int playEffect(const char* path, bool loop) override
+    void playEffect(const char* path, bool loop) override
     {
         effects.push_back(path);
         loops.push_back(loop);
-        return 1;
     }
     std::vector<std::string> effects;
     std::vector<bool> loops;

@@ -159,7 +159,7 @@ TEST_F(RewardListTest, TenCardsShowsTheFirstTenAndPlaysItsSound)
     EXPECT_EQ(5u, all<ZR_NodeGerCard>(popup).size());
     EXPECT_TRUE(showsText(popup, "曹孟川*10"));
     EXPECT_FALSE(showsText(popup, "银两*11"));
-    EXPECT_EQ(std::vector<std::string>{"sound/effect_reward_ten.mp3"}, audio.effects);
+    EXPECT_EQ(std::vector<std::string>{"sound/sfx_reward_ten.wav"}, audio.effects);
 }
 
 TEST_F(RewardListTest, TenCardsHidesTheRowsItDoesNotNeed)

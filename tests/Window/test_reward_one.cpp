@@ -70,7 +70,7 @@ TEST_F(RewardOneTest, GeneralRewardUsesTheGeneralLayoutAndItsSoundOnce)
     ASSERT_EQ(1u, cards.size());
     EXPECT_EQ(10001, cards[0]->getGerTypeID());
     EXPECT_TRUE(showsText(popup, "赵云飞*1"));
-    EXPECT_EQ(std::vector<std::string>{"sound/effect_get_general.mp3"}, audio.effects);
+    EXPECT_EQ(std::vector<std::string>{"sound/sfx_reward_general.wav"}, audio.effects);
     EXPECT_EQ(std::vector<bool>{false}, audio.loops);
 }
 

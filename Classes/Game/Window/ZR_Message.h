@@ -1,15 +1,17 @@
 #ifndef __ZR_MESSAGE_H__
 #define __ZR_MESSAGE_H__
 
-// The client's dialog service: wait box, message box and lite notice on the
-// running scene. The boxes themselves are drawn by a ZR_MessageSink; until the
-// boxes are built every call is logged and forwarded to the installed sink,
-// which tests replace with a recording fake.
+// The client's dialog service: the wait box, the message box, the lite notice
+// and the text-entry box on the running scene (ZR_MessageBox.h). The wait box
+// and the message box share one tag and replace each other; the lite notice
+// and the text-entry box stand apart. A ZR_MessageSink installed by a test
+// takes the requests in place of the boxes.
 
 #include "cocoa/CCObject.h"
 #include "cocoa/CCGeometry.h"
 
 class ZR_MessageSink;
+class ZR_MessageEditDeleate;
 
 // Tags and z order of the dialogs on the running scene.
 enum {
@@ -28,18 +30,23 @@ public:
     // Removes the open wait box or message box (tag kZRMessageBoxTag).
     static void removeALLMessage();
 
-    // Wait box for `seconds` (the text is not shown).
+    // Wait box, centred, for `seconds`, then a 0.2 s fade and it removes
+    // itself (the text and the position are not used).
     void showMessage(const char* text, float seconds);
     void showMessage(const char* text, float seconds, cocos2d::CCPoint* position);
+    // The same at `position` (null: centred), playing its timeline; after the
+    // fade it calls `callback` on `target`. A box that replaces it earlier
+    // cancels the call.
     void showMessage(const char* text, float seconds, cocos2d::CCObject* target,
-                     cocos2d::SEL_CallFunc callback, cocos2d::CCPoint* position);
-    // Invisible touch blocker for `seconds`.
+                     cocos2d::SEL_CallFunc callback, cocos2d::CCPoint* position = NULL);
+    // Invisible touch blocker for `seconds` (an emptied wait box, no fade).
     void showMessage(float seconds);
 
     // Lite notice.
     void showMessage(const char* text);
 
-    // Message boxes: one button, or two when button2 is not null.
+    // Message boxes: one button, or two when button2 is not null. With a
+    // position the box's middle comes to position->y.
     void showMessage(const char* title, const char* text, const char* button);
     void showMessage(const char* title, const char* text, const char* button,
                      cocos2d::CCObject* target, cocos2d::SEL_MenuHandler onButton);
@@ -50,8 +57,13 @@ public:
                      cocos2d::CCObject* target, cocos2d::SEL_MenuHandler onButton1,
                      cocos2d::SEL_MenuHandler onButton2, cocos2d::CCPoint* position);
 
-    // The sink that draws the boxes; null restores the default (log only).
-    // Not owned.
+    // Text-entry box; its button hands the typed text to `delegate` (not
+    // retained). removeALLMessage does not close it.
+    void showEditBox(const char* title, const char* placeholder, const char* buttonTitle,
+                     ZR_MessageEditDeleate* delegate);
+
+    // A sink that takes the requests in place of the boxes (tests); null
+    // restores the boxes. Not owned.
     static void setSink(ZR_MessageSink* sink);
     static ZR_MessageSink* getSink();
 };

@@ -1,0 +1,516 @@
+// Writes the seed corpus of every harness under <dir>/<harness>/, made with
+// the project's own writers: the layout writer of the tests, the engine's
+// plist and image writers, the data-file scrambler, and hand-made frames.
+// Usage: zr_fuzz_seeds <corpus dir>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+#include <zlib.h>
+
+#include <webp/encode.h>
+
+#include "CcbiWriter.h"
+#include "HexBytes.h"
+#include "SerBuffer.h"
+#include "ZR_Aescypt.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+namespace {
+
+std::string g_root;
+
+typedef std::vector<unsigned char> Bytes;
+
+void put(const std::string& harness, const std::string& name, const Bytes& bytes)
+{
+    const std::string dir = g_root + "/" + harness;
+    mkdir(g_root.c_str(), 0755);
+    mkdir(dir.c_str(), 0755);
+    FILE* f = fopen((dir + "/" + name).c_str(), "wb");
+    if (!f || (bytes.size() && fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()))
+    {
+        fprintf(stderr, "cannot write %s/%s\n", dir.c_str(), name.c_str());
+        exit(1);
+    }
+    fclose(f);
+}
+
+void put(const std::string& harness, const std::string& name, const std::string& text)
+{
+    put(harness, name, Bytes(text.begin(), text.end()));
+}
+
+Bytes readFile(const std::string& path)
+{
+    Bytes out;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return out;
+    unsigned char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+        out.insert(out.end(), buf, buf + n);
+    fclose(f);
+    return out;
+}
+
+std::string tempPath(const std::string& name)
+{
+    return g_root + "/.tmp_" + name;
+}
+
+// A plist written by the engine's writer.
+Bytes plistBytes(CCDictionary* dict)
+{
+    const std::string path = tempPath("seed.plist");
+    if (!CCFileUtils::sharedFileUtils()->writeToFile(dict, path))
+    {
+        fprintf(stderr, "plist writer failed\n");
+        exit(1);
+    }
+    Bytes bytes = readFile(path);
+    remove(path.c_str());
+    return bytes;
+}
+
+void set(CCDictionary* d, const char* key, const std::string& value)
+{
+    d->setObject(CCString::create(value), key);
+}
+
+Bytes pixels(int w, int h)
+{
+    Bytes p((size_t)w * h * 4);
+    for (size_t i = 0; i < p.size(); ++i)
+        p[i] = (unsigned char)(i * 37 + (i >> 2) * 11);
+    for (size_t i = 3; i < p.size(); i += 4)
+        p[i] = (unsigned char)(i % 3 ? 255 : 128);
+    return p;
+}
+
+// An image encoded by the engine's writer (".png" or ".jpg").
+Bytes imageBytes(int w, int h, const char* ext, bool alpha)
+{
+    Bytes px = pixels(w, h);
+    CCImage image;
+    image.initWithRGBA(px.data(), w, h, alpha, false);
+    const std::string path = tempPath(std::string("seed") + ext);
+    if (!image.saveToFile(path.c_str(), !alpha))
+    {
+        fprintf(stderr, "image writer failed for %s\n", ext);
+        exit(1);
+    }
+    Bytes bytes = readFile(path);
+    remove(path.c_str());
+    return bytes;
+}
+
+Bytes webpBytes(int w, int h, bool lossless)
+{
+    Bytes px = pixels(w, h);
+    uint8_t* out = NULL;
+    size_t n = lossless ? WebPEncodeLosslessRGBA(px.data(), w, h, w * 4, &out)
+                        : WebPEncodeRGBA(px.data(), w, h, w * 4, 50, &out);
+    Bytes bytes(out, out + n);
+    WebPFree(out);
+    return bytes;
+}
+
+Bytes zlibBytes(const Bytes& in)
+{
+    uLongf n = compressBound(in.size());
+    Bytes out(n);
+    compress(out.data(), &n, in.data(), in.size());
+    out.resize(n);
+    return out;
+}
+
+Bytes gzipBytes(const Bytes& in)
+{
+    z_stream zs;
+    memset(&zs, 0, sizeof zs);
+    deflateInit2(&zs, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    Bytes out(deflateBound(&zs, in.size()) + 32);
+    zs.next_in = const_cast<unsigned char*>(in.data());
+    zs.avail_in = (uInt)in.size();
+    zs.next_out = out.data();
+    zs.avail_out = (uInt)out.size();
+    deflate(&zs, Z_FINISH);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+}
+
+void le32(Bytes& b, unsigned int v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back((unsigned char)(v >> (8 * i)));
+}
+
+void be32(Bytes& b, unsigned int v)
+{
+    for (int i = 3; i >= 0; --i)
+        b.push_back((unsigned char)(v >> (8 * i)));
+}
+
+// "CCZ!", u16 compression type (0 zlib), u16 version, u32 reserved, u32 plain length; big-endian.
+Bytes cczBytes(const Bytes& plain)
+{
+    Bytes b = {'C', 'C', 'Z', '!', 0, 0, 0, 2};
+    be32(b, 0);
+    be32(b, (unsigned int)plain.size());
+    Bytes z = zlibBytes(plain);
+    b.insert(b.end(), z.begin(), z.end());
+    return b;
+}
+
+Bytes pvr2(unsigned int w, unsigned int h, unsigned int format, unsigned int bpp)
+{
+    Bytes b;
+    const unsigned int dataLen = w * h * bpp / 8;
+    le32(b, 52); le32(b, h); le32(b, w); le32(b, 0); le32(b, format); le32(b, dataLen); le32(b, bpp);
+    le32(b, 0xFF); le32(b, 0xFF00); le32(b, 0xFF0000); le32(b, 0xFF000000);
+    b.insert(b.end(), {'P', 'V', 'R', '!'});
+    le32(b, 1);
+    for (unsigned int i = 0; i < dataLen; ++i)
+        b.push_back((unsigned char)(i * 29));
+    return b;
+}
+
+// Version 3: RGBA8888 is the channel order "rgba" with 8 bits each.
+Bytes pvr3(unsigned int w, unsigned int h)
+{
+    Bytes b;
+    le32(b, 0x03525650); le32(b, 0);
+    b.insert(b.end(), {'r', 'g', 'b', 'a', 8, 8, 8, 8});
+    le32(b, 0); le32(b, 0); le32(b, h); le32(b, w); le32(b, 1); le32(b, 1); le32(b, 1); le32(b, 1); le32(b, 0);
+    for (unsigned int i = 0; i < w * h * 4; ++i)
+        b.push_back((unsigned char)(i * 13));
+    return b;
+}
+
+std::string base64(const Bytes& in)
+{
+    static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < in.size(); i += 3)
+    {
+        unsigned int v = (unsigned int)in[i] << 16;
+        if (i + 1 < in.size()) v |= (unsigned int)in[i + 1] << 8;
+        if (i + 2 < in.size()) v |= in[i + 2];
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += i + 1 < in.size() ? kAlphabet[(v >> 6) & 63] : '=';
+        out += i + 2 < in.size() ? kAlphabet[v & 63] : '=';
+    }
+    return out;
+}
+
+// The data-file scrambler's output for the plain text.
+Bytes scrambled(const std::string& plain)
+{
+    const std::string in = tempPath("plain.xml"), out = tempPath("scrambled.xb");
+    FILE* f = fopen(in.c_str(), "wb");
+    fwrite(plain.data(), 1, plain.size(), f);
+    fclose(f);
+    if (ZR_Aescypt::encrypt_stream(in.c_str(), out.c_str()) != 1)
+    {
+        fprintf(stderr, "scrambler failed\n");
+        exit(1);
+    }
+    Bytes bytes = readFile(out);
+    remove(in.c_str());
+    remove(out.c_str());
+    return bytes;
+}
+
+Bytes hex(const std::string& text)
+{
+    return zrtest::HexBytes(text);
+}
+
+void frames()
+{
+    // First byte: read sizes; then frames (u16 length, flag, u16 id, payload).
+    put("frames", "one_frame", hex("00  00 09 00 27 1E 5F 00 00 01"));
+    put("frames", "pieces", hex("03  00 0D 00 27 1F 00 05 68 65 6C 6C 6F  00 05 00 27 1D  00 07 00 00 01 02 03"));
+    put("frames", "strings", hex("00  00 14 00 12 34 04 00 03 61 62 63 05 00 04 77 78 79 7A 06 10 11"));
+    put("frames", "short_and_split", hex("01  00 03 00  00 08 00 01 02 03 01 02  00 06 00 AA BB 00"));
+    put("frames", "ints", hex("00  00 1A 00 00 10 00 7F 01 12 34 02 12 34 56 78 03 01 02 03 04 05 06 07 08 04 00"));
+}
+
+void layouts()
+{
+    {
+        ccbi::Document doc("CCLayer");
+        doc.root().contentSize(480, 320).tag(7);
+        doc.root().child("CCSprite").position(10, 20).anchorPoint(0.5f, 0.5f).scale(2, 2).color3("color", 255, 0, 0);
+        doc.root().child("CCLabelTTF").text("string", "Hi").fontTTF("fontName", "Arial").floatScale("fontSize", 12);
+        doc.root().child("CCLayerColor").contentSize(100, 50, 1).color3("color", 0, 0, 255).byteValue("opacity", 128);
+        put("ccbi", "layer_children", doc.bytes());
+    }
+    {
+        ccbi::Document doc("CCNode");
+        ccbi::Node& node = doc.root().child("CCNode").position(0, 0);
+        int seq = 0;
+        doc.sequence("Default Timeline", 1.0f).callback(0.5f, "onHalf", ccbi::kDocRoot).sound(0.2f, "click.wav");
+        doc.autoPlay(seq);
+        node.animate(seq, "position", ccbi::kPosition).key(0, 0, 0).key(1, 100, 50, ccbi::kEaseCubicIn, 2);
+        node.animate(seq, "rotation", ccbi::kDegrees).keyValue(0, 0).keyValue(1, 90);
+        node.animate(seq, "color", ccbi::kColor3).keyColor(0, 0, 0, 0).keyColor(0.5f, 255, 255, 255);
+        put("ccbi", "timeline", doc.bytes());
+    }
+    {
+        ccbi::Document doc("CCMenu");
+        doc.root().child("CCMenuItemImage").block("block", "onMenu", ccbi::kDocRoot).spriteFrame("normalSpriteFrame", "", "a.png");
+        doc.root().child("CCScale9Sprite").size("preferedSize", 40, 20).spriteFrame("spriteFrame", "", "b.png");
+        doc.root().child("CCControlButton").blockControl("ccControl", "onOk", ccbi::kDocRoot, 1 << 5).string("title|1", "OK");
+        put("ccbi", "controls", doc.bytes());
+    }
+    {
+        ccbi::Document doc("CCNode");
+        doc.root().child("CCLabelBMFont").fntFile("fntFile", "font.fnt").text("string", "12");
+        doc.root().child("CCParticleSystemQuad").integer("totalParticles", 10).texture("texture", "p.png");
+        doc.root().child("CCBFile").ccbFile("ccbFile", "Part.ccb");
+        put("ccbi", "files", doc.bytes());
+    }
+}
+
+void plists()
+{
+    CCDictionary* dict = CCDictionary::create();
+    set(dict, "name", "seed");
+    set(dict, "count", "3");
+    set(dict, "ratio", "0.5");
+    CCArray* array = CCArray::create();
+    array->addObject(CCString::create("a"));
+    array->addObject(CCString::create("<&>"));
+    CCDictionary* inner = CCDictionary::create();
+    set(inner, "x", "1");
+    array->addObject(inner);
+    dict->setObject(array, "list");
+    put("plist", "nested_dict", plistBytes(dict));
+    put("plist", "array_root",
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><array><string>a</string>"
+                    "<integer>4</integer><real>1.5</real><true/><false/><date>2020-01-01T00:00:00Z</date>"
+                    "<dict><key>k</key><array/></dict></array></plist>\n"));
+}
+
+void spriteFrames()
+{
+    {
+        CCDictionary* root = CCDictionary::create();
+        CCDictionary* frames = CCDictionary::create();
+        CCDictionary* a = CCDictionary::create();
+        set(a, "frame", "{{0,0},{2,2}}");
+        set(a, "offset", "{0,0}");
+        set(a, "rotated", "0");
+        set(a, "sourceColorRect", "{{0,0},{2,2}}");
+        set(a, "sourceSize", "{2,2}");
+        frames->setObject(a, "a.png");
+        CCDictionary* b = CCDictionary::create();
+        set(b, "frame", "{{2,0},{2,3}}");
+        set(b, "offset", "{1,-1}");
+        set(b, "rotated", "1");
+        set(b, "sourceColorRect", "{{0,0},{2,3}}");
+        set(b, "sourceSize", "{4,4}");
+        frames->setObject(b, "b.png");
+        root->setObject(frames, "frames");
+        CCDictionary* meta = CCDictionary::create();
+        set(meta, "format", "2");
+        set(meta, "textureFileName", "sheet.png");
+        root->setObject(meta, "metadata");
+        put("spriteframes", "format2", plistBytes(root));
+    }
+    {
+        CCDictionary* root = CCDictionary::create();
+        CCDictionary* frames = CCDictionary::create();
+        CCDictionary* a = CCDictionary::create();
+        set(a, "textureRect", "{{1,1},{2,2}}");
+        set(a, "spriteOffset", "{0,0}");
+        set(a, "spriteSize", "{2,2}");
+        set(a, "spriteSourceSize", "{3,3}");
+        set(a, "textureRotated", "1");
+        CCArray* aliases = CCArray::create();
+        aliases->addObject(CCString::create("alias.png"));
+        a->setObject(aliases, "aliases");
+        frames->setObject(a, "c.png");
+        root->setObject(frames, "frames");
+        CCDictionary* meta = CCDictionary::create();
+        set(meta, "format", "3");
+        root->setObject(meta, "metadata");
+        put("spriteframes", "format3", plistBytes(root));
+    }
+    {
+        CCDictionary* root = CCDictionary::create();
+        CCDictionary* frames = CCDictionary::create();
+        CCDictionary* a = CCDictionary::create();
+        const char* keys[] = {"x", "y", "width", "height", "offsetX", "offsetY", "originalWidth", "originalHeight"};
+        const char* values[] = {"0", "1", "3", "2", "0.5", "-0.5", "4", "4"};
+        for (int i = 0; i < 8; ++i)
+            set(a, keys[i], values[i]);
+        frames->setObject(a, "d.png");
+        root->setObject(frames, "frames");
+        CCDictionary* meta = CCDictionary::create();
+        set(meta, "format", "0");
+        root->setObject(meta, "metadata");
+        put("spriteframes", "format0", plistBytes(root));
+    }
+}
+
+void particles()
+{
+    struct Pair { const char* key; const char* value; };
+    const Pair common[] = {
+        {"maxParticles", "20"}, {"duration", "-1"}, {"angle", "90"}, {"angleVariance", "10"},
+        {"particleLifespan", "0.5"}, {"particleLifespanVariance", "0.1"},
+        {"startParticleSize", "8"}, {"startParticleSizeVariance", "2"}, {"finishParticleSize", "-1"},
+        {"startColorRed", "1"}, {"startColorGreen", "0.5"}, {"startColorBlue", "0"}, {"startColorAlpha", "1"},
+        {"finishColorRed", "0"}, {"finishColorGreen", "0"}, {"finishColorBlue", "1"}, {"finishColorAlpha", "0"},
+        {"blendFuncSource", "770"}, {"blendFuncDestination", "1"}, {"sourcePositionx", "10"},
+        {"sourcePositiony", "10"}, {"sourcePositionVariancex", "3"}, {"sourcePositionVariancey", "3"},
+        {"rotationStart", "0"}, {"rotationEnd", "180"},
+    };
+    {
+        CCDictionary* d = CCDictionary::create();
+        for (const Pair& p : common)
+            set(d, p.key, p.value);
+        set(d, "emitterType", "0");
+        set(d, "gravityx", "0");
+        set(d, "gravityy", "-50");
+        set(d, "speed", "60");
+        set(d, "speedVariance", "10");
+        set(d, "radialAcceleration", "5");
+        set(d, "tangentialAcceleration", "-5");
+        set(d, "rotationIsDir", "true");
+        Bytes png = imageBytes(2, 2, ".png", true);
+        set(d, "textureImageData", base64(gzipBytes(png)));
+        put("particles", "gravity_embedded_image", plistBytes(d));
+    }
+    {
+        CCDictionary* d = CCDictionary::create();
+        for (const Pair& p : common)
+            set(d, p.key, p.value);
+        set(d, "emitterType", "1");
+        set(d, "maxRadius", "40");
+        set(d, "maxRadiusVariance", "5");
+        set(d, "minRadius", "0");
+        set(d, "rotatePerSecond", "90");
+        set(d, "rotatePerSecondVariance", "10");
+        set(d, "textureFileName", "page.png");
+        put("particles", "radius_texture_file", plistBytes(d));
+    }
+}
+
+void fonts()
+{
+    put("fnt", "two_glyphs",
+        "info face=\"Seed\" size=16 bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=1,2,3,4 spacing=1,1\n"
+        "common lineHeight=18 base=14 scaleW=16 scaleH=16 pages=1 packed=0\n"
+        "page id=0 file=\"page.png\"\n"
+        "chars count=4\n"
+        "char id=72 x=0 y=0 width=4 height=6 xoffset=0 yoffset=2 xadvance=5 page=0 chnl=0\n"
+        "char id=105 x=4 y=0 width=2 height=6 xoffset=1 yoffset=2 xadvance=3 page=0 chnl=0\n"
+        "char id=65 x=6 y=0 width=5 height=6 xoffset=0 yoffset=2 xadvance=6 page=0 chnl=0\n"
+        "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=4 page=0 chnl=0\n"
+        "kernings count=1\n"
+        "kerning first=65 second=86 amount=-1\n");
+    put("fnt", "unicode_chars",
+        "info face=\"Seed\" size=12\ncommon lineHeight=12 base=10 scaleW=16 scaleH=16 pages=1\n"
+        "page id=0 file=\"page.png\"\nchar id=20320 x=8 y=8 width=8 height=8 xoffset=-1 yoffset=0 xadvance=9\n");
+}
+
+void images()
+{
+    put("image", "rgba.png", imageBytes(3, 2, ".png", true));
+    put("image", "rgb.png", imageBytes(2, 3, ".png", false));
+    put("image", "rgb.jpg", imageBytes(8, 8, ".jpg", false));
+    put("image", "lossy.webp", webpBytes(4, 4, false));
+    put("image", "lossless.webp", webpBytes(3, 3, true));
+}
+
+void textures()
+{
+    put("pvr", "v2_rgba8888.pvr", pvr2(2, 2, 0x12, 32));
+    put("pvr", "v2_rgb565.pvr", pvr2(2, 2, 0x13, 16));
+    put("pvr", "v3_rgba8888.pvr", pvr3(2, 2));
+    put("pvr", "v2.pvr.ccz", cczBytes(pvr2(2, 2, 0x12, 32)));
+    put("pvr", "v3.pvr.gz", gzipBytes(pvr3(2, 1)));
+    put("pvr", "png.ccz", cczBytes(imageBytes(2, 2, ".png", true)));
+}
+
+const char* kTable =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n"
+    "  <item id=\"1\" name=\"\xE5\x89\x91\" value=\"10\"/>\n"
+    "  <item id=\"2\" name=\"b\" value=\"-3\" extra=\"x\"/>\n"
+    "  <item id=\"1\" name=\"dup\"/>\n"
+    "  <config path=\"fuzz.xml\"/>\n"
+    "</root>\n";
+
+void tables()
+{
+    put("xmltable", "table.xml", kTable);
+    put("xmltable", "nested.xml", "<a><b c=\"1\"><d>t&amp;t</d></b><!-- c --><![CDATA[x]]></a>");
+    put("scrambled", "table.xb", scrambled(kTable));
+    put("scrambled", "dirtywords.xb", scrambled("<r><dirtyword word=\"bad\"/></r>"));
+    put("description", "table.xml", kTable);
+    put("description", "config.xml", "<config><table path=\"fuzz.xml\"/><table path=\"missing.xml\"/></config>");
+    put("textmgr", "language.ini", "1=\xE7\xA1\xAE\xE5\xAE\x9A\r\n2=two\\nlines\n=empty key\nno equals\n3=a=b\nlast");
+    put("dirtywords", "words_and_text",
+        std::string("<?xml version=\"1.0\"?>\n<words><dirtyword word=\"bad\"/><dirtyword word=\"\"/>"
+                    "<dirtyword word=\"\xE5\x9D\x8F\"/><other word=\"x\"/></words>") +
+            std::string(1, '\0') + "a bad, \xE5\x9D\x8F text badbad");
+}
+
+void paramLists()
+{
+    SerBuffer buffer;
+    buffer.WriteUINT16(6);
+    buffer.WriteUINT8(0xF1); buffer.WriteUINT8(0x85);
+    buffer.WriteUINT8(0xF2); buffer.WriteUINT16(0x1234);
+    buffer.WriteUINT8(0xF3); buffer.WriteUINT32(0x80000000u);
+    buffer.WriteUINT8(0xF4); buffer.WriteUINT64(0x0102030405060708ull);
+    buffer.WriteUINT8(0xF5); buffer.WriteUINT8(1);
+    buffer.WriteUINT8(0xF6); buffer.Write("name", 4);
+    put("paramlist", "every_type", Bytes(buffer.GetData(), buffer.GetData() + buffer.GetLength()));
+    put("paramlist", "two_byte_codes", hex("00 03 00 F1 07 12 34 F6 00 02 41 42"));
+    put("paramlist", "short", hex("00 05 F3 00 00"));
+}
+
+void markup()
+{
+    put("rbf", "props", "\x20<propFFFF0000-20--0-1>red <prop-14>plain\n<propFF00FF00-16-Arial-2-2>green end");
+    put("rbf", "wrap", "\x05long text that wraps over several rows of a narrow box\nand a line\\nbreak");
+    put("rbf", "no_props", "\x41plain text <b>not a prop</b> \xE4\xBD\xA0\xE5\xA5\xBD");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        fprintf(stderr, "usage: %s <corpus dir>\n", argv[0]);
+        return 2;
+    }
+    g_root = argv[1];
+    mkdir(g_root.c_str(), 0755);
+    frames();
+    layouts();
+    plists();
+    spriteFrames();
+    particles();
+    fonts();
+    images();
+    textures();
+    tables();
+    paramLists();
+    markup();
+    CCPoolManager::sharedPoolManager()->pop();
+    return 0;
+}
