@@ -15,10 +15,9 @@
 #include "ZR_Format.h"
 #include "ZR_GameInfo.h"
 #include "ZR_Message.h"
+#include "ZR_MessageBox.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "menu_nodes/CCMenu.h"
-#include "menu_nodes/CCMenuItem.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -26,6 +25,16 @@ USING_NS_CC_EXT;
 namespace {
 
 const size_t kNameBytes = 63;
+
+// Puts the layout's buttons ahead of the pop-up's touch guard.
+void raiseControls(CCNode* node, int priority)
+{
+    if (CCControl* control = dynamic_cast<CCControl*>(node))
+        control->setTouchPriority(priority);
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        raiseControls(static_cast<CCNode*>(children->objectAtIndex(i)), priority);
+}
 
 // The index of a numbered member such as "card3" (digits 0 to 9 here), or -1.
 int rowOf(const char* name, const char* prefix, int count)
@@ -89,22 +98,30 @@ bool ZR_LayerRewardTen::init(CCArray* rewards)
     if (rewards)
         m_pRewards->addObjectsFromArray(rewards);
 
-    // A full-window item without an action takes every touch meant for the screens below.
-    CCSize size = getContentSize();
-    CCNode* normal = CCNode::create();
-    normal->setContentSize(size);
-    CCNode* selected = CCNode::create();
-    selected->setContentSize(size);
-    CCMenu* guard = CCMenu::createWithItem(CCMenuItemSprite::create(normal, selected));
-    addChild(guard);
+    // An emptied message box takes every touch meant for the screens below.
+    ZR_MessageBox3* guard = ZR_MessageBox3::create();
+    if (guard)
+    {
+        guard->setTouchPriority(0);
+        guard->removeAllChildrenWithCleanup(true);
+        guard->setTouchEnabled(true);
+        CCSize size = getContentSize();
+        guard->setPosition(CCPoint(size.width / 2, size.height / 2));
+        addChild(guard);
+    }
 
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_reward_ten.ccbi", this);
     reader->release();
     if (root)
+    {
+        raiseControls(root, -1);
         addChild(root);
+    }
     else
+    {
         CCLog("ZR_LayerRewardTen: can't read the layout 'ccbfiles/gui_reward_ten.ccbi'");
+    }
 
     std::string sound = ZR_GameInfo::GetConfigValue("background_music.xml", 6, "filepath");
     ZR_Audio::getInstance()->playEffect(sound.c_str());
