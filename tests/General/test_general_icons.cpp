@@ -130,6 +130,8 @@ TEST_F(GeneralIconTest, CardOfATypeHasNoBadgeAndTheStarColour)
     CCSprite* frame = showing(card, "pic_card_quality.png");
     ASSERT_NE(nullptr, frame);
     EXPECT_TRUE(sameColor(ccc3(70, 150, 255), frame->getColor()));
+    EXPECT_NE(nullptr, showing(card, "ico_camp_2.png"));  // kingdom 3
+    EXPECT_NE(nullptr, showing(ZR_NodeGerCard::createWithType(10005), "ico_camp_0.png"));  // kingdom 1
     EXPECT_FLOAT_EQ(200, card->getContentSize().width);
     EXPECT_FLOAT_EQ(280, card->getContentSize().height);
 }
