@@ -1,6 +1,8 @@
 #ifndef __ZR_ROLEDATA_H__
 #define __ZR_ROLEDATA_H__
 
+#include <string>
+
 #include "cocoa/CCObject.h"
 
 // The player's role: level and the role's other state, kept from the server's
@@ -16,12 +18,16 @@ public:
     // The role's level.
     virtual unsigned short getLevel();
     virtual void setLevel(unsigned short level);
+    // The role's name (UTF-8), owned by the role data.
+    const char* getName() const { return m_Name.c_str(); }
+    void setName(const char* name) { m_Name = name ? name : ""; }
 
 protected:
     ZR_RoleData();
     virtual ~ZR_RoleData();
 
     unsigned short m_Level;
+    std::string m_Name;
 
 private:
     static ZR_RoleData* s_pInstance;
