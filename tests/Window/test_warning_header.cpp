@@ -345,9 +345,12 @@ TEST_F(HeaderTest, RegistersTheEightBroadcastsAndLeavesThemWhenDestroyed)
         return ids;
     };
     EXPECT_EQ((std::vector<int>{10301, 10307, 10308, 30002, 30003, 30004, 30001, 10212}), registered(header));
+    // A line on its way keeps nothing alive once the hub takes the header away.
+    notice("moving");
+    zr_test::runFrames(3, kDt);
     CCObject* owner = header;
     scene->removeChild(header, true);
-    zr_test::runFrame(0.0f);
+    zr_test::runFrames(3, kDt);
     EXPECT_TRUE(registered(owner).empty());
 }
 
@@ -535,7 +538,8 @@ TEST_F(HeaderTest, ParameterTemplatesAreCutAtTheirPlaceholders)
                  "<message mesid=\"4\" messtr=\"纯文本\"/>"
                  "<message mesid=\"5\" messtr=\"[q]和[s]\"/>"
                  "<message mesid=\"6\" messtr=\"[r]\"/>"
-                 "<message mesid=\"7\" messtr=\"尾[r\"/>");
+                 "<message mesid=\"7\" messtr=\"尾[r\"/>"
+                 "<message mesid=\"8\" messtr=\"末[\"/>");
     const SegmentCase cases[] = {
         {"name first, then text and a plain parameter", "1", "00 02 F6 " + str("P1") + " F6 " + str("P2"),
          "P1:r | abc:t | P2:t"},
@@ -545,6 +549,7 @@ TEST_F(HeaderTest, ParameterTemplatesAreCutAtTheirPlaceholders)
         {"other letters leave the parameter's colour", "5", "00 02 F1 01 F1 02", "1:w | 和:t | 2:t"},
         {"count 0 still shows the text", "3", "00 00", "甲:t | 乙:t"},
         {"a placeholder cut off at the end", "7", "00 01 F1 09", "尾:t | 9:r"},
+        {"a lone \"[\" at the end", "8", "00 01 F1 09", "末:t | 9:w"},
     };
     for (const SegmentCase& c : cases)
     {

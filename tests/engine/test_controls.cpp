@@ -193,6 +193,33 @@ TEST(Controls, Scale9KeepsCornersAndStretchesTheCentre)
     CCPoolManager::sharedPoolManager()->pop();
 }
 
+TEST(Controls, Scale9KeepsItsAnchorColourAndOpacityWhenItsImageOrInsetsChange)
+{
+    // Layouts set the anchor, colour and opacity before or after the image and
+    // insets, so a new image or inset must not reset them.
+    std::vector<unsigned char> pixels(30 * 30 * 4, 255);
+    CCTexture2D* tex = new CCTexture2D();
+    tex->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 30, 30, CCSizeMake(30, 30));
+    tex->autorelease();
+    CCScale9Sprite* s = CCScale9Sprite::create();
+    s->setAnchorPoint(ccp(0, 1));
+    s->setColor(ccc3(10, 20, 30));
+    s->setOpacity(128);
+    s->setSpriteFrame(CCSpriteFrame::createWithTexture(tex, CCRectMake(0, 0, 30, 30)));
+    s->setInsetLeft(10);
+    s->setPreferredSize(CCSizeMake(90, 40));
+    s->setInsetTop(5);
+    EXPECT_TRUE(s->getAnchorPoint().equals(ccp(0, 1)));
+    EXPECT_EQ(10, s->getColor().r);
+    EXPECT_EQ(30, s->getColor().b);
+    EXPECT_EQ(128, s->getOpacity());
+    EXPECT_FLOAT_EQ(90, s->getContentSize().width);
+    ASSERT_NE((CCSprite*)NULL, s->getPart(4));
+    EXPECT_EQ(128, s->getPart(4)->getDisplayedOpacity());
+    EXPECT_EQ(20, s->getPart(4)->getDisplayedColor().g);
+    CCPoolManager::sharedPoolManager()->pop();
+}
+
 namespace {
 
 class Rows : public CCObject, public CCTableViewDataSource, public CCTableViewDelegate

@@ -1,11 +1,13 @@
 #include "DataFixtures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ftw.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,17 @@ const std::string& DataFixtureDir()
             return dir;
         }
         dir = pattern + "/";
-        cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(dir.c_str());
+    }
+    // Fixtures override shipped resources of the same name, whichever was
+    // put on the search paths first; a test that replaced the paths gets the
+    // folder back at its next fixture.
+    cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+    std::vector<std::string> paths = files->getSearchPaths();
+    if (paths.empty() || paths.front() != dir)
+    {
+        paths.erase(std::remove(paths.begin(), paths.end(), dir), paths.end());
+        paths.insert(paths.begin(), dir);
+        files->setSearchPaths(paths);
     }
     return dir;
 }

@@ -1,69 +1,49 @@
 #include "LoopbackGameServer.h"
 
-#include <arpa/inet.h>
-#include <cerrno>
+#include "GamePeer.h"
+
 #include <chrono>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace zrtest {
 
-LoopbackGameServer::LoopbackGameServer()
-    : m_listenFd(-1), m_port(0), m_stop(false), m_silent(false), m_reading(true), m_clientClosed(false),
-      m_clientFd(-1), m_connections(0)
+LoopbackGameServer::LoopbackGameServer() : m_silent(false)
 {
-    m_wakePipe[0] = m_wakePipe[1] = -1;
-    if (pipe(m_wakePipe) != 0) return;
-    m_listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_listenFd < 0) return;
-    sockaddr_in addr = {};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    socklen_t len = sizeof(addr);
-    if (bind(m_listenFd, (sockaddr*)&addr, sizeof(addr)) != 0 || listen(m_listenFd, 4) != 0 ||
-        getsockname(m_listenFd, (sockaddr*)&addr, &len) != 0) {
-        close(m_listenFd);
-        m_listenFd = -1;
-        return;
-    }
-    m_port = ntohs(addr.sin_port);
-    m_thread = std::thread(&LoopbackGameServer::run, this);
+    m_peer.reset(new zrpeer::GamePeer([this](const Bytes& frame, Bytes& reply) { onFrame(frame, reply); }));
 }
 
 LoopbackGameServer::~LoopbackGameServer()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
-        if (m_clientFd >= 0) shutdown(m_clientFd, SHUT_RDWR);
-    }
-    if (m_wakePipe[1] >= 0) {
-        char c = 1;
-        (void)!write(m_wakePipe[1], &c, 1);
-    }
-    if (m_thread.joinable()) m_thread.join();
-    if (m_clientFd >= 0) close(m_clientFd);
-    if (m_listenFd >= 0) close(m_listenFd);
-    if (m_wakePipe[0] >= 0) close(m_wakePipe[0]);
-    if (m_wakePipe[1] >= 0) close(m_wakePipe[1]);
+    m_peer.reset();  // joins the serving thread before the tables go
+}
+
+int LoopbackGameServer::port() const
+{
+    return m_peer->port();
 }
 
 Bytes LoopbackGameServer::Frame(unsigned short id, const Bytes& payload, unsigned char flag)
 {
-    size_t total = 5 + payload.size();
-    Bytes out;
-    out.push_back((unsigned char)(total >> 8));
-    out.push_back((unsigned char)(total & 0xFF));
-    out.push_back(flag);
-    out.push_back((unsigned char)(id >> 8));
-    out.push_back((unsigned char)(id & 0xFF));
-    out.insert(out.end(), payload.begin(), payload.end());
-    return out;
+    return zrpeer::Frame(id, payload, flag);
+}
+
+void LoopbackGameServer::onFrame(const Bytes& frame, Bytes& reply)
+{
+    unsigned short id = zrpeer::FrameId(frame);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_frames.push_back(frame);
+        if (!m_silent) {
+            auto once = m_answersOnce.find(id);
+            if (once != m_answersOnce.end()) {
+                reply = once->second;
+                m_answersOnce.erase(once);
+            } else {
+                auto it = m_answers.find(id);
+                if (it != m_answers.end()) reply = it->second;
+            }
+        }
+    }
+    m_changed.notify_all();
 }
 
 void LoopbackGameServer::answer(unsigned short requestId, const Bytes& reply)
@@ -86,79 +66,38 @@ void LoopbackGameServer::setSilent(bool silent)
 
 void LoopbackGameServer::setReading(bool reading)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_reading = reading;
-}
-
-bool LoopbackGameServer::writeAll(int fd, const unsigned char* p, size_t n)
-{
-    std::lock_guard<std::mutex> lock(m_writeMutex);
-    while (n) {
-        ssize_t w = ::send(fd, p, n, MSG_NOSIGNAL);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        p += w;
-        n -= (size_t)w;
-    }
-    return true;
+    m_peer->setReading(reading);
 }
 
 bool LoopbackGameServer::send(const Bytes& bytes)
 {
-    int fd;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        fd = m_clientFd;
-    }
-    if (fd < 0) return false;
-    return writeAll(fd, bytes.data(), bytes.size());
+    return m_peer->send(bytes);
 }
 
 bool LoopbackGameServer::sendPieces(const Bytes& bytes, const std::vector<size_t>& pieceSizes)
 {
-    int fd;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        fd = m_clientFd;
-    }
-    if (fd < 0) return false;
-    size_t at = 0;
-    for (size_t piece : pieceSizes) {
-        if (at >= bytes.size()) break;
-        size_t n = std::min(piece, bytes.size() - at);
-        if (!writeAll(fd, bytes.data() + at, n)) return false;
-        at += n;
-    }
-    if (at < bytes.size()) return writeAll(fd, bytes.data() + at, bytes.size() - at);
-    return true;
+    return m_peer->sendPieces(bytes, pieceSizes);
 }
 
 void LoopbackGameServer::closeConnection()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_clientFd >= 0) shutdown(m_clientFd, SHUT_RDWR);
-}
-
-template <class Pred>
-static bool waitFor(std::mutex& m, std::condition_variable& cv, int timeoutMs, Pred pred)
-{
-    std::unique_lock<std::mutex> lock(m);
-    return cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), pred);
+    m_peer->closeConnection();
 }
 
 bool LoopbackGameServer::waitForConnection(int count, int timeoutMs)
 {
-    return waitFor(m_mutex, m_changed, timeoutMs, [&] { return m_connections >= count; });
+    return m_peer->waitForConnection(count, timeoutMs);
 }
 
 bool LoopbackGameServer::waitForFrames(size_t count, int timeoutMs)
 {
-    return waitFor(m_mutex, m_changed, timeoutMs, [&] { return m_frames.size() >= count; });
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_frames.size() >= count; });
 }
 
 bool LoopbackGameServer::waitForClientClose(int timeoutMs)
 {
-    return waitFor(m_mutex, m_changed, timeoutMs, [&] { return m_clientClosed; });
+    return m_peer->waitForClientClose(timeoutMs);
 }
 
 std::vector<Bytes> LoopbackGameServer::frames()
@@ -169,103 +108,7 @@ std::vector<Bytes> LoopbackGameServer::frames()
 
 int LoopbackGameServer::connectionCount()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_connections;
-}
-
-void LoopbackGameServer::run()
-{
-    for (;;) {
-        pollfd fds[2] = {{m_listenFd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
-        int r = poll(fds, 2, -1);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0 || (fds[1].revents & POLLIN)) return;
-        int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
-        int one = 1;
-        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-        int old;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stop) {
-                close(fd);
-                return;
-            }
-            old = m_clientFd;
-            m_clientFd = fd;
-            m_clientClosed = false;
-            ++m_connections;
-        }
-        m_changed.notify_all();
-        if (old >= 0) close(old);
-        serveFrames(fd);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_clientClosed = true;
-            if (m_stop) return;
-        }
-        m_changed.notify_all();
-    }
-}
-
-// Reads frames from one connection until it ends, a new client knocks or the
-// server stops.
-void LoopbackGameServer::serveFrames(int fd)
-{
-    Bytes pending;
-    unsigned char buf[4096];
-    for (;;) {
-        bool reading;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            reading = m_reading;
-        }
-        // While not reading, look again every 10 ms for the switch back.
-        pollfd fds[3] = {{fd, (short)(reading ? POLLIN : 0), 0}, {m_wakePipe[0], POLLIN, 0}, {m_listenFd, POLLIN, 0}};
-        int r = poll(fds, 3, reading ? -1 : 10);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0 || (fds[1].revents & POLLIN)) return;
-        if (r == 0) continue;
-        if (!reading && !(fds[0].revents & (POLLHUP | POLLERR))) {
-            if (fds[2].revents & POLLIN) return;
-            continue;
-        }
-        if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) return;  // a new client is waiting
-        ssize_t got = recv(fd, buf, sizeof(buf), 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return;
-        pending.insert(pending.end(), buf, buf + got);
-        while (pending.size() >= 2) {
-            size_t len = ((size_t)pending[0] << 8) | pending[1];
-            if (len < 2) return;  // not a frame stream; stop reading
-            if (pending.size() < len) break;
-            Bytes frame(pending.begin(), pending.begin() + len);
-            pending.erase(pending.begin(), pending.begin() + len);
-            unsigned short id = frame.size() >= 5 ? (unsigned short)((frame[3] << 8) | frame[4]) : 0;
-            Bytes reply;
-            bool haveReply = false;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_frames.push_back(frame);
-                if (!m_silent) {
-                    auto once = m_answersOnce.find(id);
-                    if (once != m_answersOnce.end()) {
-                        reply = once->second;
-                        m_answersOnce.erase(once);
-                        haveReply = true;
-                    } else {
-                        auto it = m_answers.find(id);
-                        if (it != m_answers.end()) {
-                            reply = it->second;
-                            haveReply = true;
-                        }
-                    }
-                }
-            }
-            m_changed.notify_all();
-            if (haveReply && !reply.empty()) writeAll(fd, reply.data(), reply.size());
-        }
-    }
+    return m_peer->connectionCount();
 }
 
 }  // namespace zrtest

@@ -2,7 +2,8 @@
 #define ZR_TEST_LOOPBACK_GAME_SERVER_H
 
 // LoopbackGameServer: a scripted game-server peer for end-to-end tests of the
-// socket client.
+// socket client, on the protocol core it shares with the demo server
+// (tools/peer, library zr_game_peer).
 //
 // - Listens on 127.0.0.1, port 0 (the system picks one; read it with port()).
 // - Accepts one connection at a time; a new connection replaces the old one
@@ -25,9 +26,13 @@
 
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
+
+namespace zrpeer {
+class GamePeer;
+}
 
 namespace zrtest {
 
@@ -39,7 +44,7 @@ public:
     ~LoopbackGameServer();
 
     // 0 when the listening socket could not be made.
-    int port() const { return m_port; }
+    int port() const;
 
     void answer(unsigned short requestId, const Bytes& reply);
     void answerOnce(unsigned short requestId, const Bytes& reply);
@@ -61,27 +66,15 @@ public:
     static Bytes Frame(unsigned short id, const Bytes& payload = Bytes(), unsigned char flag = 0);
 
 private:
-    void run();
-    void serveFrames(int fd);
-    bool writeAll(int fd, const unsigned char* p, size_t n);
-
-    int m_listenFd;
-    int m_port;
-    int m_wakePipe[2];
-    std::thread m_thread;
+    void onFrame(const Bytes& frame, Bytes& reply);
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    bool m_stop;
     bool m_silent;
-    bool m_reading;
-    bool m_clientClosed;
-    int m_clientFd;
-    int m_connections;
     std::vector<Bytes> m_frames;
     std::map<unsigned short, Bytes> m_answers;
     std::map<unsigned short, Bytes> m_answersOnce;
-    std::mutex m_writeMutex;
+    std::unique_ptr<zrpeer::GamePeer> m_peer;  // last: stopped first
 };
 
 }  // namespace zrtest

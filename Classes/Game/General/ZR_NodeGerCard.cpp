@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCBReader/CCBReader.h"
@@ -79,6 +80,10 @@ bool ZR_NodeGerCard::initWithType(unsigned short type, int quality)
     if (templete)
     {
         ZR_IconArt::setImage(m_pCardFace, templete->getGerCard());
+        // Kingdom k shows emblem k - 1; the emblems are frames of the card art's sheet.
+        std::string emblem = "ico_camp_0.png";
+        emblem[9] = (char)('0' + templete->getGerKingdom() - 1);
+        ZR_IconArt::setCachedFrame(m_pCountry, emblem.c_str());
         ZR_IconArt::tintByQuality(m_pQuallity, (unsigned short)(templete->getGerStar() + quality / 10));
         if (m_pElite)
         {

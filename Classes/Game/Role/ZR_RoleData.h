@@ -1,6 +1,8 @@
 #ifndef __ZR_ROLEDATA_H__
 #define __ZR_ROLEDATA_H__
 
+#include <string>
+
 #include "cocoa/CCObject.h"
 
 namespace cocos2d { class CCNode; }
@@ -18,6 +20,9 @@ public:
     // The role's level.
     virtual unsigned short getLevel();
     virtual void setLevel(unsigned short level);
+    // The role's name (UTF-8), owned by the role data.
+    const char* getName() const { return m_Name.c_str(); }
+    void setName(const char* name) { m_Name = name ? name : ""; }
 
     // Opening requests, each answered by the id beside it.
     void cs_role_info();  // 10101 -> 10102
@@ -34,6 +39,7 @@ protected:
     virtual ~ZR_RoleData();
 
     unsigned short m_Level;
+    std::string m_Name;
 
 private:
     static ZR_RoleData* s_pInstance;

@@ -547,7 +547,7 @@ bool ZR_LayerWarningHeader::showMessage(ZR_HeadMessage* message)
     {
     case kHeadMsgNotice:
         setHeaderString(message->getString());
-        return true;
+        return m_pScrollView != nullptr;
     case kHeadMsgTemplate:
         return sc_meesage_bc_id(message);
     case kHeadMsgTemplateParams:

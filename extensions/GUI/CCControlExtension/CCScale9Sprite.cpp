@@ -48,7 +48,13 @@ bool CCScale9Sprite::initWithTexture(CCTexture2D* texture, CCRect rect, bool rot
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     setAnchorPoint(ccp(0.5f, 0.5f));
+    return updateWithTexture(texture, rect, rotated, capInsets);
+}
 
+// Rebuilds the nine parts; the node's anchor, colour, opacity and the rest of
+// its own state stay as they are.
+bool CCScale9Sprite::updateWithTexture(CCTexture2D* texture, CCRect rect, bool rotated, CCRect capInsets)
+{
     if (!m_pScale9Image)
     {
         m_pScale9Image = CCNode::create();
@@ -196,7 +202,7 @@ void CCScale9Sprite::setCapInsets(CCRect capInsets)
     if (!m_pTexture) return;
     CCSize contentSize = getContentSize();
     CCSize preferred = m_preferredSize;
-    initWithTexture(m_pTexture, m_spriteRect, m_bSpriteFrameRotated, capInsets);
+    updateWithTexture(m_pTexture, m_spriteRect, m_bSpriteFrameRotated, capInsets);
     setContentSize(contentSize);
     m_preferredSize = preferred;
 }
@@ -227,7 +233,7 @@ void CCScale9Sprite::setSpriteFrame(CCSpriteFrame* spriteFrame)
     if (!spriteFrame) return;
     CCSize contentSize = getContentSize();
     bool hadImage = m_bSpritesGenerated;
-    initWithTexture(spriteFrame->getTexture(), spriteFrame->getRect(), spriteFrame->isRotated(), CCRectZero);
+    updateWithTexture(spriteFrame->getTexture(), spriteFrame->getRect(), spriteFrame->isRotated(), CCRectZero);
     if (hadImage) setContentSize(contentSize);
     m_insetLeft = m_insetTop = m_insetRight = m_insetBottom = 0;
 }

@@ -76,6 +76,8 @@ public:
     CCSprite* getPart(int index) const;
 
 protected:
+    bool updateWithTexture(CCTexture2D* texture, CCRect rect, bool rotated, CCRect capInsets);
+
     void updateCapInset();
     void updatePositions();
     void applyColorAndOpacity();

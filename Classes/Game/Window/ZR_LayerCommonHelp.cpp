@@ -1,0 +1,110 @@
+#include "ZR_LayerCommonHelp.h"
+
+#include <cstring>
+
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "RichBox.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+const char* const kHelpLayout = "ccbfiles/gui_common_help.ccbi";
+
+}  // namespace
+
+ZR_LayerCommonHelp::ZR_LayerCommonHelp()
+    : m_pNodeDetail(nullptr)
+    , richBox(nullptr)
+{
+}
+
+ZR_LayerCommonHelp::~ZR_LayerCommonHelp()
+{
+    CC_SAFE_RELEASE(m_pNodeDetail);
+}
+
+void ZR_LayerCommonHelp::bracesToMarkup(std::string& text)
+{
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '{')
+            text[i] = '<';
+        else if (text[i] == '}')
+            text[i] = '>';
+    }
+}
+
+bool ZR_LayerCommonHelp::init()
+{
+    if (!CCLayer::init())
+        return false;
+
+    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    CCNode* root = reader->readNodeGraphFromFile(kHelpLayout, this);
+    reader->release();
+    if (!root)
+    {
+        CCLog("ZR_LayerCommonHelp: can't read the layout '%s'", kHelpLayout);
+        return false;
+    }
+    addChild(root);
+    if (!m_pNodeDetail)
+    {
+        CCLog("ZR_LayerCommonHelp: the layout '%s' has no m_pNodeDetail", kHelpLayout);
+        return false;
+    }
+
+    richBox = RichBox::create();
+    if (!richBox)
+        return false;
+    richBox->setPosition(CCPointZero);
+    m_pNodeDetail->addChild(richBox);
+
+    sRbfContent* content = richBox->getRbContent();
+    loadDetail(content->text);
+    bracesToMarkup(content->text);
+    const CCSize& frame = m_pNodeDetail->getContentSize();
+    content->height = frame.height;
+    content->width = frame.width;
+    content->scrollable = 1;
+    richBox->reparse();
+    return true;
+}
+
+bool ZR_LayerCommonHelp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    // Help windows take no tutorial anchors: the window base is not asked.
+    if (pTarget == this && pMemberVariableName && std::strcmp(pMemberVariableName, "m_pNodeDetail") == 0)
+    {
+        if (pNode != m_pNodeDetail)
+        {
+            CC_SAFE_RETAIN(pNode);
+            CC_SAFE_RELEASE(m_pNodeDetail);
+            m_pNodeDetail = pNode;
+        }
+        return true;
+    }
+    return false;
+}
+
+SEL_MenuHandler ZR_LayerCommonHelp::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onCloseClick", ZR_LayerCommonHelp::onCloseClick);
+    return nullptr;
+}
+
+SEL_CCControlHandler ZR_LayerCommonHelp::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    (void)pTarget;
+    (void)pSelectorName;
+    return nullptr;
+}
+
+void ZR_LayerCommonHelp::onCloseClick(CCObject* pSender)
+{
+    (void)pSender;
+    popLayer(true);
+}

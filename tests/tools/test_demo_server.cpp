@@ -1,0 +1,494 @@
+// zr_demo_server as a child process: scripted answers byte for byte, payload
+// matching, several replies and pushes, the heartbeat clock, the record file,
+// refused scenarios, the loopback-only socket and the shipped scenario.
+#include <gtest/gtest.h>
+
+#include "DataFixtures.h"
+#include "HexBytes.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <regex>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+typedef std::vector<unsigned char> Bytes;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// One run of the tool; killed (by its pid) when the object goes.
+class DemoServer {
+public:
+    explicit DemoServer(const std::vector<std::string>& args)
+    {
+        static int runs = 0;
+        m_errPath = zrtest::DataFixtureDir() + "demo-stderr-" + std::to_string(++runs) + ".txt";
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, m_errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> all(1, ZR_DEMO_SERVER_TOOL);
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, ZR_DEMO_SERVER_TOOL, &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        m_out = out[0];
+    }
+
+    ~DemoServer()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_out >= 0) close(m_out);
+    }
+
+    // The port from the first line of the tool's output; 0 when the tool ends
+    // or says nothing within the time-out.
+    int readPort(int timeoutMs = 10000)
+    {
+        std::string line;
+        while (line.find('\n') == std::string::npos) {
+            pollfd p = {m_out, POLLIN, 0};
+            if (poll(&p, 1, timeoutMs) <= 0) return 0;
+            char buf[64];
+            ssize_t n = read(m_out, buf, sizeof buf);
+            if (n <= 0) return 0;
+            line.append(buf, (size_t)n);
+        }
+        m_firstLine = line.substr(0, line.find('\n'));
+        return std::atoi(m_firstLine.c_str());
+    }
+
+    const std::string& firstLine() const { return m_firstLine; }
+
+    // Exit status after `sig` (0 sends nothing: waits for the tool to end); -1 on a time-out or a crash.
+    int finish(int sig = SIGTERM, int timeoutMs = 10000)
+    {
+        if (m_pid <= 0) return -1;
+        if (sig) kill(m_pid, sig);
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        int status = 0;
+        for (;;) {
+            pid_t r = waitpid(m_pid, &status, WNOHANG);
+            if (r == m_pid) break;
+            if (std::chrono::steady_clock::now() > until) return -1;
+            pollfd none = {-1, 0, 0};
+            poll(&none, 0, 5);  // the child's exit is not a descriptor to wait on
+        }
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string errors() const { return readFile(m_errPath); }
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+    std::string m_errPath;
+    std::string m_firstLine;
+};
+
+int connectTo(const char* address, int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr = {};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons((unsigned short)port);
+    inet_pton(AF_INET, address, &addr.sin_addr);
+    if (connect(fd, (sockaddr*)&addr, sizeof addr) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A client of the demo server.
+class Client {
+public:
+    explicit Client(int port) : m_fd(connectTo("127.0.0.1", port)) {}
+    ~Client()
+    {
+        if (m_fd >= 0) close(m_fd);
+    }
+    bool connected() const { return m_fd >= 0; }
+
+    void send(const Bytes& bytes) { ASSERT_EQ((ssize_t)bytes.size(), ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL)); }
+
+    // Exactly n bytes, or fewer when the time-out expires or the server closes.
+    Bytes read(size_t n, int timeoutMs = 5000)
+    {
+        Bytes got;
+        while (got.size() < n) {
+            pollfd p = {m_fd, POLLIN, 0};
+            if (poll(&p, 1, timeoutMs) <= 0) break;
+            unsigned char buf[4096];
+            ssize_t r = recv(m_fd, buf, std::min(sizeof buf, n - got.size()), 0);
+            if (r <= 0) break;
+            got.insert(got.end(), buf, buf + r);
+        }
+        return got;
+    }
+
+    // One whole frame.
+    Bytes readFrame()
+    {
+        Bytes head = read(2);
+        if (head.size() < 2) return head;
+        size_t len = ((size_t)head[0] << 8) | head[1];
+        Bytes rest = read(len < 2 ? 0 : len - 2);
+        head.insert(head.end(), rest.begin(), rest.end());
+        return head;
+    }
+
+private:
+    int m_fd;
+};
+
+Bytes frame(unsigned short id, const Bytes& payload = Bytes())
+{
+    Bytes out = {(unsigned char)((payload.size() + 5) >> 8), (unsigned char)(payload.size() + 5), 0,
+                 (unsigned char)(id >> 8), (unsigned char)id};
+    for (unsigned char b : payload) out.push_back(b);
+    return out;
+}
+
+const char* kScripted = R"({
+  "requests": [
+    {"id": 100, "replies": [{"id": 101, "fields": [
+        {"u8": 7}, {"u16": 258}, {"u32": 16909060, "comment": "01020304"},
+        {"u64": 72623859790382856}, {"string": "ab"}, {"string": "主"}, {"string": ""}]}]},
+    {"id": 200, "payload": "01", "replies": [{"id": 201, "hex": "AA"}]},
+    {"id": 200, "replies": [{"id": 202}], "comment": "listed between the payload rules: order does not matter"},
+    {"id": 200, "payload": "02 03", "replies": [{"id": 201, "hex": "bbcc"}]},
+    {"id": 300, "replies": [{"id": 301, "hex": "01"}, {"id": 301, "hex": "02"}]},
+    {"id": 400, "replies": [{"id": 401}], "pushes": [{"id": 30001, "fields": [{"u8": 9}]}, {"id": 30002}]},
+    {"id": 10013, "comment": "a rule replaces the built-in heartbeat", "replies": []},
+    {"id": 500}
+  ]
+})";
+
+struct Started {
+    DemoServer server;
+    int port;
+    explicit Started(const std::vector<std::string>& args) : server(args), port(server.readPort()) {}
+};
+
+std::string writeScenario(const std::string& name, const std::string& json)
+{
+    return zrtest::WriteDataFile("demo/" + name, json);
+}
+
+} // namespace
+
+TEST(DemoServer, AnswersTheScenarioByteForByte)
+{
+    Started s({"--scenario", writeScenario("scripted.json", kScripted), "--port", "0"});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    EXPECT_EQ(std::to_string(s.port), s.server.firstLine());
+    Client c(s.port);
+    ASSERT_TRUE(c.connected());
+
+    struct Case {
+        const char* what;
+        const char* request;
+        const char* reply;
+    } cases[] = {
+        {"typed fields, big-endian, strings with a 16-bit length", "00 05 00 00 64",
+         "00 1F 00 00 65 07 01 02 01 02 03 04 01 02 03 04 05 06 07 08 00 02 61 62 00 03 E4 B8 BB 00 00"},
+        {"payload 01 picks its own rule", "00 06 00 00 C8 01", "00 06 00 00 C9 AA"},
+        {"payload 02 03 picks its own rule", "00 07 00 00 C8 02 03", "00 07 00 00 C9 BB CC"},
+        {"another payload falls back to the rule for any payload", "00 06 00 00 C8 05", "00 05 00 00 CA"},
+        {"no payload falls back too", "00 05 00 00 C8", "00 05 00 00 CA"},
+        {"two replies to one request, in order", "00 05 00 01 2C", "00 06 00 01 2D 01 00 06 00 01 2D 02"},
+        {"pushes after the reply", "00 05 00 01 90", "00 05 00 01 91 00 06 00 75 31 09 00 05 00 75 32"},
+        {"a flag byte in the request does not matter", "00 06 07 00 C8 01", "00 06 00 00 C9 AA"},
+    };
+    for (const Case& k : cases) {
+        c.send(zrtest::HexBytes(k.request));
+        const Bytes want = zrtest::HexBytes(k.reply);
+        EXPECT_EQ(k.reply, zrtest::ToHex(c.read(want.size()))) << k.what;
+    }
+
+    // Requests without an answer (a rule with no replies, no rule, a scripted
+    // empty heartbeat) send nothing: the next answer is the first bytes to come.
+    c.send(zrtest::HexBytes("00 05 00 01 F4  00 05 00 03 E7  00 05 00 27 1D  00 06 00 00 C8 01"));
+    EXPECT_EQ("00 06 00 00 C9 AA", zrtest::ToHex(c.read(6)));
+
+    // Frames split across writes and several in one write are all answered.
+    c.send(zrtest::HexBytes("00 06 00"));
+    c.send(zrtest::HexBytes("00 C8 01 00 05 00 00 C8"));
+    EXPECT_EQ("00 06 00 00 C9 AA 00 05 00 00 CA", zrtest::ToHex(c.read(11)));
+    EXPECT_EQ(0, s.server.finish());
+}
+
+TEST(DemoServer, HeartbeatCarriesTheServerClock)
+{
+    Started s({"--scenario", writeScenario("beat.json", R"({"requests": [{"id": 1, "replies": [{"id": 2}]}]})")});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const unsigned long before = (unsigned long)time(nullptr);
+    c.send(zrtest::HexBytes("00 05 00 27 1D"));
+    Bytes got = c.readFrame();
+    const unsigned long after = (unsigned long)time(nullptr);
+    ASSERT_EQ(9u, got.size());
+    EXPECT_EQ("00 09 00 27 1E", zrtest::ToHex(Bytes(got.begin(), got.begin() + 5)));
+    unsigned long clock = ((unsigned long)got[5] << 24) | (got[6] << 16) | (got[7] << 8) | got[8];
+    EXPECT_GE(clock, before);
+    EXPECT_LE(clock, after);
+
+    // Switched off, the beat goes unanswered.
+    Started quiet({"--scenario", writeScenario("nobeat.json",
+                                                R"({"heartbeat": false, "requests": [{"id": 1, "replies": [{"id": 2}]}]})")});
+    ASSERT_GT(quiet.port, 0) << quiet.server.errors();
+    Client q(quiet.port);
+    q.send(zrtest::HexBytes("00 05 00 27 1D 00 05 00 00 01"));
+    EXPECT_EQ("00 05 00 00 02", zrtest::ToHex(q.read(5)));
+}
+
+TEST(DemoServer, RecordsEveryFrameItReceives)
+{
+    const std::string record = zrtest::DataFixtureDir() + "demo/record.txt";
+    Started s({"--record", record, "--scenario", writeScenario("rec.json", kScripted)});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    {
+        Client c(s.port);
+        c.send(zrtest::HexBytes("00 06 00 00 C8 01  00 05 00 03 E7  00 07 00 00 C8 02 03"));
+        ASSERT_EQ(12u, c.read(12).size());  // both answers: every line is written before its answer
+    }
+    const std::string text = readFile(record);
+    const std::regex line(R"((\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z) (\d+) (\S+))");
+    std::vector<std::string> got;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, line)) << l;
+        got.push_back(m[2].str() + " " + m[3].str());
+    }
+    EXPECT_EQ((std::vector<std::string>{"200 01", "999 -", "200 0203"}), got);
+    EXPECT_EQ(0, s.server.finish(SIGINT));
+}
+
+TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
+{
+    struct Case {
+        const char* what;
+        const char* json;
+        const char* place;  // in the message after the file name
+    } cases[] = {
+        {"not JSON", "{\"requests\": [\n  {\"id\": 1,,}\n]}", "Line 2"},
+        {"no request list", R"({"heartbeat": true})", "requests: expected a list"},
+        {"unknown top-level key", R"({"requests": [], "request": []})", "top level: unknown key \"request\""},
+        {"heartbeat not a switch", R"({"heartbeat": 1, "requests": []})", "heartbeat: expected true or false"},
+        {"id out of range", R"({"requests": [{"id": 70000}]})", "requests[0].id: expected a whole number from 0 to 65535"},
+        {"negative reply id", R"({"requests": [{"id": 1, "replies": [{"id": -2}]}]})", "requests[0].replies[0].id"},
+        {"missing id", R"({"requests": [{"replies": []}]})", "requests[0]: missing \"id\""},
+        {"misspelt key", R"({"requests": [{"id": 1, "reply": []}]})", "requests[0]: unknown key \"reply\""},
+        {"u8 too large", R"({"requests": [{"id": 1}, {"id": 2, "replies": [{"id": 3, "fields": [{"u16": 1}, {"u8": 256}]}]}]})",
+         "requests[1].replies[0].fields[1].u8: expected a whole number from 0 to 255"},
+        {"u32 not whole", R"({"requests": [{"id": 1, "replies": [{"id": 3, "fields": [{"u32": 1.5}]}]}]})",
+         "requests[0].replies[0].fields[0].u32"},
+        {"unknown field type", R"({"requests": [{"id": 1, "replies": [{"id": 3, "fields": [{"u24": 1}]}]}]})",
+         "requests[0].replies[0].fields[0]: unknown field type \"u24\""},
+        {"two types in one field", R"({"requests": [{"id": 1, "replies": [{"id": 3, "fields": [{"u8": 1, "u16": 2}]}]}]})",
+         "requests[0].replies[0].fields[0]: expected one field"},
+        {"string not a text", R"({"requests": [{"id": 1, "replies": [{"id": 3, "fields": [{"string": 5}]}]}]})",
+         "requests[0].replies[0].fields[0].string: expected a text"},
+        {"odd hex", R"({"requests": [{"id": 1, "replies": [{"id": 3, "hex": "ABC"}]}]})", "requests[0].replies[0].hex: not hex"},
+        {"hex with a stray digit between bytes", R"({"requests": [{"id": 1, "pushes": [{"id": 3, "hex": "A BC"}]}]})",
+         "requests[0].pushes[0].hex: not hex"},
+        {"bad payload to match", R"({"requests": [{"id": 1, "payload": "zz"}]})", "requests[0].payload: not hex"},
+        {"hex and fields", R"({"requests": [{"id": 1, "replies": [{"id": 3, "hex": "", "fields": []}]}]})",
+         "requests[0].replies[0]: both \"hex\" and \"fields\""},
+        {"same request twice", R"({"requests": [{"id": 7}, {"id": 8}, {"id": 7, "replies": []}]})",
+         "requests[2]: request 7 is already answered by requests[0]"},
+        {"same payload twice", R"({"requests": [{"id": 7, "payload": "01"}, {"id": 7}, {"id": 7, "payload": "01"}]})",
+         "requests[2]: request 7 with payload 01 is already answered by requests[0]"},
+    };
+    for (const Case& k : cases) {
+        const std::string path = writeScenario("broken.json", k.json);
+        DemoServer server({"--scenario", path, "--port", "0"});
+        EXPECT_EQ(1, server.finish(0)) << k.what;
+        EXPECT_EQ(0, server.readPort(100)) << k.what << ": listened with a broken scenario";
+        const std::string errors = server.errors();
+        EXPECT_NE(std::string::npos, errors.find(path + ": ")) << k.what << ": " << errors;
+        EXPECT_NE(std::string::npos, errors.find(k.place)) << k.what << ": " << errors;
+    }
+
+    // And the command line.
+    const std::string good = writeScenario("good.json", R"({"requests": []})");
+    const std::vector<std::string> bad[] = {
+        {}, {"--scenario"}, {"--port", "0"}, {"--scenario", good, "--port", "65536"},
+        {"--scenario", good, "--port", "-1"}, {"--scenario", good, "--bind", "0.0.0.0"},
+        {"--scenario", zrtest::DataFixtureDir() + "demo/none.json"},
+    };
+    for (const std::vector<std::string>& args : bad) {
+        DemoServer server(args);
+        EXPECT_NE(0, server.finish(0)) << ::testing::PrintToString(args);
+        EXPECT_NE("", server.errors()) << ::testing::PrintToString(args);
+    }
+}
+
+TEST(DemoServer, ListensOnTheLoopbackAddressOnly)
+{
+    // 127.0.0.2 reaches a socket bound to every address; check that it does here.
+    int any = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr = {};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(0, bind(any, (sockaddr*)&addr, sizeof addr));
+    ASSERT_EQ(0, listen(any, 1));
+    ASSERT_EQ(0, getsockname(any, (sockaddr*)&addr, &len));
+    int probe = connectTo("127.0.0.2", ntohs(addr.sin_port));
+    close(any);
+    if (probe < 0) GTEST_SKIP() << "127.0.0.2 is not reachable here";
+    close(probe);
+
+    Started s({"--scenario", writeScenario("lo.json", R"({"requests": [{"id": 1, "replies": [{"id": 2}]}]})")});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    int other = connectTo("127.0.0.2", s.port);
+    EXPECT_LT(other, 0) << "reachable beyond 127.0.0.1";
+    if (other >= 0) close(other);
+    Client c(s.port);
+    ASSERT_TRUE(c.connected());
+    c.send(frame(1));
+    EXPECT_EQ("00 05 00 00 02", zrtest::ToHex(c.read(5)));
+}
+
+TEST(DemoServer, ServesANewConnectionAfterTheFirstEnds)
+{
+    Started s({"--scenario", writeScenario("again.json", R"({"requests": [{"id": 1, "replies": [{"id": 2}]}]})")});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    for (int round = 0; round < 2; ++round) {
+        Client c(s.port);
+        c.send(frame(1));
+        EXPECT_EQ("00 05 00 00 02", zrtest::ToHex(c.read(5))) << "connection " << round + 1;
+    }
+}
+
+namespace {
+
+struct Opening {
+    unsigned short request;
+    const char* payload;
+    std::vector<unsigned short> replies;
+};
+
+// The opening requests of the data bootstrap and the replies the client waits for.
+const Opening kOpenings[] = {
+    {10101, "", {10102}}, {11801, "", {11802}}, {13301, "", {13302}}, {10401, "", {10402, 14027}},
+    {14501, "", {14502}}, {10601, "", {10602, 14028}}, {10604, "", {10605}}, {10411, "", {10412}},
+    {10201, "", {10202}}, {10512, "", {10513}}, {10710, "", {10711}}, {10701, "", {10702}},
+    {12007, "", {12008}}, {12101, "", {12103}}, {10901, "", {10902}}, {11101, "", {11102}},
+    {11001, "", {11002}}, {10302, "00 00 00 00", {10303}}, {11420, "", {11421}}, {11901, "", {11902}},
+    {11943, "", {11944}}, {11360, "", {11361}}, {11250, "", {11251}}, {12450, "", {12451}},
+    {11601, "01", {11602}}, {11601, "02", {11602}}, {10153, "01", {10154}}, {10153, "00", {10154}},
+    {10124, "", {10125}}, {10518, "", {10519}}, {10450, "", {10451}}, {10459, "", {10460}},
+    {10469, "", {10470}}, {10472, "", {10473}}, {12606, "", {12607}}, {12801, "", {12802}},
+    {11945, "", {11946}}, {10128, "", {10129}}, {12701, "", {12702}}, {12920, "00", {12921}},
+    {13004, "", {13005}}, {13101, "", {13102}}, {11951, "", {11952}}, {11959, "", {11960}},
+    {11964, "", {11965}}, {13601, "", {13602}}, {13217, "", {13218}}, {13230, "", {13231}},
+    {13227, "", {13228}}, {13250, "", {13251}}, {13248, "", {13249}}, {13232, "", {13233}},
+    {13252, "", {13253}}, {13257, "", {13258}}, {13804, "", {13805}}, {13701, "", {13702}},
+    {13703, "", {13704}}, {13720, "", {13721}}, {13901, "00", {13902}}, {14001, "", {14002}},
+    {14101, "", {14102}}, {14201, "", {14202}}, {14401, "", {14402}}, {14601, "", {14602}},
+    {14613, "", {14614}}, {10801, "", {10802}},
+};
+
+unsigned readBig(const Bytes& b, size_t& at, int width)
+{
+    unsigned v = 0;
+    for (int i = 0; i < width && at < b.size(); ++i) v = (v << 8) | b[at++];
+    return v;
+}
+
+std::string readText(const Bytes& b, size_t& at)
+{
+    size_t n = readBig(b, at, 2);
+    if (at + n > b.size()) return "<short>";
+    std::string s(b.begin() + at, b.begin() + at + n);
+    at += n;
+    return s;
+}
+
+} // namespace
+
+TEST(DemoServer, ShippedScenarioLogsInAndAnswersTheBootstrap)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+
+    // The version check with the client's version text: up to date.
+    c.send(frame(12301, zrtest::HexBytes("00 05 31 2E 30 2E 30")));
+    EXPECT_EQ("00 06 00 30 0E 01", zrtest::ToHex(c.readFrame()));
+    // The login: accepted, a role exists with its initial general.
+    c.send(frame(10001, zrtest::HexBytes("00 00 00 7B 00 01 51 80 00 03 61 62 63 00 01 6B 00 0C "
+                                         "61 31 62 32 63 33 64 34 65 35 66 36 00 07")));
+    EXPECT_EQ("00 0A 00 27 12 00 01 01 01 00", zrtest::ToHex(c.readFrame()));
+
+    // The role record, decoded in its field order: id, name, sex, description, guild, level.
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    ASSERT_GE(role.size(), 5u);
+    EXPECT_EQ(10102u, (unsigned)((role[3] << 8) | role[4]));
+    size_t at = 5;
+    readBig(role, at, 4);
+    EXPECT_EQ("演示主公", readText(role, at));
+    readBig(role, at, 1);
+    readText(role, at);
+    readBig(role, at, 4);
+    EXPECT_EQ(25u, readBig(role, at, 2));
+    // Then experience (u64), coin, reputation, gold, bonus gold, gold used, VIP,
+    // recharge, energy ... up to the pay-information id: nothing left over.
+    at += 8 + 5 * 4 + 1 + 4;
+    unsigned energy = readBig(role, at, 2);
+    EXPECT_GT(energy, 0u);
+    at += 2 + 4 + 1 + 4 + 6 + 2 + 4 * 2 + 1 + 4 * 2 + 2 * 2 + 4 + 4;
+    EXPECT_EQ(role.size(), at) << "the role record has other fields than the client reads";
+
+    // Every opening request is answered by the replies the client waits for.
+    for (const Opening& o : kOpenings) {
+        if (o.request == 10101) continue;
+        c.send(frame(o.request, zrtest::HexBytes(o.payload)));
+        for (unsigned short want : o.replies) {
+            Bytes got = c.readFrame();
+            ASSERT_GE(got.size(), 5u) << "no answer to " << o.request << " " << o.payload;
+            EXPECT_EQ(want, (unsigned)((got[3] << 8) | got[4])) << "answer to " << o.request << " " << o.payload;
+        }
+    }
+    // Nothing else came: the heartbeat's answer is next.
+    c.send(frame(10013));
+    Bytes beat = c.readFrame();
+    ASSERT_EQ(9u, beat.size());
+    EXPECT_EQ(10014u, (unsigned)((beat[3] << 8) | beat[4]));
+}

@@ -1,0 +1,52 @@
+#ifndef ZR_DEMO_SCENARIO_H
+#define ZR_DEMO_SCENARIO_H
+
+// The demo server's scenario: for each request id (and, optionally, request
+// payload) the messages to send back. Format: README.md beside this file.
+
+#include <string>
+#include <vector>
+
+namespace zrdemo {
+
+typedef std::vector<unsigned char> Bytes;
+
+struct Message {
+    unsigned short id = 0;
+    Bytes payload;
+};
+
+struct Rule {
+    unsigned short request = 0;
+    bool matchPayload = false;  // false: any payload
+    Bytes payload;
+    std::vector<Message> replies;
+    std::vector<Message> pushes;  // sent after the replies
+};
+
+class Scenario {
+public:
+    // False with `error` naming the file and the place of the first fault.
+    bool load(const std::string& path, std::string& error);
+    bool parse(const std::string& text, const std::string& name, std::string& error);
+
+    // The rule answering a request: the one whose payload matches exactly,
+    // else the one for any payload; null when none.
+    const Rule* find(unsigned short request, const Bytes& payload) const;
+
+    bool heartbeat() const { return m_heartbeat; }
+    const std::vector<Rule>& rules() const { return m_rules; }
+
+private:
+    bool m_heartbeat = true;
+    std::vector<Rule> m_rules;
+};
+
+// "0A 1b" / "0a1b" -> bytes; false on an odd count or a non-hex character.
+bool ParseHex(const std::string& text, Bytes& out);
+// Uppercase hex, no separators.
+std::string HexText(const Bytes& bytes);
+
+}  // namespace zrdemo
+
+#endif

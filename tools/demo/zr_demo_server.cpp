@@ -1,0 +1,172 @@
+// zr_demo_server: a game server for running the client without the real one.
+// Listens on 127.0.0.1, answers each request from a scenario file, answers the
+// heartbeat with its own clock, and can record every frame it receives.
+//
+//   zr_demo_server --scenario FILE [--port N] [--record FILE]
+//
+// Prints the port it listens on (useful with --port 0) on one line, then
+// serves until SIGINT or SIGTERM. Format of the scenario: README.md.
+
+#include "GamePeer.h"
+#include "Scenario.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <pthread.h>
+#include <string>
+#include <sys/time.h>
+
+namespace {
+
+const unsigned short kHeartbeat = 10013;
+const unsigned short kHeartbeatReply = 10014;
+
+void usage()
+{
+    fprintf(stderr, "usage: zr_demo_server --scenario FILE [--port N] [--record FILE]\n");
+}
+
+bool parsePort(const std::string& text, unsigned short& port)
+{
+    if (text.empty() || text.size() > 5) return false;
+    unsigned long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (unsigned long)(c - '0');
+    }
+    if (value > 65535) return false;
+    port = (unsigned short)value;
+    return true;
+}
+
+// "2026-01-02T03:04:05.678Z"
+std::string timeText()
+{
+    timeval now;
+    gettimeofday(&now, nullptr);
+    tm utc;
+    gmtime_r(&now.tv_sec, &utc);
+    char buf[40];
+    size_t n = strftime(buf, sizeof(buf), "%Y-%m-%dT%H:%M:%S", &utc);
+    snprintf(buf + n, sizeof(buf) - n, ".%03dZ", (int)(now.tv_usec / 1000));
+    return buf;
+}
+
+class DemoServer {
+public:
+    DemoServer(const zrdemo::Scenario& scenario, FILE* record) : m_scenario(scenario), m_record(record) {}
+
+    // Runs on the peer's serving thread, one frame at a time.
+    void onFrame(const zrpeer::Bytes& frame, zrpeer::Bytes& reply)
+    {
+        if (frame.size() < 5) {
+            fprintf(stderr, "zr_demo_server: ignored a frame of %zu bytes\n", frame.size());
+            return;
+        }
+        const unsigned short id = zrpeer::FrameId(frame);
+        const zrpeer::Bytes payload(frame.begin() + 5, frame.end());
+        if (m_record) {
+            fprintf(m_record, "%s %u %s\n", timeText().c_str(), (unsigned)id,
+                    payload.empty() ? "-" : zrdemo::HexText(payload).c_str());
+            fflush(m_record);
+        }
+        const zrdemo::Rule* rule = m_scenario.find(id, payload);
+        if (rule) {
+            for (const zrdemo::Message& m : rule->replies) append(reply, m);
+            for (const zrdemo::Message& m : rule->pushes) append(reply, m);
+        } else if (id == kHeartbeat && m_scenario.heartbeat()) {
+            const unsigned long now = (unsigned long)time(nullptr);
+            zrpeer::Bytes clock = {(unsigned char)(now >> 24), (unsigned char)(now >> 16), (unsigned char)(now >> 8),
+                                   (unsigned char)now};
+            zrpeer::Bytes beat = zrpeer::Frame(kHeartbeatReply, clock);
+            reply.insert(reply.end(), beat.begin(), beat.end());
+        } else {
+            fprintf(stderr, "zr_demo_server: no answer for request %u%s%s\n", (unsigned)id,
+                    payload.empty() ? "" : " with payload ", zrdemo::HexText(payload).c_str());
+        }
+    }
+
+private:
+    static void append(zrpeer::Bytes& out, const zrdemo::Message& m)
+    {
+        zrpeer::Bytes frame = zrpeer::Frame(m.id, m.payload);
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
+
+    const zrdemo::Scenario& m_scenario;
+    FILE* m_record;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string scenarioPath, recordPath;
+    unsigned short port = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            usage();
+            return 2;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--scenario") scenarioPath = value;
+        else if (arg == "--record") recordPath = value;
+        else if (arg == "--port") {
+            if (!parsePort(value, port)) {
+                fprintf(stderr, "zr_demo_server: bad port \"%s\" (0 to 65535)\n", value.c_str());
+                return 2;
+            }
+        } else {
+            usage();
+            return 2;
+        }
+    }
+    if (scenarioPath.empty()) {
+        usage();
+        return 2;
+    }
+
+    zrdemo::Scenario scenario;
+    std::string error;
+    if (!scenario.load(scenarioPath, error)) {
+        fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    FILE* record = nullptr;
+    if (!recordPath.empty()) {
+        record = fopen(recordPath.c_str(), "w");
+        if (!record) {
+            fprintf(stderr, "%s: cannot write the record file\n", recordPath.c_str());
+            return 1;
+        }
+    }
+
+    // The quit signals are taken by sigwait below; the peer's thread inherits the mask.
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGTERM);
+    sigaddset(&quit, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &quit, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    DemoServer server(scenario, record);
+    int status = 0;
+    {
+        zrpeer::GamePeer peer([&server](const zrpeer::Bytes& f, zrpeer::Bytes& r) { server.onFrame(f, r); }, port);
+        if (peer.port() == 0) {
+            fprintf(stderr, "zr_demo_server: cannot listen on 127.0.0.1 port %u\n", (unsigned)port);
+            status = 1;
+        } else {
+            printf("%d\n", peer.port());
+            fflush(stdout);
+            int sig = 0;
+            sigwait(&quit, &sig);
+        }
+    }
+    if (record) fclose(record);
+    return status;
+}
