@@ -1,7 +1,5 @@
 #include "ZR_LayerWarningHeader.h"
 
-#include <libxml/tree.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -608,43 +606,37 @@ bool ZR_LayerWarningHeader::sc_meesage_bc_id(ZR_HeadMessage* message)
 void ZR_LayerWarningHeader::getMessageByID(short id, std::string& out)
 {
     out.clear();
-    xmlDocPtr doc = ZR_XmlReader::readXml(kTemplateFile);
-    if (!doc)
+    std::vector<ZR_XmlRow> rows;
+    if (!ZR_XmlReader::readRows(kTemplateFile, rows))
         return;
-    xmlNodePtr root = xmlDocGetRootElement(doc);
     bool found = false;
-    for (xmlNodePtr row = root ? root->children : nullptr; row && !found; row = row->next)
+    for (size_t i = 0; i < rows.size() && !found; ++i)
     {
-        if (row->type != XML_ELEMENT_NODE || !xmlStrEqual(row->name, BAD_CAST "message"))
+        if (rows[i].name != "message")
             continue;
         // The row's id must come first: a text is taken only from a row whose id matched.
         bool idMatched = false;
-        for (xmlAttrPtr attr = row->properties; attr; attr = attr->next)
+        const std::vector<std::pair<std::string, std::string> >& attributes = rows[i].attributes;
+        for (size_t a = 0; a < attributes.size(); ++a)
         {
-            xmlChar* value = xmlNodeListGetString(doc, attr->children, 1);
-            const char* text = value ? (const char*)value : "";
-            bool stop = false;
-            if (xmlStrEqual(attr->name, BAD_CAST "mesid"))
+            const std::string& text = attributes[a].second;
+            if (attributes[a].first == "mesid")
             {
-                idMatched = atoi(text) == id;
-                stop = !idMatched;
+                idMatched = atoi(text.c_str()) == id;
+                if (!idMatched)
+                    break;
             }
-            else if (xmlStrEqual(attr->name, BAD_CAST "messtr"))
+            else if (attributes[a].first == "messtr")
             {
                 if (idMatched)
                 {
                     out = text;
                     found = true;
                 }
-                stop = true;
-            }
-            if (value)
-                xmlFree(value);
-            if (stop)
                 break;
+            }
         }
     }
-    xmlFreeDoc(doc);
 }
 
 CCLabelTTF* ZR_LayerWarningHeader::getLabel(CCObject* parameter)
