@@ -16,16 +16,6 @@ USING_NS_CC_EXT;
 
 namespace {
 
-// Puts the layout's buttons ahead of the pop-up's touch guard.
-void raiseControls(CCNode* node, int priority)
-{
-    if (CCControl* control = dynamic_cast<CCControl*>(node))
-        control->setTouchPriority(priority);
-    CCArray* children = node->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i)
-        raiseControls(static_cast<CCNode*>(children->objectAtIndex(i)), priority);
-}
-
 CCNode* itemCard(unsigned short id)
 {
     ZR_ItemCard* card = ZR_ItemCard::create(0);
@@ -90,7 +80,7 @@ bool ZR_LayerRewardTen::init(CCArray* rewards)
     reader->release();
     if (root)
     {
-        raiseControls(root, -1);
+        ZR_RaiseControls(root, -1);
         addChild(root);
     }
     else

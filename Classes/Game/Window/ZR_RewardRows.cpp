@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "GUI/CCControlExtension/CCControl.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemManager.h"
@@ -12,6 +13,7 @@
 #include "label_nodes/CCLabelTTF.h"
 
 USING_NS_CC;
+USING_NS_CC_EXT;
 
 namespace {
 
@@ -108,4 +110,13 @@ void ZR_RewardRows::fill(CCArray* rewards, bool fillUnboundRows, PictureMaker it
         if (name && m_pNames[i])
             m_pNames[i]->setString(ZR_Format::fill("%s*%u", {name, reward->getNumber()}, kNameBytes).c_str());
     }
+}
+
+void ZR_RaiseControls(CCNode* node, int priority)
+{
+    if (CCControl* control = dynamic_cast<CCControl*>(node))
+        control->setTouchPriority(priority);
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        ZR_RaiseControls(static_cast<CCNode*>(children->objectAtIndex(i)), priority);
 }

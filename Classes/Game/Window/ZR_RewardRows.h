@@ -46,4 +46,8 @@ private:
     cocos2d::CCNode* m_pHolders[kMaxRows];
 };
 
+// Gives every control of a layout, at any depth, this touch priority: a
+// pop-up's own buttons answer ahead of its touch guard.
+void ZR_RaiseControls(cocos2d::CCNode* node, int priority);
+
 #endif
