@@ -1,7 +1,5 @@
 #include "ZR_DescriptionCommon.h"
 
-#include <libxml/tree.h>
-
 #include <cstdlib>
 
 #include "DescriptionCommonUnit.h"
@@ -19,41 +17,27 @@ ZR_DescriptionCommon::~ZR_DescriptionCommon()
     m_rows.clear();
 }
 
-static std::string attributeValue(xmlAttrPtr attr)
-{
-    std::string value;
-    xmlChar* text = xmlNodeListGetString(attr->doc, attr->children, 1);
-    if (text)
-    {
-        value = (const char*)text;
-        xmlFree(text);
-    }
-    return value;
-}
-
 void ZR_DescriptionCommon::load(std::string path)
 {
     if (m_loaded)
         return;
     m_loaded = true;
-    xmlDocPtr doc = ZR_XmlReader::readXml(path.c_str());
-    if (!doc)
+    std::vector<ZR_XmlRow> rows;
+    if (!ZR_XmlReader::readRows(path.c_str(), rows))
         return;
-    xmlNodePtr root = xmlDocGetRootElement(doc);
-    for (xmlNodePtr node = root ? root->children : nullptr; node; node = node->next)
+    for (size_t i = 0; i < rows.size(); ++i)
     {
-        if (node->type != XML_ELEMENT_NODE || !node->properties)
+        const std::vector<std::pair<std::string, std::string> >& attributes = rows[i].attributes;
+        if (attributes.empty())
             continue;
-        xmlAttrPtr attr = node->properties;
-        unsigned short id = (unsigned short)strtoll(attributeValue(attr).c_str(), nullptr, 10);
+        unsigned short id = (unsigned short)strtoll(attributes[0].second.c_str(), nullptr, 10);
         if (m_rows.find(id) != m_rows.end())
             continue; // the first row with an id stays
         DescriptionCommonUnit* row = new DescriptionCommonUnit();
-        for (attr = attr->next; attr; attr = attr->next)
-            row->insertPair((const char*)attr->name, attributeValue(attr));
+        for (size_t a = 1; a < attributes.size(); ++a)
+            row->insertPair(attributes[a].first, attributes[a].second);
         m_rows[id] = row;
     }
-    xmlFreeDoc(doc);
 }
 
 DescriptionCommonUnit* ZR_DescriptionCommon::getDesCommon(unsigned short id)

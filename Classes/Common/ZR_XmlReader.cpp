@@ -11,6 +11,33 @@
 
 USING_NS_CC;
 
+namespace {
+
+void readElements(xmlDocPtr doc, xmlNodePtr first, std::vector<ZR_XmlRow>& rows)
+{
+    for (xmlNodePtr node = first; node; node = node->next)
+    {
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        rows.push_back(ZR_XmlRow());
+        ZR_XmlRow& row = rows.back();
+        row.name = (const char*)node->name;
+        for (xmlAttrPtr attr = node->properties; attr; attr = attr->next)
+        {
+            std::string value;
+            if (xmlChar* text = xmlNodeListGetString(doc, attr->children, 1))
+            {
+                value = (const char*)text;
+                xmlFree(text);
+            }
+            row.attributes.push_back(std::make_pair(std::string((const char*)attr->name), value));
+        }
+        readElements(doc, node->children, row.children);
+    }
+}
+
+}  // namespace
+
 std::string ZR_XmlReader::twinName(const std::string& name)
 {
     std::string::size_type dot = name.rfind('.');
@@ -46,4 +73,16 @@ xmlDocPtr ZR_XmlReader::readXml(const char* name)
     }
     std::string path = files->fullPathForFilename(name);
     return xmlReadFile(path.c_str(), "utf-8", XML_PARSE_RECOVER);
+}
+
+bool ZR_XmlReader::readRows(const char* name, std::vector<ZR_XmlRow>& rows)
+{
+    rows.clear();
+    xmlDocPtr doc = readXml(name);
+    if (!doc)
+        return false;
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    readElements(doc, root ? root->children : nullptr, rows);
+    xmlFreeDoc(doc);
+    return true;
 }

@@ -1,7 +1,5 @@
 #include "WeiboManager.h"
 
-#include <libxml/tree.h>
-
 #include <cstdlib>
 
 #include "ZR_XmlReader.h"
@@ -34,50 +32,35 @@ int WeiboManager::getWeiboType()
     return CCUserDefault::sharedUserDefault()->getIntegerForKey("LastWeiboType", 0);
 }
 
-namespace {
-
-std::string attributeText(xmlAttrPtr attr)
-{
-    std::string value;
-    xmlChar* text = xmlNodeListGetString(attr->doc, attr->children, 1);
-    if (text)
-    {
-        value = (const char*)text;
-        xmlFree(text);
-    }
-    return value;
-}
-
-}  // namespace
-
 const char* WeiboManager::getRandmessage(int number, int service)
 {
-    xmlDocPtr doc = ZR_XmlReader::readXml("xml/role_weibo.xml");
-    if (!doc)
+    std::vector<ZR_XmlRow> sets;
+    if (!ZR_XmlReader::readRows("xml/role_weibo.xml", sets))
         return " ";
     const char* column = service == 1 ? "tc" : "sina";
     bool found = false;
     bool hasText = false;
-    xmlNodePtr root = xmlDocGetRootElement(doc);
-    for (xmlNodePtr set = root ? root->children : nullptr; set && !found; set = set->next)
+    for (size_t i = 0; i < sets.size() && !found; ++i)
     {
-        if (set->type != XML_ELEMENT_NODE || !xmlStrEqual(set->name, BAD_CAST "weibos") || !set->properties)
+        const ZR_XmlRow& set = sets[i];
+        if (set.name != "weibos" || set.attributes.empty())
             continue;
-        if (atoi(attributeText(set->properties).c_str()) != m_nPlatformID)
+        if (atoi(set.attributes[0].second.c_str()) != m_nPlatformID)
             continue;
         int count = 0;
-        for (xmlNodePtr text = set->children; text; text = text->next)
+        for (size_t j = 0; j < set.children.size(); ++j)
         {
-            if (text->type != XML_ELEMENT_NODE || !xmlStrEqual(text->name, BAD_CAST "weibo"))
+            const ZR_XmlRow& text = set.children[j];
+            if (text.name != "weibo")
                 continue;
             if (count++ != number)
                 continue;
             found = true;
-            for (xmlAttrPtr attr = text->properties; attr; attr = attr->next)
+            for (size_t a = 0; a < text.attributes.size(); ++a)
             {
-                if (xmlStrEqual(attr->name, BAD_CAST column))
+                if (text.attributes[a].first == column)
                 {
-                    m_strMessage = attributeText(attr);
+                    m_strMessage = text.attributes[a].second;
                     hasText = true;
                     break;
                 }
@@ -85,6 +68,5 @@ const char* WeiboManager::getRandmessage(int number, int service)
             break;
         }
     }
-    xmlFreeDoc(doc);
     return hasText ? m_strMessage.c_str() : " ";
 }

@@ -237,3 +237,54 @@ TEST(XmlReader, RecoversWhatItCanOfABrokenTwin)
     EXPECT_STREQ("row", (const char*)root->children->name);
     xmlFreeDoc(doc);
 }
+
+TEST(XmlReader, RowsAreTheRootsElementsWithAttributesInOrderAndTheirOwnRows)
+{
+    WriteDataFile("xml/rows.xml",
+                  "<root>text<!-- note --><a id=\"1\" name=\"&amp;x\"/>\n"
+                  "<b><c k=\"v\"/>mixed<d/></b><e/></root>");
+    std::vector<ZR_XmlRow> rows;
+    ASSERT_TRUE(ZR_XmlReader::readRows("xml/rows.xml", rows));
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ("a", rows[0].name);
+    ASSERT_EQ(2u, rows[0].attributes.size());
+    EXPECT_EQ(std::make_pair(std::string("id"), std::string("1")), rows[0].attributes[0]);
+    EXPECT_EQ(std::make_pair(std::string("name"), std::string("&x")), rows[0].attributes[1]);
+    EXPECT_EQ("b", rows[1].name);
+    ASSERT_EQ(2u, rows[1].children.size());
+    EXPECT_EQ("c", rows[1].children[0].name);
+    EXPECT_EQ("v", rows[1].children[0].attributes[0].second);
+    EXPECT_EQ("d", rows[1].children[1].name);
+    EXPECT_TRUE(rows[2].attributes.empty());
+
+    rows.push_back(ZR_XmlRow());
+    EXPECT_FALSE(ZR_XmlReader::readRows("xml/no_such_rows.xml", rows));
+    EXPECT_TRUE(rows.empty());
+}
+
+TEST(XmlReader, ColumnsTakeTheAttributesThatStandInTheirOrder)
+{
+    const char* const columns[] = {"id", "name", "star", "cost"};
+    struct Case
+    {
+        const char* label;
+        std::vector<std::pair<std::string, std::string> > attributes;
+        const char* taken;
+    } cases[] = {
+        {"all in order", {{"id", "1"}, {"name", "n"}, {"star", "3"}, {"cost", "9"}}, "0=1 1=n 2=3 3=9 "},
+        {"a missing column is passed over", {{"id", "1"}, {"star", "3"}, {"cost", "9"}}, "0=1 2=3 3=9 "},
+        {"an attribute out of order stops the row", {{"name", "n"}, {"id", "1"}, {"cost", "9"}}, "1=n "},
+        {"an unknown attribute stops the row", {{"id", "1"}, {"extra", "x"}, {"star", "3"}}, "0=1 "},
+        {"no attributes", {}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        ZR_XmlRow row;
+        row.attributes = c.attributes;
+        std::string taken;
+        row.readColumns(columns, 4, [&taken](int column, const std::string& value) {
+            taken += std::to_string(column) + "=" + value + " ";
+        });
+        EXPECT_EQ(c.taken, taken) << c.label;
+    }
+}

@@ -1,10 +1,9 @@
 #include "ZR_ChapterManager.h"
 
-#include <libxml/tree.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ZR_ChapterData.h"
 #include "ZR_DungeonData.h"
@@ -24,6 +23,7 @@ const char* const kChapterColumns[] = {
     "activeneedlevel", "activeneedpass", "coin", "goldbonus", "reputation", "pos",
 };
 enum { kChapterId = 0, kChapterName = 2 };
+const int kChapterColumnCount = (int)(sizeof(kChapterColumns) / sizeof(kChapterColumns[0]));
 
 const char* const kDungeonColumns[] = {
     "ID", "Number", "Name", "activeneedpass", "costenergy", "maxtimes",
@@ -32,25 +32,7 @@ const char* const kDungeonColumns[] = {
     "addMorale", "dungeon_icon", "dungeon_level",
 };
 enum { kDungeonId = 0, kDungeonName = 2 };
-
-// Walks a row's attributes once against the fixed column list: a column whose
-// name the current attribute has takes its value; any other column is passed
-// over. Attributes therefore count only in the listed order.
-template <size_t N, typename F>
-void readRow(xmlDocPtr doc, xmlNodePtr row, const char* const (&columns)[N], F take)
-{
-    xmlAttrPtr attr = row->properties;
-    for (size_t i = 0; i < N && attr; ++i)
-    {
-        if (!xmlStrEqual(attr->name, BAD_CAST columns[i]))
-            continue;
-        xmlChar* value = xmlNodeListGetString(doc, attr->children, 1);
-        take(i, value ? (const char*)value : "");
-        if (value)
-            xmlFree(value);
-        attr = attr->next;
-    }
-}
+const int kDungeonColumnCount = (int)(sizeof(kDungeonColumns) / sizeof(kDungeonColumns[0]));
 
 const unsigned short kChapterManagerReplies[] = {10202};
 
@@ -101,28 +83,26 @@ ZR_ChapterManager::~ZR_ChapterManager()
 
 bool ZR_ChapterManager::initChapterTemplete()
 {
-    xmlDocPtr doc = ZR_XmlReader::readXml("xml/chapter/chapterlist.xml");
-    if (!doc)
+    std::vector<ZR_XmlRow> rows;
+    if (!ZR_XmlReader::readRows("xml/chapter/chapterlist.xml", rows))
     {
         CCLog("ZR_ChapterManager: can't read xml/chapter/chapterlist.xml");
         return false;
     }
-    xmlNodePtr root = xmlDocGetRootElement(doc);
-    for (xmlNodePtr row = root ? root->children : nullptr; row; row = row->next)
+    for (size_t i = 0; i < rows.size(); ++i)
     {
-        if (row->type != XML_ELEMENT_NODE || !xmlStrEqual(row->name, BAD_CAST "chapter") || !row->properties)
+        if (rows[i].name != "chapter" || rows[i].attributes.empty())
             continue;
         ZR_ChapterData* chapter = new ZR_ChapterData();
-        readRow(doc, row, kChapterColumns, [chapter](size_t column, const char* value) {
+        rows[i].readColumns(kChapterColumns, kChapterColumnCount, [chapter](int column, const std::string& value) {
             if (column == kChapterId)
-                chapter->setID((unsigned short)atoi(value));
+                chapter->setID((unsigned short)atoi(value.c_str()));
             else if (column == kChapterName)
-                chapter->setName(value);
+                chapter->setName(value.c_str());
         });
         m_pChapterArray->addObject(chapter);
         chapter->release();
     }
-    xmlFreeDoc(doc);
     return true;
 }
 
@@ -144,30 +124,28 @@ bool ZR_ChapterManager::initDungeonsByChapterID(unsigned short chapterId)
         return true;
     char name[64];
     snprintf(name, sizeof(name), "xml/chapter/chapter_%d.xml", (int)chapterId);
-    xmlDocPtr doc = ZR_XmlReader::readXml(name);
-    if (!doc)
+    std::vector<ZR_XmlRow> rows;
+    if (!ZR_XmlReader::readRows(name, rows))
     {
         CCLog("ZR_ChapterManager: can't read %s", name);
         return false;
     }
     CCArray* dungeons = new CCArray();
-    xmlNodePtr root = xmlDocGetRootElement(doc);
-    for (xmlNodePtr row = root ? root->children : nullptr; row; row = row->next)
+    for (size_t i = 0; i < rows.size(); ++i)
     {
-        if (row->type != XML_ELEMENT_NODE || !xmlStrEqual(row->name, BAD_CAST "Dungeon") || !row->properties)
+        if (rows[i].name != "Dungeon" || rows[i].attributes.empty())
             continue;
         ZR_DungeonData* dungeon = new ZR_DungeonData();
-        readRow(doc, row, kDungeonColumns, [dungeon](size_t column, const char* value) {
+        rows[i].readColumns(kDungeonColumns, kDungeonColumnCount, [dungeon](int column, const std::string& value) {
             if (column == kDungeonId)
-                dungeon->setID((unsigned short)atoi(value));
+                dungeon->setID((unsigned short)atoi(value.c_str()));
             else if (column == kDungeonName)
-                dungeon->setName(value);
+                dungeon->setName(value.c_str());
         });
         dungeons->addObject(dungeon);
         dungeon->release();
     }
     m_dungeonMap[chapterId] = dungeons;
-    xmlFreeDoc(doc);
     return true;
 }
 

@@ -129,30 +129,23 @@ void ZR_GerManager::setGerNew(bool isNew)
 
 bool ZR_GerManager::initTemplete(const char* path)
 {
-    xmlDocPtr doc = ZR_XmlReader::readXml(path);
-    if (!doc)
+    std::vector<ZR_XmlRow> rows;
+    if (!ZR_XmlReader::readRows(path, rows))
         return false;
-    xmlNodePtr root = xmlDocGetRootElement(doc);
     const int columns = (int)(sizeof(kGeneralColumns) / sizeof(kGeneralColumns[0]));
-    for (xmlNodePtr node = root ? root->children : nullptr; node; node = node->next)
+    for (size_t i = 0; i < rows.size(); ++i)
     {
-        if (node->type != XML_ELEMENT_NODE || !xmlStrEqual(node->name, BAD_CAST "general") || !node->properties)
+        if (rows[i].name != "general" || rows[i].attributes.empty())
             continue;
         GerTemplete* templete = new GerTemplete();
-        xmlAttrPtr cursor = node->properties;
-        for (int column = 0; column < columns && cursor; ++column)
-        {
-            if (!xmlStrEqual(cursor->name, BAD_CAST kGeneralColumns[column]))
-                continue;
-            setColumn(templete, column, attributeText(cursor));
-            cursor = cursor->next;
-        }
+        rows[i].readColumns(kGeneralColumns, columns, [templete](int column, const std::string& value) {
+            setColumn(templete, column, value);
+        });
         if (m_templetes.find(templete->getGerTypeID()) == m_templetes.end())
             m_templetes[templete->getGerTypeID()] = templete;
         else
             templete->release(); // the first row of an id stays
     }
-    xmlFreeDoc(doc);
     return true;
 }
 

@@ -99,30 +99,23 @@ ItemManager::~ItemManager()
 
 bool ItemManager::initItemTemplete(const char* path)
 {
-    xmlDocPtr doc = ZR_XmlReader::readXml(path);
-    if (!doc)
+    std::vector<ZR_XmlRow> rows;
+    if (!ZR_XmlReader::readRows(path, rows))
         return false;
-    xmlNodePtr root = xmlDocGetRootElement(doc);
     const int columns = (int)(sizeof(kItemColumns) / sizeof(kItemColumns[0]));
-    for (xmlNodePtr node = root ? root->children : nullptr; node; node = node->next)
+    for (size_t i = 0; i < rows.size(); ++i)
     {
-        if (node->type != XML_ELEMENT_NODE || !xmlStrEqual(node->name, BAD_CAST "Item") || !node->properties)
+        if (rows[i].name != "Item" || rows[i].attributes.empty())
             continue;
         ItemTemplete* templete = new ItemTemplete();
-        xmlAttrPtr cursor = node->properties;
-        for (int column = 0; column < columns && cursor; ++column)
-        {
-            if (!xmlStrEqual(cursor->name, BAD_CAST kItemColumns[column]))
-                continue;
-            setColumn(templete, column, attributeText(cursor));
-            cursor = cursor->next;
-        }
+        rows[i].readColumns(kItemColumns, columns, [templete](int column, const std::string& value) {
+            setColumn(templete, column, value);
+        });
         if (m_templetes.find(templete->getItemID()) == m_templetes.end())
             m_templetes[templete->getItemID()] = templete;
         else
             templete->release(); // the first row of an id stays
     }
-    xmlFreeDoc(doc);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "ZR_LayerWindow.h"
+#include "ZR_RewardRows.h"
 
 namespace cocos2d { class CCArray; class CCLabelTTF; }
 
@@ -41,9 +42,8 @@ protected:
     ZR_LayerRewardMore();
     virtual ~ZR_LayerRewardMore();
 
-    cocos2d::CCNode* m_pRows[kRows];
-    cocos2d::CCLabelTTF* m_pNames[kRows];
-    cocos2d::CCNode* m_pIcons[kRows];
+    // "node1".."node8", "name1".."name8", "icon1".."icon8".
+    ZR_RewardRows m_rows;
     cocos2d::CCObject* m_pTarget;
     cocos2d::SEL_CallFuncO m_pSelector;
     cocos2d::CCArray* m_pRewards;

@@ -18,6 +18,7 @@
 #include "ZR_Audio.h"
 #include "ZR_Format.h"
 #include "ZR_GameInfo.h"
+#include "ZR_RewardRows.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
@@ -31,16 +32,6 @@ namespace {
 const size_t kNameBytes = 63;
 const size_t kShareTextBytes = 299;
 const size_t kNumberTextBytes = 31;
-
-// Puts the layout's buttons ahead of the pop-up's touch guard.
-void raiseControls(CCNode* node, int priority)
-{
-    if (CCControl* control = dynamic_cast<CCControl*>(node))
-        control->setTouchPriority(priority);
-    CCArray* children = node->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i)
-        raiseControls(static_cast<CCNode*>(children->objectAtIndex(i)), priority);
-}
 
 }  // namespace
 
@@ -135,7 +126,7 @@ bool ZR_LayerRewardOne::build(unsigned char type, unsigned short typeID, unsigne
     reader->release();
     if (root)
     {
-        raiseControls(root, kCCMenuHandlerPriority - 1);
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
     }
     else

@@ -1,79 +1,44 @@
 #include "ZR_LayerRewardTen.h"
 
-#include <cstring>
-
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
-#include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/General/ZR_NodeGerCard.h"
-#include "Game/Item/ItemManager.h"
-#include "Game/Item/ItemTemplete.h"
-#include "Game/Item/RewardTempleteValue.h"
 #include "Game/Item/ZR_ItemCard.h"
 #include "ZR_Audio.h"
-#include "ZR_Format.h"
 #include "ZR_GameInfo.h"
 #include "ZR_Message.h"
 #include "ZR_MessageBox.h"
 #include "cocoa/CCArray.h"
-#include "label_nodes/CCLabelTTF.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
 
-const size_t kNameBytes = 63;
-
-// Puts the layout's buttons ahead of the pop-up's touch guard.
-void raiseControls(CCNode* node, int priority)
+CCNode* itemCard(unsigned short id)
 {
-    if (CCControl* control = dynamic_cast<CCControl*>(node))
-        control->setTouchPriority(priority);
-    CCArray* children = node->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i)
-        raiseControls(static_cast<CCNode*>(children->objectAtIndex(i)), priority);
+    ZR_ItemCard* card = ZR_ItemCard::create(0);
+    if (card)
+        card->setItemID(id);
+    return card;
 }
 
-// The index of a numbered member such as "card3" (digits 0 to 9 here), or -1.
-int rowOf(const char* name, const char* prefix, int count)
+CCNode* gerCard(unsigned short id)
 {
-    size_t length = strlen(prefix);
-    if (strncmp(name, prefix, length) != 0 || strlen(name) != length + 1)
-        return -1;
-    int index = name[length] - '0';
-    return index >= 0 && index < count ? index : -1;
-}
-
-template <typename T>
-bool bindRow(T** slots, int index, CCNode* node)
-{
-    T* value = dynamic_cast<T*>(node);
-    CC_SAFE_RETAIN(value);
-    CC_SAFE_RELEASE(slots[index]);
-    slots[index] = value;
-    return true;
+    return ZR_NodeGerCard::createWithType(id);
 }
 
 }  // namespace
 
 ZR_LayerRewardTen::ZR_LayerRewardTen()
-    : m_pRewards(nullptr)
+    : m_rows(kRows, 0, "card")
+    , m_pRewards(nullptr)
 {
-    memset(m_pRows, 0, sizeof(m_pRows));
-    memset(m_pNames, 0, sizeof(m_pNames));
-    memset(m_pCards, 0, sizeof(m_pCards));
 }
 
 ZR_LayerRewardTen::~ZR_LayerRewardTen()
 {
-    for (int i = 0; i < kRows; ++i)
-    {
-        CC_SAFE_RELEASE(m_pRows[i]);
-        CC_SAFE_RELEASE(m_pNames[i]);
-        CC_SAFE_RELEASE(m_pCards[i]);
-    }
     CC_SAFE_RELEASE(m_pRewards);
 }
 
@@ -115,7 +80,7 @@ bool ZR_LayerRewardTen::init(CCArray* rewards)
     reader->release();
     if (root)
     {
-        raiseControls(root, -1);
+        ZR_RaiseControls(root, -1);
         addChild(root);
     }
     else
@@ -131,44 +96,7 @@ bool ZR_LayerRewardTen::init(CCArray* rewards)
 
 void ZR_LayerRewardTen::onResetWnd()
 {
-    for (int i = 0; i < kRows; ++i)
-        if (m_pRows[i])
-            m_pRows[i]->setVisible(false);
-    unsigned int count = m_pRewards ? m_pRewards->count() : 0;
-    for (unsigned int i = 0; i < count && i < (unsigned int)kRows; ++i)
-    {
-        if (m_pRows[i])
-            m_pRows[i]->setVisible(true);
-        RewardTempleteValue* reward = dynamic_cast<RewardTempleteValue*>(m_pRewards->objectAtIndex(i));
-        if (!reward)
-            continue;
-        // A refresh replaces the card rather than stacking a second one.
-        if (m_pCards[i])
-            m_pCards[i]->removeAllChildrenWithCleanup(true);
-        const char* name = nullptr;
-        if (reward->getType() == kRewardTypeItem)
-        {
-            ZR_ItemCard* card = ZR_ItemCard::create(0);
-            if (card)
-            {
-                card->setItemID(reward->getValueID());
-                if (m_pCards[i])
-                    m_pCards[i]->addChild(card);
-            }
-            if (ItemTemplete* templete = ItemManager::getInstance()->getItemTempleteByID(reward->getValueID()))
-                name = templete->getItemName();
-        }
-        else if (reward->getType() == kRewardTypeGeneral)
-        {
-            ZR_NodeGerCard* card = ZR_NodeGerCard::createWithType(reward->getValueID());
-            if (card && m_pCards[i])
-                m_pCards[i]->addChild(card);
-            if (GerTemplete* templete = ZR_GerManager::getInstance()->getGerTempleteByID(reward->getValueID()))
-                name = templete->getGerName();
-        }
-        if (name && m_pNames[i])
-            m_pNames[i]->setString(ZR_Format::fill("%s*%u", {name, reward->getNumber()}, kNameBytes).c_str());
-    }
+    m_rows.fill(m_pRewards, true, itemCard, gerCard);
 }
 
 void ZR_LayerRewardTen::onCommitClicked(CCObject*, CCControlEvent)
@@ -190,14 +118,7 @@ bool ZR_LayerRewardTen::onAssignCCBMemberVariable(CCObject* pTarget, const char*
 {
     if (pTarget != this)
         return false;
-    int index;
-    if ((index = rowOf(pMemberVariableName, "node", kRows)) >= 0)
-        return bindRow(m_pRows, index, pNode);
-    if ((index = rowOf(pMemberVariableName, "name", kRows)) >= 0)
-        return bindRow(m_pNames, index, pNode);
-    if ((index = rowOf(pMemberVariableName, "card", kRows)) >= 0)
-        return bindRow(m_pCards, index, pNode);
-    return false;
+    return m_rows.bind(pMemberVariableName, pNode);
 }
 
 SEL_MenuHandler ZR_LayerRewardTen::onResolveCCBCCMenuItemSelector(CCObject*, const char*)

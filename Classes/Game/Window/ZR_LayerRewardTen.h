@@ -5,6 +5,7 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "ZR_LayerWindow.h"
+#include "ZR_RewardRows.h"
 
 namespace cocos2d { class CCArray; class CCLabelTTF; }
 
@@ -34,9 +35,8 @@ protected:
     ZR_LayerRewardTen();
     virtual ~ZR_LayerRewardTen();
 
-    cocos2d::CCNode* m_pRows[kRows];
-    cocos2d::CCLabelTTF* m_pNames[kRows];
-    cocos2d::CCNode* m_pCards[kRows];
+    // "node0".."node9", "name0".."name9", "card0".."card9".
+    ZR_RewardRows m_rows;
     cocos2d::CCArray* m_pRewards;
 };
 

@@ -1,7 +1,5 @@
 #include "ZR_LayerWarningHeader.h"
 
-#include <libxml/tree.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -97,6 +95,26 @@ std::string itemText(ItemTemplete* item, unsigned int rank, bool withPrefix)
 float wholeWidth(CCNode* node)
 {
     return (float)(int)node->getContentSize().width;
+}
+
+// A new entry (owned by the caller) naming a general (type 1) or an item (type 2).
+ZR_MessageSpItem* newEntry(unsigned char type, unsigned short value, unsigned char rank, unsigned int level,
+                           unsigned int num)
+{
+    ZR_MessageSpItem* entry = new ZR_MessageSpItem();
+    entry->setRewardType(type);
+    entry->setRewardValue(value);
+    entry->setRewardRank(rank);
+    entry->setRewardLevel(level);
+    entry->setRewardNum(num);
+    return entry;
+}
+
+// Hands a new entry over to the message's array.
+void appendEntry(ZR_HeadMessage* message, ZR_MessageSpItem* entry)
+{
+    message->getArray()->addObject(entry);
+    entry->release();
 }
 
 // Adds `child` to `parent` so that it starts where the parent ends, centred
@@ -301,16 +319,8 @@ bool ZR_LayerWarningHeader::readPayload(int id, SerBuffer* buffer, ZR_HeadMessag
             || !buffer->ReadUINT16(&dungeonId) || !buffer->ReadUINT16(&chapterId))
             return false;
         message->setRoleName(text);
-        ZR_MessageSpItem* item = new ZR_MessageSpItem();
-        item->setRewardValue((unsigned short)(itemId & 0xFFFF));
-        item->setRewardNum(count);
-        message->getArray()->addObject(item);
-        item->release();
-        ZR_MessageSpItem* stage = new ZR_MessageSpItem();
-        stage->setRewardNum(dungeonId);
-        stage->setRewardValue(chapterId);
-        message->getArray()->addObject(stage);
-        stage->release();
+        appendEntry(message, newEntry(0, (unsigned short)(itemId & 0xFFFF), 0, 0, count));
+        appendEntry(message, newEntry(0, chapterId, 0, 0, dungeonId));
         return true;
     }
     case kHeadMsgBestCard:
@@ -320,11 +330,7 @@ bool ZR_LayerWarningHeader::readPayload(int id, SerBuffer* buffer, ZR_HeadMessag
         if (!readText(buffer, text) || !buffer->ReadUINT8(&kind) || !buffer->ReadUINT32(&value))
             return false;
         message->setRoleName(text);
-        ZR_MessageSpItem* card = new ZR_MessageSpItem();
-        card->setRewardType(kind);
-        card->setRewardNum(value);
-        message->getArray()->addObject(card);
-        card->release();
+        appendEntry(message, newEntry(kind, 0, 0, 0, value));
         return true;
     }
     case kHeadMsgGerUpRank:
@@ -334,14 +340,7 @@ bool ZR_LayerWarningHeader::readPayload(int id, SerBuffer* buffer, ZR_HeadMessag
             || !buffer->ReadUINT16(&gerId))
             return false;
         message->setRoleName(text);
-        ZR_MessageSpItem* ger = new ZR_MessageSpItem();
-        ger->setRewardType(1);
-        ger->setRewardValue(gerId);
-        ger->setRewardRank((unsigned char)(rank & 0xFF));
-        ger->setRewardLevel(1);
-        ger->setRewardNum(1);
-        message->getArray()->addObject(ger);
-        ger->release();
+        appendEntry(message, newEntry(1, gerId, (unsigned char)(rank & 0xFF), 1, 1));
         return true;
     }
     case kHeadMsgItemUpRank:
@@ -352,14 +351,7 @@ bool ZR_LayerWarningHeader::readPayload(int id, SerBuffer* buffer, ZR_HeadMessag
             || !buffer->ReadUINT8(&rank))
             return false;
         message->setRoleName(text);
-        ZR_MessageSpItem* item = new ZR_MessageSpItem();
-        item->setRewardType(2);
-        item->setRewardValue(itemId);
-        item->setRewardRank(rank);
-        item->setRewardLevel(1);
-        item->setRewardNum(1);
-        message->getArray()->addObject(item);
-        item->release();
+        appendEntry(message, newEntry(2, itemId, rank, 1, 1));
         return true;
     }
     case kHeadMsgItemUpRank2:
@@ -370,14 +362,7 @@ bool ZR_LayerWarningHeader::readPayload(int id, SerBuffer* buffer, ZR_HeadMessag
             || !buffer->ReadUINT16(&level) || !buffer->ReadUINT8(&rank))
             return false;
         message->setRoleName(text);
-        ZR_MessageSpItem* item = new ZR_MessageSpItem();
-        item->setRewardType(2);
-        item->setRewardValue(itemId);
-        item->setRewardRank(rank);
-        item->setRewardLevel(level);
-        item->setRewardNum(1);
-        message->getArray()->addObject(item);
-        item->release();
+        appendEntry(message, newEntry(2, itemId, rank, level, 1));
         return true;
     }
     default:
@@ -479,14 +464,7 @@ ZR_LayerWarningHeader::ReadResult ZR_LayerWarningHeader::readParameter(SerBuffer
             unsigned short rank = 0, level = 0, gerId = 0;
             if (!buffer->ReadUINT16(&rank) || !buffer->ReadUINT16(&level) || !buffer->ReadUINT16(&gerId))
                 return kReadShort;
-            ZR_MessageSpItem* ger = new ZR_MessageSpItem();
-            ger->setRewardType(1);
-            ger->setRewardValue(gerId);
-            ger->setRewardRank((unsigned char)(rank & 0xFF));
-            ger->setRewardLevel(level);
-            ger->setRewardNum(1);
-            ger->autorelease();
-            *out = ger;
+            *out = newEntry(1, gerId, (unsigned char)(rank & 0xFF), level, 1)->autorelease();
             return kReadOk;
         }
         if (record == kRecordItem)
@@ -496,14 +474,7 @@ ZR_LayerWarningHeader::ReadResult ZR_LayerWarningHeader::readParameter(SerBuffer
             if (!buffer->ReadUINT16(&itemId) || !buffer->ReadUINT8(&level) || !buffer->ReadUINT8(&rank)
                 || !buffer->ReadUINT16(&count))
                 return kReadShort;
-            ZR_MessageSpItem* item = new ZR_MessageSpItem();
-            item->setRewardType(2);
-            item->setRewardValue(itemId);
-            item->setRewardLevel(level);
-            item->setRewardRank(rank);
-            item->setRewardNum(count);
-            item->autorelease();
-            *out = item;
+            *out = newEntry(2, itemId, rank, level, count)->autorelease();
             return kReadOk;
         }
         CCLog("ZR_LayerWarningHeader: unknown parameter record %d", (int)record);
@@ -635,43 +606,37 @@ bool ZR_LayerWarningHeader::sc_meesage_bc_id(ZR_HeadMessage* message)
 void ZR_LayerWarningHeader::getMessageByID(short id, std::string& out)
 {
     out.clear();
-    xmlDocPtr doc = ZR_XmlReader::readXml(kTemplateFile);
-    if (!doc)
+    std::vector<ZR_XmlRow> rows;
+    if (!ZR_XmlReader::readRows(kTemplateFile, rows))
         return;
-    xmlNodePtr root = xmlDocGetRootElement(doc);
     bool found = false;
-    for (xmlNodePtr row = root ? root->children : nullptr; row && !found; row = row->next)
+    for (size_t i = 0; i < rows.size() && !found; ++i)
     {
-        if (row->type != XML_ELEMENT_NODE || !xmlStrEqual(row->name, BAD_CAST "message"))
+        if (rows[i].name != "message")
             continue;
         // The row's id must come first: a text is taken only from a row whose id matched.
         bool idMatched = false;
-        for (xmlAttrPtr attr = row->properties; attr; attr = attr->next)
+        const std::vector<std::pair<std::string, std::string> >& attributes = rows[i].attributes;
+        for (size_t a = 0; a < attributes.size(); ++a)
         {
-            xmlChar* value = xmlNodeListGetString(doc, attr->children, 1);
-            const char* text = value ? (const char*)value : "";
-            bool stop = false;
-            if (xmlStrEqual(attr->name, BAD_CAST "mesid"))
+            const std::string& text = attributes[a].second;
+            if (attributes[a].first == "mesid")
             {
-                idMatched = atoi(text) == id;
-                stop = !idMatched;
+                idMatched = atoi(text.c_str()) == id;
+                if (!idMatched)
+                    break;
             }
-            else if (xmlStrEqual(attr->name, BAD_CAST "messtr"))
+            else if (attributes[a].first == "messtr")
             {
                 if (idMatched)
                 {
                     out = text;
                     found = true;
                 }
-                stop = true;
-            }
-            if (value)
-                xmlFree(value);
-            if (stop)
                 break;
+            }
         }
     }
-    xmlFreeDoc(doc);
 }
 
 CCLabelTTF* ZR_LayerWarningHeader::getLabel(CCObject* parameter)
@@ -681,23 +646,29 @@ CCLabelTTF* ZR_LayerWarningHeader::getLabel(CCObject* parameter)
     ZR_MessageSpItem* entry = dynamic_cast<ZR_MessageSpItem*>(parameter);
     if (!entry)
         return nullptr;
-    CCLabelTTF* label = makeLabel(" ");
+    return entry->getRewardType() == 1 ? gerNameLabel(entry) : itemNameLabel(entry, true);
+}
+
+CCLabelTTF* ZR_LayerWarningHeader::gerNameLabel(ZR_MessageSpItem* entry)
+{
+    ZR_GerManager* gers = ZR_GerManager::getInstance();
     unsigned int rank = entry->getRewardRank();
-    if (entry->getRewardType() == 1)
+    CCLabelTTF* name = makeLabel(gers->getGerRealName(entry->getRewardValue(), rank));
+    if (GerTemplete* ger = gers->getGerTempleteByID(entry->getRewardValue()))
+        ZR_IconArt::tintByQuality(name, (unsigned short)(ger->getGerStar() + rank / 10));
+    return name;
+}
+
+CCLabelTTF* ZR_LayerWarningHeader::itemNameLabel(ZR_MessageSpItem* entry, bool withPrefix)
+{
+    unsigned int rank = entry->getRewardRank();
+    CCLabelTTF* name = makeLabel(" ");
+    if (ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(entry->getRewardValue()))
     {
-        ZR_GerManager* gers = ZR_GerManager::getInstance();
-        if (GerTemplete* ger = gers->getGerTempleteByID(entry->getRewardValue()))
-        {
-            ZR_IconArt::tintByQuality(label, (unsigned short)(ger->getGerStar() + rank / 10));
-            label->setString(gers->getGerRealName(entry->getRewardValue(), rank).c_str());
-        }
+        name->setString(itemText(item, rank, withPrefix).c_str());
+        ZR_IconArt::tintByQuality(name, (unsigned short)(item->getItemStar() + rank / 10));
     }
-    else if (ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(entry->getRewardValue()))
-    {
-        ZR_IconArt::tintByQuality(label, (unsigned short)(rank / 10 + item->getItemStar()));
-        label->setString(itemText(item, rank, true).c_str());
-    }
-    return label;
+    return name;
 }
 
 bool ZR_LayerWarningHeader::sc_meesage_bc_id2(ZR_HeadMessage* message)
@@ -791,18 +762,7 @@ bool ZR_LayerWarningHeader::sc_message_ger_upLevel(ZR_HeadMessage* message)
     ZR_MessageSpItem* entry = entryAt(message, 0);
     if (!entry || !m_pScrollView)
         return false;
-    ZR_GerManager* gers = ZR_GerManager::getInstance();
-    unsigned int rank = entry->getRewardRank();
-    CCLabelTTF* name = makeLabel(gers->getGerRealName(entry->getRewardValue(), rank));
-    if (GerTemplete* ger = gers->getGerTempleteByID(entry->getRewardValue()))
-        ZR_IconArt::tintByQuality(name, (unsigned short)(ger->getGerStar() + rank / 10));
-    CCLabelTTF* labels[] = {
-        makeLabel("恭喜", m_textColor),
-        makeLabel(message->getRoleName(), kNameColor),
-        makeLabel(",让手下一员大将成功进阶,获得", m_textColor),
-        name,
-    };
-    showChain(labels, 4);
+    showRankLine(message, ",让手下一员大将成功进阶,获得", gerNameLabel(entry));
     return true;
 }
 
@@ -811,20 +771,7 @@ bool ZR_LayerWarningHeader::sc_message_item_uprank(ZR_HeadMessage* message)
     ZR_MessageSpItem* entry = entryAt(message, 0);
     if (!entry || !m_pScrollView)
         return false;
-    unsigned int rank = entry->getRewardRank();
-    CCLabelTTF* name = makeLabel(" ");
-    if (ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(entry->getRewardValue()))
-    {
-        name->setString(itemText(item, rank, true).c_str());
-        ZR_IconArt::tintByQuality(name, (unsigned short)(item->getItemStar() + rank / 10));
-    }
-    CCLabelTTF* labels[] = {
-        makeLabel("恭喜", m_textColor),
-        makeLabel(message->getRoleName(), kNameColor),
-        makeLabel(",成功精炼出", m_textColor),
-        name,
-    };
-    showChain(labels, 4);
+    showRankLine(message, ",成功精炼出", itemNameLabel(entry, true));
     return true;
 }
 
@@ -833,21 +780,19 @@ bool ZR_LayerWarningHeader::sc_message_item_uprank2(ZR_HeadMessage* message)
     ZR_MessageSpItem* entry = entryAt(message, 0);
     if (!entry || !m_pScrollView)
         return false;
-    unsigned int rank = entry->getRewardRank();
-    CCLabelTTF* name = makeLabel(" ");
-    if (ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(entry->getRewardValue()))
-    {
-        name->setString(itemText(item, rank, false).c_str());
-        ZR_IconArt::tintByQuality(name, (unsigned short)(item->getItemStar() + rank / 10));
-    }
+    showRankLine(message, ",成功精炼出", itemNameLabel(entry, false));
+    return true;
+}
+
+void ZR_LayerWarningHeader::showRankLine(ZR_HeadMessage* message, const char* deed, CCLabelTTF* name)
+{
     CCLabelTTF* labels[] = {
         makeLabel("恭喜", m_textColor),
         makeLabel(message->getRoleName(), kNameColor),
-        makeLabel(",成功精炼出", m_textColor),
+        makeLabel(deed, m_textColor),
         name,
     };
     showChain(labels, 4);
-    return true;
 }
 
 bool ZR_LayerWarningHeader::sc_message_best_card(ZR_HeadMessage* message)

@@ -116,6 +116,11 @@ private:
     void showChain(cocos2d::CCLabelTTF* const* labels, unsigned int count);
     // The entry at index of the message's array, or null.
     static class ZR_MessageSpItem* entryAt(ZR_HeadMessage* message, unsigned int index);
+    // A general's or an item's name, tinted by its quality and rank; " " for an unknown template.
+    cocos2d::CCLabelTTF* gerNameLabel(ZR_MessageSpItem* entry);
+    cocos2d::CCLabelTTF* itemNameLabel(ZR_MessageSpItem* entry, bool withPrefix);
+    // "恭喜", the role's name, the deed and the name label, scrolled as one line.
+    void showRankLine(ZR_HeadMessage* message, const char* deed, cocos2d::CCLabelTTF* name);
 
     cocos2d::CCLabelTTF* m_pInfoLabel;
     cocos2d::ccColor3B m_textColor;
