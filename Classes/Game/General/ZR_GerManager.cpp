@@ -1,7 +1,5 @@
 #include "ZR_GerManager.h"
 
-#include <libxml/tree.h>
-
 #include <cstdlib>
 
 #include "GerData.h"
@@ -20,18 +18,6 @@ ZR_GerManager* ZR_GerManager::s_pGerManager = nullptr;
 namespace {
 
 const unsigned short kGerManagerReplies[] = {10402, 14027, 14502};
-
-std::string attributeText(xmlAttrPtr attr)
-{
-    std::string value;
-    xmlChar* text = xmlNodeListGetString(attr->doc, attr->children, 1);
-    if (text)
-    {
-        value = (const char*)text;
-        xmlFree(text);
-    }
-    return value;
-}
 
 // The attributes of a "general" row, in the order they must stand.
 const char* const kGeneralColumns[] = {

@@ -1,7 +1,5 @@
 #include "ItemManager.h"
 
-#include <libxml/tree.h>
-
 #include <cstdlib>
 
 #include "ItemTemplete.h"
@@ -17,18 +15,6 @@ ItemManager* ItemManager::s_pItemManager = nullptr;
 namespace {
 
 const unsigned short kItemManagerReplies[] = {10602, 14028, 10605, 11002};
-
-std::string attributeText(xmlAttrPtr attr)
-{
-    std::string value;
-    xmlChar* text = xmlNodeListGetString(attr->doc, attr->children, 1);
-    if (text)
-    {
-        value = (const char*)text;
-        xmlFree(text);
-    }
-    return value;
-}
 
 // The attributes of an "Item" row, in the order they must stand.
 const char* const kItemColumns[] = {
