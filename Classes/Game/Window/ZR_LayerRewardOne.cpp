@@ -53,40 +53,32 @@ ZR_LayerRewardOne::~ZR_LayerRewardOne()
     CC_SAFE_RELEASE(m_pName);
 }
 
-ZR_LayerRewardOne* ZR_LayerRewardOne::create(unsigned char type, unsigned short typeID, unsigned int num)
+ZR_LayerRewardOne* ZR_LayerRewardOne::createWith(InitFunc initFunc, unsigned char type, unsigned short typeID,
+                                                 unsigned int num)
 {
     ZR_LayerRewardOne* popup = new ZR_LayerRewardOne();
-    if (popup->init(type, typeID, num))
+    if ((popup->*initFunc)(type, typeID, num))
     {
         popup->autorelease();
         return popup;
     }
     delete popup;
     return nullptr;
+}
+
+ZR_LayerRewardOne* ZR_LayerRewardOne::create(unsigned char type, unsigned short typeID, unsigned int num)
+{
+    return createWith(&ZR_LayerRewardOne::init, type, typeID, num);
 }
 
 ZR_LayerRewardOne* ZR_LayerRewardOne::createNoShare(unsigned char type, unsigned short typeID, unsigned int num)
 {
-    ZR_LayerRewardOne* popup = new ZR_LayerRewardOne();
-    if (popup->initNoShare(type, typeID, num))
-    {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return createWith(&ZR_LayerRewardOne::initNoShare, type, typeID, num);
 }
 
 ZR_LayerRewardOne* ZR_LayerRewardOne::createGer(unsigned char type, unsigned short typeID, unsigned int num)
 {
-    ZR_LayerRewardOne* popup = new ZR_LayerRewardOne();
-    if (popup->initGer(type, typeID, num))
-    {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+    return createWith(&ZR_LayerRewardOne::initGer, type, typeID, num);
 }
 
 bool ZR_LayerRewardOne::init(unsigned char type, unsigned short typeID, unsigned int num)

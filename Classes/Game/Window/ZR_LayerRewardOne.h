@@ -54,6 +54,10 @@ public:
 protected:
     ZR_LayerRewardOne();
     virtual ~ZR_LayerRewardOne();
+    typedef bool (ZR_LayerRewardOne::*InitFunc)(unsigned char, unsigned short, unsigned int);
+    // Allocates, runs `initFunc`, autoreleases; null when it fails.
+    static ZR_LayerRewardOne* createWith(InitFunc initFunc, unsigned char type, unsigned short typeID,
+                                         unsigned int num);
     bool build(unsigned char type, unsigned short typeID, unsigned int num, const char* layout);
     void callTarget();
 
