@@ -235,10 +235,11 @@ TEST_F(SceneLoadingTest, BootstrapSendsTheTableInOrderAndFinishesOnTheNoticeBoar
     ASSERT_EQ(1u, dialogs.waits.size());
     EXPECT_EQ(600.0f, dialogs.waits[0]);
 
-    ASSERT_TRUE(framesUntil([&] { return finished(); }));
     std::vector<std::string> expected = expectedBootstrap();
     expected.push_back("10801 ");
     expected.push_back("12106 ");
+    // The finish comes at 22 counted replies; the chained requests may still be on their way.
+    ASSERT_TRUE(framesUntil([&] { return finished() && framesFrom(first).size() >= expected.size(); }));
     EXPECT_EQ(expected, framesFrom(first));
     EXPECT_EQ(2, client->getCanAutoConnect());
 }
