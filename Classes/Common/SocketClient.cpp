@@ -8,6 +8,8 @@
 #include "SocketResponse.h"
 #include "SocketResponseWaker.h"
 
+#include "DeviceClock.h"
+
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "cocoa/CCArray.h"
@@ -344,7 +346,7 @@ void SocketClient::onConnectionEnded(unsigned int generation)
 // registration order.
 void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies)
 {
-    time_t arrival = time(NULL);
+    time_t arrival = DeviceClock::now();
     std::lock_guard<std::mutex> lock(s_socketResponseQueueMutex);
     if (s_bNeedQuit) return;
     bool queued = false;

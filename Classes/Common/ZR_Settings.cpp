@@ -1,0 +1,126 @@
+#include "ZR_Settings.h"
+
+#include "platform/CCCommon.h"
+#include "platform/CCFileUtils.h"
+
+#include <json/json.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Default {
+    const char* key;
+    const char* value;
+};
+
+// Built-in values; a settings file overrides any of them. Keep one block per
+// subsystem.
+const Default kDefaults[] = {
+    // Account server and resource downloads.
+
+    // Channel SDK.
+
+    // Activation ping.
+
+    // Store.
+
+    // WeChat.
+
+    // Microblogs.
+
+    // Device services.
+};
+
+const char* builtIn(const std::string& key)
+{
+    for (const Default& d : kDefaults)
+        if (key == d.key) return d.value;
+    return nullptr;
+}
+
+}  // namespace
+
+ZR_Settings* ZR_Settings::s_pInstance = nullptr;
+
+ZR_Settings* ZR_Settings::getInstance()
+{
+    if (!s_pInstance) {
+        s_pInstance = new ZR_Settings();
+        const char* env = getenv("ZR_SETTINGS");
+        std::string path = env && *env ? std::string(env)
+                                       : cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath() + "settings.json";
+        std::ifstream probe(path.c_str());
+        if (probe.good()) {
+            probe.close();
+            if (!s_pInstance->loadFile(path)) cocos2d::CCLog("zr_log_ settings: %s is not a settings file", path.c_str());
+        }
+    }
+    return s_pInstance;
+}
+
+void ZR_Settings::destroyInstance()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+ZR_Settings::ZR_Settings() {}
+
+std::string ZR_Settings::getString(const std::string& key) const
+{
+    std::map<std::string, std::string>::const_iterator it = m_values.find(key);
+    if (it != m_values.end()) return it->second;
+    const char* value = builtIn(key);
+    return value ? value : "";
+}
+
+int ZR_Settings::getInt(const std::string& key, int fallback) const
+{
+    std::string text = getString(key);
+    if (text.empty()) return fallback;
+    char* end = nullptr;
+    long value = strtol(text.c_str(), &end, 10);
+    if (!end || *end != '\0' || value < INT_MIN || value > INT_MAX) return fallback;
+    return (int)value;
+}
+
+bool ZR_Settings::has(const std::string& key) const
+{
+    return m_values.count(key) != 0 || builtIn(key) != nullptr;
+}
+
+bool ZR_Settings::loadFile(const std::string& path)
+{
+    m_values.clear();
+    std::ifstream in(path.c_str(), std::ios::binary);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    Json::CharReaderBuilder builder;
+    Json::Value root;
+    std::string errors;
+    std::istringstream source(text.str());
+    if (!Json::parseFromStream(builder, source, &root, &errors) || !root.isObject()) return false;
+    for (const std::string& name : root.getMemberNames()) {
+        const Json::Value& v = root[name];
+        if (v.isString()) m_values[name] = v.asString();
+        else if (v.isBool()) m_values[name] = v.asBool() ? "1" : "0";
+        else if (v.isIntegral()) m_values[name] = std::to_string(v.asLargestInt());
+        else if (v.isNumeric()) m_values[name] = std::to_string(v.asDouble());
+    }
+    return true;
+}
+
+void ZR_Settings::set(const std::string& key, const std::string& value)
+{
+    m_values[key] = value;
+}
+
+void ZR_Settings::reset()
+{
+    m_values.clear();
+}

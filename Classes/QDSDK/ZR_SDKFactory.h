@@ -1,0 +1,20 @@
+#ifndef __ZR_SDKFACTORY_H__
+#define __ZR_SDKFACTORY_H__
+
+class ZR_SDKPlatform;
+
+// Creates and holds the one channel platform object for the whole process.
+class ZR_SDKFactory
+{
+public:
+    static ZR_SDKFactory* getInstance();
+    ZR_SDKPlatform* getSDKPlatform();
+    ZR_SDKPlatform* createSDKPlatform();
+
+private:
+    ZR_SDKFactory() : m_pSDKPlatform(nullptr) {}
+    ZR_SDKPlatform* m_pSDKPlatform;
+    static ZR_SDKFactory* m_pFactoryInstance;
+};
+
+#endif
