@@ -24,6 +24,9 @@ public:
     void setAccName(const std::string& name) { m_strAccName = name; }
     void setServerKey(const std::string& key) { m_strServerKey = key; }
     void setTimeStamp(long stamp) { m_lTimeStamp = stamp; }
+    // The invite code typed at role creation.
+    std::string getInviteCode() const { return InviteCode; }
+    void setInviteCode(const std::string& code) { InviteCode = code; }
 
     // The id of the game server the player chose.
     static unsigned short m_nSelectServerid;
@@ -37,6 +40,7 @@ private:
     std::string m_strAccName;
     std::string m_strServerKey;
     long m_lTimeStamp;
+    std::string InviteCode;
 
     static ZR_ServerList* s_pInstance;
 };
