@@ -242,9 +242,8 @@ zrpeer::HttpReply AccountPeer::baseInfo(const Values& q)
     return loginReply(it->second);
 }
 
-zrpeer::HttpReply AccountPeer::guest(const Values& q)
+zrpeer::HttpReply AccountPeer::guest(const Values&)
 {
-    if (value(q, "devid").empty()) return result(2);
     Account account;
     account.digest = randomHex(16);
     account.accid = nextAccid();
