@@ -114,6 +114,13 @@ bool optionalText(const Json::Value& body, const char* name, std::string& out)
     return true;
 }
 
+const char* nameOf(ZR_AccountRequest request)
+{
+    static const char* const kNames[] = {"server_list", "baseinfo", "guest", "loginqd", "select",
+                                         "create", "bind", "change_password", "record_dev"};
+    return (unsigned)request < sizeof(kNames) / sizeof(kNames[0]) ? kNames[request] : "?";
+}
+
 }  // namespace
 
 const char* ZR_AccountServer::tagOf(ZR_AccountRequest request)
@@ -364,7 +371,7 @@ ZR_AccountReply ZR_AccountServer::parseReply(int status, const std::string& body
     Json::Value root;
     int result = 0;
     if (!parseObject(body, root) || !root.isMember("result") || !wholeInt(root["result"], result)) {
-        CCLog("zr_log_ account server: a %s reply without a usable result", tagOf(request));
+        CCLog("zr_log_ account server: a %s reply without a usable result", nameOf(request));
         return reply;
     }
     ZR_AccountReply parsed;
@@ -403,7 +410,7 @@ ZR_AccountReply ZR_AccountServer::parseReply(int status, const std::string& body
             break;
         }
         if (!typed) {
-            CCLog("zr_log_ account server: a %s reply with a member of the wrong type", tagOf(request));
+            CCLog("zr_log_ account server: a %s reply with a member of the wrong type", nameOf(request));
             return reply;
         }
     }
