@@ -29,6 +29,7 @@ public:
     void setInviteCode(const std::string& code) { InviteCode = code; }
 
     // The id of the game server the player chose.
+    int getNowServerID() const { return m_nSelectServerid; }
     static unsigned short m_nSelectServerid;
 
 protected:
