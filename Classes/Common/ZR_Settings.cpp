@@ -38,16 +38,23 @@ const Default kDefaults[] = {
      "1sgJQrt2Z6Nw3qZiDr5nT32qtGPLrOWv7HAdKT5rRP9Z8wyBw0ESlhK0"},
 
     // Channel SDK.
+    {"channel.app_id", ""},
+    {"channel.app_key", ""},
+    {"channel.bbs_url", ""},
+    {"channel.stub_login_token", ""},  // the stand-in SDK's login answer; "" answers none
 
     // Activation ping.
 
     // Store.
+    {"store.stub_products", ""},  // product ids the stand-in store knows, comma-separated
+    {"store.stub_outcome", ""},   // "purchased", "restored", "cancelled" or "failed:<code>"
 
     // WeChat.
 
     // Microblogs.
 
     // Device services.
+    {"device.reachability_host", "www.example.com"},
 };
 
 const char* builtIn(const std::string& key)

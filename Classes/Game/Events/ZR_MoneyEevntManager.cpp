@@ -3,6 +3,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "ZR_MoneyEventEnergy.h"
 
 USING_NS_CC_EXT;
 
@@ -33,6 +34,8 @@ void ZR_MoneyEevntManager::destroyInstance()
 
 ZR_MoneyEevntManager::ZR_MoneyEevntManager()
 {
+    for (ZR_MoneyEventEnergy*& energy : m_pEventEnergy)
+        energy = new ZR_MoneyEventEnergy();
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
         client->registerResponseObject(id, callfuncND_selector(ZR_MoneyEevntManager::onServerMsgRecv), this);
@@ -45,6 +48,14 @@ ZR_MoneyEevntManager::~ZR_MoneyEevntManager()
         for (unsigned short id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
+    for (ZR_MoneyEventEnergy* energy : m_pEventEnergy)
+        energy->release();
+}
+
+ZR_MoneyEventEnergy* ZR_MoneyEevntManager::getEventEnergyByIndex(int index)
+{
+    if (index < 0 || index >= 3) return nullptr;
+    return m_pEventEnergy[index];
 }
 
 void ZR_MoneyEevntManager::cs_activity_get_list()

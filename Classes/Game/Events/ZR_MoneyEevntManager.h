@@ -4,6 +4,7 @@
 #include "cocoa/CCObject.h"
 
 namespace cocos2d { class CCNode; }
+class ZR_MoneyEventEnergy;
 
 // The events hall: activities, energy claims and the emperor sign-in.
 class ZR_MoneyEevntManager : public cocos2d::CCObject
@@ -21,6 +22,10 @@ public:
     // Request 11945, answered by 11946.
     void cs_activity_sign_emperor_info();
 
+    // The energy-claim window of index 0-2 (made with the manager); null for
+    // any other index.
+    ZR_MoneyEventEnergy* getEventEnergyByIndex(int index);
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -28,6 +33,7 @@ protected:
     virtual ~ZR_MoneyEevntManager();
 
 private:
+    ZR_MoneyEventEnergy* m_pEventEnergy[3];
     static ZR_MoneyEevntManager* s_pInstance;
 };
 

@@ -108,6 +108,8 @@ public:
     cocos2d::CCNode* getNodeGuest() const { return m_pNodeGuest; }
     cocos2d::CCNode* getNodeServer() const { return m_pNodeServer; }
     int getShownServerID() const { return m_nServerID; }
+    // The channel's login text (or the guest account's name) of the last login.
+    const std::string& getLoginText() const { return m_strLoginText; }
 
 private:
     bool readLayout();

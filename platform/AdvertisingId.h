@@ -1,0 +1,23 @@
+#ifndef __ZR_ADVERTISING_ID_H__
+#define __ZR_ADVERTISING_ID_H__
+
+#include <string>
+
+// Stand-in for the system's advertising identifier: a random UUID made on
+// first use and kept for the process (upper-case, 8-4-4-4-12). Tests set it.
+class AdvertisingId
+{
+public:
+    static AdvertisingId* shared();
+
+    const std::string& uuidString();
+    void set(const std::string& uuid) { m_uuid = uuid; }
+    // How often the identifier was asked (tests).
+    int timesAsked() const { return m_asked; }
+
+private:
+    std::string m_uuid;
+    int m_asked = 0;
+};
+
+#endif
