@@ -422,12 +422,14 @@ TEST_F(FirstLoginTest, GameServerRepliesAndTheirFailures)
 
     // Neither accepted nor an update: the 25 s box runs out into the notice.
     game.answerOnce(12301, LoopbackGameServer::Frame(12302, HexBytes("03")));
-    first->onLoginClicked(nullptr, 0);
-    ASSERT_EQ(25.0f, dialogs.waits.back().seconds);
+    // Registered before the window's own registration: it has the reply a frame earlier.
     zrtest::RecordingOwner version;
     SocketClient::getInstance()->registerResponseObject(12302, callfuncND_selector(zrtest::RecordingOwner::onResponse),
                                                         &version);
+    first->onLoginClicked(nullptr, 0);
+    ASSERT_EQ(25.0f, dialogs.waits.back().seconds);
     ASSERT_TRUE(framesUntil([&] { return !version.got.empty(); }));
+    zrtest::PumpFrames(2);
     SocketClient::getInstance()->unregisterResponseObject(12302, &version);
     EXPECT_TRUE(dialogs.waitOpen);
     size_t sent = GameFrames(game).size();

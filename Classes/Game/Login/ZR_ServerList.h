@@ -84,7 +84,6 @@ public:
     virtual void setIsShowCode(unsigned char show) { IsShowCode = show; }
 
     // The id of the game server the player chose.
-    int getNowServerID() const { return m_nSelectServerid; }
     static unsigned short m_nSelectServerid;
 
 protected:
