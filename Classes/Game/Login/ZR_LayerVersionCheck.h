@@ -47,6 +47,9 @@ public:
                                                                                    const char* pSelectorName);
 
     cocos2d::VersionManager* getManager() const { return m_pManager; }
+    cocos2d::CCLabelTTF* getDescription() const { return description; }
+    cocos2d::CCLabelTTF* getPercent() const { return percent; }
+    cocos2d::CCMenuItemImage* getInitButton() const { return m_pInitButton; }
     bool isDownloading() const { return m_bDownloading; }
 
     // "%.1f%%" of done / total; 0% when total is 0.

@@ -27,6 +27,11 @@ public:
     // Reply 10151: the pair follows the role's night push-mute flag.
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
+    cocos2d::extension::CCControlButton* getTimeTipOpen() const { return TimeTipOpen; }
+    cocos2d::extension::CCControlButton* getTimeTipClose() const { return TimeTipClose; }
+    cocos2d::extension::CCControlButton* getLockScreenOpen() const { return m_pLockScreenOpen; }
+    cocos2d::extension::CCControlButton* getLockScreenClose() const { return m_pLockScreenClose; }
+
 private:
     void showNightMute(bool muted);
 

@@ -24,6 +24,11 @@ public:
     void onSoundOnClick(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
     void onSoundOffClick(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
 
+    cocos2d::extension::CCControlButton* getMusicOpen() const { return musicOpen; }
+    cocos2d::extension::CCControlButton* getMusicClose() const { return musicClose; }
+    cocos2d::extension::CCControlButton* getSoundOpen() const { return soundOpen; }
+    cocos2d::extension::CCControlButton* getSoundClose() const { return soundClose; }
+
 private:
     cocos2d::extension::CCControlButton* musicOpen;
     cocos2d::extension::CCControlButton* musicClose;
