@@ -33,6 +33,10 @@ void ZR_RoleData::destroyInstance()
 
 ZR_RoleData::ZR_RoleData()
     : m_Level(0)
+    , m_RoleHulaoLimit(0)
+    , m_RoleNanMLimit(0)
+    , m_bIsInputInviteCode(false)
+    , m_WillShowLayer(kSceneTipNone)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kRoleDataReplies)
