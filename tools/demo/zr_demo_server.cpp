@@ -2,10 +2,11 @@
 // Listens on 127.0.0.1, answers each request from a scenario file, answers the
 // heartbeat with its own clock, and can record every frame it receives.
 //
-//   zr_demo_server --scenario FILE [--port N] [--record FILE]
+//   zr_demo_server --scenario FILE [--scenario FILE ...] [--port N] [--record FILE]
 //
 // Prints the port it listens on (useful with --port 0) on one line, then
-// serves until SIGINT or SIGTERM. Format of the scenario: README.md.
+// serves until SIGINT or SIGTERM. Format of the scenario: README.md. A later
+// --scenario overlays the ones before it (its answers take their place).
 
 #include "GamePeer.h"
 #include "Scenario.h"
@@ -17,6 +18,7 @@
 #include <pthread.h>
 #include <string>
 #include <sys/time.h>
+#include <vector>
 
 namespace {
 
@@ -25,7 +27,7 @@ const unsigned short kHeartbeatReply = 10014;
 
 void usage()
 {
-    fprintf(stderr, "usage: zr_demo_server --scenario FILE [--port N] [--record FILE]\n");
+    fprintf(stderr, "usage: zr_demo_server --scenario FILE [--scenario FILE ...] [--port N] [--record FILE]\n");
 }
 
 bool parsePort(const std::string& text, unsigned short& port)
@@ -103,7 +105,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    std::string scenarioPath, recordPath;
+    std::vector<std::string> scenarioPaths;
+    std::string recordPath;
     unsigned short port = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -112,7 +115,7 @@ int main(int argc, char** argv)
             return 2;
         }
         const std::string value = argv[++i];
-        if (arg == "--scenario") scenarioPath = value;
+        if (arg == "--scenario") scenarioPaths.push_back(value);
         else if (arg == "--record") recordPath = value;
         else if (arg == "--port") {
             if (!parsePort(value, port)) {
@@ -124,16 +127,21 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (scenarioPath.empty()) {
+    if (scenarioPaths.empty()) {
         usage();
         return 2;
     }
 
     zrdemo::Scenario scenario;
     std::string error;
-    if (!scenario.load(scenarioPath, error)) {
-        fprintf(stderr, "%s\n", error.c_str());
-        return 1;
+    for (size_t i = 0; i < scenarioPaths.size(); ++i) {
+        zrdemo::Scenario part;
+        if (!part.load(scenarioPaths[i], error)) {
+            fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        if (i == 0) scenario = part;
+        else scenario.overlay(part);
     }
     FILE* record = nullptr;
     if (!recordPath.empty()) {

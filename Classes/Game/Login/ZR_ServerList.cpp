@@ -22,5 +22,6 @@ void ZR_ServerList::destroyInstance()
 
 ZR_ServerList::ZR_ServerList()
     : m_lTimeStamp(0)
+    , m_nIsShowCode(0)
 {
 }

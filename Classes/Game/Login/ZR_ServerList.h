@@ -27,6 +27,9 @@ public:
     // The invite code typed at role creation.
     std::string getInviteCode() const { return InviteCode; }
     void setInviteCode(const std::string& code) { InviteCode = code; }
+    // 1: role creation shows its invite-code layout.
+    unsigned char getIsShowCode() const { return m_nIsShowCode; }
+    void setIsShowCode(unsigned char show) { m_nIsShowCode = show; }
 
     // The id of the game server the player chose.
     int getNowServerID() const { return m_nSelectServerid; }
@@ -42,6 +45,7 @@ private:
     std::string m_strServerKey;
     long m_lTimeStamp;
     std::string InviteCode;
+    unsigned char m_nIsShowCode;
 
     static ZR_ServerList* s_pInstance;
 };
