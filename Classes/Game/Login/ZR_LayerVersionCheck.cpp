@@ -130,13 +130,16 @@ void ZR_LayerVersionCheck::updateStatus(float delta)
         return;
     if (m_pManager->isComplete())
     {
-        ZR_LayerFirstLogin* login = ZR_LayerFirstLogin::create();
-        if (!login)
+        if (!getParent())
             return;
         CCLog("zr_log_ go ");
         setRetryEnabled(false);
         unschedule(schedule_selector(ZR_LayerVersionCheck::updateStatus));
-        replaceLayer(login, false);
+        ZR_LayerFirstLogin* login = ZR_LayerFirstLogin::create();
+        if (login)
+            replaceLayer(login, false);
+        else
+            CCLog("zr_log_ ZR_LayerVersionCheck: no first login window");
         return;
     }
     switch (m_pManager->getStatus())

@@ -50,7 +50,10 @@ ZR_RoleData::ZR_RoleData()
     , m_pPayArray(nullptr)
     , m_bIsInputInviteCode(false)
     , m_WillShowLayer(kSceneTipNone)
+    , m_Settinglength(0)
 {
+    for (unsigned char& type : m_Settings)
+        type = 0;
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kRoleDataReplies)
         client->registerResponseObject(id, callfuncND_selector(ZR_RoleData::onServerMsgRecv), this);
@@ -194,4 +197,30 @@ void ZR_RoleData::cs_role_challengegod_info()
 void ZR_RoleData::onServerMsgRecv(cocos2d::CCNode*, void*)
 {
     // The replies are not decoded yet.
+}
+
+void ZR_RoleData::setSettings(const unsigned char* types, unsigned short length)
+{
+    if (!types)
+        length = 0;
+    if (length > kSettingsMax)
+        length = kSettingsMax;
+    for (unsigned short i = 0; i < kSettingsMax; ++i)
+        m_Settings[i] = i < length ? types[i] : 0;
+    m_Settinglength = length;
+}
+
+void ZR_RoleData::cs_role_push_setting(unsigned char kind, unsigned short value)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(10150);
+    data->WriteUINT8(kind);
+    data->WriteUINT16(value);
+    data->WriteEnd();
+    request->setTag(10151);
+    SocketClient::getInstance()->Send(request);
+    request->release();
 }

@@ -92,6 +92,16 @@ public:
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
+    // The settings list: row types of the settings screen in display order,
+    // at most kSettingsMax of them.
+    enum { kSettingsMax = 9 };
+    const unsigned char* getSettings() const { return m_Settings; }
+    unsigned short getSettinglength() const { return m_Settinglength; }
+    // Keeps the first kSettingsMax types.
+    void setSettings(const unsigned char* types, unsigned short length);
+    // Request 10150 (reply 10151): push setting `kind` (1 arena, 2 night mute) to `value`.
+    void cs_role_push_setting(unsigned char kind, unsigned short value);
+
 protected:
     ZR_RoleData();
     virtual ~ZR_RoleData();
@@ -113,6 +123,8 @@ protected:
     bool m_bIsInputInviteCode;
     std::string m_WhoInviteYou;
     kSceneTipLayerType m_WillShowLayer;
+    unsigned char m_Settings[kSettingsMax];
+    unsigned short m_Settinglength;
 
 private:
     static ZR_RoleData* s_pInstance;
