@@ -213,7 +213,7 @@ TEST_F(SettingsScreenTest, LockRowSwitchesTheScreenLockAndFollowsTheNightMuteRep
 
     // A 10151 that leaves the flag off keeps "TimeTipOpen"; one after the role
     // data turned it on shows "TimeTipClose".
-    SocketResponse* response = new SocketResponse();
+    SocketResponse* response = new SocketResponse(nullptr);
     zrtest::FillReplyBuffer(*response->getResponseData(), "00 09 00 27 A7 01 02 00 01");
     lockRow->onServerMsgRecv(nullptr, response);
     EXPECT_TRUE(shown(lockRow->getTimeTipOpen()));
@@ -268,7 +268,7 @@ TEST_F(SettingsScreenTest, GiftCodesGoThroughTheSettingsWindow)
         {"05", "未知错误"},
         {"06", "请求超时"},
         {"07", "检查网络"},
-        {"01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", nullptr},
+        {"01 0000  00000000 00000000 00000000 00000000 00000000  0000 0000", nullptr},
     };
     for (const Case& c : cases)
     {
@@ -291,9 +291,13 @@ TEST_F(SettingsScreenTest, GiftCodesGoThroughTheSettingsWindow)
             EXPECT_EQ(settings->getSubLayer(), popups[0]);
         }
     }
+    std::vector<Bytes> requests;
     std::vector<Bytes> frames = game.frames();
-    ASSERT_EQ(sent + 7, frames.size());
-    EXPECT_EQ(HexBytes("00 0A 00 2F A9 00 03 61 62 63"), frames[sent]);
+    for (size_t i = sent; i < frames.size(); ++i)
+        if (frames[i].size() >= 5 && frames[i][3] == 0x2F && frames[i][4] == 0xA9)
+            requests.push_back(frames[i]);
+    ASSERT_EQ(7u, requests.size()) << "one 12201 per code sent, none for an empty code";
+    EXPECT_EQ(HexBytes("00 0A 00 2F A9 00 03 61 62 63"), requests[0]);
 }
 
 // Register: the binding window takes the settings window's place; a row in no

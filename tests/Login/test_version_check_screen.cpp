@@ -143,9 +143,12 @@ TEST_F(VersionCheckScreenTest, OffWifiTheDownloadWaitsForTheAnswer)
 
     // The retry item: a new check with a new manager, which asks again.
     VersionManager* first = screen->getManager();
+    first->retain();
     screen->getInitButton()->activate();
     zrtest::PumpFrames(1);
     EXPECT_NE(first, screen->getManager());
+    EXPECT_TRUE(first->isCancelled());
+    first->release();
     EXPECT_EQ("0%", text(screen->getPercent()));
     EXPECT_FALSE(screen->getInitButton()->isEnabled());
     ASSERT_TRUE(framesUntil([&] { return dialogs.boxes.size() == 2; }));
@@ -173,9 +176,12 @@ TEST_F(VersionCheckScreenTest, AFailureOffersANewCheck)
     EXPECT_EQ(kChecking, text(screen->getDescription()));
     EXPECT_FALSE(screen->getInitButton()->isEnabled());
     VersionManager* second = screen->getManager();
+    second->retain();
     screen->getInitButton()->activate();  // disabled: nothing
     zrtest::PumpFrames(1);
     EXPECT_EQ(second, screen->getManager());
+    EXPECT_FALSE(second->isCancelled());
+    second->release();
     ASSERT_TRUE(framesUntil([&] { return replacedByLogin(screen); }));
     close(screen);
 }

@@ -31,6 +31,7 @@
 #include "SocketResponse.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "support/CCPointExtension.h"
 #include "support/user_default/CCUserDefault.h"
 
 USING_NS_CC;
