@@ -23,8 +23,13 @@ const Default kDefaults[] = {
     // Account server and resource downloads.
 
     // Channel SDK.
+    {"channel.app_id", ""},
+    {"channel.app_key", ""},
+    {"channel.url_scheme", ""},
 
     // Activation ping.
+    {"activation.server", "http://127.0.0.1"},
+    {"activation.port", "11000"},
 
     // Store.
 

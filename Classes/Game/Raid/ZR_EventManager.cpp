@@ -86,6 +86,11 @@ void ZR_EventManager::cs_nanm_open_time()
     request->release();
 }
 
+void ZR_EventManager::saveEvent()
+{
+    // No raid event records are held yet.
+}
+
 void ZR_EventManager::onServerMsgRecv(cocos2d::CCNode*, void*)
 {
     // The replies are not decoded yet.

@@ -21,6 +21,9 @@ public:
     // Request 12450, answered by 12451.
     void cs_nanm_open_time();
 
+    // Writes the rank file of every raid event held; nothing when none is held.
+    void saveEvent();
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:

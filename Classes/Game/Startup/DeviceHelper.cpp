@@ -1,5 +1,7 @@
 #include "DeviceHelper.h"
 
+#include "AppController.h"
+
 namespace {
 
 const char kAppVersion[] = "1.0.0";
@@ -35,6 +37,13 @@ const char* DeviceHelper::getProjectID()
 }
 const char* DeviceHelper::getProjectName() { return ""; }
 void DeviceHelper::goUpdate(const char*) {}
-void DeviceHelper::addView() {}
-void DeviceHelper::playVideo() {}
+void DeviceHelper::addView()
+{
+    if (AppController* app = AppController::sharedController()) app->addBanner();
+}
+
+void DeviceHelper::playVideo()
+{
+    if (AppController* app = AppController::sharedController()) app->playVideo("video/startvideo.mp4");
+}
 bool DeviceHelper::safeContentChect(const char*) { return true; }
