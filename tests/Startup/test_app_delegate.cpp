@@ -6,6 +6,7 @@
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "NodesStage.h"
+#include "ServicesTempDir.h"
 #include "ShippedResources.h"
 #include "SimpleAudioEngine.h"
 #include "SocketCallback.h"
@@ -44,6 +45,8 @@ class AppDelegateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        CCFileUtils::sharedFileUtils()->setWritablePath(installation.path());
+        CCUserDefault::purgeSharedUserDefault();
         SocketConnection::setStartDelay(0);
         zr_test::useHeadlessView();
         savedPaths = CCFileUtils::sharedFileUtils()->getSearchPaths();
@@ -60,6 +63,8 @@ protected:
         zr_test::useHeadlessView();
         CCDirector::sharedDirector()->startAnimation();
         zr_test::presentEmptyScene();
+        CCFileUtils::sharedFileUtils()->setWritablePath("");
+        CCUserDefault::purgeSharedUserDefault();
     }
     static bool hasOwnerOf(int id)
     {
@@ -69,6 +74,7 @@ protected:
         return false;
     }
 
+    zr_test::ServicesTempDir installation;
     std::vector<std::string> savedPaths;
 };
 

@@ -12,6 +12,7 @@
 #include "SocketTestSupport.h"
 #include "SystemVersion.h"
 #include "VideoPlayerView.h"
+#include "ServicesTempDir.h"
 #include "ZR_Settings.h"
 
 #include "cocos2d.h"
@@ -55,6 +56,9 @@ class AppShellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The user defaults of this test only: the ping is once per installation.
+        CCFileUtils::sharedFileUtils()->setWritablePath(installation.path());
+        CCUserDefault::purgeSharedUserDefault();
         zr_test::presentEmptyScene();
         g_online = true;
         AppController::setReachabilityProbe(&probe);
@@ -75,7 +79,11 @@ protected:
         AlertView::clearShown();
         CCHttpClient::destroyInstance();
         CCDirector::sharedDirector()->resume();
+        CCFileUtils::sharedFileUtils()->setWritablePath("");
+        CCUserDefault::purgeSharedUserDefault();
     }
+
+    zr_test::ServicesTempDir installation;
 };
 
 TEST_F(AppShellTest, NoNetworkAsksToRetryAndTheEngineStartsOnceWhenOnline)
