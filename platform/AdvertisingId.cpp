@@ -1,52 +1,31 @@
 #include "AdvertisingId.h"
 
 #include <cstdio>
-#include <mutex>
 #include <random>
 
-namespace {
-
-std::mutex s_mutex;
-bool s_tracking = false;
-std::string s_identifier;
-
-std::string randomUuid()
+AdvertisingId* AdvertisingId::shared()
 {
-    std::random_device device;
-    std::mt19937_64 gen(((unsigned long long)device() << 32) ^ device());
-    unsigned char b[16];
-    for (unsigned char& c : b) c = (unsigned char)(gen() & 0xFF);
-    b[6] = (unsigned char)((b[6] & 0x0F) | 0x40);  // version 4
-    b[8] = (unsigned char)((b[8] & 0x3F) | 0x80);  // variant 1
-    char text[37];
-    snprintf(text, sizeof(text), "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", b[0], b[1],
-             b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
-    return text;
+    static AdvertisingId s_instance;
+    return &s_instance;
 }
 
-}  // namespace
-
-bool AdvertisingId::isTrackingEnabled()
+const std::string& AdvertisingId::uuidString()
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    return s_tracking;
-}
-
-void AdvertisingId::setTrackingEnabled(bool on)
-{
-    std::lock_guard<std::mutex> lock(s_mutex);
-    s_tracking = on;
-}
-
-std::string AdvertisingId::identifier()
-{
-    std::lock_guard<std::mutex> lock(s_mutex);
-    if (s_identifier.empty()) s_identifier = randomUuid();
-    return s_identifier;
-}
-
-void AdvertisingId::setIdentifier(const std::string& text)
-{
-    std::lock_guard<std::mutex> lock(s_mutex);
-    s_identifier = text;
+    ++m_asked;
+    if (m_uuid.empty()) {
+        std::random_device device;
+        unsigned char b[16];
+        for (int i = 0; i < 16; i += 4) {
+            unsigned int r = device();
+            for (int k = 0; k < 4; ++k) b[i + k] = (unsigned char)(r >> (8 * k));
+        }
+        b[6] = (unsigned char)((b[6] & 0x0F) | 0x40);  // version 4
+        b[8] = (unsigned char)((b[8] & 0x3F) | 0x80);  // RFC 4122 variant
+        char text[40];
+        snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X",
+                 b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
+                 b[14], b[15]);
+        m_uuid = text;
+    }
+    return m_uuid;
 }

@@ -3,17 +3,25 @@
 
 #include <string>
 
-// The device's advertising identifier and the player's tracking setting.
-// This desktop has tracking off unless it is set on; the identifier is a
-// random UUID made once per process unless one is set.
+// Stand-in for the system's advertising identifier and the player's tracking
+// setting: a random UUID made on first use and kept for the process
+// (upper-case, 8-4-4-4-12); tracking is off unless set on. Tests set both.
 class AdvertisingId
 {
 public:
-    static bool isTrackingEnabled();
-    static void setTrackingEnabled(bool on);
-    // Upper-case UUID text ("8-4-4-4-12" hexadecimal digits).
-    static std::string identifier();
-    static void setIdentifier(const std::string& text);
+    static AdvertisingId* shared();
+
+    const std::string& uuidString();
+    void set(const std::string& uuid) { m_uuid = uuid; }
+    bool isTrackingEnabled() const { return m_tracking; }
+    void setTrackingEnabled(bool on) { m_tracking = on; }
+    // How often the identifier was asked (tests).
+    int timesAsked() const { return m_asked; }
+
+private:
+    std::string m_uuid;
+    int m_asked = 0;
+    bool m_tracking = false;
 };
 
 #endif

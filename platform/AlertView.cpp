@@ -2,110 +2,77 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
-namespace {
-
-std::vector<AlertView::Record>& records()
+AlertViews* AlertViews::shared()
 {
-    static std::vector<AlertView::Record> list;
-    return list;
+    static AlertViews s_instance;
+    return &s_instance;
 }
 
-// Visible alerts, in the order shown.
-std::vector<AlertView*>& visible()
+int AlertViews::show(const AlertView& alert)
 {
-    static std::vector<AlertView*> list;
-    return list;
+    AlertView shown = alert;
+    shown.id = m_nextId++;
+    m_visible.push_back(shown);
+    m_shown.push_back(shown);
+    return shown.id;
 }
 
-bool s_useDialogs = false;
-
-void forget(AlertView* alert)
+AlertView* AlertViews::find(int id)
 {
-    std::vector<AlertView*>& list = visible();
-    list.erase(std::remove(list.begin(), list.end(), alert), list.end());
+    for (AlertView& a : m_visible)
+        if (a.id == id) return &a;
+    return nullptr;
 }
 
-}  // namespace
-
-AlertView::AlertView(const std::string& title, const std::string& message, AlertViewDelegate* delegate,
-                     const std::vector<std::string>& buttons, int tag)
-    : m_delegate(delegate)
-    , m_visible(false)
+bool AlertViews::dismiss(int id, int buttonIndex)
 {
-    m_record.title = title;
-    m_record.message = message;
-    m_record.buttons = buttons;
-    m_record.tag = tag;
+    AlertView* found = find(id);
+    if (!found) return false;
+    // A copy: the delegate may show or dismiss alerts meanwhile. Its delegate
+    // is read again before each call, as it may have been forgotten.
+    AlertView alert = *found;
+    if (alert.delegate) alert.delegate->alertViewClickedButtonAtIndex(alert, buttonIndex);
+    found = find(id);
+    alert.delegate = found ? found->delegate : nullptr;
+    if (alert.delegate) alert.delegate->alertViewWillDismiss(alert, buttonIndex);
+    found = find(id);
+    alert.delegate = found ? found->delegate : nullptr;
+    if (found) m_visible.erase(m_visible.begin() + (found - m_visible.data()));
+    if (alert.delegate) alert.delegate->alertViewDidDismiss(alert, buttonIndex);
+    return true;
 }
 
-AlertView::~AlertView()
+void AlertViews::forgetDelegate(AlertViewDelegate* delegate)
 {
-    forget(this);
+    if (!delegate) return;
+    for (AlertView& a : m_visible)
+        if (a.delegate == delegate) a.delegate = nullptr;
 }
 
-void AlertView::show()
+void AlertViews::reset()
 {
-    if (m_visible) return;
-    m_visible = true;
-    visible().push_back(this);
-    records().push_back(m_record);
+    m_visible.clear();
+    m_shown.clear();
 }
 
-void AlertView::clickButtonAtIndex(int index)
+bool AlertViews::runDialogs()
 {
-    if (!m_visible) return;
-    m_visible = false;
-    forget(this);
-    // The delegate may delete this alert: nothing of it is touched afterwards.
-    AlertViewDelegate* delegate = m_delegate;
-    if (delegate) delegate->alertViewClickedButtonAtIndex(this, index);
-}
-
-const std::vector<AlertView::Record>& AlertView::shown()
-{
-    return records();
-}
-
-void AlertView::clearShown()
-{
-    records().clear();
-}
-
-AlertView* AlertView::visibleAlert()
-{
-    return visible().empty() ? nullptr : visible().back();
-}
-
-void AlertView::setUseDialogs(bool on)
-{
-    s_useDialogs = on;
-}
-
-bool AlertView::usesDialogs()
-{
-    return s_useDialogs;
-}
-
-bool AlertView::runDialogs()
-{
-    if (!s_useDialogs) return false;
-    while (AlertView* alert = visibleAlert()) {
-        const Record& r = alert->m_record;
+    if (!m_useDialogs) return false;
+    while (!m_visible.empty()) {
+        const AlertView alert = m_visible.back();
         std::vector<SDL_MessageBoxButtonData> buttons;
-        for (size_t i = 0; i < r.buttons.size(); ++i) {
+        for (size_t i = 0; i < alert.buttons.size(); ++i) {
             SDL_MessageBoxButtonData b;
             b.flags = i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
             b.buttonid = (int)i;
-            b.text = r.buttons[i].c_str();
+            b.text = alert.buttons[i].c_str();
             buttons.push_back(b);
         }
         SDL_MessageBoxData box;
         box.flags = SDL_MESSAGEBOX_INFORMATION;
         box.window = nullptr;
-        box.title = r.title.c_str();
-        box.message = r.message.c_str();
+        box.title = alert.title.c_str();
+        box.message = alert.message.c_str();
         box.numbuttons = (int)buttons.size();
         box.buttons = buttons.empty() ? nullptr : buttons.data();
         box.colorScheme = nullptr;
@@ -113,7 +80,7 @@ bool AlertView::runDialogs()
         if (SDL_ShowMessageBox(&box, &pressed) != 0) return false;
         // Closing the dialog without a button counts as the last button (the cancel one).
         if (pressed < 0) pressed = buttons.empty() ? 0 : (int)buttons.size() - 1;
-        alert->clickButtonAtIndex(pressed);
+        dismiss(alert.id, pressed);
     }
     return true;
 }

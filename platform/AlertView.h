@@ -4,63 +4,66 @@
 #include <string>
 #include <vector>
 
-class AlertView;
+class AlertViewDelegate;
 
-// Told which button closed an alert.
+// One system alert: title, message, its buttons numbered from 0, a tag and the
+// delegate told when a button closes it.
+struct AlertView {
+    int id = 0;
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons;
+    int tag = 0;
+    AlertViewDelegate* delegate = nullptr;
+};
+
+// Told, in this order, which button was pressed, that the alert is about to
+// go and that it has gone.
 class AlertViewDelegate
 {
 public:
     virtual ~AlertViewDelegate() {}
-    virtual void alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex) = 0;
+    virtual void alertViewClickedButtonAtIndex(const AlertView&, int /*buttonIndex*/) {}
+    virtual void alertViewWillDismiss(const AlertView&, int /*buttonIndex*/) {}
+    virtual void alertViewDidDismiss(const AlertView&, int /*buttonIndex*/) {}
 };
 
-// A system alert: a title, a message and buttons numbered from 0. Every alert
-// shown is recorded. In a desktop window the visible alerts are put up as
-// dialogs by runDialogs(); elsewhere (headless, tests) an alert stays visible
-// until clickButtonAtIndex answers it.
-class AlertView
+// Stand-in for the system's alert views: keeps the visible ones in the order
+// shown and every one shown; dismiss() plays the player's button press. In a
+// desktop window runDialogs() puts the visible ones up as real dialogs.
+class AlertViews
 {
 public:
-    struct Record
-    {
-        std::string title;
-        std::string message;
-        std::vector<std::string> buttons;
-        int tag;
-    };
+    static AlertViews* shared();
 
-    AlertView(const std::string& title, const std::string& message, AlertViewDelegate* delegate,
-              const std::vector<std::string>& buttons, int tag = 0);
-    ~AlertView();
-
-    void show();
-    bool isVisible() const { return m_visible; }
-    // The player's choice: the alert closes, then its delegate (if any) is told.
-    void clickButtonAtIndex(int index);
-
-    const std::string& title() const { return m_record.title; }
-    const std::string& message() const { return m_record.message; }
-    const std::vector<std::string>& buttons() const { return m_record.buttons; }
-    int tag() const { return m_record.tag; }
-
-    // Every alert shown since the last clear, oldest first.
-    static const std::vector<Record>& shown();
-    static void clearShown();
-    // The visible alert shown last, or null.
-    static AlertView* visibleAlert();
+    // Shows the alert; returns its id.
+    int show(const AlertView& alert);
+    const std::vector<AlertView>& visible() const { return m_visible; }
+    // Every alert shown since the last reset, oldest first.
+    const std::vector<AlertView>& shown() const { return m_shown; }
+    // Dismisses the alert with that id by the button: the delegate hears
+    // "clicked" (the alert still visible), "will dismiss", then "did dismiss".
+    // False when no such alert is shown.
+    bool dismiss(int id, int buttonIndex);
+    // The delegate is going away: its visible alerts tell nobody any more.
+    void forgetDelegate(AlertViewDelegate* delegate);
+    void reset();
 
     // Desktop windows: real dialogs for the visible alerts.
-    static void setUseDialogs(bool on);
-    static bool usesDialogs();
-    // Puts up the visible alerts one after the other, each answered before the
-    // next, until none is left; false when dialogs are off or can't be shown
-    // (the alert then stays visible).
-    static bool runDialogs();
+    void setUseDialogs(bool on) { m_useDialogs = on; }
+    bool usesDialogs() const { return m_useDialogs; }
+    // Puts up the visible alerts one after the other, newest first, each
+    // answered before the next, until none is left; false when dialogs are off
+    // or can't be shown (the alert then stays visible).
+    bool runDialogs();
 
 private:
-    Record m_record;
-    AlertViewDelegate* m_delegate;
-    bool m_visible;
+    AlertView* find(int id);
+
+    std::vector<AlertView> m_visible;
+    std::vector<AlertView> m_shown;
+    int m_nextId = 1;
+    bool m_useDialogs = false;
 };
 
 #endif

@@ -4,78 +4,92 @@
 #include <string>
 #include <vector>
 
-// Callbacks of the channel platform SDK to the application.
+// Receiver of the channel SDK's callbacks (the application controller).
 class ChannelSdkDelegate
 {
 public:
     virtual ~ChannelSdkDelegate() {}
     virtual void channelSdkDidLogin(const std::string& token) = 0;
     virtual void channelSdkDidLogOff() = 0;
-    virtual void channelSdkPaymentResult(int code) { (void)code; }
-    virtual void channelSdkUpdateChecked(int result) { (void)result; }
+    virtual void channelSdkPaymentResult(int /*code*/) {}
+    virtual void channelSdkUpdateChecked(int /*result*/) {}
     virtual void channelSdkWebViewClosed() {}
     virtual void channelSdkPageClosed() {}
 };
 
-// Stand-in of the channel platform SDK's shared instance: it records the
-// configuration and the URLs it is handed, and sends the callbacks it is told
-// to (deliverLogin, deliverLogOff).
+// Stand-in for the channel platform SDK. Records every call; a login view
+// answers with the login token of its script (settings or tests), delivered
+// to the delegate by deliverPending() or by the director's scheduler on the
+// frames that follow. deliverLogOff() plays the SDK's log-off notice.
 class ChannelSdk
 {
 public:
-    static ChannelSdk* sharedInstance();
-    // Forgets everything recorded (tests).
-    static void purge();
+    struct Config {
+        std::string appId;
+        std::string appKey;
+        bool logOutput = false;
+        int rechargeAmount = 0;
+        bool longComet = false;
+        bool loginViewAfterLogout = false;
+        bool rechargeOpen = false;
+        std::string rechargeClosedText;
+        bool portrait = false;
+        bool portraitUpsideDown = false;
+        bool landscapeLeft = false;
+        bool landscapeRight = false;
+    };
+    struct Exchange {
+        int amount = 0;
+        std::string billNumber;
+        std::string billTitle;
+        std::string roleText;
+        int zone = 0;
+    };
 
-    void setAppIdAndKey(const std::string& appId, const std::string& appKey);
-    void setLogEnabled(bool on) { m_logEnabled = on; }
-    void setRechargeAmount(int amount) { m_rechargeAmount = amount; }
-    void setLongComet(bool on) { m_longComet = on; }
-    void setReturnToLoginViewAfterLogout(bool on) { m_returnToLoginView = on; }
-    void setRechargeEnabled(bool on) { m_rechargeEnabled = on; }
-    void setRechargeClosedText(const std::string& text) { m_rechargeClosedText = text; }
-    void setOrientations(bool portrait, bool upsideDown, bool landscapeLeft, bool landscapeRight);
-    void checkGameUpdate() { ++m_updateChecks; }
+    static ChannelSdk* shared();
+
+    void configure(const Config& config);
+    void startUpdateCheck();
     void setDelegate(ChannelSdkDelegate* delegate) { m_delegate = delegate; }
+    ChannelSdkDelegate* delegate() const { return m_delegate; }
+
+    void showLoginView();
+    void logout();
+    void showUserCenter();
+    void exchangeGoods(int amount, const std::string& billNumber, const std::string& billTitle,
+                       const std::string& roleText, int zone);
+
     // A payment-result URL from another application; true when taken.
     bool handlePaymentResultURL(const std::string& url);
 
-    void deliverLogin(const std::string& token);
+    // Script: the token a login view answers with; "" answers nothing.
+    void setLoginToken(const std::string& token) { m_loginToken = token; }
+    // Hands a pending login answer to the delegate; false when none waited.
+    bool deliverPending();
+    // Sends the log-off notice to the delegate.
     void deliverLogOff();
 
-    const std::string& appId() const { return m_appId; }
-    const std::string& appKey() const { return m_appKey; }
-    int configureCount() const { return m_configureCount; }
-    bool logEnabled() const { return m_logEnabled; }
-    int rechargeAmount() const { return m_rechargeAmount; }
-    bool longComet() const { return m_longComet; }
-    bool returnToLoginViewAfterLogout() const { return m_returnToLoginView; }
-    bool rechargeEnabled() const { return m_rechargeEnabled; }
-    const std::string& rechargeClosedText() const { return m_rechargeClosedText; }
-    // Portrait, upside down, landscape left, landscape right.
-    const std::vector<bool>& orientations() const { return m_orientations; }
-    int updateChecks() const { return m_updateChecks; }
-    ChannelSdkDelegate* delegate() const { return m_delegate; }
+    // Records.
+    const std::vector<std::string>& calls() const { return m_calls; }
+    const Config& config() const { return m_config; }
+    bool isConfigured() const { return m_configured; }
+    const std::vector<Exchange>& exchanges() const { return m_exchanges; }
+    bool hasPending() const { return m_pending; }
     const std::vector<std::string>& paymentResultURLs() const { return m_paymentURLs; }
+    void reset();
 
 private:
-    ChannelSdk();
+    void schedulePending();
 
-    std::string m_appId;
-    std::string m_appKey;
-    int m_configureCount;
-    bool m_logEnabled;
-    int m_rechargeAmount;
-    bool m_longComet;
-    bool m_returnToLoginView;
-    bool m_rechargeEnabled;
-    std::string m_rechargeClosedText;
-    std::vector<bool> m_orientations;
-    int m_updateChecks;
-    ChannelSdkDelegate* m_delegate;
+    ChannelSdkDelegate* m_delegate = nullptr;
+    Config m_config;
+    bool m_configured = false;
+    std::string m_loginToken;
+    bool m_pending = false;
+    std::string m_pendingToken;
+    std::vector<std::string> m_calls;
+    std::vector<Exchange> m_exchanges;
     std::vector<std::string> m_paymentURLs;
-
-    static ChannelSdk* s_pInstance;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "DeviceClock.h"
 
 #include <atomic>
+#include <chrono>
 
 namespace {
 
@@ -13,6 +14,14 @@ time_t DeviceClock::now()
 {
     if (s_pinned.load()) return (time_t)s_seconds.load();
     return time(nullptr);
+}
+
+long long DeviceClock::nowMicroseconds()
+{
+    if (s_pinned.load()) return s_seconds.load() * 1000000LL;
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 void DeviceClock::set(time_t seconds)

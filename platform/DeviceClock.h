@@ -10,6 +10,8 @@ class DeviceClock
 public:
     // Seconds since the epoch.
     static time_t now();
+    // Microseconds since the epoch; a pinned clock gives its seconds x 1,000,000.
+    static long long nowMicroseconds();
     static void set(time_t seconds);
     // Moves a pinned clock on; does nothing while the system clock is used.
     static void advance(time_t seconds);

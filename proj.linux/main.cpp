@@ -102,12 +102,12 @@ int main(int argc, char** argv)
     CCEGLView::sharedOpenGLView()->setFrameSize(kFrameWidth, kFrameHeight);
 
     // The shell decides whether the engine starts: only once a network is reachable.
-    AlertView::setUseDialogs(!headless);
+    AlertViews::shared()->setUseDialogs(!headless);
     AppController controller;
     bool engineStarted = false;
     controller.setEngineStarter([&engineStarted] { engineStarted = true; });
     controller.didFinishLaunching();
-    if (!engineStarted && AlertView::visibleAlert()) AlertView::runDialogs();
+    if (!engineStarted && !AlertViews::shared()->visible().empty()) AlertViews::shared()->runDialogs();
     if (!engineStarted) {
         CCLog(controller.isTerminated() ? "no network: quitting" : "no network: the game does not start");
         return controller.isTerminated() ? 0 : 1;

@@ -21,23 +21,43 @@ struct Default {
 // subsystem.
 const Default kDefaults[] = {
     // Account server and resource downloads.
+    // Base addresses, each ending in "/": the account server, the push-record
+    // server, the app version check server and the resource download folder.
+    {"account.server_url", "http://127.0.0.1:12380/"},
+    {"account.push_url", "http://127.0.0.1:28083/"},
+    {"account.version_url", "http://127.0.0.1:11010/"},
+    {"account.download_url", "http://127.0.0.1:12380/xj/"},
+    // The salts appended to a password before hashing (15 characters) and to
+    // a login key's text (12 characters); both must equal the account server's.
+    {"account.password_salt", "OCViUFUX7mSItwq"},
+    {"account.loginkey_salt", "MYDozACWDjXt"},
+    // The local account file's container password: 256 letters and digits.
+    {"account.file_password",
+     "YiuJNVki5Wnm5HA7fbZjfH73TATILbw2WJoHaMtYlwYO5U2falosSZF2nqKBIfhUhzt6p1EM8PUB5bcZwq2mNXzUTrw7hL46mTi4"
+     "QtpPgBGzJzdLW3DDLbF5yvUpyQTGRdUhFCInm88MC2XQwTCBiLXG1SJjMmpb2TUzEw44ybGhjVpES9R7B2NsZV4xJDC8quBN4bZf"
+     "1sgJQrt2Z6Nw3qZiDr5nT32qtGPLrOWv7HAdKT5rRP9Z8wyBw0ESlhK0"},
 
     // Channel SDK.
     {"channel.app_id", ""},
     {"channel.app_key", ""},
     {"channel.url_scheme", ""},
+    {"channel.bbs_url", ""},
+    {"channel.stub_login_token", ""},  // the stand-in SDK's login answer; "" answers none
 
     // Activation ping.
     {"activation.server", "http://127.0.0.1"},
     {"activation.port", "11000"},
 
     // Store.
+    {"store.stub_products", ""},  // product ids the stand-in store knows, comma-separated
+    {"store.stub_outcome", ""},   // "purchased", "restored", "cancelled" or "failed:<code>"
 
     // WeChat.
 
     // Microblogs.
 
     // Device services.
+    {"device.reachability_host", "www.example.com"},
 };
 
 const char* builtIn(const std::string& key)

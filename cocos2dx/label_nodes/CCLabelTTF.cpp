@@ -1,7 +1,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "textures/CCTexture2D.h"
-#include "platform/CCFileUtils.h"
 #include "renderer/CCRendererUtils.h"
+#include "platform/CCFileUtils.h"
 #include <cstdio>
 
 NS_CC_BEGIN
@@ -275,19 +275,19 @@ void CCLabelTTF::setFontName(const char* fontName)
 
 bool CCLabelTTF::updateTexture()
 {
-    // Drawn at the screen's resolution: content scale texels per point.
-    const float scale = ccRendererContentScale();
     std::vector<unsigned char> coverage;
     int w = 0, h = 0;
+    // Drawn in pixels (points times the content scale), shown at the size in points.
+    const float scale = ccRendererContentScale();
     CCTextMeasure::renderString(m_string.c_str(), getFontName(), m_fFontSize * scale,
                                 CCSizeMake(m_tDimensions.width * scale, m_tDimensions.height * scale),
                                 m_hAlignment, m_vAlignment, &coverage, &w, &h);
-    const CCSize points((float)w / scale, (float)h / scale);
     CCTexture2D* tex = new CCTexture2D();
     bool ok;
     if (w > 0 && h > 0 && !coverage.empty()) {
         // Coverage as alpha of white glyphs (straight alpha): the sprite colour tints them.
-        ok = tex->initWithData(&coverage[0], kCCTexture2DPixelFormat_A8, (unsigned int)w, (unsigned int)h, points);
+        ok = tex->initWithData(&coverage[0], kCCTexture2DPixelFormat_A8, (unsigned int)w, (unsigned int)h,
+                               CCSizeMake((float)w / scale, (float)h / scale));
     } else {
         // Nothing to draw: a blank texture and an empty rectangle.
         static const unsigned char blank[4] = {0, 0, 0, 0};
@@ -301,7 +301,7 @@ bool CCLabelTTF::updateTexture()
     this->setTexture(tex);
     tex->release();
     CCRect rect = CCRectZero;
-    rect.size = w > 0 ? points : CCSizeZero;
+    rect.size = CCSizeMake((float)w / scale, (float)h / scale);
     this->setTextureRect(rect);
     return true;
 }

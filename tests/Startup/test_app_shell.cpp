@@ -10,7 +10,7 @@
 #include "NodesStage.h"
 #include "SocketClient.h"
 #include "SocketTestSupport.h"
-#include "SystemVersion.h"
+#include "SystemApp.h"
 #include "VideoPlayerView.h"
 #include "ServicesTempDir.h"
 #include "ZR_Settings.h"
@@ -62,8 +62,8 @@ protected:
         zr_test::presentEmptyScene();
         g_online = true;
         AppController::setReachabilityProbe(&probe);
-        AlertView::clearShown();
-        ChannelSdk::purge();
+        AlertViews::shared()->reset();
+        ChannelSdk::shared()->reset();
         // No ping unless a test asks for one.
         CCUserDefault::sharedUserDefault()->setBoolForKey("issendIdFa", true);
     }
@@ -73,10 +73,11 @@ protected:
         AppController::setWeChatLink(nullptr);
         ZR_SDKFactory::getInstance()->getSDKPlatform()->setPlatformType((TYPE_PLATFRORM)11);
         ZR_Settings::getInstance()->reset();
-        SystemVersion::set(7, 0);
-        AdvertisingId::setTrackingEnabled(false);
-        ChannelSdk::purge();
-        AlertView::clearShown();
+        SystemApp::shared()->setSystemVersion("7.0");
+        AdvertisingId::shared()->setTrackingEnabled(false);
+        AdvertisingId::shared()->set("");
+        ChannelSdk::shared()->reset();
+        AlertViews::shared()->reset();
         CCHttpClient::destroyInstance();
         CCDirector::sharedDirector()->resume();
         CCFileUtils::sharedFileUtils()->setWritablePath("");
@@ -93,28 +94,30 @@ TEST_F(AppShellTest, NoNetworkAsksToRetryAndTheEngineStartsOnceWhenOnline)
     int starts = 0;
     app.setEngineStarter([&] { ++starts; });
     EXPECT_TRUE(app.didFinishLaunching());
-    ASSERT_EQ(1u, AlertView::shown().size());
-    const AlertView::Record& alert = AlertView::shown()[0];
+    AlertViews* alerts = AlertViews::shared();
+    ASSERT_EQ(1u, alerts->shown().size());
+    const AlertView alert = alerts->shown()[0];
     EXPECT_EQ("", alert.title);
     EXPECT_EQ("请检测网络是否正确", alert.message);
     EXPECT_EQ((std::vector<std::string>{"重试", "取消"}), alert.buttons);
     EXPECT_EQ(1, alert.tag);
     EXPECT_EQ(0, starts);
-    EXPECT_EQ(0, ChannelSdk::sharedInstance()->configureCount());
+    EXPECT_FALSE(ChannelSdk::shared()->isConfigured());
 
     // Still offline: the same question again.
-    ASSERT_NE(nullptr, AlertView::visibleAlert());
-    AlertView::visibleAlert()->clickButtonAtIndex(0);
-    EXPECT_EQ(2u, AlertView::shown().size());
+    ASSERT_EQ(1u, alerts->visible().size());
+    EXPECT_TRUE(alerts->dismiss(alerts->visible().back().id, 0));
+    EXPECT_EQ(2u, alerts->shown().size());
+    ASSERT_EQ(1u, alerts->visible().size());
     EXPECT_EQ(0, starts);
 
     g_online = true;
-    AlertView::visibleAlert()->clickButtonAtIndex(0);
+    EXPECT_TRUE(alerts->dismiss(alerts->visible().back().id, 0));
     EXPECT_EQ(1, starts);
-    EXPECT_EQ(2u, AlertView::shown().size());
-    EXPECT_EQ(nullptr, AlertView::visibleAlert());
+    EXPECT_EQ(2u, alerts->shown().size());
+    EXPECT_TRUE(alerts->visible().empty());
     EXPECT_FALSE(app.isTerminated());
-    EXPECT_EQ(1, ChannelSdk::sharedInstance()->configureCount());
+    EXPECT_EQ((std::vector<std::string>{"configure", "startUpdateCheck"}), ChannelSdk::shared()->calls());
 }
 
 TEST_F(AppShellTest, CancelAtTheNoNetworkAlertQuitsWithoutStarting)
@@ -122,11 +125,28 @@ TEST_F(AppShellTest, CancelAtTheNoNetworkAlertQuitsWithoutStarting)
     g_online = false;
     AppController app;
     app.didFinishLaunching();
-    ASSERT_NE(nullptr, AlertView::visibleAlert());
-    AlertView::visibleAlert()->clickButtonAtIndex(1);
+    AlertViews* alerts = AlertViews::shared();
+    ASSERT_EQ(1u, alerts->visible().size());
+    alerts->dismiss(alerts->visible().back().id, 1);
     EXPECT_TRUE(app.isTerminated());
     EXPECT_EQ(0, app.getEngineStarts());
-    EXPECT_EQ(nullptr, AlertView::visibleAlert());
+    EXPECT_TRUE(alerts->visible().empty());
+}
+
+// An alert left up by a shell that has gone tells nobody when it closes.
+TEST_F(AppShellTest, AlertOfAGoneShellTellsNobody)
+{
+    g_online = false;
+    {
+        AppController app;
+        app.didFinishLaunching();
+    }
+    AlertViews* alerts = AlertViews::shared();
+    ASSERT_EQ(1u, alerts->visible().size());
+    EXPECT_EQ(nullptr, alerts->visible()[0].delegate);
+    g_online = true;
+    EXPECT_TRUE(alerts->dismiss(alerts->visible()[0].id, 0));
+    EXPECT_EQ(1u, alerts->shown().size());
 }
 
 TEST_F(AppShellTest, LaunchConfiguresTheChannelSdkFromTheSettings)
@@ -136,17 +156,20 @@ TEST_F(AppShellTest, LaunchConfiguresTheChannelSdkFromTheSettings)
     ApplicationBadge::set(5);
     AppController app;
     app.didFinishLaunching();
-    ChannelSdk* sdk = ChannelSdk::sharedInstance();
-    EXPECT_EQ("20417", sdk->appId());
-    EXPECT_EQ("0123456789abcdef0123456789abcdef", sdk->appKey());
-    EXPECT_FALSE(sdk->logEnabled());
-    EXPECT_EQ(10, sdk->rechargeAmount());
-    EXPECT_TRUE(sdk->longComet());
-    EXPECT_FALSE(sdk->returnToLoginViewAfterLogout());
-    EXPECT_TRUE(sdk->rechargeEnabled());
-    EXPECT_EQ("关闭充值提示语", sdk->rechargeClosedText());
-    EXPECT_EQ((std::vector<bool>{true, true, false, false}), sdk->orientations());
-    EXPECT_EQ(1, sdk->updateChecks());
+    ChannelSdk* sdk = ChannelSdk::shared();
+    const ChannelSdk::Config& config = sdk->config();
+    EXPECT_EQ("20417", config.appId);
+    EXPECT_EQ("0123456789abcdef0123456789abcdef", config.appKey);
+    EXPECT_FALSE(config.logOutput);
+    EXPECT_EQ(10, config.rechargeAmount);
+    EXPECT_TRUE(config.longComet);
+    EXPECT_FALSE(config.loginViewAfterLogout);
+    EXPECT_TRUE(config.rechargeOpen);
+    EXPECT_EQ("关闭充值提示语", config.rechargeClosedText);
+    EXPECT_EQ((std::vector<bool>{true, true, false, false}),
+              (std::vector<bool>{config.portrait, config.portraitUpsideDown, config.landscapeLeft,
+                                 config.landscapeRight}));
+    EXPECT_EQ((std::vector<std::string>{"configure", "startUpdateCheck"}), sdk->calls());
     EXPECT_EQ(&app, sdk->delegate());
     EXPECT_EQ(0, ApplicationBadge::get());
     EXPECT_EQ(1, app.getEngineStarts());
@@ -171,9 +194,9 @@ TEST_F(AppShellTest, ActivationPingCarriesTheDeviceValuesForTheSystemAndTracking
         {7, 1, true, "a b&c=d/é", "mac=0&idfa=a%20b%26c%3Dd%2F%C3%A9"},
     };
     for (const Case& c : cases) {
-        SystemVersion::set(c.major, c.minor);
-        AdvertisingId::setTrackingEnabled(c.tracking);
-        AdvertisingId::setIdentifier(c.identifier);
+        SystemApp::shared()->setSystemVersion(std::to_string(c.major) + "." + std::to_string(c.minor));
+        AdvertisingId::shared()->setTrackingEnabled(c.tracking);
+        AdvertisingId::shared()->set(c.identifier);
         EXPECT_EQ("http://act.example.test:11000/active?" + c.query, AppController::activationPingURL())
             << c.major << "." << c.minor;
     }
@@ -189,8 +212,8 @@ TEST_F(AppShellTest, ActivationPingIsSentOncePerInstallation)
     server.setReply("/probe", zr_test::LoopbackHttpReply(200, ""));
     ZR_Settings::getInstance()->set("activation.server", "http://127.0.0.1");
     ZR_Settings::getInstance()->set("activation.port", std::to_string(server.port()));
-    AdvertisingId::setTrackingEnabled(true);
-    AdvertisingId::setIdentifier("0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9");
+    AdvertisingId::shared()->setTrackingEnabled(true);
+    AdvertisingId::shared()->set("0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9");
     CCUserDefault::sharedUserDefault()->setBoolForKey("issendIdFa", false);
     {
         AppController first;
@@ -226,7 +249,7 @@ TEST_F(AppShellTest, UrlCallbacksAreRoutedByScheme)
     RecordingWeChat weChat;
     AppController::setWeChatLink(&weChat);
     AppController app;
-    ChannelSdk* sdk = ChannelSdk::sharedInstance();
+    ChannelSdk* sdk = ChannelSdk::shared();
     ZR_SDKPlatform* platform = ZR_SDKFactory::getInstance()->getSDKPlatform();
 
     // The QD channel (kind 11) has no WeChat application.
@@ -277,13 +300,16 @@ TEST_F(AppShellTest, NotificationsStoreThePlainTokenAndShowOrCountTheRest)
 
     app.didReceiveRemoteNotification("{\"alert\": \"体力已满\", \"badge\": 1}");
     app.didReceiveRemoteNotification("not json");
-    ASSERT_EQ(2u, AlertView::shown().size());
-    EXPECT_EQ("通知", AlertView::shown()[0].title);
-    EXPECT_EQ("体力已满", AlertView::shown()[0].message);
-    EXPECT_EQ((std::vector<std::string>{"取消"}), AlertView::shown()[0].buttons);
-    EXPECT_EQ("", AlertView::shown()[1].message);
+    AlertViews* alerts = AlertViews::shared();
+    ASSERT_EQ(2u, alerts->shown().size());
+    EXPECT_EQ("通知", alerts->shown()[0].title);
+    EXPECT_EQ("体力已满", alerts->shown()[0].message);
+    EXPECT_EQ((std::vector<std::string>{"取消"}), alerts->shown()[0].buttons);
+    EXPECT_EQ(nullptr, alerts->shown()[0].delegate);
+    EXPECT_EQ("", alerts->shown()[1].message);
     // A box without a delegate closes and tells nobody.
-    AlertView::visibleAlert()->clickButtonAtIndex(0);
+    EXPECT_TRUE(alerts->dismiss(alerts->visible().back().id, 0));
+    EXPECT_EQ(1u, alerts->visible().size());
 
     ApplicationBadge::set(3);
     app.didReceiveLocalNotification();

@@ -10,6 +10,7 @@
 #include "ShippedResources.h"
 #include "SocketClient.h"
 #include "SocketConnection.h"
+#include "ZR_DescriptionCommonTable.h"
 
 #include "cocos2d.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -87,6 +88,8 @@ protected:
     {
         SocketConnection::setStartDelay(0);
         UseShippedResources();
+        // The tables, should an earlier test have read them before the shipped resources were there.
+        ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
         zr_test::presentEmptyScene();
     }
     void TearDown() override

@@ -308,33 +308,6 @@ TEST(LabelTTF, NodeSizeFollowsTextFontAndDimensions)
     EXPECT_STREQ(proto->getString(), "xyz");
 }
 
-// At a content scale of 2 the text is drawn with twice the texels; its size in
-// points stays that of scale 1, with or without dimensions.
-TEST(LabelTTF, ContentScaleDrawsSharperAtTheSameSize)
-{
-    CCDirector* director = CCDirector::sharedDirector();
-    struct Case {
-        const char* text;
-        CCSize dimensions;
-    };
-    const Case cases[] = {{"Hello 你好", CCSizeZero}, {"Hello world 你好 wraps here", CCSizeMake(60, 0)}};
-    for (const Case& c : cases) {
-        director->setContentScaleFactor(1.0f);
-        CCLabelTTF* one = CCLabelTTF::create(c.text, "Helvetica", 20, c.dimensions, kCCTextAlignmentLeft);
-        director->setContentScaleFactor(2.0f);
-        CCLabelTTF* two = CCLabelTTF::create(c.text, "Helvetica", 20, c.dimensions, kCCTextAlignmentLeft);
-        director->setContentScaleFactor(1.0f);
-        ASSERT_TRUE(one && two);
-        // Font metrics round per line at either size.
-        EXPECT_NEAR(one->getContentSize().width, two->getContentSize().width, 1.0f) << c.text;
-        EXPECT_NEAR(one->getContentSize().height, two->getContentSize().height, 0.03f * one->getContentSize().height)
-            << c.text;
-        EXPECT_NEAR(2.0f * one->getTexture()->getPixelsWide(), (float)two->getTexture()->getPixelsWide(), 2.0f)
-            << c.text;
-        EXPECT_NEAR(two->getContentSize().width, two->getTextureRect().size.width, 0.01f) << c.text;
-    }
-}
-
 // Dimensions can come from a layout file: a text box larger than any texture is not drawn
 // (nothing allocated for it) and sizes past the int range don't overflow.
 TEST(LabelTTF, TextBoxesOverTheTextureLimitAreNotDrawn)

@@ -105,6 +105,99 @@ std::vector<Message> messagesValue(const Json::Value& v, const std::string& wher
     return out;
 }
 
+std::string textValue(const Json::Value& v, const std::string& where)
+{
+    if (!v.isString()) throw Failure(where, "expected a text");
+    return v.asString();
+}
+
+// A field of a server line: no comma, no line break.
+std::string lineField(const Json::Value& v, const std::string& where)
+{
+    std::string text = textValue(v, where);
+    if (text.find_first_of(",\r\n") != std::string::npos) throw Failure(where, "a comma or a line break");
+    return text;
+}
+
+AccountScenario accountValue(const Json::Value& a)
+{
+    const std::string where = "account";
+    if (!a.isObject()) throw Failure(where, "expected an object");
+    checkKeys(a, where, {"servers", "accounts", "update_info", "files", "comment"});
+    AccountScenario out;
+    out.present = true;
+    const Json::Value& servers = a["servers"];
+    if (!servers.isNull() && !servers.isArray()) throw Failure(where + ".servers", "expected a list of servers");
+    for (Json::ArrayIndex i = 0; i < servers.size(); ++i) {
+        const std::string at = where + ".servers[" + std::to_string(i) + "]";
+        const Json::Value& s = servers[i];
+        if (!s.isObject()) throw Failure(at, "expected an object");
+        checkKeys(s, at, {"id", "name", "status", "address", "port", "comment"});
+        if (!s.isMember("id") || !s.isMember("name")) throw Failure(at, "needs \"id\" and \"name\"");
+        DemoGameServer server;
+        server.id = (int)unsignedValue(s["id"], at + ".id", 65535);
+        server.name = lineField(s["name"], at + ".name");
+        if (s.isMember("status")) server.status = (int)unsignedValue(s["status"], at + ".status", 255);
+        if (s.isMember("address")) server.address = lineField(s["address"], at + ".address");
+        if (s.isMember("port")) server.port = (int)unsignedValue(s["port"], at + ".port", 65535);
+        out.servers.push_back(server);
+    }
+    const Json::Value& accounts = a["accounts"];
+    if (!accounts.isNull() && !accounts.isArray()) throw Failure(where + ".accounts", "expected a list of accounts");
+    for (Json::ArrayIndex i = 0; i < accounts.size(); ++i) {
+        const std::string at = where + ".accounts[" + std::to_string(i) + "]";
+        const Json::Value& v = accounts[i];
+        if (!v.isObject()) throw Failure(at, "expected an object");
+        checkKeys(v, at, {"account", "password", "accid", "history", "comment"});
+        if (!v.isMember("account") || !v.isMember("password") || !v.isMember("accid"))
+            throw Failure(at, "needs \"account\", \"password\" and \"accid\"");
+        DemoAccount account;
+        account.account = textValue(v["account"], at + ".account");
+        account.password = textValue(v["password"], at + ".password");
+        account.accid = (unsigned int)unsignedValue(v["accid"], at + ".accid", 0xFFFFFFFFull);
+        const Json::Value& history = v["history"];
+        if (!history.isNull() && !history.isArray()) throw Failure(at + ".history", "expected a list of server ids");
+        for (Json::ArrayIndex k = 0; k < history.size(); ++k)
+            account.history.push_back(
+                (int)unsignedValue(history[k], at + ".history[" + std::to_string(k) + "]", 65535));
+        for (const DemoAccount& other : out.accounts)
+            if (other.account == account.account) throw Failure(at, "account \"" + account.account + "\" twice");
+        out.accounts.push_back(account);
+    }
+    if (a.isMember("update_info")) {
+        const std::string at = where + ".update_info";
+        const Json::Value& u = a["update_info"];
+        if (!u.isObject()) throw Failure(at, "expected an object {\"type\", \"version\", \"url\"}");
+        checkKeys(u, at, {"type", "version", "url", "comment"});
+        if (u.isMember("type")) out.updateType = textValue(u["type"], at + ".type");
+        if (u.isMember("version")) out.updateVersion = textValue(u["version"], at + ".version");
+        if (u.isMember("url")) out.updateUrl = textValue(u["url"], at + ".url");
+    }
+    const Json::Value& files = a["files"];
+    if (!files.isNull() && !files.isArray()) throw Failure(where + ".files", "expected a list of files");
+    for (Json::ArrayIndex i = 0; i < files.size(); ++i) {
+        const std::string at = where + ".files[" + std::to_string(i) + "]";
+        const Json::Value& f = files[i];
+        if (!f.isObject()) throw Failure(at, "expected an object");
+        checkKeys(f, at, {"path", "text", "hex", "comment"});
+        if (!f.isMember("path")) throw Failure(at, "missing \"path\"");
+        if (f.isMember("text") == f.isMember("hex")) throw Failure(at, "give one of \"text\" and \"hex\"");
+        DemoFile file;
+        file.path = textValue(f["path"], at + ".path");
+        if (file.path.empty() || file.path[0] == '/' || file.path.find('?') != std::string::npos)
+            throw Failure(at + ".path", "expected a path without a leading \"/\" or a query");
+        if (f.isMember("text")) file.body = textValue(f["text"], at + ".text");
+        else {
+            Bytes bytes = hexValue(f["hex"], at + ".hex");
+            file.body.assign(bytes.begin(), bytes.end());
+        }
+        for (const DemoFile& other : out.files)
+            if (other.path == file.path) throw Failure(at, "path \"" + file.path + "\" twice");
+        out.files.push_back(file);
+    }
+    return out;
+}
+
 }  // namespace
 
 bool ParseHex(const std::string& text, Bytes& out)
@@ -166,9 +259,10 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
     }
     try {
         if (!root.isObject()) throw Failure("top level", "expected an object {\"requests\": [...]}");
-        checkKeys(root, "top level", {"heartbeat", "requests", "comment"});
+        checkKeys(root, "top level", {"heartbeat", "requests", "account", "comment"});
         bool heartbeat = true;
-        if (root.isMember("heartbeat")) {
+        const bool heartbeatGiven = root.isMember("heartbeat");
+        if (heartbeatGiven) {
             if (!root["heartbeat"].isBool()) throw Failure("heartbeat", "expected true or false");
             heartbeat = root["heartbeat"].asBool();
         }
@@ -199,13 +293,37 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
             }
             rules.push_back(rule);
         }
+        AccountScenario account;
+        if (root.isMember("account")) account = accountValue(root["account"]);
         m_heartbeat = heartbeat;
+        m_heartbeatGiven = heartbeatGiven;
         m_rules.swap(rules);
+        m_account = account;
     } catch (const Failure& failure) {
         error = name + ": " + failure.what();
         return false;
     }
     return true;
+}
+
+void Scenario::overlay(const Scenario& later)
+{
+    if (later.m_heartbeatGiven) {
+        m_heartbeat = later.m_heartbeat;
+        m_heartbeatGiven = true;
+    }
+    for (const Rule& rule : later.m_rules) {
+        bool replaced = false;
+        for (Rule& mine : m_rules) {
+            if (mine.request == rule.request && mine.matchPayload == rule.matchPayload && mine.payload == rule.payload) {
+                mine = rule;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) m_rules.push_back(rule);
+    }
+    if (later.m_account.present) m_account = later.m_account;
 }
 
 const Rule* Scenario::find(unsigned short request, const Bytes& payload) const

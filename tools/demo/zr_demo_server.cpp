@@ -1,22 +1,31 @@
-// zr_demo_server: a game server for running the client without the real one.
-// Listens on 127.0.0.1, answers each request from a scenario file, answers the
-// heartbeat with its own clock, and can record every frame it receives.
+// zr_demo_server: a game server and an account server for running the client
+// without the real ones. Listens on 127.0.0.1, answers each request from a
+// scenario file, answers the heartbeat with its own clock, and can record
+// every frame it receives. When the scenario has an "account" part it also
+// serves the account server's HTTP requests (AccountPeer.h).
 //
-//   zr_demo_server --scenario FILE [--port N] [--record FILE]
+//   zr_demo_server --scenario FILE [--scenario FILE ...] [--port N] [--http-port N] [--record FILE]
 //
-// Prints the port it listens on (useful with --port 0) on one line, then
-// serves until SIGINT or SIGTERM. Format of the scenario: README.md.
+// Prints the port it listens on (useful with --port 0) on one line, then the
+// account server's port on a second line when there is one, then serves until
+// SIGINT or SIGTERM. Format of the scenario: README.md. A later --scenario
+// overlays the ones before it (its answers take their place).
 
+#include "AccountPeer.h"
 #include "GamePeer.h"
+#include "HttpPeer.h"
 #include "Scenario.h"
+#include "ZR_Settings.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <pthread.h>
 #include <string>
 #include <sys/time.h>
+#include <vector>
 
 namespace {
 
@@ -25,7 +34,7 @@ const unsigned short kHeartbeatReply = 10014;
 
 void usage()
 {
-    fprintf(stderr, "usage: zr_demo_server --scenario FILE [--port N] [--record FILE]\n");
+    fprintf(stderr, "usage: zr_demo_server --scenario FILE [--scenario FILE ...] [--port N] [--http-port N] [--record FILE]\n");
 }
 
 bool parsePort(const std::string& text, unsigned short& port)
@@ -103,8 +112,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    std::string scenarioPath, recordPath;
-    unsigned short port = 0;
+    std::vector<std::string> scenarioPaths;
+    std::string recordPath;
+    unsigned short port = 0, httpPort = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -112,10 +122,10 @@ int main(int argc, char** argv)
             return 2;
         }
         const std::string value = argv[++i];
-        if (arg == "--scenario") scenarioPath = value;
+        if (arg == "--scenario") scenarioPaths.push_back(value);
         else if (arg == "--record") recordPath = value;
-        else if (arg == "--port") {
-            if (!parsePort(value, port)) {
+        else if (arg == "--port" || arg == "--http-port") {
+            if (!parsePort(value, arg == "--port" ? port : httpPort)) {
                 fprintf(stderr, "zr_demo_server: bad port \"%s\" (0 to 65535)\n", value.c_str());
                 return 2;
             }
@@ -124,16 +134,21 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (scenarioPath.empty()) {
+    if (scenarioPaths.empty()) {
         usage();
         return 2;
     }
 
     zrdemo::Scenario scenario;
     std::string error;
-    if (!scenario.load(scenarioPath, error)) {
-        fprintf(stderr, "%s\n", error.c_str());
-        return 1;
+    for (size_t i = 0; i < scenarioPaths.size(); ++i) {
+        zrdemo::Scenario part;
+        if (!part.load(scenarioPaths[i], error)) {
+            fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        if (i == 0) scenario = part;
+        else scenario.overlay(part);
     }
     FILE* record = nullptr;
     if (!recordPath.empty()) {
@@ -161,10 +176,27 @@ int main(int argc, char** argv)
             fprintf(stderr, "zr_demo_server: cannot listen on 127.0.0.1 port %u\n", (unsigned)port);
             status = 1;
         } else {
-            printf("%d\n", peer.port());
-            fflush(stdout);
-            int sig = 0;
-            sigwait(&quit, &sig);
+            std::unique_ptr<zrdemo::AccountPeer> account;
+            std::unique_ptr<zrpeer::HttpPeer> http;
+            if (scenario.account().present) {
+                ZR_Settings* settings = ZR_Settings::getInstance();
+                account.reset(new zrdemo::AccountPeer(scenario.account(), settings->getString("account.password_salt"),
+                                                      settings->getString("account.loginkey_salt"), peer.port()));
+                http.reset(new zrpeer::HttpPeer(httpPort));
+                zrdemo::AccountPeer* handler = account.get();
+                http->setHandler([handler](const zrpeer::HttpRequest& r) { return handler->handle(r); });
+            }
+            if (http && !http->isListening()) {
+                fprintf(stderr, "zr_demo_server: cannot listen on 127.0.0.1 port %u for HTTP\n", (unsigned)httpPort);
+                status = 1;
+            } else {
+                printf("%d\n", peer.port());
+                if (http) printf("%d\n", http->port());
+                fflush(stdout);
+                int sig = 0;
+                sigwait(&quit, &sig);
+            }
+            if (http) http->stop();
         }
     }
     if (record) fclose(record);

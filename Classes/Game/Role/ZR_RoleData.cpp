@@ -4,6 +4,9 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 
+#include "cocoa/CCArray.h"
+#include "platform/CCCommon.h"
+
 USING_NS_CC_EXT;
 
 namespace {
@@ -33,6 +36,20 @@ void ZR_RoleData::destroyInstance()
 
 ZR_RoleData::ZR_RoleData()
     : m_Level(0)
+    , m_UID(0)
+    , m_Energy(0)
+    , m_NextEnergyTime(0)
+    , m_DiscoveryTimes(0)
+    , m_NextDscvTime(0)
+    , m_EnergyMax(0)
+    , m_DiscoveryTimesMax(0)
+    , m_CurPayID(0)
+    , m_isPushNightMute(false)
+    , m_RoleHulaoLimit(0)
+    , m_RoleNanMLimit(0)
+    , m_pPayArray(nullptr)
+    , m_bIsInputInviteCode(false)
+    , m_WillShowLayer(kSceneTipNone)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kRoleDataReplies)
@@ -46,6 +63,44 @@ ZR_RoleData::~ZR_RoleData()
         for (unsigned short id : kRoleDataReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
+    if (m_pPayArray) m_pPayArray->release();
+}
+
+void ZR_RoleData::setPayArray(cocos2d::CCArray* offers)
+{
+    if (offers) offers->retain();
+    if (m_pPayArray) m_pPayArray->release();
+    m_pPayArray = offers;
+}
+
+bool ZR_RoleData::cs_role_pay_ios(const char* receipt, const char* text)
+{
+    std::string receiptText = receipt ? receipt : "";
+    std::string second = text ? text : "";
+    char* mac = SocketClient::getMacAddress();
+    std::string macText = mac ? mac : "";
+    delete[] mac;
+    // A frame holds at most 65535 bytes; a receipt that cannot fit is not sent
+    // cut short.
+    size_t total = 2 + 1 + 2 + (2 + receiptText.size()) + 4 + (2 + second.size()) + (2 + macText.size());
+    if (total > 65535) {
+        cocos2d::CCLog("zr_log_ store receipt of %u bytes does not fit a frame", (unsigned)receiptText.size());
+        return true;
+    }
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(10190);
+    data->Write(receiptText.data(), (unsigned int)receiptText.size());
+    data->WriteUINT32(1001);
+    data->Write(second.data(), (unsigned int)second.size());
+    data->Write(macText.data(), (unsigned int)macText.size());
+    data->WriteEnd();
+    request->setTag(10191);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+    return true;
 }
 
 unsigned short ZR_RoleData::getLevel()

@@ -15,10 +15,11 @@
 #include "AdvertisingId.h"
 #include "ApplicationBadge.h"
 #include "SocketClient.h"
-#include "SystemVersion.h"
+#include "SystemApp.h"
 #include "ZR_Settings.h"
 #include "Game/Startup/AppDelegate.h"
 #include "Game/Startup/DeviceHelper.h"
+#include "QDSDK/ZR_QDManager.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
 
@@ -98,7 +99,8 @@ AppController::~AppController()
         m_pPlayer->cancel();
         m_pPlayer->release();
     }
-    if (ChannelSdk::sharedInstance()->delegate() == this) ChannelSdk::sharedInstance()->setDelegate(nullptr);
+    if (ChannelSdk::shared()->delegate() == this) ChannelSdk::shared()->setDelegate(nullptr);
+    AlertViews::shared()->forgetDelegate(this);
     if (s_pController == this) s_pController = nullptr;
 }
 
@@ -135,18 +137,24 @@ void AppController::checkWiFiQD()
         startEngine();
         return;
     }
-    showAlert(new AlertView("", kNetworkMessage, this, {kRetry, kCancel}, kNetworkAlertTag));
+    showAlert("", kNetworkMessage, {kRetry, kCancel}, this, kNetworkAlertTag);
 }
 
-void AppController::showAlert(AlertView* alert)
+void AppController::showAlert(const std::string& title, const std::string& message,
+                              const std::vector<std::string>& buttons, AlertViewDelegate* delegate, int tag)
 {
-    m_alerts.emplace_back(alert);
-    alert->show();
+    AlertView alert;
+    alert.title = title;
+    alert.message = message;
+    alert.buttons = buttons;
+    alert.delegate = delegate;
+    alert.tag = tag;
+    AlertViews::shared()->show(alert);
 }
 
-void AppController::alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex)
+void AppController::alertViewClickedButtonAtIndex(const AlertView& alert, int buttonIndex)
 {
-    if (!alert || alert->tag() != kNetworkAlertTag) return;
+    if (alert.tag != kNetworkAlertTag) return;
     if (buttonIndex == 0) {
         checkWiFiQD();
         return;
@@ -158,16 +166,22 @@ void AppController::alertViewClickedButtonAtIndex(AlertView* alert, int buttonIn
 void AppController::configureChannelSdk()
 {
     ZR_Settings* settings = ZR_Settings::getInstance();
-    ChannelSdk* sdk = ChannelSdk::sharedInstance();
-    sdk->setAppIdAndKey(settings->getString("channel.app_id"), settings->getString("channel.app_key"));
-    sdk->setLogEnabled(false);
-    sdk->setRechargeAmount(10);
-    sdk->setLongComet(true);
-    sdk->setReturnToLoginViewAfterLogout(false);
-    sdk->setRechargeEnabled(true);
-    sdk->setRechargeClosedText("关闭充值提示语");
-    sdk->setOrientations(true, true, false, false);
-    sdk->checkGameUpdate();
+    ChannelSdk::Config config;
+    config.appId = settings->getString("channel.app_id");
+    config.appKey = settings->getString("channel.app_key");
+    config.logOutput = false;
+    config.rechargeAmount = 10;
+    config.longComet = true;
+    config.loginViewAfterLogout = false;
+    config.rechargeOpen = true;
+    config.rechargeClosedText = "关闭充值提示语";
+    config.portrait = true;
+    config.portraitUpsideDown = true;
+    config.landscapeLeft = false;
+    config.landscapeRight = false;
+    ChannelSdk* sdk = ChannelSdk::shared();
+    sdk->configure(config);
+    sdk->startUpdateCheck();
     sdk->setDelegate(this);
 }
 
@@ -180,9 +194,10 @@ void AppController::startEngine()
 std::string AppController::activationPingURL()
 {
     std::string mac, idfa;
-    if (SystemVersion::atLeast(7, 0)) {
+    if (SystemApp::shared()->systemMajorVersion() >= 7) {
         mac = "0";
-        idfa = AdvertisingId::isTrackingEnabled() ? AdvertisingId::identifier() : "1";
+        AdvertisingId* advertising = AdvertisingId::shared();
+        idfa = advertising->isTrackingEnabled() ? advertising->uuidString() : "1";
     } else {
         char* address = SocketClient::getMacAddress();
         mac = address ? address : "";
@@ -232,7 +247,7 @@ bool AppController::handleOpenURL(const std::string& url)
     std::string scheme = schemeOf(url);
     std::string channel = ZR_Settings::getInstance()->getString("channel.url_scheme");
     if (!scheme.empty() && !channel.empty() && sameScheme(scheme, channel))
-        return ChannelSdk::sharedInstance()->handlePaymentResultURL(url);
+        return ChannelSdk::shared()->handlePaymentResultURL(url);
     std::string weChat = weChatAppId();
     if (!scheme.empty() && !weChat.empty() && sameScheme(scheme, weChat) && s_weChat) return s_weChat->handleOpenURL(url);
     return false;
@@ -298,7 +313,7 @@ void AppController::didReceiveRemoteNotification(const std::string& payload)
     std::string text;
     if (Json::parseFromStream(builder, in, &root, &errors) && root.isObject() && root["alert"].isString())
         text = root["alert"].asString();
-    showAlert(new AlertView("通知", text, nullptr, {kCancel}));
+    showAlert("通知", text, {kCancel}, nullptr, 0);
 }
 
 void AppController::didReceiveLocalNotification()
@@ -323,10 +338,10 @@ void AppController::videoPlayerDidFinish(VideoPlayerView*)
 
 void AppController::channelSdkDidLogin(const std::string& token)
 {
-    // The channel bridge has no login hand-over yet: the token is not kept.
-    (void)token;
+    ZR_QDManager::getInstance()->login(token.c_str());
 }
 
 void AppController::channelSdkDidLogOff()
 {
+    ZR_QDManager::getInstance()->logout();
 }

@@ -2,7 +2,6 @@
 #define __APP_CONTROLLER_H__
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,9 +61,10 @@ public:
     // Starts the engine when the network is reachable, else asks to retry.
     void checkWiFiQD();
 
-    virtual void alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex);
+    virtual void alertViewClickedButtonAtIndex(const AlertView& alert, int buttonIndex);
     virtual void videoPlayerDidStart(VideoPlayerView* player) { (void)player; }
     virtual void videoPlayerDidFinish(VideoPlayerView* player);
+    // Passed on to the channel bridge (ZR_QDManager): its login hand-over and its log-off.
     virtual void channelSdkDidLogin(const std::string& token);
     virtual void channelSdkDidLogOff();
 
@@ -92,13 +92,13 @@ private:
     void registerWeChat();
     // The WeChat application id of the channel kind; "" for kinds without WeChat.
     static std::string weChatAppId();
-    void showAlert(AlertView* alert);
+    void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                   AlertViewDelegate* delegate, int tag);
 
     bool m_nIsPlauy;
     bool m_bTerminated;
     int m_iEngineStarts;
     VideoPlayerView* m_pPlayer;
-    std::vector<std::unique_ptr<AlertView> > m_alerts;
     std::function<void()> m_engineStarter;
 };
 

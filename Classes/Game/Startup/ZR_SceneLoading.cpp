@@ -15,7 +15,6 @@
 #include "SocketResponse.h"
 #include "ZR_GameInfo.h"
 
-#include "DeviceHelper.h"
 #include "ZR_LoginNotice.h"
 #include "ZR_NotificationManager.h"
 #include "ZR_PublicNoticeData.h"
@@ -44,6 +43,7 @@
 #include "Game/GuildWar/ZR_UnionWarDataManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Login/ZR_SceneLoginBackground.h"
+#include "Game/Login/ZR_LoginMessages.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Mining/ZR_MiningDataManager.h"
 #include "Game/Raid/ZR_EventManager.h"
@@ -70,10 +70,8 @@ USING_NS_CC_EXT;
 
 namespace {
 
-const unsigned short kLoginRequest = 10001;
-const unsigned short kLoginReply = 10002;
-const unsigned short kVersionRequest = 12301;
-const unsigned short kVersionReply = 12302;
+const unsigned short kLoginReply = ZR_LoginMessages::kAccountLoginReply;
+const unsigned short kVersionReply = ZR_LoginMessages::kVersionReply;
 const unsigned short kDailyListReply = 11002;
 
 // Registered by initData, in this order; 11002 follows later.
@@ -100,11 +98,6 @@ bool isIn(const unsigned short* ids, size_t n, unsigned short id)
         if (ids[i] == id)
             return true;
     return false;
-}
-
-void writeText(SerBuffer* data, const std::string& text)
-{
-    data->Write(text.data(), (unsigned int)text.size());
 }
 
 }  // namespace
@@ -300,58 +293,27 @@ void ZR_SceneLoading::cs_version()
 {
     ZR_Message::sharedZR_Message()->showMessage("登录中...", 15.0f);
     CCLog("cs_version");
-    const char* version = DeviceHelper::getVervion();
-    std::string text = version ? version : "";
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(kVersionRequest);
-    writeText(data, text);
-    data->WriteEnd();
-    request->setTag(kVersionReply);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    ZR_LoginMessages::sendVersion();
 }
 
 void ZR_SceneLoading::cs_account_login()
 {
-    ZR_ServerList* list = ZR_ServerList::getInstance();
-    char* mac = SocketClient::getMacAddress();
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(kLoginRequest);
-    data->WriteUINT32((unsigned int)strtoul(list->getAccid().c_str(), NULL, 10));
-    data->WriteUINT32((unsigned int)list->getTimeStamp());
-    writeText(data, list->getAccName());
-    writeText(data, list->getServerKey());
-    writeText(data, mac ? std::string(mac) : std::string());
-    data->WriteUINT16(ZR_ServerList::m_nSelectServerid);
-    data->WriteEnd();
-    request->setTag(kLoginReply);
-    SocketClient::getInstance()->Send(request);
-    request->release();
-    delete[] mac;
+    ZR_LoginMessages::sendAccountLogin();
 }
 
 void ZR_SceneLoading::sc_account_login(SerBuffer* buffer)
 {
     if (m_bNeedUpdate)
         return;
-    unsigned short result = 0;
-    buffer->ReadUINT16(&result);
+    ZR_AccountLoginReply reply;
+    ZR_LoginMessages::readAccountLoginReply(buffer, reply);
     const char* text = NULL;
-    switch (result)
+    switch (reply.result)
     {
     case 1:
-    {
-        unsigned char roleExists = 0;
-        if (buffer->ReadUINT8(&roleExists) && roleExists == 1)
+        if (reply.hasRoleState && reply.roleState == 1)
             initData();
         return;
-    }
     case 2: text = "key错误请重试."; break;
     case 3: text = "key超时请重试."; break;
     case 4: text = "帐号被封禁."; break;
@@ -378,7 +340,7 @@ void ZR_SceneLoading::onServerMsgRecv(CCNode*, void* data)
         sc_account_login(buffer);
     } else if (id == kVersionReply) {
         unsigned char answer = 0;
-        buffer->ReadUINT8(&answer);
+        ZR_LoginMessages::readVersionReply(buffer, answer);
         if (answer == 1) {
             cs_account_login();
         } else if (answer == 2) {

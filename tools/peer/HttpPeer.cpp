@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.h"
+#include "HttpPeer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace zr_test {
+namespace zrpeer {
 
 namespace {
 
@@ -61,7 +61,7 @@ const char* reasonPhrase(int status)
 
 } // namespace
 
-std::string LoopbackHttpRequest::header(const std::string& name) const
+std::string HttpRequest::header(const std::string& name) const
 {
     std::string key = lower(name);
     for (size_t i = 0; i < headers.size(); ++i)
@@ -70,7 +70,7 @@ std::string LoopbackHttpRequest::header(const std::string& name) const
     return std::string();
 }
 
-LoopbackHttpServer::LoopbackHttpServer()
+HttpPeer::HttpPeer(unsigned short port)
     : m_listenFd(-1)
     , m_port(0)
     , m_stopping(false)
@@ -78,11 +78,15 @@ LoopbackHttpServer::LoopbackHttpServer()
     int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return;
+    if (port != 0) {
+        int on = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    }
     sockaddr_in addr;
     memset(&addr, 0, sizeof(addr));
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
+    addr.sin_port = htons(port);
     socklen_t len = sizeof(addr);
     if (bind(fd, (sockaddr*)&addr, sizeof(addr)) != 0 || listen(fd, 16) != 0
         || getsockname(fd, (sockaddr*)&addr, &len) != 0) {
@@ -91,44 +95,44 @@ LoopbackHttpServer::LoopbackHttpServer()
     }
     m_listenFd = fd;
     m_port = ntohs(addr.sin_port);
-    m_acceptThread = std::thread(&LoopbackHttpServer::acceptLoop, this);
+    m_acceptThread = std::thread(&HttpPeer::acceptLoop, this);
 }
 
-LoopbackHttpServer::~LoopbackHttpServer()
+HttpPeer::~HttpPeer()
 {
     stop();
 }
 
-std::string LoopbackHttpServer::url(const std::string& path) const
+std::string HttpPeer::url(const std::string& path) const
 {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
 }
 
-void LoopbackHttpServer::setReply(const std::string& path, const LoopbackHttpReply& reply)
+void HttpPeer::setReply(const std::string& path, const HttpReply& reply)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_replies[path] = reply;
 }
 
-void LoopbackHttpServer::setHandler(Handler handler)
+void HttpPeer::setHandler(Handler handler)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_handler = handler;
 }
 
-std::vector<LoopbackHttpRequest> LoopbackHttpServer::requests() const
+std::vector<HttpRequest> HttpPeer::requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
 }
 
-size_t LoopbackHttpServer::requestCount() const
+size_t HttpPeer::requestCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests.size();
 }
 
-void LoopbackHttpServer::stop()
+void HttpPeer::stop()
 {
     if (m_stopping.exchange(true))
         return;
@@ -153,7 +157,7 @@ void LoopbackHttpServer::stop()
     }
 }
 
-void LoopbackHttpServer::acceptLoop()
+void HttpPeer::acceptLoop()
 {
     while (!m_stopping) {
         pollfd p;
@@ -172,17 +176,17 @@ void LoopbackHttpServer::acceptLoop()
             break;
         }
         m_openFds.push_back(fd);
-        m_connections.push_back(std::thread(&LoopbackHttpServer::serve, this, fd));
+        m_connections.push_back(std::thread(&HttpPeer::serve, this, fd));
     }
 }
 
-bool LoopbackHttpServer::sleepUnlessStopped(int ms)
+bool HttpPeer::sleepUnlessStopped(int ms)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     return !m_stopSignal.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stopping.load(); });
 }
 
-LoopbackHttpReply LoopbackHttpServer::replyFor(const LoopbackHttpRequest& request)
+HttpReply HttpPeer::replyFor(const HttpRequest& request)
 {
     Handler handler;
     {
@@ -190,16 +194,16 @@ LoopbackHttpReply LoopbackHttpServer::replyFor(const LoopbackHttpRequest& reques
         m_requests.push_back(request);
         handler = m_handler;
         if (!handler) {
-            std::map<std::string, LoopbackHttpReply>::const_iterator it = m_replies.find(request.path);
+            std::map<std::string, HttpReply>::const_iterator it = m_replies.find(request.path);
             if (it != m_replies.end())
                 return it->second;
-            return LoopbackHttpReply(404, "not found");
+            return HttpReply(404, "not found");
         }
     }
     return handler(request);
 }
 
-void LoopbackHttpServer::serve(int fd)
+void HttpPeer::serve(int fd)
 {
     std::string buffer;
     char chunk[4096];
@@ -213,7 +217,7 @@ void LoopbackHttpServer::serve(int fd)
             buffer.append(chunk, (size_t)n);
     }
 
-    LoopbackHttpRequest request;
+    HttpRequest request;
     if (ok) {
         std::string head = buffer.substr(0, headerEnd);
         size_t lineEnd = head.find("\r\n");
@@ -259,7 +263,7 @@ void LoopbackHttpServer::serve(int fd)
     }
 
     if (ok) {
-        LoopbackHttpReply reply = replyFor(request);
+        HttpReply reply = replyFor(request);
         if (reply.delayMs > 0 && !sleepUnlessStopped(reply.delayMs))
             reply.closeWithoutReply = true;
         if (!reply.closeWithoutReply) {
@@ -286,4 +290,4 @@ void LoopbackHttpServer::serve(int fd)
     close(fd);
 }
 
-} // namespace zr_test
+} // namespace zrpeer
