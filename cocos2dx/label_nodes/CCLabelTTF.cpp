@@ -1,5 +1,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "textures/CCTexture2D.h"
+#include "renderer/CCRendererUtils.h"
 #include "platform/CCFileUtils.h"
 #include <cstdio>
 
@@ -276,14 +277,17 @@ bool CCLabelTTF::updateTexture()
 {
     std::vector<unsigned char> coverage;
     int w = 0, h = 0;
-    CCTextMeasure::renderString(m_string.c_str(), getFontName(), m_fFontSize, m_tDimensions,
+    // Drawn in pixels (points times the content scale), shown at the size in points.
+    const float scale = ccRendererContentScale();
+    CCTextMeasure::renderString(m_string.c_str(), getFontName(), m_fFontSize * scale,
+                                CCSizeMake(m_tDimensions.width * scale, m_tDimensions.height * scale),
                                 m_hAlignment, m_vAlignment, &coverage, &w, &h);
     CCTexture2D* tex = new CCTexture2D();
     bool ok;
     if (w > 0 && h > 0 && !coverage.empty()) {
         // Coverage as alpha of white glyphs (straight alpha): the sprite colour tints them.
         ok = tex->initWithData(&coverage[0], kCCTexture2DPixelFormat_A8, (unsigned int)w, (unsigned int)h,
-                               CCSizeMake((float)w, (float)h));
+                               CCSizeMake((float)w / scale, (float)h / scale));
     } else {
         // Nothing to draw: a blank texture and an empty rectangle.
         static const unsigned char blank[4] = {0, 0, 0, 0};
@@ -297,7 +301,7 @@ bool CCLabelTTF::updateTexture()
     this->setTexture(tex);
     tex->release();
     CCRect rect = CCRectZero;
-    rect.size = CCSizeMake((float)w, (float)h);
+    rect.size = CCSizeMake((float)w / scale, (float)h / scale);
     this->setTextureRect(rect);
     return true;
 }

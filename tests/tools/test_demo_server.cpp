@@ -492,3 +492,70 @@ TEST(DemoServer, ShippedScenarioLogsInAndAnswersTheBootstrap)
     ASSERT_EQ(9u, beat.size());
     EXPECT_EQ(10014u, (unsigned)((beat[3] << 8) | beat[4]));
 }
+
+TEST(DemoServer, LaterScenariosOverlayTheEarlierOnes)
+{
+    const std::string base = writeScenario("base.json", R"({"heartbeat": false, "requests": [
+        {"id": 1, "replies": [{"id": 2, "hex": "01"}]},
+        {"id": 1, "payload": "07", "replies": [{"id": 2, "hex": "07"}]},
+        {"id": 3, "replies": [{"id": 4}]}]})");
+    const std::string over = writeScenario("over.json", R"({"requests": [
+        {"id": 1, "replies": [{"id": 2, "hex": "02"}]},
+        {"id": 5, "replies": [{"id": 6}]}]})");
+    Started s({"--scenario", base, "--scenario", over});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(1));
+    EXPECT_EQ("00 06 00 00 02 02", zrtest::ToHex(c.readFrame())) << "replaced";
+    c.send(frame(1, zrtest::HexBytes("07")));
+    EXPECT_EQ("00 06 00 00 02 07", zrtest::ToHex(c.readFrame())) << "the payload rule stays";
+    c.send(frame(3));
+    EXPECT_EQ("00 05 00 00 04", zrtest::ToHex(c.readFrame())) << "kept";
+    c.send(frame(5));
+    EXPECT_EQ("00 05 00 00 06", zrtest::ToHex(c.readFrame())) << "added";
+    // The overlay gives no heartbeat setting: the base's "false" holds.
+    c.send(frame(10013));
+    c.send(frame(3));
+    EXPECT_EQ("00 05 00 00 04", zrtest::ToHex(c.readFrame()));
+    EXPECT_EQ(0, s.server.finish());
+
+    // A faulty overlay is refused with its name, and nothing is listened on.
+    DemoServer bad({"--scenario", base, "--scenario", writeScenario("badover.json", R"({"requests": [{"id": -1}]})")});
+    EXPECT_EQ(0, bad.readPort(2000));
+    EXPECT_EQ(1, bad.finish(0));
+    EXPECT_NE(std::string::npos, bad.errors().find("badover.json")) << bad.errors();
+}
+
+TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
+{
+    std::string overlay = ZR_DEMO_SCENARIO;
+    overlay = overlay.substr(0, overlay.rfind('/') + 1) + "newrole.json";
+    Started s({"--scenario", ZR_DEMO_SCENARIO, "--scenario", overlay});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+
+    c.send(frame(12301, zrtest::HexBytes("00 05 31 2E 30 2E 30")));
+    EXPECT_EQ("00 06 00 30 0E 01", zrtest::ToHex(c.readFrame()));
+    // Accepted, no role yet, no first general, the plain layout.
+    c.send(frame(10001, zrtest::HexBytes("00 00 00 7B 00 01 51 80 00 03 61 62 63 00 01 6B 00 0C "
+                                         "61 31 62 32 63 33 64 34 65 35 66 36 00 07")));
+    EXPECT_EQ("00 0A 00 27 12 00 01 00 00 00", zrtest::ToHex(c.readFrame()));
+
+    // The demo fight: result 1, then a whole fight record, reward and star score.
+    c.send(frame(10184, zrtest::HexBytes("01")));
+    Bytes fight = c.readFrame();
+    ASSERT_GE(fight.size(), 6u);
+    EXPECT_EQ(10185u, (unsigned)((fight[3] << 8) | fight[4]));
+    EXPECT_EQ(1, fight[5]);
+    EXPECT_EQ(3, fight.back()) << "the star score ends the reply";
+
+    c.send(frame(10003, zrtest::HexBytes("00 06 E6 9D 8E E7 99 BD 02")));
+    EXPECT_EQ("00 06 00 27 14 01", zrtest::ToHex(c.readFrame()));
+    c.send(frame(10182, zrtest::HexBytes("27 11")));
+    EXPECT_EQ("00 06 00 27 C7 01", zrtest::ToHex(c.readFrame()));
+    // The bootstrap is answered as for an existing role.
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    ASSERT_GE(role.size(), 5u);
+    EXPECT_EQ(10102u, (unsigned)((role[3] << 8) | role[4]));
+}

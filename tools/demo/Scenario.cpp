@@ -261,7 +261,8 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
         if (!root.isObject()) throw Failure("top level", "expected an object {\"requests\": [...]}");
         checkKeys(root, "top level", {"heartbeat", "requests", "account", "comment"});
         bool heartbeat = true;
-        if (root.isMember("heartbeat")) {
+        const bool heartbeatGiven = root.isMember("heartbeat");
+        if (heartbeatGiven) {
             if (!root["heartbeat"].isBool()) throw Failure("heartbeat", "expected true or false");
             heartbeat = root["heartbeat"].asBool();
         }
@@ -295,6 +296,7 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
         AccountScenario account;
         if (root.isMember("account")) account = accountValue(root["account"]);
         m_heartbeat = heartbeat;
+        m_heartbeatGiven = heartbeatGiven;
         m_rules.swap(rules);
         m_account = account;
     } catch (const Failure& failure) {
@@ -302,6 +304,26 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
         return false;
     }
     return true;
+}
+
+void Scenario::overlay(const Scenario& later)
+{
+    if (later.m_heartbeatGiven) {
+        m_heartbeat = later.m_heartbeat;
+        m_heartbeatGiven = true;
+    }
+    for (const Rule& rule : later.m_rules) {
+        bool replaced = false;
+        for (Rule& mine : m_rules) {
+            if (mine.request == rule.request && mine.matchPayload == rule.matchPayload && mine.payload == rule.payload) {
+                mine = rule;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) m_rules.push_back(rule);
+    }
+    if (later.m_account.present) m_account = later.m_account;
 }
 
 const Rule* Scenario::find(unsigned short request, const Bytes& payload) const

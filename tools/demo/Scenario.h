@@ -67,12 +67,18 @@ public:
     // else the one for any payload; null when none.
     const Rule* find(unsigned short request, const Bytes& payload) const;
 
+    // Takes the rules of `later` over this one's: a rule for the same request
+    // and payload (or both for any payload) replaces this one's, the others
+    // are added; its heartbeat setting applies when it gives one.
+    void overlay(const Scenario& later);
+
     bool heartbeat() const { return m_heartbeat; }
     const std::vector<Rule>& rules() const { return m_rules; }
     const AccountScenario& account() const { return m_account; }
 
 private:
     bool m_heartbeat = true;
+    bool m_heartbeatGiven = false;
     std::vector<Rule> m_rules;
     AccountScenario m_account;
 };

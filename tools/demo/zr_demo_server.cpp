@@ -4,11 +4,12 @@
 // every frame it receives. When the scenario has an "account" part it also
 // serves the account server's HTTP requests (AccountPeer.h).
 //
-//   zr_demo_server --scenario FILE [--port N] [--http-port N] [--record FILE]
+//   zr_demo_server --scenario FILE [--scenario FILE ...] [--port N] [--http-port N] [--record FILE]
 //
 // Prints the port it listens on (useful with --port 0) on one line, then the
 // account server's port on a second line when there is one, then serves until
-// SIGINT or SIGTERM. Format of the scenario: README.md.
+// SIGINT or SIGTERM. Format of the scenario: README.md. A later --scenario
+// overlays the ones before it (its answers take their place).
 
 #include "AccountPeer.h"
 #include "GamePeer.h"
@@ -24,6 +25,7 @@
 #include <pthread.h>
 #include <string>
 #include <sys/time.h>
+#include <vector>
 
 namespace {
 
@@ -32,7 +34,8 @@ const unsigned short kHeartbeatReply = 10014;
 
 void usage()
 {
-    fprintf(stderr, "usage: zr_demo_server --scenario FILE [--port N] [--http-port N] [--record FILE]\n");
+    fprintf(stderr,
+            "usage: zr_demo_server --scenario FILE [--scenario FILE ...] [--port N] [--http-port N] [--record FILE]\n");
 }
 
 bool parsePort(const std::string& text, unsigned short& port)
@@ -110,7 +113,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    std::string scenarioPath, recordPath;
+    std::vector<std::string> scenarioPaths;
+    std::string recordPath;
     unsigned short port = 0, httpPort = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -119,7 +123,7 @@ int main(int argc, char** argv)
             return 2;
         }
         const std::string value = argv[++i];
-        if (arg == "--scenario") scenarioPath = value;
+        if (arg == "--scenario") scenarioPaths.push_back(value);
         else if (arg == "--record") recordPath = value;
         else if (arg == "--port" || arg == "--http-port") {
             if (!parsePort(value, arg == "--port" ? port : httpPort)) {
@@ -131,16 +135,21 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (scenarioPath.empty()) {
+    if (scenarioPaths.empty()) {
         usage();
         return 2;
     }
 
     zrdemo::Scenario scenario;
     std::string error;
-    if (!scenario.load(scenarioPath, error)) {
-        fprintf(stderr, "%s\n", error.c_str());
-        return 1;
+    for (size_t i = 0; i < scenarioPaths.size(); ++i) {
+        zrdemo::Scenario part;
+        if (!part.load(scenarioPaths[i], error)) {
+            fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        if (i == 0) scenario = part;
+        else scenario.overlay(part);
     }
     FILE* record = nullptr;
     if (!recordPath.empty()) {

@@ -3,13 +3,18 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "SocketResponse.h"
 #include "ZR_MoneyEventEnergy.h"
+#include "ZR_MoneySignEmperor.h"
+#include "DeviceClock.h"
+#include "platform/CCCommon.h"
 
 USING_NS_CC_EXT;
 
 namespace {
 
-const unsigned short kReplies[] = {11902, 11944, 11946};
+const unsigned short kEnergyReply = 11944;
+const unsigned short kReplies[] = {11902, kEnergyReply, 11946};
 
 }  // namespace
 
@@ -33,9 +38,10 @@ void ZR_MoneyEevntManager::destroyInstance()
 }
 
 ZR_MoneyEevntManager::ZR_MoneyEevntManager()
+    : m_pSignEmperor(new ZR_MoneySignEmperor())
 {
-    for (ZR_MoneyEventEnergy*& energy : m_pEventEnergy)
-        energy = new ZR_MoneyEventEnergy();
+    for (int i = 0; i < kEnergyWindows; ++i)
+        m_pEnergy[i] = new ZR_MoneyEventEnergy();
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
         client->registerResponseObject(id, callfuncND_selector(ZR_MoneyEevntManager::onServerMsgRecv), this);
@@ -48,14 +54,14 @@ ZR_MoneyEevntManager::~ZR_MoneyEevntManager()
         for (unsigned short id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
-    for (ZR_MoneyEventEnergy* energy : m_pEventEnergy)
-        energy->release();
+    for (int i = 0; i < kEnergyWindows; ++i)
+        m_pEnergy[i]->release();
+    m_pSignEmperor->release();
 }
 
 ZR_MoneyEventEnergy* ZR_MoneyEevntManager::getEventEnergyByIndex(int index)
 {
-    if (index < 0 || index >= 3) return nullptr;
-    return m_pEventEnergy[index];
+    return index >= 0 && index < kEnergyWindows ? m_pEnergy[index] : nullptr;
 }
 
 void ZR_MoneyEevntManager::cs_activity_get_list()
@@ -93,11 +99,52 @@ void ZR_MoneyEevntManager::cs_activity_sign_emperor_info()
     data->WriteUINT16(11945);
     data->WriteEnd();
     request->setTag(11946);
-    SocketClient::getInstance()->Send(request);
+    SocketClient* client = SocketClient::getInstance();
+    client->Send(request);
     request->release();
+    m_pSignEmperor->setLastRequestTime((int)DeviceClock::now());
+    m_pSignEmperor->setLastRequestServerTime(client->getServerTime());
 }
 
-void ZR_MoneyEevntManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+void ZR_MoneyEevntManager::sc_activity_energy(SerBuffer* buffer)
 {
-    // The replies are not decoded yet.
+    unsigned short count = 0;
+    if (!buffer || !buffer->ReadUINT16(&count))
+        return;
+    for (int i = 0; i < (int)count && i < kEnergyWindows; ++i)
+    {
+        unsigned char id = 0, energy = 0, isGet = 0, multiple = 0;
+        unsigned int start = 0, end = 0;
+        // A window that ends early is dropped whole, and so are the ones after it.
+        if (!buffer->ReadUINT8(&id) || !buffer->ReadUINT32(&start) || !buffer->ReadUINT32(&end)
+            || !buffer->ReadUINT8(&energy) || !buffer->ReadUINT8(&isGet) || !buffer->ReadUINT8(&multiple))
+        {
+            cocos2d::CCLog("ZR_MoneyEevntManager: energy window %d ends early, dropped", i);
+            return;
+        }
+        ZR_MoneyEventEnergy* window = m_pEnergy[i];
+        window->setID(id);
+        window->setStartTime((int)start);
+        window->setEnTime((int)end);
+        window->setEnergy(energy);
+        window->setIsGet(isGet);
+        window->setMultiple(multiple);
+    }
+}
+
+void ZR_MoneyEevntManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
+{
+    SocketResponse* response = (SocketResponse*)data;
+    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
+    if (!buffer)
+        return;
+    unsigned short id = 0;
+    buffer->Reset();
+    buffer->SkipUINT16();
+    buffer->SkipUINT8();
+    if (!buffer->ReadUINT16(&id))
+        return;
+    // The activity list and the audience state are not decoded yet.
+    if (id == kEnergyReply)
+        sc_activity_energy(buffer);
 }

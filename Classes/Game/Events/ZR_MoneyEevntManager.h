@@ -4,7 +4,9 @@
 #include "cocoa/CCObject.h"
 
 namespace cocos2d { class CCNode; }
+class SerBuffer;
 class ZR_MoneyEventEnergy;
+class ZR_MoneySignEmperor;
 
 // The events hall: activities, energy claims and the emperor sign-in.
 class ZR_MoneyEevntManager : public cocos2d::CCObject
@@ -19,12 +21,16 @@ public:
     void cs_activity_get_list();
     // Request 11943, answered by 11944.
     void cs_activity_energy();
-    // Request 11945, answered by 11946.
+    // Request 11945, answered by 11946; records the device and the server clock of the request.
     void cs_activity_sign_emperor_info();
 
-    // The energy-claim window of index 0-2 (made with the manager); null for
-    // any other index.
+    // Energy window 0, 1 or 2 (noon, afternoon, late night); null for another index.
     ZR_MoneyEventEnergy* getEventEnergyByIndex(int index);
+    // The emperor audience state.
+    ZR_MoneySignEmperor* getSignEmperor() { return m_pSignEmperor; }
+
+    // The energy windows 11944, read after its id.
+    void sc_activity_energy(SerBuffer* buffer);
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
@@ -33,7 +39,10 @@ protected:
     virtual ~ZR_MoneyEevntManager();
 
 private:
-    ZR_MoneyEventEnergy* m_pEventEnergy[3];
+    static const int kEnergyWindows = 3;
+    ZR_MoneyEventEnergy* m_pEnergy[kEnergyWindows];
+    ZR_MoneySignEmperor* m_pSignEmperor;
+
     static ZR_MoneyEevntManager* s_pInstance;
 };
 

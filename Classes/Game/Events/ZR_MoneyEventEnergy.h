@@ -3,26 +3,21 @@
 
 #include "cocoa/CCObject.h"
 
-// One energy-claim window of the events hall.
+// One daily window in which the role may claim free energy once: [start, end) in server seconds.
 class ZR_MoneyEventEnergy : public cocos2d::CCObject
 {
 public:
-    ZR_MoneyEventEnergy() : m_StartTime(0), m_EnTime(0), m_IsGet(0) {}
+    ZR_MoneyEventEnergy() : m_StartTime(0), m_EnTime(0), m_Energy(0), m_IsGet(0), m_Multiple(0), m_ID(-1) {}
 
-    // Window start, seconds since 1970 as the server sent it.
-    virtual int getStartTime() const { return m_StartTime; }
-    virtual void setStartTime(int t) { m_StartTime = t; }
-    // Window end, server seconds.
-    virtual unsigned int getEnTime() const { return m_EnTime; }
-    virtual void setEnTime(unsigned int t) { m_EnTime = t; }
-    // 0 while the window's energy is unclaimed.
-    virtual unsigned char getIsGet() const { return m_IsGet; }
-    virtual void setIsGet(unsigned char got) { m_IsGet = got; }
-
-private:
-    int m_StartTime;
-    unsigned int m_EnTime;
-    unsigned char m_IsGet;
+    CC_SYNTHESIZE(int, m_StartTime, StartTime);
+    CC_SYNTHESIZE(int, m_EnTime, EnTime);
+    // Energy given by one claim, before the multiple.
+    CC_SYNTHESIZE(unsigned char, m_Energy, Energy);
+    // 0 not claimed; 2 claimed by the client; other values come from the server.
+    CC_SYNTHESIZE(unsigned char, m_IsGet, IsGet);
+    CC_SYNTHESIZE(unsigned char, m_Multiple, Multiple);
+    // The server's id of the window, -1 until the first list.
+    CC_SYNTHESIZE(int, m_ID, ID);
 };
 
 #endif

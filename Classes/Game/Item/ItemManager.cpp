@@ -2,19 +2,28 @@
 
 #include <cstdlib>
 
+#include "DailyRewardValue.h"
 #include "ItemTemplete.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "SocketResponse.h"
 #include "ZR_XmlReader.h"
+#include "cocoa/CCArray.h"
+#include "platform/CCCommon.h"
 
+USING_NS_CC;
 USING_NS_CC_EXT;
 
 ItemManager* ItemManager::s_pItemManager = nullptr;
 
 namespace {
 
-const unsigned short kItemManagerReplies[] = {10602, 14028, 10605, 11002};
+const unsigned short kDailyListReply = 11002;
+const unsigned short kDailyFamilyPush = 11004;
+const unsigned short kItemManagerReplies[] = {10602, 14028, 10605, kDailyListReply, kDailyFamilyPush};
+// A daily state list has one entry per kind; more than this is not believed.
+const unsigned short kMaxDailyEntries = 64;
 
 // The attributes of an "Item" row, in the order they must stand.
 const char* const kItemColumns[] = {
@@ -64,6 +73,14 @@ void ItemManager::destroyInstance()
 }
 
 ItemManager::ItemManager()
+    : m_pDailyRewardArray(new CCArray())
+    , m_pDailyRewardTempleteArray(new CCArray())
+    , m_pLevelRewardTempleteArray(new CCArray())
+    , m_pTitleRewardTempleteArray(new CCArray())
+    , m_pGuildRewardTempleteArray(new CCArray())
+    , m_dailyGuildLv(0)
+    , m_dailyGuildState(0)
+    , m_GetDailyType(0)
 {
     initItemTemplete("xml/item/item.xml");
     SocketClient* client = SocketClient::getInstance();
@@ -81,6 +98,11 @@ ItemManager::~ItemManager()
     for (std::map<unsigned short, ItemTemplete*>::iterator it = m_templetes.begin(); it != m_templetes.end(); ++it)
         it->second->release();
     m_templetes.clear();
+    CC_SAFE_RELEASE(m_pDailyRewardArray);
+    CC_SAFE_RELEASE(m_pDailyRewardTempleteArray);
+    CC_SAFE_RELEASE(m_pLevelRewardTempleteArray);
+    CC_SAFE_RELEASE(m_pTitleRewardTempleteArray);
+    CC_SAFE_RELEASE(m_pGuildRewardTempleteArray);
 }
 
 bool ItemManager::initItemTemplete(const char* path)
@@ -158,7 +180,66 @@ void ItemManager::cs_daily_get_list()
     request->release();
 }
 
-void ItemManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+bool ItemManager::sc_daily_get_list(SerBuffer* buffer)
 {
-    // The replies are not decoded yet.
+    m_pDailyRewardArray->removeAllObjects();
+    unsigned short count = 0;
+    if (!buffer || !buffer->ReadUINT16(&count) || count == 0)
+        return false;
+    if (count > kMaxDailyEntries)
+    {
+        CCLog("ItemManager: daily list of %d entries, %d kept", (int)count, (int)kMaxDailyEntries);
+        count = kMaxDailyEntries;
+    }
+    for (unsigned short i = 0; i < count; ++i)
+    {
+        unsigned char type = 0, value = 0, isGet = 0;
+        // An entry that ends early is dropped, and so are the ones after it.
+        if (!buffer->ReadUINT8(&type) || !buffer->ReadUINT8(&value) || !buffer->ReadUINT8(&isGet))
+        {
+            CCLog("ItemManager: daily list ends early after %d entries", (int)i);
+            break;
+        }
+        DailyRewardValue* entry = new DailyRewardValue();
+        entry->setType(type);
+        entry->setValue(value);
+        entry->setIsGet(isGet);
+        m_pDailyRewardArray->addObject(entry);
+        entry->release();
+    }
+    return true;
+}
+
+bool ItemManager::sc_daily_family(SerBuffer* buffer)
+{
+    m_dailyGuildState = 0;
+    m_dailyGuildLv = 0;
+    unsigned char state = 0;
+    if (!buffer || !buffer->ReadUINT8(&state))
+        return false;
+    m_dailyGuildState = state;
+    unsigned char level = 0;
+    if (buffer->ReadUINT8(&level))
+        m_dailyGuildLv = level;
+    CCLog("m_dailyGuildState:%d  m_dailyGuildLv:%d ", (int)m_dailyGuildState, (int)m_dailyGuildLv);
+    return true;
+}
+
+void ItemManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
+{
+    SocketResponse* response = (SocketResponse*)data;
+    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
+    if (!buffer)
+        return;
+    unsigned short id = 0;
+    buffer->Reset();
+    buffer->SkipUINT16();
+    buffer->SkipUINT8();
+    if (!buffer->ReadUINT16(&id))
+        return;
+    // The bag replies are not decoded yet.
+    if (id == kDailyListReply)
+        sc_daily_get_list(buffer);
+    else if (id == kDailyFamilyPush)
+        sc_daily_family(buffer);
 }

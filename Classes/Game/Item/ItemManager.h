@@ -7,7 +7,8 @@
 #include "ZR_DataManager.h"
 
 class ItemTemplete;
-namespace cocos2d { class CCNode; }
+class SerBuffer;
+namespace cocos2d { class CCArray; class CCNode; }
 
 // Fixed item templates of the currencies.
 enum
@@ -42,6 +43,25 @@ public:
     void cs_item_equip();
     // Request 11001, answered by 11002.
     void cs_daily_get_list();
+    // The daily reward states 11002, read after the id; the list is replaced whole.
+    bool sc_daily_get_list(SerBuffer* buffer);
+    // The guild daily reward push 11004, read after the id.
+    bool sc_daily_family(SerBuffer* buffer);
+
+    // Today's DailyRewardValue states, at most one per kind.
+    cocos2d::CCArray* getDailyRewardArray() { return m_pDailyRewardArray; }
+    // RewardTemplete rows of the daily, level, title and guild reward tables.
+    cocos2d::CCArray* getDailyRewardTempleteArray() { return m_pDailyRewardTempleteArray; }
+    cocos2d::CCArray* getLevelRewardTempleteArray() { return m_pLevelRewardTempleteArray; }
+    cocos2d::CCArray* getTitleRewardTempleteArray() { return m_pTitleRewardTempleteArray; }
+    cocos2d::CCArray* getGuildRewardTempleteArray() { return m_pGuildRewardTempleteArray; }
+    // The guild level whose daily reward applies (0 none), and its state (1 drawable).
+    unsigned short getDailyGuildLv() const { return m_dailyGuildLv; }
+    unsigned char getDailyGuildState() const { return m_dailyGuildState; }
+    // Non-zero while a claim-all of the daily reward window waits for its answers.
+    virtual unsigned char getGetDailyType() { return m_GetDailyType; }
+    virtual void setGetDailyType(unsigned char type) { m_GetDailyType = type; }
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -50,6 +70,14 @@ protected:
 
 private:
     std::map<unsigned short, ItemTemplete*> m_templetes;
+    cocos2d::CCArray* m_pDailyRewardArray;
+    cocos2d::CCArray* m_pDailyRewardTempleteArray;
+    cocos2d::CCArray* m_pLevelRewardTempleteArray;
+    cocos2d::CCArray* m_pTitleRewardTempleteArray;
+    cocos2d::CCArray* m_pGuildRewardTempleteArray;
+    unsigned short m_dailyGuildLv;
+    unsigned char m_dailyGuildState;
+    unsigned char m_GetDailyType;
     static ItemManager* s_pItemManager;
 };
 

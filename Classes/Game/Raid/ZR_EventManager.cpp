@@ -3,12 +3,16 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "SocketResponse.h"
+#include "platform/CCCommon.h"
 
+USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
 
-const unsigned short kReplies[] = {11361, 11251, 12451};
+const unsigned short kRaidOnLinePush = 12501;
+const unsigned short kReplies[] = {11251, 11361, kRaidOnLinePush, 12451};
 
 }  // namespace
 
@@ -32,6 +36,8 @@ void ZR_EventManager::destroyInstance()
 }
 
 ZR_EventManager::ZR_EventManager()
+    : m_bIsHulaoOnLine(false)
+    , m_bIsNanMOnLine(false)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -86,7 +92,38 @@ void ZR_EventManager::cs_nanm_open_time()
     request->release();
 }
 
-void ZR_EventManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+void ZR_EventManager::sc_raid_online(SerBuffer* buffer)
 {
-    // The replies are not decoded yet.
+    unsigned char boss = 0;
+    unsigned char running = 0;
+    if (!buffer || !buffer->ReadUINT8(&boss))
+        return;
+    if (boss != kRaidOnLineHulao && boss != kRaidOnLineNanM)
+        return;
+    if (!buffer->ReadUINT8(&running))
+    {
+        CCLog("ZR_EventManager: raid on-line push %d without its state", (int)boss);
+        return;
+    }
+    if (boss == kRaidOnLineHulao)
+        m_bIsHulaoOnLine = running == 1;
+    else
+        m_bIsNanMOnLine = running == 1;
+}
+
+void ZR_EventManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
+{
+    SocketResponse* response = (SocketResponse*)data;
+    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
+    if (!buffer)
+        return;
+    unsigned short id = 0;
+    buffer->Reset();
+    buffer->SkipUINT16();
+    buffer->SkipUINT8();
+    if (!buffer->ReadUINT16(&id))
+        return;
+    // The open-time replies are not decoded yet.
+    if (id == kRaidOnLinePush)
+        sc_raid_online(buffer);
 }

@@ -4,6 +4,14 @@
 #include "cocoa/CCObject.h"
 
 namespace cocos2d { class CCNode; }
+class SerBuffer;
+
+// Ids of the world bosses in the raid on-line push.
+enum
+{
+    kRaidOnLineHulao = 1,
+    kRaidOnLineNanM = 2
+};
 
 // The raid events: the world bosses and their opening times.
 class ZR_EventManager : public cocos2d::CCObject
@@ -21,6 +29,15 @@ public:
     // Request 12450, answered by 12451.
     void cs_nanm_open_time();
 
+    // Whether the HuLao and the NanMan world bosses are running now (push 12501).
+    virtual bool getIsHulaoOnLine() { return m_bIsHulaoOnLine; }
+    virtual void setIsHulaoOnLine(bool onLine) { m_bIsHulaoOnLine = onLine; }
+    virtual bool getIsNanMOnLine() { return m_bIsNanMOnLine; }
+    virtual void setIsNanMOnLine(bool onLine) { m_bIsNanMOnLine = onLine; }
+
+    // The raid on-line push 12501, read after its id: the boss byte, then the running byte.
+    void sc_raid_online(SerBuffer* buffer);
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -28,6 +45,9 @@ protected:
     virtual ~ZR_EventManager();
 
 private:
+    bool m_bIsHulaoOnLine;
+    bool m_bIsNanMOnLine;
+
     static ZR_EventManager* s_pInstance;
 };
 

@@ -48,6 +48,8 @@ ZR_RoleData::ZR_RoleData()
     , m_RoleHulaoLimit(0)
     , m_RoleNanMLimit(0)
     , m_pPayArray(nullptr)
+    , m_bIsInputInviteCode(false)
+    , m_WillShowLayer(kSceneTipNone)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kRoleDataReplies)

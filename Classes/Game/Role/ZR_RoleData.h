@@ -7,6 +7,18 @@
 
 namespace cocos2d { class CCArray; class CCNode; }
 
+// The screen the main hub opens the next time it enters the stage.
+enum kSceneTipLayerType
+{
+    kSceneTipNone = 0,
+    kSceneTipBoxShop = 1,
+    kSceneTipAllEvent = 2,
+    kSceneTipGerList = 3,
+    kSceneTipIngotsShop = 4,
+    kSceneTipAdventure = 5,
+    kSceneTipEquipList = 6
+};
+
 // The player's role: level and the role's other state, kept from the server's
 // role replies.
 class ZR_RoleData : public cocos2d::CCObject
@@ -60,6 +72,16 @@ public:
     const char* getName() const { return m_Name.c_str(); }
     void setName(const char* name) { m_Name = name ? name : ""; }
 
+    // Whether the role has entered an invite code, and whose code it was.
+    bool getisInputInviteCode() const { return m_bIsInputInviteCode; }
+    void setisInputInviteCode(bool entered) { m_bIsInputInviteCode = entered; }
+    const char* getWhoInviteYou() const { return m_WhoInviteYou.c_str(); }
+    void setWhoInviteYou(const char* name) { m_WhoInviteYou = name ? name : ""; }
+
+    // The screen the hub jumps to when it next enters the stage.
+    kSceneTipLayerType getWillShowLayer() const { return m_WillShowLayer; }
+    void setWillShowLayer(kSceneTipLayerType layer) { m_WillShowLayer = layer; }
+
     // Opening requests, each answered by the id beside it.
     void cs_role_info();  // 10101 -> 10102
     void cs_invite_info();  // 11801 -> 11802
@@ -88,6 +110,9 @@ protected:
     unsigned short m_RoleHulaoLimit;
     unsigned short m_RoleNanMLimit;
     cocos2d::CCArray* m_pPayArray;
+    bool m_bIsInputInviteCode;
+    std::string m_WhoInviteYou;
+    kSceneTipLayerType m_WillShowLayer;
 
 private:
     static ZR_RoleData* s_pInstance;

@@ -1,0 +1,259 @@
+#include "ZR_NetStructFight.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Game/Role/ZR_RoleData.h"
+#include "SerBuffer.h"
+
+namespace {
+
+// A count compared as a signed 16-bit value: 0 when unreadable or not above 0.
+int readCount(SerBuffer* buffer)
+{
+    unsigned short count = 0;
+    if (!buffer->ReadUINT16(&count))
+        return 0;
+    return (short)count > 0 ? (short)count : 0;
+}
+
+template <typename T>
+T* newNode()
+{
+    return (T*)calloc(1, sizeof(T));
+}
+
+// Appends `node` behind `*tail` and moves the tail on.
+template <typename T>
+void link(T**& tail, T* node)
+{
+    *tail = node;
+    tail = &node->next;
+}
+
+bool readFighter(SerBuffer* buffer, p_fighter& f)
+{
+    unsigned char pos = 0, quality = 0;
+    unsigned int hp = 0, sp = 0;
+    if (!buffer->ReadUINT64(&f.gerID) || !buffer->ReadUINT16(&f.gerTypeID) || !buffer->ReadUINT8(&pos)
+        || !buffer->ReadUINT32(&hp) || !buffer->ReadUINT32(&f.gerHpMax) || !buffer->ReadUINT32(&sp)
+        || !buffer->ReadUINT8(&quality))
+        return false;
+    f.gerPos = (signed char)pos;
+    f.gerHp = (int)hp;
+    f.gerSp = (int)sp;
+    f.gerQuality = (signed char)quality < 0 ? 0 : quality;
+    return true;
+}
+
+bool readAction(SerBuffer* buffer, p_action& a)
+{
+    unsigned char actor = 0, sp = 0;
+    unsigned short targetCount = 0;
+    unsigned int hp = 0;
+    if (!buffer->ReadUINT8(&actor) || !buffer->ReadUINT8(&a.actionID) || !buffer->ReadUINT16(&targetCount))
+        return false;
+    a.actorPos = (signed char)actor;
+    const int targets = (short)targetCount > 0 ? (short)targetCount : 0;
+    for (int i = 0; i < targets; ++i)
+    {
+        unsigned char target = 0;
+        if (!buffer->ReadUINT8(&target))
+            return false;
+        // Room for six; any further ones are read past.
+        if (i < 6)
+            a.targets[i] = (signed char)target;
+    }
+    if (!buffer->ReadUINT8(&sp) || !buffer->ReadUINT32(&hp) || !buffer->ReadUINT8(&a.state))
+        return false;
+    a.addSp = (signed char)sp;
+    a.addHp = (int)hp;
+    return true;
+}
+
+}  // namespace
+
+ZR_NetStructFight::ZR_NetStructFight()
+    : level(ZR_RoleData::getInstance()->getLevel())
+    , exp(0)
+    , bossList(nullptr)
+    , energy(0)
+    , discoveryTimes(0)
+    , bestScore(0)
+    , dungeonLevel(0)
+{
+}
+
+ZR_NetStructFight::~ZR_NetStructFight()
+{
+    delete[] bossList;
+}
+
+sc_fight* ZR_NetStructFight::sc_fight_request(SerBuffer* buffer)
+{
+    sc_fight* fight = newNode<sc_fight>();
+    if (!fight)
+        return nullptr;
+    for (int i = 0; i < 6; ++i)
+        fight->bossMarks[i] = '0';
+    if (bossList)
+    {
+        for (int i = 0; i < 6 && bossList[i]; ++i)
+            fight->bossMarks[i] = bossList[i];
+    }
+    if (buffer)
+        structDatas(buffer, fight);
+    return fight;
+}
+
+void ZR_NetStructFight::structDatas(SerBuffer* buffer, sc_fight* fight)
+{
+    if (!buffer || !fight)
+        return;
+    p_fighter** fighterTail = &fight->fighterList;
+    while (*fighterTail)
+        fighterTail = &(*fighterTail)->next;
+    const int fighters = readCount(buffer);
+    for (int i = 0; i < fighters; ++i)
+    {
+        p_fighter f;
+        memset(&f, 0, sizeof(f));
+        if (!readFighter(buffer, f))
+            return;
+        p_fighter* node = newNode<p_fighter>();
+        if (!node)
+            return;
+        *node = f;
+        link(fighterTail, node);
+    }
+
+    p_action** actionTail = &fight->actionList;
+    while (*actionTail)
+        actionTail = &(*actionTail)->next;
+    const int actions = readCount(buffer);
+    for (int i = 0; i < actions; ++i)
+    {
+        p_action a;
+        memset(&a, 0, sizeof(a));
+        if (!readAction(buffer, a))
+            return;
+        p_action* node = newNode<p_action>();
+        if (!node)
+            return;
+        *node = a;
+        link(actionTail, node);
+    }
+
+    unsigned char result = 0;
+    if (buffer->ReadUINT8(&result))
+        fight->result = (signed char)result;
+}
+
+p_reward* ZR_NetStructFight::sc_fight_reward(SerBuffer* buffer)
+{
+    p_reward* reward = newNode<p_reward>();
+    if (!reward || !buffer)
+        return reward;
+    if (readCount(buffer) <= 0)
+        return reward;
+    if (!buffer->ReadUINT32(&reward->coin) || !buffer->ReadUINT32(&reward->roleExp))
+        return reward;
+
+    p_ger_exp** expTail = &reward->gerExpList;
+    const int exps = readCount(buffer);
+    for (int i = 0; i < exps; ++i)
+    {
+        p_ger_exp e;
+        memset(&e, 0, sizeof(e));
+        if (!buffer->ReadUINT8(&e.pos) || !buffer->ReadUINT32(&e.addExp) || !buffer->ReadUINT8(&e.isLevelUp))
+            return reward;
+        p_ger_exp* node = newNode<p_ger_exp>();
+        if (!node)
+            return reward;
+        *node = e;
+        link(expTail, node);
+    }
+    if (!buffer->ReadUINT32(&reward->otherValue))
+        return reward;
+
+    p_drop** dropTail = &reward->dropList;
+    const int items = readCount(buffer);
+    for (int i = 0; i < items; ++i)
+    {
+        p_drop d;
+        memset(&d, 0, sizeof(d));
+        unsigned char level = 0, rank = 0;
+        unsigned short count = 0;
+        if (!buffer->ReadUINT16(&d.typeID) || !buffer->ReadUINT8(&level) || !buffer->ReadUINT8(&rank)
+            || !buffer->ReadUINT16(&count))
+            return reward;
+        d.level = level;
+        d.rank = rank;
+        d.num = (short)count;
+        p_drop* node = newNode<p_drop>();
+        if (!node)
+            return reward;
+        *node = d;
+        link(dropTail, node);
+    }
+    const int generals = readCount(buffer);
+    for (int i = 0; i < generals; ++i)
+    {
+        p_drop d;
+        memset(&d, 0, sizeof(d));
+        if (!buffer->ReadUINT16(&d.rank) || !buffer->ReadUINT16(&d.level) || !buffer->ReadUINT16(&d.typeID))
+            return reward;
+        d.num = -1;
+        p_drop* node = newNode<p_drop>();
+        if (!node)
+            return reward;
+        *node = d;
+        link(dropTail, node);
+    }
+    return reward;
+}
+
+p_reward* ZR_NetStructFight::sc_fight_sore(SerBuffer* buffer, p_reward* reward)
+{
+    if (buffer && reward)
+        buffer->ReadUINT8(&reward->score);
+    return reward;
+}
+
+void ZR_NetStructFight::freeFight(sc_fight* fight)
+{
+    if (!fight)
+        return;
+    for (p_fighter* f = fight->fighterList; f;)
+    {
+        p_fighter* next = f->next;
+        free(f);
+        f = next;
+    }
+    for (p_action* a = fight->actionList; a;)
+    {
+        p_action* next = a->next;
+        free(a);
+        a = next;
+    }
+    free(fight);
+}
+
+void ZR_NetStructFight::freeReward(p_reward* reward)
+{
+    if (!reward)
+        return;
+    for (p_ger_exp* e = reward->gerExpList; e;)
+    {
+        p_ger_exp* next = e->next;
+        free(e);
+        e = next;
+    }
+    for (p_drop* d = reward->dropList; d;)
+    {
+        p_drop* next = d->next;
+        free(d);
+        d = next;
+    }
+    free(reward);
+}

@@ -1,0 +1,114 @@
+#ifndef __ZR_NETSTRUCTFIGHT_H__
+#define __ZR_NETSTRUCTFIGHT_H__
+
+class SerBuffer;
+class ZR_Action;
+
+// One fighter of a fight record (malloc'ed, singly linked).
+struct p_fighter
+{
+    unsigned long long gerID;
+    unsigned short gerTypeID;
+    signed char gerPos;  // 1..6 attacker, -1..-6 defender
+    int gerHp;
+    unsigned int gerHpMax;
+    int gerSp;
+    unsigned char gerQuality;
+    p_fighter* next;
+};
+
+// One action in order of play (malloc'ed, singly linked).
+struct p_action
+{
+    signed char actorPos;
+    unsigned char actionID;  // the id on the wire
+    ZR_Action* action;       // its action template; null until the action table is read
+    signed char targets[7];  // at most 6, then 0
+    signed char addSp;
+    int addHp;
+    unsigned char state;
+    p_action* next;
+};
+
+// One fight (malloc'ed); the battle scene that receives it frees it.
+struct sc_fight
+{
+    p_fighter* fighterList;
+    p_action* actionList;
+    char bossMarks[7];
+    signed char result;  // 1: the attacking side won
+    int fightKind;       // set by the caller
+};
+
+// Experience one lineup general gained.
+struct p_ger_exp
+{
+    unsigned char pos;
+    unsigned int addExp;
+    unsigned char isLevelUp;
+    p_ger_exp* next;
+};
+
+// A drop: an item (num > 0, its count) or a general (num == -1).
+struct p_drop
+{
+    unsigned short typeID;
+    unsigned short level;
+    unsigned short rank;
+    short num;
+    p_drop* next;
+};
+
+// The reward of a paying fight (malloc'ed) with the role's pre-fight snapshot.
+struct p_reward
+{
+    unsigned int coin;
+    unsigned int roleExp;
+    p_ger_exp* gerExpList;
+    unsigned int otherValue;
+    p_drop* dropList;
+    unsigned char score;
+    short levelBefore;
+    long long expBefore;
+    int energyBefore;
+    int discoveryBefore;
+    int bestScoreBefore;  // negative: the fight may not be skipped
+};
+
+// Decodes fight records and rewards from replies into plain heap records, and
+// keeps the role's pre-fight snapshot.
+class ZR_NetStructFight
+{
+public:
+    // The snapshot from the role data (its level; experience 0 until the role
+    // data keeps it), no boss list.
+    ZR_NetStructFight();
+    ~ZR_NetStructFight();
+
+    // A new fight record decoded at the read position; fightKind is left 0.
+    // Decoding stops at the first failed read, keeping what came whole.
+    sc_fight* sc_fight_request(SerBuffer* buffer);
+    void structDatas(SerBuffer* buffer, sc_fight* fight);
+    // A new reward decoded at the read position (empty when the block is absent).
+    p_reward* sc_fight_reward(SerBuffer* buffer);
+    // Reads the star score into `reward` and returns it.
+    p_reward* sc_fight_sore(SerBuffer* buffer, p_reward* reward);
+
+    // Free a record, its lists and the record itself; null is ignored.
+    static void freeFight(sc_fight* fight);
+    static void freeReward(p_reward* reward);
+
+    int level;
+    long long exp;
+    char* bossList;
+    int energy;
+    int discoveryTimes;
+    int bestScore;
+    unsigned short dungeonLevel;
+
+private:
+    ZR_NetStructFight(const ZR_NetStructFight&) = delete;
+    ZR_NetStructFight& operator=(const ZR_NetStructFight&) = delete;
+};
+
+#endif
