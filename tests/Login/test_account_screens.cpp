@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "DataFixtures.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -280,8 +279,7 @@ TEST_F(AccountScreensTest, RegisterWindowRequests)
 // The register window's checks, in their order; a failed check sends nothing.
 TEST_F(AccountScreensTest, RegisterWindowChecksItsInput)
 {
-    zrtest::WriteDataFile("xml/dirtywords.xml",
-                          "<?xml version=\"1.0\" encoding=\"utf-8\"?><root><dirtyword word=\"坏蛋\"/></root>");
+    // The shipped forbidden words hold "王八蛋".
     ZR_DirtyWordsCheck::destroyInstance();
     struct Case {
         const char* account;
@@ -292,7 +290,7 @@ TEST_F(AccountScreensTest, RegisterWindowChecksItsInput)
     } cases[] = {
         {"", "", "", "", "帐号不能为空."},
         {"a b", "pw1", "pw1", "错误", "含有非法字符，请修改您的名字"},
-        {"大坏蛋", "pw1", "pw1", "错误", "含有非法字符，请修改您的名字"},
+        {"大王八蛋", "pw1", "pw1", "错误", "含有非法字符，请修改您的名字"},
         {"abc", "", "pw1", "", "密码不能为空."},
         {"abc", "ab_1", "ab_1", "错误", "密码只能用数字和字母"},
         {"abc", "密码1", "密码1", "错误", "密码只能用数字和字母"},
@@ -317,7 +315,6 @@ TEST_F(AccountScreensTest, RegisterWindowChecksItsInput)
     }
     zrtest::PumpFrames(5);
     EXPECT_EQ(0u, account.requestCount());
-    zrtest::RemoveDataFile("xml/dirtywords.xml");
 }
 
 // Binding succeeds: the guest flag goes, the file holds the new account as a
@@ -558,6 +555,7 @@ TEST_F(AccountScreensTest, ManagerFormsCheckTheirInput)
     } cases[] = {
         {1, "", "", "", "", nullptr, "10000013"},
         {1, "a b", "", "", "", nullptr, "10000018"},
+        {1, "xshitx", "", "", "", "10000019", "10000020"},
         {1, "abc", "", "", "", nullptr, "10000016"},
         {1, "abc", "ab 1", "", "", nullptr, "10000021"},
         {1, "abc", "ab_1", "", "", "10000019", "10000022"},
