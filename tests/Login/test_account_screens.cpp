@@ -232,18 +232,19 @@ TEST_F(AccountScreensTest, FailureRepliesOfTheAccountScreens)
 
 // What the register window sends in each mode: typed names and phone numbers
 // percent-encoded, the new password as its salted digest, the guest's login
-// key from its issued password.
+// key from its issued password; no password reaches the log.
 TEST_F(AccountScreensTest, RegisterWindowRequests)
 {
     account.setReply("/create/", {200, JsonBody("\"result\":1")});
     account.setReply("/bind", {200, JsonBody("\"result\":1")});
+    testing::internal::CaptureStderr();
     ZR_SceneRegist* regist = ZR_SceneRegist::create();
     ASSERT_NE(nullptr, regist);
     scene->addChild(regist);
     EXPECT_FALSE(regist->isBindMode());
     Fill(regist->getAccountBox(), "张三");
-    Fill(regist->getPasswordBox(), "abc123");
-    Fill(regist->getPassword2Box(), "abc123");
+    Fill(regist->getPasswordBox(), "Hidden7Pass");
+    Fill(regist->getPassword2Box(), "Hidden7Pass");
     Fill(regist->getPhoneBox(), "+86 138&1");
     regist->onCommitClicked(nullptr, 0);
     EXPECT_EQ(30.0f, dialogs.waits.back().seconds);
@@ -252,7 +253,7 @@ TEST_F(AccountScreensTest, RegisterWindowRequests)
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ("POST", got[0].method);
     EXPECT_EQ("/create/", got[0].target);
-    EXPECT_EQ("account=%E5%BC%A0%E4%B8%89&password=" + Digest("abc123") + "&phoneNum=%2B86%20138%261&devid=" +
+    EXPECT_EQ("account=%E5%BC%A0%E4%B8%89&password=" + Digest("Hidden7Pass") + "&phoneNum=%2B86%20138%261&devid=" +
                   std::string(DeviceHelper::getUniString()),
               got[0].body);
 
@@ -274,6 +275,9 @@ TEST_F(AccountScreensTest, RegisterWindowRequests)
                   std::to_string(kNow) + "&newaccount=%E6%96%B0%E5%8F%B7&newpassword=" + Digest("Zz9") +
                   "&phoneNum=&devid=" + std::string(DeviceHelper::getUniString()),
               got[1].target);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, log.find("Hidden7Pass"));
+    EXPECT_EQ(std::string::npos, log.find("Issued9"));
 }
 
 // The register window's checks, in their order; a failed check sends nothing.
