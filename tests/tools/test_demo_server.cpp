@@ -5,6 +5,9 @@
 
 #include "DataFixtures.h"
 #include "HexBytes.h"
+#include "Game/Login/ZR_AccountServer.h"
+
+#include <json/json.h>
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -75,17 +78,24 @@ public:
     // or says nothing within the time-out.
     int readPort(int timeoutMs = 10000)
     {
-        std::string line;
-        while (line.find('\n') == std::string::npos) {
+        m_firstLine = readLine(timeoutMs);
+        return std::atoi(m_firstLine.c_str());
+    }
+
+    // The next line of the tool's output ("" when none comes in time).
+    std::string readLine(int timeoutMs = 10000)
+    {
+        while (m_pending.find('\n') == std::string::npos) {
             pollfd p = {m_out, POLLIN, 0};
-            if (poll(&p, 1, timeoutMs) <= 0) return 0;
+            if (poll(&p, 1, timeoutMs) <= 0) return std::string();
             char buf[64];
             ssize_t n = read(m_out, buf, sizeof buf);
-            if (n <= 0) return 0;
-            line.append(buf, (size_t)n);
+            if (n <= 0) return std::string();
+            m_pending.append(buf, (size_t)n);
         }
-        m_firstLine = line.substr(0, line.find('\n'));
-        return std::atoi(m_firstLine.c_str());
+        std::string line = m_pending.substr(0, m_pending.find('\n'));
+        m_pending.erase(0, line.size() + 1);
+        return line;
     }
 
     const std::string& firstLine() const { return m_firstLine; }
@@ -115,6 +125,7 @@ private:
     int m_out = -1;
     std::string m_errPath;
     std::string m_firstLine;
+    std::string m_pending;
 };
 
 int connectTo(const char* address, int port)
@@ -558,4 +569,131 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
     Bytes role = c.readFrame();
     ASSERT_GE(role.size(), 5u);
     EXPECT_EQ(10102u, (unsigned)((role[3] << 8) | role[4]));
+}
+
+namespace {
+
+// One HTTP/1.1 request to 127.0.0.1:port; the whole answer ("" when none).
+std::string httpGet(int port, const std::string& target, const std::string& method = "GET",
+                    const std::string& body = "")
+{
+    int fd = connectTo("127.0.0.1", port);
+    if (fd < 0) return std::string();
+    std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    if (!body.empty())
+        request += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                   std::to_string(body.size()) + "\r\n";
+    request += "\r\n" + body;
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    for (;;) {
+        pollfd p = {fd, POLLIN, 0};
+        if (poll(&p, 1, 5000) <= 0) break;
+        char buf[4096];
+        ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        answer.append(buf, (size_t)n);
+    }
+    close(fd);
+    return answer;
+}
+
+std::string bodyOf(const std::string& answer)
+{
+    size_t at = answer.find("\r\n\r\n");
+    return at == std::string::npos ? std::string() : answer.substr(at + 4);
+}
+
+} // namespace
+
+// The shipped scenario's account server on the second port: the server list
+// points at the demo game server, the shipped account logs in with the
+// client's salted key, the app is up to date; files come from the scenario.
+TEST(DemoServer, ShippedScenarioServesTheAccountServer)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    int http = std::atoi(s.server.readLine().c_str());
+    ASSERT_GT(http, 0) << s.server.errors();
+    ASSERT_NE(s.port, http);
+
+    Json::Value list;
+    std::string answer = httpGet(http, "/server_list?srctype=11&version=1.0.0");
+    EXPECT_EQ(0u, answer.find("HTTP/1.1 200")) << answer;
+    std::istringstream in(bodyOf(answer));
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &list, nullptr)) << answer;
+    EXPECT_EQ(0, list["result"].asInt());
+    EXPECT_EQ("2,演示服,1,127.0.0.1," + std::to_string(s.port) + "\n", list["server_list"].asString());
+
+    const std::string now = "1700000000";
+    std::string key = ZR_AccountServer::loginKey("demo", ZR_AccountServer::passwordDigest("demo1234"), now);
+    std::string wrong = ZR_AccountServer::loginKey("demo", ZR_AccountServer::passwordDigest("demo1235"), now);
+    Json::Value login;
+    std::istringstream ok(bodyOf(httpGet(http, "/baseinfo/?account=demo&loginkey=" + key + "&curtime=" + now)));
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), ok, &login, nullptr));
+    EXPECT_EQ(0, login["result"].asInt());
+    EXPECT_EQ(10001u, login["accid"].asUInt());
+    EXPECT_EQ("1", login["login_history"].asString());
+    EXPECT_EQ(32u, login["login_ticket"].asString().size());
+    EXPECT_TRUE(login["valid_time"].isString());
+    EXPECT_EQ("{\"result\":2}", bodyOf(httpGet(http, "/baseinfo/?account=demo&loginkey=" + wrong + "&curtime=" + now)));
+    EXPECT_EQ("{\"result\":1}", bodyOf(httpGet(http, "/baseinfo/?account=nobody&loginkey=" + key + "&curtime=" + now)));
+    EXPECT_EQ("{\"type\":\"0\",\"url\":\"\",\"version\":\"\"}", bodyOf(httpGet(http, "/update_info?name=x&projectID=0")));
+    EXPECT_EQ(0u, httpGet(http, "/xj/MiniVer.xml").find("HTTP/1.1 404"));
+}
+
+TEST(DemoServer, AccountServerServesScenarioFilesAndRegisters)
+{
+    const std::string path = writeScenario("account.json", R"({
+      "requests": [],
+      "account": {
+        "servers": [{"id": 4, "name": "S", "address": "10.0.0.1", "port": 9000, "status": 1}],
+        "files": [{"path": "xj/MiniVer.xml", "text": "<Signature Version=\"3\"/>"},
+                  {"path": "xj/Res/a.bin", "hex": "00 FF 10"}]
+      }
+    })");
+    Started s({"--scenario", path});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    int http = std::atoi(s.server.readLine().c_str());
+    ASSERT_GT(http, 0);
+    EXPECT_EQ("<Signature Version=\"3\"/>", bodyOf(httpGet(http, "/xj/MiniVer.xml")));
+    EXPECT_EQ(std::string("\x00\xFF\x10", 3), bodyOf(httpGet(http, "/xj/Res/a.bin")));
+    EXPECT_NE(std::string::npos, bodyOf(httpGet(http, "/server_list")).find("1,S,4,10.0.0.1,9000\\n"));
+
+    // A new account, then its login; the same name again is refused.
+    const std::string digest = ZR_AccountServer::passwordDigest("pw");
+    EXPECT_EQ("{\"result\":0}",
+              bodyOf(httpGet(http, "/create/", "POST", "account=new_1&password=" + digest + "&phoneNum=&devid=d")));
+    EXPECT_EQ("{\"result\":1}",
+              bodyOf(httpGet(http, "/create/", "POST", "account=new_1&password=" + digest + "&phoneNum=&devid=d")));
+    EXPECT_EQ("{\"result\":3}",
+              bodyOf(httpGet(http, "/create/", "POST", "account=a%20b&password=" + digest + "&phoneNum=&devid=d")));
+    const std::string key = ZR_AccountServer::loginKey("new_1", digest, "5");
+    EXPECT_NE(std::string::npos,
+              bodyOf(httpGet(http, "/baseinfo/?account=new_1&loginkey=" + key + "&curtime=5")).find("\"result\":0"));
+    EXPECT_EQ(0, s.server.finish());
+}
+
+TEST(DemoServer, RefusesABrokenAccountPart)
+{
+    struct Case {
+        const char* account;
+        const char* where;
+    } cases[] = {
+        {R"({"servers": [{"id": 1, "name": "a,b"}]})", "account.servers[0].name: a comma or a line break"},
+        {R"({"servers": [{"id": 70000, "name": "a"}]})", "account.servers[0].id"},
+        {R"({"accounts": [{"account": "a", "password": "p"}]})", "account.accounts[0]"},
+        {R"({"files": [{"path": "/x", "text": ""}]})", "account.files[0].path"},
+        {R"({"files": [{"path": "x"}]})", "account.files[0]"},
+        {R"({"server": []})", "account: unknown key \"server\""},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        const std::string path =
+            writeScenario("bad-account-" + std::to_string(++i) + ".json",
+                          std::string(R"({"requests": [], "account": )") + c.account + "}");
+        DemoServer server({"--scenario", path});
+        EXPECT_EQ(1, server.finish(0)) << c.account;
+        EXPECT_NE(std::string::npos, server.errors().find(c.where)) << server.errors();
+    }
 }

@@ -34,8 +34,7 @@ const unsigned short kHeartbeatReply = 10014;
 
 void usage()
 {
-    fprintf(stderr,
-            "usage: zr_demo_server --scenario FILE [--scenario FILE ...] [--port N] [--http-port N] [--record FILE]\n");
+    fprintf(stderr, "usage: zr_demo_server --scenario FILE [--scenario FILE ...] [--port N] [--http-port N] [--record FILE]\n");
 }
 
 bool parsePort(const std::string& text, unsigned short& port)

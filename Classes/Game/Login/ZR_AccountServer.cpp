@@ -357,6 +357,12 @@ ZR_AccountReply ZR_AccountServer::readReply(CCHttpResponse* response, ZR_Account
 {
     if (!response)
         return ZR_AccountReply();
+    // A transfer that failed part-way is no reply, whatever status came first.
+    if (!response->isSucceed()) {
+        ZR_AccountReply failed;
+        failed.status = response->getResponseCode() == 200 ? -1 : response->getResponseCode();
+        return failed;
+    }
     std::vector<char>* data = response->getResponseData();
     std::string body = data && !data->empty() ? std::string(data->begin(), data->end()) : std::string();
     return parseReply(response->getResponseCode(), body, request);

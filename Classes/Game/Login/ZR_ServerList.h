@@ -76,6 +76,7 @@ public:
     // The invite code typed at role creation.
     std::string getInviteCode() const { return InviteCode; }
     void setInviteCode(const std::string& code) { InviteCode = code; }
+
     virtual bool getIsGuest() { return IsGuest; }
     virtual void setIsGuest(bool guest) { IsGuest = guest; }
     // 1 when role creation shows its invite-code layout.
