@@ -20,8 +20,10 @@
 #include "SystemApp.h"
 
 #include "NodesStage.h"
+#include "ShippedResources.h"
 
 #include "cocos2d.h"
+#include "network/HttpClient.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,8 @@ class ChannelPlatform : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The login window reads its layout; create2 leaves the channel's login to the test.
+        zrtest::UseShippedResources();
         ChannelSdk::shared()->reset();
         qd()->logout();
         qd()->registDelegate(nullptr);
@@ -58,6 +62,8 @@ protected:
     }
     void TearDown() override
     {
+        // A channel login the window sent to the account server is not answered into later tests.
+        CCHttpClient::destroyInstance();
         qd()->registDelegate(nullptr);
         ZR_RoleData::destroyInstance();
         SocketClient::destroyInstance();
@@ -71,7 +77,7 @@ protected:
     // The styled login text the bridge hands to a login window for `token`.
     static std::string loginTextFor(const std::string& token)
     {
-        ZR_LayerFirstLogin* window = ZR_LayerFirstLogin::create();
+        ZR_LayerFirstLogin* window = ZR_LayerFirstLogin::create2();
         window->retain();
         qd()->login(token.c_str());
         std::string text = window->getLoginText();
@@ -169,7 +175,7 @@ TEST_F(ChannelPlatform, LoginInfoFromTheBridgesText)
 
 TEST_F(ChannelPlatform, DelegateIsOneSlot)
 {
-    ZR_LayerFirstLogin* window = ZR_LayerFirstLogin::create();
+    ZR_LayerFirstLogin* window = ZR_LayerFirstLogin::create2();
     window->retain();
     EXPECT_EQ(window, qd()->getDelegate());
     CCObject* rechargeList = new CCObject();
@@ -235,7 +241,7 @@ TEST_F(ChannelPlatform, LogoutActsOnceALogin)
     zr_test::runFrame(0.0f);
     EXPECT_EQ(scene, CCDirector::sharedDirector()->getRunningScene());
 
-    ZR_LayerFirstLogin* window = ZR_LayerFirstLogin::create();
+    ZR_LayerFirstLogin* window = ZR_LayerFirstLogin::create2();
     window->retain();
     qd()->login("tok");
     window->release();
@@ -266,7 +272,7 @@ TEST_F(ChannelPlatform, ChannelLoginViewAnswersThroughTheShell)
     AppController shell;
     ChannelSdk::shared()->setDelegate(&shell);
     ChannelSdk::shared()->setLoginToken("from-script");
-    ZR_LayerFirstLogin* window = ZR_LayerFirstLogin::create();
+    ZR_LayerFirstLogin* window = ZR_LayerFirstLogin::create2();
     window->retain();
     platform()->goLogin();
     EXPECT_EQ("", window->getLoginText());  // the answer comes on a later frame
