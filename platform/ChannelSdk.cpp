@@ -84,7 +84,19 @@ bool ChannelSdk::deliverPending()
     m_pending = false;
     std::string token = m_pendingToken;
     m_pendingToken.clear();
-    if (m_delegate) m_delegate->onChannelLogin(token);
+    if (m_delegate) m_delegate->channelSdkDidLogin(token);
+    return true;
+}
+
+void ChannelSdk::deliverLogOff()
+{
+    if (m_delegate) m_delegate->channelSdkDidLogOff();
+}
+
+bool ChannelSdk::handlePaymentResultURL(const std::string& url)
+{
+    m_calls.push_back("handlePaymentResultURL");
+    m_paymentURLs.push_back(url);
     return true;
 }
 
@@ -98,6 +110,7 @@ void ChannelSdk::reset()
     m_pendingToken.clear();
     m_calls.clear();
     m_exchanges.clear();
+    m_paymentURLs.clear();
 }
 
 void ChannelSdk::schedulePending()

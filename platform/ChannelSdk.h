@@ -9,14 +9,18 @@ class ChannelSdkDelegate
 {
 public:
     virtual ~ChannelSdkDelegate() {}
-    virtual void onChannelLogin(const std::string& token) = 0;
-    virtual void onChannelLogoff() = 0;
+    virtual void channelSdkDidLogin(const std::string& token) = 0;
+    virtual void channelSdkDidLogOff() = 0;
+    virtual void channelSdkPaymentResult(int /*code*/) {}
+    virtual void channelSdkUpdateChecked(int /*result*/) {}
+    virtual void channelSdkWebViewClosed() {}
+    virtual void channelSdkPageClosed() {}
 };
 
 // Stand-in for the channel platform SDK. Records every call; a login view
 // answers with the login token of its script (settings or tests), delivered
 // to the delegate by deliverPending() or by the director's scheduler on the
-// frames that follow.
+// frames that follow. deliverLogOff() plays the SDK's log-off notice.
 class ChannelSdk
 {
 public:
@@ -55,10 +59,15 @@ public:
     void exchangeGoods(int amount, const std::string& billNumber, const std::string& billTitle,
                        const std::string& roleText, int zone);
 
+    // A payment-result URL from another application; true when taken.
+    bool handlePaymentResultURL(const std::string& url);
+
     // Script: the token a login view answers with; "" answers nothing.
     void setLoginToken(const std::string& token) { m_loginToken = token; }
     // Hands a pending login answer to the delegate; false when none waited.
     bool deliverPending();
+    // Sends the log-off notice to the delegate.
+    void deliverLogOff();
 
     // Records.
     const std::vector<std::string>& calls() const { return m_calls; }
@@ -66,6 +75,7 @@ public:
     bool isConfigured() const { return m_configured; }
     const std::vector<Exchange>& exchanges() const { return m_exchanges; }
     bool hasPending() const { return m_pending; }
+    const std::vector<std::string>& paymentResultURLs() const { return m_paymentURLs; }
     void reset();
 
 private:
@@ -79,6 +89,7 @@ private:
     std::string m_pendingToken;
     std::vector<std::string> m_calls;
     std::vector<Exchange> m_exchanges;
+    std::vector<std::string> m_paymentURLs;
 };
 
 #endif

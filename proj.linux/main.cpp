@@ -1,11 +1,10 @@
-// Process entry of the desktop client.
-//
-// For now the client starts the engine with a 960x640 design resolution
-// (show all) and a trivial scene. Resources are read from the folder the build
+// Process entry of the desktop client: the application shell and the engine's
+// application delegate. Resources are read from the folder the build
 // publishes in the build folder: <build>/resources/resources-iphonehd/.
-//   --frames N         number of frames to run (default: until the window closes; 3 headless)
-//   --headless         no window
-//   --screenshot FILE  headless; the last frame is saved as a PNG
+//   --frames N          number of frames to run (default: until the window closes; 3 headless)
+//   --headless          no window
+//   --screenshot FILE   headless; the last frame is saved as a PNG
+//   --video-seconds S   length of the intro video stand-in (default 1)
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -15,69 +14,44 @@
 #include "cocos2d.h"
 #include "platform/CCRenderWindow.h"
 
+#include "AlertView.h"
+#include "VideoPlayerView.h"
+#include "Game/Startup/AppController.h"
+#include "Game/Startup/AppDelegate.h"
+
 USING_NS_CC;
 
 namespace {
 
-class HeadlessApp : public CCApplication
+// The frame size of the desktop window (a portrait phone screen).
+const float kFrameWidth = 640;
+const float kFrameHeight = 960;
+
+// Ends the director after the given number of frames, whatever scene runs.
+class FrameLimit : public CCObject
 {
 public:
-    explicit HeadlessApp(int frames) : m_frames(frames) {}
-
-    virtual bool applicationDidFinishLaunching()
+    explicit FrameLimit(int frames) : m_left(frames) {}
+    void install()
     {
-        CCDirector* director = CCDirector::sharedDirector();
-        CCEGLView* view = CCEGLView::sharedOpenGLView();
-        director->setOpenGLView(view);
-        view->setDesignResolutionSize(960, 640, kResolutionShowAll);
-        director->setAnimationInterval(1.0 / 60);
-
-        CCScene* scene = CCScene::create();
-        FrameCounter* counter = FrameCounter::create(m_frames);
-        scene->addChild(counter);
-        director->runWithScene(scene);
-        return true;
+        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(FrameLimit::tick), this, 0,
+                                                                       false);
+    }
+    void tick(float)
+    {
+        // A window was asked for but could not open (no display): a short headless run.
+        if (m_left == 0 && !ccRendererIsWindowOpen()) {
+            CCLog("no window could be opened: running headless for 3 frames");
+            m_left = 3;
+        }
+        if (m_left > 0 && --m_left == 0) {
+            CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(FrameLimit::tick), this);
+            CCDirector::sharedDirector()->end();
+        }
     }
 
-    virtual void applicationDidEnterBackground() { CCDirector::sharedDirector()->stopAnimation(); }
-    virtual void applicationWillEnterForeground() { CCDirector::sharedDirector()->startAnimation(); }
-
 private:
-    // Ends the director after the given number of frames.
-    class FrameCounter : public CCNode
-    {
-    public:
-        static FrameCounter* create(int frames)
-        {
-            FrameCounter* counter = new FrameCounter();
-            counter->init();
-            counter->m_left = frames;
-            counter->autorelease();
-            return counter;
-        }
-        virtual void onEnter()
-        {
-            CCNode::onEnter();
-            scheduleUpdate();
-        }
-        virtual void update(float)
-        {
-            // A window was asked for but could not open (no display): a short headless run.
-            if (m_left == 0 && !ccRendererIsWindowOpen()) {
-                CCLog("no window could be opened: running headless for 3 frames");
-                m_left = 3;
-            }
-            if (m_left > 0 && --m_left == 0) {
-                unscheduleUpdate();
-                CCDirector::sharedDirector()->end();
-            }
-        }
-
-    private:
-        int m_left = 0;
-    };
-
-    int m_frames;
+    int m_left;
 };
 
 // The folder of the running executable, with a trailing '/' ("./" when unknown).
@@ -110,6 +84,8 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
             headless = true;
+        } else if (std::strcmp(argv[i], "--video-seconds") == 0 && i + 1 < argc) {
+            VideoPlayerView::setPlaybackSeconds((float)std::atof(argv[++i]));
         }
     }
     if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -121,10 +97,24 @@ int main(int argc, char** argv)
     if (screenshot) ccRendererScreenshotAfterFrames(screenshot, (unsigned int)frames);
     else if (!headless) ccRendererUseWindow(true, "zr");
 
-    HeadlessApp app(frames);
+    AppDelegate app;
     app.setResourceRootPath(executableFolder() + ZR_RESOURCE_ROOT);
-    CCFileUtils::sharedFileUtils()->addSearchPath("resources-iphonehd");
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    view->setFrameSize(960, 640);
-    return CCApplication::sharedApplication()->run();
+    CCEGLView::sharedOpenGLView()->setFrameSize(kFrameWidth, kFrameHeight);
+
+    // The shell decides whether the engine starts: only once a network is reachable.
+    AlertViews::shared()->setUseDialogs(!headless);
+    AppController controller;
+    bool engineStarted = false;
+    controller.setEngineStarter([&engineStarted] { engineStarted = true; });
+    controller.didFinishLaunching();
+    if (!engineStarted && !AlertViews::shared()->visible().empty()) AlertViews::shared()->runDialogs();
+    if (!engineStarted) {
+        CCLog(controller.isTerminated() ? "no network: quitting" : "no network: the game does not start");
+        return controller.isTerminated() ? 0 : 1;
+    }
+
+    FrameLimit* limit = new FrameLimit(frames);
+    limit->install();
+    limit->release();
+    return app.run();
 }

@@ -40,10 +40,13 @@ const Default kDefaults[] = {
     // Channel SDK.
     {"channel.app_id", ""},
     {"channel.app_key", ""},
+    {"channel.url_scheme", ""},
     {"channel.bbs_url", ""},
     {"channel.stub_login_token", ""},  // the stand-in SDK's login answer; "" answers none
 
     // Activation ping.
+    {"activation.server", "http://127.0.0.1"},
+    {"activation.port", "11000"},
 
     // Store.
     {"store.stub_products", ""},  // product ids the stand-in store knows, comma-separated

@@ -27,6 +27,16 @@ WeiboManager::~WeiboManager()
 {
 }
 
+void WeiboManager::lastUserCheck(const char* account)
+{
+    CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+    std::string previous = defaults->getStringForKey("LastLogin", "");
+    std::string current = account ? account : "";
+    defaults->setStringForKey("LastLogin", current);
+    if (previous != current)
+        defaults->setIntegerForKey("LastWeiboType", 0);
+}
+
 int WeiboManager::getWeiboType()
 {
     return CCUserDefault::sharedUserDefault()->getIntegerForKey("LastWeiboType", 0);

@@ -16,6 +16,9 @@ public:
 
     // The window told of login results; not owned.
     void setDelegate(ZR_LayerWindow* delegate) { m_pDelegate = delegate; }
+    // After every successful account login: remembers the account; another
+    // account than the last one loses the microblog binding.
+    void lastUserCheck(const char* account);
     // The microblog kind bound on this device: 0 none, 1 Sina, 2 Tencent.
     int getWeiboType();
     // Share text `number` of "xml/role_weibo.xml" for a service (0 Sina, 1

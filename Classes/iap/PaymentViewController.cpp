@@ -60,7 +60,7 @@ void PaymentViewController::showAlert(const std::string& title, const std::strin
     AlertView alert;
     alert.title = title;
     alert.message = message;
-    alert.cancelButton = button;
+    alert.buttons.push_back(button);
     alert.tag = tag;
     alert.delegate = delegate;
     AlertViews::shared()->show(alert);

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "DataFixtures.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -233,18 +232,19 @@ TEST_F(AccountScreensTest, FailureRepliesOfTheAccountScreens)
 
 // What the register window sends in each mode: typed names and phone numbers
 // percent-encoded, the new password as its salted digest, the guest's login
-// key from its issued password.
+// key from its issued password; no password reaches the log.
 TEST_F(AccountScreensTest, RegisterWindowRequests)
 {
     account.setReply("/create/", {200, JsonBody("\"result\":1")});
     account.setReply("/bind", {200, JsonBody("\"result\":1")});
+    testing::internal::CaptureStderr();
     ZR_SceneRegist* regist = ZR_SceneRegist::create();
     ASSERT_NE(nullptr, regist);
     scene->addChild(regist);
     EXPECT_FALSE(regist->isBindMode());
     Fill(regist->getAccountBox(), "张三");
-    Fill(regist->getPasswordBox(), "abc123");
-    Fill(regist->getPassword2Box(), "abc123");
+    Fill(regist->getPasswordBox(), "Hidden7Pass");
+    Fill(regist->getPassword2Box(), "Hidden7Pass");
     Fill(regist->getPhoneBox(), "+86 138&1");
     regist->onCommitClicked(nullptr, 0);
     EXPECT_EQ(30.0f, dialogs.waits.back().seconds);
@@ -253,7 +253,7 @@ TEST_F(AccountScreensTest, RegisterWindowRequests)
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ("POST", got[0].method);
     EXPECT_EQ("/create/", got[0].target);
-    EXPECT_EQ("account=%E5%BC%A0%E4%B8%89&password=" + Digest("abc123") + "&phoneNum=%2B86%20138%261&devid=" +
+    EXPECT_EQ("account=%E5%BC%A0%E4%B8%89&password=" + Digest("Hidden7Pass") + "&phoneNum=%2B86%20138%261&devid=" +
                   std::string(DeviceHelper::getUniString()),
               got[0].body);
 
@@ -275,13 +275,15 @@ TEST_F(AccountScreensTest, RegisterWindowRequests)
                   std::to_string(kNow) + "&newaccount=%E6%96%B0%E5%8F%B7&newpassword=" + Digest("Zz9") +
                   "&phoneNum=&devid=" + std::string(DeviceHelper::getUniString()),
               got[1].target);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, log.find("Hidden7Pass"));
+    EXPECT_EQ(std::string::npos, log.find("Issued9"));
 }
 
 // The register window's checks, in their order; a failed check sends nothing.
 TEST_F(AccountScreensTest, RegisterWindowChecksItsInput)
 {
-    zrtest::WriteDataFile("xml/dirtywords.xml",
-                          "<?xml version=\"1.0\" encoding=\"utf-8\"?><root><dirtyword word=\"坏蛋\"/></root>");
+    // The shipped forbidden words hold "王八蛋".
     ZR_DirtyWordsCheck::destroyInstance();
     struct Case {
         const char* account;
@@ -292,7 +294,7 @@ TEST_F(AccountScreensTest, RegisterWindowChecksItsInput)
     } cases[] = {
         {"", "", "", "", "帐号不能为空."},
         {"a b", "pw1", "pw1", "错误", "含有非法字符，请修改您的名字"},
-        {"大坏蛋", "pw1", "pw1", "错误", "含有非法字符，请修改您的名字"},
+        {"大王八蛋", "pw1", "pw1", "错误", "含有非法字符，请修改您的名字"},
         {"abc", "", "pw1", "", "密码不能为空."},
         {"abc", "ab_1", "ab_1", "错误", "密码只能用数字和字母"},
         {"abc", "密码1", "密码1", "错误", "密码只能用数字和字母"},
@@ -317,7 +319,6 @@ TEST_F(AccountScreensTest, RegisterWindowChecksItsInput)
     }
     zrtest::PumpFrames(5);
     EXPECT_EQ(0u, account.requestCount());
-    zrtest::RemoveDataFile("xml/dirtywords.xml");
 }
 
 // Binding succeeds: the guest flag goes, the file holds the new account as a
@@ -558,6 +559,7 @@ TEST_F(AccountScreensTest, ManagerFormsCheckTheirInput)
     } cases[] = {
         {1, "", "", "", "", nullptr, "10000013"},
         {1, "a b", "", "", "", nullptr, "10000018"},
+        {1, "xshitx", "", "", "", "10000019", "10000020"},
         {1, "abc", "", "", "", nullptr, "10000016"},
         {1, "abc", "ab 1", "", "", nullptr, "10000021"},
         {1, "abc", "ab_1", "", "", "10000019", "10000022"},

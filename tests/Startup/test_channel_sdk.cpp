@@ -2,6 +2,7 @@
 // texts, the login hand-over and its fallback, log-off, and the recharge call.
 
 #include "Game/Login/ZR_LayerFirstLogin.h"
+#include "Game/Startup/AppController.h"
 #include "Game/Login/ZR_SceneLoginBackground.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Role/ZR_PayTemplete.h"
@@ -265,12 +266,10 @@ TEST_F(ChannelPlatform, LogoutActsOnceALogin)
     EXPECT_TRUE(CCUserDefault::sharedUserDefault()->getBoolForKey("isGameInitOver", false));
 }
 
-TEST_F(ChannelPlatform, ChannelLoginViewAnswersTheShellsDelegate)
+// The SDK's callbacks go to the application shell, which passes them to the bridge.
+TEST_F(ChannelPlatform, ChannelLoginViewAnswersThroughTheShell)
 {
-    struct Shell : ChannelSdkDelegate {
-        void onChannelLogin(const std::string& token) override { ZR_QDManager::getInstance()->login(token.c_str()); }
-        void onChannelLogoff() override { ZR_QDManager::getInstance()->logout(); }
-    } shell;
+    AppController shell;
     ChannelSdk::shared()->setDelegate(&shell);
     ChannelSdk::shared()->setLoginToken("from-script");
     ZR_LayerFirstLogin* window = ZR_LayerFirstLogin::create2();
@@ -282,7 +281,21 @@ TEST_F(ChannelPlatform, ChannelLoginViewAnswersTheShellsDelegate)
     window->release();
     platform()->openFAQ();
     EXPECT_EQ((std::vector<std::string>{"showLoginView", "showUserCenter"}), ChannelSdk::shared()->calls());
-    ChannelSdk::shared()->setDelegate(nullptr);
+    EXPECT_EQ("from-script", qd()->getToken());
+
+    // The SDK's log-off notice: back to the login root scene, once.
+    ZR_ServerList::getInstance()->setAccName("someone");
+    CCUserDefault::sharedUserDefault()->setBoolForKey("isGameInitOver", true);
+    ChannelSdk::shared()->deliverLogOff();
+    zr_test::runFrame(0.0f);
+    EXPECT_EQ("", qd()->getToken());
+    EXPECT_NE(nullptr, childOfRunningScene<ZR_SceneLoginBackground>());
+    EXPECT_EQ("", ZR_ServerList::getInstance()->getAccName());
+    EXPECT_FALSE(CCUserDefault::sharedUserDefault()->getBoolForKey("isGameInitOver", true));
+    CCScene* login = CCDirector::sharedDirector()->getRunningScene();
+    ChannelSdk::shared()->deliverLogOff();
+    zr_test::runFrame(0.0f);
+    EXPECT_EQ(login, CCDirector::sharedDirector()->getRunningScene());
 }
 
 TEST_F(ChannelPlatform, ForumAddressIsASetting)

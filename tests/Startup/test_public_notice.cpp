@@ -151,3 +151,23 @@ TEST_F(PublicNoticeTest, RequestCarriesTheHighestIdHeld)
         if (frames[i][3] == 0x28 && frames[i][4] == 0x3E) sent.push_back(ToHex(frames[i]));
     EXPECT_EQ((std::vector<std::string>{"00 09 00 28 3E 00 00 00 00", "00 09 00 28 3E 00 00 00 09"}), sent);
 }
+
+// Three login ids: the third is read past, so the notice list is read from
+// its own offset.
+TEST_F(PublicNoticeTest, ExtraLoginIdsAreSkipped)
+{
+    SerBuffer buffer;
+    FillReplyBuffer(buffer,
+                    "00 20 00 28 3F"
+                    " 00 03 00 00 00 07 00 00 00 08 00 00 00 09"
+                    " 00 01 00 00 00 08 00 01 74 00 02 6F 6B");
+    buffer.Reset();
+    buffer.SkipUINT16();
+    buffer.SkipUINT8();
+    buffer.SkipUINT16();
+    ZR_PublicNoticeData* data = ZR_PublicNoticeData::getInstance();
+    data->sc_message_notice(&buffer);
+    EXPECT_EQ(8u, data->getMaxNoticeId());
+    EXPECT_EQ("ok", data->getContentNotice());
+    EXPECT_EQ("", data->getTopNotice());
+}

@@ -156,7 +156,7 @@ TEST_F(StorePurchases, PaymentsDisabled)
     const AlertView a = onlyAlert();
     EXPECT_EQ("Alert", a.title);
     EXPECT_EQ("You can‘t purchase in app store（你没允许应用程序内购买）", a.message);
-    EXPECT_EQ("Close（关闭）", a.cancelButton);
+    EXPECT_EQ(std::vector<std::string>{"Close（关闭）"}, a.buttons);
     EXPECT_EQ(100, a.tag);
     AlertViews::shared()->dismiss(a.id, 0);
     EXPECT_EQ(2, dialogs.removals);  // about to go, and gone by button 0 with tag 100
@@ -170,7 +170,7 @@ TEST_F(StorePurchases, UnknownProductAndFailedRequest)
     AlertView a = onlyAlert();
     EXPECT_EQ("网络错误", a.title);
     EXPECT_EQ("网络错误", a.message);
-    EXPECT_EQ("关闭", a.cancelButton);
+    EXPECT_EQ(std::vector<std::string>{"关闭"}, a.buttons);
     EXPECT_EQ(100, a.tag);
     AlertViews::shared()->reset();
 
@@ -180,7 +180,7 @@ TEST_F(StorePurchases, UnknownProductAndFailedRequest)
     a = onlyAlert();
     EXPECT_EQ("Alert", a.title);
     EXPECT_EQ("The store is unreachable.", a.message);
-    EXPECT_EQ("", a.cancelButton);
+    EXPECT_EQ(std::vector<std::string>{""}, a.buttons);
     EXPECT_EQ(0, a.tag);
     AlertViews::shared()->dismiss(a.id, 0);
     EXPECT_EQ(1, dialogs.removals);  // untagged: only while it is about to go
@@ -199,7 +199,7 @@ TEST_F(StorePurchases, FailedPurchases)
     const AlertView a = onlyAlert();
     EXPECT_EQ("Alert", a.title);
     EXPECT_EQ(kFailureText, a.message);
-    EXPECT_EQ("Close（关闭）", a.cancelButton);
+    EXPECT_EQ(std::vector<std::string>{"Close（关闭）"}, a.buttons);
     EXPECT_EQ(100, a.tag);
     EXPECT_EQ(2u, queue()->finishedIds().size());
     EXPECT_TRUE(observer()->waiting().empty());

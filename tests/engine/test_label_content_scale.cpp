@@ -40,3 +40,30 @@ TEST_F(LabelContentScaleTest, TextIsDrawnInPixelsAndSizedInPoints)
     EXPECT_FLOAT_EQ(sharp->getContentSize().width, 60);
     EXPECT_EQ(120u, sharp->getTexture()->getPixelsWide());
 }
+
+// At a content scale of 2 the text is drawn with twice the texels; its size in
+// points stays that of scale 1, with or without dimensions.
+TEST_F(LabelContentScaleTest, SameSizeInPointsWithOrWithoutDimensions)
+{
+    CCDirector* director = CCDirector::sharedDirector();
+    struct Case {
+        const char* text;
+        CCSize dimensions;
+    };
+    const Case cases[] = {{"Hello 你好", CCSizeZero}, {"Hello world 你好 wraps here", CCSizeMake(60, 0)}};
+    for (const Case& c : cases) {
+        director->setContentScaleFactor(1.0f);
+        CCLabelTTF* one = CCLabelTTF::create(c.text, "Helvetica", 20, c.dimensions, kCCTextAlignmentLeft);
+        director->setContentScaleFactor(2.0f);
+        CCLabelTTF* two = CCLabelTTF::create(c.text, "Helvetica", 20, c.dimensions, kCCTextAlignmentLeft);
+        director->setContentScaleFactor(1.0f);
+        ASSERT_TRUE(one && two);
+        // Font metrics round per line at either size.
+        EXPECT_NEAR(one->getContentSize().width, two->getContentSize().width, 1.0f) << c.text;
+        EXPECT_NEAR(one->getContentSize().height, two->getContentSize().height, 0.03f * one->getContentSize().height)
+            << c.text;
+        EXPECT_NEAR(2.0f * one->getTexture()->getPixelsWide(), (float)two->getTexture()->getPixelsWide(), 2.0f)
+            << c.text;
+        EXPECT_NEAR(two->getContentSize().width, two->getTextureRect().size.width, 0.01f) << c.text;
+    }
+}

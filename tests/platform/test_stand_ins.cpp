@@ -86,8 +86,9 @@ TEST(ChannelSdk, RecordsAndAnswersTheLoginView)
 {
     struct Shell : ChannelSdkDelegate {
         std::vector<std::string> tokens;
-        void onChannelLogin(const std::string& t) override { tokens.push_back(t); }
-        void onChannelLogoff() override {}
+        int logOffs = 0;
+        void channelSdkDidLogin(const std::string& t) override { tokens.push_back(t); }
+        void channelSdkDidLogOff() override { ++logOffs; }
     } shell;
     zr_test::presentEmptyScene();
     ChannelSdk* sdk = ChannelSdk::shared();
@@ -102,22 +103,34 @@ TEST(ChannelSdk, RecordsAndAnswersTheLoginView)
     zr_test::runFrames(3, 0.0f);
     EXPECT_EQ((std::vector<std::string>{"tok"}), shell.tokens);
     EXPECT_FALSE(sdk->deliverPending());
+    sdk->deliverLogOff();
+    EXPECT_EQ(1, shell.logOffs);
 
     ChannelSdk::Config config;
     config.appId = "1234";
     config.appKey = "k";
     sdk->configure(config);
     sdk->exchangeGoods(6, "bill", "60元宝", "{1},{2}", 0);
-    EXPECT_EQ((std::vector<std::string>{"showLoginView", "showLoginView", "configure", "exchangeGoods"}), sdk->calls());
+    EXPECT_TRUE(sdk->handlePaymentResultURL("qd1234://pay?result=0"));
+    EXPECT_EQ((std::vector<std::string>{"showLoginView", "showLoginView", "configure", "exchangeGoods",
+                                        "handlePaymentResultURL"}),
+              sdk->calls());
     EXPECT_EQ("1234", sdk->config().appId);
     EXPECT_EQ("bill", sdk->exchanges().at(0).billNumber);
+    EXPECT_EQ((std::vector<std::string>{"qd1234://pay?result=0"}), sdk->paymentResultURLs());
     sdk->reset();
+    EXPECT_TRUE(sdk->paymentResultURLs().empty());
 }
 
 TEST(AlertViews, DismissTellsTheDelegateInOrder)
 {
     struct D : AlertViewDelegate {
         std::vector<std::string> heard;
+        void alertViewClickedButtonAtIndex(const AlertView& a, int b) override
+        {
+            heard.push_back("clicked " + std::to_string(a.tag) + " " + std::to_string(b) + " " +
+                            std::to_string(AlertViews::shared()->visible().size()));
+        }
         void alertViewWillDismiss(const AlertView& a, int b) override
         {
             heard.push_back("will " + std::to_string(a.tag) + " " + std::to_string(b) + " " +
@@ -137,7 +150,45 @@ TEST(AlertViews, DismissTellsTheDelegateInOrder)
     int id = alerts->show(a);
     EXPECT_FALSE(alerts->dismiss(id + 1, 0));
     EXPECT_TRUE(alerts->dismiss(id, 0));
-    EXPECT_EQ((std::vector<std::string>{"will 100 0 1", "did 100 0 0"}), d.heard);
+    EXPECT_EQ((std::vector<std::string>{"clicked 100 0 1", "will 100 0 1", "did 100 0 0"}), d.heard);
+
+    // A delegate that goes away is told nothing more; the history keeps every alert shown.
+    d.heard.clear();
+    id = alerts->show(a);
+    alerts->forgetDelegate(&d);
+    EXPECT_TRUE(alerts->dismiss(id, 1));
+    EXPECT_TRUE(d.heard.empty());
+    EXPECT_EQ(2u, alerts->shown().size());
+    alerts->reset();
+    EXPECT_TRUE(alerts->shown().empty());
+}
+
+// A delegate answering a press with a new alert: the new one stays up, the
+// pressed one goes.
+TEST(AlertViews, DelegateMayShowTheNextAlert)
+{
+    struct Retry : AlertViewDelegate {
+        int presses = 0;
+        void alertViewClickedButtonAtIndex(const AlertView& a, int) override
+        {
+            ++presses;
+            if (presses < 2) AlertViews::shared()->show(a);
+        }
+    } retry;
+    AlertViews* alerts = AlertViews::shared();
+    alerts->reset();
+    AlertView a;
+    a.buttons = {"重试", "取消"};
+    a.delegate = &retry;
+    alerts->show(a);
+    EXPECT_TRUE(alerts->dismiss(alerts->visible().back().id, 0));
+    ASSERT_EQ(1u, alerts->visible().size());
+    EXPECT_NE(alerts->shown()[0].id, alerts->visible()[0].id);
+    EXPECT_EQ(2u, alerts->shown().size());
+    EXPECT_TRUE(alerts->dismiss(alerts->visible().back().id, 0));
+    EXPECT_TRUE(alerts->visible().empty());
+    EXPECT_EQ(2, retry.presses);
+    alerts->reset();
 }
 
 TEST(Reachability, ScriptedOrFromTheInterfaces)
@@ -160,6 +211,7 @@ TEST(AdvertisingId, OneUuidPerProcess)
     EXPECT_TRUE(std::regex_match(first, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
         << first;
     EXPECT_EQ(first, id->uuidString());
+    EXPECT_FALSE(id->isTrackingEnabled());  // off unless the player allows it
 }
 
 TEST(DeviceClock, MicrosecondsOfAPinnedClock)

@@ -92,6 +92,11 @@ void ZR_EventManager::cs_nanm_open_time()
     request->release();
 }
 
+void ZR_EventManager::saveEvent()
+{
+    // No raid event records are held yet.
+}
+
 void ZR_EventManager::sc_raid_online(SerBuffer* buffer)
 {
     unsigned char boss = 0;

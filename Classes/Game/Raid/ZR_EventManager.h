@@ -29,6 +29,9 @@ public:
     // Request 12450, answered by 12451.
     void cs_nanm_open_time();
 
+    // Writes the rank file of every raid event held; nothing when none is held.
+    void saveEvent();
+
     // Whether the HuLao and the NanMan world bosses are running now (push 12501).
     virtual bool getIsHulaoOnLine() { return m_bIsHulaoOnLine; }
     virtual void setIsHulaoOnLine(bool onLine) { m_bIsHulaoOnLine = onLine; }

@@ -1,5 +1,6 @@
 #include "DeviceHelper.h"
 
+#include "AppController.h"
 #include "ZR_NotificationManager.h"
 
 #include "Common/SocketClient.h"
@@ -260,8 +261,15 @@ void DeviceHelper::goUpdate(const char* url)
     if (url) SystemApp::shared()->openURL(url);
 }
 
-void DeviceHelper::addView() {}
-void DeviceHelper::playVideo() {}
+void DeviceHelper::addView()
+{
+    if (AppController* app = AppController::sharedController()) app->addBanner();
+}
+
+void DeviceHelper::playVideo()
+{
+    if (AppController* app = AppController::sharedController()) app->playVideo("video/startvideo.mp4");
+}
 
 bool DeviceHelper::safeContentChect(const char* text)
 {

@@ -1,8 +1,17 @@
 #include "ZR_SceneReconnect.h"
 
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+const char kLayout[] = "ccbfiles/gui_main_loading.ccbi";
+
+}  // namespace
 
 CCScene* ZR_SceneReconnect::scene()
 {
@@ -25,7 +34,15 @@ ZR_SceneReconnect* ZR_SceneReconnect::create()
 
 bool ZR_SceneReconnect::init()
 {
-    return CCLayer::init();
+    if (!CCLayer::init()) return false;
+    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
+    reader->release();
+    if (root)
+        addChild(root);
+    else
+        CCLog("ZR_SceneReconnect: can't read the layout '%s'", kLayout);
+    return true;
 }
 
 ZR_SceneReconnect::~ZR_SceneReconnect() {}
