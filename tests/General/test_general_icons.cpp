@@ -1,14 +1,17 @@
-// The general icon and card from their shipped layouts.
+// The general icon and card from their shipped layouts, on the game's phone stage
+// (content scale 2: the 96-pixel icon frame is 48 points, the card 100 x 140).
 
 #include "Game/General/ZR_GerManager.h"
 #include "Game/General/ZR_NodeGer.h"
 #include "Game/General/ZR_NodeGerCard.h"
+#include "NodesStage.h"
 #include "ShippedResources.h"
 #include "ZR_DescriptionCommonTable.h"
 #include "cocos2d.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,12 +49,31 @@ CCSprite* showing(CCNode* root, const char* frameName)
     return nullptr;
 }
 
-std::string labelAt(CCNode* root, float x, float y)
+// The text of the label hung by that corner (anchor), or "<none>".
+std::string labelAnchored(CCNode* root, float ax, float ay)
 {
     for (CCLabelTTF* label : all<CCLabelTTF>(root))
-        if (label->getPosition().x == x && label->getPosition().y == y)
+        if (label->getAnchorPoint().x == ax && label->getAnchorPoint().y == ay)
             return label->getString();
     return "<none>";
+}
+
+std::string levelText(CCNode* icon) { return labelAnchored(icon, 0, 0); }  // bottom-left corner
+std::string rankText(CCNode* icon) { return labelAnchored(icon, 1, 1); }   // top-right corner
+
+// The node's rectangle in the coordinates of `root`.
+CCRect boxIn(CCNode* node, CCNode* root)
+{
+    CCRect box = node->boundingBox();
+    CCPoint lo = root->convertToNodeSpace(node->getParent()->convertToWorldSpace(box.origin));
+    CCPoint hi = root->convertToNodeSpace(node->getParent()->convertToWorldSpace(ccp(box.getMaxX(), box.getMaxY())));
+    return CCRect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+
+bool inside(const CCRect& inner, const CCRect& outer)
+{
+    return inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+           inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f;
 }
 
 class GeneralIconTest : public ::testing::Test
@@ -59,10 +81,16 @@ class GeneralIconTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        stage.reset(new zr_test::ScopedStage(zr_test::portraitStage()));
         zrtest::UseShippedResources();
         ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
     }
-    void TearDown() override { ZR_GerManager::destroyInstance(); }
+    void TearDown() override
+    {
+        ZR_GerManager::destroyInstance();
+        stage.reset();
+    }
+    std::unique_ptr<zr_test::ScopedStage> stage;
 };
 
 bool sameColor(ccColor3B a, ccColor3B b)
@@ -94,8 +122,8 @@ TEST_F(GeneralIconTest, IconMarksFollowTheQuality)
     {
         ZR_NodeGer* icon = ZR_NodeGer::create(10001, 0, c.quality);
         ASSERT_NE(nullptr, icon);
-        EXPECT_EQ(" ", labelAt(icon, -40, -40)) << c.quality;  // level 0 of the type form
-        EXPECT_EQ(c.rank, labelAt(icon, 40, 40)) << c.quality;
+        EXPECT_EQ(" ", levelText(icon)) << c.quality;  // level 0 of the type form
+        EXPECT_EQ(c.rank, rankText(icon)) << c.quality;
         CCSprite* frame = showing(icon, c.frame);
         ASSERT_NE(nullptr, frame) << c.quality;
         EXPECT_TRUE(sameColor(c.color, frame->getColor())) << c.quality;
@@ -103,14 +131,17 @@ TEST_F(GeneralIconTest, IconMarksFollowTheQuality)
         CCSprite* badge = showing(icon, c.badge ? c.badge : "pic_icon_elite_3.png");
         ASSERT_NE(nullptr, badge) << c.quality;
         EXPECT_EQ(c.badge != nullptr, badge->isVisible()) << c.quality;
-        EXPECT_FLOAT_EQ(96, icon->getSize().width);
+        EXPECT_FLOAT_EQ(48, icon->getSize().width);
+        // the level and the rank stand on the frame
+        for (CCLabelTTF* label : all<CCLabelTTF>(icon))
+            EXPECT_TRUE(inside(boxIn(label, icon), boxIn(frame, icon))) << c.quality << " " << label->getString();
     }
 }
 
 TEST_F(GeneralIconTest, IconShowsTheLevelAndTheFace)
 {
     ZR_NodeGer* icon = ZR_NodeGer::create(10002, 30, 0);
-    EXPECT_EQ("30", labelAt(icon, -40, -40));
+    EXPECT_EQ("30", levelText(icon));
     CCTexture2D* face = CCTextureCache::sharedTextureCache()->addImage("images/general/face_10002.png");
     ASSERT_NE(nullptr, face);
     bool faceShown = false;
@@ -132,8 +163,14 @@ TEST_F(GeneralIconTest, CardOfATypeHasNoBadgeAndTheStarColour)
     EXPECT_TRUE(sameColor(ccc3(70, 150, 255), frame->getColor()));
     EXPECT_NE(nullptr, showing(card, "ico_camp_2.png"));  // kingdom 3
     EXPECT_NE(nullptr, showing(ZR_NodeGerCard::createWithType(10005), "ico_camp_0.png"));  // kingdom 1
-    EXPECT_FLOAT_EQ(200, card->getContentSize().width);
-    EXPECT_FLOAT_EQ(280, card->getContentSize().height);
+    EXPECT_FLOAT_EQ(100, card->getContentSize().width);
+    EXPECT_FLOAT_EQ(140, card->getContentSize().height);
+    // the kingdom emblem sits in the card's top-left corner
+    CCRect emblem = boxIn(showing(card, "ico_camp_2.png"), card);
+    CCRect whole = boxIn(frame, card);
+    EXPECT_TRUE(inside(emblem, whole));
+    EXPECT_LT(emblem.getMidX(), whole.getMidX());
+    EXPECT_GT(emblem.getMidY(), whole.getMidY());
 }
 
 TEST_F(GeneralIconTest, UnknownTypesKeepTheLayout)

@@ -1,14 +1,17 @@
-// The item icon and card from their shipped layouts.
+// The item icon and card from their shipped layouts, on the game's phone stage
+// (content scale 2: the 96-pixel icon frame is 48 points, the card 100 x 140).
 
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ZR_ItemCard.h"
 #include "Game/Item/ZR_NodeItem.h"
+#include "NodesStage.h"
 #include "ShippedResources.h"
 #include "ZR_DescriptionCommonTable.h"
 #include "cocos2d.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 USING_NS_CC;
@@ -46,15 +49,36 @@ std::vector<CCLabelTTF*> labels(CCNode* root)
     return out;
 }
 
+// The node's rectangle in the coordinates of `root`.
+CCRect boxIn(CCNode* node, CCNode* root)
+{
+    CCRect box = node->boundingBox();
+    CCPoint lo = root->convertToNodeSpace(node->getParent()->convertToWorldSpace(box.origin));
+    CCPoint hi = root->convertToNodeSpace(node->getParent()->convertToWorldSpace(ccp(box.getMaxX(), box.getMaxY())));
+    return CCRect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+
+bool inside(const CCRect& inner, const CCRect& outer)
+{
+    return inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+           inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f;
+}
+
 class ItemIconTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        stage.reset(new zr_test::ScopedStage(zr_test::portraitStage()));
         zrtest::UseShippedResources();
         ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
     }
-    void TearDown() override { ItemManager::destroyInstance(); }
+    void TearDown() override
+    {
+        ItemManager::destroyInstance();
+        stage.reset();
+    }
+    std::unique_ptr<zr_test::ScopedStage> stage;
 };
 
 TEST_F(ItemIconTest, TemplateIconShowsFrameColourAndFragmentMark)
@@ -82,6 +106,12 @@ TEST_F(ItemIconTest, TemplateIconShowsFrameColourAndFragmentMark)
         EXPECT_EQ(c.piece, piece->isVisible()) << c.id;
         CCSprite* frame = showing(icon, "pic_bkg_item_quality.png");
         ASSERT_NE(nullptr, frame) << c.id;
+        EXPECT_FLOAT_EQ(48, frame->getContentSize().width) << c.id;
+        // the fragment mark on the frame's top-left corner
+        CCRect mark = boxIn(piece, icon), whole = boxIn(frame, icon);
+        EXPECT_TRUE(inside(mark, whole)) << c.id;
+        EXPECT_LT(mark.getMidX(), whole.getMidX()) << c.id;
+        EXPECT_GT(mark.getMidY(), whole.getMidY()) << c.id;
         ccColor3B color = icon->getNodeColor();
         EXPECT_EQ(c.color.r, color.r) << c.id;
         EXPECT_EQ(c.color.g, color.g) << c.id;
@@ -99,10 +129,13 @@ TEST_F(ItemIconTest, CardOfATemplate)
     ASSERT_NE(nullptr, card);
     CCSprite* frame = showing(card, "pic_card_quality.png");
     ASSERT_NE(nullptr, frame);
+    EXPECT_FLOAT_EQ(100, frame->getContentSize().width);
+    EXPECT_FLOAT_EQ(140, frame->getContentSize().height);
     // nothing drawn beyond the layout yet: the hint stays as the layout has it
     std::vector<CCLabelTTF*> hint = labels(card);
     ASSERT_EQ(1u, hint.size());
     EXPECT_TRUE(hint[0]->getParent()->isVisible());
+    EXPECT_TRUE(inside(boxIn(hint[0], card), boxIn(frame, card))) << "the hint stands on the card";
 
     card->setItemID(65000);  // unknown: unchanged
     EXPECT_TRUE(hint[0]->getParent()->isVisible());

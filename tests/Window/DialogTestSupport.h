@@ -34,7 +34,10 @@ struct Finger {
     cocos2d::CCTouch* touch;
     Finger() : touch(new cocos2d::CCTouch()) { touch->setTouchInfo(0, 0, 0); }
     ~Finger() { touch->release(); }
-    void at(float x, float y) { touch->setTouchInfo(touch->getID(), x, 640 - y); }
+    void at(float x, float y)
+    {
+        touch->setTouchInfo(touch->getID(), x, cocos2d::CCDirector::sharedDirector()->getWinSize().height - y);
+    }
     void send(int phase)
     {
         cocos2d::CCSet set;

@@ -4,6 +4,7 @@
 // Shipped resources, recording audio and dialog fakes and node-tree look-ups
 // for the reward pop-up tests.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,12 +114,14 @@ inline bool press(cocos2d::CCNode* root, const char* title)
     return false;
 }
 
-// A running scene, the shipped resources, fresh managers and recording fakes.
+// A running scene on the game's portrait stage (or `stage`), the shipped resources,
+// fresh managers and recording fakes.
 class RewardTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
+        m_scopedStage.reset(new zr_test::ScopedStage(stage));
         WindowTest::SetUp();
         UseShippedResources();
         ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
@@ -132,10 +135,15 @@ protected:
         ZR_Message::setSink(nullptr);
         ZR_GerManager::destroyInstance();
         ItemManager::destroyInstance();
+        m_scopedStage.reset();
     }
 
+    zr_test::Stage stage = zr_test::portraitStage();
     RecordingAudio audio;
     RecordingDialogs dialogs;
+
+private:
+    std::unique_ptr<zr_test::ScopedStage> m_scopedStage;
 };
 
 }  // namespace zrtest

@@ -98,6 +98,7 @@ protected:
 
 TEST_F(CommonHelpTest, ShippedLayoutFramesTheTextInItsDetailNode)
 {
+    zr_test::ScopedStage phone(zr_test::portraitStage());
     TextHelp* help = TextHelp::create("{prop ffff0000-18}红色{prop ffffffff-15}白色");
     ASSERT_TRUE(help);
     EXPECT_EQ(help->loads, 1);
@@ -112,8 +113,8 @@ TEST_F(CommonHelpTest, ShippedLayoutFramesTheTextInItsDetailNode)
     const sRbfContent* content = box->getRbContent();
     EXPECT_FLOAT_EQ(content->width, detail->getContentSize().width);
     EXPECT_FLOAT_EQ(content->height, detail->getContentSize().height);
-    EXPECT_GT(content->width, 300);
-    EXPECT_GT(content->height, 200);
+    EXPECT_GT(content->width, 240);  // most of the 320-point width
+    EXPECT_GT(content->height, 300);
     EXPECT_EQ(content->scrollable, 1);
     EXPECT_EQ(box->getContentSize().height, detail->getContentSize().height);
     EXPECT_FLOAT_EQ(box->getMaxScroll(), 0) << "a short text does not scroll";

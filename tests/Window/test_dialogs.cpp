@@ -1,5 +1,6 @@
 // The dialog service on the running scene: wait box, message box, lite notice,
-// touch blocker and text-entry box, with the shipped layouts.
+// touch blocker and text-entry box, with the shipped layouts on the game's
+// 320x480 phone stage.
 
 #include "DialogTestSupport.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,8 +63,8 @@ public:
     void onPress(CCObject*, CCControlEvent) { ++presses; }
     void place(CCScene* scene, float x, float y)
     {
-        button = CCControlButton::create("under", "Helvetica", 20);
-        button->setPreferredSize(CCSizeMake(200, 100));
+        button = CCControlButton::create("under", "Helvetica", 14);
+        button->setPreferredSize(CCSizeMake(120, 50));
         button->setPosition(ccp(x, y));
         button->addTargetWithActionForControlEvents(this, cccontrol_selector(Underneath::onPress),
                                                     CCControlEventTouchUpInside);
@@ -79,10 +81,15 @@ int countEffectLabels(CCNode* node)
     return n;
 }
 
+// Places of the phone stage: its middle, and a spot above every box's panel.
+const float kMidX = 160, kMidY = 240;
+const float kAboveX = 160, kAboveY = 420;
+
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        stage.reset(new zr_test::ScopedStage(zr_test::portraitStage()));
         ZR_REQUIRE_SHIPPED_LAYOUTS();
         scene = zr_test::presentEmptyScene();
     }
@@ -91,6 +98,7 @@ protected:
         ZR_Message::setSink(nullptr);
         zr_test::presentEmptyScene();
         zr_test::runFrame(0.0f);
+        stage.reset();
     }
     int countTagged(int tag)
     {
@@ -111,6 +119,7 @@ protected:
         return s ? s->getCString() : "";
     }
 
+    std::unique_ptr<zr_test::ScopedStage> stage;
     CCScene* scene = nullptr;
     ZR_Message* dialogs = ZR_Message::sharedZR_Message();
 };
@@ -128,8 +137,8 @@ TEST_F(DialogTest, LaterWaitBoxReplacesTheEarlierAndKeepsItsOwnTime)
     EXPECT_EQ(kZRMessageZOrder, second->getZOrder());
     EXPECT_EQ(-128, second->getTouchPriority());
     EXPECT_TRUE(second->isTouchEnabled());
-    EXPECT_FLOAT_EQ(480.0f, second->getPositionX());
-    EXPECT_FLOAT_EQ(320.0f, second->getPositionY());
+    EXPECT_FLOAT_EQ(kMidX, second->getPositionX());
+    EXPECT_FLOAT_EQ(kMidY, second->getPositionY());
     EXPECT_EQ(1, countEffectLabels(second)) << "the layout's \"message\" is an effect label";
 
     runSeconds(20.0f);
@@ -246,16 +255,16 @@ TEST_F(DialogTest, MessageBoxButtons)
 TEST_F(DialogTest, MessageBoxSwallowsTouchesForTheSceneBelow)
 {
     Underneath under;
-    under.place(scene, 150, 600);  // away from the box's buttons
+    under.place(scene, kAboveX, kAboveY);  // away from the box's buttons
     Finger f;
-    f.tap(150, 600);
+    f.tap(kAboveX, kAboveY);
     EXPECT_EQ(1, under.presses);
     dialogs->showMessage("标题", "正文", "确定");
-    f.tap(150, 600);
+    f.tap(kAboveX, kAboveY);
     EXPECT_EQ(1, under.presses);
     ASSERT_NE(nullptr, tagged<ZR_MessageBox2>(kZRMessageBoxTag)) << "a touch outside its buttons leaves it open";
     ZR_Message::removeALLMessage();
-    f.tap(150, 600);
+    f.tap(kAboveX, kAboveY);
     EXPECT_EQ(2, under.presses);
 }
 
@@ -291,12 +300,18 @@ TEST_F(DialogTest, ACallbackThatOpensTheNextDialogKeepsIt)
 
 TEST_F(DialogTest, PositionedMessageBoxCentresOnTheGivenHeight)
 {
-    CCPoint where(123, 500);
+    CCPoint where(123, 300);
     dialogs->showMessage("标题", "正文", "是", "否", nullptr, nullptr, nullptr, &where);
     ZR_MessageBox2* box = tagged<ZR_MessageBox2>(kZRMessageBoxTag);
     ASSERT_NE(nullptr, box);
     EXPECT_FLOAT_EQ(0.0f, box->getPositionX());
-    EXPECT_FLOAT_EQ(180.0f, box->getPositionY());
+    EXPECT_FLOAT_EQ(60.0f, box->getPositionY());
+    // the panel's middle is on that height
+    CCNode* ok = box->getOkButton();
+    ASSERT_NE(nullptr, ok);
+    CCNode* panel = ok->getParent();
+    CCPoint middle = panel->convertToWorldSpace(ccp(panel->getContentSize().width / 2, panel->getContentSize().height / 2));
+    EXPECT_NEAR(300.0f, middle.y, 0.5f);
 }
 
 TEST_F(DialogTest, ASecondLiteNoticeReplacesTheFirstAndEachEndsByItself)
@@ -326,19 +341,19 @@ TEST_F(DialogTest, ASecondLiteNoticeReplacesTheFirstAndEachEndsByItself)
 TEST_F(DialogTest, BlockerSwallowsTouchesForItsTimeAndShowsNothing)
 {
     Underneath under;
-    under.place(scene, 480, 320);
+    under.place(scene, kMidX, kMidY);
     dialogs->showMessage(2.0f);
     ZR_MessageBox3* blocker = tagged<ZR_MessageBox3>(kZRMessageBoxTag);
     ASSERT_NE(nullptr, blocker);
     EXPECT_EQ(0u, blocker->getChildrenCount());
     Finger f;
-    f.tap(480, 320);
+    f.tap(kMidX, kMidY);
     runSeconds(1.9f);
-    f.tap(480, 320);
+    f.tap(kMidX, kMidY);
     EXPECT_EQ(0, under.presses);
     runSeconds(0.2f);  // no fade
     EXPECT_EQ(0, countTagged(kZRMessageBoxTag));
-    f.tap(480, 320);
+    f.tap(kMidX, kMidY);
     EXPECT_EQ(1, under.presses);
 }
 
@@ -347,19 +362,19 @@ TEST_F(DialogTest, BlockerSwallowsTouchesForItsTimeAndShowsNothing)
 TEST_F(DialogTest, EmptiedWaitBoxAtPriorityZeroIsABackdrop)
 {
     Underneath under;
-    under.place(scene, 480, 320);
+    under.place(scene, kMidX, kMidY);
     ZR_MessageBox3* backdrop = ZR_MessageBox3::create();
     ASSERT_NE(nullptr, backdrop);
     backdrop->setTouchPriority(0);
     backdrop->removeAllChildrenWithCleanup(true);
     backdrop->setTouchEnabled(true);
-    backdrop->setPosition(ccp(480, 320));
+    backdrop->setPosition(ccp(kMidX, kMidY));
     scene->addChild(backdrop);
     Finger f;
-    f.tap(480, 320);
+    f.tap(kMidX, kMidY);
     EXPECT_EQ(0, under.presses) << "the button's priority 1 comes after the backdrop";
     under.button->setTouchPriority(-1);
-    f.tap(480, 320);
+    f.tap(kMidX, kMidY);
     EXPECT_EQ(1, under.presses);
 }
 
@@ -388,9 +403,9 @@ TEST_F(DialogTest, TextEntryBoxHandsOverTheTypedTextWithoutCompositionSeparators
     EXPECT_STREQ("请输入兑换码", box->getEditBox()->getPlaceHolder());
 
     Underneath under;
-    under.place(scene, 100, 600);
+    under.place(scene, kAboveX, kAboveY);
     Finger f;
-    f.tap(100, 600);
+    f.tap(kAboveX, kAboveY);
     EXPECT_EQ(0, under.presses) << "nothing under the box reacts";
 
     f.tap(box->getEditBox());

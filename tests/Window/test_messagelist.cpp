@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,13 +43,18 @@ class MessageListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        stage.reset(new zr_test::ScopedStage(zr_test::portraitStage()));
         ZR_REQUIRE_SHIPPED_LAYOUTS();
         ZR_TextMgr::sharedZR_TextMgr()->loadText("zh");
         scene = zr_test::presentEmptyScene();
         host = Host::create();
         scene->addChild(host);
     }
-    void TearDown() override { zr_test::presentEmptyScene(); }
+    void TearDown() override
+    {
+        zr_test::presentEmptyScene();
+        stage.reset();
+    }
 
     ZR_MessageListWnd* list()
     {
@@ -59,6 +65,7 @@ protected:
     }
     void run(float seconds) { window_test::runSeconds(seconds, kDt); }
 
+    std::unique_ptr<zr_test::ScopedStage> stage;
     CCScene* scene = nullptr;
     Host* host = nullptr;
 };
@@ -69,8 +76,8 @@ TEST_F(MessageListTest, ThreeEntriesRiseIntoAStackAndLeaveInOrder)
     ZR_MessageList::showMessageDetail(entries, 0.2f, host);
     ZR_MessageListWnd* wnd = list();
     ASSERT_NE(nullptr, wnd);
-    EXPECT_FLOAT_EQ(672.0f, wnd->getContentSize().width);
-    EXPECT_FLOAT_EQ(640.0f, wnd->getContentSize().height);
+    EXPECT_FLOAT_EQ(224.0f, wnd->getContentSize().width);  // 0.7 of the 320 x 480 window's width
+    EXPECT_FLOAT_EQ(480.0f, wnd->getContentSize().height);
     EXPECT_EQ(4u, wnd->getChildrenCount()) << "the touch catcher and three units";
     CCNode* units[3];
     for (int k = 0; k < 3; ++k) {
@@ -82,24 +89,25 @@ TEST_F(MessageListTest, ThreeEntriesRiseIntoAStackAndLeaveInOrder)
     float h = units[0]->getContentSize().height;
     float w = units[0]->getContentSize().width;
     ASSERT_GT(h, 0.0f);
+    EXPECT_LE(w, 320.0f) << "a line fits the screen";
 
     run(0.1f);
     EXPECT_TRUE(units[0]->isVisible());
     EXPECT_FALSE(units[1]->isVisible());
     EXPECT_FALSE(units[2]->isVisible());
     run(0.2f);  // 0.3 s
-    EXPECT_NEAR(448.0f, units[0]->getPositionY(), 0.01f) << "the top unit's lower edge at 0.7 of the height";
+    EXPECT_NEAR(336.0f, units[0]->getPositionY(), 0.01f) << "the top unit's lower edge at 0.7 of the height";
     EXPECT_TRUE(units[1]->isVisible());
     EXPECT_FALSE(units[2]->isVisible());
     run(0.4f);  // 0.7 s: all in their slots, one below the other
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(units[k]->isVisible());
-        EXPECT_NEAR(480.0f - w / 2, units[k]->getPositionX(), 0.01f);
-        EXPECT_NEAR(448.0f - h * k, units[k]->getPositionY(), 0.01f);
+        EXPECT_NEAR(160.0f - w / 2, units[k]->getPositionX(), 0.01f);
+        EXPECT_NEAR(336.0f - h * k, units[k]->getPositionY(), 0.01f);
     }
     run(1.55f);  // 2.25 s: the stack still stands
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(448.0f - h * k, units[k]->getPositionY(), 0.01f) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(336.0f - h * k, units[k]->getPositionY(), 0.01f) << k;
     run(0.3f);  // 2.55 s: the first has left, the third is still there
     EXPECT_FALSE(units[0]->isVisible());
     EXPECT_TRUE(units[2]->isVisible());

@@ -241,11 +241,17 @@ TEST_F(RewardListTest, RewardUnitShowsItemsAndGenerals)
         unit->setInfo(c.type, c.id, c.number);
         EXPECT_TRUE(showsText(unit, c.caption)) << c.caption;
         EXPECT_EQ(c.generalIcons, all<ZR_NodeGer>(unit).size()) << c.caption;
-        // the fragment mark is the layout's only sprite at the icon's top-left
+        // the fragment mark at the icon's top-left corner
+        CCSpriteFrame* mark = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("pic_icon_piece.png");
+        ASSERT_NE(nullptr, mark);
         bool pieceShown = false;
         for (CCSprite* sprite : all<CCSprite>(unit))
-            if (sprite->getPosition().x == -32 && sprite->getPosition().y == 32)
+            if (sprite->isFrameDisplayed(mark))
+            {
                 pieceShown = shown(sprite, unit);
+                EXPECT_LT(sprite->getPositionX(), 0);
+                EXPECT_GT(sprite->getPositionY(), 0);
+            }
         EXPECT_EQ(c.piece, pieceShown) << c.caption;
     }
 }

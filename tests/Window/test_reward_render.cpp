@@ -1,4 +1,5 @@
-// The reward pop-ups drawn off screen from their shipped layouts, held against saved pictures
+// The reward pop-ups drawn off screen from their shipped layouts on the 320x480 phone stage
+// (640x960 pixels), held against saved pictures
 // (tests/Window/reference-rewards/). Text is left out of the comparison: its glyphs come from
 // the fonts of the machine. ZR_UPDATE_REWARD_REFERENCES=1 writes new references after a
 // deliberate change of the layouts or the art; look at them before saving.
@@ -6,6 +7,7 @@
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
+#include "PortraitTestSupport.h"
 #include "ReferenceImageCompare.h"
 #include "RewardTestSupport.h"
 
@@ -19,9 +21,6 @@ USING_NS_CC;
 
 namespace {
 
-const int kWidth = 960;
-const int kHeight = 640;
-
 std::string referencePath(const std::string& name)
 {
     return std::string(ZR_SOURCE_DIR) + "/tests/Window/reference-rewards/" + name;
@@ -32,28 +31,14 @@ class RewardRenderTest : public RewardTest
 protected:
     ic::Picture render(CCNode* node, std::vector<unsigned char>& regions)
     {
-        ic::Picture picture;
-        CCRenderTexture* target = CCRenderTexture::create(kWidth, kHeight);
-        if (!target)
+        ic::Picture picture = renderPicture(node);
+        if (picture.empty())
             return picture;
-        target->beginWithClear(0.1f, 0.12f, 0.16f, 1);
-        node->visit();
-        target->end();
-        CCImage* image = target->newCCImage(true);
-        picture = ic::fromImage(image);
-        CC_SAFE_RELEASE(image);
         // every label's box, a little grown, stays out of the measures
-        regions.assign((size_t)kWidth * kHeight, 0);
+        regions.assign((size_t)picture.width * picture.height, 0);
         for (CCLabelTTF* label : all<CCLabelTTF>(node))
-        {
-            if (!shown(label, node))
-                continue;
-            CCSize size = label->getContentSize();
-            CCPoint a = label->convertToWorldSpace(CCPoint(0, 0));
-            CCPoint b = label->convertToWorldSpace(CCPoint(size.width, size.height));
-            ic::markRect(regions, kWidth, kHeight, (int)std::min(a.x, b.x) - 4, kHeight - (int)std::max(a.y, b.y) - 4,
-                         (int)std::max(a.x, b.x) + 4, kHeight - (int)std::min(a.y, b.y) + 4, ic::kIgnore);
-        }
+            if (shown(label, node))
+                ignoreWorldBox(regions, picture, worldBox(label), 2);
         return picture;
     }
 

@@ -14,17 +14,35 @@ USING_NS_CC_EXT;
 
 namespace {
 
+const float kBelowX = 40, kBelowY = 450;
+
 // Taps at (x, y) in GL coordinates.
 void tap(float x, float y)
 {
     CCTouch* touch = new CCTouch();
-    touch->setTouchInfo(0, x, 640 - y);
+    touch->setTouchInfo(0, x, CCDirector::sharedDirector()->getWinSize().height - y);
     CCSet set;
     set.addObject(touch);
     CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
     dispatcher->touchesBegan(&set, NULL);
     dispatcher->touchesEnded(&set, NULL);
     touch->release();
+}
+
+// Taps the middle of the pop-up's button with that title.
+bool tapButton(CCNode* root, const char* title)
+{
+    for (CCControlButton* button : all<CCControlButton>(root))
+    {
+        CCString* t = button->getTitleForState(CCControlStateNormal);
+        if (!t || t->m_sString != title || !shown(button, root))
+            continue;
+        CCRect box = button->boundingBox();
+        CCPoint middle = button->getParent()->convertToWorldSpace(CCPoint(box.getMidX(), box.getMidY()));
+        tap(middle.x, middle.y);
+        return true;
+    }
+    return false;
 }
 
 struct Presses : CCObject
@@ -36,12 +54,12 @@ struct Presses : CCObject
 class RewardTouchTest : public RewardTest
 {
 protected:
-    // A button of the screen below, away from the pop-up's panel.
+    // A button of the screen below, in the top-left corner away from the pop-up's panel.
     void addButtonBelow()
     {
-        CCControlButton* below = CCControlButton::create("below", "Helvetica", 20);
-        below->setPreferredSize(CCSize(120, 60));
-        below->setPosition(CCPoint(80, 600));
+        CCControlButton* below = CCControlButton::create("below", "Helvetica", 14);
+        below->setPreferredSize(CCSize(60, 30));
+        below->setPosition(CCPoint(kBelowX, kBelowY));
         below->addTargetWithActionForControlEvents(&presses, cccontrol_selector(Presses::onPress),
                                                    CCControlEventTouchUpInside);
         scene->addChild(below);
@@ -53,7 +71,7 @@ protected:
 TEST_F(RewardTouchTest, ScreensBelowGetNoTouches)
 {
     addButtonBelow();
-    tap(80, 600);
+    tap(kBelowX, kBelowY);
     ASSERT_EQ(1, presses.count);
 
     CCArray* rewards = CCArray::create();
@@ -66,7 +84,7 @@ TEST_F(RewardTouchTest, ScreensBelowGetNoTouches)
         ASSERT_NE(nullptr, popup);
         scene->addChild(popup, 4);
         frames(1);
-        tap(80, 600);
+        tap(kBelowX, kBelowY);
         EXPECT_EQ(1, presses.count);
         popup->removeFromParentAndCleanup(true);
         frames(1);
@@ -78,13 +96,13 @@ TEST_F(RewardTouchTest, ConfirmAnswersAFinger)
 {
     scene->addChild(ZR_LayerRewardOne::create(1, kItemCoin, 1), 4);
     frames(1);
-    tap(380, 118);
+    ASSERT_TRUE(tapButton(scene, "确定"));
     EXPECT_TRUE(all<ZR_LayerRewardOne>(scene).empty());
     CCArray* rewards = CCArray::create();
     rewards->addObject(RewardTempleteValue::create(1, kItemCoin, 1));
     scene->addChild(ZR_LayerRewardTen::create(rewards), 4);
     frames(1);
-    tap(480, 50);
+    ASSERT_TRUE(tapButton(scene, "确定"));
     EXPECT_TRUE(all<ZR_LayerRewardTen>(scene).empty());
 }
 

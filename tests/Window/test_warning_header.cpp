@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,7 @@ class HeaderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        stage.reset(new zr_test::ScopedStage(zr_test::portraitStage()));
         zrtest::UseShippedResources();
         // Fixtures before the shipped files, whichever test added either first.
         CCFileUtils* files = CCFileUtils::sharedFileUtils();
@@ -136,6 +138,7 @@ protected:
         for (size_t i = 0; i < written.size(); ++i)
             zrtest::RemoveDataFile(written[i]);
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        stage.reset();
     }
 
     void loadTemplates()
@@ -229,6 +232,7 @@ protected:
         return elapsed;
     }
 
+    std::unique_ptr<zr_test::ScopedStage> stage;
     CCScene* scene = nullptr;
     ZR_LayerWarningHeader* header = nullptr;
     ccColor3B textColour;
@@ -692,7 +696,7 @@ TEST_F(HeaderTest, ShippedLayoutGivesTheStripTheStyleAndTheCloseButton)
     ASSERT_NE(nullptr, view);
     ASSERT_NE(nullptr, view->getParent());
     const CCSize& strip = view->getParent()->getContentSize();
-    EXPECT_GT(strip.width, 300.0f);
+    EXPECT_GT(strip.width, 240.0f);  // most of the 320-point width
     EXPECT_GT(strip.height, 10.0f);
     EXPECT_FLOAT_EQ(strip.width, view->getViewSize().width);
     EXPECT_FLOAT_EQ(strip.height, view->getViewSize().height);

@@ -206,6 +206,46 @@ TEST_F(LabelFXTest, EffectSettersRenderAndFillColourWaitsForTheNextRendering)
     CCDirector::sharedDirector()->setContentScaleFactor(1.0f);
 }
 
+// Under a content scale the text is drawn at the font size in pixels (not a small
+// texture stretched) and the label keeps its size in points.
+TEST_F(LabelFXTest, TextIsDrawnInPixelsAndSizedInPointsUnderAContentScale)
+{
+    struct Shot {
+        CCSize points;
+        Box ink;
+        unsigned int pixelsWide;
+        float maxS;
+    };
+    auto shoot = [](float scale, CCSize dimensions) {
+        CCDirector::sharedDirector()->setContentScaleFactor(scale);
+        CCLabelFX* label = CCLabelFX::create("Gold 黄金", kFont, 20);
+        label->setFillColor(ccc3(255, 0, 0));
+        label->setShadowColor(ccc3(0, 0, 255));
+        label->setShadowOffset(CCSizeMake(1, -1));
+        if (dimensions.width > 0) label->setDimensions(dimensions);
+        label->setString("Gold 黄金");
+        Shot shot{label->getContentSize(), inkBox(label->getTexture(), redInk), label->getTexture()->getPixelsWide(),
+                  label->getTexture()->getMaxS()};
+        EXPECT_FLOAT_EQ(shot.points.width, label->getTextureRect().size.width);
+        EXPECT_FLOAT_EQ(shot.points.height, label->getTextureRect().size.height);
+        return shot;
+    };
+    for (CCSize dimensions : {CCSizeMake(0, 0), CCSizeMake(140, 40)}) {
+        SCOPED_TRACE(dimensions.width);
+        Shot one = shoot(1, dimensions);
+        Shot two = shoot(2, dimensions);
+        ASSERT_FALSE(one.ink.empty());
+        ASSERT_FALSE(two.ink.empty());
+        EXPECT_NEAR(two.points.width, one.points.width, 1.0f);
+        EXPECT_NEAR(two.points.height, one.points.height, 1.0f);
+        // the glyphs are twice as many pixels each way
+        EXPECT_NEAR(two.ink.right - two.ink.left, 2.0 * (one.ink.right - one.ink.left), 4.0);
+        EXPECT_NEAR(two.ink.bottom - two.ink.top, 2.0 * (one.ink.bottom - one.ink.top), 3.0);
+        // the texture shows exactly the label's pixels
+        EXPECT_NEAR(two.maxS * two.pixelsWide, 2.0 * two.points.width, 1.0);
+    }
+}
+
 TEST_F(LabelFXTest, BaseSettersDrawPlainUntilTheNextEffectRendering)
 {
     CCLabelFX* label = CCLabelFX::create("Go", kFont, 20);

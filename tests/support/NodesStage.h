@@ -1,22 +1,75 @@
 #ifndef ZR_TESTS_NODES_STAGE_H
 #define ZR_TESTS_NODES_STAGE_H
 
-// The engine's director on a headless 960x640 view (design 960x640, show all),
-// with scenes switched and frames run by hand with a fixed delta time.
+// The engine's director on a headless view, with scenes switched and frames run
+// by hand with a fixed delta time. The stage is 960x640 (design 960x640, show
+// all, content scale 1) unless a test picks another one: the game's portrait
+// phone stage (a 640x960 pixel frame, design 320x480, content scale 2) for tests
+// of the shipped layouts, with a ScopedStage.
 
 #include "cocos2d.h"
 
 namespace zr_test {
 
-// Sets up the shared view and design resolution (idempotent).
+// A frame in pixels, the design resolution in points and the content scale factor.
+struct Stage
+{
+    float frameWidth, frameHeight;
+    float designWidth, designHeight;
+    float contentScale;
+};
+
+// The engine tests' stage.
+inline Stage landscapeStage() { return Stage{960, 640, 960, 640, 1}; }
+// The game's phone stages: 320 points wide (480, or 568 for a tall phone) drawn at scale 2.
+inline Stage portraitStage(float designHeight = 480) { return Stage{640, designHeight * 2, 320, designHeight, 2}; }
+// The game's tablet stage: 384x512 points drawn at scale 2.
+inline Stage tabletStage() { return Stage{768, 1024, 384, 512, 2}; }
+
+inline Stage& currentStage()
+{
+    static Stage stage = landscapeStage();
+    return stage;
+}
+
+// Sets up the shared view, the design resolution and the content scale of the
+// current stage (idempotent).
 inline void useHeadlessView()
 {
+    const Stage& stage = currentStage();
     cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    view->setFrameSize(960, 640);
+    view->setFrameSize(stage.frameWidth, stage.frameHeight);
     director->setOpenGLView(view);
-    view->setDesignResolutionSize(960, 640, kResolutionShowAll);
+    director->setContentScaleFactor(stage.contentScale);
+    view->setDesignResolutionSize(stage.designWidth, stage.designHeight, kResolutionShowAll);
 }
+
+// Makes `stage` the current one. Textures and sprite frames are sized in points
+// when they load, so a change of the content scale empties their caches.
+inline void useStage(const Stage& stage)
+{
+    if (stage.contentScale != currentStage().contentScale)
+    {
+        cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
+        cocos2d::CCTextureCache::sharedTextureCache()->removeAllTextures();
+    }
+    currentStage() = stage;
+    useHeadlessView();
+}
+
+// The stage for the life of the object, then the one before it again.
+class ScopedStage
+{
+public:
+    explicit ScopedStage(const Stage& stage) : m_saved(currentStage()) { useStage(stage); }
+    ~ScopedStage() { useStage(m_saved); }
+
+private:
+    ScopedStage(const ScopedStage&);
+    ScopedStage& operator=(const ScopedStage&);
+    Stage m_saved;
+};
 
 // One frame of the director with the given delta time.
 inline void runFrame(float dt)
