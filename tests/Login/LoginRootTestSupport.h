@@ -1,8 +1,9 @@
 #ifndef ZR_TESTS_LOGIN_ROOT_TEST_SUPPORT_H
 #define ZR_TESTS_LOGIN_ROOT_TEST_SUPPORT_H
 
-// The login root scene and the resource update screen under test: a running
-// scene with the shipped layouts and texts, a recording dialog sink that keeps
+// The login root scene, the resource update screen and the settings screen
+// under test: a running scene on the game's portrait phone stage with the
+// shipped layouts and texts, a recording dialog sink that keeps
 // both buttons of a box, the version check server and the download server on
 // loopback peers, a fresh writable folder with the packaged file list, and
 // frames run by hand until a condition holds.
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,6 +90,7 @@ protected:
     void SetUp() override
     {
         VersionTest::SetUp();
+        stage.reset(new zr_test::ScopedStage(zr_test::portraitStage()));
         zrtest::UseShippedResources();
         ZR_TextMgr::sharedZR_TextMgr()->loadText("zh");
         scene = zr_test::presentEmptyScene();
@@ -108,6 +111,7 @@ protected:
         Reachability::shared()->clearScripted();
         AppBundle::shared()->setShortVersion("1.0.0");
         check.stop();
+        stage.reset();
         VersionTest::TearDown();
     }
 
@@ -125,6 +129,7 @@ protected:
         return true;
     }
 
+    std::unique_ptr<zr_test::ScopedStage> stage;
     cocos2d::CCScene* scene = nullptr;
     Dialogs dialogs;
     zr_test::LoopbackHttpServer check;

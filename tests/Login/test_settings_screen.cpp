@@ -128,7 +128,7 @@ TEST_F(SettingsScreenTest, RowsFollowTheSettingsListAndTheChannel)
         ASSERT_EQ(c.expected.size(), settings->getRowCount());
         std::vector<CCNode*> got = rows(settings);
         const float h = settings->getRowHeight();
-        EXPECT_EQ(96.0f, h);
+        EXPECT_EQ(64.0f, h);
         const CCSize area = settings->getPanel()->getContentSize();
         for (size_t i = 0; i < got.size(); ++i)
         {
