@@ -18,7 +18,9 @@
 #include "Game/Login/ZR_NodeSettingUnit.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "HexBytes.h"
 #include "LoginRootTestSupport.h"
+#include "SocketResponse.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -116,8 +118,10 @@ TEST_P(LoginLayoutTest, TheUpdateScreenStaysOnTheScreenAndItsRetryItemCoversIt)
 
 TEST_P(LoginLayoutTest, TheSettingsListAndItsRowsStayInPlace)
 {
-    const unsigned char types[] = {6, 7, 3, 8, 9, 2, 10};
-    ZR_RoleData::getInstance()->setSettings(types, sizeof(types));
+    SocketResponse* response = new SocketResponse(nullptr);
+    zrtest::FillReplyBuffer(*response->getResponseData(), "00 0E 00 27 8D 00 07 06 07 03 08 09 02 0A");
+    ZR_RoleData::getInstance()->onServerMsgRecv(nullptr, response);
+    response->release();
     ZR_ServerList::getInstance()->setIsGuest(true);
     ZR_LayerSettingMain* settings = ZR_LayerSettingMain::create();
     ASSERT_NE(nullptr, settings);

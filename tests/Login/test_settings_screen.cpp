@@ -63,9 +63,21 @@ protected:
         SystemApp::shared()->setIdleTimerDisabled(false);
     }
 
+    // The role's settings list as reply 10125 brings it.
     void settingsList(const Bytes& types)
     {
-        ZR_RoleData::getInstance()->setSettings(types.data(), (unsigned short)types.size());
+        Bytes payload = {(unsigned char)(types.size() >> 8), (unsigned char)types.size()};
+        payload.insert(payload.end(), types.begin(), types.end());
+        deliver(ZR_RoleData::getInstance(), LoopbackGameServer::Frame(10125, payload));
+    }
+    // Hands a wire frame to an owner's reply handler as the dispatcher does.
+    template <class Owner>
+    static void deliver(Owner* owner, const Bytes& frame)
+    {
+        SocketResponse* response = new SocketResponse(nullptr);
+        zrtest::FillReplyBuffer(*response->getResponseData(), zrtest::ToHex(frame));
+        owner->onServerMsgRecv(nullptr, response);
+        response->release();
     }
     ZR_LayerSettingMain* open()
     {
@@ -211,20 +223,20 @@ TEST_F(SettingsScreenTest, LockRowSwitchesTheScreenLockAndFollowsTheNightMuteRep
     EXPECT_FALSE(CCUserDefault::sharedUserDefault()->getBoolForKey("LockScreen", true));
     EXPECT_FALSE(SystemApp::shared()->idleTimerDisabled());
 
-    // A 10151 that leaves the flag off keeps "TimeTipOpen"; one after the role
-    // data turned it on shows "TimeTipClose".
-    SocketResponse* response = new SocketResponse(nullptr);
-    zrtest::FillReplyBuffer(*response->getResponseData(), "00 09 00 27 A7 01 02 00 01");
-    lockRow->onServerMsgRecv(nullptr, response);
+    // Each 10151 reaches the role data first, then the row, which shows the
+    // role's flag: off keeps "TimeTipOpen", on shows "TimeTipClose".
+    Bytes off = LoopbackGameServer::Frame(10151, HexBytes("01 02 00 00"));
+    Bytes on = LoopbackGameServer::Frame(10151, HexBytes("01 02 00 01"));
+    deliver(ZR_RoleData::getInstance(), off);
+    deliver(lockRow, off);
     EXPECT_TRUE(shown(lockRow->getTimeTipOpen()));
     EXPECT_FALSE(shown(lockRow->getTimeTipClose()));
-    ZR_RoleData::getInstance()->setisPushNightMute(true);
     int removals = dialogs.removals;
-    lockRow->onServerMsgRecv(nullptr, response);
+    deliver(ZR_RoleData::getInstance(), on);
+    deliver(lockRow, on);
     EXPECT_EQ(removals + 1, dialogs.removals);
     EXPECT_FALSE(shown(lockRow->getTimeTipOpen()));
     EXPECT_TRUE(shown(lockRow->getTimeTipClose()));
-    response->release();
 
     CCUserDefault::sharedUserDefault()->setBoolForKey("LockScreen", true);
     ZR_NodeUnitLock* again = ZR_NodeUnitLock::create();
