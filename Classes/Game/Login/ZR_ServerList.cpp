@@ -24,3 +24,9 @@ ZR_ServerList::ZR_ServerList()
     : m_lTimeStamp(0)
 {
 }
+
+std::string ZR_ServerList::getNowServerName() const
+{
+    // The server records are not kept yet, so the chosen id is never listed.
+    return " ";
+}

@@ -30,6 +30,9 @@ public:
 
     // The id of the game server the player chose.
     static unsigned short m_nSelectServerid;
+    unsigned short getNowServerID() const { return m_nSelectServerid; }
+    // The chosen server's name; " " when it is not in the list.
+    std::string getNowServerName() const;
 
 protected:
     ZR_ServerList();

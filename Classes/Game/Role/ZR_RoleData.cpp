@@ -33,6 +33,8 @@ void ZR_RoleData::destroyInstance()
 
 ZR_RoleData::ZR_RoleData()
     : m_Level(0)
+    , m_bIsBindWeibo(false)
+    , m_nLastWeiXinShareSec(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kRoleDataReplies)

@@ -23,6 +23,12 @@ public:
     // The role's name (UTF-8), owned by the role data.
     const char* getName() const { return m_Name.c_str(); }
     void setName(const char* name) { m_Name = name ? name : ""; }
+    // The role has bound a microblog account.
+    bool getisBindWeibo() const { return m_bIsBindWeibo; }
+    void setisBindWeibo(bool bound) { m_bIsBindWeibo = bound; }
+    // Server time of the last WeChat share.
+    unsigned int getLastWeiXinShareSec() const { return m_nLastWeiXinShareSec; }
+    void setLastWeiXinShareSec(unsigned int seconds) { m_nLastWeiXinShareSec = seconds; }
 
     // Opening requests, each answered by the id beside it.
     void cs_role_info();  // 10101 -> 10102
@@ -40,6 +46,8 @@ protected:
 
     unsigned short m_Level;
     std::string m_Name;
+    bool m_bIsBindWeibo;
+    unsigned int m_nLastWeiXinShareSec;
 
 private:
     static ZR_RoleData* s_pInstance;
