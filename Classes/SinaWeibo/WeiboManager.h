@@ -22,6 +22,8 @@ class WeiboManager : public cocos2d::CCObject
 public:
     // Made on first use; lives for the process.
     static WeiboManager* getInstance();
+    // True once the bridge has been made.
+    static bool isAlive() { return m_pSharedManager != nullptr; }
 
     // The window told of login and logout results; not owned.
     void setDelegate(ZR_LayerWindow* delegate) { m_pDelegate = delegate; }

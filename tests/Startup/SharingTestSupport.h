@@ -85,6 +85,7 @@ protected:
         ZR_WeChatManager::getInstance()->setDelegate(nullptr);
         WeiboManager::getInstance()->setDelegate(nullptr);
         ZR_RoleData::getInstance()->setisBindWeibo(false);
+        ZR_RoleData::getInstance()->setLastWeiXinShareSec(0);
     }
     void TearDown() override
     {

@@ -62,9 +62,8 @@ ZR_LayerWeiboShare::~ZR_LayerWeiboShare()
     if (SocketClient::isAlive())
         SocketClient::getInstance()->unregisterResponseObject(kShareReply, this);
     // Only this window's own registrations: a later window may have taken over.
-    WeiboManager* weibo = WeiboManager::getInstance();
-    if (weibo->getDelegate() == this)
-        weibo->setDelegate(nullptr);
+    if (WeiboManager::isAlive() && WeiboManager::getInstance()->getDelegate() == this)
+        WeiboManager::getInstance()->setDelegate(nullptr);
     ZR_WeChatManager* wechat = ZR_WeChatManager::getInstance();
     if (wechat->getDelegate() == this)
         wechat->setDelegate(nullptr);
