@@ -53,8 +53,31 @@ const Default kDefaults[] = {
     {"store.stub_outcome", ""},   // "purchased", "restored", "cancelled" or "failed:<code>"
 
     // WeChat.
+    // Application id and description registered with WeChat per channel
+    // platform kind; kinds 37 and 38 share the id of 37. Empty: not registered.
+    {"wechat.app_id.1", ""},
+    {"wechat.description.1", ""},
+    {"wechat.app_id.5", ""},
+    {"wechat.description.5", ""},
+    {"wechat.app_id.12", ""},
+    {"wechat.description.12", ""},
+    {"wechat.app_id.15", ""},
+    {"wechat.description.15", ""},
+    {"wechat.app_id.37", ""},
+    {"wechat.description.37", ""},
+    {"wechat.description.38", ""},
+    {"wechat.app_id.39", ""},
+    {"wechat.description.39", ""},
 
     // Microblogs.
+    // Client keys, secrets and redirect addresses of the two services; when
+    // empty, the values of "xml/weiboconfig.xml" are used.
+    {"weibo.sina.app_key", ""},
+    {"weibo.sina.app_secret", ""},
+    {"weibo.sina.redirect_url", ""},
+    {"weibo.tc.app_key", ""},
+    {"weibo.tc.app_secret", ""},
+    {"weibo.tc.redirect_url", ""},
 
     // Device services.
     {"device.reachability_host", "www.example.com"},

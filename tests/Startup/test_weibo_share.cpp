@@ -5,11 +5,13 @@
 #include "NodesStage.h"
 #include "ShippedResources.h"
 #include "SinaWeibo/WeiboManager.h"
+#include "SocketClient.h"
 #include "cocos2d.h"
 
 #include <gtest/gtest.h>
 
 USING_NS_CC;
+USING_NS_CC_EXT;
 
 namespace {
 
@@ -32,6 +34,7 @@ TEST(WeiboManager, ShareTextsByNumberAndService)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, weibo->getRandmessage(c.number, c.service)) << c.number << "/" << c.service;
+    SocketClient::destroyInstance();  // the bridge registered with it
 }
 
 TEST(WeiboManager, NoBoundKindByDefault)
@@ -41,6 +44,7 @@ TEST(WeiboManager, NoBoundKindByDefault)
     CCUserDefault::sharedUserDefault()->setIntegerForKey("LastWeiboType", 2);
     EXPECT_EQ(2, WeiboManager::getInstance()->getWeiboType());
     CCUserDefault::sharedUserDefault()->setIntegerForKey("LastWeiboType", 0);
+    SocketClient::destroyInstance();
 }
 
 TEST(ZRLayerWeiboShare, ShowsTheTextAndKeepsTheKind)
@@ -61,6 +65,7 @@ TEST(ZRLayerWeiboShare, ShowsTheTextAndKeepsTheKind)
     share->onBackClicked(nullptr, 0);
     EXPECT_EQ(0u, scene->getChildrenCount());
     zr_test::runFrame(0.0f);
+    SocketClient::destroyInstance();  // the window registered with it
 }
 
 }  // namespace

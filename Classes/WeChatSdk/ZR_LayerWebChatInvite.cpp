@@ -1,0 +1,110 @@
+#include "ZR_LayerWebChatInvite.h"
+
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Startup/DeviceHelper.h"
+#include "QDSDK/ZR_SDKFactory.h"
+#include "QDSDK/ZR_SDKPlatform.h"
+#include "label_nodes/CCLabelTTF.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+CCNode* readLayout(const char* file, CCObject* owner)
+{
+    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    CCNode* node = reader->readNodeGraphFromFile(file, owner);
+    reader->release();
+    return node;
+}
+
+}  // namespace
+
+ZR_LayerWebChatInvite::ZR_LayerWebChatInvite()
+    : m_pLabelDetail(nullptr)
+    , m_pInviteCode(nullptr)
+    , m_pLabelVersion(nullptr)
+    , m_pFile(nullptr)
+{
+}
+
+ZR_LayerWebChatInvite::~ZR_LayerWebChatInvite()
+{
+    CC_SAFE_RELEASE(m_pLabelDetail);
+    CC_SAFE_RELEASE(m_pInviteCode);
+    CC_SAFE_RELEASE(m_pLabelVersion);
+    CC_SAFE_RELEASE(m_pFile);
+}
+
+ZR_LayerWebChatInvite* ZR_LayerWebChatInvite::create()
+{
+    ZR_LayerWebChatInvite* picture = new ZR_LayerWebChatInvite();
+    if (picture->init())
+    {
+        picture->autorelease();
+        return picture;
+    }
+    delete picture;
+    return nullptr;
+}
+
+bool ZR_LayerWebChatInvite::init()
+{
+    if (!CCLayer::init())
+        return false;
+    CCNode* root = readLayout("ccbfiles/gui_warning_share_3.ccbi", this);
+    if (!root)
+    {
+        // An empty picture is not worth sending.
+        CCLog("zr_log_ can't read the layout 'ccbfiles/gui_warning_share_3.ccbi'");
+        return false;
+    }
+    addChild(root);
+    const char* background = ZR_SDKFactory::getInstance()->getSDKPlatform()->getBackGround();
+    if (m_pFile && background && *background)
+    {
+        if (CCNode* node = readLayout(background, nullptr))
+            m_pFile->addChild(node);
+        else
+            CCLog("zr_log_ can't read the background '%s'", background);
+    }
+    if (m_pLabelVersion)
+        m_pLabelVersion->setString(DeviceHelper::getVervion());
+    return true;
+}
+
+void ZR_LayerWebChatInvite::setInviteCode(const char* code)
+{
+    if (m_pInviteCode)
+        m_pInviteCode->setString(code ? code : "");
+}
+
+void ZR_LayerWebChatInvite::setTextDetail(const char* text)
+{
+    if (m_pLabelDetail)
+        m_pLabelDetail->setString(text ? text : "");
+}
+
+bool ZR_LayerWebChatInvite::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                      CCNode* pNode)
+{
+    if (ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode))
+        return true;
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "m_pLabelDetail", CCLabelTTF*, m_pLabelDetail);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "m_pInviteCode", CCLabelTTF*, m_pInviteCode);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "m_pLabelVersion", CCLabelTTF*, m_pLabelVersion);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "m_pFile", CCNode*, m_pFile);
+    return false;
+}
+
+SEL_MenuHandler ZR_LayerWebChatInvite::onResolveCCBCCMenuItemSelector(CCObject*, const char*)
+{
+    return nullptr;
+}
+
+SEL_CCControlHandler ZR_LayerWebChatInvite::onResolveCCBCCControlSelector(CCObject*, const char*)
+{
+    return nullptr;
+}
