@@ -2,6 +2,7 @@
 // the will-show jumps, the command menus, the badges, the daily claim notices, the
 // emperor audience refresh on the server clock and the invite code.
 
+#include "Game/Login/ZR_LayerSettingMain.h"
 #include "DeviceClock.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
@@ -289,6 +290,20 @@ TEST_F(SceneMainTest, MainScreenIsPushedFirstAndReplacedAfterwards)
     first->release();
 }
 
+TEST_F(SceneMainTest, SettingsReplaceTheContentScreen)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    hub->enterLayer(kMainLayerSetting, kSubLayerNone, false);
+    ZR_LayerSettingMain* settings = dynamic_cast<ZR_LayerSettingMain*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, settings);
+    EXPECT_EQ(hub, settings->getParent());
+    EXPECT_TRUE(childrenOf<ZR_LayerMain>(hub).empty());
+    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer()));
+    EXPECT_TRUE(childrenOf<ZR_LayerSettingMain>(hub).empty());
+}
+
 TEST_F(SceneMainTest, DailyWindowStandsInForTheMainScreenUntilTheNextScreen)
 {
     ZR_TutorialManager::getInstance()->setStatusID(kTutorialTrackMain, 0);
@@ -323,7 +338,7 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
         int main, sub, selected;  // selected -1: none
     } cases[] = {{1, 0, 0}, {2, 12, 1}, {3, 23, 2}, {4, 32, 3}, {5, 37, 4}, {6, 6, 5}, {7, 0, -1}, {9, 3, -1}, {1, 0, 0}};
     for (const Case& c : cases) {
-        if (c.main == 1) content = nullptr;
+        if (c.main == 1 || c.main == 7) content = nullptr;
         hub->enterLayer(c.main, c.sub, false);
         EXPECT_EQ(c.main, hub->getMainLayerStatus());
         EXPECT_EQ(c.sub, hub->getSubLayerStatus());

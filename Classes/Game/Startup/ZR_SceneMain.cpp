@@ -20,6 +20,7 @@
 #include "Game/Item/RewardTemplete.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Item/ZR_NodeItem.h"
+#include "Game/Login/ZR_LayerSettingMain.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
@@ -281,9 +282,12 @@ void ZR_SceneMain::enterLayer(int main, int sub, bool first)
     case kMainLayerTeam:
     case kMainLayerShop:
     case kMainLayerAllEvent:
-    case kMainLayerSetting:
         // Those screens belong to their own subsystems and are not in the client yet.
         CCLog("ZR_SceneMain: main layer %d (sub-layer %d) has no screen yet", main, sub);
+        break;
+    case kMainLayerSetting:
+        if (ZR_LayerSettingMain* screen = ZR_LayerSettingMain::create())
+            showContent(screen);
         break;
     default:
         break;
