@@ -86,7 +86,7 @@ const int kHeadCount = 6;
 // Treasure copies counted from one recipe at most.
 const unsigned int kMaxRecipeCopies = 1000;
 
-void setVisible(CCNode* node, bool visible)
+void showNode(CCNode* node, bool visible)
 {
     if (node)
         node->setVisible(visible);
@@ -291,7 +291,7 @@ bool ZR_LayerMain::init()
 
     ZR_RoleData* role = ZR_RoleData::getInstance();
     const unsigned char* settings = role->getSettings();
-    unsigned short length = std::min<unsigned short>(role->getSettinglength(), kZRRoleSettingsSize);
+    unsigned short length = std::min<unsigned short>(role->getSettinglength(), ZR_RoleData::kMaxSettings);
     if (settings && std::find(settings, settings + length, 2) != settings + length)
         loadPanel("ccbfiles/obj_reward_invent.ccbi", invitePosition, &m_pInviteTimeline);
 
@@ -324,7 +324,7 @@ bool ZR_LayerMain::init()
     if (m_pMailEnter && MailPosition)
         MailPosition->addChild(m_pMailEnter);
 
-    setVisible(m_pWaringGerLetter, false);
+    showNode(m_pWaringGerLetter, false);
     onResetWnd();
     return true;
 }
@@ -388,14 +388,14 @@ void ZR_LayerMain::resetBadges()
     int coinLeft = role->getNowBuyLimit(kBuyTimesCoin) - (int)(unsigned short)role->getCoinBuyTimes();
     if (coinLeft > 0)
     {
-        setVisible(m_pNodeCoinNum, true);
+        showNode(m_pNodeCoinNum, true);
         setText(CoinNum, " ");
-        setVisible(m_pNodeCoinEffect, true);
+        showNode(m_pNodeCoinEffect, true);
     }
     else
     {
-        setVisible(m_pNodeCoinNum, false);
-        setVisible(m_pNodeCoinEffect, false);
+        showNode(m_pNodeCoinNum, false);
+        showNode(m_pNodeCoinEffect, false);
     }
 
     if (m_pMailEnter)
@@ -421,22 +421,22 @@ void ZR_LayerMain::resetBadges()
 
     if (role->getRoleTaskLimit() <= level)
     {
-        setVisible(reward_mission, true);
+        showNode(reward_mission, true);
         if (ZR_TaskManager::getInstance()->getTaskNum() > 0)
         {
-            setVisible(m_pNodeTaskNum, true);
+            showNode(m_pNodeTaskNum, true);
             setText(m_pTaskNum, " ");
-            setVisible(m_pNodeMissionEffect, true);
+            showNode(m_pNodeMissionEffect, true);
         }
         else
         {
-            setVisible(m_pNodeTaskNum, false);
-            setVisible(m_pNodeMissionEffect, false);
+            showNode(m_pNodeTaskNum, false);
+            showNode(m_pNodeMissionEffect, false);
         }
     }
     else
     {
-        setVisible(reward_mission, false);
+        showNode(reward_mission, false);
     }
 
     checkGuild();
@@ -453,7 +453,7 @@ void ZR_LayerMain::resetRewardStates()
     ItemManager* items = ItemManager::getInstance();
     int count = 0;
     bool titleDue = false;
-    setVisible(m_pNodeRewardLvUpNum, false);
+    showNode(m_pNodeRewardLvUpNum, false);
 
     CCArray* states = items->getDailyRewardArray();
     for (unsigned int i = 0; states && i < states->count(); ++i)
@@ -484,7 +484,7 @@ void ZR_LayerMain::resetRewardStates()
                 }
             }
             playSequence(m_pLevelTimeline, due ? "full" : "empty");
-            setVisible(m_pNodeRewardLvUpNum, due);
+            showNode(m_pNodeRewardLvUpNum, due);
             break;
         }
         case kDailyRewardTitle:
@@ -503,10 +503,10 @@ void ZR_LayerMain::resetRewardStates()
             break;
         }
     }
-    setVisible(m_pLabelRewardLvUpNum, false);
+    showNode(m_pLabelRewardLvUpNum, false);
     if (!titleDue)
         playSequence(m_pTitleTimeline, "empty");
-    setVisible(m_pNodeDailyNum, false);
+    showNode(m_pNodeDailyNum, false);
 
     const int guildLevel = items->getDailyGuildLv();
     if (items->getDailyGuildState() == 1 && guildLevel > 0)
@@ -525,7 +525,7 @@ void ZR_LayerMain::resetRewardStates()
 
     if (count > 0)
     {
-        setVisible(m_pNodeDailyNum, true);
+        showNode(m_pNodeDailyNum, true);
         setText(m_pDailyNum, " ");
         playSequence(m_pDailyTimeline, "full");
     }
@@ -537,7 +537,7 @@ void ZR_LayerMain::resetRewardStates()
 
 void ZR_LayerMain::checkGuild()
 {
-    setVisible(m_pWarningGuild, false);
+    showNode(m_pWarningGuild, false);
     ZR_RoleData* role = ZR_RoleData::getInstance();
     if (role->getLevel() < role->getRoleGuildLimit())
         return;
@@ -549,7 +549,7 @@ void ZR_LayerMain::checkGuild()
         waiting += guild->getGuildGetEnergyArray()->count();
     if (waiting > 0 && role->getClan() > 0)
     {
-        setVisible(m_pWarningGuild, true);
+        showNode(m_pWarningGuild, true);
         setText(m_pWarningGuildText, " ");
     }
 }
@@ -561,7 +561,7 @@ void ZR_LayerMain::checkGerUnion()
     int total = 0;
     for (unsigned int i = 0; fragments && i < fragments->count(); ++i)
         total += items->getCanComposGerNumByType(dynamic_cast<ItemData*>(fragments->objectAtIndex(i)));
-    setVisible(m_pNodeGer, total > 0);
+    showNode(m_pNodeGer, total > 0);
     if (total > 0)
         setText(m_pGerNumber, " ");
 }
@@ -573,7 +573,7 @@ void ZR_LayerMain::checkItemUnion()
     int total = 0;
     for (unsigned int i = 0; fragments && i < fragments->count(); ++i)
         total += items->getCanComposItemNumByType(dynamic_cast<ItemData*>(fragments->objectAtIndex(i)));
-    setVisible(m_pNodeEq, total > 0);
+    showNode(m_pNodeEq, total > 0);
     if (total > 0)
         setText(m_pEqNumber, " ");
 }
@@ -602,7 +602,7 @@ void ZR_LayerMain::checkTreaUnion()
         if (counted)
             total += copies;
     }
-    setVisible(m_pNodeTre, total > 0);
+    showNode(m_pNodeTre, total > 0);
     if (total > 0)
         setText(m_pTreNumber, " ");
 }
@@ -624,7 +624,7 @@ void ZR_LayerMain::checkBox()
         if (item && item->getItemType() == 24)
             total += item->getItemNumber();
     }
-    setVisible(m_pNodeItem, total > 0);
+    showNode(m_pNodeItem, total > 0);
     if (total > 0)
         setText(m_pItemNumber, " ");
 }
@@ -927,7 +927,7 @@ void ZR_LayerMain::onOldUserReturnClick(CCObject*)
 
 void ZR_LayerMain::onFisrtChargeClick(CCObject*)
 {
-    ZR_RoleData::goCharge();
+    ZR_RoleData::getInstance()->goCharge();
 }
 
 void ZR_LayerMain::onClickOpenAuto(CCObject*)
