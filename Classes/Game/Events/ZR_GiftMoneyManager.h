@@ -18,6 +18,9 @@ public:
     void cs_onLoading_Scene();
     // Request 11951, answered by 11952.
     void cs_activity_rebate_info();
+    // Whether the rebate event is open.
+    virtual bool getIsOpen() const { return m_bIsOpen; }
+    virtual void setIsOpen(bool open) { m_bIsOpen = open; }
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
@@ -26,6 +29,7 @@ protected:
     virtual ~ZR_GiftMoneyManager();
 
 private:
+    bool m_bIsOpen = false;
     static ZR_GiftMoneyManager* s_pInstance;
 };
 

@@ -117,6 +117,19 @@ void ZR_EventManager::cs_nanm_open_time()
     request->release();
 }
 
+void ZR_EventManager::cs_cbpo_info()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13403);
+    data->WriteEnd();
+    request->setTag(13404);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
 void ZR_EventManager::saveEvent()
 {
     // No raid event records are held yet.

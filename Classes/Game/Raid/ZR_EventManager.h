@@ -36,6 +36,8 @@ public:
     void cs_hula_open_time();
     // Request 12450, answered by 12451.
     void cs_nanm_open_time();
+    // Request 13403 (the Changban trial's state), answered by 13404.
+    void cs_cbpo_info();
 
     // Writes the rank file of every raid event held; nothing when none is held.
     void saveEvent();

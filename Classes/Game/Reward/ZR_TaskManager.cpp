@@ -64,3 +64,8 @@ void ZR_TaskManager::onServerMsgRecv(cocos2d::CCNode*, void*)
 {
     // The replies are not decoded yet.
 }
+
+void ZR_TaskManager::addTime(int)
+{
+    // No mission records are held yet.
+}

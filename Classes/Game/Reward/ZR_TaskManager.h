@@ -16,6 +16,8 @@ public:
 
     // Request 13601, answered by 13602.
     void cs_task_info();
+    // Counts one completion for every unclaimed mission of `type`.
+    void addTime(int type);
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
