@@ -5,6 +5,7 @@
 
 #include "DataFixtures.h"
 #include "HexBytes.h"
+#include "Scenario.h"
 #include "Game/Login/ZR_AccountServer.h"
 
 #include <json/json.h>
@@ -486,6 +487,8 @@ TEST(DemoServer, ShippedScenarioLogsInAndAnswersTheBootstrap)
     EXPECT_GT(energy, 0u);
     at += 2 + 4 + 1 + 4 + 6 + 2 + 4 * 2 + 1 + 4 * 2 + 2 * 2 + 4 + 4;
     EXPECT_EQ(role.size(), at) << "the role record has other fields than the client reads";
+    // The caps follow as a push: energy 100, discovery 20.
+    EXPECT_EQ("00 07 00 27 CA 64 14", zrtest::ToHex(c.readFrame()));
 
     // Every opening request is answered by the replies the client waits for.
     for (const Opening& o : kOpenings) {
@@ -502,6 +505,29 @@ TEST(DemoServer, ShippedScenarioLogsInAndAnswersTheBootstrap)
     Bytes beat = c.readFrame();
     ASSERT_EQ(9u, beat.size());
     EXPECT_EQ(10014u, (unsigned)((beat[3] << 8) | beat[4]));
+}
+
+TEST(DemoServer, ClockFieldsCarryTheServerTimeWhenSent)
+{
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.parse(R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [
+        {"u8": 7}, {"clock": 300, "comment": "next recovery"}, {"clock": -16}, {"u16": 1}]}]}]})",
+                               "clock.json", error)) << error;
+    const zrdemo::Rule* rule = scenario.find(1, zrdemo::Bytes());
+    ASSERT_TRUE(rule);
+    ASSERT_EQ(1u, rule->replies.size());
+    EXPECT_EQ("07 00 00 05 16 00 00 03 DA 00 01", zrtest::ToHex(zrdemo::PayloadAt(rule->replies[0], 0x3EA)));
+    EXPECT_EQ("07 00 01 01 2C 00 00 FF F0 00 01", zrtest::ToHex(zrdemo::PayloadAt(rule->replies[0], 0x10000)));
+
+    const char* bad[] = {R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"clock": 1.5}]}]}]})",
+                         R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"clock": 40000000}]}]}]})",
+                         R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"clock": "300"}]}]}]})"};
+    for (const char* json : bad) {
+        zrdemo::Scenario refused;
+        EXPECT_FALSE(refused.parse(json, "clock.json", error)) << json;
+        EXPECT_NE(std::string::npos, error.find("requests[0].replies[0].fields[0].clock")) << error;
+    }
 }
 
 TEST(DemoServer, LaterScenariosOverlayTheEarlierOnes)

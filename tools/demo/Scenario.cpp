@@ -51,7 +51,8 @@ Bytes hexValue(const Json::Value& v, const std::string& where)
     return out;
 }
 
-Bytes fieldsValue(const Json::Value& fields, const std::string& where)
+Bytes fieldsValue(const Json::Value& fields, const std::string& where,
+                  std::vector<std::pair<size_t, long long> >& clocks)
 {
     if (!fields.isArray()) throw Failure(where, "expected a list of fields");
     Bytes out;
@@ -60,7 +61,7 @@ Bytes fieldsValue(const Json::Value& fields, const std::string& where)
         const Json::Value& f = fields[i];
         const bool commented = f.isObject() && f.isMember("comment");
         if (!f.isObject() || f.size() != (commented ? 2u : 1u))
-            throw Failure(at, "expected one field: {\"u8\"|\"u16\"|\"u32\"|\"u64\"|\"string\": value}");
+            throw Failure(at, "expected one field: {\"u8\"|\"u16\"|\"u32\"|\"u64\"|\"string\"|\"clock\": value}");
         std::string type;
         for (const std::string& key : f.getMemberNames())
             if (key != "comment") type = key;
@@ -70,14 +71,19 @@ Bytes fieldsValue(const Json::Value& fields, const std::string& where)
         else if (type == "u16") putBig(out, unsignedValue(v, vat, 0xFFFF), 2);
         else if (type == "u32") putBig(out, unsignedValue(v, vat, 0xFFFFFFFFull), 4);
         else if (type == "u64") putBig(out, unsignedValue(v, vat, ~0ull), 8);
-        else if (type == "string") {
+        else if (type == "clock") {
+            if (v.isBool() || !v.isInt64() || v.asInt64() < -86400LL * 365 || v.asInt64() > 86400LL * 365)
+                throw Failure(vat, "expected a whole number of seconds from -31536000 to 31536000");
+            clocks.push_back(std::make_pair(out.size(), (long long)v.asInt64()));
+            putBig(out, 0, 4);
+        } else if (type == "string") {
             if (!v.isString()) throw Failure(vat, "expected a text");
             const std::string text = v.asString();
             if (text.size() > 0xFFFF) throw Failure(vat, "longer than 65535 bytes");
             putBig(out, text.size(), 2);
             out.insert(out.end(), text.begin(), text.end());
         } else
-            throw Failure(at, "unknown field type \"" + type + "\" (u8, u16, u32, u64, string)");
+            throw Failure(at, "unknown field type \"" + type + "\" (u8, u16, u32, u64, string, clock)");
     }
     return out;
 }
@@ -91,7 +97,7 @@ Message messageValue(const Json::Value& v, const std::string& where)
     Message m;
     m.id = idValue(v["id"], where + ".id");
     if (v.isMember("hex")) m.payload = hexValue(v["hex"], where + ".hex");
-    if (v.isMember("fields")) m.payload = fieldsValue(v["fields"], where + ".fields");
+    if (v.isMember("fields")) m.payload = fieldsValue(v["fields"], where + ".fields", m.clocks);
     if (m.payload.size() > kMaxPayload) throw Failure(where, "payload longer than a frame can hold (65530 bytes)");
     return m;
 }
@@ -199,6 +205,16 @@ AccountScenario accountValue(const Json::Value& a)
 }
 
 }  // namespace
+
+Bytes PayloadAt(const Message& m, unsigned long long now)
+{
+    Bytes out = m.payload;
+    for (const std::pair<size_t, long long>& c : m.clocks) {
+        const unsigned long long t = (unsigned long long)((long long)now + c.second);
+        for (int i = 0; i < 4 && c.first + i < out.size(); ++i) out[c.first + i] = (unsigned char)(t >> (8 * (3 - i)));
+    }
+    return out;
+}
 
 bool ParseHex(const std::string& text, Bytes& out)
 {

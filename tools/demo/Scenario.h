@@ -6,6 +6,7 @@
 // Format: README.md beside this file.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zrdemo {
@@ -15,7 +16,13 @@ typedef std::vector<unsigned char> Bytes;
 struct Message {
     unsigned short id = 0;
     Bytes payload;
+    // "clock" fields: the byte offset of a u32 in the payload and the seconds
+    // added to the server's clock when the message is sent.
+    std::vector<std::pair<size_t, long long> > clocks;
 };
+
+// The payload of `m` with its clock fields written for the clock `now`.
+Bytes PayloadAt(const Message& m, unsigned long long now);
 
 struct Rule {
     unsigned short request = 0;

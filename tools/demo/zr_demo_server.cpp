@@ -100,7 +100,7 @@ public:
 private:
     static void append(zrpeer::Bytes& out, const zrdemo::Message& m)
     {
-        zrpeer::Bytes frame = zrpeer::Frame(m.id, m.payload);
+        zrpeer::Bytes frame = zrpeer::Frame(m.id, zrdemo::PayloadAt(m, (unsigned long long)time(nullptr)));
         out.insert(out.end(), frame.begin(), frame.end());
     }
 
