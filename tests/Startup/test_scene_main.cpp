@@ -33,6 +33,7 @@
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Role/ZR_LayerMainCampaign.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
 #include "Game/Role/ZR_LayerPvpCommand.h"
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
@@ -323,14 +324,24 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
         int main, sub, selected;  // selected -1: none
     } cases[] = {{1, 0, 0}, {2, 12, 1}, {3, 23, 2}, {4, 32, 3}, {5, 37, 4}, {6, 6, 5}, {7, 0, -1}, {9, 3, -1}, {1, 0, 0}};
     for (const Case& c : cases) {
-        if (c.main == 1) content = nullptr;
         hub->enterLayer(c.main, c.sub, false);
         EXPECT_EQ(c.main, hub->getMainLayerStatus());
         EXPECT_EQ(c.sub, hub->getSubLayerStatus());
         for (int i = 0; i < ZR_SceneMain::kButtonCount; ++i)
             EXPECT_EQ(i == c.selected, hub->getButton(i)->isSelected()) << "main " << c.main << " button " << i;
-        // Screens that are not in the client yet leave the content as it is.
-        if (content) EXPECT_EQ(content, hub->getSubLayer()) << c.main;
+        if (c.main == kMainLayerMain) {
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer()));
+        } else if (c.main == kMainLayerCampaign) {
+            // The campaign container takes the content's place with its tag and sub-layer.
+            ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+            ASSERT_NE(nullptr, campaign);
+            EXPECT_EQ(kZRSceneMainCampaignTag, campaign->getTag());
+            EXPECT_EQ(hub, campaign->getParent());
+            EXPECT_EQ(c.sub, campaign->getCampaignType());
+        } else {
+            // Screens that are not in the client yet leave the content as it is.
+            EXPECT_EQ(content, hub->getSubLayer()) << c.main;
+        }
         content = hub->getSubLayer();
     }
 }
@@ -351,9 +362,16 @@ TEST_F(SceneMainTest, WillShowValueJumpsOnceOnEntering)
         EXPECT_EQ(kSceneTipNone, ZR_RoleData::getInstance()->getWillShowLayer()) << c.willShow;
         EXPECT_EQ(c.main, hub->getMainLayerStatus()) << c.willShow;
         EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.willShow;
-        ZR_LayerMain* screen = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
-        ASSERT_NE(nullptr, screen);
-        EXPECT_EQ(c.page < 0 ? 0 : c.page, screen->getLastSubLayer()) << c.willShow;
+        ZR_LayerWindow* screen = hub->getSubLayer();
+        if (c.main == kMainLayerCampaign) {
+            ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(screen);
+            ASSERT_NE(nullptr, campaign);
+            EXPECT_EQ(c.sub, campaign->getCampaignType());
+        } else {
+            ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(screen);
+            ASSERT_NE(nullptr, main);
+            EXPECT_EQ(c.page < 0 ? 0 : c.page, main->getLastSubLayer()) << c.willShow;
+        }
 
         // A second entry finds the value reset and changes nothing.
         hub->onExit();

@@ -44,6 +44,9 @@ public:
     virtual cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject* pTarget,
                                                                                    const char* pSelectorName);
 
+    // The replies the menu listens for.
+    virtual void onServerMsgRecv(cocos2d::CCNode* sender, void* data) = 0;
+
     cocos2d::extension::CCBAnimationManager* getAnimationManager() { return m_pAnimationManager; }
     cocos2d::extension::CCScrollView* getScrollView() { return m_pScrollView; }
 
@@ -72,8 +75,6 @@ protected:
 
     static void setShown(cocos2d::CCNode* node, bool shown);
     static void setText(cocos2d::CCLabelTTF* label, const std::string& text);
-
-    virtual void onServerMsgRecv(cocos2d::CCNode* sender, void* data) = 0;
 
     cocos2d::extension::CCBAnimationManager* m_pAnimationManager;
     cocos2d::extension::CCScrollView* m_pScrollView;

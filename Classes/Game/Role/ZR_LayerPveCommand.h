@@ -13,6 +13,7 @@ public:
     // Autoreleased; null when it cannot be built.
     static ZR_LayerPveCommand* create();
     virtual bool init();
+    virtual void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
     virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                            cocos2d::CCNode* pNode);
@@ -38,7 +39,6 @@ public:
 protected:
     ZR_LayerPveCommand();
     virtual ~ZR_LayerPveCommand();
-    virtual void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 private:
     // The world boss highlights: running and the role's level high enough.

@@ -40,6 +40,8 @@ const unsigned short kReplies[] = {kLevelUpdate,  kPvpTriesUpdate, kPlunderTries
                                    kKingEntered, kKingNotBegun,   kEmperorEnter};
 // Registered by entry taps until their answer comes.
 const unsigned short kTapReplies[] = {kOnesInfo, kMineInfo, kLadderInfo, kLadderSignUp, kLadderFirstFive};
+// The answers to the entries that open a screen.
+const unsigned short kEntryAnswers[] = {kKingEntered, kKingNotBegun, kEmperorEnter};
 
 const float kWaitSeconds = 15.0f;
 const float kKingWaitSeconds = 30.0f;
@@ -127,6 +129,15 @@ bool ZR_LayerPvpCommand::init()
     onRestPvp();
     setTouchEnabled(true);
     return true;
+}
+
+void ZR_LayerPvpCommand::onClose()
+{
+    for (unsigned short id : kEntryAnswers)
+        stopListening(id);
+    for (unsigned short id : kTapReplies)
+        stopListening(id);
+    ZR_LayerCommandMenu::onClose();
 }
 
 void ZR_LayerPvpCommand::updateTries(unsigned char tries, int limit, CCNode* badge, CCLabelTTF* tip,

@@ -14,6 +14,9 @@ public:
     // Autoreleased; null when it cannot be built.
     static ZR_LayerPvpCommand* create();
     virtual bool init();
+    virtual void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
+    // A closing menu stops acting on the entries' answers, which the next menu takes.
+    virtual void onClose();
 
     virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                            cocos2d::CCNode* pNode);
@@ -37,7 +40,6 @@ public:
 protected:
     ZR_LayerPvpCommand();
     virtual ~ZR_LayerPvpCommand();
-    virtual void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 private:
     // True when the role has reached `limit`; otherwise shows the closed entry's notice.
