@@ -124,6 +124,7 @@ const char* attributeValue(const ZR_XmlRow& row, size_t index, const char* name)
 }  // namespace
 
 ZR_RoleData* ZR_RoleData::s_pInstance = nullptr;
+const unsigned short ZR_RoleData::kMaxSettings;
 
 ZR_RoleData* ZR_RoleData::getInstance()
 {
