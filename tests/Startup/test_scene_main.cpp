@@ -24,10 +24,12 @@
 
 #include "Game/Events/ZR_MoneyEevntManager.h"
 #include "Game/Events/ZR_MoneySignEmperor.h"
+#include "Game/General/ZR_NodeGerList.h"
 #include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTemplete.h"
 #include "Game/Item/RewardTempleteValue.h"
+#include "Game/Item/ZR_LayerListEquip.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
@@ -362,21 +364,27 @@ TEST_F(SceneMainTest, WillShowValueJumpsOnceOnEntering)
         EXPECT_EQ(kSceneTipNone, ZR_RoleData::getInstance()->getWillShowLayer()) << c.willShow;
         EXPECT_EQ(c.main, hub->getMainLayerStatus()) << c.willShow;
         EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.willShow;
-        ZR_LayerWindow* screen = hub->getSubLayer();
+        ZR_LayerWindow* content = hub->getSubLayer();
+        ASSERT_NE(nullptr, content);
         if (c.main == kMainLayerCampaign) {
-            ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(screen);
-            ASSERT_NE(nullptr, campaign);
+            // The campaign container takes the content's place, opened on the sub-layer.
+            ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(content);
+            ASSERT_NE(nullptr, campaign) << c.willShow;
             EXPECT_EQ(c.sub, campaign->getCampaignType());
         } else {
-            ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(screen);
-            ASSERT_NE(nullptr, main);
-            EXPECT_EQ(c.page < 0 ? 0 : c.page, main->getLastSubLayer()) << c.willShow;
+            // The main screen stays as it is, or its page takes its place and keeps it to come back to.
+            if (c.page == kSubLayerGerList)
+                EXPECT_NE(nullptr, dynamic_cast<ZR_NodeGerList*>(content)) << c.willShow;
+            else if (c.page == kSubLayerEquipList)
+                EXPECT_NE(nullptr, dynamic_cast<ZR_LayerListEquip*>(content)) << c.willShow;
+            ZR_LayerWindow* screen = c.page < 0 ? content : content->getLogicParent();
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(screen)) << c.willShow;
         }
 
         // A second entry finds the value reset and changes nothing.
         hub->onExit();
         hub->onEnter();
-        EXPECT_EQ(screen, hub->getSubLayer()) << c.willShow;
+        EXPECT_EQ(content, hub->getSubLayer()) << c.willShow;
         EXPECT_EQ(c.main, hub->getMainLayerStatus()) << c.willShow;
     }
 }
