@@ -25,6 +25,7 @@
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Role/ZR_LayerMainCampaign.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
 #include "Game/Role/ZR_LayerPvpCommand.h"
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
@@ -266,7 +267,6 @@ void ZR_SceneMain::showContent(ZR_LayerWindow* screen)
 
 void ZR_SceneMain::enterLayer(int main, int sub, bool first)
 {
-    (void)first;
     setMainLayerStatus(main);
     setSubLayerStatus(sub);
     updateButton();
@@ -277,6 +277,12 @@ void ZR_SceneMain::enterLayer(int main, int sub, bool first)
             showContent(screen);
         break;
     case kMainLayerCampaign:
+        if (ZR_LayerMainCampaign* screen = ZR_LayerMainCampaign::create(sub, first))
+        {
+            showContent(screen);
+            screen->setTag(kZRSceneMainCampaignTag);
+        }
+        break;
     case kMainLayerPVP:
     case kMainLayerTeam:
     case kMainLayerShop:
