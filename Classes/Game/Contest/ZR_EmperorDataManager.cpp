@@ -32,6 +32,7 @@ void ZR_EmperorDataManager::destoryInstance()
 }
 
 ZR_EmperorDataManager::ZR_EmperorDataManager()
+    : m_FirstStartTime(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -56,6 +57,19 @@ void ZR_EmperorDataManager::cs_emperor_get_open_time()
     data->WriteUINT16(12801);
     data->WriteEnd();
     request->setTag(12802);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_EmperorDataManager::cs_emperor_enter()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(12803);
+    data->WriteEnd();
+    request->setTag(12804);
     SocketClient::getInstance()->Send(request);
     request->release();
 }

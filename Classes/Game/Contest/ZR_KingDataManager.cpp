@@ -32,6 +32,8 @@ void ZR_KingDataManager::destroyInstance()
 }
 
 ZR_KingDataManager::ZR_KingDataManager()
+    : m_FirstSignTime(0)
+    , m_bIsJoin(false)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)

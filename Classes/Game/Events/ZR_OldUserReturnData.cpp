@@ -32,6 +32,9 @@ void ZR_OldUserReturnData::destroyInstance()
 }
 
 ZR_OldUserReturnData::ZR_OldUserReturnData()
+    : m_IsIback(0)
+    , m_CanGetMore(false)
+    , m_Open(false)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)

@@ -135,6 +135,17 @@ bool ZR_GerManager::initTemplete(const char* path)
     return true;
 }
 
+GerData* ZR_GerManager::getGerDataByUID(unsigned long long gerID)
+{
+    for (unsigned int i = 0; m_pGerDataArray && i < m_pGerDataArray->count(); ++i)
+    {
+        GerData* ger = dynamic_cast<GerData*>(m_pGerDataArray->objectAtIndex(i));
+        if (ger && ger->getGerID() == gerID)
+            return ger;
+    }
+    return nullptr;
+}
+
 GerTemplete* ZR_GerManager::getGerTempleteByID(unsigned short typeId)
 {
     std::map<unsigned short, GerTemplete*>::const_iterator it = m_templetes.find(typeId);

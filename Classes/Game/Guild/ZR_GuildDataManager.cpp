@@ -3,7 +3,9 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "cocoa/CCArray.h"
 
+USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
@@ -32,6 +34,11 @@ void ZR_GuildDataManager::destroyInstance()
 }
 
 ZR_GuildDataManager::ZR_GuildDataManager()
+    : m_GuildCanContribution(false)
+    , m_GuildOfficalPosition(0)
+    , m_GuildListStartPos(0)
+    , m_pGuildRequestArray(new CCArray())
+    , m_pGuildGetEnergyArray(new CCArray())
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -45,6 +52,24 @@ ZR_GuildDataManager::~ZR_GuildDataManager()
         for (unsigned short id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
+    CC_SAFE_RELEASE(m_pGuildRequestArray);
+    CC_SAFE_RELEASE(m_pGuildGetEnergyArray);
+}
+
+void ZR_GuildDataManager::cs_family_get_list(unsigned short start, unsigned short count)
+{
+    setGuildListStartPos(start);
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13205);
+    data->WriteUINT16(start);
+    data->WriteUINT16(count);
+    data->WriteEnd();
+    request->setTag(13206);
+    SocketClient::getInstance()->Send(request);
+    request->release();
 }
 
 void ZR_GuildDataManager::cs_family_get_info()

@@ -32,6 +32,8 @@ void ZR_MiningDataManager::destoryInstance()
 }
 
 ZR_MiningDataManager::ZR_MiningDataManager()
+    : m_nDigTimes(0)
+    , m_LastHistID(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -82,6 +84,20 @@ void ZR_MiningDataManager::cs_mine_partner_invite_list()
     data->WriteUINT16(13720);
     data->WriteEnd();
     request->setTag(13721);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_MiningDataManager::cs_mine_unread_hist_num()
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13740);
+    data->WriteUINT64(m_LastHistID);
+    data->WriteEnd();
+    request->setTag(13741);
     SocketClient::getInstance()->Send(request);
     request->release();
 }

@@ -32,6 +32,7 @@ void ZR_OnlineRewardData::destroyInstance()
 }
 
 ZR_OnlineRewardData::ZR_OnlineRewardData()
+    : m_HasReward(false)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)

@@ -32,6 +32,7 @@ void ZR_TaskManager::destroyInstance()
 }
 
 ZR_TaskManager::ZR_TaskManager()
+    : m_TaskNum(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)

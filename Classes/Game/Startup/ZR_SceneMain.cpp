@@ -26,6 +26,7 @@
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Role/ZR_LayerMainCampaign.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
 #include "Game/Role/ZR_LayerPvpCommand.h"
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
@@ -267,7 +268,6 @@ void ZR_SceneMain::showContent(ZR_LayerWindow* screen)
 
 void ZR_SceneMain::enterLayer(int main, int sub, bool first)
 {
-    (void)first;
     setMainLayerStatus(main);
     setSubLayerStatus(sub);
     updateButton();
@@ -278,6 +278,12 @@ void ZR_SceneMain::enterLayer(int main, int sub, bool first)
             showContent(screen);
         break;
     case kMainLayerCampaign:
+        if (ZR_LayerMainCampaign* screen = ZR_LayerMainCampaign::create(sub, first))
+        {
+            showContent(screen);
+            screen->setTag(kZRSceneMainCampaignTag);
+        }
+        break;
     case kMainLayerPVP:
     case kMainLayerTeam:
     case kMainLayerShop:
