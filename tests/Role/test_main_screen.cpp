@@ -47,6 +47,7 @@
 #include "Game/Reward/ZR_OnlineRewardData.h"
 #include "Game/Reward/ZR_TaskManager.h"
 #include "Game/Reward/ZR_TutorialManager.h"
+#include "Game/Role/ZR_LayerAutoMatic.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Social/ZR_LayerFriend.h"
@@ -543,6 +544,17 @@ TEST_F(MainScreenTest, RewardAndMineEntriesOpenTheirWindows)
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMinePartnerInvite*>(windowInPlaceOf(screen)));
 }
 
+TEST_F(MainScreenTest, SuggestionsOpenOverTheScreen)
+{
+    ProbeMain* screen = present();
+    ASSERT_NE(nullptr, screen);
+    screen->onClickOpenAuto(nullptr);
+    ZR_LayerAutoMatic* suggestions = childOf<ZR_LayerAutoMatic>(screen);
+    ASSERT_NE(nullptr, suggestions);
+    EXPECT_EQ(suggestions, screen->getSubLayer());
+    EXPECT_EQ(scene, screen->getParent());
+}
+
 TEST_F(MainScreenTest, OnlineRewardOpensOverTheScreenOnlyWhenReady)
 {
     ProbeMain* screen = present();
@@ -589,6 +601,33 @@ TEST_F(MainScreenTest, OptionalPanelsFollowTheSettingsListAndTheFirstRecharge)
             EXPECT_GT(screen->member(panel)->getChildrenCount(), 0u) << panel;
         screen->removeFromParentAndCleanup(true);
     }
+}
+
+TEST_F(MainScreenTest, ShippedLayoutsBindEveryMemberTheScreenUses)
+{
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    deliver(role, callfuncND_selector(ZR_RoleData::onServerMsgRecv), 10125, "00 01 02");
+    ProbeMain* screen = present();
+    ASSERT_NE(nullptr, screen);
+    for (const char* name :
+         {"MailPosition", "coinPosition", "invitePosition", "reward_mission", "reward_online", "mineInvitePos",
+          "combakPos", "fisrtChargePos", "m_pNodeCoinNum", "m_pNodeCoinEffect", "m_pNodeMissionEffect",
+          "m_pNodeTaskNum", "m_pWarningGuild", "m_pWaringGerLetter", "m_pNodeRewardLvUpNum",
+          "m_pLabelRewardLvUpNum", "m_pNodeDailyNum", "m_pNodeGer", "m_pNodeEq", "m_pNodeTre", "m_pNodeItem",
+          "m_pNodeNormal", "m_pNodeCarbon", "m_pNodePvp", "m_pNodePlunder", "m_pNodePvpKing", "m_pNodeAdventure",
+          "main1", "main2", "reward_daily", "reward_title", "reward_level"})
+        EXPECT_NE(nullptr, screen->member(name)) << name;
+    for (const char* panel : {"daily", "title", "level", "invite"}) {
+        CCBAnimationManager* timeline = screen->timeline(panel);
+        ASSERT_NE(nullptr, timeline) << panel;
+        EXPECT_GE(timeline->getSequenceId("full"), 0) << panel;
+        EXPECT_GE(timeline->getSequenceId("empty"), 0) << panel;
+    }
+    for (int k = 0; k < 6; ++k) EXPECT_NE(nullptr, screen->getHeadContainer(k)) << k;
+    // The lock overlays ship hidden.
+    for (const char* overlay :
+         {"m_pNodeNormal", "m_pNodeCarbon", "m_pNodePvp", "m_pNodePlunder", "m_pNodePvpKing", "m_pNodeAdventure"})
+        EXPECT_FALSE(screen->member(overlay)->isVisible()) << overlay;
 }
 
 TEST_F(MainScreenTest, BadgesAndRewardEntriesFollowTheManagers)

@@ -13,6 +13,7 @@
 #include "SocketClient.h"
 #include "SocketResponse.h"
 #include "ZR_Format.h"
+#include "ZR_LayerAutoMatic.h"
 #include "ZR_RoleData.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -932,6 +933,8 @@ void ZR_LayerMain::onFisrtChargeClick(CCObject*)
 
 void ZR_LayerMain::onClickOpenAuto(CCObject*)
 {
+    if (ZR_LayerAutoMatic* suggestions = ZR_LayerAutoMatic::create(m_LastNewFunctions))
+        pushLayer(suggestions, false);
 }
 
 // ---- layout contract -----------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
+#include "ZR_LayerRoleDetail.h"
 #include "ZR_RoleData.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
@@ -286,6 +287,11 @@ void ZR_LayerRoleInfoHeader::onServerMsgRecv(CCNode*, void* data)
 
 void ZR_LayerRoleInfoHeader::onCommitClicked(CCObject*)
 {
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    if (!scene)
+        return;
+    if (ZR_LayerRoleDetail* detail = ZR_LayerRoleDetail::create())
+        scene->addChild(detail, kRoleDetailZOrder);
 }
 
 void ZR_LayerRoleInfoHeader::onBuyEnergeClick(CCObject*)
