@@ -7,6 +7,7 @@
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "CCDirector.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_Message.h"
 #include "SocketClient.h"
@@ -194,6 +195,14 @@ void ZR_LayerCommandMenu::enterHubLayer(int main, int sub)
 void ZR_LayerCommandMenu::showNotice(const std::string& text)
 {
     ZR_Message::sharedZR_Message()->showMessage(text.c_str());
+}
+
+bool ZR_LayerCommandMenu::isOpen(int limit)
+{
+    if (ZR_RoleData::getInstance()->getLevel() >= limit)
+        return true;
+    showNotice(openNoticeText(limit));
+    return false;
 }
 
 void ZR_LayerCommandMenu::showWait(const char* text, float seconds)

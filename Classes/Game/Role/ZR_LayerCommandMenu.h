@@ -67,6 +67,8 @@ protected:
     // Switches to a hub screen; nothing without a hub.
     void enterHubLayer(int main, int sub);
     void showNotice(const std::string& text);
+    // True when the role has reached `limit`; otherwise shows the closed entry's notice.
+    bool isOpen(int limit);
     void showWait(const char* text, float seconds);
     // Registers and unregisters the menu's reply handler (unregistering only while the
     // socket client lives).

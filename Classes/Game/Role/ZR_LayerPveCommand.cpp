@@ -361,47 +361,32 @@ void ZR_LayerPveCommand::onChaptersClick(CCObject*)
 
 void ZR_LayerPveCommand::onAdventureClick(CCObject*)
 {
-    ZR_RoleData* role = ZR_RoleData::getInstance();
-    if (role->getLevel() < role->getRoleAdventureLimit())
-        showNotice(openNoticeText(role->getRoleAdventureLimit()));
-    else
+    if (isOpen(ZR_RoleData::getInstance()->getRoleAdventureLimit()))
         enterHubLayer(kMainLayerCampaign, kSubLayerAdventure);
 }
 
 void ZR_LayerPveCommand::onHulaoClick(CCObject*)
 {
     // The entry opens at the dungeon tier's level; its text follows the boss's own limit.
-    ZR_RoleData* role = ZR_RoleData::getInstance();
-    if (role->getLevel() < role->getCarbonLimit())
-        showNotice(openNoticeText(role->getCarbonLimit()));
-    else
+    if (isOpen(ZR_RoleData::getInstance()->getCarbonLimit()))
         enterHubLayer(kMainLayerCampaign, kSubLayerHulao);
 }
 
 void ZR_LayerPveCommand::onHuaRongClick(CCObject*)
 {
-    ZR_RoleData* role = ZR_RoleData::getInstance();
-    if (role->getLevel() < role->getRoleHuaRongLimit())
-        showNotice(openNoticeText(role->getRoleHuaRongLimit()));
-    else
+    if (isOpen(ZR_RoleData::getInstance()->getRoleHuaRongLimit()))
         enterHubLayer(kMainLayerCampaign, kSubLayerHuaRong);
 }
 
 void ZR_LayerPveCommand::onNanManClick(CCObject*)
 {
-    ZR_RoleData* role = ZR_RoleData::getInstance();
-    if (role->getLevel() < role->getRoleNanMLimit())
-        showNotice(openNoticeText(role->getRoleNanMLimit()));
-    else
+    if (isOpen(ZR_RoleData::getInstance()->getRoleNanMLimit()))
         enterHubLayer(kMainLayerCampaign, kSubLayerNanMan);
 }
 
 void ZR_LayerPveCommand::onChallengeGodClick(CCObject*)
 {
-    ZR_RoleData* role = ZR_RoleData::getInstance();
-    if (role->getLevel() < role->getRoleChallengeGodLimit())
-        showNotice(openNoticeText(role->getRoleChallengeGodLimit()));
-    else
+    if (isOpen(ZR_RoleData::getInstance()->getRoleChallengeGodLimit()))
         enterHubLayer(kMainLayerCampaign, kSubLayerChallengeGod);
 }
 

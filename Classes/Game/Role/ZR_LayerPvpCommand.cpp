@@ -411,14 +411,6 @@ void ZR_LayerPvpCommand::onServerMsgRecv(CCNode*, void* data)
 
 // ---- entries ------------------------------------------------------------------
 
-bool ZR_LayerPvpCommand::isOpen(int limit)
-{
-    if (ZR_RoleData::getInstance()->getLevel() >= limit)
-        return true;
-    showNotice(openNoticeText(limit));
-    return false;
-}
-
 void ZR_LayerPvpCommand::onPvpClick(CCObject*)
 {
     if (isOpen(ZR_RoleData::getInstance()->getRolePvpLimit()))

@@ -42,8 +42,6 @@ protected:
     virtual ~ZR_LayerPvpCommand();
 
 private:
-    // True when the role has reached `limit`; otherwise shows the closed entry's notice.
-    bool isOpen(int limit);
     void updateTries(unsigned char tries, int limit, cocos2d::CCNode* badge, cocos2d::CCLabelTTF* tip,
                      cocos2d::CCLabelTTF* number, const char* text);
 
