@@ -53,28 +53,12 @@ ZR_WorldWarData::~ZR_WorldWarData()
 
 void ZR_WorldWarData::cs_alien_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(14601);
-    data->WriteEnd();
-    request->setTag(14602);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(14601, 14602);
 }
 
 void ZR_WorldWarData::cs_alien_guess_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(14613);
-    data->WriteEnd();
-    request->setTag(14614);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(14613, 14614);
 }
 
 void ZR_WorldWarData::cs_alien_first_five(unsigned short groupID)

@@ -185,28 +185,12 @@ void ZR_GerManager::sortGerDataArray()
 
 void ZR_GerManager::cs_ger_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10401);
-    data->WriteEnd();
-    request->setTag(10402);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10401, 10402);
 }
 
 void ZR_GerManager::cs_ger_letter_get_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(14501);
-    data->WriteEnd();
-    request->setTag(14502);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(14501, 14502);
 }
 
 void ZR_GerManager::onServerMsgRecv(cocos2d::CCNode*, void*)

@@ -74,93 +74,37 @@ void ZR_GuildDataManager::cs_family_get_list(unsigned short start, unsigned shor
 
 void ZR_GuildDataManager::cs_family_get_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13217);
-    data->WriteEnd();
-    request->setTag(13218);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13217, 13218);
 }
 
 void ZR_GuildDataManager::cs_family_get_log_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13230);
-    data->WriteEnd();
-    request->setTag(13231);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13230, 13231);
 }
 
 void ZR_GuildDataManager::cs_family_request_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13227);
-    data->WriteEnd();
-    request->setTag(13228);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13227, 13228);
 }
 
 void ZR_GuildDataManager::cs_family_get_member_power()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13250);
-    data->WriteEnd();
-    request->setTag(13251);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13250, 13251);
 }
 
 void ZR_GuildDataManager::cs_family_get_role_send_energy_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13248);
-    data->WriteEnd();
-    request->setTag(13249);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13248, 13249);
 }
 
 void ZR_GuildDataManager::cs_family_get_contribute_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13232);
-    data->WriteEnd();
-    request->setTag(13233);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13232, 13233);
 }
 
 void ZR_GuildDataManager::cs_family_get_send_role_energy_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13252);
-    data->WriteEnd();
-    request->setTag(13253);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13252, 13253);
 }
 
 void ZR_GuildDataManager::onServerMsgRecv(cocos2d::CCNode*, void*)

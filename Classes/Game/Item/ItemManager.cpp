@@ -265,41 +265,17 @@ int ItemManager::getCanComposItemNumByType(ItemData* fragment)
 
 void ItemManager::cs_item_bag()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10601);
-    data->WriteEnd();
-    request->setTag(10602);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10601, 10602);
 }
 
 void ItemManager::cs_item_equip()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10604);
-    data->WriteEnd();
-    request->setTag(10605);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10604, 10605);
 }
 
 void ItemManager::cs_daily_get_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11001);
-    data->WriteEnd();
-    request->setTag(11002);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(11001, 11002);
 }
 
 bool ItemManager::sc_daily_get_list(SerBuffer* buffer)

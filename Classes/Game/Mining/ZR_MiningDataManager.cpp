@@ -51,41 +51,17 @@ ZR_MiningDataManager::~ZR_MiningDataManager()
 
 void ZR_MiningDataManager::cs_mine_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13701);
-    data->WriteEnd();
-    request->setTag(13702);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13701, 13702);
 }
 
 void ZR_MiningDataManager::cs_mine_explore()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13703);
-    data->WriteEnd();
-    request->setTag(13704);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13703, 13704);
 }
 
 void ZR_MiningDataManager::cs_mine_partner_invite_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13720);
-    data->WriteEnd();
-    request->setTag(13721);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13720, 13721);
 }
 
 void ZR_MiningDataManager::cs_mine_unread_hist_num()

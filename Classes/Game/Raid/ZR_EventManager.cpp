@@ -80,54 +80,22 @@ ZR_EventManager::~ZR_EventManager()
 
 void ZR_EventManager::cs_hron_open_time()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11360);
-    data->WriteEnd();
-    request->setTag(11361);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(11360, 11361);
 }
 
 void ZR_EventManager::cs_hula_open_time()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11250);
-    data->WriteEnd();
-    request->setTag(11251);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(11250, 11251);
 }
 
 void ZR_EventManager::cs_nanm_open_time()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(12450);
-    data->WriteEnd();
-    request->setTag(12451);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(12450, 12451);
 }
 
 void ZR_EventManager::cs_cbpo_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13403);
-    data->WriteEnd();
-    request->setTag(13404);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13403, 13404);
 }
 
 void ZR_EventManager::saveEvent()

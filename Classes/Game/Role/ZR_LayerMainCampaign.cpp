@@ -141,15 +141,7 @@ void ZR_LayerMainCampaign::request(unsigned short id, unsigned short tag, const 
 {
     for (unsigned int i = 0; i < count; ++i)
         listen(replies[i]);
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(id);
-    data->WriteEnd();
-    request->setTag(tag);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(id, tag);
 }
 
 void ZR_LayerMainCampaign::placeLayer(ZR_LayerWindow* window)

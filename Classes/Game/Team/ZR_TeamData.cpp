@@ -135,67 +135,27 @@ void ZR_TeamData::cs_ger_move_pos(unsigned char from, unsigned char to)
 
 void ZR_TeamData::cs_ger_pos_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10411);
-    data->WriteEnd();
-    request->setTag(10412);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10411, 10412);
 }
 
 void ZR_TeamData::cs_ger_lieu_pos_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10450);
-    data->WriteEnd();
-    request->setTag(10451);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10450, 10451);
 }
 
 void ZR_TeamData::cs_ger_lieu_info_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10459);
-    data->WriteEnd();
-    request->setTag(10460);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10459, 10460);
 }
 
 void ZR_TeamData::cs_ger_lieu_tie_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10469);
-    data->WriteEnd();
-    request->setTag(10470);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10469, 10470);
 }
 
 void ZR_TeamData::cs_ger_lieu_refresh_freetimes()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10472);
-    data->WriteEnd();
-    request->setTag(10473);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10472, 10473);
 }
 
 void ZR_TeamData::onServerMsgRecv(cocos2d::CCNode*, void*)

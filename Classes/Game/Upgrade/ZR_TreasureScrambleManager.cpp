@@ -102,15 +102,7 @@ sMaterialUnit* ZR_TreasureScrambleManager::queryMaterialUnit(unsigned int compos
 
 void ZR_TreasureScrambleManager::cs_plunder_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10901);
-    data->WriteEnd();
-    request->setTag(10902);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10901, 10902);
 }
 
 void ZR_TreasureScrambleManager::onServerMsgRecv(cocos2d::CCNode*, void*)
