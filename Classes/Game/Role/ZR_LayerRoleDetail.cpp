@@ -139,15 +139,7 @@ bool ZR_LayerRoleDetail::init()
         return false;
 
     // Takes every touch the window's own buttons do not.
-    if (ZR_MessageBox3* blocker = ZR_MessageBox3::create())
-    {
-        blocker->setTouchPriority(0);
-        blocker->removeAllChildrenWithCleanup(true);
-        blocker->setTouchEnabled(true);
-        CCSize size = getContentSize();
-        blocker->setPosition(CCPoint(size.width / 2, size.height / 2));
-        addChild(blocker);
-    }
+    ZR_MessageBox3::addTouchBlocker(this);
 
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     CCNode* root = reader->readNodeGraphFromFile(kLayout, this);

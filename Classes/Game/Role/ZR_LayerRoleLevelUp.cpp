@@ -112,15 +112,7 @@ bool ZR_LayerRoleLevelUp::init(int preLevel, int preDiscoveryTimes, int preEnerg
 {
     if (!CCLayer::init())
         return false;
-    if (ZR_MessageBox3* blocker = ZR_MessageBox3::create())
-    {
-        blocker->setTouchPriority(0);
-        blocker->removeAllChildrenWithCleanup(true);
-        blocker->setTouchEnabled(true);
-        CCSize size = getContentSize();
-        blocker->setPosition(CCPoint(size.width / 2, size.height / 2));
-        addChild(blocker);
-    }
+    ZR_MessageBox3::addTouchBlocker(this);
 
     ZR_RoleData* role = ZR_RoleData::getInstance();
     const int level = role->getLevel();
