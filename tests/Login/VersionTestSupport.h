@@ -24,6 +24,7 @@
 #include "ZR_Settings.h"
 #include "network/HttpClient.h"
 #include "platform/CCFileUtils.h"
+#include "support/user_default/CCUserDefault.h"
 
 namespace zrtest {
 
@@ -108,6 +109,7 @@ protected:
         DataFixtureDir();
         cocos2d::CCFileUtils::sharedFileUtils()->setWritablePath(writable.path());
         cocos2d::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        cocos2d::CCUserDefault::purgeSharedUserDefault();
         ZR_Settings::getInstance()->set("account.download_url", server.base());
     }
     void TearDown() override
@@ -118,6 +120,7 @@ protected:
         ZR_Settings::getInstance()->reset();
         cocos2d::CCFileUtils::sharedFileUtils()->setWritablePath("");
         cocos2d::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        cocos2d::CCUserDefault::purgeSharedUserDefault();
     }
 
     void package(const std::string& xml)

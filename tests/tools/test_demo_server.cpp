@@ -665,7 +665,8 @@ TEST(DemoServer, ShippedScenarioServesTheAccountServer)
     EXPECT_EQ("{\"result\":2}", bodyOf(httpGet(http, "/baseinfo/?account=demo&loginkey=" + wrong + "&curtime=" + now)));
     EXPECT_EQ("{\"result\":1}", bodyOf(httpGet(http, "/baseinfo/?account=nobody&loginkey=" + key + "&curtime=" + now)));
     EXPECT_EQ("{\"type\":\"0\",\"url\":\"\",\"version\":\"\"}", bodyOf(httpGet(http, "/update_info?name=x&projectID=0")));
-    EXPECT_EQ(0u, httpGet(http, "/xj/MiniVer.xml").find("HTTP/1.1 404"));
+    EXPECT_NE(std::string::npos, bodyOf(httpGet(http, "/xj/MiniVer.xml")).find("<Signature Version=\"1000\"/>"));
+    EXPECT_EQ(0u, httpGet(http, "/xj/Res/none.png").find("HTTP/1.1 404"));
 }
 
 TEST(DemoServer, AccountServerServesScenarioFilesAndRegisters)

@@ -1,0 +1,19 @@
+#ifndef __ZR_NODEUNITINVITE_H__
+#define __ZR_NODEUNITINVITE_H__
+
+#include "Game/Login/ZR_NodeSettingUnit.h"
+
+// The invitation row of the settings list.
+class ZR_NodeUnitInvite : public ZR_NodeSettingUnit
+{
+public:
+    static ZR_NodeUnitInvite* create();
+    virtual bool init();
+
+    virtual cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,
+                                                                    const char* pSelectorName);
+    // Opens the invitation window (not in the client yet).
+    void onRewardDetailClick(cocos2d::CCObject* sender);
+};
+
+#endif
