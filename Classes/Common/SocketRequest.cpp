@@ -1,5 +1,6 @@
 #include "SocketRequest.h"
 #include "SerBuffer.h"
+#include "SocketClient.h"
 
 NS_CC_EXT_BEGIN
 
@@ -13,6 +14,20 @@ SocketRequest::~SocketRequest()
 unsigned int SocketRequest::getRequestDataSize() const
 {
     return m_pData->GetLength();
+}
+
+bool SocketRequest::sendEmpty(unsigned short id, unsigned short reply)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(id);
+    data->WriteEnd();
+    request->setTag(reply);
+    bool sent = SocketClient::getInstance()->Send(request);
+    request->release();
+    return sent;
 }
 
 NS_CC_EXT_END

@@ -17,6 +17,10 @@ public:
     SerBuffer* getRequestData() { return m_pData; }
     unsigned int getRequestDataSize() const;
 
+    // Frames a message that carries nothing but its id and sends it with
+    // `reply` as tag; false when it could not be sent.
+    static bool sendEmpty(unsigned short id, unsigned short reply);
+
     void setTag(unsigned short tag) { m_uTag = tag; }
     unsigned short getTag() const { return m_uTag; }
 

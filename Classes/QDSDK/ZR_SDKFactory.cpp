@@ -21,3 +21,10 @@ ZR_SDKPlatform* ZR_SDKFactory::createSDKPlatform()
     if (!m_pSDKPlatform) m_pSDKPlatform = new ZR_SDKManager();
     return m_pSDKPlatform;
 }
+
+ZR_SDKPlatform* ZR_SDKFactory::setSDKPlatform(ZR_SDKPlatform* platform)
+{
+    ZR_SDKPlatform* previous = m_pSDKPlatform;
+    m_pSDKPlatform = platform;
+    return previous;
+}

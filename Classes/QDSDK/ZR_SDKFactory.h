@@ -10,6 +10,9 @@ public:
     static ZR_SDKFactory* getInstance();
     ZR_SDKPlatform* getSDKPlatform();
     ZR_SDKPlatform* createSDKPlatform();
+    // Puts another platform object in place (tests use stand-ins) and hands back the
+    // one it replaces, which the caller then owns.
+    ZR_SDKPlatform* setSDKPlatform(ZR_SDKPlatform* platform);
 
 private:
     ZR_SDKFactory() : m_pSDKPlatform(nullptr) {}

@@ -279,15 +279,7 @@ void WeiboManager::cs_invite_bind_weibo()
     // The bridge outlives the socket client, which a channel logout rebuilds.
     SocketClient::getInstance()->registerResponseObject(
         kBindReply, callfuncND_selector(WeiboManager::onServerMsgRecv), this);
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(kBindRequest);
-    data->WriteEnd();
-    request->setTag(kBindReply);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(kBindRequest, kBindReply);
 }
 
 void WeiboManager::sc_invite_bind_weibo(SerBuffer* buffer)

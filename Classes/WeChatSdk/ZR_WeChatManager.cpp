@@ -144,15 +144,7 @@ void ZR_WeChatManager::onSendSuccess()
     }
     if (m_nShareScene == 1)
     {
-        SocketRequest* request = new SocketRequest();
-        SerBuffer* data = request->getRequestData();
-        data->WriteBegin();
-        data->WriteUINT8(0);
-        data->WriteUINT16(kShareReport);
-        data->WriteEnd();
-        request->setTag(kShareReport);
-        SocketClient::getInstance()->Send(request);
-        request->release();
+        SocketRequest::sendEmpty(kShareReport, kShareReport);
     }
     ZR_Message::sharedZR_Message()->showMessage("分享成功");
     ZR_RoleData::getInstance()->setLastWeiXinShareSec(SocketClient::getInstance()->getServerTime());

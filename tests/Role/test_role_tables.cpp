@@ -336,9 +336,9 @@ TEST_F(RoleTables, ShippedTablesAreWhole)
     EXPECT_GT(r->getExplorFreeNeedMonney(), 0);
 }
 
-// The title map is loaded once per process; only this test makes it.
 TEST_F(RoleTables, TitlesByIdFirstRowStays)
 {
+    ZR_TitleManager::destroyInstance();
     table("xml/title", R"(<titles>
   <title titleId="1" titleName="校尉" level_need="10" rank_need="500" mface="m.png" fface="f.png" mcard="mc.png" fcard="fc.png"/>
   <title titleName="重复" titleId="1"/>
@@ -359,6 +359,7 @@ TEST_F(RoleTables, TitlesByIdFirstRowStays)
     EXPECT_STREQ("溢出", titles->getTitleByID(44)->getTitleName());
     EXPECT_EQ(nullptr, titles->getTitleByID(5));
     EXPECT_EQ(2u, titles->getTitleMap().size());
+    ZR_TitleManager::destroyInstance();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the will-show jumps, the command menus, the badges, the daily claim notices, the
 // emperor audience refresh on the server clock and the invite code.
 
+#include "Game/Login/ZR_LayerSettingMain.h"
 #include "DeviceClock.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
@@ -24,15 +25,18 @@
 
 #include "Game/Events/ZR_MoneyEevntManager.h"
 #include "Game/Events/ZR_MoneySignEmperor.h"
+#include "Game/General/ZR_NodeGerList.h"
 #include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTemplete.h"
 #include "Game/Item/RewardTempleteValue.h"
+#include "Game/Item/ZR_LayerListEquip.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Role/ZR_LayerMainCampaign.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
 #include "Game/Role/ZR_LayerPvpCommand.h"
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
@@ -289,6 +293,20 @@ TEST_F(SceneMainTest, MainScreenIsPushedFirstAndReplacedAfterwards)
     first->release();
 }
 
+TEST_F(SceneMainTest, SettingsReplaceTheContentScreen)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    hub->enterLayer(kMainLayerSetting, kSubLayerNone, false);
+    ZR_LayerSettingMain* settings = dynamic_cast<ZR_LayerSettingMain*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, settings);
+    EXPECT_EQ(hub, settings->getParent());
+    EXPECT_TRUE(childrenOf<ZR_LayerMain>(hub).empty());
+    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer()));
+    EXPECT_TRUE(childrenOf<ZR_LayerSettingMain>(hub).empty());
+}
+
 TEST_F(SceneMainTest, DailyWindowStandsInForTheMainScreenUntilTheNextScreen)
 {
     ZR_TutorialManager::getInstance()->setStatusID(kTutorialTrackMain, 0);
@@ -323,14 +341,26 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
         int main, sub, selected;  // selected -1: none
     } cases[] = {{1, 0, 0}, {2, 12, 1}, {3, 23, 2}, {4, 32, 3}, {5, 37, 4}, {6, 6, 5}, {7, 0, -1}, {9, 3, -1}, {1, 0, 0}};
     for (const Case& c : cases) {
-        if (c.main == 1) content = nullptr;
         hub->enterLayer(c.main, c.sub, false);
         EXPECT_EQ(c.main, hub->getMainLayerStatus());
         EXPECT_EQ(c.sub, hub->getSubLayerStatus());
         for (int i = 0; i < ZR_SceneMain::kButtonCount; ++i)
             EXPECT_EQ(i == c.selected, hub->getButton(i)->isSelected()) << "main " << c.main << " button " << i;
-        // Screens that are not in the client yet leave the content as it is.
-        if (content) EXPECT_EQ(content, hub->getSubLayer()) << c.main;
+        if (c.main == kMainLayerMain) {
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer()));
+        } else if (c.main == kMainLayerCampaign) {
+            // The campaign container takes the content's place with its tag and sub-layer.
+            ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+            ASSERT_NE(nullptr, campaign);
+            EXPECT_EQ(kZRSceneMainCampaignTag, campaign->getTag());
+            EXPECT_EQ(hub, campaign->getParent());
+            EXPECT_EQ(c.sub, campaign->getCampaignType());
+        } else if (c.main == kMainLayerSetting) {
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerSettingMain*>(hub->getSubLayer()));
+        } else {
+            // Screens that are not in the client yet leave the content as it is.
+            EXPECT_EQ(content, hub->getSubLayer()) << c.main;
+        }
         content = hub->getSubLayer();
     }
 }
@@ -351,14 +381,27 @@ TEST_F(SceneMainTest, WillShowValueJumpsOnceOnEntering)
         EXPECT_EQ(kSceneTipNone, ZR_RoleData::getInstance()->getWillShowLayer()) << c.willShow;
         EXPECT_EQ(c.main, hub->getMainLayerStatus()) << c.willShow;
         EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.willShow;
-        ZR_LayerMain* screen = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
-        ASSERT_NE(nullptr, screen);
-        EXPECT_EQ(c.page < 0 ? 0 : c.page, screen->getLastSubLayer()) << c.willShow;
+        ZR_LayerWindow* content = hub->getSubLayer();
+        ASSERT_NE(nullptr, content);
+        if (c.main == kMainLayerCampaign) {
+            // The campaign container takes the content's place, opened on the sub-layer.
+            ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(content);
+            ASSERT_NE(nullptr, campaign) << c.willShow;
+            EXPECT_EQ(c.sub, campaign->getCampaignType());
+        } else {
+            // The main screen stays as it is, or its page takes its place and keeps it to come back to.
+            if (c.page == kSubLayerGerList)
+                EXPECT_NE(nullptr, dynamic_cast<ZR_NodeGerList*>(content)) << c.willShow;
+            else if (c.page == kSubLayerEquipList)
+                EXPECT_NE(nullptr, dynamic_cast<ZR_LayerListEquip*>(content)) << c.willShow;
+            ZR_LayerWindow* screen = c.page < 0 ? content : content->getLogicParent();
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(screen)) << c.willShow;
+        }
 
         // A second entry finds the value reset and changes nothing.
         hub->onExit();
         hub->onEnter();
-        EXPECT_EQ(screen, hub->getSubLayer()) << c.willShow;
+        EXPECT_EQ(content, hub->getSubLayer()) << c.willShow;
         EXPECT_EQ(c.main, hub->getMainLayerStatus()) << c.willShow;
     }
 }

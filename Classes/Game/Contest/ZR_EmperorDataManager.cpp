@@ -32,6 +32,7 @@ void ZR_EmperorDataManager::destoryInstance()
 }
 
 ZR_EmperorDataManager::ZR_EmperorDataManager()
+    : m_FirstStartTime(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -49,15 +50,12 @@ ZR_EmperorDataManager::~ZR_EmperorDataManager()
 
 void ZR_EmperorDataManager::cs_emperor_get_open_time()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(12801);
-    data->WriteEnd();
-    request->setTag(12802);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(12801, 12802);
+}
+
+void ZR_EmperorDataManager::cs_emperor_enter()
+{
+    SocketRequest::sendEmpty(12803, 12804);
 }
 
 void ZR_EmperorDataManager::onServerMsgRecv(cocos2d::CCNode*, void*)

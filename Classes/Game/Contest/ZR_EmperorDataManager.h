@@ -16,6 +16,12 @@ public:
 
     // Request 12801, answered by 12802.
     void cs_emperor_get_open_time();
+    // Request 12803, answered by 12804 (1 enter, 2 not open yet, 3 error).
+    void cs_emperor_enter();
+
+    // The tournament's first start time, server seconds (0 until the server has sent it).
+    virtual unsigned long long getFirstStartTime() const { return m_FirstStartTime; }
+    virtual void setFirstStartTime(unsigned long long t) { m_FirstStartTime = t; }
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
@@ -24,6 +30,7 @@ protected:
     virtual ~ZR_EmperorDataManager();
 
 private:
+    unsigned long long m_FirstStartTime;
     static ZR_EmperorDataManager* s_pInstance;
 };
 

@@ -32,6 +32,8 @@ void ZR_KingDataManager::destroyInstance()
 }
 
 ZR_KingDataManager::ZR_KingDataManager()
+    : m_FirstSignTime(0)
+    , m_bIsJoin(false)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -49,28 +51,12 @@ ZR_KingDataManager::~ZR_KingDataManager()
 
 void ZR_KingDataManager::cs_king_enter()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(12101);
-    data->WriteEnd();
-    request->setTag(12102);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(12101, 12102);
 }
 
 void ZR_KingDataManager::cs_king_quit()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(12106);
-    data->WriteEnd();
-    request->setTag(12106);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(12106, 12106);
 }
 
 void ZR_KingDataManager::onServerMsgRecv(cocos2d::CCNode*, void*)

@@ -19,6 +19,13 @@ public:
     // Request 12106; no reply is awaited.
     void cs_king_quit();
 
+    // The contest's first sign-up time, server seconds (0 when none is set).
+    virtual unsigned int getFirstSignTime() const { return m_FirstSignTime; }
+    virtual void setFirstSignTime(unsigned int t) { m_FirstSignTime = t; }
+    // The role has signed up.
+    virtual bool getIsJoin() const { return m_bIsJoin; }
+    virtual void setIsJoin(bool join) { m_bIsJoin = join; }
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -26,6 +33,8 @@ protected:
     virtual ~ZR_KingDataManager();
 
 private:
+    unsigned int m_FirstSignTime;
+    bool m_bIsJoin;
     static ZR_KingDataManager* s_pInstance;
 };
 

@@ -32,6 +32,8 @@ void ZR_OnesData::destroyInstance()
 }
 
 ZR_OnesData::ZR_OnesData()
+    : m_Status(0)
+    , m_SessionID(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)

@@ -17,6 +17,12 @@ public:
     // Request 12920 with the byte `kind`, answered by 12921.
     void cs_cross_info(unsigned char kind);
 
+    // The tournament's status (0 while it is not running) and its session (0 before the first).
+    virtual unsigned char getStatus() const { return m_Status; }
+    virtual void setStatus(unsigned char status) { m_Status = status; }
+    virtual unsigned short getSessionID() const { return m_SessionID; }
+    virtual void setSessionID(unsigned short id) { m_SessionID = id; }
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -24,6 +30,8 @@ protected:
     virtual ~ZR_OnesData();
 
 private:
+    unsigned char m_Status;
+    unsigned short m_SessionID;
     static ZR_OnesData* s_pInstance;
 };
 

@@ -32,6 +32,10 @@ void ZR_WorldWarData::destroyInstance()
 }
 
 ZR_WorldWarData::ZR_WorldWarData()
+    : m_RegisterState(0)
+    , m_WarState(0)
+    , m_WorldWarCountDown(0)
+    , m_GroupID(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -49,26 +53,69 @@ ZR_WorldWarData::~ZR_WorldWarData()
 
 void ZR_WorldWarData::cs_alien_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(14601);
-    data->WriteEnd();
-    request->setTag(14602);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(14601, 14602);
 }
 
 void ZR_WorldWarData::cs_alien_guess_info()
+{
+    SocketRequest::sendEmpty(14613, 14614);
+}
+
+void ZR_WorldWarData::cs_alien_first_five(unsigned short groupID)
 {
     SocketRequest* request = new SocketRequest();
     SerBuffer* data = request->getRequestData();
     data->WriteBegin();
     data->WriteUINT8(0);
-    data->WriteUINT16(14613);
+    data->WriteUINT16(14604);
+    data->WriteUINT16(groupID);
     data->WriteEnd();
-    request->setTag(14614);
+    request->setTag(14605);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_WorldWarData::cs_alien_kill_num_rank(unsigned char start, unsigned char count)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(14607);
+    data->WriteUINT8(start);
+    data->WriteUINT8(count);
+    data->WriteEnd();
+    request->setTag(14608);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_WorldWarData::cs_alien_self_record(unsigned char start, unsigned char count)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(14623);
+    data->WriteUINT8(start);
+    data->WriteUINT8(count);
+    data->WriteEnd();
+    request->setTag(14624);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_WorldWarData::cs_alien_record(unsigned char start, unsigned char count)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(14625);
+    data->WriteUINT8(start);
+    data->WriteUINT8(count);
+    data->WriteEnd();
+    request->setTag(14626);
     SocketClient::getInstance()->Send(request);
     request->release();
 }

@@ -18,6 +18,26 @@ public:
     void cs_alien_info();
     // Request 14613, answered by 14614.
     void cs_alien_guess_info();
+    // Request 14604 with the group, answered by 14605 (the group's top five).
+    void cs_alien_first_five(unsigned short groupID);
+    // Request 14607 (kill-count ranking from `start`, `count` rows), answered by 14608.
+    void cs_alien_kill_num_rank(unsigned char start, unsigned char count);
+    // Request 14623 (the role's own records), answered by 14624.
+    void cs_alien_self_record(unsigned char start, unsigned char count);
+    // Request 14625 (the public records), answered by 14626.
+    void cs_alien_record(unsigned char start, unsigned char count);
+
+    // Sign-up state (0 not signed up) and war state (0 while no war runs).
+    virtual unsigned char getRegisterState() const { return m_RegisterState; }
+    virtual void setRegisterState(unsigned char state) { m_RegisterState = state; }
+    virtual unsigned char getWarState() const { return m_WarState; }
+    virtual void setWarState(unsigned char state) { m_WarState = state; }
+    // End time of the running war, server seconds.
+    virtual unsigned int getWorldWarCountDown() const { return m_WorldWarCountDown; }
+    virtual void setWorldWarCountDown(unsigned int t) { m_WorldWarCountDown = t; }
+    // The role's group.
+    virtual unsigned char getGroupID() const { return m_GroupID; }
+    virtual void setGroupID(unsigned char id) { m_GroupID = id; }
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
@@ -26,6 +46,10 @@ protected:
     virtual ~ZR_WorldWarData();
 
 private:
+    unsigned char m_RegisterState;
+    unsigned char m_WarState;
+    unsigned int m_WorldWarCountDown;
+    unsigned char m_GroupID;
     static ZR_WorldWarData* s_pInstance;
 };
 

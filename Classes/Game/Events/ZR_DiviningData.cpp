@@ -3,12 +3,16 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "SocketResponse.h"
+#include "platform/CCCommon.h"
 
+USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
 
-const unsigned short kReplies[] = {13902};
+const unsigned short kAugurInfoReply = 13902;
+const unsigned short kReplies[] = {kAugurInfoReply};
 
 }  // namespace
 
@@ -32,6 +36,8 @@ void ZR_DiviningData::destroyInstance()
 }
 
 ZR_DiviningData::ZR_DiviningData()
+    : m_nAugurTimesLimit(0)
+    , m_nAugurTimes(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -61,7 +67,35 @@ void ZR_DiviningData::cs_augur_info(bool flag)
     request->release();
 }
 
-void ZR_DiviningData::onServerMsgRecv(cocos2d::CCNode*, void*)
+void ZR_DiviningData::sc_augur_info(SerBuffer* buffer)
 {
-    // The replies are not decoded yet.
+    unsigned char result = 0;
+    if (!buffer->ReadUINT8(&result) || result != 1)
+        return;
+    unsigned char limit = 0;
+    unsigned char times = 0;
+    if (!buffer->ReadUINT8(&limit) || !buffer->ReadUINT8(&times))
+    {
+        CCLog("ZR_DiviningData: divining info cut short");
+        return;
+    }
+    // The rest of the record belongs to the divining screen, which is not in the client yet.
+    m_nAugurTimesLimit = limit;
+    m_nAugurTimes = times;
+}
+
+void ZR_DiviningData::onServerMsgRecv(CCNode*, void* data)
+{
+    SocketResponse* response = (SocketResponse*)data;
+    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
+    if (!buffer)
+        return;
+    unsigned short id = 0;
+    buffer->Reset();
+    buffer->SkipUINT16();
+    buffer->SkipUINT8();
+    if (!buffer->ReadUINT16(&id))
+        return;
+    if (id == kAugurInfoReply)
+        sc_augur_info(buffer);
 }

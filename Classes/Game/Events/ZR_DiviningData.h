@@ -4,6 +4,7 @@
 #include "cocoa/CCObject.h"
 
 namespace cocos2d { class CCNode; }
+class SerBuffer;
 
 // Divining.
 class ZR_DiviningData : public cocos2d::CCObject
@@ -17,6 +18,12 @@ public:
     // Request 13901 with the flag as one byte, answered by 13902.
     void cs_augur_info(bool flag);
 
+    // Divinations allowed today and used; what is left is the difference.
+    virtual int getAugurTimesLimit() const { return m_nAugurTimesLimit; }
+    virtual void setAugurTimesLimit(int limit) { m_nAugurTimesLimit = limit; }
+    virtual int getAugurTimes() const { return m_nAugurTimes; }
+    virtual void setAugurTimes(int times) { m_nAugurTimes = times; }
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -24,6 +31,12 @@ protected:
     virtual ~ZR_DiviningData();
 
 private:
+    // The divining info reply 13902, read after its id.
+    void sc_augur_info(SerBuffer* buffer);
+
+    int m_nAugurTimesLimit;
+    int m_nAugurTimes;
+
     static ZR_DiviningData* s_pInstance;
 };
 

@@ -66,44 +66,19 @@ ZR_MoneyEventEnergy* ZR_MoneyEevntManager::getEventEnergyByIndex(int index)
 
 void ZR_MoneyEevntManager::cs_activity_get_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11901);
-    data->WriteEnd();
-    request->setTag(11902);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(11901, 11902);
 }
 
 void ZR_MoneyEevntManager::cs_activity_energy()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11943);
-    data->WriteEnd();
-    request->setTag(11944);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(11943, 11944);
 }
 
 void ZR_MoneyEevntManager::cs_activity_sign_emperor_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11945);
-    data->WriteEnd();
-    request->setTag(11946);
-    SocketClient* client = SocketClient::getInstance();
-    client->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(11945, 11946);
     m_pSignEmperor->setLastRequestTime((int)DeviceClock::now());
-    m_pSignEmperor->setLastRequestServerTime(client->getServerTime());
+    m_pSignEmperor->setLastRequestServerTime(SocketClient::getInstance()->getServerTime());
 }
 
 void ZR_MoneyEevntManager::sc_activity_energy(SerBuffer* buffer)

@@ -32,6 +32,9 @@ void ZR_OldUserReturnData::destroyInstance()
 }
 
 ZR_OldUserReturnData::ZR_OldUserReturnData()
+    : m_IsIback(0)
+    , m_CanGetMore(false)
+    , m_Open(false)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -49,15 +52,7 @@ ZR_OldUserReturnData::~ZR_OldUserReturnData()
 
 void ZR_OldUserReturnData::cs_iback_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(14001);
-    data->WriteEnd();
-    request->setTag(14002);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(14001, 14002);
 }
 
 void ZR_OldUserReturnData::onServerMsgRecv(cocos2d::CCNode*, void*)

@@ -14,6 +14,16 @@ public:
     // Destroys the singleton if there is one.
     static void destroyInstance();
 
+    // Non-zero while the role counts as a returning player.
+    virtual unsigned char getIsIback() { return m_IsIback; }
+    virtual void setIsIback(unsigned char iback) { m_IsIback = iback; }
+    // A returning-player reward can still be taken.
+    bool IsCanGetMore() { return m_CanGetMore; }
+    void setCanGetMore(bool can) { m_CanGetMore = can; }
+    // The event is running.
+    bool IsOpen() { return m_Open; }
+    void setOpen(bool open) { m_Open = open; }
+
     // Request 14001, answered by 14002.
     void cs_iback_info();
 
@@ -24,6 +34,9 @@ protected:
     virtual ~ZR_OldUserReturnData();
 
 private:
+    unsigned char m_IsIback;
+    bool m_CanGetMore;
+    bool m_Open;
     static ZR_OldUserReturnData* s_pInstance;
 };
 

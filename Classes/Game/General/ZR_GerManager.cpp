@@ -135,6 +135,17 @@ bool ZR_GerManager::initTemplete(const char* path)
     return true;
 }
 
+GerData* ZR_GerManager::getGerDataByUID(unsigned long long gerID)
+{
+    for (unsigned int i = 0; m_pGerDataArray && i < m_pGerDataArray->count(); ++i)
+    {
+        GerData* ger = dynamic_cast<GerData*>(m_pGerDataArray->objectAtIndex(i));
+        if (ger && ger->getGerID() == gerID)
+            return ger;
+    }
+    return nullptr;
+}
+
 GerTemplete* ZR_GerManager::getGerTempleteByID(unsigned short typeId)
 {
     std::map<unsigned short, GerTemplete*>::const_iterator it = m_templetes.find(typeId);
@@ -174,28 +185,12 @@ void ZR_GerManager::sortGerDataArray()
 
 void ZR_GerManager::cs_ger_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10401);
-    data->WriteEnd();
-    request->setTag(10402);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10401, 10402);
 }
 
 void ZR_GerManager::cs_ger_letter_get_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(14501);
-    data->WriteEnd();
-    request->setTag(14502);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(14501, 14502);
 }
 
 void ZR_GerManager::onServerMsgRecv(cocos2d::CCNode*, void*)

@@ -32,6 +32,8 @@ public:
 
     // The owned generals in roster order.
     cocos2d::CCArray* getGerDataArray() { return m_pGerDataArray; }
+    // The owned general of a unique id, or null.
+    GerData* getGerDataByUID(unsigned long long gerID);
     // Sorts the roster: higher star * 10 + quality first, then higher level,
     // then smaller type id.
     void sortGerDataArray();

@@ -6,6 +6,7 @@
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "Game/Item/ZR_IconArt.h"
+#include "GerData.h"
 #include "GerTemplete.h"
 #include "ZR_GerManager.h"
 #include "include/CCProtocols.h"
@@ -58,6 +59,27 @@ ZR_NodeGer* ZR_NodeGer::create(unsigned short typeID, short level, short quality
     }
     delete icon;
     return nullptr;
+}
+
+ZR_NodeGer* ZR_NodeGer::create(unsigned long long gerID)
+{
+    ZR_NodeGer* icon = new ZR_NodeGer();
+    icon->m_GerID = gerID;
+    if (icon->init())
+    {
+        icon->autorelease();
+        return icon;
+    }
+    delete icon;
+    return nullptr;
+}
+
+bool ZR_NodeGer::init()
+{
+    GerData* ger = ZR_GerManager::getInstance()->getGerDataByUID(m_GerID);
+    if (ger)
+        return init(ger->getGerTypeID(), (short)ger->getGerLevel(), (short)ger->getGerQuallity());
+    return init(0, 0, 0);
 }
 
 bool ZR_NodeGer::init(unsigned short typeID, short level, short quality)

@@ -15,8 +15,13 @@ class ZR_NodeGer : public cocos2d::CCNode,
 public:
     // Icon of a type at a level and quality, autoreleased; null when it cannot be built.
     static ZR_NodeGer* create(unsigned short typeID, short level, short quality);
+    // Icon of an owned general by its unique id, autoreleased.
+    static ZR_NodeGer* create(unsigned long long gerID);
 
     virtual bool init(unsigned short typeID, short level, short quality);
+    // Fills the icon from the owned general of the stored id; a general that is
+    // gone leaves an empty icon.
+    virtual bool init();
     virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                            cocos2d::CCNode* pNode);
     virtual cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,

@@ -3,7 +3,9 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "cocoa/CCArray.h"
 
+USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
@@ -32,6 +34,11 @@ void ZR_GuildDataManager::destroyInstance()
 }
 
 ZR_GuildDataManager::ZR_GuildDataManager()
+    : m_GuildCanContribution(false)
+    , m_GuildOfficalPosition(0)
+    , m_GuildListStartPos(0)
+    , m_pGuildRequestArray(new CCArray())
+    , m_pGuildGetEnergyArray(new CCArray())
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -45,97 +52,59 @@ ZR_GuildDataManager::~ZR_GuildDataManager()
         for (unsigned short id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
+    CC_SAFE_RELEASE(m_pGuildRequestArray);
+    CC_SAFE_RELEASE(m_pGuildGetEnergyArray);
+}
+
+void ZR_GuildDataManager::cs_family_get_list(unsigned short start, unsigned short count)
+{
+    setGuildListStartPos(start);
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13205);
+    data->WriteUINT16(start);
+    data->WriteUINT16(count);
+    data->WriteEnd();
+    request->setTag(13206);
+    SocketClient::getInstance()->Send(request);
+    request->release();
 }
 
 void ZR_GuildDataManager::cs_family_get_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13217);
-    data->WriteEnd();
-    request->setTag(13218);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13217, 13218);
 }
 
 void ZR_GuildDataManager::cs_family_get_log_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13230);
-    data->WriteEnd();
-    request->setTag(13231);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13230, 13231);
 }
 
 void ZR_GuildDataManager::cs_family_request_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13227);
-    data->WriteEnd();
-    request->setTag(13228);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13227, 13228);
 }
 
 void ZR_GuildDataManager::cs_family_get_member_power()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13250);
-    data->WriteEnd();
-    request->setTag(13251);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13250, 13251);
 }
 
 void ZR_GuildDataManager::cs_family_get_role_send_energy_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13248);
-    data->WriteEnd();
-    request->setTag(13249);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13248, 13249);
 }
 
 void ZR_GuildDataManager::cs_family_get_contribute_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13232);
-    data->WriteEnd();
-    request->setTag(13233);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13232, 13233);
 }
 
 void ZR_GuildDataManager::cs_family_get_send_role_energy_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13252);
-    data->WriteEnd();
-    request->setTag(13253);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13252, 13253);
 }
 
 void ZR_GuildDataManager::onServerMsgRecv(cocos2d::CCNode*, void*)

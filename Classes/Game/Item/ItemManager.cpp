@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "DailyRewardValue.h"
+#include "Game/General/GerTemplete.h"
+#include "Game/General/ZR_GerManager.h"
+#include "ItemData.h"
 #include "ItemTemplete.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
@@ -73,7 +76,14 @@ void ItemManager::destroyInstance()
 }
 
 ItemManager::ItemManager()
-    : m_pDailyRewardArray(new CCArray())
+    : m_pItemDataArray(new CCArray())
+    , m_pEquipArray(new CCArray())
+    , m_pTreasureArray(new CCArray())
+    , m_pBoxArray(new CCArray())
+    , m_pOtherArray(new CCArray())
+    , m_pEquipUnionArray(new CCArray())
+    , m_pGerUnionArray(new CCArray())
+    , m_pDailyRewardArray(new CCArray())
     , m_pDailyRewardTempleteArray(new CCArray())
     , m_pLevelRewardTempleteArray(new CCArray())
     , m_pTitleRewardTempleteArray(new CCArray())
@@ -98,6 +108,13 @@ ItemManager::~ItemManager()
     for (std::map<unsigned short, ItemTemplete*>::iterator it = m_templetes.begin(); it != m_templetes.end(); ++it)
         it->second->release();
     m_templetes.clear();
+    CC_SAFE_RELEASE(m_pItemDataArray);
+    CC_SAFE_RELEASE(m_pEquipArray);
+    CC_SAFE_RELEASE(m_pTreasureArray);
+    CC_SAFE_RELEASE(m_pBoxArray);
+    CC_SAFE_RELEASE(m_pOtherArray);
+    CC_SAFE_RELEASE(m_pEquipUnionArray);
+    CC_SAFE_RELEASE(m_pGerUnionArray);
     CC_SAFE_RELEASE(m_pDailyRewardArray);
     CC_SAFE_RELEASE(m_pDailyRewardTempleteArray);
     CC_SAFE_RELEASE(m_pLevelRewardTempleteArray);
@@ -141,43 +158,124 @@ std::string ItemManager::getItemNameByTid(unsigned int templateId)
     return templete ? templete->getItemName() : "";
 }
 
+void ItemManager::updateSubArray()
+{
+    m_pEquipArray->removeAllObjects();
+    m_pTreasureArray->removeAllObjects();
+    m_pBoxArray->removeAllObjects();
+    m_pOtherArray->removeAllObjects();
+    m_pEquipUnionArray->removeAllObjects();
+    m_pGerUnionArray->removeAllObjects();
+    for (unsigned int i = 0; i < m_pItemDataArray->count(); ++i)
+    {
+        ItemData* item = dynamic_cast<ItemData*>(m_pItemDataArray->objectAtIndex(i));
+        if (!item)
+            continue;
+        if (item->getItemType() == 0)
+        {
+            ItemTemplete* templete = getItemTempleteByID(item->getItemID());
+            if (templete)
+                item->setItemType(templete->getItemType());
+        }
+        unsigned char type = item->getItemType();
+        unsigned short id = item->getItemID();
+        if (type >= 1 && type <= 3)
+            m_pEquipArray->addObject(item);
+        else if ((type >= 4 && type <= 17) || (type >= 25 && type <= 32))
+            m_pTreasureArray->addObject(item);
+        else if (type == 19)
+        {
+            // Universal fragments and the star items are counted, not listed.
+            bool counted = (id >= 21141 && id <= 21146) || id == 21152 || id == 21153;
+            if (!counted)
+                m_pOtherArray->addObject(item);
+        }
+        else if (type == 20)
+            m_pGerUnionArray->addObject(item);
+        else if (type >= 21 && type <= 23)
+            m_pEquipUnionArray->addObject(item);
+        else if (type == 24)
+            m_pOtherArray->insertObject(item, 0);
+    }
+}
+
+ItemData* ItemManager::getItemDataByUID(unsigned long long uid)
+{
+    for (unsigned int i = 0; i < m_pItemDataArray->count(); ++i)
+    {
+        ItemData* item = dynamic_cast<ItemData*>(m_pItemDataArray->objectAtIndex(i));
+        if (item && item->getItemUID() == uid)
+            return item;
+    }
+    return nullptr;
+}
+
+unsigned int ItemManager::getItemEntityCount(unsigned int typeID)
+{
+    unsigned int count = 0;
+    for (unsigned int i = 0; i < m_pItemDataArray->count(); ++i)
+    {
+        ItemData* item = dynamic_cast<ItemData*>(m_pItemDataArray->objectAtIndex(i));
+        if (item && item->getItemID() == typeID)
+            count += item->getItemNumber();
+    }
+    return count;
+}
+
+int ItemManager::composeCount(ItemData* fragment, bool general)
+{
+    if (!fragment)
+        return 0;
+    ItemTemplete* templete = getItemTempleteByID(fragment->getItemID());
+    if (!templete || templete->getComposeNum() == 0)
+        return 0;
+    int need = templete->getComposeNum();
+    int most = templete->getComposeCommonMaxNum();
+    int held = fragment->getItemNumber();
+    int whole = held / need;
+    int rest = held % need;
+    if (rest < need - most)
+        return whole;
+    int star = 0;
+    if (general)
+    {
+        GerTemplete* ger = ZR_GerManager::getInstance()->getGerTempleteByID(templete->getComposeItemID());
+        star = ger ? ger->getGerStar() : 0;
+    }
+    else
+    {
+        ItemTemplete* result = getItemTempleteByID(templete->getComposeItemID());
+        star = result ? result->getItemStar() : 0;
+    }
+    unsigned int universal = 0;
+    if (star >= 3 && star <= 5)
+        universal = getItemEntityCount((general ? 21141 : 21144) + (star - 3));
+    return (unsigned int)rest + universal >= (unsigned int)need ? whole + 1 : whole;
+}
+
+int ItemManager::getCanComposGerNumByType(ItemData* fragment)
+{
+    return composeCount(fragment, true);
+}
+
+int ItemManager::getCanComposItemNumByType(ItemData* fragment)
+{
+    return composeCount(fragment, false);
+}
+
 void ItemManager::cs_item_bag()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10601);
-    data->WriteEnd();
-    request->setTag(10602);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10601, 10602);
 }
 
 void ItemManager::cs_item_equip()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10604);
-    data->WriteEnd();
-    request->setTag(10605);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(10604, 10605);
 }
 
 void ItemManager::cs_daily_get_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11001);
-    data->WriteEnd();
-    request->setTag(11002);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(11001, 11002);
 }
 
 bool ItemManager::sc_daily_get_list(SerBuffer* buffer)

@@ -6,6 +6,7 @@
 
 #include "ZR_DataManager.h"
 
+class ItemData;
 class ItemTemplete;
 class SerBuffer;
 namespace cocos2d { class CCArray; class CCNode; }
@@ -33,6 +34,26 @@ public:
     ItemTemplete* getItemTempleteByID(unsigned short typeID);
     // The template's name, "" when the id is unknown.
     std::string getItemNameByTid(unsigned int templateId);
+
+    // Every owned item (ItemData), and the bag lists rebuilt from it by updateSubArray.
+    cocos2d::CCArray* getItemDataArray() { return m_pItemDataArray; }
+    cocos2d::CCArray* getEquipArray() { return m_pEquipArray; }
+    cocos2d::CCArray* getTreasureArray() { return m_pTreasureArray; }
+    // Always empty: boxes are kept at the front of the other-items list.
+    cocos2d::CCArray* getBoxArray() { return m_pBoxArray; }
+    cocos2d::CCArray* getOtherArray() { return m_pOtherArray; }
+    cocos2d::CCArray* getEquipUnionArray() { return m_pEquipUnionArray; }
+    cocos2d::CCArray* getGerUnionArray() { return m_pGerUnionArray; }
+    // Rebuilds the bag lists from the owned items, by item type.
+    void updateSubArray();
+    // The owned item of a unique id, or null.
+    ItemData* getItemDataByUID(unsigned long long uid);
+    // The summed stack counts of the owned items of a template.
+    unsigned int getItemEntityCount(unsigned int typeID);
+    // Generals or equipment pieces that one fragment stack composes now,
+    // universal fragments of the result's star included.
+    int getCanComposGerNumByType(ItemData* fragment);
+    int getCanComposItemNumByType(ItemData* fragment);
 
     // Reads an item table file into the template map; false when it cannot be read.
     bool initItemTemplete(const char* path);
@@ -69,7 +90,16 @@ protected:
     virtual ~ItemManager();
 
 private:
+    int composeCount(ItemData* fragment, bool general);
+
     std::map<unsigned short, ItemTemplete*> m_templetes;
+    cocos2d::CCArray* m_pItemDataArray;
+    cocos2d::CCArray* m_pEquipArray;
+    cocos2d::CCArray* m_pTreasureArray;
+    cocos2d::CCArray* m_pBoxArray;
+    cocos2d::CCArray* m_pOtherArray;
+    cocos2d::CCArray* m_pEquipUnionArray;
+    cocos2d::CCArray* m_pGerUnionArray;
     cocos2d::CCArray* m_pDailyRewardArray;
     cocos2d::CCArray* m_pDailyRewardTempleteArray;
     cocos2d::CCArray* m_pLevelRewardTempleteArray;

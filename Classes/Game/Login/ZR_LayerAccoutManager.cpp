@@ -19,33 +19,16 @@ USING_NS_CC_EXT;
 using zr_login::boxText;
 using zr_login::setBoxText;
 using zr_login::text;
+using zr_login::dialogs;
+using zr_login::kInputModeAscii;
+using zr_login::setUpBox;
 
 namespace {
 
 const char* const kLayout = "ccbfiles/gui_login_login.ccbi";
 // Input mode of the ASCII-capable keyboard, beyond the engine's standard modes.
-const EditBoxInputMode kInputModeAscii = (EditBoxInputMode)7;
 // Stands for an attribute the account file does not hold (XML can't carry it).
 const char* const kAbsent = "\x01";
-
-ZR_Message* dialogs()
-{
-    return ZR_Message::sharedZR_Message();
-}
-
-void setUpBox(CCEditBox* box, CCEditBoxDelegate* delegate, int mode, bool secure, int maxLength)
-{
-    if (!box)
-        return;
-    box->setDelegate(delegate);
-    box->setFontColor(ccWHITE);
-    if (mode >= 0)
-        box->setInputMode((EditBoxInputMode)mode);
-    if (secure)
-        box->setInputFlag(kEditBoxInputFlagPassword);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-}
 
 }  // namespace
 
@@ -77,12 +60,8 @@ ZR_LayerAccoutManager::~ZR_LayerAccoutManager()
     CCEditBox* boxes[] = {ExistAccount,      ExistPassword,     NewAccount,        NewPassword1,
                           NewPassword2,      MobilephoneNumber, ChangeOfAccount,   ChangeOfPassword1,
                           ChangeOfPassword2, ChangeOfPasswordAffirm};
-    for (CCEditBox* box : boxes) {
-        if (box) {
-            box->setDelegate(nullptr);
-            box->release();
-        }
-    }
+    for (CCEditBox* box : boxes)
+        zr_login::releaseBox(box);
 }
 
 ZR_LayerAccoutManager* ZR_LayerAccoutManager::create(int mode)
@@ -315,12 +294,7 @@ void ZR_LayerAccoutManager::onHttpMsgRecv(CCHttpClient*, CCHttpResponse* respons
     if (!reply.ok)
         return dialogs()->showMessage(text("10000025"));
     if (!reply.success) {
-        switch (reply.result) {
-        case 1: dialogs()->showMessage(text("10000034")); break;
-        case 2: dialogs()->showMessage(text("10000035")); break;
-        case 3: dialogs()->showMessage(text("10000027")); break;
-        default: dialogs()->showMessage(text("10000025")); break;
-        }
+        zr_login::showLoginRefusal(reply.result);
         return;
     }
 

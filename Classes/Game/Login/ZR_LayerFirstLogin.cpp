@@ -38,6 +38,7 @@
 USING_NS_CC;
 USING_NS_CC_EXT;
 using zr_login::text;
+using zr_login::dialogs;
 
 namespace {
 
@@ -46,11 +47,6 @@ const char* const kLayout = "ccbfiles/gui_login_first.ccbi";
 ZR_SDKPlatform* platform()
 {
     return ZR_SDKFactory::getInstance()->getSDKPlatform();
-}
-
-ZR_Message* dialogs()
-{
-    return ZR_Message::sharedZR_Message();
 }
 
 std::string bodyOf(CCHttpResponse* response)
@@ -444,12 +440,7 @@ void ZR_LayerFirstLogin::onHttpMsgRecv(CCHttpClient*, CCHttpResponse* response)
         return;
     }
     if (!reply.success) {
-        switch (reply.result) {
-        case 1: dialogs()->showMessage(text("10000034")); break;
-        case 2: dialogs()->showMessage(text("10000035")); break;
-        case 3: dialogs()->showMessage(text("10000027")); break;
-        default: dialogs()->showMessage(text("10000025")); break;
-        }
+        zr_login::showLoginRefusal(reply.result);
         channelLoginFailed();
         return;
     }

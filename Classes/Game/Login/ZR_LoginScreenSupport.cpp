@@ -5,6 +5,7 @@
 
 #include "ZR_Format.h"
 #include "ZR_TextMgr.h"
+#include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
@@ -14,9 +15,36 @@ USING_NS_CC_EXT;
 
 namespace zr_login {
 
+ZR_Message* dialogs()
+{
+    return ZR_Message::sharedZR_Message();
+}
+
 const char* text(const char* key)
 {
     return ZR_TextMgr::getText(key).c_str();
+}
+
+void setUpBox(CCEditBox* box, CCEditBoxDelegate* delegate, int mode, bool secure, int maxLength)
+{
+    if (!box)
+        return;
+    box->setDelegate(delegate);
+    box->setFontColor(ccWHITE);
+    if (mode >= 0)
+        box->setInputMode((EditBoxInputMode)mode);
+    if (secure)
+        box->setInputFlag(kEditBoxInputFlagPassword);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+}
+
+void releaseBox(CCEditBox* box)
+{
+    if (box) {
+        box->setDelegate(nullptr);
+        box->release();
+    }
 }
 
 std::string boxText(CCEditBox* box)
@@ -84,6 +112,17 @@ void showServerStatus(CCLabelTTF* label, int status)
 std::string zoneText(int serverId)
 {
     return ZR_Format::fill(ZR_TextMgr::getText("10000007"), {serverId}, 63);
+}
+
+void showLoginRefusal(int result)
+{
+    const char* key = "10000025";
+    switch (result) {
+    case 1: key = "10000034"; break;
+    case 2: key = "10000035"; break;
+    case 3: key = "10000027"; break;
+    }
+    dialogs()->showMessage(text(key));
 }
 
 int platformType()

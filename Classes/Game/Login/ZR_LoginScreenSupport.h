@@ -8,10 +8,13 @@
 
 #include "base_nodes/CCNode.h"
 
+class ZR_Message;
+
 namespace cocos2d {
 class CCLabelTTF;
 namespace extension {
 class CCEditBox;
+class CCEditBoxDelegate;
 }
 }
 
@@ -34,8 +37,22 @@ bool bindMember(T*& slot, cocos2d::CCNode* node)
     return true;
 }
 
+// The shared message boxes.
+ZR_Message* dialogs();
+
 // The language text of a numeric key.
 const char* text(const char* key);
+
+// The edit-box mode of the account fields (ASCII only).
+const int kInputModeAscii = 7;
+
+// Readies a form's edit box (nothing for an absent one): white text and
+// `delegate`; the input mode when `mode` >= 0, masked when `secure`, a length
+// limit when `maxLength` > 0.
+void setUpBox(cocos2d::extension::CCEditBox* box, cocos2d::extension::CCEditBoxDelegate* delegate, int mode,
+              bool secure, int maxLength);
+// Detaches the box from its delegate and releases it.
+void releaseBox(cocos2d::extension::CCEditBox* box);
 
 // The box's text; "" for a box that is absent.
 std::string boxText(cocos2d::extension::CCEditBox* box);
@@ -55,6 +72,10 @@ void setLabel(cocos2d::CCLabelTTF* label, const std::string& value);
 void showServerStatus(cocos2d::CCLabelTTF* label, int status);
 // The zone label of a server: language text 10000007 filled with the id.
 std::string zoneText(int serverId);
+
+// The message box for the account server refusing a login, by its result
+// code: 1, 2 and 3 have their own texts, any other the general failure.
+void showLoginRefusal(int result);
 
 // The channel platform's type (1: the game's own accounts).
 int platformType();

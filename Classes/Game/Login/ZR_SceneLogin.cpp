@@ -19,16 +19,12 @@
 USING_NS_CC;
 USING_NS_CC_EXT;
 using zr_login::boxText;
+using zr_login::dialogs;
 
 namespace {
 
 const char* const kLayout = "ccbfiles/gui_login_login.ccbi";
 const char* const kConnectionFailed = "连接服务器失败,请确认网络连接";
-
-ZR_Message* dialogs()
-{
-    return ZR_Message::sharedZR_Message();
-}
 
 }  // namespace
 
@@ -44,14 +40,8 @@ ZR_SceneLogin::ZR_SceneLogin()
 ZR_SceneLogin::~ZR_SceneLogin()
 {
     unscheduleAllSelectors();
-    if (m_pAccount) {
-        m_pAccount->setDelegate(nullptr);
-        m_pAccount->release();
-    }
-    if (m_pPassword) {
-        m_pPassword->setDelegate(nullptr);
-        m_pPassword->release();
-    }
+    zr_login::releaseBox(m_pAccount);
+    zr_login::releaseBox(m_pPassword);
 }
 
 ZR_SceneLogin* ZR_SceneLogin::create()
@@ -107,19 +97,13 @@ bool ZR_SceneLogin::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMe
     if (name == "Account") {
         if (!zr_login::bindMember(m_pAccount, pNode))
             return false;
-        m_pAccount->setFontColor(ccc3(255, 255, 255));
-        m_pAccount->setInputMode((EditBoxInputMode)7);
-        m_pAccount->setMaxLength(20);
-        m_pAccount->setDelegate(this);
+        zr_login::setUpBox(m_pAccount, this, zr_login::kInputModeAscii, false, 20);
         return true;
     }
     if (name == "Password") {
         if (!zr_login::bindMember(m_pPassword, pNode))
             return false;
-        m_pPassword->setFontColor(ccc3(255, 255, 255));
-        m_pPassword->setInputFlag(kEditBoxInputFlagPassword);
-        m_pPassword->setInputMode(kEditBoxInputModeSingleLine);
-        m_pPassword->setDelegate(this);
+        zr_login::setUpBox(m_pPassword, this, kEditBoxInputModeSingleLine, true, 0);
         return true;
     }
     // The layout is shared with the account manager: this window shows its

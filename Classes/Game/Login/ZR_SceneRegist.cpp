@@ -17,6 +17,9 @@
 USING_NS_CC;
 USING_NS_CC_EXT;
 using zr_login::boxText;
+using zr_login::dialogs;
+using zr_login::releaseBox;
+using zr_login::setUpBox;
 
 namespace {
 
@@ -24,35 +27,9 @@ const char* const kBindLayout = "ccbfiles/gui_main_regist.ccbi";
 const char* const kRegistLayout = "ccbfiles/gui_login_regist.ccbi";
 const char* const kLoaderName = "ZR_SceneRegist";
 
-ZR_Message* dialogs()
-{
-    return ZR_Message::sharedZR_Message();
-}
-
 void box(const char* title, const char* text)
 {
     dialogs()->showMessage(title, text, "确定");
-}
-
-void setUpBox(CCEditBox* box, CCEditBoxDelegate* delegate)
-{
-    box->setFontColor(ccc3(255, 255, 255));
-    box->setDelegate(delegate);
-}
-
-void setUpPasswordBox(CCEditBox* box, CCEditBoxDelegate* delegate)
-{
-    setUpBox(box, delegate);
-    box->setInputFlag(kEditBoxInputFlagPassword);
-    box->setInputMode(kEditBoxInputModeSingleLine);
-}
-
-void releaseBox(CCEditBox* box)
-{
-    if (box) {
-        box->setDelegate(nullptr);
-        box->release();
-    }
 }
 
 }  // namespace
@@ -123,26 +100,25 @@ bool ZR_SceneRegist::onAssignCCBMemberVariable(CCObject* pTarget, const char* pM
     if (name == "Account") {
         if (!zr_login::bindMember(m_pAccount, pNode))
             return false;
-        setUpBox(m_pAccount, this);
-        m_pAccount->setInputMode((EditBoxInputMode)7);
+        setUpBox(m_pAccount, this, zr_login::kInputModeAscii, false, 0);
         return true;
     }
     if (name == "Password") {
         if (!zr_login::bindMember(m_pPassword, pNode))
             return false;
-        setUpPasswordBox(m_pPassword, this);
+        setUpBox(m_pPassword, this, kEditBoxInputModeSingleLine, true, 0);
         return true;
     }
     if (name == "Password2") {
         if (!zr_login::bindMember(m_pPassword2, pNode))
             return false;
-        setUpPasswordBox(m_pPassword2, this);
+        setUpBox(m_pPassword2, this, kEditBoxInputModeSingleLine, true, 0);
         return true;
     }
     if (name == "MobilephoneNumber") {
         if (!zr_login::bindMember(m_pPhone, pNode))
             return false;
-        setUpBox(m_pPhone, this);
+        setUpBox(m_pPhone, this, -1, false, 0);
         return true;
     }
     return ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);

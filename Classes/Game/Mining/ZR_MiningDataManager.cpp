@@ -32,6 +32,8 @@ void ZR_MiningDataManager::destoryInstance()
 }
 
 ZR_MiningDataManager::ZR_MiningDataManager()
+    : m_nDigTimes(0)
+    , m_LastHistID(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -49,39 +51,29 @@ ZR_MiningDataManager::~ZR_MiningDataManager()
 
 void ZR_MiningDataManager::cs_mine_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13701);
-    data->WriteEnd();
-    request->setTag(13702);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13701, 13702);
 }
 
 void ZR_MiningDataManager::cs_mine_explore()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13703);
-    data->WriteEnd();
-    request->setTag(13704);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13703, 13704);
 }
 
 void ZR_MiningDataManager::cs_mine_partner_invite_list()
+{
+    SocketRequest::sendEmpty(13720, 13721);
+}
+
+void ZR_MiningDataManager::cs_mine_unread_hist_num()
 {
     SocketRequest* request = new SocketRequest();
     SerBuffer* data = request->getRequestData();
     data->WriteBegin();
     data->WriteUINT8(0);
-    data->WriteUINT16(13720);
+    data->WriteUINT16(13740);
+    data->WriteUINT64(m_LastHistID);
     data->WriteEnd();
-    request->setTag(13721);
+    request->setTag(13741);
     SocketClient::getInstance()->Send(request);
     request->release();
 }

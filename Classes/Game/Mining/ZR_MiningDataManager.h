@@ -20,6 +20,15 @@ public:
     void cs_mine_explore();
     // Request 13720, answered by 13721.
     void cs_mine_partner_invite_list();
+    // Request 13740 with the id of the last attack report seen, answered by 13741.
+    void cs_mine_unread_hist_num();
+
+    // Digs left.
+    virtual int getDigTimes() const { return m_nDigTimes; }
+    virtual void setDigTimes(int times) { m_nDigTimes = times; }
+    // The id of the last attack report the role has seen.
+    virtual unsigned long long getLastHistID() const { return m_LastHistID; }
+    virtual void setLastHistID(unsigned long long id) { m_LastHistID = id; }
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
@@ -28,6 +37,8 @@ protected:
     virtual ~ZR_MiningDataManager();
 
 private:
+    int m_nDigTimes;
+    unsigned long long m_LastHistID;
     static ZR_MiningDataManager* s_pInstance;
 };
 

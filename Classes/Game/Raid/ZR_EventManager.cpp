@@ -1,6 +1,9 @@
 #include "ZR_EventManager.h"
 
 #include "SerBuffer.h"
+#include "ZR_EventData.h"
+#include "ZR_EventData2.h"
+#include "cocoa/CCArray.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
@@ -12,7 +15,16 @@ USING_NS_CC_EXT;
 namespace {
 
 const unsigned short kRaidOnLinePush = 12501;
-const unsigned short kReplies[] = {11251, 11361, kRaidOnLinePush, 12451};
+const unsigned short kHulaoOpenTime = 11251;
+const unsigned short kNanmOpenTime = 12451;
+const unsigned short kHulaoOpen = 11202;
+const unsigned short kNanmOpen = 12402;
+const unsigned short kHronOpenTime = 11361;
+const unsigned short kHronWait = 11302;
+const unsigned short kHronStop = 11303;
+const unsigned short kHronOn = 11305;
+const unsigned short kReplies[] = {kHulaoOpen, kHulaoOpenTime, kNanmOpen, kHronWait, kHronStop, kHronOn,
+                                   kHronOpenTime, kRaidOnLinePush, kNanmOpenTime};
 
 }  // namespace
 
@@ -38,7 +50,19 @@ void ZR_EventManager::destroyInstance()
 ZR_EventManager::ZR_EventManager()
     : m_bIsHulaoOnLine(false)
     , m_bIsNanMOnLine(false)
+    , m_CBTimes(0)
+    , m_pEventList(new CCArray())
 {
+    m_pEventList->init();
+    ZR_EventData* hulao = new ZR_EventData();
+    m_pEventList->addObject(hulao);
+    hulao->release();
+    ZR_EventData2* huarong = new ZR_EventData2();
+    m_pEventList->addObject(huarong);
+    huarong->release();
+    ZR_EventData* nanman = new ZR_EventData();
+    m_pEventList->addObject(nanman);
+    nanman->release();
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
         client->registerResponseObject(id, callfuncND_selector(ZR_EventManager::onServerMsgRecv), this);
@@ -51,58 +75,27 @@ ZR_EventManager::~ZR_EventManager()
         for (unsigned short id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
+    CC_SAFE_RELEASE(m_pEventList);
 }
 
 void ZR_EventManager::cs_hron_open_time()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11360);
-    data->WriteEnd();
-    request->setTag(11361);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(11360, 11361);
 }
 
 void ZR_EventManager::cs_hula_open_time()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11250);
-    data->WriteEnd();
-    request->setTag(11251);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(11250, 11251);
 }
 
 void ZR_EventManager::cs_nanm_open_time()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(12450);
-    data->WriteEnd();
-    request->setTag(12451);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(12450, 12451);
 }
 
 void ZR_EventManager::cs_cbpo_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13403);
-    data->WriteEnd();
-    request->setTag(13404);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13403, 13404);
 }
 
 void ZR_EventManager::saveEvent()
@@ -129,6 +122,101 @@ void ZR_EventManager::sc_raid_online(SerBuffer* buffer)
         m_bIsNanMOnLine = running == 1;
 }
 
+void ZR_EventManager::sc_boss_open_time(SerBuffer* buffer, unsigned int index)
+{
+    unsigned int begin = 0;
+    if (!buffer->ReadUINT32(&begin))
+        return;
+    if (ZR_EventData* event = dynamic_cast<ZR_EventData*>(m_pEventList->objectAtIndex(index)))
+        event->setBeginTime((int)begin);
+}
+
+void ZR_EventManager::sc_boss_open(SerBuffer* buffer, unsigned int index)
+{
+    unsigned char open = 0;
+    unsigned int maxHp = 0;
+    unsigned short level = 0;
+    unsigned char buffed = 0;
+    unsigned short buff = 0;
+    unsigned char offline = 0;
+    unsigned int begin = 0;
+    if (!buffer->ReadUINT8(&open) || !buffer->ReadUINT32(&maxHp) || !buffer->ReadUINT16(&level) ||
+        !buffer->ReadUINT8(&buffed) || !buffer->ReadUINT16(&buff) || !buffer->ReadUINT8(&offline) ||
+        !buffer->ReadUINT32(&begin))
+    {
+        CCLog("ZR_EventManager: world boss open state cut short");
+        return;
+    }
+    if (ZR_EventData* event = dynamic_cast<ZR_EventData*>(m_pEventList->objectAtIndex(index)))
+    {
+        event->setIsOpen(open == 1);
+        event->setBeginTime((int)begin);
+    }
+}
+
+void ZR_EventManager::sc_hron_open_time(SerBuffer* buffer)
+{
+    unsigned int begin = 0;
+    unsigned char star = 0;
+    if (!buffer->ReadUINT32(&begin) || !buffer->ReadUINT8(&star))
+    {
+        CCLog("ZR_EventManager: HuaRong open time cut short");
+        return;
+    }
+    if (ZR_EventData2* huarong = dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong)))
+        huarong->setBeginTime((int)begin);
+}
+
+void ZR_EventManager::sc_hron_info_wait(SerBuffer* buffer)
+{
+    unsigned char tries = 0;
+    unsigned short best = 0;
+    unsigned char star = 0;
+    if (!buffer->ReadUINT8(&tries) || !buffer->ReadUINT16(&best) || !buffer->ReadUINT8(&star))
+    {
+        CCLog("ZR_EventManager: HuaRong state cut short");
+        return;
+    }
+    if (ZR_EventData2* huarong = dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong)))
+        huarong->setBeginTime(0);
+}
+
+void ZR_EventManager::sc_hron_info_stop(SerBuffer* buffer)
+{
+    unsigned int begin = 0;
+    if (!buffer->ReadUINT32(&begin))
+    {
+        CCLog("ZR_EventManager: HuaRong state cut short");
+        return;
+    }
+    if (ZR_EventData2* huarong = dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong)))
+        huarong->setBeginTime((int)begin);
+}
+
+void ZR_EventManager::sc_hron_info_on(SerBuffer* buffer)
+{
+    // Stage, attack bonus, HP bonus, morale, three offered stages, then the fields kept here.
+    unsigned short skip16 = 0;
+    unsigned int skip32 = 0;
+    unsigned short reward = 0;
+    unsigned char tries = 0;
+    unsigned char result = 0;
+    bool ok = buffer->ReadUINT16(&skip16) && buffer->ReadUINT16(&skip16) && buffer->ReadUINT16(&skip16) &&
+              buffer->ReadUINT32(&skip32) && buffer->ReadUINT16(&skip16) && buffer->ReadUINT16(&skip16) &&
+              buffer->ReadUINT16(&skip16) && buffer->ReadUINT16(&reward) && buffer->ReadUINT8(&tries) &&
+              buffer->ReadUINT8(&result);
+    if (!ok)
+    {
+        CCLog("ZR_EventManager: HuaRong run state cut short");
+        return;
+    }
+    if (ZR_EventData2* huarong = dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong)))
+    {
+        huarong->setIsHaveSyccReward(reward);
+        huarong->setLastFightResult(result);
+    }
+}
+
 void ZR_EventManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
 {
     SocketResponse* response = (SocketResponse*)data;
@@ -141,7 +229,36 @@ void ZR_EventManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
     buffer->SkipUINT8();
     if (!buffer->ReadUINT16(&id))
         return;
-    // The open-time replies are not decoded yet.
-    if (id == kRaidOnLinePush)
+    switch (id)
+    {
+    case kRaidOnLinePush:
         sc_raid_online(buffer);
+        break;
+    case kHulaoOpenTime:
+        sc_boss_open_time(buffer, kRaidEventHulao);
+        break;
+    case kNanmOpenTime:
+        sc_boss_open_time(buffer, kRaidEventNanMan);
+        break;
+    case kHulaoOpen:
+        sc_boss_open(buffer, kRaidEventHulao);
+        break;
+    case kNanmOpen:
+        sc_boss_open(buffer, kRaidEventNanMan);
+        break;
+    case kHronOpenTime:
+        sc_hron_open_time(buffer);
+        break;
+    case kHronWait:
+        sc_hron_info_wait(buffer);
+        break;
+    case kHronStop:
+        sc_hron_info_stop(buffer);
+        break;
+    case kHronOn:
+        sc_hron_info_on(buffer);
+        break;
+    default:
+        break;
+    }
 }

@@ -32,6 +32,7 @@ void ZR_OnlineRewardData::destroyInstance()
 }
 
 ZR_OnlineRewardData::ZR_OnlineRewardData()
+    : m_HasReward(false)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -49,15 +50,7 @@ ZR_OnlineRewardData::~ZR_OnlineRewardData()
 
 void ZR_OnlineRewardData::cs_onlineRwd_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(14101);
-    data->WriteEnd();
-    request->setTag(14102);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(14101, 14102);
 }
 
 void ZR_OnlineRewardData::onServerMsgRecv(cocos2d::CCNode*, void*)

@@ -14,6 +14,10 @@ public:
     // Destroys the singleton if there is one.
     static void destroyInstance();
 
+    // A reward is ready to be claimed.
+    virtual bool getHasReward() { return m_HasReward; }
+    virtual void setHasReward(bool has) { m_HasReward = has; }
+
     // Request 14101, answered by 14102.
     void cs_onlineRwd_info();
 
@@ -24,6 +28,7 @@ protected:
     virtual ~ZR_OnlineRewardData();
 
 private:
+    bool m_HasReward;
     static ZR_OnlineRewardData* s_pInstance;
 };
 

@@ -32,6 +32,7 @@ void ZR_TaskManager::destroyInstance()
 }
 
 ZR_TaskManager::ZR_TaskManager()
+    : m_TaskNum(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -49,15 +50,7 @@ ZR_TaskManager::~ZR_TaskManager()
 
 void ZR_TaskManager::cs_task_info()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(13601);
-    data->WriteEnd();
-    request->setTag(13602);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest::sendEmpty(13601, 13602);
 }
 
 void ZR_TaskManager::onServerMsgRecv(cocos2d::CCNode*, void*)

@@ -14,6 +14,10 @@ public:
     // Destroys the singleton if there is one.
     static void destroyInstance();
 
+    // Missions done but not claimed.
+    virtual int getTaskNum() { return m_TaskNum; }
+    virtual void setTaskNum(int count) { m_TaskNum = count; }
+
     // Request 13601, answered by 13602.
     void cs_task_info();
     // Counts one completion for every unclaimed mission of `type`.
@@ -26,6 +30,7 @@ protected:
     virtual ~ZR_TaskManager();
 
 private:
+    int m_TaskNum;
     static ZR_TaskManager* s_pInstance;
 };
 

@@ -6,8 +6,13 @@
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "CCDirector.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_Message.h"
+#include "SocketClient.h"
+#include "ZR_Format.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "platform/CCCommon.h"
@@ -19,6 +24,7 @@ USING_NS_CC_EXT;
 
 ZR_LayerCommandMenu::ZR_LayerCommandMenu()
     : m_pAnimationManager(nullptr)
+    , m_pScrollView(nullptr)
     , scrollsize(nullptr)
 {
 }
@@ -48,8 +54,35 @@ bool ZR_LayerCommandMenu::initWithLayout(const char* layout)
         CCLog("ZR_LayerCommandMenu: can't read the layout '%s'", layout);
     }
     reader->release();
-    setTouchEnabled(true);
     return true;
+}
+
+void ZR_LayerCommandMenu::buildList(CCNode* frame, const char* listLayout)
+{
+    if (!frame)
+    {
+        CCLog("ZR_LayerCommandMenu: no frame for the list '%s'", listLayout);
+        return;
+    }
+    m_pScrollView = CCScrollView::create(frame->getContentSize());
+    if (!m_pScrollView)
+        return;
+    frame->addChild(m_pScrollView);
+    m_pScrollView->setDirection(kCCScrollViewDirectionHorizontal);
+    m_pScrollView->setTouchPriority(kTouchPriority);
+
+    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    CCNode* root = reader->readNodeGraphFromFile(listLayout, this);
+    reader->release();
+    if (!root)
+    {
+        CCLog("ZR_LayerCommandMenu: can't read the layout '%s'", listLayout);
+        return;
+    }
+    m_pScrollView->setContainer(root);
+    if (scrollsize)
+        m_pScrollView->setContentSize(scrollsize->getContentSize());
+    root->setPosition(CCPointZero);
 }
 
 void ZR_LayerCommandMenu::onOpen()
@@ -104,8 +137,7 @@ bool ZR_LayerCommandMenu::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
     if (!pTouch || !scrollsize)
         return false;
-    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-    ZR_SceneMain* hub = scene ? dynamic_cast<ZR_SceneMain*>(scene->getChildByTag(kZRSceneMainTag)) : nullptr;
+    ZR_SceneMain* hub = findHub();
     if (!hub)
         return false;
     CCPoint p = scrollsize->convertToNodeSpace(pTouch->getLocation());
@@ -124,7 +156,7 @@ bool ZR_LayerCommandMenu::onAssignCCBMemberVariable(CCObject* pTarget, const cha
             menu->setSwallowsTouches(false);
         return false;
     }
-    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "scrollsize", CCNode*, scrollsize);
+    ZR_BIND_NODE("scrollsize", scrollsize);
     return false;
 }
 
@@ -136,4 +168,68 @@ SEL_MenuHandler ZR_LayerCommandMenu::onResolveCCBCCMenuItemSelector(CCObject*, c
 SEL_CCControlHandler ZR_LayerCommandMenu::onResolveCCBCCControlSelector(CCObject*, const char*)
 {
     return nullptr;
+}
+
+ZR_SceneMain* ZR_LayerCommandMenu::findHub()
+{
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    return scene ? dynamic_cast<ZR_SceneMain*>(scene->getChildByTag(kZRSceneMainTag)) : nullptr;
+}
+
+std::string ZR_LayerCommandMenu::openAtText(int level)
+{
+    return ZR_Format::fill("%d级开启", {level});
+}
+
+std::string ZR_LayerCommandMenu::openNoticeText(int level)
+{
+    return ZR_Format::fill("主公，此功能%d级开放", {level});
+}
+
+void ZR_LayerCommandMenu::enterHubLayer(int main, int sub)
+{
+    if (ZR_SceneMain* hub = findHub())
+        hub->enterLayer(main, sub, false);
+}
+
+void ZR_LayerCommandMenu::showNotice(const std::string& text)
+{
+    ZR_Message::sharedZR_Message()->showMessage(text.c_str());
+}
+
+bool ZR_LayerCommandMenu::isOpen(int limit)
+{
+    if (ZR_RoleData::getInstance()->getLevel() >= limit)
+        return true;
+    showNotice(openNoticeText(limit));
+    return false;
+}
+
+void ZR_LayerCommandMenu::showWait(const char* text, float seconds)
+{
+    ZR_Message::sharedZR_Message()->showMessage(text, seconds);
+}
+
+void ZR_LayerCommandMenu::listen(unsigned short id)
+{
+    SocketClient::getInstance()->registerResponseObject(
+        id, callfuncND_selector(ZR_LayerCommandMenu::onServerMsgRecv), this);
+}
+
+void ZR_LayerCommandMenu::stopListening(unsigned short id)
+{
+    if (SocketClient::isAlive())
+        SocketClient::getInstance()->unregisterResponseObject(id, this);
+}
+
+void ZR_LayerCommandMenu::setShown(CCNode* node, bool shown)
+{
+    if (node)
+        node->setVisible(shown);
+}
+
+void ZR_LayerCommandMenu::setText(CCLabelTTF* label, const std::string& text)
+{
+    if (label)
+        label->setString(text.c_str());
 }

@@ -58,7 +58,7 @@ const char* const kLevelExpFile = "xml/role_level_exp.xml";
 const char* const kBuyPriceFile = "xml/role_buyenergy.xml";
 const char* const kUnlockMoneyFile = "xml/role_unlock_money.xml";
 
-// Frames a request of `id` with no payload beyond what `fill` writes.
+// Frames a request of `id` with the payload `fill` writes.
 template <typename F>
 void sendRequest(unsigned short id, unsigned short reply, F fill)
 {
@@ -72,11 +72,6 @@ void sendRequest(unsigned short id, unsigned short reply, F fill)
     request->setTag(reply);
     SocketClient::getInstance()->Send(request);
     request->release();
-}
-
-void sendRequest(unsigned short id, unsigned short reply)
-{
-    sendRequest(id, reply, [](SerBuffer*) {});
 }
 
 // A counted string: false when it cannot be read whole (the reply is short);
@@ -571,13 +566,13 @@ int ZR_RoleData::getVipLevelUpPay()
 
 bool ZR_RoleData::cs_role_info()
 {
-    sendRequest(10101, 10102);
+    SocketRequest::sendEmpty(10101, 10102);
     return true;
 }
 
 bool ZR_RoleData::cs_role_setting()
 {
-    sendRequest(10124, 10125);
+    SocketRequest::sendEmpty(10124, 10125);
     return true;
 }
 
@@ -592,13 +587,13 @@ bool ZR_RoleData::cs_role_push_setting(unsigned char kind, unsigned short value)
 
 bool ZR_RoleData::cs_invite_info()
 {
-    sendRequest(11801, 11802);
+    SocketRequest::sendEmpty(11801, 11802);
     return true;
 }
 
 bool ZR_RoleData::cs_role_challengegod_info()
 {
-    sendRequest(12701, 12702);
+    SocketRequest::sendEmpty(12701, 12702);
     return true;
 }
 
@@ -610,7 +605,7 @@ bool ZR_RoleData::cs_role_buy_energy(unsigned char kind)
 
 bool ZR_RoleData::cs_role_buy_coin_value()
 {
-    sendRequest(10128, 10129);
+    SocketRequest::sendEmpty(10128, 10129);
     return true;
 }
 
@@ -619,7 +614,7 @@ bool ZR_RoleData::cs_explore_free()
     const int price = getExplorFreeNeedMonney();
     if ((long long)price <= getGoldOnHand())
     {
-        sendRequest(10530, 10531);
+        SocketRequest::sendEmpty(10530, 10531);
         return true;
     }
     dialogs()->showMessage("  ", "您的元宝不足，是否要立即进行充值？", "充值", "取消", this,
@@ -652,25 +647,25 @@ bool ZR_RoleData::cs_role_pay_ios(const char* receipt, const char* text)
 
 bool ZR_RoleData::cs_monthVIP_info()
 {
-    sendRequest(13301, 13302);
+    SocketRequest::sendEmpty(13301, 13302);
     return true;
 }
 
 bool ZR_RoleData::cs_monthVIP_buy()
 {
-    sendRequest(13303, 13304);
+    SocketRequest::sendEmpty(13303, 13304);
     return true;
 }
 
 bool ZR_RoleData::cs_monthVIP_get_gift()
 {
-    sendRequest(13305, 13306);
+    SocketRequest::sendEmpty(13305, 13306);
     return true;
 }
 
 bool ZR_RoleData::cs_monthVIP_buy_reward()
 {
-    sendRequest(13307, 13308);
+    SocketRequest::sendEmpty(13307, 13308);
     return true;
 }
 

@@ -19,6 +19,12 @@ ZR_TitleManager* ZR_TitleManager::getInstance()
     return s_pInstance;
 }
 
+void ZR_TitleManager::destroyInstance()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
 ZR_TitleManager::ZR_TitleManager() {}
 
 ZR_TitleManager::~ZR_TitleManager()

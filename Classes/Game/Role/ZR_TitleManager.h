@@ -11,6 +11,8 @@ class ZR_TitleManager
 {
 public:
     static ZR_TitleManager* getInstance();
+    // Forgets the table; the next getInstance reads it again.
+    static void destroyInstance();
 
     // Loads the rows into the map; the first row of an id stays.
     void initTitleData();

@@ -1,5 +1,11 @@
 #include "ZR_FriendManager.h"
 
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
+
+USING_NS_CC_EXT;
+
 ZR_FriendManager* ZR_FriendManager::s_pInstance = nullptr;
 
 ZR_FriendManager* ZR_FriendManager::getInstance()
@@ -25,4 +31,18 @@ ZR_FriendManager::ZR_FriendManager()
 
 ZR_FriendManager::~ZR_FriendManager()
 {
+}
+
+void ZR_FriendManager::cs_friend_get_list(unsigned char kind)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(11701);
+    data->WriteUINT8(kind);
+    data->WriteEnd();
+    request->setTag(11702);
+    SocketClient::getInstance()->Send(request);
+    request->release();
 }

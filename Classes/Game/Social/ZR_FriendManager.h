@@ -12,6 +12,9 @@ public:
     // Destroys the singleton if there is one.
     static void destroyInstance();
 
+    // Request 11701 with a list kind (1 friends), answered by 11702.
+    void cs_friend_get_list(unsigned char kind);
+
 protected:
     ZR_FriendManager();
     virtual ~ZR_FriendManager();

@@ -20,11 +20,13 @@
 #include "Game/Item/RewardTemplete.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Item/ZR_NodeItem.h"
+#include "Game/Login/ZR_LayerSettingMain.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Role/ZR_LayerMainCampaign.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
 #include "Game/Role/ZR_LayerPvpCommand.h"
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
@@ -266,7 +268,6 @@ void ZR_SceneMain::showContent(ZR_LayerWindow* screen)
 
 void ZR_SceneMain::enterLayer(int main, int sub, bool first)
 {
-    (void)first;
     setMainLayerStatus(main);
     setSubLayerStatus(sub);
     updateButton();
@@ -277,13 +278,22 @@ void ZR_SceneMain::enterLayer(int main, int sub, bool first)
             showContent(screen);
         break;
     case kMainLayerCampaign:
+        if (ZR_LayerMainCampaign* screen = ZR_LayerMainCampaign::create(sub, first))
+        {
+            showContent(screen);
+            screen->setTag(kZRSceneMainCampaignTag);
+        }
+        break;
     case kMainLayerPVP:
     case kMainLayerTeam:
     case kMainLayerShop:
     case kMainLayerAllEvent:
-    case kMainLayerSetting:
         // Those screens belong to their own subsystems and are not in the client yet.
         CCLog("ZR_SceneMain: main layer %d (sub-layer %d) has no screen yet", main, sub);
+        break;
+    case kMainLayerSetting:
+        if (ZR_LayerSettingMain* screen = ZR_LayerSettingMain::create())
+            showContent(screen);
         break;
     default:
         break;

@@ -4,6 +4,17 @@
 #include "cocoa/CCObject.h"
 
 namespace cocos2d { class CCNode; }
+class GerData;
+class ItemData;
+
+// One lineup position: the general standing there and the items worn there.
+struct TeamDataStruct
+{
+    // Retained; null when the position is empty.
+    GerData* ger;
+    // Retained or null; item[n - 1] is slot n (1-3 equipment, 4-6 treasures).
+    ItemData* item[11];
+};
 
 // The role's lineup and its lieutenants.
 class ZR_TeamData : public cocos2d::CCObject
@@ -14,6 +25,25 @@ public:
     // Destroys the singleton if there is one.
     static void destroyInstance();
 
+    // The position (0-5) the lineup buttons work on; -1 at creation.
+    virtual int getCurIndex() { return m_CurIndex; }
+    virtual void setCurIndex(int index) { m_CurIndex = index; }
+
+    // Lineup position 0-5 (never null for those); null for any other index.
+    TeamDataStruct* getTeamMemberByIndex(int index);
+    // Puts an owned general into lineup position pos (1-6): the position's
+    // items pass to it and the server is asked to move the position onto itself.
+    bool gerUpByGerID(unsigned char pos, unsigned long long gerId);
+    // Generals that may stand in the lineup at a role level: 3 below 5, 4 from
+    // 5, 5 from 15, 6 from 25.
+    static int getLimitGerByLevel(int level);
+    // The same at the role's level.
+    int getLimitGer();
+    // The role level at which lineup place index (0-5) opens; 99 for any other.
+    static int getLimitLevelByIndex(int index);
+
+    // Request 10409 (positions 1-6), answered by 10410.
+    void cs_ger_move_pos(unsigned char from, unsigned char to);
     // Request 10411, answered by 10412.
     void cs_ger_pos_list();
     // Request 10450, answered by 10451.
@@ -32,6 +62,8 @@ protected:
     virtual ~ZR_TeamData();
 
 private:
+    TeamDataStruct m_members[6];
+    int m_CurIndex;
     static ZR_TeamData* s_pInstance;
 };
 

@@ -265,6 +265,20 @@ ZR_MessageBox3* ZR_MessageBox3::create()
     return NULL;
 }
 
+ZR_MessageBox3* ZR_MessageBox3::addTouchBlocker(CCNode* parent)
+{
+    ZR_MessageBox3* blocker = create();
+    if (!blocker)
+        return NULL;
+    blocker->setTouchPriority(0);
+    blocker->removeAllChildrenWithCleanup(true);
+    blocker->setTouchEnabled(true);
+    CCSize size = parent->getContentSize();
+    blocker->setPosition(CCPoint(size.width / 2, size.height / 2));
+    parent->addChild(blocker);
+    return blocker;
+}
+
 bool ZR_MessageBox3::init()
 {
     if (!CCLayerRGBA::init()) return false;

@@ -1,0 +1,30 @@
+#include "ZR_LayerGerLetters.h"
+
+USING_NS_CC;
+
+ZR_LayerGerLetters::ZR_LayerGerLetters()
+{
+}
+
+ZR_LayerGerLetters::~ZR_LayerGerLetters()
+{
+}
+
+ZR_LayerGerLetters* ZR_LayerGerLetters::create()
+{
+    ZR_LayerGerLetters* window = new ZR_LayerGerLetters();
+    if (window->init())
+    {
+        window->autorelease();
+        return window;
+    }
+    delete window;
+    return nullptr;
+}
+
+bool ZR_LayerGerLetters::init()
+{
+    if (!CCLayer::init())
+        return false;
+    return true;
+}

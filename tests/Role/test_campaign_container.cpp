@@ -1,0 +1,277 @@
+// The campaign container in the hub: which feature window each campaign type
+// opens, switching in place, and the raid and divining features that open on the
+// server's answer to the container's own request.
+
+#include "HubScreensTestSupport.h"
+
+#include "ZR_TextMgr.h"
+
+#include "Game/Campaign/ZR_LayerAdvance.h"
+#include "Game/Campaign/ZR_LayerHard.h"
+#include "Game/Campaign/ZR_LayerNormal.h"
+#include "Game/Events/ZR_LayerDivining.h"
+#include "Game/Explore/ZR_ChallengeGodMain.h"
+#include "Game/Explore/ZR_LayerAdventure.h"
+#include "Game/Raid/ZR_EventData.h"
+#include "Game/Raid/ZR_EventData2.h"
+#include "Game/Raid/ZR_LayerChangban.h"
+#include "Game/Raid/ZR_LayerHuaRong.h"
+#include "Game/Raid/ZR_LayerHuarongReward.h"
+#include "Game/Raid/ZR_NodeHuLao.h"
+#include "Game/Raid/ZR_NodeHuaRong.h"
+#include "Game/Raid/ZR_NodeNanMan.h"
+#include "Game/Role/ZR_LayerMainCampaign.h"
+
+#include <functional>
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace zrtest;
+using namespace hubtest;
+
+namespace {
+
+const std::vector<int> kRaidReplies = {11202, 11203, 11302, 11303, 11305, 12402, 12403, 13902};
+
+template <class T>
+bool is(CCNode* node)
+{
+    return dynamic_cast<T*>(node) != nullptr;
+}
+
+// The 11305 payload: stage, attack and HP bonus, morale, three stages, then the pass
+// reward, tries and the last result.
+std::string huarongRun(unsigned short reward, unsigned char lastResult)
+{
+    char tail[32];
+    snprintf(tail, sizeof(tail), "%04X 03 %02X", reward, lastResult);
+    return std::string("0004 0010 0020 00000064 0001 0002 0003 ") + tail;
+}
+
+// The 11202 and 12402 payload: open, max HP, level, drum, buff, offline, begin.
+std::string bossOpen(bool open)
+{
+    return std::string(open ? "01" : "00") + " 00989680 0020 00 0000 00 5F000000";
+}
+
+class CampaignContainerTest : public HubScreensTest {
+protected:
+    // The hub switched to the container of `type`, its feature step run.
+    ZR_LayerMainCampaign* enter(ZR_SceneMain* hub, int type, bool first = false)
+    {
+        hub->enterLayer(kMainLayerCampaign, type, first);
+        ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+        EXPECT_NE(nullptr, campaign);
+        // The window's refresh tick starts with the frame after the one it entered on.
+        PumpFrames(2);
+        return campaign;
+    }
+};
+
+}  // namespace
+
+TEST_F(CampaignContainerTest, EachTypeOpensItsFeatureWindowOnTheNextFrame)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    struct Case {
+        int type;
+        std::function<bool(CCNode*)> isFeature;
+    } cases[] = {
+        {12, is<ZR_LayerNormal>},  {13, is<ZR_LayerAdventure>},   {18, is<ZR_LayerAdvance>},
+        {19, is<ZR_LayerHard>},    {20, is<ZR_ChallengeGodMain>}, {21, is<ZR_LayerChangban>},
+    };
+    for (const Case& c : cases) {
+        hub->enterLayer(kMainLayerCampaign, c.type, false);
+        ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, campaign);
+        EXPECT_EQ(kZRSceneMainCampaignTag, campaign->getTag());
+        ASSERT_NE(nullptr, campaign->getRoot()) << "the frame layout is shipped";
+        EXPECT_EQ(nullptr, campaign->getSubLayer()) << "nothing opens inside init";
+        PumpFrames(2);
+        ZR_LayerWindow* feature = campaign->getSubLayer();
+        ASSERT_NE(nullptr, feature) << c.type;
+        EXPECT_TRUE(c.isFeature(feature)) << c.type;
+        EXPECT_EQ(campaign, feature->getParent());
+        EXPECT_EQ(c.type, campaign->getCampaignType());
+    }
+
+    // The first-entry flag goes to the adventure map.
+    for (bool first : {true, false}) {
+        ZR_LayerMainCampaign* campaign = enter(hub, 13, first);
+        ZR_LayerAdventure* adventure = dynamic_cast<ZR_LayerAdventure*>(campaign->getSubLayer());
+        ASSERT_NE(nullptr, adventure);
+        EXPECT_EQ(first, adventure->getIsFirst());
+    }
+}
+
+TEST_F(CampaignContainerTest, TierSwitchReplacesTheMapInPlace)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_LayerMainCampaign* campaign = enter(hub, 12);
+    ASSERT_NE(nullptr, campaign);
+    ZR_LayerWindow* normal = campaign->getSubLayer();
+    ASSERT_TRUE(is<ZR_LayerNormal>(normal));
+    const unsigned int place = campaign->getChildren()->indexOfObject(normal);
+
+    campaign->entersubLayer(19);
+    ZR_LayerWindow* hard = campaign->getSubLayer();
+    ASSERT_TRUE(is<ZR_LayerHard>(hard));
+    EXPECT_EQ(place, campaign->getChildren()->indexOfObject(hard));
+    EXPECT_TRUE(childrenOf<ZR_LayerNormal>(campaign).empty());
+    EXPECT_EQ(1u, childrenOf<ZR_LayerWindow>(campaign).size());
+    EXPECT_EQ(19, campaign->getCampaignType());
+
+    // 14 and unknown types change nothing, not even the type.
+    for (int type : {14, 0, 11, 23, -1}) {
+        campaign->entersubLayer(type);
+        EXPECT_EQ(hard, campaign->getSubLayer()) << type;
+        EXPECT_EQ(19, campaign->getCampaignType()) << type;
+    }
+
+    // A refresh opens the current type again; a closed feature window is not replaced but pushed anew.
+    campaign->dirty();
+    PumpFrames(1);
+    ZR_LayerWindow* again = campaign->getSubLayer();
+    ASSERT_TRUE(is<ZR_LayerHard>(again));
+    EXPECT_EQ(1u, childrenOf<ZR_LayerWindow>(campaign).size());
+    again->popLayer(true);
+    EXPECT_TRUE(childrenOf<ZR_LayerWindow>(campaign).empty());
+    PumpFrames(1);
+    EXPECT_TRUE(is<ZR_LayerHard>(campaign->getSubLayer()));
+    EXPECT_EQ(1u, childrenOf<ZR_LayerWindow>(campaign).size());
+}
+
+TEST_F(CampaignContainerTest, HuaRongOpensOnTheServersAnswer)
+{
+    LoopbackGameServer server;
+    server.answer(11301, LoopbackGameServer::Frame(11303, HexBytes("5F 5E 10 00")));
+    ASSERT_TRUE(ConnectClient(server));
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    hub->enterLayer(kMainLayerCampaign, 16, false);
+    ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, campaign);
+    EXPECT_TRUE(framesOf(server, 11301).empty()) << "nothing is asked inside init";
+
+    ASSERT_TRUE(pumpUntil([&] { return campaign->getSubLayer() != nullptr; }));
+    EXPECT_EQ(std::vector<std::string>{"00 05 00 2C 25"}, framesOf(server, 11301));
+    EXPECT_TRUE(is<ZR_LayerHuaRong>(campaign->getSubLayer()));
+    EXPECT_TRUE(dialogs.waits.empty()) << "the request goes without a wait box";
+    EXPECT_GE(dialogs.removals, 1);
+    EXPECT_EQ(0, registrations(campaign, kRaidReplies));
+    // The manager read the reply before the container did.
+    ZR_EventData2* huarong =
+        dynamic_cast<ZR_EventData2*>(ZR_EventManager::getInstence()->getEvenlist()->objectAtIndex(1));
+    EXPECT_EQ(0x5F5E1000, huarong->getBeginTime());
+}
+
+TEST_F(CampaignContainerTest, RunningHuaRongOpensTheStageOrTheEntryAndThePassReward)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_EventManager* events = ZR_EventManager::getInstence();
+    struct Case {
+        unsigned short reward;
+        unsigned char lastResult;
+        bool entry;        // the entry screen, else the stage screen
+        bool waitRemoved;  // the wait box removed
+    } cases[] = {{1, 2, true, false}, {0, 2, true, false}, {1, 1, false, true}, {0, 0, false, true}};
+    for (const Case& c : cases) {
+        ZR_LayerMainCampaign* campaign = enter(hub, 16);
+        ASSERT_NE(nullptr, campaign);
+        EXPECT_EQ(3, registrations(campaign, {11302, 11303, 11305}));
+        dialogs = Dialogs();
+        const std::string payload = huarongRun(c.reward, c.lastResult);
+        deliver(events, 11305, payload);
+        deliver(campaign, 11305, payload);
+        ZR_LayerWindow* feature = campaign->getSubLayer();
+        EXPECT_EQ(c.entry, is<ZR_LayerHuaRong>(feature)) << payload;
+        EXPECT_EQ(!c.entry, is<ZR_NodeHuaRong>(feature)) << payload;
+        EXPECT_EQ(c.waitRemoved ? 1 : 0, dialogs.removals) << payload;
+        EXPECT_EQ(0, registrations(campaign, kRaidReplies));
+
+        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+        std::vector<ZR_LayerHuarongReward*> rewards = childrenOf<ZR_LayerHuarongReward>(scene);
+        ASSERT_EQ(c.reward ? 1u : 0u, rewards.size()) << payload;
+        if (c.reward) {
+            EXPECT_EQ(4, rewards[0]->getZOrder());
+            rewards[0]->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
+TEST_F(CampaignContainerTest, WorldBossOpensWhenClosedOrOnItsCurrentState)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_EventManager* events = ZR_EventManager::getInstence();
+    struct Case {
+        int type;
+        unsigned short open, state;
+        std::function<bool(CCNode*)> isBoss;
+    } cases[] = {{15, 11202, 11203, is<ZR_NodeHuLao>}, {17, 12402, 12403, is<ZR_NodeNanMan>}};
+    for (const Case& c : cases) {
+        // Closed: the boss screen at once; no current state follows.
+        ZR_LayerMainCampaign* campaign = enter(hub, c.type);
+        ASSERT_NE(nullptr, campaign);
+        EXPECT_EQ(2, registrations(campaign, {c.open, c.state}));
+        dialogs = Dialogs();
+        deliver(events, c.open, bossOpen(false));
+        deliver(campaign, c.open, bossOpen(false));
+        EXPECT_TRUE(c.isBoss(campaign->getSubLayer())) << c.type;
+        EXPECT_EQ(1, dialogs.removals);
+        EXPECT_EQ(0, registrations(campaign, {c.open, c.state}));
+
+        // Open: it waits for the current state.
+        campaign = enter(hub, c.type);
+        deliver(events, c.open, bossOpen(true));
+        deliver(campaign, c.open, bossOpen(true));
+        EXPECT_EQ(nullptr, campaign->getSubLayer()) << c.type;
+        EXPECT_EQ(1, registrations(campaign, {c.state}));
+        deliver(campaign, c.state, "00000010 00000001 00000002 00000000");
+        EXPECT_TRUE(c.isBoss(campaign->getSubLayer())) << c.type;
+        EXPECT_EQ(0, registrations(campaign, {c.open, c.state}));
+    }
+}
+
+TEST_F(CampaignContainerTest, DiviningOpensOnlyOnASuccessfulAnswer)
+{
+    LoopbackGameServer server;
+    server.answerOnce(13901, LoopbackGameServer::Frame(13902, HexBytes("00")));
+    ASSERT_TRUE(ConnectClient(server));
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+
+    ZR_LayerMainCampaign* campaign = enter(hub, 22);
+    ASSERT_NE(nullptr, campaign);
+    ASSERT_TRUE(waitForFramesOf(server, 13901, 1));
+    ASSERT_TRUE(pumpUntil([&] { return !dialogs.lites.empty(); }));
+    EXPECT_EQ(std::vector<std::string>{ZR_TextMgr::getText("50000051")}, dialogs.lites);
+    EXPECT_EQ(nullptr, campaign->getSubLayer());
+    EXPECT_EQ(0, registrations(campaign, {13902}));
+
+    server.answerOnce(13901, LoopbackGameServer::Frame(13902, HexBytes("01 05 02 00 03 00 00000014 00000000 00000000 01")));
+    campaign = enter(hub, 22);
+    ASSERT_TRUE(pumpUntil([&] { return campaign->getSubLayer() != nullptr; }));
+    EXPECT_TRUE(is<ZR_LayerDivining>(campaign->getSubLayer()));
+    // The manager kept the tries for the PvE menu.
+    EXPECT_EQ(5, ZR_DiviningData::getInstance()->getAugurTimesLimit());
+    EXPECT_EQ(2, ZR_DiviningData::getInstance()->getAugurTimes());
+}
+
+TEST_F(CampaignContainerTest, ReplacedContainerLeavesNoListener)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_LayerMainCampaign* campaign = enter(hub, 15);
+    campaign->entersubLayer(16);
+    campaign->entersubLayer(17);
+    campaign->entersubLayer(22);
+    CCObject* owner = campaign;
+    EXPECT_EQ(8, registrations(owner, kRaidReplies));
+    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+    PumpFrames(1);
+    EXPECT_EQ(0, registrations(owner, kRaidReplies));
+}

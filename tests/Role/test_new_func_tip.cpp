@@ -1,0 +1,348 @@
+// The new-function tips on their shipped layouts over the main hub: which role
+// levels show one (the shipped level-limit table), where the go-to button leads,
+// the king contest's answer, the close callback and the divining tip.
+
+#include "HexBytes.h"
+#include "LoopbackGameServer.h"
+#include "ShippedResources.h"
+#include "SocketClient.h"
+#include "SocketConnection.h"
+#include "SocketRequest.h"
+#include "SocketResponse.h"
+#include "SocketTestSupport.h"
+#include "ZR_DescriptionCommonTable.h"
+
+#include "CCDirector.h"
+#include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
+#include "Game/Events/ZR_MoneyEevntManager.h"
+#include "Game/General/GerData.h"
+#include "Game/General/ZR_GerManager.h"
+#include "Game/Guild/ZR_LayerGuildMain.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Login/ZR_ServerList.h"
+#include "Game/Raid/ZR_EventManager.h"
+#include "Game/Reward/ZR_TutorialManager.h"
+#include "Game/Role/ZR_LayerMain.h"
+#include "Game/Role/ZR_LayerNewFuncTip.h"
+#include "Game/Role/ZR_RoleData.h"
+#include "Game/Startup/ZR_SceneMain.h"
+#include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_MessageSink.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace zrtest;
+
+namespace {
+
+struct FakeDialogs : ZR_MessageSink {
+    std::vector<std::pair<std::string, float>> waits;
+    std::vector<std::string> lites;
+    int removals = 0;
+    void removeALLMessage() override { ++removals; }
+    void showWait(const char* text, float seconds, CCObject*, SEL_CallFunc, CCPoint*) override
+    {
+        waits.push_back({text ? text : "", seconds});
+    }
+    void showBlocker(float) override {}
+    void showLite(const char* text) override { lites.push_back(text ? text : ""); }
+    void showBox(const char*, const char*, const char*, const char*, CCObject*, SEL_MenuHandler, SEL_MenuHandler,
+                 CCPoint*) override
+    {
+    }
+};
+
+struct Closer : CCObject {
+    std::vector<CCObject*> calls;
+    void onTipClosed(CCObject* sender) { calls.push_back(sender); }
+};
+
+// A campaign list that remembers being marked for refresh.
+struct CampaignList : ZR_LayerWindow {
+    int marks = 0;
+    void dirty() override { ++marks; }
+};
+
+void deliver(CCObject* owner, SEL_CallFuncND handler, unsigned short id, const std::string& payloadHex)
+{
+    SocketRequest* request = new SocketRequest();
+    SocketResponse* response = new SocketResponse(request);
+    request->release();
+    Bytes frame = LoopbackGameServer::Frame(id, HexBytes(payloadHex));
+    response->setResponseData((const char*)frame.data() + 2, (unsigned int)frame.size() - 2);
+    response->setSucceed(true);
+    (owner->*handler)(nullptr, response);
+    response->release();
+}
+
+// Ids of the requests the peer has received, in order.
+std::vector<unsigned short> requestIds(LoopbackGameServer& server)
+{
+    static unsigned char marker = 2;
+    const unsigned char mark = ++marker;
+    SendRequest(mark);
+    EXPECT_TRUE(WaitUntil([&] {
+        std::vector<Bytes> frames = server.frames();
+        return !frames.empty() && frames.back().size() >= 5 && frames.back()[3] == 0 && frames.back()[4] == mark;
+    }));
+    std::vector<unsigned short> ids;
+    for (const Bytes& f : server.frames())
+        if (f.size() >= 5 && ((f[3] << 8) | f[4]) > 255) ids.push_back((unsigned short)((f[3] << 8) | f[4]));
+    return ids;
+}
+
+bool contains(const std::vector<unsigned short>& ids, unsigned short id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+class NewFuncTipTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SocketConnection::setStartDelay(0);
+        UseShippedResources();
+        ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
+        ZR_Message::setSink(&dialogs);
+        ZR_TutorialManager::getInstance()->setStatusID(kTutorialTrackMain, kTutorialMainFinished);
+        ZR_ServerList::getInstance()->setInviteCode("");
+        role = ZR_RoleData::getInstance();
+        scene = ZR_SceneMain::scene();
+        CCDirector* director = CCDirector::sharedDirector();
+        if (director->getRunningScene())
+            director->replaceScene(scene);
+        else
+            director->runWithScene(scene);
+        director->mainLoop(0.0f);
+        hub = dynamic_cast<ZR_SceneMain*>(scene->getChildByTag(kZRSceneMainTag));
+        ASSERT_NE(nullptr, hub);
+    }
+    void TearDown() override
+    {
+        CCDirector* director = CCDirector::sharedDirector();
+        director->replaceScene(CCScene::create());
+        director->mainLoop(0.0f);
+        director->mainLoop(0.0f);
+        ZR_MoneyEevntManager::destroyInstance();
+        ZR_EventManager::destroyInstance();
+        ItemManager::destroyInstance();
+        ZR_GerManager::destroyInstance();
+        ZR_TutorialManager::destroyInstance();
+        ZR_RoleData::destroyInstance();
+        SocketClient::destroyInstance();
+        ZR_Message::setSink(nullptr);
+    }
+
+    std::vector<ZR_LayerNewFuncTip*> tips()
+    {
+        std::vector<ZR_LayerNewFuncTip*> found;
+        CCArray* children = scene->getChildren();
+        for (unsigned int i = 0; children && i < children->count(); ++i)
+            if (ZR_LayerNewFuncTip* t = dynamic_cast<ZR_LayerNewFuncTip*>((CCObject*)children->objectAtIndex(i)))
+                found.push_back(t);
+        return found;
+    }
+
+    // Shows the tip of a role level; null when none shows.
+    ZR_LayerNewFuncTip* showTip(int level, CCObject* target = nullptr, SEL_CallFuncO callback = nullptr)
+    {
+        role->setLevel((unsigned short)level);
+        size_t before = tips().size();
+        if (!ZR_LayerNewFuncTip::getIsGoNewTip(target, callback)) {
+            EXPECT_EQ(before, tips().size()) << level;
+            return nullptr;
+        }
+        std::vector<ZR_LayerNewFuncTip*> now = tips();
+        EXPECT_EQ(before + 1, now.size()) << level;
+        return now.empty() ? nullptr : now.back();
+    }
+
+    void resetHub()
+    {
+        hub->setMainLayerStatus(kMainLayerMain);
+        hub->setSubLayerStatus(kSubLayerNone);
+    }
+
+    FakeDialogs dialogs;
+    ZR_RoleData* role = nullptr;
+    CCScene* scene = nullptr;
+    ZR_SceneMain* hub = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NewFuncTipTest, ATipShowsAtEachLevelThatOpensOneOfTheTwelveFeatures)
+{
+    // The feature limits of the shipped level-limit table.
+    const std::set<int> levels = {5, 10, 15, 16, 20, 24, 26, 28, 30, 32, 35, 42};
+    for (int level = 0; level <= 50; ++level) {
+        ZR_LayerNewFuncTip* tip = showTip(level);
+        EXPECT_EQ(levels.count(level) == 1, tip != nullptr) << level;
+        if (!tip) continue;
+        EXPECT_EQ(kZRNewFuncTipZOrder, tip->getZOrder());
+        tip->removeFromParentAndCleanup(true);
+    }
+    // Every call at such a level shows a new tip.
+    ASSERT_NE(nullptr, showTip(10));
+    ASSERT_NE(nullptr, showTip(10));
+    EXPECT_EQ(2u, tips().size());
+}
+
+TEST_F(NewFuncTipTest, ALevelWithoutTipArtShowsNoTip)
+{
+    role->setRolePvpLimit(11);
+    EXPECT_EQ(nullptr, showTip(11));
+    EXPECT_TRUE(tips().empty());
+}
+
+TEST_F(NewFuncTipTest, GoToOpensTheFeatureOfTheFirstEqualLimitAndTheTipGoes)
+{
+    LoopbackGameServer server;
+    ASSERT_TRUE(ConnectClient(server));
+    struct Case {
+        int level, layer, sub;
+        std::vector<unsigned short> requests;
+    } cases[] = {
+        {5, 2, 13, {}},  {10, 3, 23, {}}, {15, 2, 15, {}}, {20, 3, 24, {}}, {28, 2, 16, {}},
+        {30, 2, 17, {}}, {32, 2, 20, {}}, {26, 2, 21, {}}, {24, 3, 28, {13701, 13703}},
+        {42, 3, 29, {14601, 14613}},
+    };
+    for (const Case& c : cases) {
+        resetHub();
+        ZR_LayerNewFuncTip* tip = showTip(c.level);
+        ASSERT_NE(nullptr, tip) << c.level;
+        tip->onGoIndexClick(nullptr);
+        EXPECT_TRUE(tips().empty()) << c.level;
+        EXPECT_EQ(c.layer, hub->getMainLayerStatus()) << c.level;
+        EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.level;
+        if (c.requests.empty()) continue;
+        std::vector<unsigned short> ids = requestIds(server);
+        ASSERT_GE(ids.size(), 2u);
+        EXPECT_EQ(c.requests, std::vector<unsigned short>(ids.end() - 2, ids.end())) << c.level;
+    }
+
+    // Arena and HuLao at the same level: the arena comes first in the table.
+    role->setCarbonLimit(10);
+    resetHub();
+    ZR_LayerNewFuncTip* tip = showTip(10);
+    ASSERT_NE(nullptr, tip);
+    tip->onGoIndexClick(nullptr);
+    EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
+    EXPECT_EQ(kSubLayerPvpTable, hub->getSubLayerStatus());
+}
+
+TEST_F(NewFuncTipTest, GuildTipShowsTheMainScreenThenItsGuildPage)
+{
+    LoopbackGameServer server;
+    ASSERT_TRUE(ConnectClient(server));
+    // Without a guild the list is asked for.
+    ZR_LayerNewFuncTip* tip = showTip(16);
+    ASSERT_NE(nullptr, tip);
+    tip->onGoIndexClick(nullptr);
+    EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus());
+    EXPECT_EQ(kSubLayerGuild, hub->getSubLayerStatus());
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer()));
+    ASSERT_EQ(1u, dialogs.waits.size());
+    EXPECT_EQ(16.0f, dialogs.waits[0].second);
+    EXPECT_TRUE(contains(requestIds(server), 13205));
+
+    // In a guild its hub takes the main screen's place at once.
+    role->setClan(3);
+    tip = showTip(16);
+    ASSERT_NE(nullptr, tip);
+    tip->onGoIndexClick(nullptr);
+    ZR_LayerWindow* content = hub->getSubLayer();
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGuildMain*>(content));
+    ASSERT_NE(nullptr, content);
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(content->getLogicParent()));
+}
+
+TEST_F(NewFuncTipTest, KingTipWaitsForTheContestsAnswer)
+{
+    LoopbackGameServer server;
+    ASSERT_TRUE(ConnectClient(server));
+    struct Case {
+        unsigned short reply;
+        int sub;
+        std::vector<std::string> lites;
+    } cases[] = {{12102, kSubLayerKing, {}}, {12103, kSubLayerPvpTable, {"此活动未开启"}}};
+    for (const Case& c : cases) {
+        resetHub();
+        dialogs.lites.clear();
+        ZR_LayerNewFuncTip* tip = showTip(35);
+        ASSERT_NE(nullptr, tip);
+        tip->onGoIndexClick(nullptr);
+        EXPECT_EQ(1u, tips().size()) << c.reply;
+        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << c.reply;
+        EXPECT_EQ(12101, requestIds(server).back()) << c.reply;
+
+        const int removals = dialogs.removals;
+        deliver(tip, callfuncND_selector(ZR_LayerNewFuncTip::onServerMsgRecv), c.reply, "");
+        EXPECT_TRUE(tips().empty()) << c.reply;
+        EXPECT_EQ(removals + 1, dialogs.removals) << c.reply;
+        EXPECT_EQ(c.lites, dialogs.lites) << c.reply;
+        EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus()) << c.reply;
+        EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.reply;
+    }
+}
+
+TEST_F(NewFuncTipTest, CloseCallsBackRefreshesTheCampaignListAndGoes)
+{
+    CCNode* campaign = CCNode::create();
+    hub->addChild(campaign, 0, kZRSceneMainCampaignTag);
+    CampaignList* list = new CampaignList();
+    list->init();
+    list->autorelease();
+    campaign->addChild(list, 0, 108);
+
+    Closer closer;
+    ZR_LayerNewFuncTip* tip = showTip(10, &closer, callfuncO_selector(Closer::onTipClosed));
+    ASSERT_NE(nullptr, tip);
+    tip->onCloseClick(nullptr);
+    EXPECT_EQ(std::vector<CCObject*>{&closer}, closer.calls);
+    EXPECT_EQ(1, list->marks);
+    EXPECT_TRUE(tips().empty());
+
+    // Without a callback only the list refresh and the removal remain.
+    tip = showTip(10);
+    ASSERT_NE(nullptr, tip);
+    tip->onCloseClick(nullptr);
+    EXPECT_EQ(1u, closer.calls.size());
+    EXPECT_EQ(2, list->marks);
+    EXPECT_TRUE(tips().empty());
+    EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus());
+}
+
+TEST_F(NewFuncTipTest, DiviningTipOpensDiviningOnlyWithAGeneralOfTheDiviningQuality)
+{
+    LoopbackGameServer server;
+    ASSERT_TRUE(ConnectClient(server));
+    GerData* ger = new GerData();
+    ger->setGerID(9);
+    ger->setGerTypeID(10001);
+    ger->setGerQuallity(11);  // the shipped divining limit is 12
+    ZR_GerManager::getInstance()->getGerDataArray()->addObject(ger);
+    ger->release();
+
+    for (int quality : {11, 12}) {
+        ger->setGerQuallity((unsigned short)quality);
+        resetHub();
+        ZR_LayerNewFuncTipDivine* tip = ZR_LayerNewFuncTipDivine::create();
+        ASSERT_NE(nullptr, tip);
+        scene->addChild(tip, kZRNewFuncTipZOrder);
+        tip->onGoIndexClick(nullptr);
+        EXPECT_TRUE(tips().empty()) << quality;
+        const bool opens = quality >= 12;
+        EXPECT_EQ(opens ? kMainLayerCampaign : kMainLayerMain, hub->getMainLayerStatus()) << quality;
+        EXPECT_EQ(opens ? kSubLayerDivining : kSubLayerNone, hub->getSubLayerStatus()) << quality;
+        EXPECT_EQ(opens, contains(requestIds(server), 13901)) << quality;
+    }
+}
