@@ -1,6 +1,7 @@
 #include "RoadWalk.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -126,6 +127,19 @@ std::vector<ZR_NodeServerInfo*> serverCells()
     for (ZR_NodeServerInfo* c : all)
         if (RoadWalk::isTappable(c)) cells.push_back(c);
     return cells;
+}
+
+// This process's resident memory (VmRSS), 0 when unknown.
+double residentMiB()
+{
+    FILE* status = fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    double kib = 0;
+    while (fgets(line, sizeof(line), status))
+        if (std::strncmp(line, "VmRSS:", 6) == 0) kib = std::atof(line + 6);
+    fclose(status);
+    return kib / 1024.0;
 }
 
 bool makeFolder(const std::string& path)
@@ -350,7 +364,8 @@ void RoadWalk::finishStep(bool settled)
         return;
     }
     if (m_step + 1 == m_road.size()) {
-        printf("walk: reached the %s in %ld frames\n", step.name, m_totalFrames);
+        printf("walk: reached the %s in %ld frames, resident memory %.1f MiB\n", step.name, m_totalFrames,
+               residentMiB());
         fflush(stdout);
         end(0);
         return;

@@ -298,7 +298,7 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                               R"( \(.+\) reached in \d+ frames, .+ -> )" + kSteps[i][1] + R"(\.png.*)");
         EXPECT_TRUE(std::regex_match(steps[i + 1], line)) << steps[i + 1];
     }
-    EXPECT_TRUE(std::regex_match(steps.back(), std::regex(R"(walk: reached the main hub in \d+ frames)")))
+    EXPECT_TRUE(std::regex_match(steps.back(), std::regex(R"(walk: reached the main hub in \d+ frames, resident memory [0-9.]+ MiB)")))
         << steps.back();
     EXPECT_NE(std::string::npos, steps[8].find("ZR_SceneMain")) << steps[8];
 
