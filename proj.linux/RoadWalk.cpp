@@ -417,18 +417,19 @@ void RoadWalk::tick(float)
         return;
     }
 
-    // Settling: the frame drawn last shows the step's scene.
+    // Settling: the frame drawn last shows the step's scene (the first one
+    // does even when the scene has gone since).
     ++m_settleFrames;
+    if (shown || m_settleFrames == 1) m_picture = m_pixels;
     if (!shown) {
-        if (step.transient && !m_picture.empty()) {
+        if (step.transient) {
             finishStep(false);
             return;
         }
-        // Gone before it was ever drawn, or a screen that left again: wait for it anew.
+        // A screen that left again: wait for it anew.
         m_phase = kWaiting;
         return;
     }
-    m_picture = m_pixels;
     if (step.transient || m_stillFrames >= kStillFrames || m_settleFrames >= kMostSettleFrames) finishStep(true);
 }
 
@@ -442,6 +443,16 @@ void RoadWalk::fail(const std::string& why)
     printf("%s\n", line.c_str());
     fflush(stdout);
     end(1);
+}
+
+void RoadWalk::reportIfUnfinished()
+{
+    if (m_phase == kDone) return;
+    m_phase = kDone;
+    m_result = 1;
+    printf("walk: the road stopped at step %zu/%zu (%s): the client ended first\n", m_step + 1, m_road.size(),
+           m_road[m_step].name);
+    fflush(stdout);
 }
 
 void RoadWalk::end(int result)

@@ -40,6 +40,9 @@ public:
     void install();
     // 0 when the hub was reached; 1 when the road stopped.
     int result() const { return m_result; }
+    // After the main loop: a walk the client ended first (its window closed,
+    // a frame limit) reports the step it was on.
+    void reportIfUnfinished();
 
     void tick(float dt);
 

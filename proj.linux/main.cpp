@@ -135,5 +135,6 @@ int main(int argc, char** argv)
     RoadWalk road(walk, walkStepFrames);
     road.install();
     app.run();
+    road.reportIfUnfinished();
     return road.result();
 }
