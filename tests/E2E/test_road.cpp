@@ -344,9 +344,21 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     EXPECT_GT(shots[3].differenceFrom(shots[2]), 0.2) << "the server chooser does not show over the first login";
     EXPECT_GT(shots[6].differenceFrom(shots[5]), 0.5) << "the notice board does not show";
 
-    // The run's log: a line per screen, no secret of the login.
+    // The run's log: a line per screen change in the road's order, nothing
+    // per frame, no secret of the login.
     const std::string log = r.err;
-    EXPECT_NE(std::string::npos, log.find("zr_log_ screen: ZR_LoginNotice")) << log;
+    std::vector<std::string> screens;
+    for (const std::string& l : linesOf(log))
+        if (l.compare(0, 16, "zr_log_ screen: ") == 0) screens.push_back(l.substr(16));
+    const char* const order[] = {"ZR_SceneStart", "ZR_LayerVersionCheck", "ZR_LayerFirstLogin", "ZR_SceneServerList",
+                                 "ZR_LayerFirstLogin", "ZR_SceneLoading", "ZR_LoginNotice", "ZR_SceneMain"};
+    size_t at = 0;
+    for (const char* wanted : order) {
+        while (at < screens.size() && screens[at].find(wanted) == std::string::npos) ++at;
+        EXPECT_LT(at, screens.size()) << "no screen line with " << wanted << " in its place\n" << log;
+    }
+    for (size_t i = 1; i < screens.size(); ++i) EXPECT_NE(screens[i - 1], screens[i]) << log;
+    EXPECT_LT(linesOf(log).size(), 100u) << "the log of a walk of a few hundred frames\n" << log;
     EXPECT_EQ(std::string::npos, log.find("demo-session")) << "the channel session is logged";
     EXPECT_EQ(std::string::npos, log.find("loginqd?")) << "a request's query is logged";
 }
