@@ -31,9 +31,11 @@ const std::string& nameOf(const std::type_info& type)
     return names[&type] = name;
 }
 
-void collect(CCNode* node, std::vector<std::string>& out)
+// The game's layers under `node`; with `visibleOnly` those shown, otherwise
+// those on the stage (so that a widget that blinks changes nothing).
+void collect(CCNode* node, std::vector<std::string>& out, bool visibleOnly)
 {
-    if (!node || !node->isVisible()) return;
+    if (!node || (visibleOnly && !node->isVisible())) return;
     if (dynamic_cast<CCLayer*>(node) && !dynamic_cast<ZR_MessageBox2*>(node) && !dynamic_cast<ZR_MessageBox3*>(node) &&
         !dynamic_cast<ZR_MessageBox4*>(node)) {
         const std::string& name = nameOf(typeid(*node));
@@ -45,13 +47,14 @@ void collect(CCNode* node, std::vector<std::string>& out)
     }
     CCArray* children = node->getChildren();
     if (!children) return;
-    for (unsigned int i = 0; i < children->count(); ++i) collect((CCNode*)children->objectAtIndex(i), out);
+    for (unsigned int i = 0; i < children->count(); ++i)
+        collect((CCNode*)children->objectAtIndex(i), out, visibleOnly);
 }
 
-std::string screensOf(CCNode* root)
+std::string screensOf(CCNode* root, bool visibleOnly)
 {
     std::vector<std::string> names;
-    collect(root, names);
+    collect(root, names, visibleOnly);
     std::string text;
     for (const std::string& n : names) text += (text.empty() ? "" : " > ") + n;
     return text.empty() ? std::string("nothing of the game") : text;
@@ -63,7 +66,7 @@ namespace zr_screens {
 
 std::string describe(CCNode* root)
 {
-    std::string text = screensOf(root);
+    std::string text = screensOf(root, true);
     CCNode* box = root ? root->getChildByTag(kZRMessageBoxTag) : nullptr;
     if (box && box->isVisible()) {
         if (dynamic_cast<ZR_MessageBox3*>(box)) text += ", wait box";
@@ -81,7 +84,7 @@ void ScreenLog::tick(float)
 {
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     if (!scene) return;
-    std::string now = screensOf(scene);
+    std::string now = screensOf(scene, false);
     if (now == m_last) return;
     m_last = now;
     CCLog("zr_log_ screen: %s", now.c_str());

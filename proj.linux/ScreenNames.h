@@ -14,7 +14,8 @@ namespace zr_screens {
 // the dialog on top, if any ("wait box", "message box").
 std::string describe(cocos2d::CCNode* root);
 
-// Logs one line each time the screens on the stage change (no dialogs).
+// Logs one line each time the game's layers on the stage change (shown or
+// not; no dialogs).
 class ScreenLog : public cocos2d::CCObject
 {
 public:
