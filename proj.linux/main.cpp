@@ -5,6 +5,9 @@
 //   --headless          no window
 //   --screenshot FILE   headless; the last frame is saved as a PNG
 //   --video-seconds S   length of the intro video stand-in (default 1)
+//   --walk DIR          headless; walks the road from the start scene to the main hub by
+//                       simulated taps, one PNG per scene in DIR; exit status 1 when it stops
+//   --walk-step-frames N  frames a step of the walk may wait for its scene (default 1800)
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +18,8 @@
 #include "platform/CCRenderWindow.h"
 
 #include "AlertView.h"
+#include "RoadWalk.h"
+#include "ScreenNames.h"
 #include "VideoPlayerView.h"
 #include "Game/Startup/AppController.h"
 #include "Game/Startup/AppDelegate.h"
@@ -31,7 +36,7 @@ const float kFrameHeight = 960;
 class FrameLimit : public CCObject
 {
 public:
-    explicit FrameLimit(int frames) : m_left(frames) {}
+    FrameLimit(int frames, bool windowWanted) : m_left(frames), m_windowWanted(windowWanted) {}
     void install()
     {
         CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(FrameLimit::tick), this, 0,
@@ -40,7 +45,7 @@ public:
     void tick(float)
     {
         // A window was asked for but could not open (no display): a short headless run.
-        if (m_left == 0 && !ccRendererIsWindowOpen()) {
+        if (m_left == 0 && m_windowWanted && !ccRendererIsWindowOpen()) {
             CCLog("no window could be opened: running headless for 3 frames");
             m_left = 3;
         }
@@ -52,6 +57,7 @@ public:
 
 private:
     int m_left;
+    bool m_windowWanted;
 };
 
 // The folder of the running executable, with a trailing '/' ("./" when unknown).
@@ -75,6 +81,8 @@ int main(int argc, char** argv)
     int frames = 0;
     bool headless = false;
     const char* screenshot = NULL;
+    const char* walk = NULL;
+    int walkStepFrames = RoadWalk::kDefaultStepFrames;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
@@ -84,6 +92,11 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
             headless = true;
+        } else if (std::strcmp(argv[i], "--walk") == 0 && i + 1 < argc) {
+            walk = argv[++i];
+            headless = true;
+        } else if (std::strcmp(argv[i], "--walk-step-frames") == 0 && i + 1 < argc) {
+            walkStepFrames = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--video-seconds") == 0 && i + 1 < argc) {
             VideoPlayerView::setPlaybackSeconds((float)std::atof(argv[++i]));
         }
@@ -92,7 +105,7 @@ int main(int argc, char** argv)
         CCLog("no display: running headless");
         headless = true;
     }
-    if (headless && frames == 0) frames = 3;
+    if (headless && frames == 0 && !walk) frames = 3;
 
     if (screenshot) ccRendererScreenshotAfterFrames(screenshot, (unsigned int)frames);
     else if (!headless) ccRendererUseWindow(true, "zr");
@@ -113,8 +126,15 @@ int main(int argc, char** argv)
         return controller.isTerminated() ? 0 : 1;
     }
 
-    FrameLimit* limit = new FrameLimit(frames);
+    zr_screens::ScreenLog screens;
+    screens.install();
+    FrameLimit* limit = new FrameLimit(frames, !headless);
     limit->install();
     limit->release();
-    return app.run();
+    if (!walk) return app.run();
+    RoadWalk road(walk, walkStepFrames);
+    road.install();
+    app.run();
+    road.reportIfUnfinished();
+    return road.result();
 }

@@ -173,6 +173,7 @@ int SocketConnection::Connect()
     int flags = fcntl(fd, F_GETFL, 0);
     fcntl(fd, F_SETFL, flags | O_NONBLOCK);
     int rc = ::connect(fd, (sockaddr*)&addr, sizeof(addr));
+    int failure = rc != 0 ? errno : 0;
     if (rc != 0 && errno == EINPROGRESS) {
         for (;;) {
             if (m_ending) {
@@ -188,10 +189,12 @@ int SocketConnection::Connect()
             socklen_t len = sizeof(err);
             getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len);
             rc = err == 0 ? 0 : -1;
+            failure = err;
             break;
         }
     }
     if (rc != 0) {
+        CCLog("socket: can't connect to %s port %d (%s)", host.c_str(), port, strerror(failure));
         Close();
         return -1;
     }

@@ -326,6 +326,18 @@ void CCHttpClient::dispatchResponseCallbacks(float delta)
     response->setResponseData(&job->data);
     response->setResponseHeader(&job->header);
     response->setErrorBuffer(job->error.c_str());
+    if (!job->succeed) {
+        // One line per failed request: its tag and its address without the query
+        // (which may carry account names and keys).
+        std::string address = request->getUrl();
+        address = address.substr(0, address.find('?'));
+        std::string tag = request->getTag();
+        if (!tag.empty()) tag = "\"" + tag + "\" ";
+        if (!job->error.empty())
+            CCLog("http: %s%s failed: %s", tag.c_str(), address.c_str(), job->error.c_str());
+        else
+            CCLog("http: %s%s failed: status %ld", tag.c_str(), address.c_str(), job->code);
+    }
     delete job;
 
     // The callback may destroy this client: nothing below touches it.

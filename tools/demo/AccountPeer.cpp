@@ -179,6 +179,7 @@ zrpeer::HttpReply AccountPeer::handle(const zrpeer::HttpRequest& request)
     if (word == "bind") return bind(q);
     if (word == "change_password") return changePassword(q);
     if (word == "record_dev") return result(0);
+    if (word == "active") return result(0);
     if (word == "update_info") return updateInfo();
     return zrpeer::HttpReply(404, "not found");
 }

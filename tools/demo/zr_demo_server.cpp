@@ -63,6 +63,16 @@ std::string timeText()
     return buf;
 }
 
+// One line per account-server request: TIME HTTP METHOD PATH STATUS. The query
+// (account names, login keys, tickets) is left out.
+void recordHttp(FILE* record, const zrpeer::HttpRequest& request, const zrpeer::HttpReply& reply)
+{
+    if (!record) return;
+    fprintf(record, "%s HTTP %s %s %d\n", timeText().c_str(), request.method.c_str(),
+            request.path.empty() ? "/" : request.path.c_str(), reply.closeWithoutReply ? 0 : reply.status);
+    fflush(record);
+}
+
 class DemoServer {
 public:
     DemoServer(const zrdemo::Scenario& scenario, FILE* record) : m_scenario(scenario), m_record(record) {}
@@ -184,7 +194,11 @@ int main(int argc, char** argv)
                                                       settings->getString("account.loginkey_salt"), peer.port()));
                 http.reset(new zrpeer::HttpPeer(httpPort));
                 zrdemo::AccountPeer* handler = account.get();
-                http->setHandler([handler](const zrpeer::HttpRequest& r) { return handler->handle(r); });
+                http->setHandler([handler, record](const zrpeer::HttpRequest& r) {
+                    zrpeer::HttpReply reply = handler->handle(r);
+                    recordHttp(record, r, reply);
+                    return reply;
+                });
             }
             if (http && !http->isListening()) {
                 fprintf(stderr, "zr_demo_server: cannot listen on 127.0.0.1 port %u for HTTP\n", (unsigned)httpPort);

@@ -1,0 +1,411 @@
+// The README's launcher (scripts/run-client.sh) on this build's client and demo
+// servers: the off-screen walk from the start scene to the main hub, what the
+// servers were asked on the way, the pictures of the scenes; a walk whose game
+// server is not there, and demo servers that can't start.
+#include <gtest/gtest.h>
+
+#include "DataFixtures.h"
+
+#include "platform/CCImage.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <regex>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+USING_NS_CC;
+
+namespace {
+
+#ifdef ZR_CLIENT_BUILD_DIR
+
+// The data bootstrap's requests in the order the loading layer sends them (as
+// tests/Startup/test_scene_loading.cpp has them), as "id payload".
+const char* const kBootstrap[] = {
+    "10101 ", "11801 ", "13301 ", "10401 ", "14501 ", "10601 ", "10604 ", "10411 ", "10201 ", "10512 ",
+    "10710 ", "10701 ", "12007 ", "12101 ", "10901 ", "11101 ", "11001 ", "10302 00000000", "11420 ",
+    "11901 ", "11943 ", "11360 ", "11250 ", "12450 ", "11601 01", "11601 02", "10153 01", "10153 00",
+    "10124 ", "10518 ", "10450 ", "10459 ", "10469 ", "10472 ", "12606 ", "12801 ", "11945 ", "10128 ",
+    "12701 ", "12920 00", "13004 ", "13101 ", "11951 ", "11959 ", "11964 ", "13601 ", "13217 ", "13230 ",
+    "13227 ", "13250 ", "13248 ", "13232 ", "13252 ", "13257 ", "13804 ", "13701 ", "13703 ", "13720 ",
+    "13901 00", "14001 ", "14101 ", "14201 ", "14401 ", "14601 ", "14613 ",
+};
+
+// The scenes of the road and their pictures.
+const char* const kSteps[][2] = {
+    {"start scene", "01-start"},
+    {"version check", "02-version-check"},
+    {"first login with the server list", "03-first-login"},
+    {"server chooser", "04-server-chooser"},
+    {"first login, server picked", "05-server-picked"},
+    {"loading", "06-loading"},
+    {"login notice board", "07-notice-board"},
+    {"main hub", "08-hub"},
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+struct LauncherRun {
+    int status = -1;  // exit status; -1 when it had to be killed or crashed
+    std::string out;
+    std::string err;
+};
+
+// Runs the launcher with `args` and this build's programs, its run files in
+// `runDir`; killed (by its process group) after `seconds`.
+LauncherRun runLauncher(const std::vector<std::string>& args, const std::string& runDir, int seconds)
+{
+    LauncherRun run;
+    const std::string outPath = runDir + ".out", errPath = runDir + ".err";
+    std::vector<std::string> all = {"/bin/bash", ZR_RUN_CLIENT_SCRIPT};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.compare(0, 16, "ZR_CLIENT_BUILD=") == 0 || v.compare(0, 11, "ZR_RUN_DIR=") == 0 ||
+            v.compare(0, 8, "DISPLAY=") == 0 || v.compare(0, 16, "WAYLAND_DISPLAY=") == 0)
+            continue;
+        env.push_back(v);
+    }
+    env.push_back(std::string("ZR_CLIENT_BUILD=") + ZR_CLIENT_BUILD_DIR);
+    env.push_back("ZR_RUN_DIR=" + runDir);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(&e[0]);
+    envp.push_back(nullptr);
+
+    int done[2];
+    if (pipe2(done, O_CLOEXEC) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The write end stays open in the launcher and its children: its closing tells they are all gone.
+    posix_spawn_file_actions_adddup2(&actions, done[1], 3);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, "/bin/bash", &actions, &attr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    close(done[1]);
+    if (pid <= 0) {
+        close(done[0]);
+        return run;
+    }
+
+    int status = 0;
+    bool ended = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!ended) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            ended = true;
+            break;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd p = {done[0], POLLIN, 0};
+        poll(&p, 1, (int)std::min<long long>(left.count(), 200));
+    }
+    if (!ended) {
+        kill(-pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    close(done[0]);
+    run.status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readFile(outPath);
+    run.err = readFile(errPath);
+    return run;
+}
+
+// A loopback port that takes no connection while the socket is held: bound, never listening.
+struct ClosedPort {
+    int fd = -1;
+    int port = 0;
+    ClosedPort()
+    {
+        fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr = {};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (bind(fd, (sockaddr*)&addr, sizeof addr) == 0 && getsockname(fd, (sockaddr*)&addr, &len) == 0)
+            port = ntohs(addr.sin_port);
+    }
+    ~ClosedPort()
+    {
+        if (fd >= 0) close(fd);
+    }
+};
+
+// A picture: its size, how many colours it has, and its pixels.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    size_t colours() const
+    {
+        std::set<unsigned int> seen;
+        for (size_t i = 0; i + 3 < rgba.size() && seen.size() < 1000; i += 4 * 7)
+            seen.insert(rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
+        return seen.size();
+    }
+    // Share of pixels whose colour differs by more than a little from `other`'s.
+    double differenceFrom(const Picture& other) const
+    {
+        if (other.rgba.size() != rgba.size() || rgba.empty()) return 1.0;
+        size_t differ = 0;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+            int d = std::abs(rgba[i] - other.rgba[i]) + std::abs(rgba[i + 1] - other.rgba[i + 1]) +
+                    std::abs(rgba[i + 2] - other.rgba[i + 2]);
+            if (d > 24) ++differ;
+        }
+        return (double)differ / (double)(rgba.size() / 4);
+    }
+};
+
+Picture load(const std::string& path)
+{
+    Picture p;
+    CCImage* image = new CCImage();
+    if (image->initWithImageFileThreadSafe(path.c_str(), CCImage::kFmtPng)) {
+        p.width = image->getWidth();
+        p.height = image->getHeight();
+        p.rgba.assign(image->getData(), image->getData() + image->getDataLen());
+    }
+    image->release();
+    return p;
+}
+
+// The record's lines: "HTTP METHOD PATH STATUS" for the account server, "ID PAYLOAD" for game frames.
+struct Record {
+    std::vector<std::string> http;
+    std::vector<std::string> frames;  // heartbeats left out; "id payload", payload "" when empty
+};
+
+Record readRecord(const std::string& path)
+{
+    Record r;
+    const std::regex http(R"(\S+Z HTTP (\S+) (\S+) (\d+))");
+    const std::regex frame(R"(\S+Z (\d+) (\S+))");
+    for (const std::string& l : linesOf(readFile(path))) {
+        std::smatch m;
+        if (std::regex_match(l, m, http)) {
+            r.http.push_back(m[1].str() + " " + m[2].str() + " " + m[3].str());
+        } else if (std::regex_match(l, m, frame)) {
+            if (m[1].str() == "10013") continue;
+            r.frames.push_back(m[1].str() + " " + (m[2].str() == "-" ? std::string() : m[2].str()));
+        } else {
+            r.frames.push_back("<unreadable: " + l + ">");
+        }
+    }
+    return r;
+}
+
+size_t indexOf(const std::vector<std::string>& lines, const std::string& wanted)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == wanted) return i;
+    return lines.size();
+}
+
+std::string freshDir(const std::string& name)
+{
+    const std::string dir = zrtest::DataFixtureDir() + name;
+    zrtest::WriteDataFile(name + "/.keep", "");
+    return dir;
+}
+
+// The account part of the shipped scenario with its game server moved to `port`.
+std::string scenarioWithGameServerOn(int port)
+{
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::istringstream in(readFile(ZR_DEMO_SCENARIO));
+    if (!Json::parseFromStream(builder, in, &root, &errors)) return std::string();
+    Json::Value overlay(Json::objectValue);
+    overlay["requests"] = Json::Value(Json::arrayValue);
+    overlay["account"] = root["account"];
+    for (Json::Value& server : overlay["account"]["servers"]) server["port"] = port;
+    return Json::writeString(Json::StreamWriterBuilder(), overlay);
+}
+
+#endif  // ZR_CLIENT_BUILD_DIR
+
+}  // namespace
+
+#ifdef ZR_CLIENT_BUILD_DIR
+
+TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
+{
+    const std::string run = freshDir("walk");
+    const std::string pictures = run + "/pictures";
+    LauncherRun r = runLauncher({"--walk", pictures, "--video-seconds", "0.2"}, run, 240);
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+
+    // One line per step, in the road's order, then the arrival.
+    std::vector<std::string> steps;
+    for (const std::string& l : linesOf(r.out))
+        if (l.compare(0, 6, "walk: ") == 0) steps.push_back(l);
+    ASSERT_EQ(sizeof(kSteps) / sizeof(kSteps[0]) + 2, steps.size()) << r.out;
+    for (size_t i = 0; i < sizeof(kSteps) / sizeof(kSteps[0]); ++i) {
+        const std::regex line("walk: " + std::to_string(i + 1) + "/8 " + kSteps[i][0] +
+                              R"( \(.+\) reached in \d+ frames, .+ -> )" + kSteps[i][1] + R"(\.png.*)");
+        EXPECT_TRUE(std::regex_match(steps[i + 1], line)) << steps[i + 1];
+    }
+    EXPECT_TRUE(std::regex_match(steps.back(), std::regex(R"(walk: reached the main hub in \d+ frames, resident memory [0-9.]+ MiB)")))
+        << steps.back();
+    EXPECT_NE(std::string::npos, steps[8].find("ZR_SceneMain")) << steps[8];
+
+    // The account server: the activation ping, the resource version file, the
+    // channel login, then the server choice and the device record.
+    Record record = readRecord(run + "/server-record.txt");
+    const std::vector<std::string>& http = record.http;
+    const size_t version = indexOf(http, "GET /xj/MiniVer.xml 200"), login = indexOf(http, "GET /loginqd 200");
+    EXPECT_LT(indexOf(http, "GET /active 200"), http.size());
+    EXPECT_LT(version, login);
+    EXPECT_LT(login, http.size());
+    EXPECT_LT(login, indexOf(http, "GET /select 200"));
+    EXPECT_LT(indexOf(http, "GET /select 200"), http.size());
+    EXPECT_LT(login, indexOf(http, "GET /record_dev 200"));
+    EXPECT_LT(indexOf(http, "GET /record_dev 200"), http.size());
+    for (const std::string& h : http) EXPECT_EQ(" 200", h.substr(h.size() - 4)) << h;
+
+    // The game server: the version check, the account login, then the
+    // bootstrap in its table's order (the arena list 10801 follows the role
+    // record's reply wherever it lands).
+    const std::vector<std::string>& frames = record.frames;
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ("12301 0005312E302E30", frames[0]);  // "1.0.0"
+    EXPECT_EQ("10001", frames[1].substr(0, 5));
+    std::vector<std::string> bootstrap;
+    for (size_t i = 2; i < frames.size() && bootstrap.size() < sizeof(kBootstrap) / sizeof(kBootstrap[0]); ++i)
+        if (frames[i] != "10801 ") bootstrap.push_back(frames[i]);
+    EXPECT_EQ(std::vector<std::string>(std::begin(kBootstrap), std::end(kBootstrap)), bootstrap);
+    EXPECT_LT(indexOf(frames, "10101 "), indexOf(frames, "10801 "));
+    EXPECT_LT(indexOf(frames, "10801 "), frames.size()) << "no arena list asked";
+
+    // Every scene's picture shows the scene: the game's portrait frame, not
+    // one flat colour; the hub looks unlike the loading over the login.
+    std::vector<Picture> shots;
+    for (const auto& step : kSteps) {
+        Picture p = load(pictures + "/" + step[1] + ".png");
+        EXPECT_EQ(640, p.width) << step[1];
+        EXPECT_EQ(960, p.height) << step[1];
+        EXPECT_GT(p.colours(), 16u) << step[1] << " looks blank";
+        shots.push_back(p);
+    }
+    EXPECT_GT(shots[7].differenceFrom(shots[5]), 0.5) << "the hub's picture is much like the loading's";
+    EXPECT_GT(shots[3].differenceFrom(shots[2]), 0.2) << "the server chooser does not show over the first login";
+    EXPECT_GT(shots[6].differenceFrom(shots[5]), 0.5) << "the notice board does not show";
+
+    // The run's log: a line per screen change in the road's order, nothing
+    // per frame, no secret of the login.
+    const std::string log = r.err;
+    std::vector<std::string> screens;
+    for (const std::string& l : linesOf(log))
+        if (l.compare(0, 16, "zr_log_ screen: ") == 0) screens.push_back(l.substr(16));
+    const char* const order[] = {"ZR_SceneStart", "ZR_LayerVersionCheck", "ZR_LayerFirstLogin", "ZR_SceneServerList",
+                                 "ZR_LayerFirstLogin", "ZR_SceneLoading", "ZR_LoginNotice", "ZR_SceneMain"};
+    size_t at = 0;
+    for (const char* wanted : order) {
+        while (at < screens.size() && screens[at].find(wanted) == std::string::npos) ++at;
+        EXPECT_LT(at, screens.size()) << "no screen line with " << wanted << " in its place\n" << log;
+    }
+    for (size_t i = 1; i < screens.size(); ++i) EXPECT_NE(screens[i - 1], screens[i]) << log;
+    EXPECT_LT(linesOf(log).size(), 100u) << "the log of a walk of a few hundred frames\n" << log;
+    EXPECT_EQ(std::string::npos, log.find("demo-session")) << "the channel session is logged";
+    EXPECT_EQ(std::string::npos, log.find("loginqd?")) << "a request's query is logged";
+}
+
+TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)
+{
+    ClosedPort closed;
+    ASSERT_GT(closed.port, 0);
+    const std::string overlay = zrtest::WriteDataFile("nogame/overlay.json", scenarioWithGameServerOn(closed.port));
+    const std::string run = freshDir("nogame/run");
+    LauncherRun r = runLauncher({"--scenario", overlay, "--walk", run + "/pictures", "--video-seconds", "0.2",
+                         "--walk-step-frames", "240"},
+                        run, 240);
+    EXPECT_EQ(1, r.status) << r.out << r.err;
+    EXPECT_NE(std::string::npos, r.out.find("walk: 5/8 first login, server picked")) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("walk: the road stopped at step 6/8 (loading): it did not show within 240 "
+                                            "frames; on screen: ZR_SceneLoginBackground > ZR_LayerFirstLogin"))
+        << r.out;
+    EXPECT_EQ(std::string::npos, r.out.find("walk: reached")) << r.out;
+    EXPECT_NE(std::string::npos,
+              r.err.find("socket: can't connect to 127.0.0.1 port " + std::to_string(closed.port)))
+        << r.err;
+    EXPECT_TRUE(exists(run + "/pictures/05-server-picked.png"));
+    EXPECT_FALSE(exists(run + "/pictures/06-loading.png"));
+}
+
+TEST(Road, DemoServersThatCannotStartAreReportedInOneLineAndNoClientStarts)
+{
+    const std::string overlay = zrtest::WriteDataFile("broken/overlay.json", R"({"requests": [{"id": 70000}]})");
+    const std::string run = freshDir("broken/run");
+    LauncherRun r = runLauncher({"--scenario", overlay, "--walk", run + "/pictures"}, run, 60);
+    EXPECT_EQ(1, r.status) << r.out << r.err;
+    std::vector<std::string> lines = linesOf(r.err);
+    ASSERT_EQ(1u, lines.size()) << r.err;
+    EXPECT_EQ("run-client: the demo servers did not start: " + overlay +
+                  ": requests[0].id: expected a whole number from 0 to 65535",
+              lines[0]);
+    EXPECT_EQ("", r.out);
+    EXPECT_FALSE(exists(run + "/pictures"));
+    EXPECT_FALSE(exists(run + "/settings.json"));
+}
+
+#else
+
+TEST(Road, NeedsTheClient)
+{
+    GTEST_SKIP() << "the client is not built (ZR_BUILD_CLIENT=OFF)";
+}
+
+#endif
