@@ -14,7 +14,8 @@ Reachability::Status Reachability::statusForHost(const std::string& host)
 {
     m_hosts.push_back(host);
     if (m_scripted) return m_status;
-    return probeInterfaces();
+    bool loopback = host == "localhost" || host == "::1" || host.compare(0, 4, "127.") == 0;
+    return probeInterfaces(loopback);
 }
 
 void Reachability::setScripted(Status status)
@@ -28,7 +29,7 @@ void Reachability::clearScripted()
     m_scripted = false;
 }
 
-Reachability::Status Reachability::probeInterfaces()
+Reachability::Status Reachability::probeInterfaces(bool loopback)
 {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return kNotReachable;
@@ -36,7 +37,7 @@ Reachability::Status Reachability::probeInterfaces()
     for (ifaddrs* it = list; it; it = it->ifa_next) {
         if (!it->ifa_addr) continue;
         if (it->ifa_addr->sa_family != AF_INET && it->ifa_addr->sa_family != AF_INET6) continue;
-        if ((it->ifa_flags & IFF_LOOPBACK) || !(it->ifa_flags & IFF_UP)) continue;
+        if (!(it->ifa_flags & IFF_UP) || ((it->ifa_flags & IFF_LOOPBACK) != 0) != loopback) continue;
         status = kReachableViaWiFi;
         break;
     }

@@ -6,8 +6,9 @@
 
 // Stand-in for the system's network reachability service. Sends nothing on the
 // network: the probe reports the host reachable via Wi-Fi when an interface
-// other than loopback is up with an address, else not reachable. Tests script
-// the answer with setScripted.
+// that can carry traffic to it is up with an address (the loopback interface
+// for a loopback host, any other interface for the rest), else not reachable.
+// Tests script the answer with setScripted.
 class Reachability
 {
 public:
@@ -24,7 +25,7 @@ public:
     void clearRecord() { m_hosts.clear(); }
 
 private:
-    static Status probeInterfaces();
+    static Status probeInterfaces(bool loopback);
 
     bool m_scripted = false;
     Status m_status = kNotReachable;

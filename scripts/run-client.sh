@@ -102,7 +102,8 @@ account_port="$(sed -n 2p "$run/ports")"
 echo "run-client: demo game server on 127.0.0.1:$game_port, account server on 127.0.0.1:$account_port"
 
 # The client's settings for this run: every account-server address on the demo
-# account server, and the stand-in channel SDK's login answer.
+# account server, the stand-in channel SDK's login answer, and the network
+# probe asking for the loopback host the demo servers are on.
 base="http://127.0.0.1:$account_port/"
 cat > "$run/settings.json" <<EOF
 {
@@ -111,6 +112,7 @@ cat > "$run/settings.json" <<EOF
   "account.version_url": "$base",
   "account.download_url": "${base}xj/",
   "channel.stub_login_token": "demo-session",
+  "device.reachability_host": "127.0.0.1",
   "activation.server": "http://127.0.0.1",
   "activation.port": "$account_port"
 }

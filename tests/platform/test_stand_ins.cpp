@@ -201,6 +201,10 @@ TEST(Reachability, ScriptedOrFromTheInterfaces)
     Reachability::Status s = r->statusForHost("b.test");
     EXPECT_TRUE(s == Reachability::kNotReachable || s == Reachability::kReachableViaWiFi);
     EXPECT_EQ((std::vector<std::string>{"a.test", "b.test"}), r->hostsAsked());
+    // A loopback host is reached through the loopback interface, which every
+    // machine that runs the tests has up.
+    for (const char* host : {"127.0.0.1", "localhost", "::1"})
+        EXPECT_EQ(Reachability::kReachableViaWiFi, r->statusForHost(host)) << host;
 }
 
 TEST(AdvertisingId, OneUuidPerProcess)
