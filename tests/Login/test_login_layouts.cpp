@@ -1,7 +1,8 @@
-// The shipped layouts of the update screen and of the settings screen and its
-// rows on the game's portrait stages: everything stays on the screen, the
-// retry item covers it, each row's pieces stay inside the row, buttons are
-// large enough for a finger and texts of a readable size. ZR_KEEP_RENDERS=1
+// The shipped layouts of the update screen, of the settings screen and its
+// rows and of the account windows on the game's portrait stages: everything
+// stays on the screen, the retry item covers it, each row's pieces stay inside
+// the row, the account forms stand on their panel over a backdrop covering the
+// screen, buttons are large enough for a finger and texts of a readable size. ZR_KEEP_RENDERS=1
 // writes their pictures to login-renders-out/ beside the test program.
 #include <gtest/gtest.h>
 
@@ -12,16 +13,22 @@
 
 #include "../Window/PortraitTestSupport.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "Game/Login/ZR_LayerAccoutManager.h"
 #include "Game/Login/ZR_LayerSettingMain.h"
 #include "Game/Login/ZR_LayerVersionCheck.h"
 #include "Game/Login/ZR_NodeSettingUnit.h"
+#include "Game/Login/ZR_SceneLogin.h"
+#include "Game/Login/ZR_SceneRegist.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "HexBytes.h"
 #include "LoginRootTestSupport.h"
 #include "SocketResponse.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
@@ -60,7 +67,7 @@ void checkPieces(CCNode* root)
             EXPECT_GE(l->getFontSize(), 9.0f) << l->getString();
             EXPECT_LE(l->getFontSize(), 22.0f) << l->getString();
         }
-        return true;
+        return !dynamic_cast<CCEditBox*>(n);  // a box's own labels are not the layout's
     });
 }
 
@@ -156,6 +163,72 @@ TEST_P(LoginLayoutTest, TheSettingsListAndItsRowsStayInPlace)
     }
     checkPieces(settings);
     keep(settings, "gui_main_setting");
+}
+
+TEST_P(LoginLayoutTest, TheAccountWindowsStandOnTheirPanelInTheMiddleOfTheScreen)
+{
+    struct Window
+    {
+        const char* name;
+        std::function<CCNode*()> create;
+        int fields;
+    };
+    const Window windows[] = {
+        {"gui_login_login_exist", [] { return ZR_LayerAccoutManager::create(0); }, 2},
+        {"gui_login_login_regist", [] { return ZR_LayerAccoutManager::create(1); }, 4},
+        {"gui_login_login_password", [] { return ZR_LayerAccoutManager::create(2); }, 4},
+        {"gui_login_login_account", [] { return ZR_SceneLogin::create(); }, 2},
+        {"gui_login_regist", [] { return ZR_SceneRegist::create(); }, 4},
+        {"gui_main_regist", [] { return ZR_SceneRegist::create(ZR_SceneRegist::kBindMode); }, 4},
+    };
+    for (const Window& w : windows)
+    {
+        SCOPED_TRACE(w.name);
+        CCNode* window = w.create();
+        ASSERT_NE(nullptr, window);
+        scene->addChild(window);
+        zrtest::PumpFrames(1);
+
+        CCLayerColor* backdrop = nullptr;
+        CCScale9Sprite* panel = nullptr;
+        std::vector<CCNode*> pieces;
+        int fields = 0;
+        walk(window, [&](CCNode* n) {
+            if (CCLayerColor* c = dynamic_cast<CCLayerColor*>(n))
+                backdrop = backdrop ? backdrop : c;
+            if (CCScale9Sprite* s = dynamic_cast<CCScale9Sprite*>(n))
+            {
+                if (!panel || zrtest::worldBox(s).size.width > zrtest::worldBox(panel).size.width)
+                    panel = s;
+            }
+            if (dynamic_cast<CCEditBox*>(n))
+                ++fields;
+            if (dynamic_cast<CCEditBox*>(n) || dynamic_cast<CCControlButton*>(n) ||
+                dynamic_cast<CCMenuItemImage*>(n) || dynamic_cast<CCLabelTTF*>(n))
+            {
+                pieces.push_back(n);
+                return false;
+            }
+            return true;
+        });
+        EXPECT_EQ(w.fields, fields) << "only the window's own form shows";
+        ASSERT_NE(nullptr, backdrop);
+        ASSERT_NE(nullptr, panel);
+        EXPECT_TRUE(zrtest::within(screen(), zrtest::worldBox(backdrop))) << zrtest::describeBox(zrtest::worldBox(backdrop));
+        CCRect box = zrtest::worldBox(panel);
+        EXPECT_TRUE(zrtest::within(box, screen())) << zrtest::describeBox(box);
+        EXPECT_NEAR(screen().getMidX(), box.getMidX(), 1.0f);
+        EXPECT_NEAR(screen().getMidY(), box.getMidY(), 1.0f);
+        EXPECT_GE(box.size.width, 280.0f);
+        EXPECT_LE(box.size.width, 300.0f);
+        // The title bar straddles the panel's top edge; everything else stands on it.
+        CCRect titled(box.origin.x, box.origin.y, box.size.width, box.size.height + 16);
+        for (CCNode* n : pieces)
+            EXPECT_TRUE(zrtest::within(zrtest::worldBox(n), titled)) << zrtest::describeBox(zrtest::worldBox(n));
+        checkPieces(window);
+        keep(window, w.name);
+        window->removeFromParentAndCleanup(true);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LoginLayoutTest, ::testing::ValuesIn(kStages),
