@@ -10,6 +10,7 @@
 #include "Game/Startup/ZR_SceneLoading.h"
 
 #include "cocoa/CCString.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
@@ -17,6 +18,23 @@ USING_NS_CC_EXT;
 using namespace newrole_test;
 
 namespace {
+
+// The layout's control button titled `title` under `node` (depth first).
+cocos2d::extension::CCControlButton* buttonTitled(cocos2d::CCNode* node, const std::string& title)
+{
+    if (cocos2d::extension::CCControlButton* button = dynamic_cast<cocos2d::extension::CCControlButton*>(node))
+    {
+        cocos2d::CCString* text = button->getTitleForState(cocos2d::extension::CCControlStateNormal);
+        if ((text ? std::string(text->getCString()) : std::string()) == title)
+            return button;
+    }
+    cocos2d::CCArray* children = node ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (cocos2d::extension::CCControlButton* hit =
+                buttonTitled(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), title))
+            return hit;
+    return nullptr;
+}
 
 class InitGerTest : public NewRoleTest {
 protected:
@@ -87,7 +105,8 @@ TEST_F(InitGerTest, ThePopUpTakesTheTouchesMeantForTheCardsBelow)
     EXPECT_EQ(popup, childOf<ZR_LayerGerBuyConfirm>(window));
     EXPECT_EQ(2, popup->getOption());
     // The pop-up's cancel button (right of the two) answers.
-    finger.tap(580, 132);
+    ASSERT_NE(nullptr, buttonTitled(popup, "取消"));
+    finger.tap(buttonTitled(popup, "取消"));
     EXPECT_EQ(nullptr, childOf<ZR_LayerGerBuyConfirm>(window));
     EXPECT_TRUE(dialogs.waits.empty());
 }

@@ -14,6 +14,8 @@
 #include "ZR_DirtyWordsCheck.h"
 #include "ZR_TextMgr.h"
 
+#include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCEditBox/CCEditBox.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 
@@ -22,6 +24,24 @@ USING_NS_CC_EXT;
 using namespace newrole_test;
 
 namespace {
+
+// The layout's control button titled `title` under `node` (depth first; edit boxes are no buttons).
+cocos2d::extension::CCControlButton* buttonTitled(cocos2d::CCNode* node, const std::string& title)
+{
+    cocos2d::extension::CCControlButton* button = dynamic_cast<cocos2d::extension::CCControlButton*>(node);
+    if (button && !dynamic_cast<cocos2d::extension::CCEditBox*>(node))
+    {
+        cocos2d::CCString* text = button->getTitleForState(cocos2d::extension::CCControlStateNormal);
+        if ((text ? std::string(text->getCString()) : std::string()) == title)
+            return button;
+    }
+    cocos2d::CCArray* children = node ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (cocos2d::extension::CCControlButton* hit =
+                buttonTitled(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), title))
+            return hit;
+    return nullptr;
+}
 
 // The payload of 10003: the name as a counted string, then the sex.
 std::string createPayload(const std::string& name, unsigned char sex)
@@ -277,9 +297,11 @@ TEST_F(RoleCreateTest, TapsOnTheLayoutsButtons)
     EXPECT_EQ(ZR_SceneRoleCreate::kSexMale, window->getSex());
     EXPECT_STREQ("周定远", window->getNameBox()->getText());
     window->getNameBox()->setText("自己起的");
-    finger.tap(600, 128);  // the dice
+    ASSERT_NE(nullptr, buttonTitled(window, ""));
+    finger.tap(buttonTitled(window, ""));  // the dice
     EXPECT_STREQ("周定远", window->getNameBox()->getText());
-    finger.tap(790, 128);  // commit
+    ASSERT_NE(nullptr, buttonTitled(window, "进入游戏"));
+    finger.tap(buttonTitled(window, "进入游戏"));
     ASSERT_TRUE(waitSent(10003, 1));
     EXPECT_EQ(createPayload("周定远", ZR_SceneRoleCreate::kSexMale), sent(10003)[0]);
 }

@@ -155,19 +155,21 @@ TEST_F(WeChatTest, TheInvitePictureHoldsItsLayoutTheBackgroundAndTheVersion)
     EXPECT_EQ("", std::string(picture->getInviteCodeLabel()->getString()));
 }
 
-// Leaves the label's rectangle (with a margin) out of the comparison: glyphs
-// come from the machine's fonts.
+// Leaves the label's rectangle (with a margin) out of the comparison of a
+// 640x960 pixel picture: glyphs come from the machine's fonts.
 void ignoreLabel(std::vector<unsigned char>& regions, CCNode* label, int margin)
 {
     CCRect box = label->boundingBox();
     CCPoint lo = label->getParent()->convertToWorldSpace(box.origin);
     CCPoint hi = label->getParent()->convertToWorldSpace(ccp(box.getMaxX(), box.getMaxY()));
-    ic::markRect(regions, 960, 640, (int)lo.x - margin, 640 - (int)hi.y - margin, (int)hi.x + margin,
-                 640 - (int)lo.y + margin, ic::kIgnore);
+    const float k = CC_CONTENT_SCALE_FACTOR();
+    ic::markRect(regions, 640, 960, (int)(lo.x * k) - margin, 960 - (int)(hi.y * k) - margin,
+                 (int)(hi.x * k) + margin, 960 - (int)(lo.y * k) + margin, ic::kIgnore);
 }
 
 TEST_F(WeChatTest, APictureShareWritesWebchatPngAndSendsItWithAThumbnail)
 {
+    zr_test::ScopedStage phone(zr_test::portraitStage());
     const std::string text = "我在【7】 服等你，输入我的邀请码AB12CD，一起征战三界！";
     wechat->sendTextAndImage(text.c_str(), "AB12CD", 1);
     ASSERT_EQ(1u, sent().size());
@@ -178,27 +180,27 @@ TEST_F(WeChatTest, APictureShareWritesWebchatPngAndSendsItWithAThumbnail)
     EXPECT_EQ(text, request.description);
     EXPECT_EQ(1, wechat->getShareScene());
 
-    // The picture file: a PNG of the window size.
+    // The picture file: a PNG of the window size (the phone's 640 x 960 pixels).
     std::string file = zr_test::ServicesTempDir::read(picturePath());
     ASSERT_GT(file.size(), 8u);
     EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), file.substr(0, 8));
     ZR_WeChatImage::Pixels saved;
     ASSERT_TRUE(ZR_WeChatImage::load(picturePath(), saved));
-    EXPECT_EQ(960, saved.width);
-    EXPECT_EQ(640, saved.height);
+    EXPECT_EQ(640, saved.width);
+    EXPECT_EQ(960, saved.height);
 
     // The share image: PNG data of the picture after the small JPEG, close to it.
     ASSERT_GT(request.imageData.size(), 8u);
     EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), std::string(request.imageData.begin(), request.imageData.begin() + 8));
     ZR_WeChatImage::Pixels image;
     ASSERT_TRUE(ZR_WeChatImage::decode(request.imageData, image));
-    ASSERT_EQ(960, image.width);
-    ASSERT_EQ(640, image.height);
+    ASSERT_EQ(640, image.width);
+    ASSERT_EQ(960, image.height);
     double diff = 0;
     for (size_t i = 0; i < image.rgba.size(); ++i)
         if (i % 4 != 3)
             diff += std::abs((int)image.rgba[i] - (int)saved.rgba[i]);
-    EXPECT_LT(diff / (960.0 * 640 * 3), 8.0);
+    EXPECT_LT(diff / (640.0 * 960 * 3), 8.0);
 
     // The thumbnail: the centred square of the share image at 64 x 64.
     ZR_WeChatImage::Pixels thumb;
@@ -214,7 +216,7 @@ TEST_F(WeChatTest, APictureShareWritesWebchatPngAndSendsItWithAThumbnail)
     ZR_LayerWebChatInvite* layout = ZR_LayerWebChatInvite::create();
     ASSERT_NE(nullptr, layout);
     std::vector<unsigned char> regions;
-    ic::markRect(regions, 960, 640, 0, 0, 0, 0, 0);
+    ic::markRect(regions, 640, 960, 0, 0, 0, 0, 0);
     for (CCLabelTTF* label : zrtest::all<CCLabelTTF>(layout))
         ignoreLabel(regions, label, 4);
     ic::Picture ours;

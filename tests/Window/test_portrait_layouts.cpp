@@ -5,6 +5,7 @@
 // pictures to portrait-renders-out/ beside the test program for a look.
 
 #include "Game/Item/RewardTempleteValue.h"
+#include "Game/Startup/ZR_LayerGerBuyConfirm.h"
 #include "Game/Startup/ZR_LayerWeiboShare.h"
 #include "Game/Window/ZR_LayerCommonHelp.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
@@ -150,6 +151,10 @@ const LayoutCase kLayouts[] = {
          return onScene(scene, share);
      }},
     {"gui_common_help", [](CCScene* scene) { return onScene(scene, TextHelp::create()); }},
+    {"gui_chooseger_unit01", [](CCScene* scene) { return onScene(scene, ZR_LayerGerBuyConfirm::create(1, nullptr)); }},
+    {"gui_chooseger_unit02", [](CCScene* scene) { return onScene(scene, ZR_LayerGerBuyConfirm::create(2, nullptr)); }},
+    {"gui_chooseger_unit03", [](CCScene* scene) { return onScene(scene, ZR_LayerGerBuyConfirm::create(3, nullptr)); }},
+    {"gui_chooseger_unit04", [](CCScene* scene) { return onScene(scene, ZR_LayerGerBuyConfirm::create(4, nullptr)); }},
     {"gui_warning_header",
      [](CCScene* scene) {
          ZR_LayerWarningHeader* header = ZR_LayerWarningHeader::create();
