@@ -64,16 +64,7 @@ bool ZR_LayerRewardTen::init(CCArray* rewards)
         m_pRewards->addObjectsFromArray(rewards);
 
     // An emptied message box takes every touch meant for the screens below.
-    ZR_MessageBox3* guard = ZR_MessageBox3::create();
-    if (guard)
-    {
-        guard->setTouchPriority(0);
-        guard->removeAllChildrenWithCleanup(true);
-        guard->setTouchEnabled(true);
-        CCSize size = getContentSize();
-        guard->setPosition(CCPoint(size.width / 2, size.height / 2));
-        addChild(guard);
-    }
+    ZR_MessageBox3::addTouchBlocker(this);
 
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_reward_ten.ccbi", this);
