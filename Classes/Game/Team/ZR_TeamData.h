@@ -16,6 +16,27 @@ struct TeamDataStruct
     ItemData* item[11];
 };
 
+// One lieutenant slot: the general standing there and its three equipment items.
+class LieutenantData : public cocos2d::CCObject
+{
+public:
+    LieutenantData();
+    virtual ~LieutenantData();
+    // Retained; null when empty.
+    GerData* getGer() { return m_pGer; }
+    void setGer(GerData* ger);
+    // Equipment slots 1-3 (weapon, armour, horse); retained or null.
+    ItemData* getEquip1() { return m_pEquip[0]; }
+    ItemData* getEquip2() { return m_pEquip[1]; }
+    ItemData* getEquip3() { return m_pEquip[2]; }
+    ItemData* getEquip(int slot) { return slot >= 1 && slot <= 3 ? m_pEquip[slot - 1] : nullptr; }
+    void setEquip(int slot, ItemData* item);
+
+private:
+    GerData* m_pGer;
+    ItemData* m_pEquip[3];
+};
+
 // The role's lineup and its lieutenants.
 class ZR_TeamData : public cocos2d::CCObject
 {
@@ -42,6 +63,18 @@ public:
     // The role level at which lineup place index (0-5) opens; 99 for any other.
     static int getLimitLevelByIndex(int index);
 
+    // Lieutenant slot 0-5 (never null for those); null for any other index.
+    LieutenantData* getLiMemberByIndex(int index);
+    // Lineup position 0-5 of a general; 6 when it is not in the lineup.
+    int getGerPosByGerID(unsigned long long gerID);
+    // Put on / take off an owned item at lineup position 0-5 in the slot its
+    // ItemPos names; false when the item is not owned or the place is wrong.
+    bool equipUpByItemUID(unsigned char position, unsigned long long itemUID);
+    bool equipDownByItemUID(unsigned char position, unsigned long long itemUID);
+    // The same for equipment slots 1-3 of lieutenant slot 0-5.
+    bool equipUpLiByItemUID(unsigned char index, unsigned long long itemUID);
+    bool equipDownLiByItemUID(unsigned char index, ItemData* item);
+
     // Request 10409 (positions 1-6), answered by 10410.
     void cs_ger_move_pos(unsigned char from, unsigned char to);
     // Request 10411, answered by 10412.
@@ -63,6 +96,7 @@ protected:
 
 private:
     TeamDataStruct m_members[6];
+    LieutenantData* m_lieutenants[6];
     int m_CurIndex;
     static ZR_TeamData* s_pInstance;
 };
