@@ -9,10 +9,7 @@
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
-<<<<<<< HEAD
-=======
 #include "Game/Item/ItemTemplete.h"
->>>>>>> teamdata
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_Message.h"
 #include "LiBoxTemlete.h"
@@ -215,36 +212,6 @@ void ZR_TeamData::destroyInstance()
     }
 }
 
-LieutenantData::LieutenantData()
-    : m_pGer(nullptr)
-{
-    for (ItemData*& item : m_pEquip)
-        item = nullptr;
-}
-
-LieutenantData::~LieutenantData()
-{
-    CC_SAFE_RELEASE(m_pGer);
-    for (ItemData*& item : m_pEquip)
-        CC_SAFE_RELEASE(item);
-}
-
-void LieutenantData::setGer(GerData* ger)
-{
-    CC_SAFE_RETAIN(ger);
-    CC_SAFE_RELEASE(m_pGer);
-    m_pGer = ger;
-}
-
-void LieutenantData::setEquip(int slot, ItemData* item)
-{
-    if (slot < 1 || slot > 3)
-        return;
-    CC_SAFE_RETAIN(item);
-    CC_SAFE_RELEASE(m_pEquip[slot - 1]);
-    m_pEquip[slot - 1] = item;
-}
-
 ZR_TeamData::ZR_TeamData()
     : m_pLiBoxTemletes(new CCArray())
     , m_pLiMember(new CCArray())
@@ -258,17 +225,11 @@ ZR_TeamData::ZR_TeamData()
     , m_FreeTimes(0)
     , m_LastServerID(0)
 {
-<<<<<<< HEAD
-    for (LieutenantData*& lieutenant : m_lieutenants)
-        lieutenant = new LieutenantData();
-    for (TeamDataStruct& member : m_members)
-=======
     m_pLiBoxTemletes->init();
     m_pLiMember->init();
     m_pFightDataCovers->init();
     m_pBatRefreshData->init();
     for (int i = 0; i < kPlaces; ++i)
->>>>>>> teamdata
     {
         TeamDataStruct& member = m_members[i];
         member.ger = nullptr;
@@ -562,63 +523,6 @@ void ZR_TeamData::onServerMsgRecv(CCNode*, void* data)
     case 10477: sc_ger_giveup_refresh_info(b); break;
     default: break;
     }
-    for (LieutenantData*& lieutenant : m_lieutenants)
-        CC_SAFE_RELEASE(lieutenant);
-}
-
-LieutenantData* ZR_TeamData::getLiMemberByIndex(int index)
-{
-    if (index < 0 || index >= 6)
-        return nullptr;
-    return m_lieutenants[index];
-}
-
-int ZR_TeamData::getGerPosByGerID(unsigned long long gerID)
-{
-    for (int position = 0; position < 6; ++position)
-    {
-        if (m_members[position].ger && m_members[position].ger->getGerID() == gerID)
-            return position;
-    }
-    return 6;
-}
-
-bool ZR_TeamData::equipUpByItemUID(unsigned char position, unsigned long long itemUID)
-{
-    ItemData* item = ItemManager::getInstance()->getItemDataByUID(itemUID);
-    if (!item || position >= 6 || item->getItemPos() < 1 || item->getItemPos() > 6)
-        return false;
-    ItemData*& slot = m_members[position].item[item->getItemPos() - 1];
-    item->retain();
-    CC_SAFE_RELEASE(slot);
-    slot = item;
-    return true;
-}
-
-bool ZR_TeamData::equipDownByItemUID(unsigned char position, unsigned long long itemUID)
-{
-    ItemData* item = ItemManager::getInstance()->getItemDataByUID(itemUID);
-    if (!item || position >= 6 || item->getItemPos() < 1 || item->getItemPos() > 6)
-        return false;
-    CC_SAFE_RELEASE_NULL(m_members[position].item[item->getItemPos() - 1]);
-    return true;
-}
-
-bool ZR_TeamData::equipUpLiByItemUID(unsigned char index, unsigned long long itemUID)
-{
-    ItemData* item = ItemManager::getInstance()->getItemDataByUID(itemUID);
-    if (!item || index >= 6 || item->getItemPos() < 1 || item->getItemPos() > 3)
-        return false;
-    m_lieutenants[index]->setEquip(item->getItemPos(), item);
-    return true;
-}
-
-bool ZR_TeamData::equipDownLiByItemUID(unsigned char index, ItemData* item)
-{
-    if (!item || index >= 6 || item->getItemPos() < 1 || item->getItemPos() > 3)
-        return false;
-    m_lieutenants[index]->setEquip(item->getItemPos(), nullptr);
-    return true;
 }
 
 // ---------------------------------------------------------------- lineup replies
