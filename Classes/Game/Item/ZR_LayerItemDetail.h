@@ -5,9 +5,8 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
-class CCLabelFX;
 class ItemData;
-namespace cocos2d { class CCSprite; class CCLabelTTF; class CCProgressTimer; }
+namespace cocos2d { class CCLabelFX; class CCSprite; class CCLabelTTF; class CCProgressTimer; }
 
 // The pop-up that describes one item: card, name, stars, quality bar, level or
 // experience, attributes, description and a treasure's rank-decay countdown.
@@ -44,7 +43,7 @@ protected:
 
     unsigned int m_ItemID;
     unsigned long long m_ItemUID;
-    CCLabelFX* m_pGerName;
+    cocos2d::CCLabelFX* m_pGerName;
     cocos2d::CCSprite* m_pStar[6];
     cocos2d::CCSprite* m_pQulity;
     cocos2d::CCLabelTTF* m_pTextLevel;

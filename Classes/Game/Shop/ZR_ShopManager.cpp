@@ -1,6 +1,9 @@
 #include "ZR_ShopManager.h"
 
+#include "Game/Item/RewardTempleteValue.h"
+#include "Game/Window/ZR_Message.h"
 #include "SerBuffer.h"
+#include "cocoa/CCArray.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
 
@@ -32,7 +35,9 @@ void ZR_ShopManager::destroyInstance()
 }
 
 ZR_ShopManager::ZR_ShopManager()
+    : m_pRewardQueue(cocos2d::CCArray::create())
 {
+    m_pRewardQueue->retain();
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
         client->registerResponseObject(id, callfuncND_selector(ZR_ShopManager::onServerMsgRecv), this);
@@ -40,6 +45,7 @@ ZR_ShopManager::ZR_ShopManager()
 
 ZR_ShopManager::~ZR_ShopManager()
 {
+    CC_SAFE_RELEASE(m_pRewardQueue);
     if (SocketClient::isAlive())
     {
         for (unsigned short id : kReplies)
@@ -71,6 +77,47 @@ void ZR_ShopManager::cs_box_shop_info()
     request->setTag(12008);
     SocketClient::getInstance()->Send(request);
     request->release();
+}
+
+void ZR_ShopManager::cs_box_item(unsigned short box)
+{
+    ZR_Message::sharedZR_Message()->showMessage(30.0f);
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(12001);
+    data->WriteUINT16(box);
+    data->WriteEnd();
+    request->setTag(12002);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_ShopManager::cs_box_item_multi(unsigned short box, unsigned short count)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(12011);
+    data->WriteUINT16(box);
+    data->WriteUINT16(count);
+    data->WriteEnd();
+    request->setTag(12012);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+RewardTempleteValue* ZR_ShopManager::showRewardFromArray()
+{
+    if (m_pRewardQueue->count() == 0)
+        return nullptr;
+    RewardTempleteValue* reward = static_cast<RewardTempleteValue*>(m_pRewardQueue->objectAtIndex(0));
+    reward->retain();
+    reward->autorelease();
+    m_pRewardQueue->removeObjectAtIndex(0);
+    return reward;
 }
 
 void ZR_ShopManager::onServerMsgRecv(cocos2d::CCNode*, void*)

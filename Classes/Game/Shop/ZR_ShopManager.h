@@ -3,7 +3,8 @@
 
 #include "cocoa/CCObject.h"
 
-namespace cocos2d { class CCNode; }
+class RewardTempleteValue;
+namespace cocos2d { class CCNode; class CCArray; }
 
 // The shops: purchase counts and the gift-box shop.
 class ZR_ShopManager : public cocos2d::CCObject
@@ -19,6 +20,13 @@ public:
     // Request 12007, answered by 12008.
     void cs_box_shop_info();
 
+    // Opens one box of the bag: an invisible modal blocker for 30 s, then
+    // request 12001 with the box's template id, answered by 12002.
+    void cs_box_item(unsigned short box);
+    // Opens `count` boxes of one kind: request 12011, answered by 12012.
+    void cs_box_item_multi(unsigned short box, unsigned short count);
+    // Removes and returns the first queued reward (autoreleased), or null.
+    RewardTempleteValue* showRewardFromArray();
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -26,6 +34,7 @@ protected:
     virtual ~ZR_ShopManager();
 
 private:
+    cocos2d::CCArray* m_pRewardQueue;
     static ZR_ShopManager* s_pInstance;
 };
 
