@@ -22,6 +22,7 @@
 #include "ZR_NodeGerUnit.h"
 #include "ZR_TextMgr.h"
 #include "cocoa/CCArray.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -20,8 +20,9 @@
 #include "ZR_LayerGerSell.h"
 #include "ZR_NodeGerUnit.h"
 #include "cocoa/CCArray.h"
+#include "support/CCPointExtension.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -25,6 +25,7 @@
 #include "ZR_NodeGerList.h"
 #include "actions/CCActionInstant.h"
 #include "cocoa/CCArray.h"
+#include "support/CCPointExtension.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -39,7 +40,7 @@ const char* const kLayout = "ccbfiles/obj_general_unit.ccbi";
 // Most generals the level-up food picker takes at once.
 const unsigned int kMaxFood = 8;
 
-void setVisible(CCNode* node, bool visible)
+void show(CCNode* node, bool visible)
 {
     if (node)
         node->setVisible(visible);
@@ -209,7 +210,7 @@ void ZR_NodeGerUnit::fill(GerData* ger, bool reuse)
     if (m_pIcon)
         m_pIcon->setMenuTouch(true);
 
-    setVisible(sprite_inbattle, m_bInTeam);
+    show(sprite_inbattle, m_bInTeam);
 
     // Labels
     if (level_name)
@@ -233,7 +234,7 @@ void ZR_NodeGerUnit::fill(GerData* ger, bool reuse)
             }
     }
     for (int i = stars; i < kStars; ++i)
-        setVisible(m_pStars[i], false);
+        show(m_pStars[i], false);
     if (quality >= 10 && stars < kStars && stars >= 0)
     {
         if (CCSprite* star = m_pStars[stars])
@@ -258,17 +259,17 @@ void ZR_NodeGerUnit::fill(GerData* ger, bool reuse)
         ZR_IconArt::setCachedFrame(sprite_country, emblem.c_str());
     }
 
-    setVisible(onSoldSelect, false);
-    setVisible(m_pNodeSale, false);
-    setVisible(m_pNodeChange, false);
-    setVisible(m_pNodeNomal, false);
-    setVisible(m_pNodeChoose, false);
-    setVisible(m_pNodeChooseNone, false);
+    show(onSoldSelect, false);
+    show(m_pNodeSale, false);
+    show(m_pNodeChange, false);
+    show(m_pNodeNomal, false);
+    show(m_pNodeChoose, false);
+    show(m_pNodeChooseNone, false);
 
     if (m_pIcon)
         m_pIcon->setMenuTouch(false);
-    setVisible(onSoldSelect, false);
-    setVisible(onSoldSelect2, false);
+    show(onSoldSelect, false);
+    show(onSoldSelect2, false);
 }
 
 void ZR_NodeGerUnit::setUnitType(int mode)
@@ -276,21 +277,21 @@ void ZR_NodeGerUnit::setUnitType(int mode)
     m_UnitType = mode;
     switch (mode)
     {
-    case kModeRoster: setVisible(m_pNodeNomal, true); break;
+    case kModeRoster: show(m_pNodeNomal, true); break;
     case kModeStandUp:
     case kModeLieuStandUp:
         if (!m_bInTeam)
-            setVisible(m_pNodeChange, true);
+            show(m_pNodeChange, true);
         break;
     case kModeUpdateTarget:
     case kModeEnhanceTarget:
     case kModeEnhanceFood:
     case kModeLetters:
         m_bHeadCanClick = false;
-        setVisible(m_pNodeChooseNone, true);
+        show(m_pNodeChooseNone, true);
         break;
-    case kModeUpdateFood: setVisible(m_pNodeChoose, true); break;
-    case kModeSale: setVisible(m_pNodeSale, true); break;
+    case kModeUpdateFood: show(m_pNodeChoose, true); break;
+    case kModeSale: show(m_pNodeSale, true); break;
     default: break;
     }
 }
