@@ -145,6 +145,7 @@ bool ZR_LayerItemDetail::init()
         m_pQualityBar->setType(kCCProgressTimerTypeBar);
         m_pQualityBar->setMidpoint(ccp(0, 1));
         m_pQualityBar->setBarChangeRate(ccp(1, 0));
+        m_pQualityBar->setAnchorPoint(m_pQulity->getAnchorPoint());
         m_pQualityBar->setPosition(position);
         m_pQualityBar->setScaleX(scaleX);
         m_pQualityBar->setPercentage(item ? rankPercent(rank) : 0.0f);
@@ -203,9 +204,11 @@ bool ZR_LayerItemDetail::init()
         }
     }
 
-    if (ZR_ItemCard* card = ZR_ItemCard::create(m_ItemUID))
+    // An owned item's card keeps its unique id, so that it is coloured by the item's rank.
+    if (ZR_ItemCard* card = ZR_ItemCard::create(item ? m_ItemUID : 0ULL))
     {
-        card->setItemID(typeID);
+        if (!item)
+            card->setItemID(typeID);
         if (gerCard && gerCard->getParent())
         {
             card->setPosition(gerCard->getPosition());
