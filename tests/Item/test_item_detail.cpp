@@ -8,6 +8,7 @@
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/Item/ZR_ItemCard.h"
 #include "Game/Item/ZR_LayerItemDetail.h"
+#include "Game/Item/ZR_NodeItemUnit.h"
 #include "../Window/PortraitTestSupport.h"
 
 #include <algorithm>
@@ -280,4 +281,56 @@ TEST_F(ItemDetailTest, PopUpOnThePhoneScreen)
         zr_image_compare::savePng(zrtest::renderPicture(scene),
                                   zr_image_compare::outputFolder("item-renders-out") + "/item_detail_equip.png");
     }
+}
+
+namespace {
+
+// A tap at (x, y) in world points.
+void tapAt(const CCPoint& at)
+{
+    CCTouch* touch = new CCTouch();
+    CCPoint screen = CCDirector::sharedDirector()->convertToUI(at);
+    touch->setTouchInfo(0, screen.x, screen.y);
+    CCSet set;
+    set.addObject(touch);
+    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    dispatcher->touchesBegan(&set, NULL);
+    dispatcher->touchesEnded(&set, NULL);
+    touch->release();
+}
+
+CCPoint middleOf(CCNode* node)
+{
+    CCRect box = zrtest::worldBox(node);
+    return CCPoint(box.getMidX(), box.getMidY());
+}
+
+}  // namespace
+
+TEST_F(ItemDetailTest, ThePopUpTakesTheTouchesOfTheRowsBelow)
+{
+    own(1, kSword, 10, 3);
+    ZR_NodeItemUnit* row = ZR_NodeItemUnit::create(0, 1ULL);
+    row->setPosition(ccp(160, 240));
+    scene->addChild(row);
+    zr_test::runFrame(0.0f);
+    // the row's detail button answers a finger on its own
+    CCMenuItem* detail = nullptr;
+    for (CCMenuItem* item : shownItems(row))
+        if (ItemSelector::of(item) == row->onResolveCCBCCMenuItemSelector(row, "onDetailClicked"))
+            detail = item;
+    ASSERT_NE(nullptr, detail);
+    tapAt(middleOf(detail));
+    ASSERT_EQ(1u, nodesOf<ZR_LayerItemDetail>(scene).size());
+
+    // with the pop-up open the same tap reaches nothing below it
+    zr_test::runFrame(0.0f);
+    tapAt(middleOf(detail));
+    EXPECT_EQ(1u, nodesOf<ZR_LayerItemDetail>(scene).size());
+
+    // its close button still answers
+    std::vector<CCControlButton*> buttons = nodesOf<CCControlButton>(nodesOf<ZR_LayerItemDetail>(scene)[0]);
+    ASSERT_EQ(1u, buttons.size());
+    tapAt(middleOf(buttons[0]));
+    EXPECT_TRUE(nodesOf<ZR_LayerItemDetail>(scene).empty());
 }
