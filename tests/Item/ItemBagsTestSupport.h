@@ -33,22 +33,25 @@ using zrtest::ConnectClient;
 
 // Templates the shipped table lacks: a 1-star weapon, equipment fragments and a second box.
 const char* const kExtraTemplates =
-    "<Item Id=\"11003\" Type=\"1\" Name=\"木剑\" Desc=\"木剑。\" Icon=\"images/item/icon_11001.png\" "
+    "<Item Id=\"11903\" Type=\"1\" Name=\"木剑\" Desc=\"木剑。\" Icon=\"images/item/icon_11001.png\" "
     "Card=\"images/item/card_11001.png\" Star=\"1\" RankMax=\"10\" Cost=\"100\" Stack=\"false\" ComposeItemID=\"0\" "
     "ComposeNeedNum=\"0\" ComposeCommonMaxNum=\"0\" newItemID=\"0\" breakthroughID=\"0\"/>"
-    "<Item Id=\"21002\" Type=\"21\" Name=\"青锋剑碎片\" Desc=\"\" Icon=\"images/item/icon_21001.png\" "
+    "<Item Id=\"21901\" Type=\"21\" Name=\"破军刀碎片\" Desc=\"\" Icon=\"images/item/icon_21001.png\" "
+    "Card=\"images/item/card_21001.png\" Star=\"5\" RankMax=\"0\" Cost=\"10\" Stack=\"true\" ComposeItemID=\"11002\" "
+    "ComposeNeedNum=\"30\" ComposeCommonMaxNum=\"0\" newItemID=\"0\" breakthroughID=\"0\"/>"
+    "<Item Id=\"21902\" Type=\"21\" Name=\"青锋剑碎片\" Desc=\"\" Icon=\"images/item/icon_21001.png\" "
     "Card=\"images/item/card_21001.png\" Star=\"3\" RankMax=\"0\" Cost=\"10\" Stack=\"true\" ComposeItemID=\"11001\" "
     "ComposeNeedNum=\"10\" ComposeCommonMaxNum=\"0\" newItemID=\"0\" breakthroughID=\"0\"/>"
-    "<Item Id=\"21003\" Type=\"22\" Name=\"玄铁甲碎片\" Desc=\"\" Icon=\"images/item/icon_21001.png\" "
+    "<Item Id=\"21903\" Type=\"22\" Name=\"玄铁甲碎片\" Desc=\"\" Icon=\"images/item/icon_21001.png\" "
     "Card=\"images/item/card_21001.png\" Star=\"4\" RankMax=\"0\" Cost=\"10\" Stack=\"true\" ComposeItemID=\"12001\" "
     "ComposeNeedNum=\"50\" ComposeCommonMaxNum=\"0\" newItemID=\"0\" breakthroughID=\"0\"/>"
-    "<Item Id=\"21004\" Type=\"23\" Name=\"追风马碎片\" Desc=\"\" Icon=\"images/item/icon_21001.png\" "
+    "<Item Id=\"21904\" Type=\"23\" Name=\"追风马碎片\" Desc=\"\" Icon=\"images/item/icon_21001.png\" "
     "Card=\"images/item/card_21001.png\" Star=\"4\" RankMax=\"0\" Cost=\"10\" Stack=\"true\" ComposeItemID=\"13001\" "
     "ComposeNeedNum=\"50\" ComposeCommonMaxNum=\"0\" newItemID=\"0\" breakthroughID=\"0\"/>"
-    "<Item Id=\"21005\" Type=\"21\" Name=\"破军刀残片\" Desc=\"\" Icon=\"images/item/icon_21001.png\" "
+    "<Item Id=\"21905\" Type=\"21\" Name=\"破军刀残片\" Desc=\"\" Icon=\"images/item/icon_21001.png\" "
     "Card=\"images/item/card_21001.png\" Star=\"5\" RankMax=\"0\" Cost=\"10\" Stack=\"true\" ComposeItemID=\"11002\" "
     "ComposeNeedNum=\"50\" ComposeCommonMaxNum=\"0\" newItemID=\"0\" breakthroughID=\"0\"/>"
-    "<Item Id=\"24002\" Type=\"24\" Name=\"白银宝箱\" Desc=\"白银宝箱。\" Icon=\"images/item/icon_24001.png\" "
+    "<Item Id=\"24902\" Type=\"24\" Name=\"白银宝箱\" Desc=\"白银宝箱。\" Icon=\"images/item/icon_24001.png\" "
     "Card=\"images/item/card_24001.png\" Star=\"3\" RankMax=\"0\" Cost=\"100\" Stack=\"true\" ComposeItemID=\"0\" "
     "ComposeNeedNum=\"0\" ComposeCommonMaxNum=\"0\" newItemID=\"0\" breakthroughID=\"0\"/>";
 
@@ -208,6 +211,28 @@ inline ZR_LayerWindow* plainWindow()
     window->autorelease();
     cocos2d::CCDirector::sharedDirector()->getRunningScene()->addChild(window);
     return window;
+}
+
+// The nodes of class T outside the table rows, depth first.
+template <class T>
+void ownNodes(cocos2d::CCNode* node, std::vector<T*>& out)
+{
+    if (!node || dynamic_cast<cocos2d::extension::CCTableView*>(node)) return;
+    if (T* t = dynamic_cast<T*>(node)) out.push_back(t);
+    cocos2d::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        ownNodes<T>((cocos2d::CCNode*)children->objectAtIndex(i), out);
+}
+
+// The screen's own count label: the first CCLabelFX outside the table rows.
+inline cocos2d::CCLabelFX* countLabel(cocos2d::CCNode* node)
+{
+    if (!node || dynamic_cast<cocos2d::extension::CCTableView*>(node)) return nullptr;
+    if (cocos2d::CCLabelFX* l = dynamic_cast<cocos2d::CCLabelFX*>(node)) return l;
+    cocos2d::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (cocos2d::CCLabelFX* l = countLabel((cocos2d::CCNode*)children->objectAtIndex(i))) return l;
+    return nullptr;
 }
 
 inline std::string labelText(cocos2d::CCLabelTTF* label)

@@ -25,7 +25,7 @@ namespace {
 
 // uid, template, count, rank
 const std::vector<Owned> kEquipBag = {
-    {101, 11001, 1, 0}, {103, 12001, 1, 0}, {104, 13001, 1, 0}, {105, 11003, 1, 0},
+    {101, 11001, 1, 0}, {103, 12001, 1, 0}, {104, 13001, 1, 0}, {105, 11903, 1, 0},
     {106, 14001, 1, 0},  // a treasure
     {201, 24001, 250, 0}, {202, 19001, 3, 0},
 };
@@ -35,7 +35,7 @@ const int kBadgeTag = 901;
 
 std::string countOf(CCNode* screen)
 {
-    return labelText(findNode<CCLabelFX>(screen));
+    return labelText(countLabel(screen));
 }
 
 std::vector<unsigned short> fragmentRows(CCTableView* table)
@@ -91,14 +91,15 @@ TEST_F(BagListsTest, NoEquipmentShowsOnlyTheSellRowAndCountZero)
 
 TEST_F(BagListsTest, FragmentTabOrdersComposableFirstThenByCountStarAndProduct)
 {
-    // 21002 -> 11001 needs 10 (has 12), 21001 -> 11002 needs 30 (has 35): both composable.
-    // 21003 -> 12001 (4 stars), 21005 -> 11002 (5 stars) with 12 each, 21004 with 7: not composable.
-    ItemManager* manager = fillBag({{301, 21004, 7, 0}, {302, 21003, 12, 0}, {303, 21001, 35, 0},
-                                    {304, 21005, 12, 0}, {305, 21002, 12, 0}, {101, 11001, 1, 0}});
+    // 21902 -> 11001 needs 10 (has 12), 21901 -> 11002 needs 30 (has 35): both composable.
+    // 21903 -> 12001 (4 stars), 21905 -> 11002 (5 stars) with 12 each, 21904 with 7: not composable.
+    ItemManager* manager = fillBag({{301, 21904, 7, 0}, {302, 21903, 12, 0}, {303, 21901, 35, 0},
+                                    {304, 21905, 12, 0}, {305, 21902, 12, 0}, {101, 11001, 1, 0}});
     ZR_LayerListEquip* list = ZR_LayerListEquip::create(3);
     ASSERT_NE(nullptr, list);
+    CCDirector::sharedDirector()->getRunningScene()->addChild(list);
     CCTableView* table = list->getTableView();
-    EXPECT_EQ((std::vector<unsigned short>{21002, 21001, 21005, 21003, 21004}), fragmentRows(table));
+    EXPECT_EQ((std::vector<unsigned short>{21902, 21901, 21905, 21903, 21904}), fragmentRows(table));
     // The manager's own list keeps that order; the count is the number of stacks.
     std::vector<unsigned long long> ordered = uidsOf(manager->getEquipUnionArray());
     EXPECT_EQ((std::vector<unsigned long long>{305, 303, 304, 302, 301}), ordered);
@@ -109,7 +110,7 @@ TEST_F(BagListsTest, FragmentTabOrdersComposableFirstThenByCountStarAndProduct)
     ASSERT_NE(nullptr, badge);
     EXPECT_TRUE(badge->isVisible());
     list->onEquipClicked(nullptr);
-    PumpFrames(1);
+    PumpFrames(2);
     EXPECT_EQ(2u, list->numberOfCellsInTableView(table));
     EXPECT_NE(nullptr, rowContent<ZR_NodeDivideUnit>(table, 0));
     EXPECT_TRUE(badge->isVisible());
@@ -125,41 +126,41 @@ TEST_F(BagListsTest, TabsSwitchOnlyWhenAnotherTabIsPressed)
     ASSERT_NE(nullptr, list);
     CCDirector::sharedDirector()->getRunningScene()->addChild(list);
     std::vector<CCMenuItemImage*> buttons;
-    findNodes<CCMenuItemImage>(list, buttons);
+    ownNodes<CCMenuItemImage>(list, buttons);
     ASSERT_GE(buttons.size(), 3u);
     CCMenuItemImage* sale = buttons[2];
     EXPECT_TRUE(sale->isVisible());
 
     list->onEquipClicked(nullptr);  // already open: nothing to redraw
-    PumpFrames(1);
+    PumpFrames(2);
     EXPECT_EQ(0, list->getSubType());
 
     list->onPieceClicked(nullptr);
     EXPECT_EQ(3, list->getSubType());
     EXPECT_FALSE(sale->isVisible());
-    PumpFrames(1);
+    PumpFrames(2);
     // No fragments owned: no rows, no sell row.
     EXPECT_EQ(0u, list->numberOfCellsInTableView(list->getTableView()));
     EXPECT_EQ("0", countOf(list));
 
     list->onEquipClicked(nullptr);
     EXPECT_TRUE(sale->isVisible());
-    PumpFrames(1);
+    PumpFrames(2);
     EXPECT_EQ(6u, list->numberOfCellsInTableView(list->getTableView()));
 }
 
 TEST_F(BagListsTest, CompoundReplyShowsTheMadeItemOnlyOnSuccess)
 {
-    ItemManager* manager = fillBag({{305, 21002, 12, 0}});
+    ItemManager* manager = fillBag({{305, 21902, 12, 0}});
     ZR_LayerListEquip* list = ZR_LayerListEquip::create(3);
     ASSERT_NE(nullptr, list);
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     scene->addChild(list);
     (void)manager;
 
-    deliver(list, 10632, "02 52 02");
+    deliver(list, 10632, "02 55 8E");
     EXPECT_TRUE(hubtest::childrenOf<ZR_LayerRewardOne>(scene).empty());
-    deliver(list, 10632, "01 52 02");
+    deliver(list, 10632, "01 55 8E");
     std::vector<ZR_LayerRewardOne*> popUps = hubtest::childrenOf<ZR_LayerRewardOne>(scene);
     ASSERT_EQ(1u, popUps.size());
     EXPECT_EQ(4, popUps[0]->getZOrder());
@@ -255,7 +256,7 @@ TEST_F(BagListsTest, HubEntriesOpenTheBagLists)
         ASSERT_NE(nullptr, main);
         main->enterSubLayer(c.entry);
         EXPECT_TRUE(c.opened(hub->getSubLayer())) << c.entry;
-        PumpFrames(1);
+        PumpFrames(2);
     }
 }
 
@@ -327,7 +328,7 @@ TEST_F(BagListsTest, OtherItemsRedrawKeepsTheRowsAboveAChangeWhereTheyWere)
         if (!c.removed.empty()) deliver(manager, 10619, deletePayload(c.removed));
         if (!c.added.empty()) deliver(manager, 10613, newItemsPayload(c.added));
         list->dirty();
-        PumpFrames(1);
+        PumpFrames(2);
         EXPECT_EQ(uidsOf(manager->getOtherArray()), rowUids(table));
         std::vector<unsigned long long> after = uidsOf(manager->getOtherArray());
         ASSERT_EQ(5, std::find(after.begin(), after.end(), watched) - after.begin());
@@ -339,7 +340,7 @@ TEST_F(BagListsTest, OtherItemsRedrawKeepsTheRowsAboveAChangeWhereTheyWere)
     std::vector<unsigned long long> now = uidsOf(manager->getOtherArray());
     deliver(manager, 10614, "00 01 " + hex(now[3], 8) + "00 01");
     list->dirty();
-    PumpFrames(1);
+    PumpFrames(2);
     EXPECT_FLOAT_EQ(offset.y, table->getContentOffset().y);
     EXPECT_EQ(now, rowUids(table));
 }
@@ -380,7 +381,7 @@ TEST_F(BagListsTest, SingleBoxReplyShowsTheFirstQueuedRewardEachTime)
     EXPECT_EQ(kItemCoin, popUp->getTypeID());
     EXPECT_EQ(1000u, popUp->getNum());
     popUp->popLayer(true);
-    PumpFrames(1);
+    PumpFrames(2);
 
     // The next reply that queued nothing shows the second reward of the first one.
     deliver(ZR_ShopManager::getInstance(), 12002, "02");
@@ -423,7 +424,7 @@ TEST_F(BagListsTest, MultiBoxReplyFromTheServerShowsTheResultAndTakesTheBoxes)
 
     // The confirm button brings the list back, which redrew itself on the reply.
     result->onConfirmClick(nullptr);
-    PumpFrames(1);
+    PumpFrames(2);
     EXPECT_EQ(list, parent->getSubLayer());
     EXPECT_EQ(2u, list->numberOfCellsInTableView(list->getTableView()));
 }

@@ -26,7 +26,7 @@ protected:
     // The other-items bag with a box stack of `boxes`, its first row and the row's chooser.
     ZR_LayerListOther* openBag(unsigned short boxes)
     {
-        fillBag({{201, 24001, boxes, 0}, {202, 24002, 4, 0}, {203, 19001, 3, 0}});
+        fillBag({{201, 24001, boxes, 0}, {202, 24902, 4, 0}, {203, 19001, 3, 0}});
         parent = plainWindow();
         ZR_LayerListOther* list = ZR_LayerListOther::create();
         parent->pushLayer(list, false);
@@ -99,11 +99,11 @@ TEST_F(BoxTest, CounterStepsStayWithinZeroAndTheCappedStack)
             EXPECT_EQ(s.notice ? notices + 1 : notices, dialogs.lites.size()) << c.stack << " " << b;
             if (s.notice) EXPECT_EQ("没有更多可开启的道具或已达到开启上限", dialogs.lites.back());
         }
-        PumpFrames(1);
+        PumpFrames(2);
         std::string n = std::to_string(chooser->getCount());
         EXPECT_EQ("开启" + n + "个|" + n + "|", texts(chooser));
         chooser->onCancleOpen(nullptr);
-        PumpFrames(1);
+        PumpFrames(2);
     }
 }
 
@@ -126,14 +126,14 @@ TEST_F(BoxTest, ConfirmOpensTheChosenStackEvenWhenItsRowIsGone)
     list->onResetWnd();
     deliver(ItemManager::getInstance(), 10613, newItemsPayload({{204, 19001, 1, 0}}));
     list->onResetWnd();
-    PumpFrames(1);
+    PumpFrames(2);
     chooser->onConfirmOpen(nullptr);
     ASSERT_TRUE(hubtest::waitForFramesOf(server, 12011, 1));
     EXPECT_EQ(zrtest::ToHex(LoopbackGameServer::Frame(12011, zrtest::HexBytes("5D C1 00 02"))),
               framesOf(server, 12011)[0]);
     ASSERT_FALSE(dialogs.waits.empty());
     EXPECT_FLOAT_EQ(99.0f, dialogs.waits.back().seconds);
-    PumpFrames(1);
+    PumpFrames(2);
     EXPECT_EQ(nullptr, list->getSubLayer());
 }
 
@@ -148,14 +148,14 @@ TEST_F(BoxTest, ConfirmSendsNothingAtZeroOrWhenTheStackWasDeleted)
     list->pushLayer(chooser, false);
     chooser->onDec10(nullptr);
     chooser->onConfirmOpen(nullptr);
-    PumpFrames(1);
+    PumpFrames(2);
     EXPECT_EQ(nullptr, list->getSubLayer());
 
     chooser = ZR_LayerBoxOpenChoose::create(row, 6);
     list->pushLayer(chooser, false);
     deliver(ItemManager::getInstance(), 10619, deletePayload({201}));
     list->onResetWnd();
-    PumpFrames(1);
+    PumpFrames(2);
     chooser->onConfirmOpen(nullptr);
     PumpFrames(3);
     EXPECT_EQ(nullptr, list->getSubLayer());

@@ -23,7 +23,7 @@ namespace {
 
 // 101 (3 stars), 105 (1 star), 107 (1 star) free; 102 worn by general 9001; 103 armour free.
 const std::vector<Owned> kBag = {
-    {101, 11001, 1, 0}, {105, 11003, 1, 0}, {107, 11003, 1, 0}, {103, 12001, 1, 0}, {202, 19001, 3, 0}};
+    {101, 11001, 1, 0}, {105, 11903, 1, 0}, {107, 11903, 1, 0}, {103, 12001, 1, 0}, {202, 19001, 3, 0}};
 const std::vector<Worn> kWorn = {{102, 11002, 9001, 1}};
 
 class SaleTest : public BagTest {};
@@ -65,7 +65,7 @@ TEST_F(SaleTest, ListsFreeEquipmentMarksRowsAndSellsTheMarkedOnes)
     EXPECT_EQ(free, uidsOf(list->getCandidates()));
     EXPECT_EQ(free, rowUids(table));
     EXPECT_EQ(8, rowContent<ZR_NodeItemUnit>(table, 0)->getSubType());
-    EXPECT_EQ("0", labelText(findNode<CCLabelFX>(list)));
+    EXPECT_EQ("0", labelText(countLabel(list)));
 
     // Commit with nothing marked: no request, the notice.
     list->onSaleClicked(nullptr);
@@ -77,14 +77,14 @@ TEST_F(SaleTest, ListsFreeEquipmentMarksRowsAndSellsTheMarkedOnes)
     ZR_NodeItemUnit* row = rowContent<ZR_NodeItemUnit>(table, 0);
     unsigned long long first = row->getItemUID();
     row->onSaleClicked(nullptr);
-    EXPECT_EQ("1", labelText(findNode<CCLabelFX>(list)));
+    EXPECT_EQ("1", labelText(countLabel(list)));
     row->onSaleClicked(nullptr);
-    EXPECT_EQ("0", labelText(findNode<CCLabelFX>(list)));
+    EXPECT_EQ("0", labelText(countLabel(list)));
     row->onSaleClicked(nullptr);
 
     // Auto choose marks the items below 3 stars and leaves a hand-marked 3-star one marked.
     list->onAutoClicked(nullptr);
-    PumpFrames(1);
+    PumpFrames(2);
     std::vector<unsigned long long> want = {first};
     for (unsigned long long uid : free)
     {
@@ -95,7 +95,7 @@ TEST_F(SaleTest, ListsFreeEquipmentMarksRowsAndSellsTheMarkedOnes)
     std::vector<unsigned long long> now = marked(manager->getItemDataArray());
     std::sort(now.begin(), now.end());
     EXPECT_EQ(want, now);
-    EXPECT_EQ(std::to_string(want.size()), labelText(findNode<CCLabelFX>(list)));
+    EXPECT_EQ(std::to_string(want.size()), labelText(countLabel(list)));
 
     list->onSaleClicked(nullptr);
     ASSERT_TRUE(hubtest::waitForFramesOf(server, 10607, 1));
@@ -108,7 +108,7 @@ TEST_F(SaleTest, ListsFreeEquipmentMarksRowsAndSellsTheMarkedOnes)
     ASSERT_TRUE(hubtest::pumpUntil([&] { return dynamic_cast<ZR_LayerRewardMore*>(list->getSubLayer()) != nullptr; }));
     for (unsigned long long uid : want) EXPECT_EQ(nullptr, manager->getItemDataByUID(uid)) << uid;
     EXPECT_EQ(free.size() - want.size(), list->numberOfCellsInTableView(table));
-    EXPECT_EQ("0", labelText(findNode<CCLabelFX>(list)));
+    EXPECT_EQ("0", labelText(countLabel(list)));
 }
 
 TEST_F(SaleTest, RefusedSaleKeepsTheListAndCloseClearsTheMarks)
@@ -118,7 +118,7 @@ TEST_F(SaleTest, RefusedSaleKeepsTheListAndCloseClearsTheMarks)
     ZR_LayerListItemSale* list = ZR_LayerListItemSale::create(8);
     parent->pushLayer(list, false);
     list->onAutoClicked(nullptr);
-    PumpFrames(1);
+    PumpFrames(2);
     unsigned int rows = list->numberOfCellsInTableView(list->getTableView());
 
     // Refused: the manager clears the marks, the window opens nothing.
@@ -128,7 +128,7 @@ TEST_F(SaleTest, RefusedSaleKeepsTheListAndCloseClearsTheMarks)
     EXPECT_EQ(rows, list->numberOfCellsInTableView(list->getTableView()));
 
     list->onAutoClicked(nullptr);
-    PumpFrames(1);
+    PumpFrames(2);
     EXPECT_FALSE(marked(manager->getItemDataArray()).empty());
     list->onCloseClicked(nullptr);
     EXPECT_TRUE(marked(manager->getItemDataArray()).empty());
@@ -184,7 +184,7 @@ protected:
 };
 
 // bag: 101, 105 free weapons, 104 weapon worn by 9003, 102 worn by 9001 (slot 1), 103 armour worn by 9002.
-const std::vector<Owned> kPickerBag = {{101, 11001, 1, 0}, {105, 11003, 1, 0}, {103, 12001, 1, 0}, {106, 12001, 1, 0}};
+const std::vector<Owned> kPickerBag = {{101, 11001, 1, 0}, {105, 11903, 1, 0}, {103, 12001, 1, 0}, {106, 12001, 1, 0}};
 const std::vector<Worn> kPickerWorn = {{102, 11002, 9001, 1}, {104, 11001, 9003, 1}};
 
 TEST_F(PickerTest, ListsFreeItemsThenOthersWornAndShowsTheWornOneAtTheTop)
