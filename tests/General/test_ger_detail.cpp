@@ -4,7 +4,7 @@
 
 #include "../Window/PortraitTestSupport.h"
 #include "GeneralScreenFixtures.h"
-#include "GeneralTestSupport.h"
+#include "GerScreenTestSupport.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "NodesStage.h"

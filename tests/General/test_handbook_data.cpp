@@ -2,7 +2,7 @@
 // from 11602 (replace) and 11603 (add), and the 11601 request.
 
 #include "DataFixtures.h"
-#include "GeneralTestSupport.h"
+#include "GerScreenTestSupport.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "ShippedResources.h"
