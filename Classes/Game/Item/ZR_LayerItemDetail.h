@@ -5,9 +5,9 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
-class CCLabelFX;
 class ItemData;
-namespace cocos2d { class CCSprite; class CCLabelTTF; class CCProgressTimer; }
+class ItemTemplete;
+namespace cocos2d { class CCLabelFX; class CCSprite; class CCLabelTTF; class CCProgressTimer; }
 
 // The pop-up that describes one item: card, name, stars, quality bar, level or
 // experience, attributes, description and a treasure's rank-decay countdown.
@@ -41,10 +41,16 @@ public:
 protected:
     ZR_LayerItemDetail();
     virtual ~ZR_LayerItemDetail();
+    // The owned item, looked up by its unique id each time; null for a template.
+    ItemData* currentItem();
+    // The experience line; the tick's form carries the caption and closes at rank 9.
+    void showExp(ItemData* item, ItemTemplete* templete, bool fromTick);
+    void fillAttributes(ItemData* item, ItemTemplete* templete);
+    void fillDescription(ItemTemplete* templete);
 
     unsigned int m_ItemID;
     unsigned long long m_ItemUID;
-    CCLabelFX* m_pGerName;
+    cocos2d::CCLabelFX* m_pGerName;
     cocos2d::CCSprite* m_pStar[6];
     cocos2d::CCSprite* m_pQulity;
     cocos2d::CCLabelTTF* m_pTextLevel;

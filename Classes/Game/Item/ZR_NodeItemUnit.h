@@ -6,9 +6,9 @@
 #include "Game/Window/ZR_LayerWindow.h"
 
 class ItemData;
-class CCLabelFX;
 namespace cocos2d
 {
+class CCLabelFX;
 class CCSprite;
 class CCLabelTTF;
 class CCMenuItemImage;
@@ -108,7 +108,7 @@ protected:
     cocos2d::CCSprite* isChecked;
     cocos2d::CCSprite* isTreChecked;
     cocos2d::CCLabelTTF* EffetTypeDes[4];
-    CCLabelFX* name;
+    cocos2d::CCLabelFX* name;
     cocos2d::CCLabelTTF* beEquip;
     cocos2d::CCLabelTTF* Description;
     cocos2d::CCLabelTTF* OverTime;
