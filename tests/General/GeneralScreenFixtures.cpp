@@ -16,7 +16,7 @@ const char* const kHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
 const char* const kNames =
     "<attrs><Attribute Type=\"1\" Name=\"攻击\"/><Attribute Type=\"2\" Name=\"生命\"/>"
-    "<Attribute Type=\"3\" Name=\"破甲\"/><Attribute Type=\"5\" Name=\"护甲\"/>"
+    "<Attribute Type=\"3\" Name=\"命中\"/><Attribute Type=\"5\" Name=\"暴击\"/>"
     "<Attribute Type=\"13\" Name=\"吸血\"/><Attribute Type=\"17\" Name=\"攻击加成\"/></attrs>";
 
 const char* const kGenerals =

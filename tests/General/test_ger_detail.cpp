@@ -252,7 +252,7 @@ TEST_F(GerDetailTest, TemplateViewShowsTheTypeAtLevelOneFromItsTables)
     EXPECT_EQ("生命 : 1000", screen->life());
     EXPECT_EQ("甲将，试阵之将。", screen->description());
     // Types 1 and 2 stay out of the talent line; 13 is a percentage.
-    EXPECT_EQ("天赋：破甲 +120 吸血 +15% ", screen->talent());
+    EXPECT_EQ("天赋：命中 +120 吸血 +15% ", screen->talent());
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(n <= 3, screen->star(n)->isVisible()) << n;
     EXPECT_EQ(0.0f, screen->expBar()->getPercentage());
@@ -261,15 +261,15 @@ TEST_F(GerDetailTest, TemplateViewShowsTheTypeAtLevelOneFromItsTables)
     // Attributes keep their captions; 3-16 come from the talents.
     EXPECT_EQ("攻击:100", screen->attribute(1));
     EXPECT_EQ("生命:1000", screen->attribute(2));
-    EXPECT_EQ("破甲:120", screen->attribute(3));
-    EXPECT_EQ("护甲:0", screen->attribute(5));
+    EXPECT_EQ("命中:120", screen->attribute(3));
+    EXPECT_EQ("暴击:0", screen->attribute(5));
     EXPECT_EQ("吸血:15%", screen->attribute(13));
     EXPECT_EQ("反伤:0%", screen->attribute(14));
 
     // Destinies: five slots of six listed, a missing one blank, all grey.
     const char* names[5] = {"同袍", "故交", "神兵", "  ", "远亲"};
     const char* needs[5] = {"同乙将组队", "同,乙将组队", "装备青锋剑", "  ", "同组队"};
-    const char* details[5] = {"攻击加成 +5%护甲 +40 ", "吸血 +3%", "", "  ", ""};
+    const char* details[5] = {"攻击加成 +5%暴击 +40 ", "吸血 +3%", "", "  ", ""};
     for (int i = 0; i < 5; ++i)
     {
         EXPECT_EQ(names[i], screen->text(screen->destinyLabel(0, i))) << i;
@@ -373,7 +373,7 @@ TEST_F(GerDetailTest, OwnedGeneralInTheLineupLightsItsDestiniesAndRankStars)
     EXPECT_TRUE(sameColour(kYellow, rows[2]->getSkillName()->getColor()));
     EXPECT_TRUE(sameColour(kGrey, rows[3]->getSkillName()->getColor()));
     // Server form of the attributes before any reply: 0.
-    EXPECT_EQ("破甲:0", screen->attribute(3));
+    EXPECT_EQ("命中:0", screen->attribute(3));
     EXPECT_EQ("吸血:0%", screen->attribute(13));
 }
 
@@ -400,7 +400,7 @@ TEST_F(GerDetailTest, GeneralOutsideTheTeamUsesItsTalentsAndAsksNothing)
 {
     addGeneral(55, 901, 3, 5);
     ProbeDetail* screen = open(ProbeDetail::forGeneral(55));
-    EXPECT_EQ("破甲:120", screen->attribute(3));
+    EXPECT_EQ("命中:120", screen->attribute(3));
     EXPECT_EQ("吸血:15%", screen->attribute(13));
     EXPECT_TRUE(sameColour(kGrey, screen->destinyLabel(0, 0)->getColor()));
     screen->onNodeAttributeClick(nullptr);
@@ -441,9 +441,9 @@ TEST_F(GerDetailTest, AttributesOfALineupGeneralComeFromTheServer)
     EXPECT_FALSE(screen->page(0)->isVisible());
     EXPECT_EQ(0, registrations(screen, 10417));
     EXPECT_EQ("攻击:321", screen->attribute(1));
-    EXPECT_EQ("破甲:333", screen->attribute(3));
-    EXPECT_EQ("破击:-2", screen->attribute(12));
-    EXPECT_EQ("格挡:5", screen->attribute(11));
+    EXPECT_EQ("命中:333", screen->attribute(3));
+    EXPECT_EQ("生命值:-2", screen->attribute(12));
+    EXPECT_EQ("攻击力:5", screen->attribute(11));
     EXPECT_EQ("吸血:12%", screen->attribute(13));  // 1250 / 100
     EXPECT_EQ("反伤:3%", screen->attribute(14));
     EXPECT_EQ("初始怒气:80", screen->attribute(16));
@@ -474,7 +474,7 @@ TEST_F(GerDetailTest, ShortReplyIsDroppedWholeAndFreesTheScreen)
     EXPECT_EQ(removals + 1, dialogs.removals);
     EXPECT_EQ(0, screen->getCurrentTab());
     EXPECT_EQ(0u, general->getOnlineAttribute()->count());
-    EXPECT_EQ("破甲:0", screen->attribute(3));
+    EXPECT_EQ("命中:0", screen->attribute(3));
     EXPECT_EQ(0, registrations(screen, 10417));
 }
 
@@ -492,7 +492,7 @@ TEST_F(GerDetailTest, GeneralGoneWhileWaitingAndScreenClosedWhileWaiting)
     ZR_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
     DeliverReply(screen, callfuncND_selector(ZR_LayerGerDetail::onServerMsgRecv), 10417,
                  std::string("00 00 00 00 00 00 00 1F ") + kDetailValues);
-    EXPECT_EQ("破甲:333", screen->attribute(3));
+    EXPECT_EQ("命中:333", screen->attribute(3));
     EXPECT_EQ(2, screen->getCurrentTab());
     screen->release();
 
@@ -506,6 +506,7 @@ TEST_F(GerDetailTest, GeneralGoneWhileWaitingAndScreenClosedWhileWaiting)
     EXPECT_EQ(nullptr, other->getParent());
     CCObject* raw = other;
     other->release();
+    PumpFrames(1);  // the autorelease pool lets go of it
     EXPECT_EQ(0, registrations(raw, 10417));
 }
 
