@@ -19,6 +19,7 @@
 #include "Game/General/ZR_NodeShowPic.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ZR_LayerItemDetail.h"
+#include "Game/Login/ZR_LayerSettingMain.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
@@ -354,6 +355,31 @@ TEST_F(HandbookScreenTest, SettingsEntryOpensTheHandbookOnlyInsideASettingsWindo
     scene->addChild(loose);
     loose->onShowPicClick(nullptr);
     EXPECT_EQ(1u, scene->getChildrenCount());
+    scene->removeAllChildrenWithCleanup(true);
+
+    // The settings list of the role: music (6) and the handbook (10).
+    DeliverReply(ZR_RoleData::getInstance(), callfuncND_selector(ZR_RoleData::onServerMsgRecv), 10125,
+                 "00 02 06 0A");
+    ZR_LayerSettingMain* settings = ZR_LayerSettingMain::create();
+    ASSERT_NE(nullptr, settings);
+    scene->addChild(settings);
+    PumpFrames(1);
+    ZR_NodeShowPic* entry = nullptr;
+    CCScrollView* list = settings->getScrollView();
+    for (int i = 0; i < settings->getRowCount(); ++i)
+        if (ZR_NodeShowPic* row = dynamic_cast<ZR_NodeShowPic*>(list->getContainer()->getChildByTag(i))) entry = row;
+    ASSERT_NE(nullptr, entry);
+    settings->retain();
+    entry->onShowPicClick(nullptr);
+    ZR_LayerShowPic* handbook = nullptr;
+    CCArray* children = scene->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (ZR_LayerShowPic* h = dynamic_cast<ZR_LayerShowPic*>(children->objectAtIndex(i))) handbook = h;
+    ASSERT_NE(nullptr, handbook);
+    EXPECT_EQ(nullptr, settings->getParent());
+    handbook->onCloseClicked(nullptr);
+    EXPECT_EQ(scene, settings->getParent());
+    settings->release();
 }
 
 }  // namespace
