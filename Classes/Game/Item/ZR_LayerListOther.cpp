@@ -39,22 +39,6 @@ unsigned int otherCount()
     return list ? list->count() : 0;
 }
 
-// One reward entry of a 12012 reply; null for a kind without a known meaning.
-RewardTempleteValue* rewardOf(unsigned char kind, unsigned int value)
-{
-    switch (kind)
-    {
-    case 1: return RewardTempleteValue::create(kRewardTypeItem, kItemCoin, value);
-    case 2: return RewardTempleteValue::create(kRewardTypeItem, kItemGold, value);
-    case 3: return RewardTempleteValue::create(kRewardTypeItem, kItemReputation, value);
-    case 4: return RewardTempleteValue::create(kRewardTypeItem, kItemRoleExp, value);
-    case 5: return RewardTempleteValue::create(kRewardTypeItem, kItemGerExp, value);
-    case 6: return RewardTempleteValue::create(kRewardTypeItem, (unsigned short)(value >> 16), value & 0xFFFF);
-    case 7: return RewardTempleteValue::create(kRewardTypeGeneral, (unsigned short)(value >> 16), value & 0xFFFF);
-    default: return nullptr;
-    }
-}
-
 }  // namespace
 
 ZR_LayerListOther::ZR_LayerListOther()
@@ -261,7 +245,7 @@ bool ZR_LayerListOther::readMultiBoxRewards(SerBuffer* buffer, CCArray* entries,
         unsigned int value = 0;
         if (!buffer->ReadUINT8(&kind) || !buffer->ReadUINT32(&value))
             return false;
-        RewardTempleteValue* entry = rewardOf(kind, value);
+        RewardTempleteValue* entry = ZR_ShopManager::boxReward(kind, value);
         if (!entry)
         {
             // The width of what follows is unknown: keep the entries read so far.

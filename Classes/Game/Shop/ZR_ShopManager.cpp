@@ -1,6 +1,9 @@
 #include "ZR_ShopManager.h"
 
+#include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTempleteValue.h"
+#include "SocketResponse.h"
+#include "platform/CCCommon.h"
 #include "Game/Window/ZR_Message.h"
 #include "SerBuffer.h"
 #include "cocoa/CCArray.h"
@@ -11,7 +14,7 @@ USING_NS_CC_EXT;
 
 namespace {
 
-const unsigned short kReplies[] = {10702, 12008};
+const unsigned short kReplies[] = {10702, 12008, 12002};
 
 }  // namespace
 
@@ -120,7 +123,70 @@ RewardTempleteValue* ZR_ShopManager::showRewardFromArray()
     return reward;
 }
 
-void ZR_ShopManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+RewardTempleteValue* ZR_ShopManager::boxReward(unsigned char kind, unsigned int value)
 {
-    // The replies are not decoded yet.
+    switch (kind)
+    {
+    case 1: return RewardTempleteValue::create(kRewardTypeItem, kItemCoin, value);
+    case 2: return RewardTempleteValue::create(kRewardTypeItem, kItemGold, value);
+    case 3: return RewardTempleteValue::create(kRewardTypeItem, kItemReputation, value);
+    case 4: return RewardTempleteValue::create(kRewardTypeItem, kItemRoleExp, value);
+    case 5: return RewardTempleteValue::create(kRewardTypeItem, kItemGerExp, value);
+    case 6: return RewardTempleteValue::create(kRewardTypeItem, (unsigned short)(value >> 16), value & 0xFFFF);
+    case 7: return RewardTempleteValue::create(kRewardTypeGeneral, (unsigned short)(value >> 16), value & 0xFFFF);
+    default: return nullptr;
+    }
+}
+
+void ZR_ShopManager::sc_box_item(SerBuffer* buffer)
+{
+    ZR_Message::removeALLMessage();
+    unsigned char result = 0;
+    if (!buffer->ReadUINT8(&result))
+        return;
+    if (result != 1)
+    {
+        ZR_Message::sharedZR_Message()->showMessage(result == 2 ? "开启失败,道具不足." : "开启失败.!");
+        return;
+    }
+    unsigned short count = 0;
+    if (!buffer->ReadUINT16(&count))
+        return;
+    // Entries are queued only once the whole reply was read.
+    cocos2d::CCArray* entries = cocos2d::CCArray::create();
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        unsigned char kind = 0;
+        unsigned int value = 0;
+        if (!buffer->ReadUINT8(&kind) || !buffer->ReadUINT32(&value))
+            return;
+        RewardTempleteValue* entry = boxReward(kind, value);
+        if (!entry)
+        {
+            cocos2d::CCLog("zr_log_ ZR_ShopManager: box reward of unknown kind %d", (int)kind);
+            return;
+        }
+        entries->addObject(entry);
+    }
+    unsigned short box = 0;
+    if (!buffer->ReadUINT16(&box))
+        return;
+    m_pRewardQueue->addObjectsFromArray(entries);
+    ItemManager::getInstance()->removeItemByTypeID(box, 1);
+}
+
+void ZR_ShopManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
+{
+    SocketResponse* response = static_cast<SocketResponse*>(data);
+    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
+    if (!buffer)
+        return;
+    unsigned short id = 0;
+    buffer->Reset();
+    buffer->SkipUINT16();
+    buffer->SkipUINT8();
+    if (!buffer->ReadUINT16(&id))
+        return;
+    if (id == 12002)
+        sc_box_item(buffer);
 }

@@ -4,6 +4,7 @@
 #include "cocoa/CCObject.h"
 
 class RewardTempleteValue;
+class SerBuffer;
 namespace cocos2d { class CCNode; class CCArray; }
 
 // The shops: purchase counts and the gift-box shop.
@@ -27,6 +28,10 @@ public:
     void cs_box_item_multi(unsigned short box, unsigned short count);
     // Removes and returns the first queued reward (autoreleased), or null.
     RewardTempleteValue* showRewardFromArray();
+    // One box reward entry (kind, value) as a record (autoreleased); null for an unknown kind.
+    static RewardTempleteValue* boxReward(unsigned char kind, unsigned int value);
+    // Reply 12002, read after the id: queues the rewards and takes the box from the bag.
+    void sc_box_item(SerBuffer* buffer);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:

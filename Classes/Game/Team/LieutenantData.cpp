@@ -85,5 +85,5 @@ int LieutenantData::getFighterChange()
 {
     if (!m_pGer)
         return 0;
-    return ZR_TeamData::getInstance()->getFightPowerToAddByFightPower(0u);
+    return ZR_TeamData::getInstance()->getFightPowerToAddByFightPower((unsigned int)m_pGer->getGerFightPower());
 }

@@ -176,10 +176,10 @@ bool ZR_TeamCompareDetail::decode(SerBuffer* b, unsigned short selectType, ZR_Te
         ger->setGerTypeID(type);
         ger->setGerQuallity(quality);
         ger->setGerLevel(gerLevel);
-        
-        
-        
-        
+        ger->setGerAttack(attack);
+        ger->setGerHpMax(hp);
+        ger->setGerFightPower(fight);
+        ger->setGerExp(exp);
         d.members[i].ger = ger;
     }
 

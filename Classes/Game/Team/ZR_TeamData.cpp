@@ -6,6 +6,7 @@
 
 #include "Game/General/GerData.h"
 #include "Game/General/GerTemplete.h"
+#include "Game/General/ZR_DestinyData.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
@@ -571,7 +572,7 @@ bool ZR_TeamData::sc_ger_standup(SerBuffer* b)
         if (m_pendingPower[pos - 1] != 0 && m_bPendingPower)
         {
             if (member.ger)
-                {}
+                member.ger->setGerFightPower(m_pendingPower[pos - 1]);
             m_bPendingPower = false;
         }
         resortRoster();
@@ -621,7 +622,7 @@ bool ZR_TeamData::sc_ger_refresh_power(SerBuffer* b)
         unsigned char pos = entries[i].first;
         if (!validPlace(pos) || !m_members[pos - 1].ger)
             continue;
-        
+        m_members[pos - 1].ger->setGerFightPower(entries[i].second);
         m_pendingPower[pos - 1] = entries[i].second;
     }
     m_bPendingPower = true;
@@ -650,7 +651,15 @@ bool ZR_TeamData::sc_ger_view_other_dtl(SerBuffer*)
 
 void ZR_TeamData::restoreGerValues(GerData* ger)
 {
-    (void)ger;
+    if (!ger)
+        return;
+    GerTemplete* templete = ZR_GerManager::getInstance()->getGerTempleteByID(ger->getGerTypeID());
+    if (!templete)
+        return;
+    ger->setGerAttack((unsigned int)ZR_GerManager::calGerAttack((int)templete->getGerAttack(), ger->getGerLevel(),
+                                                                ger->getGerQuallity()));
+    ger->setGerHpMax((unsigned int)ZR_GerManager::calGerHP((int)templete->getGerHpMax(), ger->getGerLevel(),
+                                                           ger->getGerQuallity()));
 }
 
 bool ZR_TeamData::gerUpByGerID(unsigned char pos, unsigned long long gerId)
@@ -728,7 +737,7 @@ bool ZR_TeamData::canEquipTreasure(unsigned char index, unsigned char slot, unsi
     if (index >= kPlaces)
         return false;
     ItemManager* items = ItemManager::getInstance();
-    ItemData* treasure = items->getItemDataByUID(itemUid);
+    ItemData* treasure = items->getTreasureByUID(itemUid);
     if (!treasure)
         return false;
     ItemTemplete* templete = items->getItemTempleteByID(treasure->getItemID());
@@ -799,7 +808,7 @@ unsigned long long ZR_TeamData::getFightPower()
     for (int i = 0; i < kPlaces; ++i)
     {
         if (m_members[i].ger)
-            sum += 0;
+            sum += m_members[i].ger->getGerFightPower();
     }
     return sum;
 }
@@ -923,7 +932,38 @@ bool ZR_TeamData::IsFindInItem(int itemId, LieutenantData* aid, bool anyMode)
 bool ZR_TeamData::groupPasses(ZR_DestinyData* destiny, int where, TeamDataStruct* member, LieutenantData* aid,
                               bool ignoreActive)
 {
-    (void)destiny; (void)where; (void)member; (void)aid; (void)ignoreActive;
+    const int needs[4] = {destiny->getDestinyNeed1(), destiny->getDestinyNeed2(), destiny->getDestinyNeed3(),
+                          destiny->getDestinyNeed4()};
+    const int lists[4] = {destiny->getdestinyNeedlist1(), destiny->getdestinyNeedlist2(),
+                          destiny->getdestinyNeedlist3(), destiny->getdestinyNeedlist4()};
+    const bool general = where < 2;
+    auto found = [&](int id, bool anyMode) {
+        switch (where)
+        {
+        case 0: return IsFindInTeam(id, anyMode);
+        case 1: return IsFindInLiTeam(id, ignoreActive, anyMode);
+        case 2: return IsFindInItem(id, member, anyMode);
+        default: return IsFindInItem(id, aid, anyMode);
+        }
+    };
+    bool allOf = false;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (general ? hasGerTemplete(needs[i]) : hasItemTemplete(needs[i]))
+            allOf = true;
+        if (!found(needs[i], false))
+        {
+            allOf = false;
+            break;
+        }
+    }
+    if (allOf)
+        return true;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (found(lists[i], true))
+            return true;
+    }
     return false;
 }
 
@@ -931,7 +971,7 @@ int ZR_TeamData::IsUnLockDestiny(ZR_DestinyData* destiny, TeamDataStruct* member
 {
     if (!destiny || !member)
         return 0;
-    if (false)
+    if (destiny->getDestinyType() == 1)
     {
         if (groupPasses(destiny, 0, member, nullptr, false))
             return 1;
@@ -946,7 +986,7 @@ int ZR_TeamData::IsUnLockDestiny(ZR_DestinyData* destiny, LieutenantData* aid)
 {
     if (!destiny || !aid)
         return 0;
-    if (false)
+    if (destiny->getDestinyType() == 1)
     {
         if (groupPasses(destiny, 1, nullptr, aid, true))
             return 2;

@@ -2,12 +2,12 @@
 #define __ZR_TEAMDATA_H__
 
 #include "cocoa/CCObject.h"
+#include "LieutenantData.h"
 
 namespace cocos2d { class CCArray; class CCNode; }
 class GerData;
 class ItemData;
 class LiBoxTemlete;
-class LieutenantData;
 class SerBuffer;
 class ZR_DestinyData;
 
