@@ -12,6 +12,7 @@
 #include "ShippedResources.h"
 #include "SocketClient.h"
 #include "SocketConnection.h"
+#include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "SocketTestSupport.h"
 #include "ZR_DescriptionCommonTable.h"
