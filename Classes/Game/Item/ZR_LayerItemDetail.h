@@ -6,6 +6,7 @@
 #include "Game/Window/ZR_LayerWindow.h"
 
 class ItemData;
+class ItemTemplete;
 namespace cocos2d { class CCLabelFX; class CCSprite; class CCLabelTTF; class CCProgressTimer; }
 
 // The pop-up that describes one item: card, name, stars, quality bar, level or
@@ -40,6 +41,12 @@ public:
 protected:
     ZR_LayerItemDetail();
     virtual ~ZR_LayerItemDetail();
+    // The owned item, looked up by its unique id each time; null for a template.
+    ItemData* currentItem();
+    // The experience line; the tick's form carries the caption and closes at rank 9.
+    void showExp(ItemData* item, ItemTemplete* templete, bool fromTick);
+    void fillAttributes(ItemData* item, ItemTemplete* templete);
+    void fillDescription(ItemTemplete* templete);
 
     unsigned int m_ItemID;
     unsigned long long m_ItemUID;

@@ -57,7 +57,7 @@ ZR_NodeItem::~ZR_NodeItem()
 }
 
 
-static ZR_NodeItem* finish(ZR_NodeItem* icon, bool ok)
+ZR_NodeItem* ZR_NodeItem::finish(ZR_NodeItem* icon, bool ok)
 {
     if (ok)
     {

@@ -7,6 +7,7 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "support/CCPointExtension.h"
 
+#include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "Game/Item/ItemData.h"
