@@ -206,6 +206,12 @@ inline std::vector<std::string> framesOf(zrtest::LoopbackGameServer& server, uns
     return out;
 }
 
+// Waits until the server has `count` frames of `id`.
+inline bool waitForFramesOf(zrtest::LoopbackGameServer& server, unsigned short id, size_t count)
+{
+    return zrtest::WaitUntil([&] { return framesOf(server, id).size() >= count; });
+}
+
 template <class Pred>
 bool pumpUntil(Pred pred)
 {
@@ -223,7 +229,10 @@ protected:
         using namespace cocos2d;
         stage.reset(new zr_test::ScopedStage(zr_test::portraitStage()));
         ::SocketConnection::setStartDelay(0);
-        ASSERT_TRUE(zrtest::ConnectClient(server));
+        peer.reset(new zrtest::LoopbackGameServer());
+        cocos2d::extension::SocketClient::getInstance();
+        zrtest::PumpFrames(1);
+        ASSERT_TRUE(zrtest::ConnectClient(*peer));
         zrtest::UseShippedResources();
         ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
         ZR_Message::setSink(&dialogs);
@@ -243,6 +252,7 @@ protected:
     void TearDown() override
     {
         using namespace cocos2d;
+        peer.reset();
         CCDirector* director = CCDirector::sharedDirector();
         director->replaceScene(CCScene::create());
         director->mainLoop(0.0f);
@@ -295,7 +305,7 @@ protected:
     }
 
     std::unique_ptr<zr_test::ScopedStage> stage;
-    zrtest::LoopbackGameServer server;
+    std::unique_ptr<zrtest::LoopbackGameServer> peer;
     cocos2d::CCScene* scene = nullptr;
     Dialogs dialogs;
 };

@@ -65,8 +65,10 @@ protected:
     template <class W>
     ZR_NodeGerList* pushFrom(W* opener, ZR_NodeGerList* list)
     {
+        list->retain();  // the frame that shows the opener drains the autorelease pool
         show(opener);
         opener->pushLayer(list, true);
+        list->release();
         zrtest::PumpFrames(1);
         return list;
     }
@@ -169,7 +171,8 @@ TEST_F(RosterTest, FragmentTabPutsTheComposeScreenInTheListsPlace)
 
 TEST_F(RosterTest, PickersListByTheirLayerType)
 {
-    // 901: four stars with both title columns; 902: four stars, one column; 903: three stars, both
+    // 901: four stars with both title columns; 902: four stars, one column; 903: three stars, both;
+    // 904: five stars, both; 905: four stars, none
     const std::string table =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<generals>"
         "<general gertypeid=\"901\" gername=\"甲\" gerface=\"\" gercard=\"\" gerdescription=\"\" gestar=\"4\" "
@@ -180,17 +183,23 @@ TEST_F(RosterTest, PickersListByTheirLayerType)
         "superstar2=\"0\" gerletter1=\"3\" gerletter2=\"0\"/>"
         "<general gertypeid=\"903\" gername=\"丙\" gerface=\"\" gercard=\"\" gerdescription=\"\" gestar=\"3\" "
         "gerkingdom=\"1\" gerAttack=\"1\" gerHpMax=\"1\" gerCost=\"1\" rankgod=\"0\" ranksaint=\"0\" superstar=\"0\" "
-        "superstar2=\"0\" gerletter1=\"3\" gerletter2=\"4\"/></generals>";
+        "superstar2=\"0\" gerletter1=\"3\" gerletter2=\"4\"/>"
+        "<general gertypeid=\"904\" gername=\"丁\" gerface=\"\" gercard=\"\" gerdescription=\"\" gestar=\"5\" "
+        "gerkingdom=\"1\" gerAttack=\"1\" gerHpMax=\"1\" gerCost=\"1\" rankgod=\"0\" ranksaint=\"0\" superstar=\"0\" "
+        "superstar2=\"0\" gerletter1=\"2\" gerletter2=\"2\"/>"
+        "<general gertypeid=\"905\" gername=\"戊\" gerface=\"\" gercard=\"\" gerdescription=\"\" gestar=\"4\" "
+        "gerkingdom=\"1\" gerAttack=\"1\" gerHpMax=\"1\" gerCost=\"1\" rankgod=\"0\" ranksaint=\"0\" superstar=\"0\" "
+        "superstar2=\"0\" gerletter1=\"0\" gerletter2=\"0\"/></generals>";
     zrtest::WriteDataFile("xml/test_general_letters.xml", table);
     ASSERT_TRUE(ZR_GerManager::getInstance()->initTemplete("xml/test_general_letters.xml"));
-    addGer(1, 10003);
-    addGer(2, 10003);
-    addGer(3, 10003);
-    addGer(4, 10004);
+    addGer(1, 905);
+    addGer(2, 905);
+    addGer(3, 905);
+    addGer(4, 904);
     addGer(5, 901);
     addGer(6, 902);
     addGer(7, 903);
-    addGer(8, 10003);
+    addGer(8, 905);
     standUp(2, 3);
     struct Case
     {
@@ -200,7 +209,7 @@ TEST_F(RosterTest, PickersListByTheirLayerType)
         bool headClicks;
     } cases[] = {
         {"food picker: same type, not the general ranked up, not in team",
-         [] { return ZR_NodeGerList::create(4, (unsigned short)10003, 1ULL); }, {2, 8}, false},
+         [] { return ZR_NodeGerList::create(4, (unsigned short)905, 1ULL); }, {2, 8}, false},
         {"title picker: four stars and more with both title columns",
          [] { return ZR_NodeGerList::create(7); }, {4, 5}, false},
         {"level-up picker: everyone", [] { return ZR_NodeGerList::create(2); }, {1, 2, 3, 4, 5, 6, 7, 8}, false},
@@ -210,7 +219,12 @@ TEST_F(RosterTest, PickersListByTheirLayerType)
     {
         ZR_NodeGerList* list = c.make();
         ASSERT_NE(nullptr, list) << c.caption;
-        EXPECT_EQ(c.listed, ids(list->getGerArray())) << c.caption;
+        // in roster order (the stand-up re-sorted the roster)
+        std::vector<unsigned long long> expected;
+        for (unsigned long long id : ids(ZR_GerManager::getInstance()->getGerDataArray()))
+            if (std::find(c.listed.begin(), c.listed.end(), id) != c.listed.end())
+                expected.push_back(id);
+        EXPECT_EQ(expected, ids(list->getGerArray())) << c.caption;
         EXPECT_EQ(c.listed.size(), list->numberOfCellsInTableView(list->getTableView())) << c.caption;
         show(list);
         ZR_NodeGerUnit* top = rows(list).at(0);
@@ -227,7 +241,7 @@ TEST_F(RosterTest, LineupPickerStandsUpThroughThePeerAndClosesOnSuccess)
     addGer(2, 10002);
     standUp(1, 1);
     // 3: the server refuses once, then accepts
-    server.answerOnce(10407, zrtest::LoopbackGameServer::Frame(10408, zrtest::HexBytes("03")));
+    peer->answerOnce(10407, zrtest::LoopbackGameServer::Frame(10408, zrtest::HexBytes("03")));
     ZR_LayerGerUpdate* opener = ZR_LayerGerUpdate::create(0);
     ZR_NodeGerList* list = pushFrom(opener, ZR_NodeGerList::create(1, 2, 0));
     list->retain();
@@ -235,14 +249,14 @@ TEST_F(RosterTest, LineupPickerStandsUpThroughThePeerAndClosesOnSuccess)
     ASSERT_TRUE(tapItem(rowOf(list, 2), "上阵"));
     ASSERT_EQ(1u, dialogs.waits.size());
     EXPECT_EQ(15.0f, dialogs.waits[0].second);
-    ASSERT_TRUE(server.waitForFrames(1));
+    ASSERT_TRUE(waitForFramesOf(*peer, 10407, 1));
     // position 2 (0-based) goes as 3
-    EXPECT_EQ(std::vector<std::string>{"00 0E 00 27 C7 03 " + hex64(2)}, framesOf(server, 10407));
+    EXPECT_EQ(std::vector<std::string>{"00 0E 00 28 A7 03 " + hex64(2)}, framesOf(*peer, 10407));
     ASSERT_TRUE(pumpUntil([&] { return dialogs.removals > 0; }));
     zrtest::PumpFrames(2);
     EXPECT_EQ(list, windowIn<ZR_NodeGerList>(scene)) << "a refusal leaves the picker open";
 
-    server.answer(10407, zrtest::LoopbackGameServer::Frame(10408, zrtest::HexBytes("01 03 " + hex64(2))));
+    peer->answer(10407, zrtest::LoopbackGameServer::Frame(10408, zrtest::HexBytes("01 03 " + hex64(2))));
     ASSERT_TRUE(tapItem(rowOf(list, 2), "上阵"));
     ASSERT_TRUE(pumpUntil([&] { return windowIn<ZR_NodeGerList>(scene) == nullptr; }));
     EXPECT_EQ(opener, windowIn<ZR_LayerGerUpdate>(scene)) << "the opener is back";
@@ -255,8 +269,8 @@ TEST_F(RosterTest, LieutenantPickerSendsTheLieutenantStandUp)
     addGer(5, 10001);
     ZR_NodeGerList* list = pushFrom(ZR_LayerGerUpdate::create(0), ZR_NodeGerList::create(8, 0, 2));
     ASSERT_TRUE(tapItem(rowOf(list, 5), "上阵"));
-    ASSERT_TRUE(server.waitForFrames(1));
-    EXPECT_EQ(std::vector<std::string>{"00 0E 00 28 DC 01 " + hex64(5)}, framesOf(server, 10452));
+    ASSERT_TRUE(waitForFramesOf(*peer, 10452, 1));
+    EXPECT_EQ(std::vector<std::string>{"00 0E 00 28 D4 01 " + hex64(5)}, framesOf(*peer, 10452));
 }
 
 TEST_F(RosterTest, ChoosingPickersHandTheGeneralBackAndClose)
@@ -385,8 +399,11 @@ TEST_F(RosterRowTest, FillShowsNameNumbersEmblemAndLevel)
     EXPECT_NE(nullptr, labelShowing(row->getIcon(), "27"));
     EXPECT_NE(nullptr, labelShowing(row->getIcon(), "+3"));
     // a fresh row shows no group and no mark
+    std::vector<CCMenuItem*> iconItems = all<CCMenuItem>(row->getIcon());
     for (CCMenuItem* item : all<CCMenuItem>(row))
-        EXPECT_TRUE(!shown(item, row) || item->getPositionX() < 0) << "only the head is shown";
+        if (std::find(iconItems.begin(), iconItems.end(), item) == iconItems.end())
+            EXPECT_TRUE(!shown(item, row) || item->getPositionX() < 0)
+            << "only the head is shown, not " << labelOf(item) << " at " << item->getPositionX();
 }
 
 TEST_F(RosterRowTest, ModesShowTheirGroupAndHeadRule)

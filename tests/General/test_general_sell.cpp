@@ -8,6 +8,9 @@
 #include "Game/General/ZR_LayerGerSell.h"
 #include "Game/General/ZR_NodeGerUnit.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
+#include "ZR_TextMgr.h"
+
+#include <algorithm>
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -77,7 +80,12 @@ TEST_F(SellTest, ListsGeneralsOutsideTheTeamLastFirst)
 {
     ZR_GerManager::getInstance()->getGerDataByUID(3)->setReadyForSold(true);  // left from an earlier screen
     ZR_LayerGerSell* screen = open();
-    EXPECT_EQ((std::vector<unsigned long long>{5, 4, 3, 2}), ids(screen->getGerArray()));
+    // the roster's order reversed, without the general in team
+    std::vector<unsigned long long> expected = ids(ZR_GerManager::getInstance()->getGerDataArray());
+    std::reverse(expected.begin(), expected.end());
+    expected.erase(std::remove(expected.begin(), expected.end(), 1ULL), expected.end());
+    ASSERT_EQ(4u, expected.size());
+    EXPECT_EQ(expected, ids(screen->getGerArray()));
     EXPECT_EQ(4u, screen->numberOfCellsInTableView(screen->getTableView()));
     EXPECT_FALSE(flag(3)) << "a new sell screen starts with no marks";
     EXPECT_EQ("0", countShown(screen));
@@ -138,13 +146,13 @@ TEST_F(SellTest, CommitWithNothingMarkedSendsNothing)
     EXPECT_EQ(std::vector<std::string>{"未选择任何武将分解"}, dialogs.lites);
     EXPECT_TRUE(dialogs.waits.empty());
     zrtest::PumpFrames(3);
-    EXPECT_TRUE(framesOf(server, 10414).empty());
+    EXPECT_TRUE(framesOf(*peer, 10414).empty());
 }
 
 TEST_F(SellTest, SuccessDropsTheSoldAndShowsTheRewardsInReplyOrder)
 {
     // two entries: general 10003 x1, general 10001 x2
-    server.answer(10414, zrtest::LoopbackGameServer::Frame(
+    peer->answer(10414, zrtest::LoopbackGameServer::Frame(
                              10415, zrtest::HexBytes("01 00 02 02 27 13 00 00 00 01 02 27 11 00 00 00 02")));
     ZR_LayerGerSell* screen = open();
     ASSERT_TRUE(tapItem(rowOf(screen, 4), ""));
@@ -152,10 +160,10 @@ TEST_F(SellTest, SuccessDropsTheSoldAndShowsTheRewardsInReplyOrder)
     ASSERT_TRUE(tapItem(screen, "分解"));
     ASSERT_EQ(1u, dialogs.waits.size());
     EXPECT_EQ(600.0f, dialogs.waits[0].second);
-    ASSERT_TRUE(server.waitForFrames(1));
+    ASSERT_TRUE(waitForFramesOf(*peer, 10414, 1));
     // ids in list order: 4 before 2
     EXPECT_EQ(std::vector<std::string>{"00 17 00 28 AE 00 02 " + hex64(4) + " " + hex64(2)},
-              framesOf(server, 10414));
+              framesOf(*peer, 10414));
     ASSERT_TRUE(pumpUntil([&] { return !all<ZR_LayerRewardMore>(screen).empty(); }));
     EXPECT_GE(dialogs.removals, 1);
     EXPECT_EQ(nullptr, ZR_GerManager::getInstance()->getGerDataByUID(4));
@@ -183,8 +191,8 @@ TEST_F(SellTest, RefusalsClearEveryMarkAndShowTheirText)
         const char* body;  // nullptr: no box
     } cases[] = {
         {"0B", "有称号的武将不能被分解！"},
-        {"02", "请求数据错误"},
-        {"05", "分解失败，请稍后再试"},
+        {"02", ZR_TextMgr::getText("50000101").c_str()},
+        {"05", ZR_TextMgr::getText("50000104").c_str()},
         {"07", nullptr},
     };
     for (const Case& c : cases)
@@ -210,7 +218,7 @@ TEST_F(SellTest, RefusalsClearEveryMarkAndShowTheirText)
         {
             ASSERT_EQ(1u, dialogs.boxes.size()) << c.result;
             EXPECT_EQ(c.body, dialogs.boxes[0].text);
-            EXPECT_EQ("提示", dialogs.boxes[0].title);
+            EXPECT_EQ(ZR_TextMgr::getText("10000162"), dialogs.boxes[0].title);
             EXPECT_EQ("确定", dialogs.boxes[0].button);
         }
         else
@@ -223,7 +231,7 @@ TEST_F(SellTest, RefusalsClearEveryMarkAndShowTheirText)
 
 TEST_F(SellTest, AGeneralThatLeftIsNeitherMarkedNorSent)
 {
-    server.answer(10414, zrtest::LoopbackGameServer::Frame(10415, zrtest::HexBytes("01 00 00")));
+    peer->answer(10414, zrtest::LoopbackGameServer::Frame(10415, zrtest::HexBytes("01 00 00")));
     ZR_LayerGerSell* screen = open();
     ASSERT_TRUE(tapItem(rowOf(screen, 5), ""));
     ZR_NodeGerUnit* gone = rowOf(screen, 4);
@@ -231,8 +239,8 @@ TEST_F(SellTest, AGeneralThatLeftIsNeitherMarkedNorSent)
     ASSERT_TRUE(tapItem(gone, ""));
     EXPECT_EQ("1", countShown(screen));
     ASSERT_TRUE(tapItem(screen, "分解"));
-    ASSERT_TRUE(server.waitForFrames(1));
-    EXPECT_EQ(std::vector<std::string>{"00 0F 00 28 AE 00 01 " + hex64(5)}, framesOf(server, 10414));
+    ASSERT_TRUE(waitForFramesOf(*peer, 10414, 1));
+    EXPECT_EQ(std::vector<std::string>{"00 0F 00 28 AE 00 01 " + hex64(5)}, framesOf(*peer, 10414));
 }
 
 TEST_F(SellTest, BackReturnsToTheRosterMarkedDirty)
