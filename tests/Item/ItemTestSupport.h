@@ -16,6 +16,7 @@
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Team/LieutenantData.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"

@@ -13,6 +13,7 @@
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_TaskManager.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "Game/Team/LieutenantData.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Team/LieutenantData.h"
 #include "Game/Window/ZR_Message.h"
