@@ -18,7 +18,7 @@
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-using namespace gertest;
+using namespace gerscreens;
 
 namespace {
 
