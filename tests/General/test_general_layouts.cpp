@@ -1,91 +1,125 @@
-// The roster and sell screens as the player sees them on the phone stage:
-// rows inside the list area, the list area between the hub's header and its
-// command bar, every shown button on the screen. ZR_KEEP_RENDERS=1 writes their
-// pictures to general-renders-out/ beside the test program.
-
-#include "GeneralScreensTestSupport.h"
+// The general detail screen and the handbook on each portrait stage: every
+// piece they show stays on the screen.
 
 #include "../Window/PortraitTestSupport.h"
-#include "Game/General/ZR_LayerGerSell.h"
-#include "Game/General/ZR_NodeGerList.h"
-#include "Game/General/ZR_NodeGerUnit.h"
+#include "GeneralScreenFixtures.h"
+#include "NodesStage.h"
+#include "ShippedResources.h"
+#include "SocketClient.h"
+#include "ZR_DescriptionCommonTable.h"
 
-#include <cstdlib>
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "Game/General/ZR_DataShowPic.h"
+#include "Game/General/ZR_GerManager.h"
+#include "Game/General/ZR_LayerGerDetail.h"
+#include "Game/General/ZR_LayerShowPic.h"
+#include "Game/Role/ZR_RoleData.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCFileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-using namespace gerscreens;
-namespace ic = zr_image_compare;
 
 namespace {
 
-class GeneralLayoutTest : public GeneralScreensTest
+struct StageCase {
+    const char* name;
+    zr_test::Stage stage;
+};
+
+const StageCase kStages[] = {
+    {"phone_320x480", zr_test::portraitStage(480)},
+    {"phone_320x568", zr_test::portraitStage(568)},
+    {"tablet_384x512", zr_test::tabletStage()},
+};
+
+void walk(CCNode* node, const std::function<void(CCNode*)>& visit)
 {
+    if (!node || !node->isVisible())
+        return;
+    visit(node);
+    if (dynamic_cast<CCScrollView*>(node))
+        return;  // what scrolls is clipped to the view
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        walk(static_cast<CCNode*>(children->objectAtIndex(i)), visit);
+}
+
+class GeneralLayoutTest : public ::testing::TestWithParam<StageCase> {
 protected:
     void SetUp() override
     {
-        GeneralScreensTest::SetUp();
-        const unsigned short types[] = {10001, 10003, 10010, 10005, 10012, 10008};
-        const unsigned short qualities[] = {12, 0, 3, 21, 0, 7};
-        for (int i = 0; i < 6; ++i)
-            addGer(200 + i, types[i], qualities[i], (unsigned short)(10 + 7 * i));
-        standUp(1, 200);
+        stage.reset(new zr_test::ScopedStage(GetParam().stage));
+        zrtest::UseShippedResources();
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
+        ZR_RoleData::getInstance()->setLevel(30);
+        ZR_GerManager::destroyInstance();
+        ZR_DataShowPic::destroyInstance();
+        scene = zr_test::presentEmptyScene();
+        scene->retain();
     }
-    void keep(CCNode* node, const std::string& name)
+    void TearDown() override
     {
-        const char* keepRenders = getenv("ZR_KEEP_RENDERS");
-        if (keepRenders && *keepRenders == '1')
-            ic::savePng(zrtest::renderPicture(node), ic::outputFolder("general-renders-out") + "/" + name + ".png");
+        scene->removeAllChildrenWithCleanup(true);
+        scene->release();
+        ZR_DataShowPic::destroyInstance();
+        ZR_GerManager::destroyInstance();
+        SocketClient::destroyInstance();
+        stage.reset();
     }
-    void checkOnScreen(CCNode* screen, CCTableView* table)
+    void expectOnScreen(CCNode* root)
     {
-        ASSERT_NE(nullptr, table);
         CCSize win = CCDirector::sharedDirector()->getWinSize();
-        // the scroll view's content is the rows; its view is the list area
-        CCPoint origin = table->convertToWorldSpace(CCPointZero);
-        CCRect list(origin.x, origin.y, table->getViewSize().width, table->getViewSize().height);
-        // between the hub's header (64 points) and its command bar (58 points)
-        EXPECT_GE(list.getMinY(), 58.0f) << zrtest::describeBox(list);
-        EXPECT_LE(list.getMaxY(), win.height - 64.0f) << zrtest::describeBox(list);
-        EXPECT_GE(list.getMinX(), 0.0f);
-        EXPECT_LE(list.getMaxX(), win.width);
-        for (CCMenuItem* item : all<CCMenuItem>(screen))
-        {
-            if (!shown(item, screen))
-                continue;
-            bool inRow = false;
-            for (CCNode* n = item; n; n = n->getParent())
-                inRow = inRow || dynamic_cast<ZR_NodeGerUnit*>(n) != nullptr;
-            CCRect box = zrtest::worldBox(item);
-            if (inRow)
+        CCRect screen(0, 0, win.width, win.height);
+        int checked = 0;
+        walk(root, [&](CCNode* n) {
+            if (dynamic_cast<CCLabelTTF*>(n) || dynamic_cast<CCMenuItem*>(n) || dynamic_cast<CCScrollView*>(n))
             {
-                if (box.getMaxY() > list.getMinY() && box.getMinY() < list.getMaxY())  // rows on screen
-                    EXPECT_TRUE(zrtest::within(box, CCRect(list.origin.x, 0, list.size.width, win.height), 1.0f))
-                        << labelOf(item) << " " << zrtest::describeBox(box);
-                continue;
+                ++checked;
+                EXPECT_TRUE(zrtest::within(zrtest::worldBox(n), screen))
+                    << GetParam().name << ": " << zrtest::describeBox(zrtest::worldBox(n));
             }
-            EXPECT_TRUE(zrtest::within(box, CCRect(0, 0, win.width, win.height))) << labelOf(item);
-            EXPECT_GE(box.size.height, 24.0f) << labelOf(item);
-        }
+        });
+        EXPECT_GT(checked, 10);
     }
+
+    std::unique_ptr<zr_test::ScopedStage> stage;
+    CCScene* scene = nullptr;
 };
 
-TEST_F(GeneralLayoutTest, RosterFitsThePhoneScreen)
+TEST_P(GeneralLayoutTest, DetailScreenPagesStayOnTheScreen)
 {
-    ZR_NodeGerList* list = show(ZR_NodeGerList::create(0, 0, 1));
-    zrtest::PumpFrames(1);
-    checkOnScreen(list, list->getTableView());
-    EXPECT_EQ(ZR_NodeGerUnit::kModeRoster, all<ZR_NodeGerUnit>(list).at(0)->getUnitType());
-    keep(scene, "roster_320x480");
+    zrtest::LoadGeneralScreenTables();
+    ZR_LayerGerDetail* screen = ZR_LayerGerDetail::create(901);
+    ASSERT_NE(nullptr, screen);
+    scene->addChild(screen, 4);
+    for (int tab = 0; tab < 4; ++tab)
+    {
+        screen->changeByIndex(tab);
+        expectOnScreen(screen);
+    }
 }
 
-TEST_F(GeneralLayoutTest, SellScreenFitsThePhoneScreen)
+TEST_P(GeneralLayoutTest, HandbookStaysOnTheScreen)
 {
-    ZR_LayerGerSell* sell = show(ZR_LayerGerSell::create());
-    ASSERT_TRUE(tapItem(sell, "自动选择"));
-    zrtest::PumpFrames(1);
-    checkOnScreen(sell, sell->getTableView());
-    keep(scene, "sell_320x480");
+    ZR_LayerShowPic* handbook = ZR_LayerShowPic::create();
+    ASSERT_NE(nullptr, handbook);
+    scene->addChild(handbook);
+    expectOnScreen(handbook);
+    handbook->onEquipClicked(nullptr);
+    handbook->onResetWnd();
+    expectOnScreen(handbook);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, GeneralLayoutTest, ::testing::ValuesIn(kStages),
+                         [](const ::testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,8 +27,6 @@ namespace {
 
 const char* const kCellLayout = "ccbfiles/obj_item_unit.ccbi";
 const char* const kLayout = "ccbfiles/gui_main_itemlist2.ccbi";
-const int kTreasureRobbingSubLayer = 24;
-
 unsigned int treasureCount()
 {
     CCArray* list = ItemManager::getInstance()->getTreasureArray();
@@ -214,5 +212,5 @@ void ZR_LayerListTreasure::onPVPTreasureClicked(CCObject*)
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     ZR_SceneMain* hub = scene ? dynamic_cast<ZR_SceneMain*>(scene->getChildByTag(kZRSceneMainTag)) : nullptr;
     if (hub)
-        hub->enterLayer(kMainLayerPVP, kTreasureRobbingSubLayer, false);
+        hub->enterLayer(kMainLayerPVP, kSubLayerTreasureRob, false);
 }
