@@ -9,8 +9,11 @@
 
 #include "menu_nodes/CCMenuItemImage.h"
 
+#include "Game/General/GerData.h"
+
 #include "Game/Item/ZR_LayerBoxOpenChoose.h"
 #include "Game/Item/ZR_LayerListEquip.h"
+#include "Game/Item/ZR_LayerListEquipChange.h"
 #include "Game/Item/ZR_LayerListItemSale.h"
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Item/ZR_LayerListTreasure.h"
@@ -136,6 +139,31 @@ TEST_P(BagRenderTest, BagListsFitBetweenTheHubBars)
     other->pushLayer(ZR_LayerMultiBoxShow::create(rewards), true);
     PumpFrames(2);
     keep("multibox_" + tag);
+
+    // The slot picker with the worn weapon at its top, in place of the main screen.
+    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+    TeamDataStruct* member = ZR_TeamData::getInstance()->getTeamMemberByIndex(0);
+    GerData* ger = new GerData();
+    ger->setGerID(9001);
+    member->ger = ger;
+    member->item[0] = ItemManager::getInstance()->getItemDataByUID(102);
+    CC_SAFE_RETAIN(member->item[0]);
+    ZR_LayerListEquipChange* picker = ZR_LayerListEquipChange::create(4, 1, 102, 9001);
+    ASSERT_NE(nullptr, picker);
+    hub->getSubLayer()->pushLayer(picker, true);
+    PumpFrames(2);
+    checkList(picker->getTableView(), "picker");
+    ASSERT_NE(nullptr, picker->getHolder());
+    if (GetParam() == 480.0f)
+    {
+        // The worn item's row, centred on the holder, stands between the list and the title bar.
+        float centre = picker->getHolder()->convertToWorldSpace(CCPointZero).y;
+        float half = picker->cellSizeForTable(picker->getTableView()).height / 2;
+        CCRect list = worldBox(picker->getTableView());
+        EXPECT_GE(centre - half, list.getMinY() + picker->getTableView()->getViewSize().height - 0.5f);
+        EXPECT_LE(centre + half, headerBottom() - 30.0f);
+    }
+    keep("picker_" + tag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, BagRenderTest, ::testing::Values(480.0f, 568.0f));
