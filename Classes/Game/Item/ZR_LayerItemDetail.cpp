@@ -13,7 +13,10 @@
 #include "ItemManager.h"
 #include "ItemTemplete.h"
 #include "SocketClient.h"
+#include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "ZR_ItemCard.h"
+#include "menu_nodes/CCMenu.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "misc_nodes/CCProgressTimer.h"
 #include "sprite_nodes/CCSprite.h"
@@ -23,6 +26,11 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
+
+// The pop-up takes every touch that its own controls do not, the menus of the
+// list rows below included.
+const int kBlockerPriority = kCCMenuHandlerPriority - 1;
+const int kControlPriority = kCCMenuHandlerPriority - 2;
 
 bool isTreasureType(unsigned char type)
 {
@@ -112,10 +120,17 @@ bool ZR_LayerItemDetail::init()
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_item_information.ccbi", this);
     reader->release();
+    if (ZR_MessageBox3* blocker = ZR_MessageBox3::addTouchBlocker(this))
+        blocker->setTouchPriority(kBlockerPriority);
     if (root)
+    {
+        ZR_RaiseControls(root, kControlPriority);
         addChild(root);
+    }
     else
+    {
         CCLog("ZR_LayerItemDetail: can't read the layout 'ccbfiles/gui_item_information.ccbi'");
+    }
 
     m_pAttrLines[0] = m_pTextAttack;
     m_pAttrLines[1] = m_pTextLife;
@@ -145,6 +160,7 @@ bool ZR_LayerItemDetail::init()
         m_pQualityBar->setType(kCCProgressTimerTypeBar);
         m_pQualityBar->setMidpoint(ccp(0, 1));
         m_pQualityBar->setBarChangeRate(ccp(1, 0));
+        m_pQualityBar->setAnchorPoint(m_pQulity->getAnchorPoint());
         m_pQualityBar->setPosition(position);
         m_pQualityBar->setScaleX(scaleX);
         m_pQualityBar->setPercentage(item ? rankPercent(rank) : 0.0f);
@@ -203,9 +219,11 @@ bool ZR_LayerItemDetail::init()
         }
     }
 
-    if (ZR_ItemCard* card = ZR_ItemCard::create(m_ItemUID))
+    // An owned item's card keeps its unique id, so that it is coloured by the item's rank.
+    if (ZR_ItemCard* card = ZR_ItemCard::create(item ? m_ItemUID : 0ULL))
     {
-        card->setItemID(typeID);
+        if (!item)
+            card->setItemID(typeID);
         if (gerCard && gerCard->getParent())
         {
             card->setPosition(gerCard->getPosition());
@@ -325,6 +343,7 @@ void ZR_LayerItemDetail::fillDescription(ItemTemplete* templete)
     if (!view)
         return;
     view->setDirection(kCCScrollViewDirectionVertical);
+    view->setTouchPriority(kControlPriority);
     view->setPosition(ccp(0, 0));
     label->setPosition(ccp(0, box.height - height));
     m_pdiscribe->addChild(view);

@@ -380,7 +380,8 @@ void ZR_NodeItemUnit::initNormal()
             unsigned int low = rank == 0 ? 0 : manager->getExpByRank((unsigned char)(rank - 1), star);
             unsigned int high = manager->getExpByRank(rank, star);
             char text[64];
-            snprintf(text, sizeof(text), "经验：%u/%u", item->getExp() - low, high - low);
+            unsigned int exp = item->getExp();
+            snprintf(text, sizeof(text), "经验：%u/%u", exp >= low ? exp - low : 0, high >= low ? high - low : 0);
             Exp->setString(text);
         }
         else
@@ -466,6 +467,8 @@ void ZR_NodeItemUnit::onInitSelect(bool picked)
 
 void ZR_NodeItemUnit::onDetailClicked(CCObject*)
 {
+    if (!currentItem())
+        return;
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     if (!scene)
         return;
