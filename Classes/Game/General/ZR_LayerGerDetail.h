@@ -6,6 +6,7 @@
 #include "Game/Window/ZR_LayerWindow.h"
 
 namespace cocos2d {
+class CCArray;
 class CCLabelFX;
 class CCSprite;
 class CCLabelTTF;
@@ -15,6 +16,7 @@ namespace extension { class SocketResponse; }
 }
 class SerBuffer;
 class GerData;
+class GerTemplete;
 
 // The general information screen: a general type (template view) or one of the
 // role's generals (owned view). Openers add it to the running scene at z 4;
@@ -53,12 +55,27 @@ public:
     // Request 10416 for the general's attributes, answered by 10417.
     void cs_ger_detail(long long uid);
     void onServerMsgRecv(cocos2d::CCNode* sender, cocos2d::extension::SocketResponse* response);
-    void sc_ger_detail(SerBuffer* buffer);
-    void readValue(int type, SerBuffer* buffer, GerData* general);
+    // False when the reply is for another general (the screen keeps waiting).
+    bool sc_ger_detail(SerBuffer* buffer);
+    // Reads one signed 16-bit value of a type into `values`; false when too short.
+    bool readValue(int type, SerBuffer* buffer, cocos2d::CCArray* values);
 
 protected:
     ZR_LayerGerDetail();
     virtual ~ZR_LayerGerDetail();
+
+    bool isTemplateView() const;
+    bool standsInTeam() const;
+    void build(GerData* general, GerTemplete* templete);
+    void setUpTabs();
+    void showTabFrame(int tab, const char* frameName);
+    // Where the owned general stands in the lineup or the lieutenant slots.
+    void findTeamPlace();
+    void showDestinies(GerTemplete* templete);
+    void showSkills(GerTemplete* templete, unsigned char quality);
+    void showTalents(GerTemplete* templete);
+    void showAttributes(GerData* general, GerTemplete* templete, int attack, int hp);
+    void showBars(GerData* general);
 
     cocos2d::CCLabelFX* m_pGerName;
     cocos2d::CCSprite* m_pExpBar;
