@@ -167,6 +167,14 @@ TEST_F(BagListsTest, CompoundReplyShowsTheMadeItemOnlyOnSuccess)
     // A fragment whose template is unknown shows nothing.
     deliver(list, 10632, "01 FF F0");
     EXPECT_EQ(1u, hubtest::childrenOf<ZR_LayerRewardOne>(scene).size());
+
+    // The pop-up outlives the list: its confirm then calls nothing.
+    ZR_LayerRewardOne* popUp = popUps[0];
+    popUp->retain();
+    list->removeFromParentAndCleanup(true);
+    PumpFrames(2);
+    popUp->onCommitClicked(nullptr, CCControlEventTouchUpInside);
+    popUp->release();
 }
 
 TEST_F(BagListsTest, TreasureBagListsTreasuresAndSwitchesToThePanel)

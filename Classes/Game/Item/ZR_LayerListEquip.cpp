@@ -116,6 +116,7 @@ ZR_LayerListEquip::ZR_LayerListEquip()
     , m_pEquipSelected(nullptr)
     , m_pPieceNormal(nullptr)
     , m_pPieceSelected(nullptr)
+    , m_pRewardPopUp(nullptr)
 {
     SocketClient::getInstance()->registerResponseObject(
         kComposeReply, callfuncND_selector(ZR_LayerListEquip::onServerMsgRecv), this);
@@ -140,6 +141,11 @@ ZR_LayerListEquip::~ZR_LayerListEquip()
     CC_SAFE_RELEASE(m_pEquipSelected);
     CC_SAFE_RELEASE(m_pPieceNormal);
     CC_SAFE_RELEASE(m_pPieceSelected);
+    if (m_pRewardPopUp)
+    {
+        m_pRewardPopUp->setTarget(nullptr, nullptr);
+        m_pRewardPopUp->release();
+    }
     if (SocketClient::isAlive())
         SocketClient::getInstance()->unregisterResponseObject(kComposeReply, this);
 }
@@ -431,4 +437,11 @@ void ZR_LayerListEquip::onServerMsgRecv(CCNode*, void* data)
         return;
     popUp->setTarget(this, callfuncO_selector(ZR_LayerListEquip::onOverClick));
     scene->addChild(popUp, 4);
+    if (m_pRewardPopUp)
+    {
+        m_pRewardPopUp->setTarget(nullptr, nullptr);
+        m_pRewardPopUp->release();
+    }
+    m_pRewardPopUp = popUp;
+    m_pRewardPopUp->retain();
 }

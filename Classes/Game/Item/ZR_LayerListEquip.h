@@ -10,6 +10,8 @@ namespace cocos2d { class CCLabelFX; class CCLabelTTF; class CCMenuItemImage; cl
 
 // The equipment bag: sub-type 0 lists a sell row and the owned equipment, any other
 // value the equipment-fragment stacks (composable first) over the universal-fragment panel.
+class ZR_LayerRewardOne;
+
 class ZR_LayerListEquip : public ZR_LayerWindow,
                           public cocos2d::extension::CCBMemberVariableAssigner,
                           public cocos2d::extension::CCBSelectorResolver,
@@ -76,6 +78,9 @@ protected:
     cocos2d::CCSpriteFrame* m_pEquipSelected;
     cocos2d::CCSpriteFrame* m_pPieceNormal;
     cocos2d::CCSpriteFrame* m_pPieceSelected;
+    // The compound pop-up that calls back onOverClick; retained so the call can be
+    // taken back when this window goes first.
+    ZR_LayerRewardOne* m_pRewardPopUp;
 };
 
 #endif
