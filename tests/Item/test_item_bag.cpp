@@ -422,3 +422,41 @@ TEST_F(ItemBag, RankUpRepliesAndRefine)
 }
 
 }  // namespace
+
+#include "Scenario.h"
+
+namespace {
+
+// The demo server's bag replies decode into records whose templates ship.
+TEST_F(ItemBag, DemoScenarioFillsTheBagListsWithShippedItems)
+{
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/scenario.json", error)) << error;
+    for (unsigned short request : {10601, 10604})
+    {
+        const zrdemo::Rule* rule = scenario.find(request, zrdemo::Bytes());
+        ASSERT_NE(nullptr, rule) << request;
+        for (const zrdemo::Message& reply : rule->replies)
+            Deliver(reply.id, zrtest::ToHex(reply.payload));
+    }
+    cocos2d::CCArray* all = manager->getItemDataArray();
+    ASSERT_GT(all->count(), 20u);
+    unsigned int listed = 0;
+    for (cocos2d::CCArray* list : {manager->getEquipArray(), manager->getTreasureArray(), manager->getOtherArray(),
+                                   manager->getEquipUnionArray(), manager->getGerUnionArray()})
+    {
+        EXPECT_GT(list->count(), 0u);
+        listed += list->count();
+    }
+    for (unsigned int i = 0; i < all->count(); ++i)
+    {
+        ItemData* d = static_cast<ItemData*>(all->objectAtIndex(i));
+        EXPECT_NE(nullptr, manager->getItemTempleteByID(d->getItemID())) << d->getItemUID();
+    }
+    EXPECT_EQ(all->count(), listed + 3); // the two universal fragments and the treasure piece stay out
+    EXPECT_GT(manager->getCanComposGerNum(), 0);
+    EXPECT_GT(manager->getCanComposItemNum(), 0);
+}
+
+}  // namespace

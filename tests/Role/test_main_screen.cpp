@@ -637,11 +637,11 @@ TEST_F(MainScreenTest, BadgesAndRewardEntriesFollowTheManagers)
     const std::string compose = DataFixtureDir() + "xml/item/test_badge_compose.xml";
     WriteDataFile("xml/item/test_badge_compose.xml",
                   "<?xml version=\"1.0\"?><list>"
-                  "<Compose Composeid=\"1\" GenerateItemId=\"14001\" Material1=\"19001\" NumberMaterial1=\"2\""
+                  "<Compose Composeid=\"101\" GenerateItemId=\"14001\" Material1=\"19001\" NumberMaterial1=\"2\""
                   " Material2=\"24001\" NumberMaterial2=\"1\"/>"
-                  "<Compose Composeid=\"2\" GenerateItemId=\"14001\" Material1=\"21100\" NumberMaterial1=\"0\""
+                  "<Compose Composeid=\"102\" GenerateItemId=\"14001\" Material1=\"21100\" NumberMaterial1=\"0\""
                   " Material2=\"21102\" NumberMaterial2=\"1\"/>"
-                  "<Compose Composeid=\"3\" GenerateItemId=\"14001\"/>"
+                  "<Compose Composeid=\"103\" GenerateItemId=\"14001\"/>"
                   "</list>");
     auto dailyStates = [&](const std::string& hex) {
         deliver(items, callfuncND_selector(ItemManager::onServerMsgRecv), 11002, hex);
@@ -766,6 +766,9 @@ TEST_F(MainScreenTest, BadgesAndRewardEntriesFollowTheManagers)
     for (const Case& c : cases) {
         resetManagers();
         items = ItemManager::getInstance();
+        // The cases bring their own reward rows.
+        items->getGuildRewardTempleteArray()->removeAllObjects();
+        items->getLevelRewardTempleteArray()->removeAllObjects();
         role->setLevel(25);
         role->setClan(0);
         role->setCoinBuyTimes(0);

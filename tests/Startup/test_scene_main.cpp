@@ -162,6 +162,9 @@ void collectLabels(CCNode* node, std::vector<CCLabelTTF*>& out)
 
 RewardTemplete* addRow(CCArray* rows, unsigned char id, const std::vector<RewardTempleteValue*>& values)
 {
+    // The test's row replaces a shipped row of the same key.
+    for (unsigned int i = rows->count(); i > 0; --i)
+        if (static_cast<RewardTemplete*>(rows->objectAtIndex(i - 1))->getID() == id) rows->removeObjectAtIndex(i - 1);
     RewardTemplete* row = new RewardTemplete();
     row->setID(id);
     for (RewardTempleteValue* v : values) row->getValueArray()->addObject(v);
@@ -641,6 +644,7 @@ TEST_F(SceneMainTest, GuildRewardCountsWhenDrawableAndItsRowExists)
     } cases[] = {{"01 03", true, 1}, {"01 03", false, 0}, {"02 03", true, 0}, {"01 00", true, 0}, {"01", true, 0}};
     for (const Case& c : cases) {
         ItemManager* items = ItemManager::getInstance();
+        items->getGuildRewardTempleteArray()->removeAllObjects();  // only the case's own row
         deliver(items, 11004, c.push);
         if (c.withRow) addRow(items->getGuildRewardTempleteArray(), 3, {});
         ZR_SceneMain* hub = present();
