@@ -15,7 +15,6 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/ZR_TeamData.h"
-#include "Game/Team/LieutenantData.h"
 #include "Game/Window/ZR_Message.h"
 #include "ItemData.h"
 #include "ItemForgeTemplete.h"
