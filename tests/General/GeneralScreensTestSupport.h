@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-namespace gertest {
+namespace gerscreens {
 
 struct Dialogs : ZR_MessageSink
 {
@@ -310,6 +310,6 @@ protected:
     Dialogs dialogs;
 };
 
-}  // namespace gertest
+}  // namespace gerscreens
 
 #endif

@@ -7,6 +7,7 @@
 #include "Game/General/ZR_NodeGer.h"
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/General/ZR_NodeGerUnit.h"
+#include "Game/General/ZR_LayerGerDetail.h"
 #include "Game/General/ZR_LayerGerSell.h"
 #include "Game/Item/ZR_NodeDivideUnit.h"
 #include "Game/Training/ZR_LayerGerEnhance.h"
@@ -17,7 +18,7 @@
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-using namespace gertest;
+using namespace gerscreens;
 
 namespace {
 
@@ -319,6 +320,28 @@ TEST_F(RosterTest, RowOfAGeneralThatLeftDoesNothing)
     zrtest::PumpFrames(2);
     EXPECT_EQ(9ULL, opener->getGerID());
     EXPECT_EQ(list, windowIn<ZR_NodeGerList>(scene));
+}
+
+TEST_F(RosterTest, HeadOpensTheDetailOverTheSceneExceptInChoosingPickers)
+{
+    addGer(1, 10001);
+    struct Case
+    {
+        int layerType;
+        bool opens;
+    } cases[] = {{0, true}, {1, true}, {2, false}, {7, false}};
+    for (const Case& c : cases)
+    {
+        ZR_NodeGerList* list = pushFrom(ZR_LayerGerUpdate::create(0), ZR_NodeGerList::create(c.layerType, 0, 0));
+        ZR_NodeGerUnit* row = rowOf(list, 1);
+        ASSERT_NE(nullptr, row) << c.layerType;
+        row->onGerClick(nullptr);
+        ZR_LayerGerDetail* detail = windowIn<ZR_LayerGerDetail>(scene);
+        EXPECT_EQ(c.opens, detail != nullptr) << c.layerType;
+        if (detail)
+            EXPECT_EQ(4, detail->getZOrder());
+        scene->removeAllChildrenWithCleanup(true);
+    }
 }
 
 // ---- the row on its own ------------------------------------------------------

@@ -375,6 +375,8 @@ TEST_F(GerDetailTest, OwnedGeneralInTheLineupLightsItsDestiniesAndRankStars)
     // Server form of the attributes before any reply: 0.
     EXPECT_EQ("命中:0", screen->attribute(3));
     EXPECT_EQ("吸血:0%", screen->attribute(13));
+    screen->onNodeDestinyClick(nullptr);
+    keep(screen, "general_detail_destinies");
 }
 
 TEST_F(GerDetailTest, SaintRankShowsTwoRedStarsAndTheExperienceBarFollowsTheLevelSteps)

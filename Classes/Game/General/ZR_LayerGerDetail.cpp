@@ -14,6 +14,8 @@
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "GerData.h"
 #include "GerTemplete.h"
 #include "SerBuffer.h"
@@ -306,10 +308,15 @@ bool ZR_LayerGerDetail::isTemplateView() const
 
 void ZR_LayerGerDetail::build(GerData* general, GerTemplete* templete)
 {
+    // The screen lies over others: it takes every touch its own buttons do not.
+    ZR_MessageBox3::addTouchBlocker(this);
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
     if (root)
+    {
         addChild(root);
+        ZR_RaiseControls(root, -1);
+    }
     else
         CCLog("zr_log_ ZR_LayerGerDetail: can't read the layout '%s'", kLayout);
     reader->release();
@@ -505,6 +512,7 @@ void ZR_LayerGerDetail::showSkills(GerTemplete* templete, unsigned char quality)
     CCScrollView* scroll = CCScrollView::create(area);
     if (!scroll)
         return;
+    scroll->setTouchPriority(-1);
     m_pSkillScoller->addChild(scroll);
     CCNode* container = CCNode::create();
     int rows = 0;
