@@ -447,6 +447,7 @@ TEST_F(BagListsTest, MultiBoxFailuresShowTheirNoticeAndLeaveTheBag)
     deliver(list, 12012, "05");
     deliver(list, 12012, "");
     EXPECT_EQ((std::vector<std::string>{"开启失败,道具不足.", "开启失败.!"}), dialogs.lites);
+    EXPECT_EQ(3, dialogs.removals);  // every answer ends the wait, an unreadable one too
     EXPECT_EQ(12u, manager->getItemEntityCount(24001));
     EXPECT_EQ(list, parent->getSubLayer());
 }

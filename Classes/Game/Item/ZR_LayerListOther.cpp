@@ -262,7 +262,11 @@ void ZR_LayerListOther::onMultiBox(SerBuffer* buffer)
     dirty();
     unsigned char result = 0;
     if (!buffer || !buffer->ReadUINT8(&result))
+    {
+        // An unreadable reply still ends the wait.
+        ZR_Message::removeALLMessage();
         return;
+    }
     if (result == 1)
     {
         CCArray* entries = new CCArray();
