@@ -50,7 +50,7 @@ enum
 // The pause between two consecutive actions by their kinds (seconds).
 struct ZR_ActionTimeTable
 {
-    static const int kKinds = 20;
+    static constexpr int kKinds = 20;
     float time[kKinds][kKinds];
 
     ZR_ActionTimeTable();

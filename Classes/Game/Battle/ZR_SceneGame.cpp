@@ -908,6 +908,11 @@ void ZR_SceneGame::onMainOver()
     scheduleOnce(schedule_selector(ZR_SceneGame::delayOver), 1.0f);
 }
 
+bool ZR_SceneGame::isSkipShown() const
+{
+    return m_pNodeJump && m_pNodeJump->isVisible();
+}
+
 CCNode* ZR_SceneGame::getResultWindow()
 {
     return getChildByTag(kResultWindowTag);

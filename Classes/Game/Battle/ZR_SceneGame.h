@@ -132,6 +132,7 @@ public:
     int getResultValue2() const { return m_nResultValue2; }
     int getDamageTotal() const { return m_nDamageTotal; }
     bool isOver() const { return m_bOver; }
+    bool isSkipShown() const;
     bool isPlaying() const { return m_bPlaying; }
     bool isReplayRequested() const { return m_bReplayRequested; }
     const p_action* getCurrentAction() const { return m_pCurrentAction; }
@@ -147,8 +148,8 @@ public:
     // The user-default key of the speed-up switch.
     static std::string speedUpKey();
 
-    static const int kResultWindowZ = 40;
-    static const int kResultWindowTag = 40040;
+    static constexpr int kResultWindowZ = 40;
+    static constexpr int kResultWindowTag = 40040;
 
 protected:
     ZR_SceneGame();
