@@ -231,8 +231,9 @@ void ZR_ActionManager::AttackactionOver(ZR_Action* templete)
     {
         m_bDead = false;
         m_bDying = false;
-        if (scene)
-            scene->removeChildByTag(kDeathMarkerBase + card->getFighter()->gerPos, true);
+        const int marker = kDeathMarkerBase + card->getFighter()->gerPos;
+        if (scene && scene->getChildByTag(marker))
+            scene->removeChildByTag(marker, true);
         card->changeBoold(0);
         card->changeSp(0);
         card->setDetailShow(card->isDetailShow());
