@@ -6,7 +6,14 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "SerBuffer.h"
 #include "platform/CCCommon.h"
+#include "CCDirector.h"
+#include "Game/Window/ZR_Message.h"
 #include "ZR_ActionData.h"
+#include "ZR_Format.h"
+#include "ZR_SceneGame.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
+USING_NS_CC;
 
 #define CCLOG_FIGHT(...) cocos2d::CCLog(__VA_ARGS__)
 
@@ -314,4 +321,120 @@ void ZR_NetStructFight::freeRewardLists(p_reward* reward)
     }
     reward->gerExpList = nullptr;
     reward->dropList = nullptr;
+}
+
+p_reward* ZR_NetStructFight::startFight(SerBuffer* buffer, bool encounter)
+{
+    sc_fight* fight = sc_fight_request(buffer);
+    if (!fight)
+        return nullptr;
+    p_reward* reward = sc_fight_sore(buffer, sc_fight_reward(buffer));
+    if (!reward)
+    {
+        freeFight(fight);
+        return nullptr;
+    }
+    if (encounter)
+        reward->score = 0;
+    fight->fightKind = 1;
+    reward->bestScoreBefore = bestScore;
+    if (fight->result == 1)
+    {
+        reward->levelBefore = (short)level;
+        reward->expBefore = exp;
+        reward->energyBefore = energy;
+        reward->discoveryBefore = discoveryTimes;
+    }
+    else
+    {
+        reward->levelBefore = -1;
+        reward->expBefore = exp;
+        reward->energyBefore = 0;
+        reward->discoveryBefore = 0;
+    }
+    cocos2d::CCScene* scene = ZR_SceneGame::scene(fight, reward, dungeonLevel);
+    if (!scene)
+        return nullptr;
+    cocos2d::CCDirector::sharedDirector()->pushScene(scene);
+    return reward;
+}
+
+void ZR_NetStructFight::showEnergyPrompt()
+{
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    ZR_Message* dialogs = ZR_Message::sharedZR_Message();
+    const int left = role->getNowBuyLimit(kBuyTimesEnergy) - (int)role->getEnergyBuyTimes();
+    if (left > 0)
+    {
+        std::string text = ZR_Format::fill(
+            "主公，您的体力不足了，您可以消耗%d元宝，来补充10点体力,您今天还可以购买 %d次。",
+            {role->getNeedGold(), left});
+        dialogs->showMessage("挑战失败", text.c_str(), "确定", "取消", role,
+                             menu_selector(ZR_RoleData::goBuyEnergy),
+                             menu_selector(ZR_RoleData::goSecondTip));
+    }
+    else if (role->getVipLevel() >= 20)
+        dialogs->showMessage("今日的购买体力次数已经达到上限");
+    else
+        dialogs->showMessage("挑战失败",
+                             "主公，您的体力不足了，并且今日的体力回复的次数已经使用完毕，充值成为更高级的VIP，"
+                             "可以立马增加回复次数",
+                             "充值", "取消", role, menu_selector(ZR_RoleData::goCharge), nullptr);
+}
+
+p_reward* ZR_NetStructFight::sc_battle_challenge(SerBuffer* buffer)
+{
+    unsigned char code = 0;
+    unsigned short unused = 0;
+    if (!buffer || !buffer->ReadUINT8(&code) || !buffer->ReadUINT16(&unused))
+        return nullptr;
+    switch (code)
+    {
+    case 1:
+        return startFight(buffer, false);
+    case 2:
+        ZR_Message::removeALLMessage();
+        ZR_Message::sharedZR_Message()->showMessage("此关卡已经达到今日的挑战上限");
+        return nullptr;
+    case 3:
+        showEnergyPrompt();
+        return nullptr;
+    case 4:
+        ZR_Message::removeALLMessage();
+        ZR_Message::sharedZR_Message()->showMessage("", "主公，您还不能挑战这个章节！", "确定");
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+p_reward* ZR_NetStructFight::sc_explore_challenge_encounter(SerBuffer* buffer)
+{
+    unsigned char code = 0;
+    unsigned short unused = 0;
+    if (!buffer || !buffer->ReadUINT8(&code) || !buffer->ReadUINT16(&unused))
+        return nullptr;
+    const char* notice = nullptr;
+    switch (code)
+    {
+    case 1:
+        return startFight(buffer, true);
+    case 2:
+        showEnergyPrompt();
+        return nullptr;
+    case 3:
+        notice = "挑战成功不能再挑战";
+        break;
+    case 4:
+        notice = "该关卡未激活，请完成前面的关卡";
+        break;
+    case 5:
+        notice = "主公您不拥有该关卡";
+        break;
+    default:
+        return nullptr;
+    }
+    ZR_Message::removeALLMessage();
+    ZR_Message::sharedZR_Message()->showMessage(notice);
+    return nullptr;
 }

@@ -101,6 +101,12 @@ public:
     // One unsigned 8-bit value (0 when missing).
     static unsigned char sc_explore_challenge_state(SerBuffer* buffer);
 
+    // The campaign fight-start replies, read after their message id: a fight
+    // that started pushes its battle scene (fight kind 1) and gives its
+    // reward (the scene owns it); refusals show their texts and give null.
+    p_reward* sc_battle_challenge(SerBuffer* buffer);
+    p_reward* sc_explore_challenge_encounter(SerBuffer* buffer);
+
     // Free a record, its lists and the record itself; null is ignored.
     static void freeFight(sc_fight* fight);
     static void freeReward(p_reward* reward);
@@ -114,6 +120,9 @@ public:
     unsigned short dungeonLevel;
 
 private:
+    // Decodes a started fight, fills the reward's snapshot and pushes the scene.
+    p_reward* startFight(SerBuffer* buffer, bool encounter);
+    static void showEnergyPrompt();
     bool readRewardBlock(SerBuffer* buffer, p_reward* reward);
     static void freeRewardLists(p_reward* reward);
     ZR_NetStructFight(const ZR_NetStructFight&) = delete;
