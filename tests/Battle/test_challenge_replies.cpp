@@ -137,3 +137,43 @@ TEST_F(ChallengeTest, RefusalsShowTheirTexts)
 }
 
 }  // namespace
+
+#include "LoopbackGameServer.h"
+#include "SocketConnection.h"
+#include "SocketTestSupport.h"
+
+namespace {
+
+// What each replay type asks the game server for (the stored fight again).
+TEST_F(ChallengeTest, ReplayRequestsByReplayType)
+{
+    SocketConnection::setStartDelay(0);
+    zrtest::LoopbackGameServer server;
+    // The client first: making it clears the server address.
+    cocos2d::extension::SocketClient::getInstance();
+    ASSERT_TRUE(zrtest::ConnectClient(server));
+    struct Row
+    {
+        unsigned char type;
+        const char* frame;  // null: nothing asked here
+    } rows[] = {
+        {0, "00 0E 00 2D 00 11 22 33 44 55 66 77 88 04"},
+        {6, "00 0D 00 35 A7 11 22 33 44 55 66 77 88"},
+        {8, "00 0D 00 39 26 11 22 33 44 55 66 77 88"},
+        {9, "00 0D 00 39 28 11 22 33 44 55 66 77 88"},
+        {7, nullptr},
+    };
+    size_t frames = server.frames().size();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE((int)row.type);
+        ZR_SceneGame::requestReplay(row.type, 4, 0x1122334455667788ULL);
+        if (!row.frame)
+            continue;
+        ++frames;
+        ASSERT_TRUE(server.waitForFrames(frames));
+        EXPECT_EQ(row.frame, zrtest::ToHex(server.frames().back()));
+    }
+}
+
+}  // namespace
