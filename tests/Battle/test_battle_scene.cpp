@@ -409,3 +409,64 @@ TEST_F(SceneTest, ARecordCutShortStartsNoFight)
 }
 
 }  // namespace
+
+#include "DataFixtures.h"
+#include "platform/CCFileUtils.h"
+
+namespace {
+
+// Two fighters; an action of `id` by the attacker, then a hit on the defender.
+std::string twoActions(int id)
+{
+    char hex[512];
+    snprintf(hex, sizeof(hex),
+             "00 02"
+             " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 00 00"
+             " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 E8 00 00 03 E8 00 00 00 00 00"
+             " 00 02"
+             " FF 0A 00 00 00 FF FF FF 9C 00"
+             " 01 %02X 00 01 FF 00 00 00 00 00 00"
+             " 01",
+             id);
+    return hex;
+}
+
+TEST_F(SceneTest, SpecialEffectHoldsTheFightWhileItShows)
+{
+    zrtest::WriteDataFile("xml/action/special.xml",
+                          "<actions>"
+                          "<action actionID=\"50\" actionName=\"skill\" actionType=\"1\">"
+                          "<speffect effectName=\"efc_special.ccbi\" effectTime=\"2\" ccbirate=\"100\"/></action>"
+                          "<action actionID=\"51\" actionName=\"skill\" actionType=\"1\">"
+                          "<speffect effectName=\"efc_special.ccbi\" effectTime=\"2\" ccbirate=\"0\"/></action>"
+                          "</actions>");
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    ZR_ActionData::getInstance()->load("xml/action/special.xml");
+    for (int id : {50, 51})
+    {
+        SCOPED_TRACE(id);
+        scene = ZR_SceneGame::scene(decode(twoActions(id), 7), "甲", "乙", 0, 0, 7);
+        scene->retain();
+        ZR_SceneGame* game = push(scene);
+        ASSERT_NE(nullptr, game);
+        ASSERT_TRUE(framesUntil([&] { return game->getAppliedActions().size() == 1; }));
+        // 1.5 times 1/60 s a frame: one second of the fight is 40 frames.
+        zr_test::runFrames(60, 1.0f / 60);
+        if (id == 50)
+        {
+            EXPECT_EQ(1u, game->getAppliedActions().size()) << "the fight waits for the special effect";
+            EXPECT_FALSE(game->isTouchEnabled());
+            ASSERT_TRUE(framesUntil([&] { return game->getAppliedActions().size() == 2; }, 60));
+            EXPECT_TRUE(game->isTouchEnabled());
+        }
+        else
+            EXPECT_EQ(2u, game->getAppliedActions().size()) << "a chance of 0 never shows";
+        EXPECT_EQ(900, game->getActorByPos(-1)->getFighter()->gerHp);
+        CCDirector::sharedDirector()->popScene();
+        zr_test::runFrame(0);
+        CC_SAFE_RELEASE_NULL(scene);
+    }
+    zrtest::RemoveDataFile("xml/action/special.xml");
+}
+
+}  // namespace
