@@ -128,6 +128,14 @@ bool ZR_LayerResultPve::init(sc_fight* fight, p_reward* reward)
         reward->coin = 0;
         if (m_pNodeTip)
             m_pNodeTip->setVisible(r.bestScoreBefore >= 0);
+        ZR_RoleData* role = ZR_RoleData::getInstance();
+        if (role->getLevel() < role->getRoleAdventureLimit())
+        {
+            if (m_pAdvenTureTip)
+                m_pAdvenTureTip->setVisible(false);
+            if (m_pLabelAdventure)
+                m_pLabelAdventure->setVisible(false);
+        }
     }
     setNumber(text_exp, r.roleExp);
     setNumber(text_ger_exp, r.gerExpList ? r.gerExpList->addExp : 0);

@@ -300,9 +300,6 @@ bool ZR_SceneGame::init(sc_fight* fight)
         CCLog("zr_log_Error: ZR_SceneGame can't read '%s'", kBattleLayout);
         return false;
     }
-    if (m_pAnimation)
-        m_pAnimation->setAnimationCompletedCallback(this, callfunc_selector(ZR_SceneGame::onSequenceOver));
-
     show(m_pNodeJump, false);
     show(m_pNodeRole, false);
     show(m_pNodeOtherRole, false);
@@ -532,8 +529,12 @@ unsigned int ZR_SceneGame::nextRandom()
 void ZR_SceneGame::onEnter()
 {
     CCLayer::onEnter();
-    if (!m_bOver)
-        CCDirector::sharedDirector()->getScheduler()->setTimeScale(fightTimeScale());
+    if (m_bOver)
+        return;
+    // The callback holds the scene: it is set only while the scene is on the stage.
+    if (m_pAnimation)
+        m_pAnimation->setAnimationCompletedCallback(this, callfunc_selector(ZR_SceneGame::onSequenceOver));
+    CCDirector::sharedDirector()->getScheduler()->setTimeScale(fightTimeScale());
 }
 
 void ZR_SceneGame::onExit()
