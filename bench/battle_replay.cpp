@@ -3,7 +3,8 @@
 // is built as wire bytes once; each iteration decodes it, pushes its battle
 // scene on the portrait frame with the shipped layouts and drives frames with
 // the scheduler's time scale lifted until the fight is over.
-// Reported: actions applied per second (decode and replay together).
+// Reported: actions applied per second of wall time and per second of the
+// main thread's CPU time (decode and replay together, frames drawn).
 // Needs -DZR_BUILD_TESTS=ON as well (the shipped resources).
 
 #include "NodesStage.h"
@@ -19,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <vector>
 
 USING_NS_CC;
@@ -26,6 +28,13 @@ USING_NS_CC;
 namespace {
 
 const int kActions = 200;
+
+double threadCpuSeconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
 
 void put16(std::vector<unsigned char>& out, unsigned v)
 {
@@ -107,8 +116,10 @@ void BM_BattleReplay(benchmark::State& state)
     zr_test::presentScene(base);
     const std::vector<unsigned char> bytes = fightBytes();
     long applied = 0;
+    double cpu = 0;
     for (auto _ : state)
     {
+        const double cpuStart = threadCpuSeconds();
         SerBuffer buffer;
         for (unsigned char b : bytes)
             buffer.WriteUINT8(b);
@@ -133,12 +144,14 @@ void BM_BattleReplay(benchmark::State& state)
             ++frames;
         }
         applied += (long)game->getAppliedActions().size();
+        cpu += threadCpuSeconds() - cpuStart;
         director->popScene();
         zr_test::runFrame(0);
         scene->release();
     }
     director->getScheduler()->setTimeScale(1.0f);
     state.counters["actions_per_second"] = benchmark::Counter((double)applied, benchmark::Counter::kIsRate);
+    state.counters["actions_per_cpu_second"] = cpu > 0 ? (double)applied / cpu : 0;
     state.counters["actions_per_fight"] = (double)applied / (double)state.iterations();
 }
 
