@@ -630,14 +630,7 @@ void ZR_GerManager::fillGerStats(GerData* ger)
 
 bool ZR_GerManager::inTeam(GerData* ger)
 {
-    ZR_TeamData* team = ZR_TeamData::getInstance();
-    for (int pos = 0; pos < 6; ++pos)
-    {
-        TeamDataStruct* member = team->getTeamMemberByIndex(pos);
-        if (member && member->ger && member->ger->getGerID() == ger->getGerID())
-            return true;
-    }
-    return false;
+    return ger && ZR_TeamData::getInstance()->checkInTeam(ger);
 }
 
 unsigned char ZR_GerManager::starOf(GerData* ger)
