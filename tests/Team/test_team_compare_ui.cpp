@@ -318,6 +318,7 @@ TEST_F(CompareTest, GeneralPageShowsTheOtherTeam)
 TEST_F(CompareTest, CompareSceneOnThePhoneScreen)
 {
     ownLineup({0, 1, 3});
+    ZR_RoleData::getInstance()->setName("主公");
     Deliver(10420, kSummary);
     ZR_SceneTeamCompare* window = running();
     ASSERT_NE(nullptr, window);
