@@ -342,3 +342,81 @@ TEST_F(CompareTest, CompareSceneOnThePhoneScreen)
                                   zr_image_compare::outputFolder("team-renders-out") + "/team_pages.png");
     }
 }
+
+namespace {
+
+// Pages of n generals of shipped types, in positions 0..n-1.
+ZR_LayerEqCompare* pagesOf(int n, int selected)
+{
+    TeamDataStruct records[6];
+    TeamDataStruct* pointers[6];
+    for (int i = 0; i < 6; ++i)
+    {
+        records[i].ger = nullptr;
+        for (int s = 0; s < 11; ++s) records[i].item[s] = nullptr;
+        if (i < n)
+        {
+            records[i].ger = new GerData();  // the pages adopt this reference
+            records[i].ger->setGerID(700 + i);
+            records[i].ger->setGerTypeID((unsigned short)(10001 + i));
+        }
+        pointers[i] = &records[i];
+    }
+    return ZR_LayerEqCompare::create(pointers, nullptr, selected, "对手", 0, 0);
+}
+
+}  // namespace
+
+TEST_F(CompareTest, HeadStripFollowsTheSelection)
+{
+    struct Case {
+        int generals, selected, moveTo;
+        bool arrows;
+        float stripCells;  // head container x in cell widths after the move
+    } cases[] = {
+        {4, 0, 3, false, 0}, {5, 0, 3, true, -1}, {5, 0, 4, true, -1}, {6, 0, 2, true, -1}, {6, 0, 1, true, 0},
+        {6, 4, 0, true, 0},
+    };
+    for (const Case& c : cases)
+    {
+        ZR_LayerEqCompare* eq = pagesOf(c.generals, c.selected);
+        ASSERT_NE(nullptr, eq);
+        scene->addChild(eq);
+        EXPECT_EQ(c.generals, eq->getPageCount());
+        int arrows = 0;
+        for (CCSprite* s : nodesOf<CCSprite>(eq))
+            if (s->getContentSize().width == 12.0f && s->getContentSize().height == 24.0f && s->isVisible()) ++arrows;
+        EXPECT_EQ(c.arrows ? 2 : 0, arrows) << c.generals;
+        eq->moveToIndex((unsigned char)c.moveTo);
+        zr_test::runFrames(12, 1.0f / 60.0f);
+        EXPECT_EQ(c.moveTo, eq->getSelected());
+        EXPECT_NEAR(c.stripCells * eq->getCellWidth(), eq->getHeadContainer()->getPositionX(), 0.5f)
+            << c.generals << " heads, to " << c.moveTo;
+        // only the selected head is highlighted, only its page shown
+        for (int i = 0; i < c.generals; ++i)
+            EXPECT_EQ(i == c.moveTo, eq->getPageContainer()->getChildByTag(i)->isVisible()) << i;
+        eq->removeFromParent();
+    }
+}
+
+TEST_F(CompareTest, PagingSnapsAndTurns)
+{
+    ZR_LayerEqCompare* eq = pagesOf(3, 0);
+    ASSERT_NE(nullptr, eq);
+    scene->addChild(eq);
+    float w = eq->getPageScroller()->getViewSize().width;
+    struct Case {
+        float x;  // page container x after a drag, in page widths
+        int from, to;
+    } cases[] = {{-0.1f, 0, 0}, {-0.4f, 0, 0}, {-0.6f, 0, 1}, {-1.55f, 1, 2}, {-2.6f, 2, 2}, {-1.3f, 2, 1}, {0.3f, 0, 0}};
+    for (const Case& c : cases)
+    {
+        eq->moveToIndex((unsigned char)c.from);
+        zr_test::runFrames(12, 1.0f / 60.0f);
+        eq->getPageContainer()->setPosition(CCPoint(c.x * w, 0));
+        eq->scrollViewDidScroll(eq->getPageScroller());
+        zr_test::runFrames(12, 1.0f / 60.0f);
+        EXPECT_EQ(c.to, eq->getSelected()) << c.x;
+        EXPECT_NEAR(-c.to * w, eq->getPageContainer()->getPositionX(), 0.5f) << c.x;
+    }
+}
