@@ -185,6 +185,17 @@ bool sameColour(const ccColor3B& a, const ccColor3B& b)
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
+// Pictures of the screen at 640x960 (ZR_KEEP_RENDERS=1 writes them beside the test program).
+void picture(const char* name)
+{
+    zr_image_compare::Picture picture = zrtest::renderPicture(CCDirector::sharedDirector()->getRunningScene());
+    ASSERT_EQ(640, picture.width);
+    ASSERT_EQ(960, picture.height);
+    const char* keep = getenv("ZR_KEEP_RENDERS");
+    if (keep && std::string(keep) == "1")
+        EXPECT_TRUE(zr_image_compare::savePng(picture, std::string("battle-renders-out/") + name + ".png"));
+}
+
 // The campaign window with its members in view.
 class PvePeek : public ZR_LayerResultPve
 {
@@ -761,6 +772,8 @@ TEST_F(ReplayResultTest, CardsPackedInPositionOrderWithTheDeadMarked)
             EXPECT_FALSE(cards[n]->getLevelLabel()->isVisible());
         }
     }
+    game->getResultWindow()->setVisible(false);
+    picture("result_replay");
 }
 
 TEST_F(ReplayResultTest, AttackersWipedOutShowTheFailureMark)
@@ -936,6 +949,14 @@ TEST_F(ReportRowTest, HostileNamesStayPlainTextInTheReport)
     const std::string cut = row->getRichBox()->getRbContent()->text;
     EXPECT_LE(cut.size(), (size_t)ZR_NodeReportBox::kMaxReportBytes);
     EXPECT_TRUE(validUtf8(cut)) << cut;
+
+    row->setReportInfo(entry("<prop ff0000-40>坏人/n", "守方", 1000000 - 2 * 86400));
+    CCScene* screen = CCScene::create();
+    row->setPosition(CCPoint(160, 240));
+    screen->addChild(row);
+    zr_test::presentScene(screen);
+    zr_test::runFrame(0);
+    picture("report_row");
     row->release();
 }
 
@@ -998,17 +1019,6 @@ TEST_F(ReportRowTest, TapsGoToTheNearestDelegate)
     list->release();
     screen->release();
     alone->release();
-}
-
-// Pictures of the screen at 640x960 (ZR_KEEP_RENDERS=1 writes them beside the test program).
-void picture(const char* name)
-{
-    zr_image_compare::Picture picture = zrtest::renderPicture(CCDirector::sharedDirector()->getRunningScene());
-    ASSERT_EQ(640, picture.width);
-    ASSERT_EQ(960, picture.height);
-    const char* keep = getenv("ZR_KEEP_RENDERS");
-    if (keep && std::string(keep) == "1")
-        EXPECT_TRUE(zr_image_compare::savePng(picture, std::string("battle-renders-out/") + name + ".png"));
 }
 
 TEST_F(ResultTest, PveWindowPictures)
