@@ -446,7 +446,11 @@ const char* ZR_LayerResultPve::getCoinText() const
 void ZR_LayerResultPve::onResetWnd()
 {
     ZR_LayerWindow::onResetWnd();
-    showNextPanel();
+    // A role panel still open keeps the general panel behind it.
+    if (m_pRoleLevelUpPanel)
+        m_pRoleLevelUpPanel->setVisible(true);
+    else
+        showNextPanel();
 }
 
 void ZR_LayerResultPve::onExit()
