@@ -60,6 +60,21 @@ void ZR_DataPVPManager::cs_pvp_get_list()
     request->release();
 }
 
+void ZR_DataPVPManager::cs_pvp_fight(unsigned int roleId, unsigned short rank)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(10804);
+    data->WriteUINT32(roleId);
+    data->WriteUINT16(rank);
+    data->WriteEnd();
+    request->setTag(10805);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
 void ZR_DataPVPManager::onServerMsgRecv(cocos2d::CCNode*, void*)
 {
     // The replies are not decoded yet.

@@ -6,7 +6,11 @@
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Arena/ZR_DataPVPManager.h"
 #include "Game/Arena/ZR_DataPVPRank.h"
+#include "Game/Reward/ZR_TutorialManager.h"
+#include "Game/Team/ZR_TeamData.h"
+#include "Game/Window/ZR_Message.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "ZR_SceneGame.h"
@@ -125,13 +129,22 @@ SEL_CCControlHandler ZR_LayerResultPVPRanking::onResolveCCBCCControlSelector(CCO
 
 void ZR_LayerResultPVPRanking::onFightClicked(CCObject*, unsigned int)
 {
-    // The arena's challenge request is not in the client yet.
-    CCLog("zr_log_Warning: arena challenge again is not available");
+    ZR_Message::sharedZR_Message()->showMessage(nullptr, 10.0f);
+    ZR_DataPVPRank* target = m_pRank ? m_pRank->target : nullptr;
+    if (m_bLeaving || !target)
+        return;
+    const unsigned int roleId = target->getRoleID();
+    const unsigned short rank = target->getRoleRank();
+    m_bLeaving = true;
+    // Leaving may release the window: nothing of it is used after this.
+    ZR_SceneGame::leaveBattleScene(this);
+    ZR_DataPVPManager::getInstance()->cs_pvp_fight(roleId, rank);
 }
 
 void ZR_LayerResultPVPRanking::onCompareClicked(CCObject*, unsigned int)
 {
-    CCLog("zr_log_Warning: arena lineup compare is not available");
+    if (m_pRank && m_pRank->target)
+        ZR_TeamData::getInstance()->cs_ger_view_other(m_pRank->target->getRoleID(), 0);
 }
 
 void ZR_LayerResultPVPRanking::leaveTowards(int layer)
@@ -144,13 +157,22 @@ void ZR_LayerResultPVPRanking::leaveTowards(int layer)
     ZR_SceneGame::leaveBattleScene(this);
 }
 
+void ZR_LayerResultPVPRanking::reportTutorial()
+{
+    ZR_TutorialManager* tutorial = ZR_TutorialManager::getInstance();
+    if (tutorial->getIsOpen())
+        tutorial->triggerComplete(false);
+}
+
 void ZR_LayerResultPVPRanking::onBackClicked(CCObject*, unsigned int)
 {
+    reportTutorial();
     leaveTowards(kSceneTipNone);
 }
 
 void ZR_LayerResultPVPRanking::onGerEntranceClick(CCObject*)
 {
+    reportTutorial();
     leaveTowards(kSceneTipGerList);
 }
 

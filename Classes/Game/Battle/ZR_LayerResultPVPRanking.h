@@ -5,6 +5,7 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
+namespace cocos2d { namespace extension { class CCNodeLoader; } }
 struct p_result_ranking;
 
 // The window that ends a ranked arena fight: outcome, old and new rank, the
@@ -21,6 +22,7 @@ public:
                                                                     const char* pSelectorName);
     virtual cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject* pTarget,
                                                                                    const char* pSelectorName);
+    virtual void onNodeLoaded(cocos2d::CCNode*, cocos2d::extension::CCNodeLoader*) {}
     virtual void onResetWnd() {}
     virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                            cocos2d::CCNode* pNode);
@@ -36,6 +38,7 @@ public:
 protected:
     ZR_LayerResultPVPRanking();
     void leaveTowards(int layer);
+    static void reportTutorial();
 
     p_result_ranking* m_pRank;  // not owned
     bool m_bWin;

@@ -2,11 +2,31 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/General/GerData.h"
+#include "Game/General/GerTemplete.h"
+#include "Game/General/ZR_GerManager.h"
+#include "Game/General/ZR_NodeGer.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemTemplete.h"
+#include "Game/Item/ZR_IconArt.h"
+#include "Game/Item/ZR_NodeItem.h"
+#include "Game/Login/ZR_SceneRegist.h"
+#include "Game/Login/ZR_ServerList.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "Game/Role/ZR_TitleManager.h"
+#include "Game/Role/ZR_TitleTemplete.h"
+#include "Game/Startup/ZR_LayerWeiboShare.h"
+#include "Game/Team/ZR_TeamData.h"
+#include "Game/Window/ZR_Message.h"
+#include "QDSDK/ZR_SDKFactory.h"
+#include "QDSDK/ZR_SDKPlatform.h"
+#include "SinaWeibo/WeiboManager.h"
+#include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "ZR_NetStructFight.h"
@@ -18,6 +38,13 @@ USING_NS_CC_EXT;
 namespace {
 
 const char* const kLayout = "ccbfiles/gui_result_pve.ccbi";
+const char* const kGerPanelLayout = "ccbfiles/gui_result_gerlvup.ccbi";
+const char* const kRolePanelShareLayout = "ccbfiles/gui_result_rolelvup.ccbi";
+const char* const kRolePanelPlainLayout = "ccbfiles_2/gui_result_rolelvup.ccbi";
+const char* const kStarLayout = "ccbfiles/obj_result_star.ccbi";
+const int kShareLevel = 10;
+const int kRegisterMode = 105;
+const int kLineupPlaces = 6;
 
 template <typename T>
 bool bindMember(const char* wanted, const char* name, CCNode* node, T*& member)
@@ -34,13 +61,47 @@ bool bindMember(const char* wanted, const char* name, CCNode* node, T*& member)
     return true;
 }
 
-void setNumber(CCLabelTTF* label, long long value)
+// Binds `name` when it is `prefix` followed by one digit first..first+count-1.
+template <typename T>
+bool bindIndexed(const char* prefix, int first, int count, const char* name, CCNode* node, T** members)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        char wanted[32];
+        snprintf(wanted, sizeof(wanted), "%s%d", prefix, first + i);
+        if (bindMember(wanted, name, node, members[i]))
+            return true;
+    }
+    return false;
+}
+
+void setSigned(CCLabelTTF* label, long long value)
 {
     if (!label)
         return;
     char text[32];
     snprintf(text, sizeof(text), "+%lld", value);
     label->setString(text);
+}
+
+void setNumber(CCLabelTTF* label, long long value)
+{
+    if (!label)
+        return;
+    char text[32];
+    snprintf(text, sizeof(text), "%lld", value);
+    label->setString(text);
+}
+
+void setShown(CCNode* node, bool shown)
+{
+    if (node)
+        node->setVisible(shown);
+}
+
+ZR_SDKPlatform* platform()
+{
+    return ZR_SDKFactory::getInstance()->getSDKPlatform();
 }
 
 }  // namespace
@@ -54,25 +115,52 @@ ZR_LayerResultPve::ZR_LayerResultPve()
     , m_pNodeTip(nullptr)
     , m_pAdvenTureTip(nullptr)
     , m_pLabelAdventure(nullptr)
+    , m_pPreLevel(nullptr)
+    , m_pNowLevel(nullptr)
+    , m_pPreEngery(nullptr)
+    , m_pNextEngery(nullptr)
+    , m_pPreDistime(nullptr)
+    , m_pNowDistime(nullptr)
+    , m_pNodeLimit(nullptr)
+    , m_pPreLimitGer(nullptr)
+    , m_pLimitGer(nullptr)
+    , m_pNodeTitle(nullptr)
+    , m_pTitleDetail(nullptr)
+    , m_pTitleNeed(nullptr)
     , m_pGerLevelUpPanel(nullptr)
     , m_pRoleLevelUpPanel(nullptr)
     , m_pAnimation(nullptr)
+    , m_pStarAnimation(nullptr)
     , m_bLeaving(false)
     , m_bWin(false)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kDropSlots; ++i)
     {
         item[i] = nullptr;
         itemname[i] = nullptr;
+    }
+    for (int i = 0; i < kGerRows; ++i)
+    {
+        m_pNode[i] = nullptr;
+        m_pGerName[i] = nullptr;
+        text_expPre[i] = nullptr;
+        text_expNow[i] = nullptr;
     }
 }
 
 ZR_LayerResultPve::~ZR_LayerResultPve()
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kDropSlots; ++i)
     {
         CC_SAFE_RELEASE(item[i]);
         CC_SAFE_RELEASE(itemname[i]);
+    }
+    for (int i = 0; i < kGerRows; ++i)
+    {
+        CC_SAFE_RELEASE(m_pNode[i]);
+        CC_SAFE_RELEASE(m_pGerName[i]);
+        CC_SAFE_RELEASE(text_expPre[i]);
+        CC_SAFE_RELEASE(text_expNow[i]);
     }
     CC_SAFE_RELEASE(text_exp);
     CC_SAFE_RELEASE(text_ger_exp);
@@ -82,7 +170,22 @@ ZR_LayerResultPve::~ZR_LayerResultPve()
     CC_SAFE_RELEASE(m_pNodeTip);
     CC_SAFE_RELEASE(m_pAdvenTureTip);
     CC_SAFE_RELEASE(m_pLabelAdventure);
+    CC_SAFE_RELEASE(m_pPreLevel);
+    CC_SAFE_RELEASE(m_pNowLevel);
+    CC_SAFE_RELEASE(m_pPreEngery);
+    CC_SAFE_RELEASE(m_pNextEngery);
+    CC_SAFE_RELEASE(m_pPreDistime);
+    CC_SAFE_RELEASE(m_pNowDistime);
+    CC_SAFE_RELEASE(m_pNodeLimit);
+    CC_SAFE_RELEASE(m_pPreLimitGer);
+    CC_SAFE_RELEASE(m_pLimitGer);
+    CC_SAFE_RELEASE(m_pNodeTitle);
+    CC_SAFE_RELEASE(m_pTitleDetail);
+    CC_SAFE_RELEASE(m_pTitleNeed);
     CC_SAFE_RELEASE(m_pAnimation);
+    if (m_pStarAnimation)
+        m_pStarAnimation->setAnimationCompletedCallback(nullptr, nullptr);
+    CC_SAFE_RELEASE(m_pStarAnimation);
 }
 
 ZR_LayerResultPve* ZR_LayerResultPve::create(sc_fight* fight, p_reward* reward)
@@ -95,6 +198,20 @@ ZR_LayerResultPve* ZR_LayerResultPve::create(sc_fight* fight, p_reward* reward)
     }
     delete window;
     return nullptr;
+}
+
+CCNode* ZR_LayerResultPve::readPanel(const char* file)
+{
+    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    CCNode* root = reader->readNodeGraphFromFile(file, this);
+    reader->release();
+    if (!root)
+    {
+        CCLog("zr_log_Error: ZR_LayerResultPve can't read '%s'", file);
+        return nullptr;
+    }
+    addChild(root);
+    return root;
 }
 
 bool ZR_LayerResultPve::init(sc_fight* fight, p_reward* reward)
@@ -115,34 +232,200 @@ bool ZR_LayerResultPve::init(sc_fight* fight, p_reward* reward)
         CCLog("zr_log_Error: ZR_LayerResultPve can't read '%s'", kLayout);
         return false;
     }
-    if (m_pNodeTip)
-        m_pNodeTip->setVisible(false);
+    setShown(m_pNodeTip, false);
     m_bWin = fight && fight->result == 1;
     if (m_pAnimation && m_pAnimation->getSequenceId(m_bWin ? "win" : "lose") != -1)
         m_pAnimation->runAnimationsForSequenceNamed(m_bWin ? "win" : "lose");
 
     const p_reward empty = p_reward();
     const p_reward& r = reward ? *reward : empty;
-    if (!m_bWin && reward)
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    if (m_bWin)
     {
-        reward->coin = 0;
-        if (m_pNodeTip)
-            m_pNodeTip->setVisible(r.bestScoreBefore >= 0);
-        ZR_RoleData* role = ZR_RoleData::getInstance();
+        fillGerPanel(r);
+        fillRolePanel(r);
+        if (r.score > 0)
+            playStars(r.score);
+    }
+    else
+    {
+        if (reward)
+            reward->coin = 0;
+        setShown(m_pNodeTip, r.bestScoreBefore >= 0);
         if (role->getLevel() < role->getRoleAdventureLimit())
         {
-            if (m_pAdvenTureTip)
-                m_pAdvenTureTip->setVisible(false);
-            if (m_pLabelAdventure)
-                m_pLabelAdventure->setVisible(false);
+            setShown(m_pAdvenTureTip, false);
+            setShown(m_pLabelAdventure, false);
         }
     }
-    setNumber(text_exp, r.roleExp);
-    setNumber(text_ger_exp, r.gerExpList ? r.gerExpList->addExp : 0);
-    setNumber(text_coin, m_bWin ? r.coin : 0);
-    if (m_pNodeFinalResult)
-        m_pNodeFinalResult->setVisible(!hasOpenPanel());
+    setSigned(text_exp, r.roleExp);
+    setSigned(text_ger_exp, r.gerExpList ? r.gerExpList->addExp : 0);
+    setSigned(text_coin, m_bWin ? r.coin : 0);
+    fillDrops(r);
+
+    setShown(m_pNodeFinalResult, false);
+    if (!m_pRoleLevelUpPanel)
+        setShown(m_pNodeFinalResult, !m_pGerLevelUpPanel);
+    else if (m_pGerLevelUpPanel)
+        m_pGerLevelUpPanel->setVisible(false);
     return true;
+}
+
+void ZR_LayerResultPve::fillGerPanel(const p_reward& reward)
+{
+    ZR_TeamData* team = ZR_TeamData::getInstance();
+    ZR_GerManager* gers = ZR_GerManager::getInstance();
+    int row = 0;
+    for (const p_ger_exp* entry = reward.gerExpList; entry && row < kGerRows; entry = entry->next)
+    {
+        if (entry->isLevelUp != 1)
+            continue;
+        if (!m_pGerLevelUpPanel)
+        {
+            m_pGerLevelUpPanel = readPanel(kGerPanelLayout);
+            if (!m_pGerLevelUpPanel)
+                return;
+            for (int i = 0; i < kGerRows; ++i)
+                setShown(m_pNode[i], false);
+        }
+        // A position outside 1-6 or an empty place fills no row.
+        TeamDataStruct* member =
+            entry->pos >= 1 && entry->pos <= kLineupPlaces ? team->getTeamMemberByIndex(entry->pos - 1) : nullptr;
+        GerData* ger = member ? member->ger : nullptr;
+        if (!ger)
+            continue;
+        if (m_pGerName[row])
+            m_pGerName[row]->setString(gers->getGerRealName(ger->getGerID()).c_str());
+        const unsigned long long exp = ger->getGerExp();
+        const unsigned long long before = exp > entry->addExp ? exp - entry->addExp : 0;
+        setNumber(text_expPre[row], gers->calLevelByExp(before));
+        setNumber(text_expNow[row], ger->getGerLevel());
+        setShown(m_pNode[row], true);
+        ++row;
+    }
+}
+
+void ZR_LayerResultPve::fillRolePanel(const p_reward& reward)
+{
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    if (!((int)reward.levelBefore < (int)role->getLevel() && reward.expBefore != -1))
+        return;
+    const bool share = platform()->hasShare() && role->getLevel() >= kShareLevel;
+    m_pRoleLevelUpPanel = readPanel(share ? kRolePanelShareLayout : kRolePanelPlainLayout);
+    if (!m_pRoleLevelUpPanel)
+        return;
+    setNumber(m_pPreLevel, reward.levelBefore);
+    setNumber(m_pNowLevel, role->getLevel());
+    setNumber(m_pPreEngery, reward.energyBefore);
+    setNumber(m_pPreDistime, reward.discoveryBefore);
+    setNumber(m_pNowDistime, role->getDiscoveryTimes());
+    setNumber(m_pNextEngery, role->getEnergy());
+
+    setShown(m_pNodeLimit, false);
+    const int limitBefore = ZR_TeamData::getLimitGerByLevel(reward.levelBefore);
+    const int limitNow = ZR_TeamData::getInstance()->getLimitGer();
+    if (limitBefore != limitNow)
+    {
+        setShown(m_pNodeLimit, true);
+        setNumber(m_pPreLimitGer, limitBefore);
+        setNumber(m_pLimitGer, limitNow);
+    }
+
+    setShown(m_pNodeTitle, false);
+    ZR_TitleTemplete* title = ZR_TitleManager::getInstance()->getTitleByID(role->getTitle());
+    if (title && (int)role->getLevel() <= title->getLeveLNeed())
+    {
+        setShown(m_pNodeTitle, true);
+        if (m_pTitleDetail)
+            m_pTitleDetail->setString(ZR_Format::fill("已经达到升级到[王(lv.%d)]的等级需求", {title->getLeveLNeed()}).c_str());
+        if (m_pTitleNeed)
+            m_pTitleNeed->setString(ZR_Format::fill("需要争霸排名达到：%d以上", {title->getRankNeed()}).c_str());
+    }
+}
+
+void ZR_LayerResultPve::fillDrops(const p_reward& reward)
+{
+    int slot = 0;
+    for (const p_drop* drop = reward.dropList; drop && slot < kDropSlots; drop = drop->next, ++slot)
+    {
+        unsigned short colourRow = 0;
+        bool known = false;
+        std::string name;
+        CCNode* icon = nullptr;
+        if (drop->num <= 0)
+        {
+            icon = ZR_NodeGer::create(drop->typeID, (short)drop->level, (short)drop->rank);
+            name = ZR_GerManager::getInstance()->getGerRealName(drop->typeID, drop->rank);
+            if (GerTemplete* templete = ZR_GerManager::getInstance()->getGerTempleteByID(drop->typeID))
+            {
+                colourRow = (unsigned short)(templete->getGerStar() + drop->rank / 10);
+                known = true;
+            }
+        }
+        else
+        {
+            ZR_NodeItem* node = ZR_NodeItem::create(drop->typeID);
+            if (node)
+                node->setNum(drop->num);
+            icon = node;
+            if (ItemTemplete* templete = ItemManager::getInstance()->getItemTempleteByID(drop->typeID))
+            {
+                name = templete->getItemName();
+                colourRow = templete->getItemStar();
+                known = true;
+            }
+        }
+        if (icon && item[slot])
+            item[slot]->addChild(icon);
+        if (itemname[slot])
+        {
+            itemname[slot]->setString(name.c_str());
+            // An unknown template keeps the label's colour.
+            if (known)
+                ZR_IconArt::tintByQuality(itemname[slot], colourRow);
+        }
+    }
+}
+
+void ZR_LayerResultPve::playStars(unsigned char score)
+{
+    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    CCNode* node = reader->readNodeGraphFromFile(kStarLayout, this);
+    CCBAnimationManager* animation = node ? reader->getAnimationManager() : nullptr;
+    reader->release();
+    if (!node)
+    {
+        CCLog("zr_log_Error: ZR_LayerResultPve can't read '%s'", kStarLayout);
+        return;
+    }
+    if (star)
+        star->addChild(node);
+    char sequence[16];
+    snprintf(sequence, sizeof(sequence), "star%d", (int)score);
+    if (!animation || animation->getSequenceId(sequence) == -1)
+        return;
+    m_pStarAnimation = animation;
+    m_pStarAnimation->retain();
+    m_pStarAnimation->setAnimationCompletedCallback(this, callfunc_selector(ZR_LayerResultPve::onStarOver));
+    m_pStarAnimation->runAnimationsForSequenceNamed(sequence);
+}
+
+void ZR_LayerResultPve::onStarOver()
+{
+    if (m_pStarAnimation)
+        m_pStarAnimation->setAnimationCompletedCallback(nullptr, nullptr);
+    if (m_pRoleLevelUpPanel)
+        m_pRoleLevelUpPanel->setVisible(true);
+    else
+        showNextPanel();
+}
+
+void ZR_LayerResultPve::showNextPanel()
+{
+    if (m_pGerLevelUpPanel)
+        m_pGerLevelUpPanel->setVisible(true);
+    else
+        setShown(m_pNodeFinalResult, true);
 }
 
 const char* ZR_LayerResultPve::getExpText() const
@@ -163,8 +446,126 @@ const char* ZR_LayerResultPve::getCoinText() const
 void ZR_LayerResultPve::onResetWnd()
 {
     ZR_LayerWindow::onResetWnd();
-    if (m_pNodeFinalResult && !hasOpenPanel())
-        m_pNodeFinalResult->setVisible(true);
+    // A role panel still open keeps the general panel behind it.
+    if (m_pRoleLevelUpPanel)
+        m_pRoleLevelUpPanel->setVisible(true);
+    else
+        showNextPanel();
+}
+
+void ZR_LayerResultPve::onExit()
+{
+    // The completion callback retains the window; a sequence cut short would keep it forever.
+    if (m_pStarAnimation)
+        m_pStarAnimation->setAnimationCompletedCallback(nullptr, nullptr);
+    ZR_LayerWindow::onExit();
+}
+
+bool ZR_LayerResultPve::isGuest()
+{
+    ZR_SDKPlatform* sdk = platform();
+    if (sdk->hasGuestAccount() && sdk->getCurrentLoginState() == 1)
+        return true;
+    return ZR_ServerList::getInstance()->getIsGuest();
+}
+
+void ZR_LayerResultPve::closeRolePanel()
+{
+    if (!m_pRoleLevelUpPanel)
+        return;
+    CCNode* panel = m_pRoleLevelUpPanel;
+    m_pRoleLevelUpPanel = nullptr;
+    // The tapped button is still in its touch handling: keep it to the end of the frame.
+    panel->retain();
+    panel->autorelease();
+    panel->removeFromParentAndCleanup(true);
+}
+
+void ZR_LayerResultPve::onConfirmClicked(CCObject*, unsigned int)
+{
+    if (!m_pRoleLevelUpPanel)
+        return;
+    closeRolePanel();
+    if (ZR_RoleData::getInstance()->getLevel() >= kShareLevel && isGuest())
+    {
+        ZR_Message::sharedZR_Message()->showMessage("注册提示", "主公，注册正式帐号", "注册", "取消", this,
+                                                   menu_selector(ZR_LayerResultPve::goRegister),
+                                                   menu_selector(ZR_LayerResultPve::goNextPanel));
+        return;
+    }
+    showNextPanel();
+}
+
+void ZR_LayerResultPve::goNextPanel(CCObject*)
+{
+    showNextPanel();
+}
+
+void ZR_LayerResultPve::goRegister(CCObject*)
+{
+    showNextPanel();
+    if (platform()->hasGuestAccount())
+    {
+        platform()->goRegist();
+        return;
+    }
+    if (ZR_SceneRegist* regist = ZR_SceneRegist::create(kRegisterMode))
+        pushLayer(regist, false);
+}
+
+void ZR_LayerResultPve::onShareClick(CCObject*, unsigned int)
+{
+    if (!m_pRoleLevelUpPanel)
+        return;
+    if (ZR_RoleData::getInstance()->getLevel() >= kShareLevel && isGuest())
+    {
+        ZR_Message::sharedZR_Message()->showMessage("注册提示", "主公，注册正式帐号", "注册", "取消", this,
+                                                   menu_selector(ZR_LayerResultPve::goRegister),
+                                                   menu_selector(ZR_LayerResultPve::goShare));
+        return;
+    }
+    goShare(nullptr);
+}
+
+void ZR_LayerResultPve::goShare(CCObject*)
+{
+    closeRolePanel();
+    showNextPanel();
+    ZR_LayerWeiboShare* share = ZR_LayerWeiboShare::create();
+    if (!share)
+        return;
+    pushLayer(share, true);
+    share->setZOrder(20);
+    if (CCNode* parent = share->getParent())
+        parent->sortAllChildren();
+
+    WeiboManager* weibo = WeiboManager::getInstance();
+    const int service = weibo->getWeiboType() == 2 ? 1 : 0;
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    std::string text = ZR_Format::fill(weibo->getRandmessage(1, service), {role->getName(), (int)role->getLevel()});
+    ZR_TeamData* team = ZR_TeamData::getInstance();
+    for (int i = 0; i < kLineupPlaces; ++i)
+    {
+        TeamDataStruct* member = team->getTeamMemberByIndex(i);
+        if (!member || !member->ger)
+            continue;
+        text += ",";
+        text += ZR_GerManager::getInstance()->getGerRealName(member->ger->getGerID());
+    }
+    text += ",是本主公的得力干将，谁来与我决一死战？";
+    share->setString(text.c_str(), "");
+}
+
+void ZR_LayerResultPve::onConfirmClicked2(CCObject*, unsigned int)
+{
+    if (!m_pGerLevelUpPanel)
+        return;
+    CCNode* panel = m_pGerLevelUpPanel;
+    m_pGerLevelUpPanel = nullptr;
+    panel->retain();
+    panel->autorelease();
+    panel->removeFromParentAndCleanup(true);
+    setShown(m_pNodeFinalResult, true);
 }
 
 bool ZR_LayerResultPve::onAssignCCBMemberVariable(CCObject* pTarget, const char* name, CCNode* pNode)
@@ -173,22 +574,30 @@ bool ZR_LayerResultPve::onAssignCCBMemberVariable(CCObject* pTarget, const char*
         return true;
     if (pTarget != this || !name)
         return false;
-    for (int i = 0; i < 5; ++i)
-    {
-        char member[16];
-        snprintf(member, sizeof(member), "item%d", i + 1);
-        if (bindMember(member, name, pNode, item[i]))
-            return true;
-        snprintf(member, sizeof(member), "itemname%d", i + 1);
-        if (bindMember(member, name, pNode, itemname[i]))
-            return true;
-    }
+    if (bindIndexed("item", 1, kDropSlots, name, pNode, item)
+        || bindIndexed("itemname", 1, kDropSlots, name, pNode, itemname)
+        || bindIndexed("m_pNode", 0, kGerRows, name, pNode, m_pNode)
+        || bindIndexed("m_pGerName", 0, kGerRows, name, pNode, m_pGerName)
+        || bindIndexed("text_expPre", 0, kGerRows, name, pNode, text_expPre)
+        || bindIndexed("text_expNow", 0, kGerRows, name, pNode, text_expNow))
+        return true;
     return bindMember("text_exp", name, pNode, text_exp) || bindMember("text_ger_exp", name, pNode, text_ger_exp)
            || bindMember("text_coin", name, pNode, text_coin) || bindMember("star", name, pNode, star)
            || bindMember("m_pNodeFinalResult", name, pNode, m_pNodeFinalResult)
            || bindMember("m_pNodeTip", name, pNode, m_pNodeTip)
            || bindMember("m_pAdvenTureTip", name, pNode, m_pAdvenTureTip)
-           || bindMember("m_pLabelAdventure", name, pNode, m_pLabelAdventure);
+           || bindMember("m_pLabelAdventure", name, pNode, m_pLabelAdventure)
+           || bindMember("m_pPreLevel", name, pNode, m_pPreLevel) || bindMember("m_pNowLevel", name, pNode, m_pNowLevel)
+           || bindMember("m_pPreEngery", name, pNode, m_pPreEngery)
+           || bindMember("m_pNextEngery", name, pNode, m_pNextEngery)
+           || bindMember("m_pPreDistime", name, pNode, m_pPreDistime)
+           || bindMember("m_pNowDistime", name, pNode, m_pNowDistime)
+           || bindMember("m_pNodeLimit", name, pNode, m_pNodeLimit)
+           || bindMember("m_pPreLimitGer", name, pNode, m_pPreLimitGer)
+           || bindMember("m_pLimitGer", name, pNode, m_pLimitGer)
+           || bindMember("m_pNodeTitle", name, pNode, m_pNodeTitle)
+           || bindMember("m_pTitleDetail", name, pNode, m_pTitleDetail)
+           || bindMember("m_pTitleNeed", name, pNode, m_pTitleNeed);
 }
 
 SEL_MenuHandler ZR_LayerResultPve::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
@@ -203,8 +612,11 @@ SEL_MenuHandler ZR_LayerResultPve::onResolveCCBCCMenuItemSelector(CCObject* pTar
     return nullptr;
 }
 
-SEL_CCControlHandler ZR_LayerResultPve::onResolveCCBCCControlSelector(CCObject*, const char*)
+SEL_CCControlHandler ZR_LayerResultPve::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "onConfirmClicked", ZR_LayerResultPve::onConfirmClicked);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "onShareClick", ZR_LayerResultPve::onShareClick);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "onConfirmClicked2", ZR_LayerResultPve::onConfirmClicked2);
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "ZR_NetStructFight.h"
+#include "ZR_NodeReplayGerUnite.h"
 #include "ZR_NodeShow.h"
 #include "ZR_SceneGame.h"
 
@@ -80,11 +81,27 @@ bool ZR_LayerResultRepLay::init(ZR_SceneGame* scene)
     }
     addChild(root);
     bool survivor = false;
-    for (int i = 0; scene && i < 6; ++i)
+    for (int side : {1, 0})
     {
-        ZR_NodeShow* card = scene->getActorByindexAndType(i, 1);
-        if (card && card->getFighter()->gerHp > 0)
-            survivor = true;
+        CCNode* column = side == 1 ? my_pos : enemy_pos;
+        int placed = 0;
+        for (int i = 0; scene && i < 6; ++i)
+        {
+            ZR_NodeShow* actor = scene->getActorByindexAndType(i, side);
+            const p_fighter* fighter = actor ? actor->getFighter() : nullptr;
+            if (!fighter)
+                continue;
+            if (side == 1 && fighter->gerHp > 0)
+                survivor = true;
+            ZR_NodeReplayGerUnite* card =
+                ZR_NodeReplayGerUnite::create(fighter->gerTypeID, fighter->gerQuality, 0, fighter->gerHp < 1);
+            if (!card || !column)
+                continue;
+            const CCSize size = column->getContentSize();
+            card->setPosition(CCPoint(size.width / 2, (0.5f - placed) * size.height));
+            column->addChild(card);
+            ++placed;
+        }
     }
     if (m_pNodeSuccess)
         m_pNodeSuccess->setVisible(survivor);
