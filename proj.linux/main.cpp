@@ -8,6 +8,10 @@
 //   --walk DIR          headless; walks the road from the start scene to the main hub by
 //                       simulated taps, one PNG per scene in DIR; exit status 1 when it stops
 //   --walk-step-frames N  frames a step of the walk may wait for its scene (default 1800)
+//   --battle FILE       headless; replays the fight record in FILE (hex text) at a fixed 1/60 s
+//                       to its result window; pictures and the applied actions in --battle-out
+//   --battle-out DIR    folder of the battle's pictures (default "."); --battle-every N frames
+//                       between pictures (default 30); --battle-kind K the fight kind (default 1)
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +22,7 @@
 #include "platform/CCRenderWindow.h"
 
 #include "AlertView.h"
+#include "BattleRun.h"
 #include "RoadWalk.h"
 #include "ScreenNames.h"
 #include "VideoPlayerView.h"
@@ -83,6 +88,10 @@ int main(int argc, char** argv)
     const char* screenshot = NULL;
     const char* walk = NULL;
     int walkStepFrames = RoadWalk::kDefaultStepFrames;
+    const char* battle = NULL;
+    const char* battleOut = ".";
+    int battleEvery = 30;
+    int battleKind = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
@@ -97,6 +106,15 @@ int main(int argc, char** argv)
             headless = true;
         } else if (std::strcmp(argv[i], "--walk-step-frames") == 0 && i + 1 < argc) {
             walkStepFrames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--battle") == 0 && i + 1 < argc) {
+            battle = argv[++i];
+            headless = true;
+        } else if (std::strcmp(argv[i], "--battle-out") == 0 && i + 1 < argc) {
+            battleOut = argv[++i];
+        } else if (std::strcmp(argv[i], "--battle-every") == 0 && i + 1 < argc) {
+            battleEvery = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--battle-kind") == 0 && i + 1 < argc) {
+            battleKind = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--video-seconds") == 0 && i + 1 < argc) {
             VideoPlayerView::setPlaybackSeconds((float)std::atof(argv[++i]));
         }
@@ -105,7 +123,7 @@ int main(int argc, char** argv)
         CCLog("no display: running headless");
         headless = true;
     }
-    if (headless && frames == 0 && !walk) frames = 3;
+    if (headless && frames == 0 && !walk && !battle) frames = 3;
 
     if (screenshot) ccRendererScreenshotAfterFrames(screenshot, (unsigned int)frames);
     else if (!headless) ccRendererUseWindow(true, "zr");
@@ -124,6 +142,13 @@ int main(int argc, char** argv)
     if (!engineStarted) {
         CCLog(controller.isTerminated() ? "no network: quitting" : "no network: the game does not start");
         return controller.isTerminated() ? 0 : 1;
+    }
+
+    if (battle) {
+        // The fight is driven frame by frame here, not by the application's loop.
+        if (!app.applicationDidFinishLaunching()) return 1;
+        BattleRun run(battle, battleOut, battleEvery, battleKind);
+        return run.run();
     }
 
     zr_screens::ScreenLog screens;

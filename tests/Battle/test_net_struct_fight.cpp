@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Battle/ZR_ActionData.h"
 #include "Game/Battle/ZR_NetStructFight.h"
+#include "ShippedResources.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "HexBytes.h"
 #include "SerBuffer.h"
@@ -45,8 +47,10 @@ const char* kFighterB = "00 00 00 00 00 00 00 0B 27 1E FA FF FF FF FF 00 00 03 8
 class NetStructFightTest : public ::testing::Test
 {
 protected:
+    void SetUp() override { zrtest::UseShippedResources(); }
     void TearDown() override
     {
+        ZR_ActionData::destroyInstance();
         ZR_RoleData::destroyInstance();
         SocketClient::destroyInstance();
     }
@@ -58,6 +62,7 @@ TEST_F(NetStructFightTest, FightRecords)
     {
         const char* what;
         std::string hex;
+        bool whole;
         int fighters;
         int actions;
         int result;
@@ -65,15 +70,18 @@ TEST_F(NetStructFightTest, FightRecords)
     const Row rows[] = {
         {"whole", std::string("00 02 ") + kFighterA + " " + kFighterB +
                       " 00 02 01 03 00 01 FA 19 00 00 00 00 40  FA 00 00 00 00 FF FF FC 7C 10 01",
-         2, 2, 1},
-        {"lost", std::string("00 01 ") + kFighterA + " 00 00 00", 1, 0, 0},
-        // A short record keeps the fighters that came whole and stops.
-        {"cut in the second fighter", std::string("00 02 ") + kFighterA + " 00 00 00 00 00 00", 1, 0, 0},
-        {"cut in an action", std::string("00 01 ") + kFighterA + " 00 02 01 03 00 01 FA 19 00 00 00 00 40 FA 00",
-         1, 1, 0},
+         true, 2, 2, 1},
+        {"lost", std::string("00 01 ") + kFighterA + " 00 00 00", true, 1, 0, 0},
+        {"no fighters, actions kept", "00 00 00 01 FA 00 00 00 00 FF FF FC 7C 10 01", true, 0, 1, 1},
         // Counts are signed: 0x8000 reads as none.
-        {"negative count", "80 00 00 00 01", 0, 0, 1},
-        {"empty", "", 0, 0, 0},
+        {"negative count", "80 00 00 00 01", true, 0, 0, 1},
+        // A record cut anywhere gives no fight at all.
+        {"cut in the second fighter", std::string("00 02 ") + kFighterA + " 00 00 00 00 00 00", false, 0, 0, 0},
+        {"cut in an action", std::string("00 01 ") + kFighterA + " 00 02 01 03 00 01 FA 19 00 00 00 00 40 FA 00",
+         false, 0, 0, 0},
+        {"cut in the targets", "00 00 00 01 01 02 00 05 FF FE 00", false, 0, 0, 0},
+        {"no result byte", std::string("00 01 ") + kFighterA + " 00 00", false, 0, 0, 0},
+        {"empty", "", false, 0, 0, 0},
     };
     ZR_NetStructFight net;
     for (const Row& row : rows)
@@ -81,6 +89,11 @@ TEST_F(NetStructFightTest, FightRecords)
         SCOPED_TRACE(row.what);
         std::unique_ptr<SerBuffer> buffer = bufferOf(row.hex);
         sc_fight* fight = net.sc_fight_request(buffer.get());
+        if (!row.whole)
+        {
+            EXPECT_EQ(nullptr, fight);
+            continue;
+        }
         ASSERT_NE(nullptr, fight);
         EXPECT_EQ(row.fighters, fighters(fight));
         EXPECT_EQ(row.actions, actions(fight));
@@ -103,18 +116,48 @@ TEST_F(NetStructFightTest, FightRecords)
     EXPECT_EQ(-6, b->gerPos);
     EXPECT_EQ(-1, b->gerHp);
     EXPECT_EQ(0, b->gerQuality) << "a negative quality is kept as 0";
-    const p_action* hit = fight->actionList;
+    // The wire holds the actions last to first: the death read second plays first.
+    const p_action* death = fight->actionList;
+    EXPECT_EQ(-6, death->actorPos);
+    EXPECT_EQ(-900, death->addHp);
+    EXPECT_EQ(0x10, death->state);
+    EXPECT_EQ(0, death->targets[0]);
+    const p_action* hit = death->next;
+    ASSERT_NE(nullptr, hit);
     EXPECT_EQ(1, hit->actorPos);
     EXPECT_EQ(3, hit->actionID);
+    EXPECT_NE(nullptr, hit->action) << "id 3 is in the shipped action table";
     EXPECT_EQ(-6, hit->targets[0]);
     EXPECT_EQ(0, hit->targets[1]);
     EXPECT_EQ(25, hit->addSp);
     EXPECT_EQ(0x40, hit->state);
-    const p_action* death = hit->next;
-    EXPECT_EQ(-6, death->actorPos);
-    EXPECT_EQ(-900, death->addHp);
-    EXPECT_EQ(0x10, death->state);
+    EXPECT_EQ(nullptr, hit->next);
     ZR_NetStructFight::freeFight(fight);
+}
+
+TEST_F(NetStructFightTest, ExplicitSnapshotCopiesTheBossList)
+{
+    ZR_NetStructFight net(9, 1234, "010001xyz", 30, 2, 3, 15);
+    ASSERT_NE(nullptr, net.bossList);
+    EXPECT_STREQ("010001x", net.bossList) << "at most 7 characters";
+    std::unique_ptr<SerBuffer> buffer = bufferOf("00 00 00 00 01");
+    sc_fight* fight = net.sc_fight_request(buffer.get());
+    ASSERT_NE(nullptr, fight);
+    EXPECT_EQ("010001", std::string(fight->bossMarks, 6));
+    ZR_NetStructFight::freeFight(fight);
+}
+
+TEST_F(NetStructFightTest, RewardCutShortIsKeptEmpty)
+{
+    ZR_NetStructFight net;
+    std::unique_ptr<SerBuffer> buffer =
+        bufferOf("00 01 00 00 00 64 00 00 00 0A 00 02 01 00 00 00 05 01 02 00 00");
+    p_reward* reward = net.sc_fight_reward(buffer.get());
+    ASSERT_NE(nullptr, reward);
+    EXPECT_EQ(0u, reward->coin);
+    EXPECT_EQ(0u, reward->roleExp);
+    EXPECT_EQ(nullptr, reward->gerExpList);
+    ZR_NetStructFight::freeReward(reward);
 }
 
 TEST_F(NetStructFightTest, TargetsPastSixAreReadAndDropped)

@@ -1,12 +1,13 @@
 // The story parts from their shipped layouts and dialogue table: the timeline,
 // the dialogue, the step each part hands over to, and the demo fight (10184,
-// 10185) with its battle scene, which goes straight to its end for now.
+// 10185) with its battle scene played to its result window.
 
 #include "NewRoleTestSupport.h"
 #include "../Window/DialogTestSupport.h"
 
 #include "DataFixtures.h"
 #include "Game/Battle/ZR_NetStructFight.h"
+#include "Game/Battle/ZR_LayerResultPve.h"
 #include "Game/Battle/ZR_SceneGame.h"
 #include "Game/Reward/ZR_LayerTutorialDialog.h"
 #include "Game/Startup/ZR_SceneInitGer.h"
@@ -154,9 +155,14 @@ TEST_F(StoryTest, DemoFightPlaysAndPartFourFollows)
     EXPECT_EQ(-1, reward->expBefore);
     EXPECT_EQ(-1, reward->energyBefore);
     EXPECT_EQ(-1, reward->bestScoreBefore);
-    EXPECT_EQ(0, battle->getDungeonID());
+    EXPECT_EQ(0, battle->getDungeonLevel());
 
-    // No replay yet: the battle leaves at once, the story is entered again and opens part 4.
+    // The fight plays to its end; leaving its result window enters the story
+    // again, which opens part 4.
+    ASSERT_TRUE(framesUntil([battle] { return battle->getResultWindow() != nullptr; }, 3000));
+    ZR_LayerResultPve* result = dynamic_cast<ZR_LayerResultPve*>(battle->getResultWindow());
+    ASSERT_NE(nullptr, result);
+    result->onBackClick(nullptr);
     ASSERT_TRUE(framesUntil([] { return storyOfPart(kStoryPart4) != nullptr; }, 20));
     EXPECT_EQ((std::vector<std::string>{"01"}), sent(10184)) << "one fight only";
     story->release();

@@ -22,7 +22,7 @@ struct p_action
 {
     signed char actorPos;
     unsigned char actionID;  // the id on the wire
-    ZR_Action* action;       // its action template; null until the action table is read
+    ZR_Action* action;       // its action template; null when the table lacks the id
     signed char targets[7];  // at most 6, then 0
     signed char addSp;
     int addHp;
@@ -34,8 +34,8 @@ struct p_action
 struct sc_fight
 {
     p_fighter* fighterList;
-    p_action* actionList;
-    char bossMarks[7];
+    p_action* actionList;  // in order of play
+    char bossMarks[7];     // one per defender position, '1' a boss
     signed char result;  // 1: the attacking side won
     int fightKind;       // set by the caller
 };
@@ -80,19 +80,32 @@ struct p_reward
 class ZR_NetStructFight
 {
 public:
-    // The snapshot from the role data (its level; experience 0 until the role
-    // data keeps it), no boss list.
+    // The snapshot from the role data (its level and experience), no boss list.
     ZR_NetStructFight();
+    // An explicit snapshot; a boss list is copied (at most 7 characters).
+    ZR_NetStructFight(int level, long long exp, const char* bossList, int energy, int discoveryTimes,
+                      int bestScore, unsigned short dungeonLevel);
     ~ZR_NetStructFight();
 
     // A new fight record decoded at the read position; fightKind is left 0.
-    // Decoding stops at the first failed read, keeping what came whole.
+    // Null when the record is cut short: no fight starts from part of one.
     sc_fight* sc_fight_request(SerBuffer* buffer);
-    void structDatas(SerBuffer* buffer, sc_fight* fight);
-    // A new reward decoded at the read position (empty when the block is absent).
+    // Decodes fighters, actions (the wire holds them last to first) and the
+    // result into `fight`; false at the first failed read.
+    bool structDatas(SerBuffer* buffer, sc_fight* fight);
+    // A new reward decoded at the read position (empty when the block is
+    // absent; empty too, never half filled, when it is cut short).
     p_reward* sc_fight_reward(SerBuffer* buffer);
     // Reads the star score into `reward` and returns it.
     p_reward* sc_fight_sore(SerBuffer* buffer, p_reward* reward);
+    // One unsigned 8-bit value (0 when missing).
+    static unsigned char sc_explore_challenge_state(SerBuffer* buffer);
+
+    // The campaign fight-start replies, read after their message id: a fight
+    // that started pushes its battle scene (fight kind 1) and gives its
+    // reward (the scene owns it); refusals show their texts and give null.
+    p_reward* sc_battle_challenge(SerBuffer* buffer);
+    p_reward* sc_explore_challenge_encounter(SerBuffer* buffer);
 
     // Free a record, its lists and the record itself; null is ignored.
     static void freeFight(sc_fight* fight);
@@ -107,6 +120,11 @@ public:
     unsigned short dungeonLevel;
 
 private:
+    // Decodes a started fight, fills the reward's snapshot and pushes the scene.
+    p_reward* startFight(SerBuffer* buffer, bool encounter);
+    static void showEnergyPrompt();
+    bool readRewardBlock(SerBuffer* buffer, p_reward* reward);
+    static void freeRewardLists(p_reward* reward);
     ZR_NetStructFight(const ZR_NetStructFight&) = delete;
     ZR_NetStructFight& operator=(const ZR_NetStructFight&) = delete;
 };

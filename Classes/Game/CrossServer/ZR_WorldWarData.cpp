@@ -124,3 +124,31 @@ void ZR_WorldWarData::onServerMsgRecv(cocos2d::CCNode*, void*)
 {
     // The replies are not decoded yet.
 }
+
+void ZR_WorldWarData::cs_alien_self_fight_replay(unsigned long long id)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(14630);
+    data->WriteUINT64(id);
+    data->WriteEnd();
+    request->setTag(14631);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_WorldWarData::cs_alien_fight_replay(unsigned long long id)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(14632);
+    data->WriteUINT64(id);
+    data->WriteEnd();
+    request->setTag(14633);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}

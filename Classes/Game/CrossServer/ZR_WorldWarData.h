@@ -15,6 +15,9 @@ public:
     static void destroyInstance();
 
     // Request 14601, answered by 14602.
+    // The ladder replays: 14630 (own record, reply 14631) and 14632 (reply 14633).
+    void cs_alien_self_fight_replay(unsigned long long id);
+    void cs_alien_fight_replay(unsigned long long id);
     void cs_alien_info();
     // Request 14613, answered by 14614.
     void cs_alien_guess_info();

@@ -82,3 +82,17 @@ void ZR_MiningDataManager::onServerMsgRecv(cocos2d::CCNode*, void*)
 {
     // The replies are not decoded yet.
 }
+
+void ZR_MiningDataManager::cs_mine_replay(unsigned long long id)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(13735);
+    data->WriteUINT64(id);
+    data->WriteEnd();
+    request->setTag(13736);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}

@@ -15,6 +15,8 @@ public:
     static void destoryInstance();
 
     // Request 13701, answered by 13702.
+    // Request 13735 for a mine report's fight, answered by 13736.
+    void cs_mine_replay(unsigned long long id);
     void cs_mine_info();
     // Request 13703, answered by 13704.
     void cs_mine_explore();

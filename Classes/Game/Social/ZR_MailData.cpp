@@ -64,3 +64,18 @@ void ZR_MailData::onServerMsgRecv(cocos2d::CCNode*, void*)
 {
     // The replies are not decoded yet.
 }
+
+void ZR_MailData::cs_hist_replay(unsigned char table, unsigned long long id)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(11520);
+    data->WriteUINT64(id);
+    data->WriteUINT8(table);
+    data->WriteEnd();
+    request->setTag(11521);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}

@@ -17,6 +17,9 @@ public:
     // Request 11420, answered by 11421.
     void cs_mail_unread_num();
 
+    // Request 11520 for a stored battle report's fight, answered by 11521.
+    void cs_hist_replay(unsigned char table, unsigned long long id);
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
