@@ -201,10 +201,10 @@ bool ZR_LayerWorldMap::onAssignCCBMemberVariable(CCObject* pTarget, const char* 
     if (pTarget != this)
         return false;
     const char* n = pMemberVariableName;
-    const char* hardName = m_nTier == kCampaignTierNormal ? "m_pHartBt" : "m_pHardBt";
     if (zr_campaign::bind(n, "chapter1", pNode, chapter1) || zr_campaign::bind(n, "myScollerView", pNode, myScollerView)
         || zr_campaign::bind(n, "worldMap", pNode, worldMap) || zr_campaign::bind(n, "m_pNormalBt", pNode, m_pNormalBt)
-        || zr_campaign::bind(n, "m_pAdvanceBt", pNode, m_pAdvanceBt) || zr_campaign::bind(n, hardName, pNode, m_pHardBt))
+        || zr_campaign::bind(n, "m_pAdvanceBt", pNode, m_pAdvanceBt) || zr_campaign::bind(n, "m_pHardBt", pNode, m_pHardBt)
+        || (m_nTier == kCampaignTierNormal && zr_campaign::bind(n, "m_pHartBt", pNode, m_pHardBt)))
         return true;
     for (int i = 0; i < kAnchorCount; ++i)
     {
