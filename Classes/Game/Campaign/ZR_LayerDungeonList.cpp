@@ -92,7 +92,7 @@ ZR_LayerDungeonList::ZR_LayerDungeonList()
     : text_title(nullptr), chapterText(nullptr), m_pTable(nullptr), m_nChapterId(0), m_pChapter(nullptr),
       m_pDungeons(nullptr), m_nRows(0), m_pFoughtDungeon(nullptr), scrollsize(nullptr), m_nLevel(0), m_nExp(0),
       m_nEnergy(0), m_nDiscovery(0), m_nNowDungeonId(0xFFFF), m_nCompareChapterId(0), m_bChapterFinished(false),
-      m_bNextChapter(false), m_nStarsBefore(0), m_fPointerShift(0), m_type(kCampaignTierNormal)
+      m_bNextChapter(false), m_nStarsBefore(0), m_fPointerShift(0), m_type(kCampaignTierNormal), m_bInBattle(false)
 {
 }
 
@@ -155,6 +155,20 @@ bool ZR_LayerDungeonList::init()
     zr_campaign::setText(chapterText, m_pChapter ? m_pChapter->getName() : "");
     m_bNextChapter = nextChapterOpen(m_type == kCampaignTierHard);
     return true;
+}
+
+void ZR_LayerDungeonList::onEnter()
+{
+    ZR_LayerWindow::onEnter();
+    m_bInBattle = false;
+}
+
+void ZR_LayerDungeonList::tickDirty(float dt)
+{
+    // The battle scene is pushed on the next frame; the list leaves the stage then
+    // and comes back when the battle is left.
+    if (!m_bInBattle)
+        ZR_LayerWindow::tickDirty(dt);
 }
 
 bool ZR_LayerDungeonList::nextChapterOpen(bool strict) const
@@ -493,6 +507,7 @@ void ZR_LayerDungeonList::sc_battle_challenge(SerBuffer* buffer)
         p_reward* reward = decoder.sc_battle_challenge(buffer);
         if (reward)
         {
+            m_bInBattle = true;
             if (reward->score > dungeon->getBestScore())
                 dungeon->setBestScore(reward->score);
             if (reward->levelBefore >= 0)

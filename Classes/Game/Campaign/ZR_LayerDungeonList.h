@@ -27,6 +27,9 @@ class ZR_LayerDungeonList : public ZR_LayerWindow,
 public:
     virtual bool init();
     virtual void onResetWnd();
+    // The refresh after a fight waits until the player is back from the battle.
+    virtual void onEnter();
+    virtual void tickDirty(float dt);
     virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                            cocos2d::CCNode* pNode);
     virtual cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,
@@ -110,6 +113,7 @@ protected:
     int m_nStarsBefore;
     float m_fPointerShift;
     unsigned char m_type;
+    bool m_bInBattle;
 };
 
 #endif
