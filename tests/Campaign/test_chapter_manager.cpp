@@ -22,6 +22,18 @@ using namespace cocos2d;
 
 namespace {
 
+// The shipped tables off the search paths, so that the tables a test writes are read.
+void withoutShippedTables()
+{
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    std::vector<std::string> paths;
+    for (const std::string& path : files->getSearchPaths())
+        if (path.find(zrtest::ShippedResourcesDir()) == std::string::npos)
+            paths.push_back(path);
+    files->setSearchPaths(paths);
+    files->purgeCachedEntries();
+}
+
 class ChapterManagerTest : public ::testing::Test
 {
 protected:
@@ -32,10 +44,11 @@ protected:
         zrtest::RemoveDataFile("xml/chapter/chapter_7.xml");
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
     }
+    void SetUp() override { withoutShippedTables(); }
     void write(const std::string& name, const std::string& text)
     {
         zrtest::WriteDataFile(name, text);
-        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        withoutShippedTables();
     }
 };
 
@@ -154,7 +167,7 @@ protected:
             zrtest::WriteDataFile(f[0], f[1]);
             names.push_back(f[0]);
         }
-        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        withoutShippedTables();
         ZR_Message::setSink(&boxes);
         manager = ZR_ChapterManager::getInstance();
     }

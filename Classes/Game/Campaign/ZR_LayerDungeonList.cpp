@@ -107,6 +107,30 @@ ZR_LayerDungeonList::~ZR_LayerDungeonList()
     CC_SAFE_RELEASE(text_title);
     CC_SAFE_RELEASE(chapterText);
     CC_SAFE_RELEASE(scrollsize);
+    CC_SAFE_RELEASE(m_pChapter);
+    CC_SAFE_RELEASE(m_pDungeons);
+    CC_SAFE_RELEASE(m_pFoughtDungeon);
+}
+
+void ZR_LayerDungeonList::setChapterData(ZR_ChapterData* chapter)
+{
+    CC_SAFE_RETAIN(chapter);
+    CC_SAFE_RELEASE(m_pChapter);
+    m_pChapter = chapter;
+}
+
+void ZR_LayerDungeonList::holdDungeons(CCArray* dungeons)
+{
+    CC_SAFE_RETAIN(dungeons);
+    CC_SAFE_RELEASE(m_pDungeons);
+    m_pDungeons = dungeons;
+}
+
+void ZR_LayerDungeonList::holdFought(ZR_DungeonData* dungeon)
+{
+    CC_SAFE_RETAIN(dungeon);
+    CC_SAFE_RELEASE(m_pFoughtDungeon);
+    m_pFoughtDungeon = dungeon;
 }
 
 bool ZR_LayerDungeonList::init()
@@ -132,7 +156,7 @@ bool ZR_LayerDungeonList::init()
         addChild(root);
     if (scrollsize)
     {
-        m_pDungeons = zr_campaign::dungeonsOf(m_type, (unsigned short)m_nChapterId);
+        holdDungeons(zr_campaign::dungeonsOf(m_type, (unsigned short)m_nChapterId));
         m_nRows = (int)countOf(m_pDungeons) + 1;
         DeviceHelper::convertScollerViewSuitable(scrollsize);
         m_pTable = CCTableView::create(this, scrollsize->getContentSize());
@@ -334,7 +358,7 @@ void ZR_LayerDungeonList::onResetWnd()
         const bool changed = m_nCompareChapterId != m_nChapterId;
         m_bNextChapter = false;
         m_nChapterId = m_pChapter->getID();
-        m_pDungeons = zr_campaign::dungeonsOf(m_type, (unsigned short)m_nChapterId);
+        holdDungeons(zr_campaign::dungeonsOf(m_type, (unsigned short)m_nChapterId));
         m_nRows = (int)countOf(m_pDungeons) + 1;
         zr_campaign::setText(chapterText, m_pChapter->getName());
         m_bNextChapter = nextChapterOpen(false);
@@ -469,7 +493,7 @@ void ZR_LayerDungeonList::onGoBattle(ZR_DungeonData* dungeon)
     takeSnapshot();
     if (m_type == kCampaignTierNormal && m_pChapter->getType() != kCampaignTierNormal)
         return;  // encounters are not listed here
-    m_pFoughtDungeon = dungeon;
+    holdFought(dungeon);
     m_nStarsBefore = dungeon->getBestScore();
     ZR_Message::sharedZR_Message()->showMessage("", 20.0f);
     SocketClient::getInstance()->registerResponseObject(kChallengeReply,
@@ -483,7 +507,7 @@ void ZR_LayerDungeonList::onSweepGo(ZR_DungeonData* dungeon)
     if (!dungeon)
         return;
     takeSnapshot();
-    m_pFoughtDungeon = dungeon;
+    holdFought(dungeon);
     ZR_Message::sharedZR_Message()->showMessage("", 15.0f);
     sendDungeonRequest(kSweepRequest, kSweepReply, dungeon->getID());
 }
@@ -500,6 +524,8 @@ void ZR_LayerDungeonList::sc_battle_challenge(SerBuffer* buffer)
     m_bChapterFinished = false;
 
     ZR_DungeonData* dungeon = m_pFoughtDungeon;
+    ZR_ChapterData* held = m_pChapter;
+    CC_SAFE_RETAIN(held);
     if (dungeon)
     {
         ZR_NetStructFight decoder(m_nLevel, (long long)m_nExp, dungeon->getBossList(), m_nEnergy, m_nDiscovery,
@@ -542,6 +568,7 @@ void ZR_LayerDungeonList::sc_battle_challenge(SerBuffer* buffer)
             }
         }
     }
+    CC_SAFE_RELEASE(held);
     if (SocketClient::isAlive())
         SocketClient::getInstance()->unregisterResponseObject(kChallengeReply, this);
 }
@@ -670,7 +697,7 @@ void ZR_LayerDungeonList::onServerMsgRecv(CCNode*, void* data)
     {
     case kInfoReply:
         if (ZR_ChapterData* chapter = zr_campaign::chapterOf(m_type, m_nCompareChapterId))
-            m_pChapter = chapter;
+            setChapterData(chapter);
         dirty();
         if (SocketClient::isAlive())
             SocketClient::getInstance()->unregisterResponseObject(kInfoReply, this);

@@ -40,7 +40,8 @@ public:
     // List kind: 0 normal, 12 advance, 13 hard.
     virtual unsigned char getType() { return m_type; }
     virtual void setType(unsigned char type) { m_type = type; }
-    void setChapterData(ZR_ChapterData* chapter) { m_pChapter = chapter; }
+    // The shown chapter, held while shown.
+    void setChapterData(ZR_ChapterData* chapter);
     ZR_ChapterData* getChapterData() { return m_pChapter; }
     int getChapterId() const { return m_nChapterId; }
 
@@ -90,6 +91,8 @@ protected:
     // creation of the hard list) or at most the furthest chapter.
     bool nextChapterOpen(bool strict) const;
     void takeSnapshot();
+    void holdDungeons(cocos2d::CCArray* dungeons);
+    void holdFought(ZR_DungeonData* dungeon);
     void scrollTo(int n, bool changed);
 
     cocos2d::CCLabelTTF* text_title;

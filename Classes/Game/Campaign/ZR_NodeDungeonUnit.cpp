@@ -51,6 +51,7 @@ ZR_NodeDungeonUnit::ZR_NodeDungeonUnit(ZR_DungeonData* dungeon)
     m_pStars[0] = m_pStars[1] = m_pStars[2] = nullptr;
     m_pItem[0] = m_pItem[1] = nullptr;
     m_pItemName[0] = m_pItemName[1] = nullptr;
+    CC_SAFE_RETAIN(m_pDungeon);
 }
 
 ZR_NodeDungeonUnit::~ZR_NodeDungeonUnit()
@@ -76,6 +77,7 @@ ZR_NodeDungeonUnit::~ZR_NodeDungeonUnit()
     CC_SAFE_RELEASE(m_pNodeStar);
     CC_SAFE_RELEASE(m_pNodeHpBar);
     CC_SAFE_RELEASE(m_pNodeSweep);
+    CC_SAFE_RELEASE(m_pDungeon);
 }
 
 ZR_NodeDungeonUnit* ZR_NodeDungeonUnit::create(ZR_DungeonData* dungeon, unsigned char type)

@@ -45,6 +45,7 @@ ZR_NodeReword::~ZR_NodeReword()
     CC_SAFE_RELEASE(m_pNodeReputation);
     CC_SAFE_RELEASE(m_pNodeGold);
     CC_SAFE_RELEASE(m_pGetReward);
+    CC_SAFE_RELEASE(m_pChapter);
 }
 
 ZR_NodeReword* ZR_NodeReword::create(ZR_ChapterData* chapter, unsigned char type)
@@ -64,6 +65,8 @@ bool ZR_NodeReword::init(ZR_ChapterData* chapter)
 {
     if (!CCLayer::init())
         return false;
+    CC_SAFE_RETAIN(chapter);
+    CC_SAFE_RELEASE(m_pChapter);
     m_pChapter = chapter;
     if (CCNode* root = zr_campaign::readLayout(layoutOf(m_type), this))
         addChild(root, 1);
