@@ -59,6 +59,7 @@ ZR_LayerSweep::~ZR_LayerSweep()
     CC_SAFE_RELEASE(m_pOver);
     CC_SAFE_RELEASE(m_pNodeMenu);
     CC_SAFE_RELEASE(m_pNodeEnd);
+    CC_SAFE_RELEASE(m_pTarget);
 }
 
 ZR_LayerSweep* ZR_LayerSweep::create(p_reward* records, unsigned short count)
@@ -166,6 +167,9 @@ void ZR_LayerSweep::showEnd()
 
 void ZR_LayerSweep::setCallBack(CCObject* target, SEL_CallFunc callback)
 {
+    // The list under the window may go while it is open; hold it until then.
+    CC_SAFE_RETAIN(target);
+    CC_SAFE_RELEASE(m_pTarget);
     m_pTarget = target;
     m_pCallback = callback;
 }
