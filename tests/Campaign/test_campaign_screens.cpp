@@ -19,6 +19,7 @@
 #include "Game/Battle/ZR_SceneGame.h"
 #include "Game/Campaign/ZR_LayerAdvance.h"
 #include "Game/Campaign/ZR_LayerHard.h"
+#include "Game/Campaign/ZR_LayerNodeDownInfoAdvance.h"
 #include "Game/Campaign/ZR_LayerNodeDownInfoHard.h"
 #include "Game/Campaign/ZR_LayerNormal.h"
 #include "Game/Campaign/ZR_LayerSweep.h"
@@ -466,5 +467,68 @@ TEST_F(CampaignScreensTest, RowsShowTheirDungeonAndTheRewardRowItsClaim)
         EXPECT_EQ(c.enabled, reward->getClaimButton()->isEnabled());
         EXPECT_STREQ(c.title, reward->getClaimButton()->getTitleForState(CCControlStateNormal)->getCString());
         EXPECT_EQ("2000", labelStarting(reward, "2000"));
+    }
+}
+
+TEST_F(CampaignScreensTest, EachTierChallengesWithItsRequestAndGoesOnToItsNextChapter)
+{
+    LoopbackGameServer server;
+    ASSERT_TRUE(ConnectClient(server));
+    ZR_LayerMainCampaign* campaign = enterCampaign(12);
+    ASSERT_NE(nullptr, campaign);
+    struct Row
+    {
+        int tier;
+        unsigned short chapter, next;
+        unsigned short request;
+        const char* frame;
+    } rows[] = {
+        {0, 1, 2, 10206, "00 07 00 27 DE 00 01"},
+        {12, 101, 102, 10213, "00 07 00 27 E5 00 01"},
+        {13, 201, 202, 10216, "00 07 00 27 E8 00 01"},
+    };
+    size_t infos = 0;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.tier);
+        ZR_ChapterData* chapter = zr_campaign::chapterOf(row.tier, row.chapter);
+        ASSERT_NE(nullptr, chapter);
+        ZR_LayerDungeonList* list = nullptr;
+        if (row.tier == 0)
+            list = ZR_NodeDowninfo::create(chapter, 0);
+        else if (row.tier == 12)
+            list = ZR_LayerNodeDownInfoAdvance::create(chapter, 12);
+        else
+            list = ZR_LayerNodeDownInfoHard::create(chapter, 13);
+        ASSERT_NE(nullptr, list);
+        campaign->getSubLayer()->replaceLayer(list, false);
+        PumpFrames(1);
+        list->onGoBattle(dungeonOf(zr_campaign::dungeonsOf(row.tier, row.chapter), 0));
+        ASSERT_TRUE(waitForFramesOf(server, row.request, 1));
+        EXPECT_EQ(std::vector<std::string>{row.frame}, framesOf(server, row.request));
+        deliver(list, 10207, "05 0000");  // an unknown refusal: only the wait ends
+        EXPECT_EQ(0, registrations(list, {10207}));
+
+        // The next chapter of the tier is asked for and shown in the same window.
+        char payload[8];
+        snprintf(payload, sizeof(payload), "%04X", row.next);
+        list->onDowninfloNextClick(nullptr);
+        ASSERT_TRUE(waitForFramesOf(server, 10203, ++infos));
+        EXPECT_EQ("00 07 00 27 DB " + std::string(payload).insert(2, " "), framesOf(server, 10203).back());
+        deliver(manager, 10204, std::string(payload) + " 00 0000");
+        deliver(list, 10204, std::string(payload) + " 00 0000");
+        PumpFrames(1);
+        EXPECT_EQ(row.next, list->getChapterId());
+        EXPECT_EQ(row.next, list->getChapterData()->getID());
+        EXPECT_EQ(0, registrations(list, {10204}));
+        // The last chapter of the tier has no next one.
+        if (zr_campaign::chaptersOf(row.tier)->lastObject() == list->getChapterData())
+        {
+            dialogs.boxes.clear();
+            list->onDowninfloNextClick(nullptr);
+            ASSERT_EQ(1u, dialogs.boxes.size());
+            EXPECT_EQ("没有下个章节了", dialogs.boxes[0].text);
+            EXPECT_EQ(infos, framesOf(server, 10203).size());
+        }
     }
 }
