@@ -630,10 +630,11 @@ TEST_F(HeaderTest, ParameterNamesTakeRankPrefixesStepsAndQualityColours)
 
 TEST_F(HeaderTest, CongratulationLines)
 {
-    writeFixture("xml/chapter/chapterlist.xml",
-                 "<chapters><chapter id=\"1\" name=\"第一章\"/><chapter id=\"2\" name=\"黄巾之乱\"/></chapters>");
-    writeFixture("xml/chapter/chapter_2.xml",
-                 "<dungeons><Dungeon ID=\"4\" Name=\"巨鹿\"/><Dungeon ID=\"5\" Name=\"广宗\"/></dungeons>");
+    // Scrambled, as published, so that they stand in for the shipped campaign tables.
+    writeFixture("xml/chapter/chapterlist.xb",
+                 "<chapters><chapter id=\"1\" name=\"第一章\"/><chapter id=\"2\" name=\"黄巾之乱\"/></chapters>", true);
+    writeFixture("xml/chapter/chapter_2.xb",
+                 "<dungeons><Dungeon ID=\"4\" Name=\"巨鹿\"/><Dungeon ID=\"5\" Name=\"广宗\"/></dungeons>", true);
     const std::string role = str("A<b>");
     const std::string q3 = colourName(qualityColour(3), textColour);
     const std::string q4 = colourName(qualityColour(4), textColour);

@@ -204,6 +204,16 @@ p_reward* ZR_NetStructFight::sc_fight_reward(SerBuffer* buffer)
     return reward;
 }
 
+bool ZR_NetStructFight::sc_sweep_reward(SerBuffer* buffer, p_reward* reward)
+{
+    if (!buffer || !reward)
+        return false;
+    if (readRewardBlock(buffer, reward))
+        return true;
+    freeRewardLists(reward);
+    return false;
+}
+
 bool ZR_NetStructFight::readRewardBlock(SerBuffer* buffer, p_reward* reward)
 {
     if (!buffer->ReadUINT32(&reward->coin) || !buffer->ReadUINT32(&reward->roleExp))

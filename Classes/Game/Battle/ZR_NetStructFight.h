@@ -96,6 +96,10 @@ public:
     // A new reward decoded at the read position (empty when the block is
     // absent; empty too, never half filled, when it is cut short).
     p_reward* sc_fight_reward(SerBuffer* buffer);
+    // Reads one sweep fight's reward body (the reward block without its
+    // presence count and star score) into `reward`; false, with the lists
+    // emptied, when it is cut short.
+    static bool sc_sweep_reward(SerBuffer* buffer, p_reward* reward);
     // Reads the star score into `reward` and returns it.
     p_reward* sc_fight_sore(SerBuffer* buffer, p_reward* reward);
     // One unsigned 8-bit value (0 when missing).
@@ -123,7 +127,7 @@ private:
     // Decodes a started fight, fills the reward's snapshot and pushes the scene.
     p_reward* startFight(SerBuffer* buffer, bool encounter);
     static void showEnergyPrompt();
-    bool readRewardBlock(SerBuffer* buffer, p_reward* reward);
+    static bool readRewardBlock(SerBuffer* buffer, p_reward* reward);
     static void freeRewardLists(p_reward* reward);
     ZR_NetStructFight(const ZR_NetStructFight&) = delete;
     ZR_NetStructFight& operator=(const ZR_NetStructFight&) = delete;

@@ -1,6 +1,9 @@
 #include "ZR_LayerAdvance.h"
 
+#include "ZR_ChapterManager.h"
+
 ZR_LayerAdvance::ZR_LayerAdvance()
+    : ZR_LayerWorldMap(kCampaignTierAdvance)
 {
 }
 
@@ -14,11 +17,4 @@ ZR_LayerAdvance* ZR_LayerAdvance::create()
     }
     delete window;
     return nullptr;
-}
-
-bool ZR_LayerAdvance::init()
-{
-    if (!CCLayer::init())
-        return false;
-    return true;
 }

@@ -1,15 +1,14 @@
 #ifndef __ZR_LAYERADVANCE_H__
 #define __ZR_LAYERADVANCE_H__
 
-#include "Game/Window/ZR_LayerWindow.h"
+#include "ZR_LayerWorldMap.h"
 
-// The advance campaign map.
-class ZR_LayerAdvance : public ZR_LayerWindow
+// The advance campaign tier's world map.
+class ZR_LayerAdvance : public ZR_LayerWorldMap
 {
 public:
     // Autoreleased; null when it cannot be built.
     static ZR_LayerAdvance* create();
-    virtual bool init();
 
 protected:
     ZR_LayerAdvance();

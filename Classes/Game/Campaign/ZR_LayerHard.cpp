@@ -1,6 +1,9 @@
 #include "ZR_LayerHard.h"
 
+#include "ZR_ChapterManager.h"
+
 ZR_LayerHard::ZR_LayerHard()
+    : ZR_LayerWorldMap(kCampaignTierHard)
 {
 }
 
@@ -14,11 +17,4 @@ ZR_LayerHard* ZR_LayerHard::create()
     }
     delete window;
     return nullptr;
-}
-
-bool ZR_LayerHard::init()
-{
-    if (!CCLayer::init())
-        return false;
-    return true;
 }

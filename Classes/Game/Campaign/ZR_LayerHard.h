@@ -1,15 +1,14 @@
 #ifndef __ZR_LAYERHARD_H__
 #define __ZR_LAYERHARD_H__
 
-#include "Game/Window/ZR_LayerWindow.h"
+#include "ZR_LayerWorldMap.h"
 
-// The hard campaign map.
-class ZR_LayerHard : public ZR_LayerWindow
+// The hard campaign tier's world map.
+class ZR_LayerHard : public ZR_LayerWorldMap
 {
 public:
     // Autoreleased; null when it cannot be built.
     static ZR_LayerHard* create();
-    virtual bool init();
 
 protected:
     ZR_LayerHard();

@@ -1,6 +1,9 @@
 #include "ZR_LayerNormal.h"
 
+#include "ZR_ChapterManager.h"
+
 ZR_LayerNormal::ZR_LayerNormal()
+    : ZR_LayerWorldMap(kCampaignTierNormal)
 {
 }
 
@@ -14,11 +17,4 @@ ZR_LayerNormal* ZR_LayerNormal::create()
     }
     delete window;
     return nullptr;
-}
-
-bool ZR_LayerNormal::init()
-{
-    if (!CCLayer::init())
-        return false;
-    return true;
 }
