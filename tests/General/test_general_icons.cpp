@@ -1,12 +1,14 @@
 // The general icon and card from their shipped layouts, on the game's phone stage
 // (content scale 2: the 96-pixel icon frame is 48 points, the card 100 x 140).
 
+#include "Game/General/GerData.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/General/ZR_NodeGer.h"
 #include "Game/General/ZR_NodeGerCard.h"
 #include "NodesStage.h"
 #include "ShippedResources.h"
 #include "ZR_DescriptionCommonTable.h"
+#include "cocoa/CCArray.h"
 #include "cocos2d.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +187,109 @@ TEST_F(GeneralIconTest, UnknownTypesKeepTheLayout)
     EXPECT_TRUE(sameColor(ccc3(255, 255, 255), frame->getColor()));
     ZR_NodeGer* icon = ZR_NodeGer::create(65000, 0, 0);
     ASSERT_NE(nullptr, icon);
+}
+
+GerData* own(unsigned long long id, unsigned short type, unsigned short quality, unsigned short level)
+{
+    GerData* ger = new GerData();
+    ger->setGerID(id);
+    ger->setGerTypeID(type);
+    ger->setGerQuallity(quality);
+    ger->setGerLevel(level);
+    ZR_GerManager::getInstance()->getGerDataArray()->addObject(ger);
+    ger->release();
+    return ger;
+}
+
+TEST_F(GeneralIconTest, OwnedIconShowsLevelZeroAndRefillsInPlace)
+{
+    own(77, 10001, 12, 0);
+    ZR_NodeGer* icon = ZR_NodeGer::create(77ULL);
+    ASSERT_NE(nullptr, icon);
+    EXPECT_EQ("0", levelText(icon)) << "the owned form always shows the number";
+    EXPECT_EQ("+2", rankText(icon));
+    ASSERT_NE(nullptr, showing(icon, "pic_icon_elite_1.png"));
+    EXPECT_TRUE(showing(icon, "pic_icon_elite_1.png")->isVisible());
+    icon->onRestData(10001, 3, 0);
+    EXPECT_EQ("3", levelText(icon));
+    EXPECT_EQ("   ", rankText(icon));
+    EXPECT_NE(nullptr, showing(icon, "pic_bkg_item_quality_1.png"));
+    CCSprite* badge = showing(icon, "pic_icon_elite_1.png");
+    ASSERT_NE(nullptr, badge);
+    EXPECT_FALSE(badge->isVisible());
+}
+
+TEST_F(GeneralIconTest, CardOfAnOwnedGeneralFollowsItsQuality)
+{
+    // 10001: five stars; rows 5, 6 and 7 of the shipped colour table
+    struct Case
+    {
+        unsigned short quality;
+        const char* badge;  // nullptr: hidden
+        ccColor3B color;
+    } cases[] = {
+        {1, nullptr, ccc3(255, 160, 40)},
+        {2, "pic_card_elite_3.png", ccc3(255, 160, 40)},
+        {9, "pic_card_elite_2.png", ccc3(255, 160, 40)},
+        {10, "pic_card_elite_1.png", ccc3(255, 70, 60)},
+        {20, "pic_card_elite_1.png", ccc3(255, 220, 60)},
+    };
+    unsigned long long id = 100;
+    for (const Case& c : cases)
+    {
+        own(++id, 10001, c.quality, 5);
+        ZR_NodeGerCard* card = ZR_NodeGerCard::create((long long)id);
+        ASSERT_NE(nullptr, card);
+        EXPECT_EQ(10001, card->getGerTypeID());
+        CCSprite* badge = showing(card, c.badge ? c.badge : "pic_card_elite_3.png");
+        ASSERT_NE(nullptr, badge) << c.quality;
+        EXPECT_EQ(c.badge != nullptr, badge->isVisible()) << c.quality;
+        EXPECT_TRUE(sameColor(c.color, showing(card, "pic_card_quality.png")->getColor())) << c.quality;
+        EXPECT_NE(nullptr, showing(card, "ico_camp_1.png")) << "kingdom 2";
+    }
+    // a type at a quality; an unknown owned general keeps the layout
+    ZR_NodeGerCard* typed = ZR_NodeGerCard::create((short)10011, 15);  // kingdom 4
+    EXPECT_TRUE(showing(typed, "pic_card_elite_1.png")->isVisible());
+    EXPECT_NE(nullptr, showing(typed, "ico_camp_3.png"));
+    ZR_NodeGerCard* unknown = ZR_NodeGerCard::create(999LL);
+    ASSERT_NE(nullptr, unknown);
+    EXPECT_TRUE(showing(unknown, "pic_card_elite_3.png")->isVisible());
+    EXPECT_FLOAT_EQ(100, unknown->getContentSize().width);
+}
+
+TEST_F(GeneralIconTest, NamedCardShowsTheStarCountAndTheName)
+{
+    struct Case
+    {
+        unsigned short type;
+        int quality;
+        int stars;
+    } cases[] = {{10001, 0, 5}, {10014, 0, 1}, {10010, 11, 3}};
+    for (const Case& c : cases)
+    {
+        ZR_NodeGerCard* card = new ZR_NodeGerCard();
+        ASSERT_TRUE(card->initWithFirstType(c.type, c.quality));
+        card->autorelease();
+        CCTexture2D* star = CCTextureCache::sharedTextureCache()->addImage("images/general/star.png");
+        int shownStars = 0, allStars = 0;
+        for (CCSprite* s : all<CCSprite>(card))
+            if (s->getTexture() == star)
+            {
+                ++allStars;
+                shownStars += s->isVisible() ? 1 : 0;
+            }
+        EXPECT_EQ(5, allStars);
+        EXPECT_EQ(c.stars, shownStars) << c.type;
+        std::string name = ZR_GerManager::getInstance()->getGerRealName(c.type, (unsigned short)c.quality);
+        CCLabelTTF* label = nullptr;
+        for (CCLabelTTF* l : all<CCLabelTTF>(card))
+            if (l->getString() == name)
+                label = l;
+        ASSERT_NE(nullptr, label) << c.type;
+        EXPECT_TRUE(sameColor(showing(card, "pic_card_quality.png")->getColor(), label->getColor())) << c.type;
+        EXPECT_FLOAT_EQ(140 + label->getContentSize().height, card->getContentSize().height);
+        EXPECT_EQ(c.quality >= 2, showing(card, c.quality >= 10 ? "pic_icon_elite_1.png" : "pic_card_elite_3.png")->isVisible());
+    }
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "Game/Item/ZR_IconArt.h"
+#include "GerData.h"
 #include "GerTemplete.h"
 #include "ZR_GerManager.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -41,6 +43,30 @@ ZR_NodeGerCard::~ZR_NodeGerCard()
         CC_SAFE_RELEASE(m_pStars[i]);
 }
 
+ZR_NodeGerCard* ZR_NodeGerCard::create(long long uid)
+{
+    ZR_NodeGerCard* card = new ZR_NodeGerCard();
+    if (card->init(uid))
+    {
+        card->autorelease();
+        return card;
+    }
+    delete card;
+    return nullptr;
+}
+
+ZR_NodeGerCard* ZR_NodeGerCard::create(short type, int quality)
+{
+    ZR_NodeGerCard* card = new ZR_NodeGerCard();
+    if (card->initWithType((unsigned short)type, quality))
+    {
+        card->autorelease();
+        return card;
+    }
+    delete card;
+    return nullptr;
+}
+
 ZR_NodeGerCard* ZR_NodeGerCard::createWithType(unsigned short type)
 {
     ZR_NodeGerCard* card = new ZR_NodeGerCard();
@@ -53,15 +79,10 @@ ZR_NodeGerCard* ZR_NodeGerCard::createWithType(unsigned short type)
     return nullptr;
 }
 
-bool ZR_NodeGerCard::initWithType(unsigned short type)
-{
-    return initWithType(type, 0);
-}
-
-bool ZR_NodeGerCard::initWithType(unsigned short type, int quality)
+void ZR_NodeGerCard::readLayout(const char* file)
 {
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/obj_general_card.ccbi", this);
+    CCNode* root = reader->readNodeGraphFromFile(file, this);
     if (root)
     {
         addChild(root);
@@ -71,37 +92,87 @@ bool ZR_NodeGerCard::initWithType(unsigned short type, int quality)
     }
     else
     {
-        CCLog("ZR_NodeGerCard: can't read the layout 'ccbfiles/obj_general_card.ccbi'");
+        CCLog("zr_log_ ZR_NodeGerCard: can't read the layout '%s'", file);
     }
     reader->release();
+}
 
-    m_GerTypeID = type;
-    GerTemplete* templete = ZR_GerManager::getInstance()->getGerTempleteByID(type);
-    if (templete)
+void ZR_NodeGerCard::fill(GerTemplete* templete, int quality, const char* eliteFormat)
+{
+    ZR_IconArt::setImage(m_pCardFace, templete->getGerCard());
+    // Kingdom k shows emblem k - 1.
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("pic_1.plist");
+    std::string emblem = "ico_camp_0.png";
+    emblem[9] = (char)('0' + templete->getGerKingdom() - 1);
+    ZR_IconArt::setCachedFrame(m_pCountry, emblem.c_str());
+    ZR_IconArt::tintByQuality(m_pQuallity, (unsigned short)(templete->getGerStar() + quality / 10));
+    if (!m_pElite)
+        return;
+    if (quality < 2)
     {
-        ZR_IconArt::setImage(m_pCardFace, templete->getGerCard());
-        // Kingdom k shows emblem k - 1; the emblems are frames of the card art's sheet.
-        std::string emblem = "ico_camp_0.png";
-        emblem[9] = (char)('0' + templete->getGerKingdom() - 1);
-        ZR_IconArt::setCachedFrame(m_pCountry, emblem.c_str());
-        ZR_IconArt::tintByQuality(m_pQuallity, (unsigned short)(templete->getGerStar() + quality / 10));
-        if (m_pElite)
-        {
-            if (quality < 2)
-            {
-                m_pElite->setVisible(false);
-            }
-            else
-            {
-                m_pElite->setVisible(true);
-                char frame[32];
-                snprintf(frame, sizeof(frame), "pic_card_elite_%d.png", quality >= 10 ? 1 : (quality >= 5 ? 2 : 3));
-                ZR_IconArt::setCachedFrame(m_pElite, frame);
-            }
-        }
+        m_pElite->setVisible(false);
+        return;
+    }
+    m_pElite->setVisible(true);
+    char frame[32];
+    snprintf(frame, sizeof(frame), eliteFormat, quality >= 10 ? 1 : (quality >= 5 ? 2 : 3));
+    ZR_IconArt::setCachedFrame(m_pElite, frame);
+}
+
+bool ZR_NodeGerCard::init(long long uid)
+{
+    if (!CCLayer::init())
+        return false;
+    m_GerID = (unsigned long long)uid;
+    readLayout("ccbfiles/obj_general_card.ccbi");
+    ZR_GerManager* manager = ZR_GerManager::getInstance();
+    if (GerData* ger = manager->getGerDataByUID(m_GerID))
+    {
+        m_GerTypeID = ger->getGerTypeID();
+        if (GerTemplete* templete = manager->getGerTempleteByID(m_GerTypeID))
+            fill(templete, ger->getGerQuallity(), "pic_card_elite_%d.png");
     }
     if (m_pQuallity)
         setContentSize(m_pQuallity->getContentSize());
+    return true;
+}
+
+bool ZR_NodeGerCard::initWithType(unsigned short type)
+{
+    return initWithType(type, 0);
+}
+
+bool ZR_NodeGerCard::initWithType(unsigned short type, int quality)
+{
+    readLayout("ccbfiles/obj_general_card.ccbi");
+    m_GerTypeID = type;
+    if (GerTemplete* templete = ZR_GerManager::getInstance()->getGerTempleteByID(type))
+        fill(templete, quality, "pic_card_elite_%d.png");
+    if (m_pQuallity)
+        setContentSize(m_pQuallity->getContentSize());
+    return true;
+}
+
+bool ZR_NodeGerCard::initWithFirstType(unsigned short type, int quality)
+{
+    readLayout("ccbfiles/obj_general_card3.ccbi");
+    m_GerTypeID = type;
+    ZR_GerManager* manager = ZR_GerManager::getInstance();
+    if (GerTemplete* templete = manager->getGerTempleteByID(type))
+    {
+        if (m_pGerName)
+            m_pGerName->setString(manager->getGerRealName(type, (unsigned short)quality).c_str());
+        fill(templete, quality, "pic_icon_elite_%d.png");
+        if (m_pGerName && m_pQuallity && ZR_IconArt::tintByQuality(m_pQuallity, (unsigned short)(templete->getGerStar() + quality / 10)))
+            m_pGerName->setColor(m_pQuallity->getColor());
+        for (int i = templete->getGerStar(); i < 5; ++i)
+            if (m_pStars[i])
+                m_pStars[i]->setVisible(false);
+    }
+    if (m_pQuallity)
+        setContentSize(CCSize(m_pQuallity->getContentSize().width,
+                              m_pQuallity->getContentSize().height +
+                                  (m_pGerName ? m_pGerName->getContentSize().height : 0.0f)));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ZR_NodeShowPic.h"
 
-#include "platform/CCCommon.h"
+#include "Game/Login/ZR_LayerSettingMain.h"
+#include "ZR_LayerShowPic.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -21,7 +22,23 @@ SEL_MenuHandler ZR_NodeShowPic::onResolveCCBCCMenuItemSelector(CCObject* pTarget
     return nullptr;
 }
 
+SEL_CCControlHandler ZR_NodeShowPic::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "onShowPicClick", ZR_NodeShowPic::onShowPicControl);
+    return nullptr;
+}
+
 void ZR_NodeShowPic::onShowPicClick(CCObject*)
 {
-    CCLog("zr_log_ settings: the handbook window is not in the client yet");
+    ZR_LayerSettingMain* settings = findSettingMain();
+    if (!settings)
+        return;
+    ZR_LayerShowPic* handbook = ZR_LayerShowPic::create();
+    if (handbook)
+        settings->pushLayer(handbook, true);
+}
+
+void ZR_NodeShowPic::onShowPicControl(CCObject* sender, unsigned int)
+{
+    onShowPicClick(sender);
 }

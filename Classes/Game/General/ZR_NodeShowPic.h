@@ -3,7 +3,8 @@
 
 #include "Game/Login/ZR_NodeSettingUnit.h"
 
-// The handbook row of the settings list.
+// The handbook row of the settings list: its button opens the handbook in the
+// settings window's place.
 class ZR_NodeShowPic : public ZR_NodeSettingUnit
 {
 public:
@@ -12,8 +13,11 @@ public:
 
     virtual cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,
                                                                     const char* pSelectorName);
-    // Opens the handbook window (not in the client yet).
+    virtual cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject* pTarget,
+                                                                                   const char* pSelectorName);
+    // Pushes the handbook on the settings window the row stands in; nothing outside one.
     void onShowPicClick(cocos2d::CCObject* sender);
+    void onShowPicControl(cocos2d::CCObject* sender, unsigned int event);
 };
 
 #endif

@@ -4,6 +4,8 @@
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "ItemManager.h"
 #include "ItemTemplete.h"
+#include "ItemData.h"
+#include "ZR_GameInfo.h"
 #include "ZR_IconArt.h"
 #include "sprite_nodes/CCSprite.h"
 
@@ -75,12 +77,17 @@ void ZR_ItemCard::setItemUID(unsigned long long uid)
 
 void ZR_ItemCard::onResetWnd()
 {
-    // Owned items are not kept on the client yet: the card shows its template.
-    ItemTemplete* templete = ItemManager::getInstance()->getItemTempleteByID(m_ItemID);
+    ItemManager* manager = ItemManager::getInstance();
+    ItemData* item = m_ItemUID ? manager->getItemDataByUID(m_ItemUID) : nullptr;
+    ItemTemplete* templete = manager->getItemTempleteByID(item ? item->getItemID() : m_ItemID);
     if (!templete)
         return;
+    unsigned short quality = templete->getItemStar();
+    if (item)
+        quality = (unsigned short)(quality + item->getItemRank() / 10);
     ZR_IconArt::setImage(m_pCardFace, templete->getItemCard());
-    ZR_IconArt::tintByQuality(m_pQuallity, templete->getItemStar());
+    manager->setSpriteFrame(m_pTypeIcon, ZR_GameInfo::GetConfigValue("itemtype.xml", templete->getItemType(), "Icon"));
+    ZR_IconArt::tintByQuality(m_pQuallity, quality);
     if (moreinfo)
         moreinfo->setVisible(false);
 }

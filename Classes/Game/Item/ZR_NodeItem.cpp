@@ -5,15 +5,34 @@
 
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
+#include "ItemData.h"
 #include "ItemManager.h"
 #include "ItemTemplete.h"
 #include "ZR_IconArt.h"
-#include "include/CCProtocols.h"
 #include "menu_nodes/CCMenu.h"
 #include "sprite_nodes/CCSprite.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
+
+namespace {
+
+void showNumber(CCLabelFX* label, const char* prefix, int value)
+{
+    if (!label)
+        return;
+    label->setString((std::string(prefix) + std::to_string(value)).c_str());
+    label->setVisible(true);
+}
+
+void hide(CCNode* node)
+{
+    if (node)
+        node->setVisible(false);
+}
+
+}  // namespace
 
 ZR_NodeItem::ZR_NodeItem()
     : ItemIcon(nullptr)
@@ -37,16 +56,40 @@ ZR_NodeItem::~ZR_NodeItem()
     CC_SAFE_RELEASE(piece);
 }
 
-ZR_NodeItem* ZR_NodeItem::create(unsigned short typeID)
+
+ZR_NodeItem* ZR_NodeItem::finish(ZR_NodeItem* icon, bool ok)
 {
-    ZR_NodeItem* icon = new ZR_NodeItem();
-    if (icon->init(typeID))
+    if (ok)
     {
         icon->autorelease();
         return icon;
     }
     delete icon;
     return nullptr;
+}
+
+ZR_NodeItem* ZR_NodeItem::create(unsigned long long uid)
+{
+    ZR_NodeItem* icon = new ZR_NodeItem();
+    return finish(icon, icon->init(uid));
+}
+
+ZR_NodeItem* ZR_NodeItem::create(unsigned short typeID)
+{
+    ZR_NodeItem* icon = new ZR_NodeItem();
+    return finish(icon, icon->init(typeID));
+}
+
+ZR_NodeItem* ZR_NodeItem::create(ItemData* item)
+{
+    ZR_NodeItem* icon = new ZR_NodeItem();
+    return finish(icon, icon->init(item));
+}
+
+ZR_NodeItem* ZR_NodeItem::create(const char* image, unsigned char quality)
+{
+    ZR_NodeItem* icon = new ZR_NodeItem();
+    return finish(icon, icon->init(image, quality));
 }
 
 bool ZR_NodeItem::readLayout()
@@ -63,6 +106,69 @@ bool ZR_NodeItem::readLayout()
     return true;
 }
 
+bool ZR_NodeItem::init(unsigned long long uid)
+{
+    if (!CCLayer::init())
+        return false;
+    m_ItemId = uid;
+    readLayout();
+    fillOwned(uid ? ItemManager::getInstance()->getItemDataByUID(uid) : nullptr);
+    return true;
+}
+
+bool ZR_NodeItem::init(ItemData* item)
+{
+    // A null record draws the empty icon rather than failing.
+    readLayout();
+    fillOwned(item);
+    return true;
+}
+
+void ZR_NodeItem::fillOwned(ItemData* item)
+{
+    ItemTemplete* templete = item ? ItemManager::getInstance()->getItemTempleteByID(item->getItemID()) : nullptr;
+    if (!templete)
+    {
+        hide(ItemIcon);
+        hide(ItemLevel);
+        hide(ItemNum);
+        hide(ItemRank);
+        hide(piece);
+        return;
+    }
+    const unsigned char type = templete->getItemType();
+    const int level = item->getItemLevel();
+    const int rank = item->getItemRank();
+
+    if (level >= 2 || (level == 1 && type < 4))
+        showNumber(ItemLevel, "", level);
+    else
+        hide(ItemLevel);
+
+    if (((type >= 18 && type <= 24) || type >= 33) && item->getItemNumber() != 0)
+        showNumber(ItemNum, "", item->getItemNumber());
+    else
+        hide(ItemNum);
+
+    if (rank % 10 > 0)
+        showNumber(ItemRank, "+", rank % 10);
+    else
+        hide(ItemRank);
+
+    ZR_IconArt::setImage(ItemIcon, templete->getItemIcon());
+
+    const char* frame = "pic_bkg_item_quality.png";
+    if (type < 4)
+        frame = rank % 10 == 0 ? "pic_bkg_item_quality_1.png" : "pic_bkg_item_quality_2.png";
+    else if (type <= 17)
+        frame = "pic_bkg_item_quality_3.png";
+    ZR_IconArt::setCachedFrame(IconFrame, frame);
+    ZR_IconArt::tintByQuality(IconFrame, (unsigned short)(templete->getItemStar() + rank / 10));
+
+    if (piece)
+        piece->setVisible(type >= 20 && type <= 23);
+}
+
 bool ZR_NodeItem::init(unsigned short typeID)
 {
     m_ItemType = typeID;
@@ -70,9 +176,9 @@ bool ZR_NodeItem::init(unsigned short typeID)
     ItemTemplete* templete = ItemManager::getInstance()->getItemTempleteByID(typeID);
     if (templete)
     {
-        if (ItemLevel) ItemLevel->setVisible(false);
-        if (ItemNum) ItemNum->setVisible(false);
-        if (ItemRank) ItemRank->setVisible(false);
+        hide(ItemLevel);
+        hide(ItemNum);
+        hide(ItemRank);
         ZR_IconArt::setImage(ItemIcon, templete->getItemIcon());
         ZR_IconArt::setCachedFrame(IconFrame, "pic_bkg_item_quality.png");
         ZR_IconArt::tintByQuality(IconFrame, templete->getItemStar());
@@ -85,6 +191,19 @@ bool ZR_NodeItem::init(unsigned short typeID)
     return true;
 }
 
+bool ZR_NodeItem::init(const char* image, unsigned char quality)
+{
+    readLayout();
+    hide(ItemLevel);
+    hide(ItemNum);
+    hide(ItemRank);
+    ZR_IconArt::setImage(ItemIcon, image);
+    ZR_IconArt::setCachedFrame(IconFrame, "pic_bkg_item_quality.png");
+    ZR_IconArt::tintByQuality(IconFrame, quality);
+    hide(piece);
+    return true;
+}
+
 ccColor3B ZR_NodeItem::getNodeColor()
 {
     return IconFrame ? IconFrame->getColor() : ccc3(255, 255, 255);
@@ -92,8 +211,8 @@ ccColor3B ZR_NodeItem::getNodeColor()
 
 void ZR_NodeItem::setNum(int number)
 {
-    if (CCLabelProtocol* label = dynamic_cast<CCLabelProtocol*>(ItemNum))
-        label->setString(std::to_string(number).c_str());
+    if (ItemNum)
+        ItemNum->setString(std::to_string(number).c_str());
 }
 
 bool ZR_NodeItem::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -112,9 +231,9 @@ bool ZR_NodeItem::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemb
     }
     CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "ItemIcon", CCSprite*, ItemIcon);
     CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "IconFrame", CCSprite*, IconFrame);
-    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "ItemLevel", CCNode*, ItemLevel);
-    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "ItemNum", CCNode*, ItemNum);
-    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "ItemRank", CCNode*, ItemRank);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "ItemLevel", CCLabelFX*, ItemLevel);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "ItemNum", CCLabelFX*, ItemNum);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "ItemRank", CCLabelFX*, ItemRank);
     CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "piece", CCNode*, piece);
     return false;
 }

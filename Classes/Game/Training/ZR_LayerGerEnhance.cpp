@@ -3,6 +3,7 @@
 ZR_LayerGerEnhance::ZR_LayerGerEnhance()
     : m_entry(0)
     , m_gerID(0)
+    , m_costGerID(0)
 {
 }
 
@@ -25,4 +26,19 @@ bool ZR_LayerGerEnhance::init(int entry, unsigned long long gerID)
     m_entry = entry;
     m_gerID = gerID;
     return true;
+}
+
+void ZR_LayerGerEnhance::resetGerID(unsigned long long gerID)
+{
+    m_gerID = gerID;
+    m_costGerID = 0;
+    dirty();
+}
+
+void ZR_LayerGerEnhance::resetCostGerID(unsigned long long gerID)
+{
+    if (gerID == m_gerID)
+        return;
+    m_costGerID = gerID;
+    dirty();
 }

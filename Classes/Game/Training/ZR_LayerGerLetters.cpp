@@ -3,6 +3,7 @@
 USING_NS_CC;
 
 ZR_LayerGerLetters::ZR_LayerGerLetters()
+    : m_gerID(0)
 {
 }
 
@@ -27,4 +28,10 @@ bool ZR_LayerGerLetters::init()
     if (!CCLayer::init())
         return false;
     return true;
+}
+
+void ZR_LayerGerLetters::resetGerID(unsigned long long gerID)
+{
+    m_gerID = gerID;
+    dirty();
 }

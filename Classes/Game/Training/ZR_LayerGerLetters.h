@@ -11,10 +11,15 @@ public:
     static ZR_LayerGerLetters* create();
 
     virtual bool init();
+    // The general whose titles are shown.
+    void resetGerID(unsigned long long gerID);
+    unsigned long long getGerID() const { return m_gerID; }
 
 protected:
     ZR_LayerGerLetters();
     virtual ~ZR_LayerGerLetters();
+
+    unsigned long long m_gerID;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 ZR_LayerItemEnhance::ZR_LayerItemEnhance()
     : m_itemID(0)
+    , m_costItemUID(0)
 {
 }
 
@@ -23,4 +24,12 @@ bool ZR_LayerItemEnhance::init(unsigned long long itemID)
         return false;
     m_itemID = itemID;
     return true;
+}
+
+void ZR_LayerItemEnhance::resetCostItemUID(unsigned long long itemUID)
+{
+    if (itemUID == m_costItemUID)
+        return;
+    m_costItemUID = itemUID;
+    dirty();
 }

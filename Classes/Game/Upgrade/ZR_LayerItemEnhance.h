@@ -12,10 +12,14 @@ public:
     virtual bool init(unsigned long long itemID);
     // The item's unique id.
     unsigned long long getItemID() const { return m_itemID; }
+    // Takes the item as the rank-up material; a different one marks the screen dirty.
+    void resetCostItemUID(unsigned long long itemUID);
+    unsigned long long getCostItemUID() const { return m_costItemUID; }
 
 protected:
     ZR_LayerItemEnhance();
     unsigned long long m_itemID;
+    unsigned long long m_costItemUID;
 };
 
 #endif

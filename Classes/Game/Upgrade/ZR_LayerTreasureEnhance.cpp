@@ -24,3 +24,9 @@ bool ZR_LayerTreasureEnhance::init(unsigned long long itemID)
     m_itemID = itemID;
     return true;
 }
+
+void ZR_LayerTreasureEnhance::resetItemUID(unsigned long long itemUID)
+{
+    m_itemID = itemUID;
+    dirty();
+}

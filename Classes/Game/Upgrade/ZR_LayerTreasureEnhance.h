@@ -12,6 +12,8 @@ public:
     virtual bool init(unsigned long long itemID);
     // The treasure's unique id.
     unsigned long long getItemID() const { return m_itemID; }
+    // Shows another treasure; marks the screen dirty.
+    void resetItemUID(unsigned long long itemUID);
 
 protected:
     ZR_LayerTreasureEnhance();

@@ -1,0 +1,84 @@
+#ifndef __ZR_ITEMLISTSUPPORT_H__
+#define __ZR_ITEMLISTSUPPORT_H__
+
+// Small pieces shared by the item list windows: reading a layout with an owner,
+// the vertical top-down table, the nearest ancestor of a class and the reply id.
+
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "platform/CCCommon.h"
+
+#include "SerBuffer.h"
+#include "SocketResponse.h"
+
+namespace zr_itemlist {
+
+// The layout's root, owned by the caller's tree once added; null when it can't be read.
+inline cocos2d::CCNode* readLayout(const char* file, cocos2d::CCObject* owner)
+{
+    using namespace cocos2d::extension;
+    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    cocos2d::CCNode* root = reader->readNodeGraphFromFile(file, owner);
+    reader->release();
+    if (!root)
+        cocos2d::CCLog("zr_log_ item list: can't read the layout '%s'", file);
+    return root;
+}
+
+// A vertical, top-down table of `size` added to `parent` (when there is one).
+inline cocos2d::extension::CCTableView* makeTable(cocos2d::extension::CCTableViewDataSource* source,
+                                                  cocos2d::extension::CCTableViewDelegate* delegate,
+                                                  const cocos2d::CCSize& size, cocos2d::CCNode* parent)
+{
+    using namespace cocos2d::extension;
+    CCTableView* table = CCTableView::create(source, size);
+    if (!table)
+        return nullptr;
+    table->setDirection(kCCScrollViewDirectionVertical);
+    table->setVerticalFillOrder(kCCTableViewFillTopDown);
+    table->setDelegate(delegate);
+    if (parent)
+        parent->addChild(table);
+    return table;
+}
+
+// Detaches a table from a window that is going away.
+inline void detachTable(cocos2d::extension::CCTableView* table)
+{
+    if (!table)
+        return;
+    table->setDataSource(nullptr);
+    table->setDelegate(nullptr);
+}
+
+// The node itself or its nearest ancestor of class T, or null.
+template <class T>
+T* findAncestor(cocos2d::CCNode* node)
+{
+    for (; node; node = node->getParent())
+        if (T* found = dynamic_cast<T*>(node))
+            return found;
+    return nullptr;
+}
+
+// Resets the reply's buffer past its header and reads the message id; 0 when unreadable.
+inline unsigned short replyId(void* data, SerBuffer** out)
+{
+    cocos2d::extension::SocketResponse* response = static_cast<cocos2d::extension::SocketResponse*>(data);
+    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
+    *out = buffer;
+    if (!buffer)
+        return 0;
+    unsigned short id = 0;
+    buffer->Reset();
+    buffer->SkipUINT16();
+    buffer->SkipUINT8();
+    if (!buffer->ReadUINT16(&id))
+        return 0;
+    return id;
+}
+
+}  // namespace zr_itemlist
+
+#endif
