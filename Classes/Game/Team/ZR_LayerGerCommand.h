@@ -3,13 +3,15 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
+#include "Game/Team/ZR_GerAidHost.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
 // The hub's team window: it loads no layout and shows the lineup page (31) or
 // the equipment page (32) as its sub-layer, swapping them in place.
 class ZR_LayerGerCommand : public ZR_LayerWindow,
                            public cocos2d::extension::CCBMemberVariableAssigner,
-                           public cocos2d::extension::CCBSelectorResolver
+                           public cocos2d::extension::CCBSelectorResolver,
+                           public ZR_GerAidHost
 {
 public:
     enum { kTypeTeamPage = 31, kTypeGerEquip = 32 };
@@ -32,7 +34,8 @@ public:
     // Shows the lineup page in place of the current page.
     void enterTeamPage();
     // Shows the equipment page on the team data's NowGer in place of the current page.
-    void enterGerEquip();
+    virtual void enterGerEquip();
+    virtual int getGerAidHostKind() { return kCommandWindow; }
 
     void onTeamClicked(cocos2d::CCObject* sender);
     void onGerEquipClicked(cocos2d::CCObject* sender);

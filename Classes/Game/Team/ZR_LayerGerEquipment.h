@@ -4,6 +4,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "Game/Team/ZR_GerAidHost.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
 namespace cocos2d { class CCLabelTTF; class CCSprite; }
@@ -19,7 +20,8 @@ class ZR_NodeGerAid;
 class ZR_LayerGerEquipment : public ZR_LayerWindow,
                              public cocos2d::extension::CCBMemberVariableAssigner,
                              public cocos2d::extension::CCBSelectorResolver,
-                             public cocos2d::extension::CCScrollViewDelegate
+                             public cocos2d::extension::CCScrollViewDelegate,
+                             public ZR_GerAidHost
 {
 public:
     enum { kKindLineup = 0, kKindLieutenant = 2 };
@@ -45,7 +47,8 @@ public:
     // Shows only the card of the current index.
     void whenMoveOver(cocos2d::CCNode* container);
     // Selects a general by its head index, with the move.
-    void moveToIndex(unsigned char index);
+    virtual void moveToIndex(unsigned char index);
+    virtual int getGerAidHostKind() { return kEquipmentPage; }
     // The strip container's x for an index.
     float stripOffset(int index) const;
 

@@ -12,6 +12,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "support/CCPointExtension.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -47,8 +48,9 @@ const float kMoveSeconds = 0.1f;
 const float kWaitSeconds = 15.0f;
 const int kDetailZOrder = 4;
 const int kDragZOrder = 2;
-const int kStandUpEntry = 1;  // the roster picker's context for this page
 const int kEnhanceEntry = 1;
+// Lieutenant icon types of this page.
+const unsigned char kAidGer = 6, kAidLocked = 7, kAidFree = 8, kAidBuy = 9;
 
 CCNode* readLayout(const char* file, CCObject* owner, const char* sequence)
 {
@@ -337,11 +339,11 @@ void ZR_LayerGerTeam::onRestShow()
         GerData* ger = slot->getGer();
         if (level < slot->getLockLevel())
         {
-            icon = ZR_NodeGerAid::create(slot->getLockLevel(), ZR_NodeGerAid::kTypeLineupLocked, false);
+            icon = ZR_NodeGerAid::create(slot->getLockLevel(), kAidLocked, false);
         }
         else if (ger)
         {
-            icon = ZR_NodeGerAid::create(ger->getGerID(), ZR_NodeGerAid::kTypeLineupGer, false);
+            icon = ZR_NodeGerAid::create(ger->getGerID(), kAidGer, false);
             if (icon)
             {
                 m_AidSize = icon->getNodeSize();
@@ -356,15 +358,15 @@ void ZR_LayerGerTeam::onRestShow()
         }
         else if (slot->getIsUlock() == 1)
         {
-            icon = ZR_NodeGerAid::create(0, ZR_NodeGerAid::kTypeLineupFree, false);
+            icon = ZR_NodeGerAid::create(0, kAidFree, false);
         }
         else
         {
-            icon = ZR_NodeGerAid::create(slot->getReputation(), ZR_NodeGerAid::kTypeLineupBuy, false);
+            icon = ZR_NodeGerAid::create(slot->getReputation(), kAidBuy, false);
         }
         if (icon)
         {
-            m_pNodeAid[i]->addChild(icon, 0, kPlaces * 10);
+            m_pNodeAid[i]->addChild(icon, 0, ZR_NodeGerAid::kIconTag);
             icon->setIndex((unsigned char)i);
         }
     }
@@ -394,9 +396,7 @@ void ZR_LayerGerTeam::check_posAndChangeCand(int index)
 
 void ZR_LayerGerTeam::onEnterNodeGerList(int type, int index, int slotKind)
 {
-    (void)type;
-    // The lineup page opens the stand-up picker whatever the page's own type.
-    if (ZR_NodeGerList* list = ZR_NodeGerList::create(kStandUpEntry, index, slotKind))
+    if (ZR_NodeGerList* list = ZR_NodeGerList::create(type, index, slotKind))
         pushLayer(list, true);
 }
 
@@ -518,10 +518,10 @@ ZR_NodeGerAid* ZR_LayerGerTeam::itemForTouchAid(CCTouch* touch)
     {
         if (i == m_nDragAid || !m_pNodeAid[i])
             continue;
-        ZR_NodeGerAid* icon = dynamic_cast<ZR_NodeGerAid*>(m_pNodeAid[i]->getChildByTag(kPlaces * 10));
+        ZR_NodeGerAid* icon = dynamic_cast<ZR_NodeGerAid*>(m_pNodeAid[i]->getChildByTag(ZR_NodeGerAid::kIconTag));
         if (!icon)
             continue;
-        if (icon->getType() != ZR_NodeGerAid::kTypeLineupGer && icon->getType() != ZR_NodeGerAid::kTypeLineupFree)
+        if (icon->getType() != kAidGer && icon->getType() != kAidFree)
             continue;
         if (!isInRect(icon->convertToNodeSpace(touch->getLocation())))
             continue;
@@ -553,7 +553,7 @@ bool ZR_LayerGerTeam::ccTouchBegan(CCTouch* pTouch, CCEvent*)
         return true;
     }
     ZR_NodeGerAid* icon = itemForTouchAid(pTouch);
-    if (icon && icon->getType() == ZR_NodeGerAid::kTypeLineupGer)
+    if (icon && icon->getType() == kAidGer)
     {
         m_nDragAid = icon->getIndex();
         CCNode* box = getAidNode(m_nDragAid);
@@ -575,7 +575,7 @@ void ZR_LayerGerTeam::ccTouchMoved(CCTouch* pTouch, CCEvent*)
     }
     else if (CCNode* box = getAidNode(m_nDragAid))
     {
-        if (CCNode* icon = box->getChildByTag(kPlaces * 10))
+        if (CCNode* icon = box->getChildByTag(ZR_NodeGerAid::kIconTag))
             icon->setPosition(box->convertToNodeSpace(pTouch->getLocation()));
     }
 }
@@ -623,7 +623,7 @@ void ZR_LayerGerTeam::ccTouchEnded(CCTouch* pTouch, CCEvent*)
         return;
     if (box->getParent())
         box->getParent()->reorderChild(box, 0);
-    ZR_NodeGerAid* icon = dynamic_cast<ZR_NodeGerAid*>(box->getChildByTag(kPlaces * 10));
+    ZR_NodeGerAid* icon = dynamic_cast<ZR_NodeGerAid*>(box->getChildByTag(ZR_NodeGerAid::kIconTag));
     ZR_NodeGerAid* target = itemForTouchAid(pTouch);
     m_nDropAid = target ? target->getIndex() : -1;
     if (m_nDropAid < 0)

@@ -3,6 +3,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
+#include "Game/Team/ZR_GerAidHost.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
 namespace cocos2d { class CCLabelTTF; class CCMenu; class CCMenuItem; class CCMenuItemImage; class CCTouch; }
@@ -16,7 +17,8 @@ class ZR_NodeGerCard;
 // on a position opens the roster for it or the equipment page of its general.
 class ZR_LayerGerTeam : public ZR_LayerWindow,
                         public cocos2d::extension::CCBMemberVariableAssigner,
-                        public cocos2d::extension::CCBSelectorResolver
+                        public cocos2d::extension::CCBSelectorResolver,
+                        public ZR_GerAidHost
 {
 public:
     static const int kPlaces = 6;
@@ -38,6 +40,8 @@ public:
                                                                     const char* pSelectorName);
     virtual cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject* pTarget,
                                                                                    const char* pSelectorName);
+
+    virtual int getGerAidHostKind() { return kLineupScreen; }
 
     // Rebuilds the lieutenant icons and their bonus labels.
     void onRestShow();
