@@ -154,6 +154,12 @@ void completeTutorialStep()
         tutorial->triggerComplete(false);
 }
 
+// The attribute template of an id; 0 names no attribute.
+LiBoxTemlete* liBox(unsigned short id)
+{
+    return id ? ZR_TeamData::getInstance()->getLiBoxTemleteByID(id) : nullptr;
+}
+
 // Sum of value + conversion over the slots' attack (or HP) attribute, in hundredths of a percent.
 int lieutenantTotal(bool attack)
 {
@@ -164,7 +170,7 @@ int lieutenantTotal(bool attack)
         LieutenantData* slot = team->getLiMemberByIndex(i);
         if (!slot || !slot->getGer())
             continue;
-        if (LiBoxTemlete* t = team->getLiBoxTemleteByID(attack ? slot->getAtkID() : slot->getHP()))
+        if (LiBoxTemlete* t = liBox(attack ? slot->getAtkID() : slot->getHP()))
             sum += t->getValue() + slot->getFighterChange();
     }
     return sum;
@@ -941,7 +947,7 @@ void ZR_LayerGerEquipment::setBaoShow(ItemData* item, int index)
 
 void ZR_LayerGerEquipment::setSpecial(unsigned short specialId, bool active)
 {
-    LiBoxTemlete* templ = ZR_TeamData::getInstance()->getLiBoxTemleteByID(specialId);
+    LiBoxTemlete* templ = liBox(specialId);
     if (!templ)
         return;
     if (m_pNodeSpecial)
@@ -962,7 +968,7 @@ void ZR_LayerGerEquipment::setSpecial(unsigned short specialId, bool active)
 
 void ZR_LayerGerEquipment::setAddAtk(unsigned short atkId)
 {
-    LiBoxTemlete* templ = ZR_TeamData::getInstance()->getLiBoxTemleteByID(atkId);
+    LiBoxTemlete* templ = liBox(atkId);
     LieutenantData* aid = ZR_TeamData::getInstance()->getLiMemberByIndex(m_nShowSlot);
     if (!templ)
     {
@@ -989,7 +995,7 @@ void ZR_LayerGerEquipment::setAddAtk(unsigned short atkId)
 
 void ZR_LayerGerEquipment::setAddHp(unsigned short hpId)
 {
-    LiBoxTemlete* templ = ZR_TeamData::getInstance()->getLiBoxTemleteByID(hpId);
+    LiBoxTemlete* templ = liBox(hpId);
     LieutenantData* aid = ZR_TeamData::getInstance()->getLiMemberByIndex(m_nShowSlot);
     if (!templ)
     {

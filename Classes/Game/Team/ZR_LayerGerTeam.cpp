@@ -102,6 +102,12 @@ std::string percentText(int hundredths)
     return text;
 }
 
+// The attribute template of an id; 0 names no attribute.
+LiBoxTemlete* liBox(unsigned short id)
+{
+    return id ? ZR_TeamData::getInstance()->getLiBoxTemleteByID(id) : nullptr;
+}
+
 }  // namespace
 
 ZR_LayerGerTeam::ZR_LayerGerTeam()
@@ -351,9 +357,9 @@ void ZR_LayerGerTeam::onRestShow()
                 icon->setMenuTouch(false);
             }
             int change = slot->getFighterChange();
-            if (LiBoxTemlete* t = team->getLiBoxTemleteByID(slot->getAtkID()))
+            if (LiBoxTemlete* t = liBox(slot->getAtkID()))
                 attack += t->getValue() + change;
-            if (LiBoxTemlete* t = team->getLiBoxTemleteByID(slot->getHP()))
+            if (LiBoxTemlete* t = liBox(slot->getHP()))
                 hp += t->getValue() + change;
         }
         else if (slot->getIsUlock() == 1)
