@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
-        while (dynamic_cast<ZR_SceneTeamCompare*>(director->getRunningScene())) {
+        while (ZR_SceneTeamCompare::fromScene(director->getRunningScene())) {
             director->popScene();
             zr_test::runFrame(0);
         }
@@ -47,7 +47,7 @@ protected:
     ZR_SceneTeamCompare* compareScene()
     {
         zr_test::runFrame(0);
-        return dynamic_cast<ZR_SceneTeamCompare*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
+        return ZR_SceneTeamCompare::fromScene(cocos2d::CCDirector::sharedDirector()->getRunningScene());
     }
 };
 

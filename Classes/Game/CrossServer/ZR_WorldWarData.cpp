@@ -1,14 +1,21 @@
 #include "ZR_WorldWarData.h"
 
+#include "CCDirector.h"
+#include "Game/Team/ZR_DataTeamCompare.h"
+#include "Game/Team/ZR_SceneTeamCompare.h"
+#include "Game/Window/ZR_Message.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "SocketResponse.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 
+USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
 
-const unsigned short kReplies[] = {14602, 14614};
+const unsigned short kReplies[] = {14602, 14614, 14638};
 
 }  // namespace
 
@@ -120,7 +127,62 @@ void ZR_WorldWarData::cs_alien_record(unsigned char start, unsigned char count)
     request->release();
 }
 
-void ZR_WorldWarData::onServerMsgRecv(cocos2d::CCNode*, void*)
+void ZR_WorldWarData::cs_alien_view_other(unsigned int roleId)
 {
-    // The replies are not decoded yet.
+    ZR_Message::sharedZR_Message()->showMessage("", 15.0f);
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(14637);
+    data->WriteUINT32(roleId);
+    data->WriteEnd();
+    request->setTag(14638);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_WorldWarData::cs_alien_view_other_dtl(unsigned int roleId)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(14639);
+    data->WriteUINT32(roleId);
+    data->WriteEnd();
+    request->setTag(10443);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+bool ZR_WorldWarData::sc_alien_view_other(SerBuffer* b)
+{
+    ZR_Message::removeALLMessage();
+    ZR_DataTeamCompare* viewed = ZR_DataTeamCompare::create();
+    ZR_DataTeamCompare* own = ZR_DataTeamCompare::create();
+    if (!viewed->readSummary(b) || !own->readSummary(b))
+    {
+        CCLog("zr_log_ sc_alien_view_other: reply cut short");
+        return false;
+    }
+    if (CCScene* scene = ZR_SceneTeamCompare::scene(viewed, own))
+        CCDirector::sharedDirector()->pushScene(scene);
+    return true;
+}
+
+void ZR_WorldWarData::onServerMsgRecv(cocos2d::CCNode*, void* data)
+{
+    SocketResponse* response = (SocketResponse*)data;
+    SerBuffer* b = response ? response->getResponseData() : nullptr;
+    if (!b)
+        return;
+    b->Reset();
+    b->SkipUINT16();
+    b->SkipUINT8();
+    unsigned short id = 0;
+    if (!b->ReadUINT16(&id))
+        return;
+    if (id == 14638)
+        sc_alien_view_other(b);
 }

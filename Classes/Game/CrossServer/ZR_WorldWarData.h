@@ -6,6 +6,8 @@
 namespace cocos2d { class CCNode; }
 
 // The world war.
+class SerBuffer;
+
 class ZR_WorldWarData : public cocos2d::CCObject
 {
 public:
@@ -26,6 +28,13 @@ public:
     void cs_alien_self_record(unsigned char start, unsigned char count);
     // Request 14625 (the public records), answered by 14626.
     void cs_alien_record(unsigned char start, unsigned char count);
+    // Request 14637 with a ladder fighter's role id behind a 15 s wait box;
+    // the reply 14638 opens the two-record team compare scene.
+    void cs_alien_view_other(unsigned int roleId);
+    // Request 14639 with a ladder fighter's role id, no wait box; answered as 10443.
+    void cs_alien_view_other_dtl(unsigned int roleId);
+    // Reply 14638: the viewed fighter's summary, then the role's own side.
+    bool sc_alien_view_other(SerBuffer* buffer);
 
     // Sign-up state (0 not signed up) and war state (0 while no war runs).
     virtual unsigned char getRegisterState() const { return m_RegisterState; }

@@ -1,5 +1,12 @@
 #include "ZR_LayerGerAidHelp.h"
 
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_MessageBox.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
 ZR_LayerGerAidHelp* ZR_LayerGerAidHelp::create()
 {
     ZR_LayerGerAidHelp* help = new ZR_LayerGerAidHelp();
@@ -14,5 +21,37 @@ ZR_LayerGerAidHelp* ZR_LayerGerAidHelp::create()
 
 bool ZR_LayerGerAidHelp::init()
 {
-    return CCLayer::init();
+    if (!CCLayer::init())
+        return false;
+    // The touch guard under the panel keeps taps off the page beneath.
+    ZR_MessageBox3::addTouchBlocker(this);
+    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_ger_helpinfo.ccbi", this);
+    reader->release();
+    if (root)
+        addChild(root);
+    else
+        CCLog("zr_log_ ZR_LayerGerAidHelp: can't read 'ccbfiles/gui_ger_helpinfo.ccbi'");
+    return true;
+}
+
+void ZR_LayerGerAidHelp::onCloseClicked(CCObject*)
+{
+    popLayer(false);
+}
+
+bool ZR_LayerGerAidHelp::onAssignCCBMemberVariable(CCObject*, const char*, CCNode*)
+{
+    return false;
+}
+
+SEL_MenuHandler ZR_LayerGerAidHelp::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onCloseClicked", ZR_LayerGerAidHelp::onCloseClicked);
+    return nullptr;
+}
+
+SEL_CCControlHandler ZR_LayerGerAidHelp::onResolveCCBCCControlSelector(CCObject*, const char*)
+{
+    return nullptr;
 }
