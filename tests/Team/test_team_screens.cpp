@@ -5,6 +5,7 @@
 
 #include "TeamScreensTestSupport.h"
 
+#include "Game/General/ZR_LayerGerDetail.h"
 #include "Game/General/ZR_NodeGerCard.h"
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/Item/ZR_LayerListEquipChange.h"
@@ -476,6 +477,43 @@ TEST_F(EquipmentPageTest, ReleasedSwipeTurnsAtMostOnePage)
     page->getPager()->getContainer()->setPositionX(0.8f * W);
     page->scrollViewDidScroll(page->getPager());
     EXPECT_EQ(0, page->getCurIndex());
+}
+
+TEST_F(EquipmentPageTest, SwipeOnTheCardTurnsOnePageAndIsNoTapOnTheCard)
+{
+    lineup({{101, 1, {}}, {102, 2, {}}, {103, 3, {}}});
+    ZR_LayerGerEquipment* page = open(101);
+    ASSERT_NE(nullptr, page);
+    CCNode* frame = page->getPager()->getParent();
+    CCPoint start = frame->convertToWorldSpace(ccp(100, 74));
+    CCPoint end = frame->convertToWorldSpace(ccp(20, 74));
+    float h = CCDirector::sharedDirector()->getWinSize().height;
+    CCTouch* touch = new CCTouch();
+    touch->setTouchInfo(0, start.x, h - start.y);
+    CCSet set;
+    set.addObject(touch);
+    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    dispatcher->touchesBegan(&set, NULL);
+    for (int i = 1; i <= 8; ++i)
+    {
+        CCPoint p = ccpLerp(start, end, i / 8.0f);
+        touch->setTouchInfo(0, p.x, h - p.y);
+        dispatcher->touchesMoved(&set, NULL);
+        zrtest::PumpFrames(1, 1.0f / 60.0f);
+    }
+    dispatcher->touchesEnded(&set, NULL);
+    touch->release();
+    zrtest::PumpFrames(20, 1.0f / 60.0f);
+    EXPECT_EQ(1, page->getCurIndex());
+    EXPECT_EQ(102u, page->getShowGer());
+    EXPECT_FLOAT_EQ(-120.0f, page->getPager()->getContainer()->getPositionX());
+    EXPECT_EQ(nullptr, child<ZR_LayerGerDetail>(scene));
+
+    // A tap on the card opens the shown general's detail over the scene.
+    gertest::tap(start.x, start.y);
+    ZR_LayerGerDetail* detail = child<ZR_LayerGerDetail>(scene);
+    ASSERT_NE(nullptr, detail);
+    EXPECT_EQ(4, detail->getZOrder());
 }
 
 TEST_F(EquipmentPageTest, LineupPanelShowsItemsTitlesStarsAndTheLieutenantTotals)

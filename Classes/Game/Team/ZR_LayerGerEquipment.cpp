@@ -1095,6 +1095,8 @@ void ZR_LayerGerEquipment::onBao3Click(CCObject*) { openTreasureChange(3); }
 
 void ZR_LayerGerEquipment::onLevelUpClick(CCObject*)
 {
+    if (!m_ShowGer)
+        return;
     completeTutorialStep();
     if (ZR_LayerGerUpdate* screen = ZR_LayerGerUpdate::create(m_ShowGer))
         pushLayer(screen, true);
@@ -1102,6 +1104,8 @@ void ZR_LayerGerEquipment::onLevelUpClick(CCObject*)
 
 void ZR_LayerGerEquipment::onQualityUpClick(CCObject*)
 {
+    if (!m_ShowGer)
+        return;
     completeTutorialStep();
     if (ZR_LayerGerEnhance* screen = ZR_LayerGerEnhance::create(kEnhanceEntry, m_ShowGer))
         pushLayer(screen, true);

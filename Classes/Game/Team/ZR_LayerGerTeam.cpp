@@ -446,7 +446,9 @@ void ZR_LayerGerTeam::onDetailClicked(CCObject*)
 void ZR_LayerGerTeam::onEquipClicked2(CCObject*)
 {
     ZR_LayerGerCommand* command = dynamic_cast<ZR_LayerGerCommand*>(getLogicParent());
-    completeTutorialStep();
+    ZR_TutorialManager* tutorial = ZR_TutorialManager::getInstance();
+    if (tutorial->getIsOpen())
+        tutorial->triggerComplete(true);
     if (command)
         command->enterGerEquip();
 }
