@@ -240,6 +240,38 @@ TEST_F(LineupPageTest, RefusedMovePutsTheCardBackAndLeavesTheCurrentIndex)
     EXPECT_GE(boxes.removals, 1);  // the wait box goes
 }
 
+TEST_F(LineupPageTest, MoveRepliesOfNoDragOfThePageLeaveItAsTheDataHoldIt)
+{
+    lineup({{101, 1, {}}, {102, 2, {}}, {104, 4, {}}});
+    ZR_LayerGerCommand* window = command(31);
+    ZR_LayerGerTeam* p = page(window);
+    ASSERT_NE(nullptr, p);
+    ZR_NodeGerCard* first = p->getCard(0);
+    std::vector<std::string> firstLabels = labelsBelow(p, 0);
+    // A tap on an empty position leaves the indexes on it and opens the roster, whose
+    // stand-up moves that position onto itself.
+    drag(worldOf(p->getAnchor(2)), worldOf(p->getAnchor(2)));
+    ZR_NodeGerList* list = child<ZR_NodeGerList>(window);
+    ASSERT_NE(nullptr, list);
+    deliver(team(), 10410, "01 03 03");
+    deliver(p, 10410, "01 03 03");
+    EXPECT_EQ(first, p->getCard(0));
+    EXPECT_EQ(firstLabels, labelsBelow(p, 0));
+    EXPECT_EQ(2, p->getDragIndex());
+    list->popLayer(true);
+    zrtest::PumpFrames(2);
+    ASSERT_EQ(p, child<ZR_LayerGerTeam>(window));
+
+    // A drag of 1 onto 4 answered with another move: the page shows the data's lineup.
+    drag(worldOf(p->getAnchor(0)), worldOf(p->getAnchor(3)));
+    deliver(team(), 10410, "01 02 03");
+    deliver(p, 10410, "01 02 03");
+    ASSERT_NE(nullptr, p->getCard(2));
+    EXPECT_EQ(nullptr, p->getCard(1));
+    EXPECT_EQ(labelsBelow(p, 0), firstLabels);
+    EXPECT_TRUE(p->getCard(0)->getPosition().equals(p->getAnchor(0)->getPosition()));
+}
+
 TEST_F(LineupPageTest, DropOutsideEveryPositionPutsTheCardBackWithoutARequest)
 {
     lineup({{101, 1, {}}});

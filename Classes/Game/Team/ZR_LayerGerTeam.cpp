@@ -661,14 +661,22 @@ void ZR_LayerGerTeam::cs_ger_move_pos(unsigned char from, unsigned char to)
 bool ZR_LayerGerTeam::sc_ger_move_pos(SerBuffer* buffer)
 {
     int from = m_nDragIndex, to = m_nDropIndex;
-    if (from < 0 || from >= kPlaces || to < 0 || to >= kPlaces)
+    // A tap leaves both indexes on its position; a stand-up's own move is no drag of this page.
+    if (from < 0 || from >= kPlaces || to < 0 || to >= kPlaces || from == to)
         return false;
     m_nDragIndex = m_nDropIndex = -1;
-    unsigned char result = 0;
+    unsigned char result = 0, movedFrom = 0, movedTo = 0;
     if (!buffer || !buffer->ReadUINT8(&result) || result != 1)
     {
         // A refused move leaves the lineup as it was: the card goes home.
         moveCardTo(m_pCards[from], from);
+        return false;
+    }
+    if (buffer->ReadUINT8(&movedFrom) && buffer->ReadUINT8(&movedTo) &&
+        (movedFrom != from + 1 || movedTo != to + 1))
+    {
+        // Another move than the one dragged: show the lineup as the data now hold it.
+        onResetWnd();
         return false;
     }
     if (m_pCards[to])
