@@ -685,7 +685,8 @@ TEST_F(EquipmentPageTest, StarSlotTapOpensTheFirstSlotBeforeTheStarScreen)
     child<ZR_LayerStarGer>(host)->popLayer(true);
     zrtest::PumpFrames(2);
     page->onSuperStarClick(nullptr);
-    EXPECT_EQ(1u, boxes.lites.size());
+    ASSERT_EQ(1u, boxes.lites.size());
+    EXPECT_EQ("武将品阶不足，暂不能开启将星", boxes.lites[0]);
     zrtest::PumpFrames(3);
     EXPECT_EQ(1u, payloads(13801).size());
 }
