@@ -133,7 +133,9 @@ bool ZR_LayerEqCompare::init(TeamDataStruct** records, CCArray* lieutenants, int
     m_pageCount = 0;
     m_headCount = 0;
     m_selected = selected;
-    if (selected < 0 || selected >= 6 || selected >= filled || !m_records[selected].ger)
+    // The index counts filled records (one page each), so with empty positions
+    // between them it is checked against the pages, not against record i.
+    if (selected < 0 || selected >= 6 || selected >= filled)
         m_selected = 0;
 
     CCSize pageSize = m_pScoller ? m_pScoller->getContentSize() : CCSize(0, 0);
