@@ -43,6 +43,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_LayerMap.h"
 #include "Game/Startup/ZR_SceneMain.h"
+#include "Game/Team/ZR_LayerGerCommand.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageList.h"
 #include "Game/Window/ZR_MessageSink.h"
@@ -360,6 +361,11 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
             EXPECT_EQ(c.sub, campaign->getCampaignType());
         } else if (c.main == kMainLayerSetting) {
             EXPECT_NE(nullptr, dynamic_cast<ZR_LayerSettingMain*>(hub->getSubLayer()));
+        } else if (c.main == kMainLayerTeam) {
+            // The team command window, opened on the page of the sub-layer.
+            ZR_LayerGerCommand* command = dynamic_cast<ZR_LayerGerCommand*>(hub->getSubLayer());
+            ASSERT_NE(nullptr, command);
+            EXPECT_EQ(c.sub, command->getLayerGerType());
         } else {
             // Screens that are not in the client yet leave the content as it is.
             EXPECT_EQ(content, hub->getSubLayer()) << c.main;

@@ -32,6 +32,7 @@
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Social/ZR_LayerChatMain.h"
+#include "Game/Team/ZR_LayerGerCommand.h"
 #include "Game/Window/ZR_LayerWarningHeader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageList.h"
@@ -284,8 +285,12 @@ void ZR_SceneMain::enterLayer(int main, int sub, bool first)
             screen->setTag(kZRSceneMainCampaignTag);
         }
         break;
-    case kMainLayerPVP:
     case kMainLayerTeam:
+        // Any sub-layer but 31 and 32 shows the bare command window.
+        if (ZR_LayerGerCommand* screen = ZR_LayerGerCommand::create(sub))
+            showContent(screen);
+        break;
+    case kMainLayerPVP:
     case kMainLayerShop:
     case kMainLayerAllEvent:
         // Those screens belong to their own subsystems and are not in the client yet.

@@ -3,12 +3,13 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "SocketResponse.h"
 
 USING_NS_CC_EXT;
 
 namespace {
 
-const unsigned short kReplies[] = {13805};
+const unsigned short kReplies[] = {13802, 13805, 13807};
 
 }  // namespace
 
@@ -31,7 +32,7 @@ void ZR_StarGerManager::destroyInstance()
     }
 }
 
-ZR_StarGerManager::ZR_StarGerManager()
+ZR_StarGerManager::ZR_StarGerManager() : m_OpenNum(0), m_GerRank(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -60,7 +61,67 @@ void ZR_StarGerManager::cs_gerstar_openneed()
     request->release();
 }
 
-void ZR_StarGerManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+void ZR_StarGerManager::send(unsigned short id, unsigned short reply, const unsigned char* slot,
+                             unsigned long long gerID)
 {
-    // The replies are not decoded yet.
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(id);
+    if (slot)
+        data->WriteUINT8(*slot);
+    data->WriteUINT64(gerID);
+    data->WriteEnd();
+    request->setTag(reply);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_StarGerManager::cs_gerstar_info(unsigned long long gerID)
+{
+    send(13801, 13802, nullptr, gerID);
+}
+
+void ZR_StarGerManager::cs_gerstar_openone(unsigned char slot, unsigned long long gerID)
+{
+    send(13806, 13807, &slot, gerID);
+}
+
+void ZR_StarGerManager::cs_gerstar_active(unsigned char slot, unsigned long long gerID)
+{
+    send(13810, 13811, &slot, gerID);
+}
+
+void ZR_StarGerManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
+{
+    SocketResponse* response = static_cast<SocketResponse*>(data);
+    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
+    if (!buffer)
+        return;
+    unsigned short id = 0;
+    buffer->Reset();
+    buffer->SkipUINT16();
+    buffer->SkipUINT8();
+    if (!buffer->ReadUINT16(&id))
+        return;
+    // Only the counts the lineup pages ask for are kept so far; the slot records are not decoded.
+    unsigned char value = 0, result = 0;
+    switch (id)
+    {
+    case 13802:
+        if (buffer->ReadUINT8(&value))
+            m_OpenNum = value;
+        break;
+    case 13805:
+        if (buffer->ReadUINT8(&value))
+            m_GerRank = value;
+        break;
+    case 13807:
+        if (buffer->ReadUINT8(&result) && result == 1 && buffer->ReadUINT8(&value))
+            m_OpenNum = value;
+        break;
+    default:
+        break;
+    }
 }

@@ -16,6 +16,16 @@ public:
 
     // Request 13804, answered by 13805.
     void cs_gerstar_openneed();
+    // 13801 with the general's id, answered by 13802.
+    void cs_gerstar_info(unsigned long long gerID);
+    // 13806 (slot, id), answered by 13807.
+    void cs_gerstar_openone(unsigned char slot, unsigned long long gerID);
+    // 13810 (slot, id), answered by 13811.
+    void cs_gerstar_active(unsigned char slot, unsigned long long gerID);
+    // Opened slots of the general last asked for (13802, 13807).
+    unsigned char getOpenNum() const { return m_OpenNum; }
+    // The quality a general needs for star slots (13805).
+    unsigned char getGerRank() const { return m_GerRank; }
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
@@ -24,6 +34,10 @@ protected:
     virtual ~ZR_StarGerManager();
 
 private:
+    void send(unsigned short id, unsigned short reply, const unsigned char* slot, unsigned long long gerID);
+
+    unsigned char m_OpenNum;
+    unsigned char m_GerRank;
     static ZR_StarGerManager* s_pInstance;
 };
 

@@ -1,0 +1,171 @@
+// The hub's fourth main layer opens the team command window on the chosen page;
+// both pages are laid out between the hub's header and command bar.
+// ZR_KEEP_RENDERS=1 writes their pictures (640x960) to team-renders-out/ beside
+// the test program.
+
+#include "../Role/HubScreensTestSupport.h"
+#include "../Window/PortraitTestSupport.h"
+
+#include "NodesStage.h"
+
+#include "GUI/CCScrollView/CCScrollView.h"
+
+#include "Game/General/GerData.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Team/LieutenantData.h"
+#include "Game/Team/ZR_LayerGerCommand.h"
+#include "Game/Team/ZR_LayerGerEquipment.h"
+#include "Game/Team/ZR_LayerGerTeam.h"
+#include "Game/Training/ZR_StarGerManager.h"
+
+#include <sys/stat.h>
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace zrtest;
+
+namespace {
+
+std::string hexOf(unsigned long long v, int bytes)
+{
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i)
+    {
+        char b[4];
+        snprintf(b, sizeof(b), "%02X ", (unsigned)((v >> (8 * i)) & 0xFF));
+        out += b;
+    }
+    return out;
+}
+
+void keep(const std::string& name)
+{
+    const char* flag = getenv("ZR_KEEP_RENDERS");
+    if (!flag || std::string(flag) != "1")
+        return;
+    mkdir("team-renders-out", 0755);
+    zr_image_compare::Picture picture = renderPicture(CCDirector::sharedDirector()->getRunningScene());
+    EXPECT_TRUE(zr_image_compare::savePng(picture, "team-renders-out/" + name + ".png")) << name;
+}
+
+class TeamHubTest : public hubtest::HubScreensTest
+{
+protected:
+    TeamHubTest() : stage(zr_test::portraitStage()) {}
+    void SetUp() override
+    {
+        hubtest::HubScreensTest::SetUp();
+        ItemManager::getInstance();
+        ZR_StarGerManager::getInstance();
+        ZR_RoleData::getInstance()->setLevel(30);
+        for (int i = 1; i <= 7; ++i)
+        {
+            GerData* ger = new GerData();
+            ger->setGerID(100 + i);
+            ger->setGerTypeID((unsigned short)(10000 + i));
+            ger->setGerLevel((unsigned short)(20 + i));
+            ger->setGerQuallity(i == 1 ? 12 : 0);
+            ger->setGerAttack(500 + 10 * i);
+            ger->setGerHpMax(4000 + 100 * i);
+            ger->setGerFightPower(4000ull + 1000 * i);
+            ZR_GerManager::getInstance()->getGerDataArray()->addObject(ger);
+            ger->release();
+        }
+        // Worn items, then four lineup generals and two lieutenants.
+        std::string worn = hexOf(3, 2);
+        const unsigned long long items[3][2] = {{2001, 11001}, {2002, 12001}, {2003, 13001}};
+        for (int i = 0; i < 3; ++i)
+            worn += hexOf(items[i][0], 8) + hexOf(items[i][1], 2) + hexOf(3, 1) + hexOf(i * 10, 1) + hexOf(101, 8) +
+                    hexOf(i + 1, 1) + hexOf(0, 4) + hexOf(0, 2);
+        hubtest::deliver(ItemManager::getInstance(), 10605, worn);
+        std::string lineup = hexOf(4, 2) + hexOf(101, 8) + hexOf(1, 1) + hexOf(3, 2) + hexOf(2001, 8) +
+                             hexOf(2002, 8) + hexOf(2003, 8);
+        for (int p : {2, 3, 5})
+            lineup += hexOf(100 + p, 8) + hexOf(p, 1) + hexOf(0, 2);
+        ZR_TeamData* team = ZR_TeamData::getInstance();
+        hubtest::deliver(team, 10412, lineup);
+        hubtest::deliver(team, 10451,
+                         hexOf(2, 2) + hexOf(106, 8) + hexOf(1, 1) + hexOf(0, 2) + hexOf(107, 8) + hexOf(2, 1) +
+                             hexOf(0, 2));
+        team->getLiMemberByIndex(0)->setSpecialID(106);
+        team->getLiMemberByIndex(0)->setAtkID(203);
+        team->getLiMemberByIndex(0)->setHP(302);
+        team->getLiMemberByIndex(1)->setAtkID(201);
+        team->getLiMemberByIndex(2)->setIsUlock(1);
+    }
+    void TearDown() override
+    {
+        hubtest::HubScreensTest::TearDown();
+        ZR_StarGerManager::destroyInstance();
+        ItemManager::destroyInstance();
+    }
+
+    // The page's frame lies between the hub's command bar and header.
+    void checkBetweenBars(CCNode* page, const std::string& name)
+    {
+        float top = CCDirector::sharedDirector()->getWinSize().height - 64.0f;
+        std::vector<CCNode*> nodes;
+        gatherButtons(page, nodes);
+        ASSERT_FALSE(nodes.empty()) << name;
+        for (CCNode* n : nodes)
+        {
+            CCRect box = worldBox(n);
+            EXPECT_GE(box.getMinY(), 58.0f - 0.5f) << name << " " << describeBox(box);
+            EXPECT_LE(box.getMaxY(), top + 0.5f) << name << " " << describeBox(box);
+            EXPECT_GE(box.getMinX(), -0.5f) << name;
+            EXPECT_LE(box.getMaxX(), 320.5f) << name;
+        }
+    }
+    static void gatherButtons(CCNode* node, std::vector<CCNode*>& out)
+    {
+        // What scroll views hold is clipped to their view.
+        if (!node || !node->isVisible() || dynamic_cast<CCScrollView*>(node))
+            return;
+        if (dynamic_cast<CCMenuItem*>(node))
+            out.push_back(node);
+        CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children && i < children->count(); ++i)
+            gatherButtons((CCNode*)children->objectAtIndex(i), out);
+    }
+
+    zr_test::ScopedStage stage;
+};
+
+TEST_F(TeamHubTest, FourthMainLayerOpensTheCommandWindowOnTheChosenPage)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_TeamData::getInstance()->setNowGer(103);
+
+    hub->enterLayer(kMainLayerTeam, kSubLayerTeamPage, false);
+    zrtest::PumpFrames(2);
+    ZR_LayerGerCommand* command = dynamic_cast<ZR_LayerGerCommand*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, command);
+    EXPECT_EQ(kSubLayerTeamPage, command->getLayerGerType());
+    EXPECT_EQ(0u, ZR_TeamData::getInstance()->getNowGer());
+    ZR_LayerGerTeam* lineup = dynamic_cast<ZR_LayerGerTeam*>(command->getSubLayer());
+    ASSERT_NE(nullptr, lineup);
+    checkBetweenBars(lineup, "lineup");
+    zrtest::PumpFrames(20, 1.0f / 60.0f);
+    keep("lineup");
+
+    // The main screen's head of position 3 opens the equipment page on it.
+    ZR_TeamData::getInstance()->setCurIndex(2);
+    hub->enterLayer(kMainLayerTeam, kSubLayerGerEquip, false);
+    zrtest::PumpFrames(2);
+    command = dynamic_cast<ZR_LayerGerCommand*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, command);
+    ZR_LayerGerEquipment* equip = dynamic_cast<ZR_LayerGerEquipment*>(command->getSubLayer());
+    ASSERT_NE(nullptr, equip);
+    EXPECT_EQ(0, equip->getCurIndex());  // opening clears NowGer: the first general
+    checkBetweenBars(equip, "equipment");
+    keep("equipment_lineup_general");
+
+    equip->moveToIndex(4);  // the first lieutenant
+    zrtest::PumpFrames(20, 1.0f / 60.0f);
+    EXPECT_EQ(106u, equip->getShowGer());
+    checkBetweenBars(equip, "lieutenant");
+    keep("equipment_lieutenant");
+}
+
+}  // namespace
