@@ -23,9 +23,9 @@
 
 namespace teamui {
 
-using gertest::all;
-using gertest::hex64;
-using gertest::shown;
+using gerscreens::all;
+using gerscreens::hex64;
+using gerscreens::shown;
 
 inline std::string hexOf(unsigned long long v, int bytes)
 {
@@ -79,19 +79,19 @@ struct Worn
     unsigned char rank;
 };
 
-class TeamScreensTest : public gertest::GeneralScreensTest
+class TeamScreensTest : public gerscreens::GeneralScreensTest
 {
 protected:
     void SetUp() override
     {
-        gertest::GeneralScreensTest::SetUp();
+        gerscreens::GeneralScreensTest::SetUp();
         ZR_StarGerManager::getInstance();
         ZR_Message::setSink(&boxes);
     }
     void TearDown() override
     {
         ZR_StarGerManager::destroyInstance();
-        gertest::GeneralScreensTest::TearDown();
+        gerscreens::GeneralScreensTest::TearDown();
     }
 
     ZR_TeamData* team() { return ZR_TeamData::getInstance(); }
@@ -99,7 +99,7 @@ protected:
     template <class Owner>
     static void deliver(Owner* owner, unsigned short id, const std::string& payload)
     {
-        cocos2d::extension::SocketResponse* r = gertest::makeResponse(id, payload);
+        cocos2d::extension::SocketResponse* r = gerscreens::makeResponse(id, payload);
         owner->onServerMsgRecv(nullptr, r);
         r->release();
     }

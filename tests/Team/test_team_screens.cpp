@@ -113,10 +113,10 @@ TEST_F(LineupPageTest, ResetShowsCardsNamesLevelsPowerAndTheAidBonus)
     EXPECT_EQ((std::vector<std::string>{name, "14"}), labelsBelow(p, 3));
     EXPECT_EQ((std::vector<std::string>{"", ""}), labelsBelow(p, 2));
     // 1000 + 2000 + 4000: lieutenants do not count.
-    EXPECT_NE(nullptr, gertest::labelShowing(p, "7000"));
+    EXPECT_NE(nullptr, gerscreens::labelShowing(p, "7000"));
     // Slot 0: attack 1800 + 50 and HP 300 + 50 (its general's power 5000 converts 50).
-    EXPECT_NE(nullptr, gertest::labelShowing(p, "18.5%"));
-    EXPECT_NE(nullptr, gertest::labelShowing(p, "3.5%"));
+    EXPECT_NE(nullptr, gerscreens::labelShowing(p, "18.5%"));
+    EXPECT_NE(nullptr, gerscreens::labelShowing(p, "3.5%"));
     // The lieutenant icons of the two generals, then the others by the slots' state.
     ZR_NodeGerAid* first = dynamic_cast<ZR_NodeGerAid*>(p->getAidNode(0)->getChildByTag(ZR_NodeGerAid::kIconTag));
     ASSERT_NE(nullptr, first);
@@ -152,13 +152,13 @@ TEST_F(LineupPageTest, LockTextsFollowTheRoleLevelAndShowOnlyWhenEveryOpenPlaceI
                 ++locks;
         EXPECT_EQ(1, locks) << c.level;
         // Not every open place is filled: locks hidden, the add marks shown.
-        EXPECT_EQ(nullptr, gertest::labelShowing(p, c.text)) << c.level;
+        EXPECT_EQ(nullptr, gerscreens::labelShowing(p, c.text)) << c.level;
     }
     // Level 14 opens five places; with five generals the sixth shows its lock and the marks go.
     ZR_RoleData::getInstance()->setLevel(14);
     lineup({{101, 1, {}}, {102, 2, {}}, {103, 3, {}}, {104, 4, {}}, {105, 5, {}}});
     ZR_LayerGerTeam* p = page(command(31));
-    CCLabelTTF* lock = gertest::labelShowing(p, "15级解锁");
+    CCLabelTTF* lock = gerscreens::labelShowing(p, "15级解锁");
     ASSERT_NE(nullptr, lock);
     EXPECT_TRUE(lock->getPosition().equals(p->getAnchor(5)->getPosition()));
     for (CCMenuItemImage* item : all<CCMenuItemImage>(p))
@@ -188,7 +188,7 @@ TEST_F(LineupPageTest, DragOntoAnOccupiedPositionSendsTheMoveAndTheReplySwapsThe
     EXPECT_EQ("读取网络数据", boxes.waits.back().first);
     EXPECT_FLOAT_EQ(15.0f, boxes.waits.back().second);
 
-    ASSERT_TRUE(gertest::pumpUntil([&] { return p->getCard(3) == first; }));
+    ASSERT_TRUE(gerscreens::pumpUntil([&] { return p->getCard(3) == first; }));
     zrtest::PumpFrames(12, 1.0f / 60.0f);
     EXPECT_EQ(fourth, p->getCard(0));
     EXPECT_TRUE(first->getPosition().equals(p->getAnchor(3)->getPosition()));
@@ -210,7 +210,7 @@ TEST_F(LineupPageTest, DragOntoAnEmptyPositionMovesTheCardAndEmptiesItsLabels)
     std::vector<std::string> firstLabels = labelsBelow(p, 0);
     peer->answer(10409, zrtest::LoopbackGameServer::Frame(10410, zrtest::HexBytes("01 01 06")));
     drag(worldOf(p->getAnchor(0)), worldOf(p->getAnchor(5)));
-    ASSERT_TRUE(gertest::pumpUntil([&] { return p->getCard(5) == first; }));
+    ASSERT_TRUE(gerscreens::pumpUntil([&] { return p->getCard(5) == first; }));
     EXPECT_EQ(nullptr, p->getCard(0));
     EXPECT_EQ(firstLabels, labelsBelow(p, 5));
     EXPECT_EQ((std::vector<std::string>{"", ""}), labelsBelow(p, 0));
@@ -229,7 +229,7 @@ TEST_F(LineupPageTest, RefusedMovePutsTheCardBackAndLeavesTheCurrentIndex)
     peer->answer(10409, zrtest::LoopbackGameServer::Frame(10410, zrtest::HexBytes("02")));
     drag(worldOf(p->getAnchor(0)), worldOf(p->getAnchor(3)));
     ASSERT_TRUE(waitFor(10409, 1));
-    ASSERT_TRUE(gertest::pumpUntil([&] { return p->getDragIndex() == -1; }));
+    ASSERT_TRUE(gerscreens::pumpUntil([&] { return p->getDragIndex() == -1; }));
     zrtest::PumpFrames(12, 1.0f / 60.0f);
     EXPECT_EQ(first, p->getCard(0));
     EXPECT_EQ(fourth, p->getCard(3));
@@ -346,10 +346,10 @@ TEST_F(LineupPageTest, FightPowerPushRewritesThePower)
     lineup({{101, 1, {}}, {102, 2, {}}});
     ZR_LayerGerTeam* p = page(command(31));
     ASSERT_NE(nullptr, p);
-    EXPECT_NE(nullptr, gertest::labelShowing(p, "3000"));
+    EXPECT_NE(nullptr, gerscreens::labelShowing(p, "3000"));
     ZR_GerManager::getInstance()->getGerDataByUID(102)->setGerFightPower(9000);
     deliver(p, 10440, "00 00");
-    EXPECT_NE(nullptr, gertest::labelShowing(p, "10000"));
+    EXPECT_NE(nullptr, gerscreens::labelShowing(p, "10000"));
 }
 
 // ---- the equipment page ---------------------------------------------------------
@@ -389,7 +389,7 @@ protected:
     }
     CCNode* member(ZR_LayerGerEquipment* page, const char* text)
     {
-        return gertest::labelShowing(page, text);
+        return gerscreens::labelShowing(page, text);
     }
 };
 
@@ -542,7 +542,7 @@ TEST_F(EquipmentPageTest, SwipeOnTheCardTurnsOnePageAndIsNoTapOnTheCard)
     EXPECT_EQ(nullptr, child<ZR_LayerGerDetail>(scene));
 
     // A tap on the card opens the shown general's detail over the scene.
-    gertest::tap(start.x, start.y);
+    gerscreens::tap(start.x, start.y);
     ZR_LayerGerDetail* detail = child<ZR_LayerGerDetail>(scene);
     ASSERT_NE(nullptr, detail);
     EXPECT_EQ(4, detail->getZOrder());
@@ -674,7 +674,7 @@ TEST_F(EquipmentPageTest, StarSlotTapOpensTheFirstSlotBeforeTheStarScreen)
     peer->answer(13806, zrtest::LoopbackGameServer::Frame(13807, zrtest::HexBytes("01 01 00 00")));
     peer->answer(13810, zrtest::LoopbackGameServer::Frame(13811, zrtest::HexBytes("01")));
     page->onSuperStarClick(nullptr);
-    ASSERT_TRUE(gertest::pumpUntil([&] { return child<ZR_LayerStarGer>(host) != nullptr; }));
+    ASSERT_TRUE(gerscreens::pumpUntil([&] { return child<ZR_LayerStarGer>(host) != nullptr; }));
     EXPECT_EQ((std::vector<std::string>{hex64(101)}), payloads(13801));
     EXPECT_EQ((std::vector<std::string>{"01 " + hex64(101)}), payloads(13806));
     EXPECT_EQ((std::vector<std::string>{"01 " + hex64(101)}), payloads(13810));
