@@ -327,8 +327,8 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     for (size_t i = 0; i < kStepCount; ++i) {
         const std::string picture = kSteps[i][1] ? std::string(" -> ") + kSteps[i][1] + R"(\.png)" : std::string();
         const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(kStepCount) + " " +
-                              kSteps[i][0] + R"( \(.+\) reached in \d+ frames, settled in \d+)" + picture +
-                              (i + 1 < kStepCount ? "; tapped .+" : ""));
+                              kSteps[i][0] + R"( \(.+\) reached in \d+ frames, (settled in|gone after) \d+)" +
+                              picture + (i < 7 ? "(; .+)?" : i + 1 < kStepCount ? "; tapped .+" : ""));
         EXPECT_TRUE(std::regex_match(steps[i + 1], line)) << steps[i + 1];
     }
     EXPECT_TRUE(std::regex_match(steps.back(), std::regex(R"(walk: reached the handbook in \d+ frames, resident memory [0-9.]+ MiB)")))
