@@ -15,6 +15,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "platform/CCEGLView.h"
 #include "platform/CCImage.h"
 #include "renderer/CCRenderer.h"
@@ -24,6 +25,23 @@
 #include "Game/Login/ZR_LayerVersionCheck.h"
 #include "Game/Login/ZR_NodeServerInfo.h"
 #include "Game/Login/ZR_SceneServerList.h"
+#include "Game/Login/ZR_LayerSettingMain.h"
+#include "Game/General/ZR_LayerGerDetail.h"
+#include "Game/General/ZR_LayerGerSell.h"
+#include "Game/General/ZR_LayerShowPic.h"
+#include "Game/General/ZR_NodeGerList.h"
+#include "Game/General/ZR_NodeGerUnit.h"
+#include "Game/General/ZR_NodeShowPic.h"
+#include "Game/Item/ItemData.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/ZR_LayerBoxOpenChoose.h"
+#include "Game/Item/ZR_LayerItemDetail.h"
+#include "Game/Item/ZR_LayerListEquip.h"
+#include "Game/Item/ZR_LayerListOther.h"
+#include "Game/Item/ZR_LayerListTreasure.h"
+#include "Game/Item/ZR_NodeDivideUnit.h"
+#include "Game/Item/ZR_NodeItemUnit.h"
+#include "Game/Role/ZR_LayerMain.h"
 #include "Game/Startup/ZR_LoginNotice.h"
 #include "Game/Startup/ZR_SceneLoading.h"
 #include "Game/Startup/ZR_SceneMain.h"
@@ -101,6 +119,94 @@ CCNode* firstButton(CCNode* root)
     for (CCNode* n : nodes)
         if ((dynamic_cast<CCMenuItem*>(n) || dynamic_cast<CCControl*>(n)) && RoadWalk::isTappable(n)) return n;
     return nullptr;
+}
+
+// The handlers a menu item or a control was given by its layout.
+struct ItemPeek : CCMenuItem {
+    static SEL_MenuHandler handlerOf(CCMenuItem* item) { return item->*(&ItemPeek::m_pfnSelector); }
+};
+struct ControlPeek : CCControl {
+    static bool handles(CCControl* control, SEL_CCControlHandler handler)
+    {
+        for (int e = 0; e < 9; ++e) {
+            CCArray* list = (control->*(&ControlPeek::dispatchListforControlEvent))(1 << e);
+            for (unsigned int i = 0; list && i < list->count(); ++i)
+                if (((CCInvocation*)list->objectAtIndex(i))->getAction() == handler) return true;
+        }
+        return false;
+    }
+};
+
+// The first tappable menu item under `root` bound to `handler`.
+CCNode* itemBoundTo(CCNode* root, SEL_MenuHandler handler)
+{
+    std::vector<CCMenuItem*> items;
+    findAll<CCMenuItem>(root, items);
+    for (CCMenuItem* i : items)
+        if (ItemPeek::handlerOf(i) == handler && RoadWalk::isTappable(i)) return i;
+    return nullptr;
+}
+
+// The first tappable control under `root` bound to `handler`.
+CCNode* controlBoundTo(CCNode* root, SEL_CCControlHandler handler)
+{
+    std::vector<CCControl*> controls;
+    findAll<CCControl>(root, controls);
+    for (CCControl* c : controls)
+        if (RoadWalk::isTappable(c) && ControlPeek::handles(c, handler)) return c;
+    return nullptr;
+}
+
+// The main hub's own screen, shown with nothing over it.
+bool hubShown()
+{
+    ZR_LayerMain* hub = onStage<ZR_LayerMain>();
+    return hub && hub->isRunning() && !waitBoxShown() && !onStage<ZR_NodeGerList>() && !onStage<ZR_LayerListEquip>() &&
+           !onStage<ZR_LayerListTreasure>() && !onStage<ZR_LayerListOther>() && !onStage<ZR_LayerSettingMain>();
+}
+
+// The roster's rows showing a general (the sell row aside).
+std::vector<ZR_NodeGerUnit*> rosterRows()
+{
+    std::vector<ZR_NodeGerUnit*> rows, all;
+    findAll<ZR_NodeGerUnit>(onStage<ZR_NodeGerList>(), all);
+    for (ZR_NodeGerUnit* r : all)
+        if (itemBoundTo(r, menu_selector(ZR_NodeGerUnit::onGerClick))) rows.push_back(r);
+    return rows;
+}
+
+bool rosterShown()
+{
+    return onStage<ZR_NodeGerList>() && !onStage<ZR_LayerGerDetail>() && !onStage<ZR_LayerGerSell>() &&
+           !waitBoxShown() && !rosterRows().empty();
+}
+
+// A bag's rows with a button bound to `handler`.
+template <class List>
+CCNode* bagRowButton(SEL_MenuHandler handler)
+{
+    std::vector<ZR_NodeItemUnit*> rows;
+    findAll<ZR_NodeItemUnit>(onStage<List>(), rows);
+    for (ZR_NodeItemUnit* r : rows)
+        if (CCNode* b = itemBoundTo(r, handler)) return b;
+    return nullptr;
+}
+
+template <class List>
+size_t bagRows()
+{
+    std::vector<ZR_NodeItemUnit*> rows;
+    findAll<ZR_NodeItemUnit>(onStage<List>(), rows);
+    size_t shown = 0;
+    for (ZR_NodeItemUnit* r : rows) shown += RoadWalk::isTappable(r) ? 1 : 0;
+    return shown;
+}
+
+// The hub's bottom button back to its own screen.
+CCNode* hubMainButton()
+{
+    // The command menu sits on the scene beside the hub.
+    return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onMainClicked));
 }
 
 // The first login window's login button: the control of the layout root itself
@@ -254,8 +360,187 @@ void RoadWalk::buildRoad()
                       },
                       false});
 
-    m_road.push_back({"main hub", "08-hub", [] { return onStage<ZR_SceneMain>() != nullptr && !waitBoxShown(); },
-                      nullptr, false});
+    m_road.push_back({"main hub", "08-hub", [] { return onStage<ZR_SceneMain>() != nullptr && hubShown(); },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the generals entry";
+                          return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollGerClicked));
+                      },
+                      false});
+
+    // From the hub on, the screens a player opens from it.
+    m_road.push_back({"roster list", "09-roster", rosterShown,
+                      [](std::string& note) -> CCNode* {
+                          std::vector<ZR_NodeGerUnit*> rows = rosterRows();
+                          note = "tapped the head of the first of " + std::to_string(rows.size()) + " roster rows";
+                          return rows.empty() ? nullptr : itemBoundTo(rows.front(), menu_selector(ZR_NodeGerUnit::onGerClick));
+                      },
+                      false});
+
+    m_road.push_back({"general detail", "10-general-detail",
+                      [] { return onStage<ZR_LayerGerDetail>() != nullptr && !waitBoxShown(); },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the close button";
+                          return controlBoundTo(onStage<ZR_LayerGerDetail>(),
+                                                cccontrol_selector(ZR_LayerGerDetail::onCloseClicked));
+                      },
+                      false});
+
+    m_road.push_back({"roster list again", nullptr, rosterShown,
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the sell row";
+                          return itemBoundTo(onStage<ZR_NodeDivideUnit>(), menu_selector(ZR_NodeDivideUnit::onDivideClick));
+                      },
+                      false});
+
+    m_road.push_back({"general sell screen", "11-general-sell",
+                      [] { return onStage<ZR_LayerGerSell>() != nullptr && !waitBoxShown(); },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the back button";
+                          return itemBoundTo(onStage<ZR_LayerGerSell>(), menu_selector(ZR_LayerGerSell::onBackClicked));
+                      },
+                      false});
+
+    m_road.push_back({"roster list after the sell screen", nullptr, rosterShown,
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the roster's close button";
+                          return controlBoundTo(onStage<ZR_NodeGerList>(), cccontrol_selector(ZR_NodeGerList::onListCloseClick));
+                      },
+                      false});
+
+    m_road.push_back({"main hub after the roster", nullptr, hubShown,
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the equipment entry";
+                          return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollEquipClicked));
+                      },
+                      false});
+
+    m_road.push_back({"equipment bag", "12-equip-bag",
+                      [] { return onStage<ZR_LayerListEquip>() != nullptr && !waitBoxShown(); },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the fragments tab";
+                          return itemBoundTo(onStage<ZR_LayerListEquip>(), menu_selector(ZR_LayerListEquip::onPieceClicked));
+                      },
+                      false});
+
+    m_road.push_back({"equipment fragments", "13-equip-fragments",
+                      [] {
+                          ZR_LayerListEquip* list = onStage<ZR_LayerListEquip>();
+                          return list && list->getSubType() == 3 && !waitBoxShown();
+                      },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the equipment tab";
+                          return itemBoundTo(onStage<ZR_LayerListEquip>(), menu_selector(ZR_LayerListEquip::onEquipClicked));
+                      },
+                      false});
+
+    m_road.push_back({"equipment bag again", nullptr,
+                      [] {
+                          ZR_LayerListEquip* list = onStage<ZR_LayerListEquip>();
+                          return list && list->getSubType() == 0 && !waitBoxShown() && !onStage<ZR_LayerItemDetail>() &&
+                                 bagRowButton<ZR_LayerListEquip>(menu_selector(ZR_NodeItemUnit::onDetailClicked));
+                      },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the first row's icon";
+                          return bagRowButton<ZR_LayerListEquip>(menu_selector(ZR_NodeItemUnit::onDetailClicked));
+                      },
+                      false});
+
+    m_road.push_back({"item detail", "14-item-detail",
+                      [] { return onStage<ZR_LayerItemDetail>() != nullptr && !waitBoxShown(); },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the close button";
+                          return controlBoundTo(onStage<ZR_LayerItemDetail>(),
+                                                cccontrol_selector(ZR_LayerItemDetail::onCloseClicked));
+                      },
+                      false});
+
+    m_road.push_back({"equipment bag after the detail", nullptr,
+                      [] { return onStage<ZR_LayerListEquip>() && !onStage<ZR_LayerItemDetail>() && !waitBoxShown(); },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the hub's main button";
+                          return hubMainButton();
+                      },
+                      false});
+
+    m_road.push_back({"main hub after the equipment", nullptr, hubShown,
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the treasure entry";
+                          return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollTreasureClicked));
+                      },
+                      false});
+
+    m_road.push_back({"treasure bag", "15-treasure-bag",
+                      [] { return onStage<ZR_LayerListTreasure>() != nullptr && !waitBoxShown(); },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the hub's main button";
+                          return hubMainButton();
+                      },
+                      false});
+
+    m_road.push_back({"main hub after the treasures", nullptr, hubShown,
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the items entry";
+                          return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollItemClicked));
+                      },
+                      false});
+
+    m_road.push_back({"other items", "16-other-items",
+                      [] {
+                          return onStage<ZR_LayerListOther>() != nullptr && !waitBoxShown() &&
+                                 !onStage<ZR_LayerBoxOpenChoose>();
+                      },
+                      [](std::string& note) -> CCNode* {
+                          // A pile of boxes asks how many to open.
+                          note = "no row with five boxes or more";
+                          std::vector<ZR_NodeItemUnit*> rows;
+                          findAll<ZR_NodeItemUnit>(onStage<ZR_LayerListOther>(), rows);
+                          for (ZR_NodeItemUnit* r : rows) {
+                              ItemData* item = ItemManager::getInstance()->getItemDataByUID(r->getItemUID());
+                              CCNode* open = itemBoundTo(r, menu_selector(ZR_NodeItemUnit::onOpenClicked));
+                              if (!item || !open || item->getItemNumber() < 5) continue;
+                              note = "tapped the open button of " + std::to_string(item->getItemNumber()) + " boxes";
+                              return open;
+                          }
+                          return nullptr;
+                      },
+                      false});
+
+    m_road.push_back({"box chooser", "17-box-chooser",
+                      [] { return onStage<ZR_LayerBoxOpenChoose>() != nullptr && !waitBoxShown(); },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the cancel button";
+                          return itemBoundTo(onStage<ZR_LayerBoxOpenChoose>(),
+                                             menu_selector(ZR_LayerBoxOpenChoose::onCancleOpen));
+                      },
+                      false});
+
+    m_road.push_back({"other items after the chooser", nullptr,
+                      [] { return onStage<ZR_LayerListOther>() && !onStage<ZR_LayerBoxOpenChoose>() && !waitBoxShown(); },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the hub's main button";
+                          return hubMainButton();
+                      },
+                      false});
+
+    m_road.push_back({"main hub after the items", nullptr, hubShown,
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the settings entry";
+                          return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollSettingClicked));
+                      },
+                      false});
+
+    m_road.push_back({"settings", "18-settings",
+                      [] { return onStage<ZR_LayerSettingMain>() != nullptr && !waitBoxShown(); },
+                      [](std::string& note) -> CCNode* {
+                          note = "tapped the handbook row";
+                          ZR_NodeShowPic* row = onStage<ZR_NodeShowPic>();
+                          if (CCNode* b = itemBoundTo(row, menu_selector(ZR_NodeShowPic::onShowPicClick))) return b;
+                          return controlBoundTo(row, cccontrol_selector(ZR_NodeShowPic::onShowPicControl));
+                      },
+                      false});
+
+    m_road.push_back({"handbook", "19-handbook",
+                      [] { return onStage<ZR_LayerShowPic>() != nullptr && !waitBoxShown(); }, nullptr, false});
 }
 
 bool RoadWalk::isTappable(CCNode* node)
@@ -326,8 +611,8 @@ bool RoadWalk::writePicture(const std::string& path)
 void RoadWalk::finishStep(bool settled)
 {
     const Step& step = m_road[m_step];
-    const std::string file = std::string(step.file) + ".png";
-    if (!writePicture(m_folder + "/" + file)) {
+    const std::string file = step.file ? std::string(step.file) + ".png" : std::string();
+    if (step.file && !writePicture(m_folder + "/" + file)) {
         fail("can't write the picture " + m_folder + "/" + file);
         return;
     }
@@ -336,7 +621,7 @@ void RoadWalk::finishStep(bool settled)
                        std::to_string(m_reachFrames) + " frames, " +
                        (settled ? "settled in " + std::to_string(m_settleFrames)
                                 : "gone after " + std::to_string(m_settleFrames)) +
-                       " -> " + file;
+                       (step.file ? " -> " + file : std::string());
     CCNode* button = nullptr;
     if (step.button) {
         button = step.button(m_note);

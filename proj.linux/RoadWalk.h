@@ -10,7 +10,10 @@
 namespace cocos2d { class CCNode; }
 
 // The off-screen walk along the road a new player takes: start scene, version
-// check, first login, server chooser, loading, notice board, main hub. Each
+// check, first login, server chooser, loading, notice board, main hub; then on
+// through the screens the hub opens: the roster, a general's detail, the sell
+// screen, the equipment bag and its fragments, an item's detail, the treasure
+// and other-item bags, the box chooser, the settings and the handbook. Each
 // frame it looks at the running scene; once a step's scene has settled it
 // writes the screen as DIR/NN-name.png, prints the step and its frames, and
 // taps the button the road goes on with (found through the screens' layout
@@ -22,7 +25,7 @@ public:
     struct Step
     {
         const char* name;  // what a person sees
-        const char* file;  // picture, without ".png"
+        const char* file;  // picture, without ".png"; null: a way back, not pictured
         std::function<bool()> reached;
         // The step's button to tap once settled (null: the road moves on by itself).
         std::function<cocos2d::CCNode*(std::string& note)> button;
@@ -38,7 +41,7 @@ public:
 
     // Starts the walk on the director's scheduler.
     void install();
-    // 0 when the hub was reached; 1 when the road stopped.
+    // 0 when the last step was reached; 1 when the road stopped.
     int result() const { return m_result; }
     // After the main loop: a walk the client ended first (its window closed,
     // a frame limit) reports the step it was on.

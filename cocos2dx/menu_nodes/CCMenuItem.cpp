@@ -342,9 +342,10 @@ void CCMenuItemSprite::selected()
 
     if (m_bIsScale) {
         CCAction* running = getActionByTag(kPressScaleActionTag);
+        // Still moving, or pressed already (selected twice): keep the scale from before.
         if (running)
-            stopAction(running);  // still growing back: keep the scale from before
-        else
+            stopAction(running);
+        else if (!m_bPressScaled)
             m_fOriginalScale = getScale();
         CCAction* shrink = CCScaleTo::create(kPressScaleSeconds, m_fOriginalScale * kPressScale);
         shrink->setTag(kPressScaleActionTag);

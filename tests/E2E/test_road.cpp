@@ -1,7 +1,8 @@
 // The README's launcher (scripts/run-client.sh) on this build's client and demo
-// servers: the off-screen walk from the start scene to the main hub, what the
-// servers were asked on the way, the pictures of the scenes; a walk whose game
-// server is not there, and demo servers that can't start.
+// servers: the off-screen walk from the start scene to the main hub and on
+// through the screens its buttons open, what the servers were asked on the way,
+// the pictures of the screens; a walk whose game server is not there, and demo
+// servers that can't start.
 #include <gtest/gtest.h>
 
 #include "DataFixtures.h"
@@ -60,7 +61,37 @@ const char* const kSteps[][2] = {
     {"loading", "06-loading"},
     {"login notice board", "07-notice-board"},
     {"main hub", "08-hub"},
+    // From the hub on, by its buttons; the ways back are not pictured.
+    {"roster list", "09-roster"},
+    {"general detail", "10-general-detail"},
+    {"roster list again", nullptr},
+    {"general sell screen", "11-general-sell"},
+    {"roster list after the sell screen", nullptr},
+    {"main hub after the roster", nullptr},
+    {"equipment bag", "12-equip-bag"},
+    {"equipment fragments", "13-equip-fragments"},
+    {"equipment bag again", nullptr},
+    {"item detail", "14-item-detail"},
+    {"equipment bag after the detail", nullptr},
+    {"main hub after the equipment", nullptr},
+    {"treasure bag", "15-treasure-bag"},
+    {"main hub after the treasures", nullptr},
+    {"other items", "16-other-items"},
+    {"box chooser", "17-box-chooser"},
+    {"other items after the chooser", nullptr},
+    {"main hub after the items", nullptr},
+    {"settings", "18-settings"},
+    {"handbook", "19-handbook"},
 };
+const size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);
+
+// The index of a pictured step in kSteps.
+size_t stepPictured(const char* file)
+{
+    for (size_t i = 0; i < kStepCount; ++i)
+        if (kSteps[i][1] && std::string(kSteps[i][1]) == file) return i;
+    return kStepCount;
+}
 
 std::string readFile(const std::string& path)
 {
@@ -292,15 +323,28 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     std::vector<std::string> steps;
     for (const std::string& l : linesOf(r.out))
         if (l.compare(0, 6, "walk: ") == 0) steps.push_back(l);
-    ASSERT_EQ(sizeof(kSteps) / sizeof(kSteps[0]) + 2, steps.size()) << r.out;
-    for (size_t i = 0; i < sizeof(kSteps) / sizeof(kSteps[0]); ++i) {
-        const std::regex line("walk: " + std::to_string(i + 1) + "/8 " + kSteps[i][0] +
-                              R"( \(.+\) reached in \d+ frames, .+ -> )" + kSteps[i][1] + R"(\.png.*)");
+    ASSERT_EQ(kStepCount + 2, steps.size()) << r.out;
+    for (size_t i = 0; i < kStepCount; ++i) {
+        const std::string picture = kSteps[i][1] ? std::string(" -> ") + kSteps[i][1] + R"(\.png)" : std::string();
+        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(kStepCount) + " " +
+                              kSteps[i][0] + R"( \(.+\) reached in \d+ frames, (settled in|gone after) \d+)" +
+                              picture + (i < 7 ? "(; .+)?" : i + 1 < kStepCount ? "; tapped .+" : ""));
         EXPECT_TRUE(std::regex_match(steps[i + 1], line)) << steps[i + 1];
     }
-    EXPECT_TRUE(std::regex_match(steps.back(), std::regex(R"(walk: reached the main hub in \d+ frames, resident memory [0-9.]+ MiB)")))
+    EXPECT_TRUE(std::regex_match(steps.back(), std::regex(R"(walk: reached the handbook in \d+ frames, resident memory [0-9.]+ MiB)")))
         << steps.back();
     EXPECT_NE(std::string::npos, steps[8].find("ZR_SceneMain")) << steps[8];
+    // Each screen from the hub on is the one its button opens.
+    const char* const opened[][2] = {{"09-roster", "ZR_NodeGerList"},     {"10-general-detail", "ZR_LayerGerDetail"},
+                                     {"11-general-sell", "ZR_LayerGerSell"}, {"12-equip-bag", "ZR_LayerListEquip"},
+                                     {"14-item-detail", "ZR_LayerItemDetail"}, {"15-treasure-bag", "ZR_LayerListTreasure"},
+                                     {"16-other-items", "ZR_LayerListOther"}, {"17-box-chooser", "ZR_LayerBoxOpenChoose"},
+                                     {"18-settings", "ZR_LayerSettingMain"}, {"19-handbook", "ZR_LayerShowPic"}};
+    for (const auto& o : opened) {
+        const size_t i = stepPictured(o[0]);
+        ASSERT_LT(i, kStepCount) << o[0];
+        EXPECT_NE(std::string::npos, steps[i + 1].find(o[1])) << steps[i + 1];
+    }
 
     // The account server: the activation ping, the resource version file, the
     // channel login, then the server choice and the device record.
@@ -334,6 +378,7 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     // one flat colour; the hub looks unlike the loading over the login.
     std::vector<Picture> shots;
     for (const auto& step : kSteps) {
+        if (!step[1]) continue;
         Picture p = load(pictures + "/" + step[1] + ".png");
         EXPECT_EQ(640, p.width) << step[1];
         EXPECT_EQ(960, p.height) << step[1];
@@ -343,6 +388,9 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     EXPECT_GT(shots[7].differenceFrom(shots[5]), 0.5) << "the hub's picture is much like the loading's";
     EXPECT_GT(shots[3].differenceFrom(shots[2]), 0.2) << "the server chooser does not show over the first login";
     EXPECT_GT(shots[6].differenceFrom(shots[5]), 0.5) << "the notice board does not show";
+    // From the hub on, every tap changes the picture.
+    for (size_t i = 8; i < shots.size(); ++i)
+        EXPECT_GT(shots[i].differenceFrom(shots[i - 1]), 0.1) << "picture " << i + 1 << " is much like the one before";
 
     // The run's log: a line per screen change in the road's order, nothing
     // per frame, no secret of the login.
@@ -373,8 +421,9 @@ TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)
                          "--walk-step-frames", "240"},
                         run, 240);
     EXPECT_EQ(1, r.status) << r.out << r.err;
-    EXPECT_NE(std::string::npos, r.out.find("walk: 5/8 first login, server picked")) << r.out;
-    EXPECT_NE(std::string::npos, r.out.find("walk: the road stopped at step 6/8 (loading): it did not show within 240 "
+    EXPECT_NE(std::string::npos, r.out.find("walk: 5/" + std::to_string(kStepCount) + " first login, server picked")) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("walk: the road stopped at step 6/" + std::to_string(kStepCount) +
+                                            " (loading): it did not show within 240 "
                                             "frames; on screen: ZR_SceneLoginBackground > ZR_LayerFirstLogin"))
         << r.out;
     EXPECT_EQ(std::string::npos, r.out.find("walk: reached")) << r.out;

@@ -569,6 +569,18 @@ TEST_F(TouchClicks, SpriteItemsShrinkWhilePressedUnlessSwitchedOff)
     zr_test::runFrames(4, 0.05f);
     EXPECT_FLOAT_EQ(2.0f, item->getScale());
 
+    // selected by code (a current tab) and then pressed: released, it is back at its own scale
+    item->setScale(1.0f);
+    item->selected();
+    zr_test::runFrames(4, 0.05f);
+    finger.began(480, 320);
+    zr_test::runFrames(4, 0.05f);
+    EXPECT_FLOAT_EQ(0.8f, item->getScale());
+    finger.ended(480, 320);
+    zr_test::runFrames(4, 0.05f);
+    EXPECT_FLOAT_EQ(1.0f, item->getScale());
+    g_log.clear();
+
     // switched off: the images change, the scale does not
     item->setScale(1.0f);
     item->setIsScale(false);
