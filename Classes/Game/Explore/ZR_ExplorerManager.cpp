@@ -185,12 +185,18 @@ bool ZR_ExplorerManager::sc_explore_encounter_remove(SerBuffer* buffer)
         CCLog("zr_log_ZR_ExplorerManager: encounter removal cut short");
         return false;
     }
-    // Windows that still show the records hold them; they stay valid there.
-    ZR_ExplorerData* encounter = findIn(m_pActive, id);
-    if (encounter)
-        m_pActive->removeObject(encounter);
-    setDungeonArray(id, nullptr);
+    removeExplorerByChapterId(id);
     return true;
+}
+
+bool ZR_ExplorerManager::removeExplorerByChapterId(unsigned short id)
+{
+    // Windows that still show the records hold them; they stay valid there.
+    if (ZR_ExplorerData* encounter = findIn(m_pActive, id))
+        m_pActive->removeObject(encounter);
+    const bool held = getDungeonArrayByChapterID(id) != nullptr;
+    setDungeonArray(id, nullptr);
+    return held;
 }
 
 bool ZR_ExplorerManager::sc_explore_encounter_pass_reward(SerBuffer* buffer)

@@ -42,6 +42,9 @@ public:
     // Holds `dungeons` as the encounter's list; null drops it.
     void setDungeonArray(unsigned short id, cocos2d::CCArray* dungeons);
 
+    // Drops an active encounter and its dungeons; true when dungeons were held.
+    bool removeExplorerByChapterId(unsigned short id);
+
     // Push 10509: drops the encounter and its dungeons; false when cut short.
     bool sc_explore_encounter_remove(SerBuffer* buffer);
     // Reply 10521: true when the reward was given.
