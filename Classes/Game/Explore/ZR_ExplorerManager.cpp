@@ -154,6 +154,11 @@ CCArray* ZR_ExplorerManager::getDungeonArrayByChapterID(unsigned short id)
     return it == m_dungeons.end() ? nullptr : it->second;
 }
 
+bool ZR_ExplorerManager::initDungeonsByChapterID(unsigned short id)
+{
+    return getDungeonArrayByChapterID(id) != nullptr;
+}
+
 void ZR_ExplorerManager::addExplorerData(ZR_ExplorerData* encounter)
 {
     putIn(m_pActive, encounter);

@@ -34,6 +34,10 @@ public:
     ZR_ExplorerData* getExplorerInAllDataByID(unsigned short id);
     // The loaded dungeons (ZR_ExpDungeonData) of an encounter, or null.
     cocos2d::CCArray* getDungeonArrayByChapterID(unsigned short id);
+    // Whether the encounter's dungeons are loaded.
+    bool initDungeonsByChapterID(unsigned short id);
+    // The active encounters.
+    cocos2d::CCArray* getExplorerArray() { return m_pActive; }
 
     // Filled by the decoders of the encounter list and the templates; an
     // entry of the same id is replaced.
