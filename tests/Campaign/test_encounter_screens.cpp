@@ -17,6 +17,7 @@
 #include "Game/Explore/ZR_ExpDungeonData.h"
 #include "Game/Explore/ZR_ExplorerData.h"
 #include "Game/Explore/ZR_ExplorerManager.h"
+#include "Game/Explore/ZR_NodeAdventureDetail.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 
 USING_NS_CC;
@@ -318,6 +319,27 @@ TEST_F(EncounterScreensTest, GivenUpEncounterIsDroppedAndItsListClosed)
     EXPECT_EQ(nullptr, explorer->getDungeonArrayByChapterID(kEncounter));
     PumpFrames(2);
     EXPECT_EQ(nullptr, dynamic_cast<ZR_NodeDowninfo*>(campaign->getSubLayer()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EncounterScreensTest, DetailPushesTheEncounterListOverItself)
+{
+    ZR_LayerMainCampaign* campaign = enterCampaign(12);
+    ASSERT_NE(nullptr, campaign);
+    ZR_NodeAdventureDetail* detail = ZR_NodeAdventureDetail::create(encounter);
+    ASSERT_NE(nullptr, detail);
+    campaign->getSubLayer()->addChild(detail);
+    ASSERT_TRUE(detail->openDungeonList());
+    ZR_NodeDowninfo* list = dynamic_cast<ZR_NodeDowninfo*>(detail->getSubLayer());
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(1, list->getType());
+    EXPECT_EQ(encounter, list->getChapterData());
+    ZR_NodeAdventureDetail* none = ZR_NodeAdventureDetail::create(nullptr);
+    ASSERT_NE(nullptr, none);
+    EXPECT_FALSE(none->openDungeonList());
 }
 
 }  // namespace
