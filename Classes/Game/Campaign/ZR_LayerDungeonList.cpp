@@ -9,6 +9,9 @@
 #include "CCDirector.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "Game/Battle/ZR_NetStructFight.h"
+#include "Game/Explore/ZR_ExpDungeonData.h"
+#include "Game/Explore/ZR_ExplorerData.h"
+#include "Game/Explore/ZR_ExplorerManager.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Reward/ZR_TaskManager.h"
 #include "Game/Reward/ZR_TutorialManager.h"
@@ -47,6 +50,15 @@ const unsigned short kChallengeReply = 10207;
 const unsigned short kPerfectReply = 10209;
 const unsigned short kSweepRequest = 10214;
 const unsigned short kSweepReply = 10215;
+const unsigned short kEncounterListReply = 10505;
+const unsigned short kEncounterChallenge = 10507;
+const unsigned short kEncounterChallengeReply = 10508;
+const unsigned short kEncounterRemoved = 10509;
+const unsigned short kEncounterRewardReply = 10521;
+// List mode of an exploration encounter.
+const unsigned char kEncounterMode = 1;
+const unsigned char kEncounterEndRewardMode = 7;
+const int kRewardPopupZOrder = 30;
 const int kDungeonRowTag = 103;
 const int kRewardRowTag = 1;
 const int kSweepZOrder = 5;
@@ -100,7 +112,8 @@ ZR_LayerDungeonList::~ZR_LayerDungeonList()
 {
     if (SocketClient::isAlive())
     {
-        const unsigned short ids[] = {kInfoReply, kChallengeReply, kPerfectReply, kSweepReply};
+        const unsigned short ids[] = {kEncounterChallengeReply, kInfoReply, kChallengeReply, kEncounterListReply,
+                                      kPerfectReply, kEncounterRewardReply, kEncounterRemoved, kSweepReply};
         for (unsigned short id : ids)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
@@ -133,6 +146,28 @@ void ZR_LayerDungeonList::holdFought(ZR_DungeonData* dungeon)
     m_pFoughtDungeon = dungeon;
 }
 
+CCArray* ZR_LayerDungeonList::listedDungeons() const
+{
+    if (m_type == kEncounterMode)
+        return ZR_ExplorerManager::getInstance()->getDungeonArrayByChapterID((unsigned short)m_nChapterId);
+    return zr_campaign::dungeonsOf(m_type, (unsigned short)m_nChapterId);
+}
+
+bool ZR_LayerDungeonList::offersGiveUp() const
+{
+    ZR_ExplorerData* encounter = dynamic_cast<ZR_ExplorerData*>(m_pChapter);
+    return encounter && encounter->getChapterisgiveup() == 1;
+}
+
+int ZR_LayerDungeonList::rowsFor(CCArray* dungeons) const
+{
+    if (m_type != kEncounterMode)
+        return (int)countOf(dungeons) + 1;
+    if (!dungeons)
+        return 0;
+    return (int)countOf(dungeons) + (offersGiveUp() ? 2 : 1);
+}
+
 bool ZR_LayerDungeonList::init()
 {
     if (!CCLayer::init())
@@ -149,15 +184,26 @@ bool ZR_LayerDungeonList::init()
     m_nCompareChapterId = (unsigned short)m_nChapterId;
 
     SocketClient* client = SocketClient::getInstance();
-    client->registerResponseObject(kPerfectReply, callfuncND_selector(ZR_LayerDungeonList::onServerMsgRecv), this);
-    client->registerResponseObject(kSweepReply, callfuncND_selector(ZR_LayerDungeonList::onServerMsgRecv), this);
+    if (m_type == kEncounterMode)
+    {
+        client->registerResponseObject(kEncounterRewardReply,
+                                       callfuncND_selector(ZR_LayerDungeonList::onServerMsgRecv), this);
+        client->registerResponseObject(kEncounterRemoved, callfuncND_selector(ZR_LayerDungeonList::onServerMsgRecv),
+                                       this);
+    }
+    else
+    {
+        client->registerResponseObject(kPerfectReply, callfuncND_selector(ZR_LayerDungeonList::onServerMsgRecv),
+                                       this);
+        client->registerResponseObject(kSweepReply, callfuncND_selector(ZR_LayerDungeonList::onServerMsgRecv), this);
+    }
 
     if (CCNode* root = zr_campaign::readLayout(kLayout, this))
         addChild(root);
     if (scrollsize)
     {
-        holdDungeons(zr_campaign::dungeonsOf(m_type, (unsigned short)m_nChapterId));
-        m_nRows = (int)countOf(m_pDungeons) + 1;
+        holdDungeons(listedDungeons());
+        m_nRows = rowsFor(m_pDungeons);
         DeviceHelper::convertScollerViewSuitable(scrollsize);
         m_pTable = CCTableView::create(this, scrollsize->getContentSize());
         if (m_pTable)
@@ -197,7 +243,7 @@ void ZR_LayerDungeonList::tickDirty(float dt)
 
 bool ZR_LayerDungeonList::nextChapterOpen(bool strict) const
 {
-    if (!m_pChapter)
+    if (!m_pChapter || m_type == kEncounterMode)
         return false;
     ZR_ChapterData* next = zr_campaign::chapterOf(m_type, (unsigned short)(m_nChapterId + 1));
     if (!next || next->getNeedLevel() > (int)ZR_RoleData::getInstance()->getLevel())
@@ -285,6 +331,11 @@ CCTableViewCell* ZR_LayerDungeonList::tableCellAtIndex(CCTableView* table, unsig
     }
     const CCPoint place(scrollsize ? scrollsize->getContentSize().width / 2 : m_cellSize.width / 2,
                         m_cellSize.height / 2);
+    if (m_type == kEncounterMode)
+    {
+        encounterCell(cell, idx, place);
+        return cell;
+    }
     if ((int)idx < m_nRows - 1)
     {
         ZR_DungeonData* dungeon = dungeonAt(m_pDungeons, idx);
@@ -308,6 +359,38 @@ CCTableViewCell* ZR_LayerDungeonList::tableCellAtIndex(CCTableView* table, unsig
         }
     }
     return cell;
+}
+
+void ZR_LayerDungeonList::encounterCell(CCTableViewCell* cell, unsigned int idx, const CCPoint& place)
+{
+    const bool giveUp = offersGiveUp();
+    const unsigned int count = countOf(m_pDungeons);
+    CCNode* row = nullptr;
+    if (idx < count)
+    {
+        ZR_DungeonData* dungeon = dungeonAt(m_pDungeons, idx);
+        ZR_DungeonData* before = idx > 0 ? dungeonAt(m_pDungeons, idx - 1) : nullptr;
+        dungeon->setIsCanTouch(idx == 0 || (before && before->getBestScore() != 0));
+        ZR_NodeDungeonUnit* unit = ZR_NodeDungeonUnit::create(dungeon, m_type);
+        if (unit && dungeon->getBestScore() != 0)
+            unit->setPass();
+        row = unit;
+    }
+    else if (m_pChapter && (int)idx == m_nRows - 2 && giveUp)
+    {
+        row = ZR_NodeReword::create(m_pChapter, kEncounterMode);
+    }
+    else if (m_pChapter && (int)idx == m_nRows - 1)
+    {
+        row = giveUp ? ZR_NodeReword::createGiveUp(m_pChapter)
+                     : ZR_NodeReword::create(m_pChapter, kEncounterEndRewardMode);
+    }
+    if (row)
+    {
+        row->setPosition(place);
+        row->setTag(kDungeonRowTag);
+        cell->addChild(row);
+    }
 }
 
 // ---- refresh and prompts -------------------------------------------------
@@ -353,13 +436,20 @@ void ZR_LayerDungeonList::onResetWnd()
 {
     ZR_LayerWindow::onResetWnd();
     m_fPointerShift = 0;
-    if (m_pChapter)
+    if (m_type == kEncounterMode)
+    {
+        // The held rows are redrawn; a removed encounter has none left.
+        if (m_pTable)
+            for (int i = 0; i < m_nRows; ++i)
+                m_pTable->updateCellAtIndex((unsigned int)i);
+    }
+    else if (m_pChapter)
     {
         const bool changed = m_nCompareChapterId != m_nChapterId;
         m_bNextChapter = false;
         m_nChapterId = m_pChapter->getID();
-        holdDungeons(zr_campaign::dungeonsOf(m_type, (unsigned short)m_nChapterId));
-        m_nRows = (int)countOf(m_pDungeons) + 1;
+        holdDungeons(listedDungeons());
+        m_nRows = rowsFor(m_pDungeons);
         zr_campaign::setText(chapterText, m_pChapter->getName());
         m_bNextChapter = nextChapterOpen(false);
 
@@ -409,8 +499,18 @@ void ZR_LayerDungeonList::onResetWnd()
 
 void ZR_LayerDungeonList::goMessageBox(CCObject*)
 {
-    if (m_pChapter && m_pChapter->getType() == m_type && m_pChapter->getIsPerfectPass()
-        && !m_pChapter->getPerfectRewarded())
+    bool offer = false;
+    if (m_type == kEncounterMode)
+    {
+        setChapterData(ZR_ExplorerManager::getInstance()->getExplorerDataByID((unsigned short)m_nChapterId));
+        offer = m_pChapter && m_pChapter->getIsPerfectPass();
+    }
+    else
+    {
+        offer = m_pChapter && m_pChapter->getType() == m_type && m_pChapter->getIsPerfectPass()
+            && !m_pChapter->getPerfectRewarded();
+    }
+    if (offer)
     {
         ZR_Message::sharedZR_Message()->showMessage(
             "完美通关", "恭喜主公！本战役的所有关卡均以完美告破，您可以领取本战役的完美通关的奖励了。", "领取",
@@ -423,7 +523,15 @@ void ZR_LayerDungeonList::goMessageBox(CCObject*)
 
 void ZR_LayerDungeonList::showNextChapter(CCObject*)
 {
-    if (!m_pChapter || m_pChapter->getType() != m_type)
+    if (!m_pChapter)
+    {
+        const std::string name = chapterText ? chapterText->getString() : "";
+        const std::string text = "主公你已经成功通关了\"" + name + "\".";
+        ZR_Message::sharedZR_Message()->showMessage("战报", text.c_str(), "确定", this,
+                                                    menu_selector(ZR_LayerDungeonList::onDowninfoCloseClick));
+        return;
+    }
+    if (m_pChapter->getType() != m_type || m_type == kEncounterMode)
         return;
     if (!m_bChapterFinished || m_nStarsBefore >= 1)
         return;
@@ -481,7 +589,25 @@ void ZR_LayerDungeonList::onDowninfoCloseClick(CCObject*)
 void ZR_LayerDungeonList::getReward(CCObject*)
 {
     ZR_Message::sharedZR_Message()->showMessage("", 30.0f);
-    ZR_ChapterManager::getInstance()->cs_battle_perfect_reward((unsigned short)m_nChapterId);
+    if (m_type == kCampaignTierNormal)
+        ZR_ChapterManager::getInstance()->cs_battle_perfect_reward((unsigned short)m_nChapterId);
+    else
+        ZR_ExplorerManager::getInstance()->cs_explore_encounter_pass_reward((unsigned short)m_nChapterId);
+}
+
+void ZR_LayerDungeonList::closeToCampaign(bool refresh)
+{
+    ZR_LayerMainCampaign* container = zr_campaign::findAncestor<ZR_LayerMainCampaign>(getParent());
+    retain();
+    popLayer(false);
+    if (container)
+    {
+        if (refresh)
+            container->onResetWnd();
+        else
+            container->dirty();
+    }
+    release();
 }
 
 // ---- challenge and sweep -------------------------------------------------
@@ -491,8 +617,24 @@ void ZR_LayerDungeonList::onGoBattle(ZR_DungeonData* dungeon)
     if (!dungeon || !m_pChapter)
         return;
     takeSnapshot();
+    if (m_type == kEncounterMode)
+    {
+        if (dungeon->getBestScore() != 0)
+        {
+            ZR_Message::sharedZR_Message()->showMessage("此关卡已经通过，不能重复挑战.");
+            return;
+        }
+        holdFought(dungeon);
+        m_nStarsBefore = 1;
+        ZR_Message::sharedZR_Message()->showMessage("", 20.0f);
+        SocketClient::getInstance()->registerResponseObject(
+            kEncounterChallengeReply, callfuncND_selector(ZR_LayerDungeonList::onServerMsgRecv), this);
+        m_nNowDungeonId = dungeon->getID();
+        sendDungeonRequest(kEncounterChallenge, kEncounterChallengeReply, dungeon->getID());
+        return;
+    }
     if (m_type == kCampaignTierNormal && m_pChapter->getType() != kCampaignTierNormal)
-        return;  // encounters are not listed here
+        return;
     holdFought(dungeon);
     m_nStarsBefore = dungeon->getBestScore();
     ZR_Message::sharedZR_Message()->showMessage("", 20.0f);
@@ -571,6 +713,91 @@ void ZR_LayerDungeonList::sc_battle_challenge(SerBuffer* buffer)
     CC_SAFE_RELEASE(held);
     if (SocketClient::isAlive())
         SocketClient::getInstance()->unregisterResponseObject(kChallengeReply, this);
+}
+
+void ZR_LayerDungeonList::sc_explore_challenge_encounter(SerBuffer* buffer)
+{
+    ZR_TutorialManager* tutorial = ZR_TutorialManager::getInstance();
+    if (tutorial->getIsOpen())
+        tutorial->triggerComplete(false);
+    if (SocketClient::isAlive())
+        SocketClient::getInstance()->unregisterResponseObject(kEncounterChallengeReply, this);
+    ZR_Message::removeALLMessage();
+    m_bChapterFinished = false;
+
+    ZR_DungeonData* dungeon = m_pFoughtDungeon;
+    if (!dungeon)
+        return;
+    ZR_NetStructFight decoder(m_nLevel, (long long)m_nExp, dungeon->getBossList(), m_nEnergy, m_nDiscovery,
+                              m_nStarsBefore, dungeon->getDungeonLevel());
+    p_reward* reward = decoder.sc_explore_challenge_encounter(buffer);
+    const signed char state = (signed char)ZR_NetStructFight::sc_explore_challenge_state(buffer);
+    if (!reward)
+        return;
+    m_bInBattle = true;
+    const bool won = reward->levelBefore >= 0;
+    dungeon->setBestScore(won ? 1 : 0);
+    if (ZR_ExpDungeonData* own = dynamic_cast<ZR_ExpDungeonData*>(dungeon))
+        own->setState(state);
+    ZR_ExplorerData* encounter = ZR_ExplorerManager::getInstance()->getExplorerDataByID((unsigned short)m_nChapterId);
+    setChapterData(encounter);
+    if (encounter && encounter->getType() == kEncounterMode)
+    {
+        const unsigned int count = countOf(m_pDungeons);
+        ZR_DungeonData* last = count ? dungeonAt(m_pDungeons, count - 1) : nullptr;
+        const bool finished = won && last && last->getID() == dungeon->getID();
+        if (finished)
+            m_bChapterFinished = true;
+        encounter->setIsPerfectPass(finished);
+        encounter->setIsNicePass(finished);
+        dirty();
+        return;
+    }
+    closeToCampaign(false);
+}
+
+void ZR_LayerDungeonList::sc_explore_encounter_remove(SerBuffer* buffer)
+{
+    unsigned short id = 0;
+    if (!buffer || !buffer->ReadUINT16(&id))
+        return;
+    if (id == (unsigned short)m_nChapterId)
+    {
+        // The manager has dropped the records; the rows go with them.
+        m_nRows = 0;
+        holdDungeons(nullptr);
+        if (m_pTable)
+            m_pTable->reloadData();
+    }
+    ZR_ExplorerData* tmpl = ZR_ExplorerManager::getInstance()->getExplorerInAllDataByID(id);
+    ZR_LayerMainCampaign* container = zr_campaign::findAncestor<ZR_LayerMainCampaign>(getParent());
+    if (tmpl && container && tmpl->getCloseTime() > 0 && !tmpl->getPerfectRewarded())
+        closeToCampaign(true);
+}
+
+void ZR_LayerDungeonList::sc_explore_encounter_pass_reward(SerBuffer* buffer)
+{
+    unsigned char result = 0;
+    if (!buffer || !buffer->ReadUINT8(&result) || result != 1)
+        return;
+    ZR_ExplorerData* tmpl = ZR_ExplorerManager::getInstance()->getExplorerInAllDataByID((unsigned short)m_nChapterId);
+    if (!tmpl)
+        return;
+    CCArray* rewards = CCArray::create();
+    if (tmpl->getCoin() > 0)
+        rewards->addObject(RewardTempleteValue::create(1, 21100, (unsigned int)tmpl->getCoin()));
+    if (tmpl->getGoldBonus() > 0)
+        rewards->addObject(RewardTempleteValue::create(1, 21101, (unsigned int)tmpl->getGoldBonus()));
+    if (tmpl->getReputation() > 0)
+        rewards->addObject(RewardTempleteValue::create(1, 21102, (unsigned int)tmpl->getReputation()));
+    tmpl->setPerfectRewarded(true);
+    setChapterData(nullptr);
+    if (ZR_LayerRewardMore* popup = ZR_LayerRewardMore::create(rewards))
+    {
+        popup->setCallBack(this, callfuncO_selector(ZR_LayerDungeonList::showNextChapter));
+        pushLayer(popup, false);
+        popup->setZOrder(kRewardPopupZOrder);
+    }
 }
 
 bool ZR_LayerDungeonList::onSetReward(p_reward* record, SerBuffer* buffer)
@@ -705,6 +932,14 @@ void ZR_LayerDungeonList::onServerMsgRecv(CCNode*, void* data)
     case kChallengeReply: sc_battle_challenge(buffer); break;
     case kPerfectReply: sc_battle_perfect_reward(buffer); break;
     case kSweepReply: sc_battle_dungeon_raids(buffer); break;
+    case kEncounterChallengeReply: sc_explore_challenge_encounter(buffer); break;
+    case kEncounterRemoved: sc_explore_encounter_remove(buffer); break;
+    case kEncounterRewardReply: sc_explore_encounter_pass_reward(buffer); break;
+    case kEncounterListReply:
+        dirty();
+        if (SocketClient::isAlive())
+            SocketClient::getInstance()->unregisterResponseObject(kEncounterListReply, this);
+        break;
     default: break;
     }
 }

@@ -37,7 +37,7 @@ public:
     virtual cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject* pTarget,
                                                                                    const char* pSelectorName);
 
-    // List kind: 0 normal, 12 advance, 13 hard.
+    // List kind: 0 normal, 12 advance, 13 hard; 1 an exploration encounter.
     virtual unsigned char getType() { return m_type; }
     virtual void setType(unsigned char type) { m_type = type; }
     // The shown chapter, held while shown.
@@ -62,6 +62,10 @@ public:
     void sc_battle_challenge(SerBuffer* buffer);
     bool sc_battle_dungeon_raids(SerBuffer* buffer);
     void sc_battle_perfect_reward(SerBuffer* buffer);
+    // Encounter mode: reply 10508, push 10509 and reply 10521 after their message id.
+    void sc_explore_challenge_encounter(SerBuffer* buffer);
+    void sc_explore_encounter_remove(SerBuffer* buffer);
+    void sc_explore_encounter_pass_reward(SerBuffer* buffer);
     // One sweep fight's reward body into `record`; false when cut short.
     static bool onSetReward(p_reward* record, SerBuffer* buffer);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
@@ -91,6 +95,12 @@ protected:
     // creation of the hard list) or at most the furthest chapter.
     bool nextChapterOpen(bool strict) const;
     void takeSnapshot();
+    // The listed dungeons of the mode, and the row count for them.
+    cocos2d::CCArray* listedDungeons() const;
+    bool offersGiveUp() const;
+    int rowsFor(cocos2d::CCArray* dungeons) const;
+    void encounterCell(cocos2d::extension::CCTableViewCell* cell, unsigned int idx, const cocos2d::CCPoint& place);
+    void closeToCampaign(bool refresh);
     void holdDungeons(cocos2d::CCArray* dungeons);
     void holdFought(ZR_DungeonData* dungeon);
     void scrollTo(int n, bool changed);

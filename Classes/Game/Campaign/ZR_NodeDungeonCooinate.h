@@ -5,11 +5,18 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "base_nodes/CCNode.h"
 
-namespace cocos2d { class CCSprite; class CCLabelTTF; namespace extension { class CCBAnimationManager; } }
+namespace cocos2d {
+class CCSprite;
+class CCLabelTTF;
+namespace extension { class CCBAnimationManager; class CCScale9Sprite; }
+}
+class SerBuffer;
 
 // The marker of one chapter on a tier's world map (kinds 0, 12 and 13): its
 // name, progress and stars; a tap asks for the chapter's state and puts the
-// tier's dungeon list in the campaign container.
+// tier's dungeon list in the campaign container. On the adventure map it marks
+// an active encounter (kind 1) with its rating and closing countdown, a slot
+// to buy (8) or an empty slot (9).
 class ZR_NodeDungeonCooinate : public cocos2d::CCNode,
                                public cocos2d::extension::CCBMemberVariableAssigner,
                                public cocos2d::extension::CCBSelectorResolver
@@ -22,6 +29,27 @@ public:
     // Binds the node to a chapter of its tier and draws its state.
     void setNodeId(int id);
     void setLabel(const char* text);
+    // A picture of "pic_chapter_1.plist"; false when there is none of that name.
+    bool setFrame(const char* name);
+    // Starts the encounter's countdown to `time` (server seconds).
+    void setCloseTime(int time);
+    void tikcCloseTime(float dt);
+    cocos2d::extension::CCScale9Sprite* getSpriteBox() { return m_pSpriteBox; }
+
+    // Requests 10504 and 10514 (the encounter's id).
+    void cs_explore_dungeon_list(unsigned short id);
+    void cs_explore_collect(short id);
+    void sc_explore_collect(SerBuffer* buffer);
+    void sc_explore_free(SerBuffer* buffer);
+    // The slot purchase confirmed.
+    void onBuySlot(cocos2d::CCObject* sender);
+    int getTimeTarget() const { return m_nTimeTarget; }
+    cocos2d::CCLabelTTF* getCloseLabel() { return m_pCloseTime; }
+    cocos2d::CCLabelTTF* getEndLabel() { return m_pCloseTime1; }
+    cocos2d::CCSprite* getCloseBar() { return m_pTimeBar; }
+    cocos2d::CCNode* getCloseTimeNode() { return m_pNodeCloseTime; }
+    cocos2d::CCNode* getEndTimeNode() { return m_pNodeEndTime; }
+    cocos2d::CCSprite* getStar(int i) { return i >= 0 && i < 5 ? m_pStars[i] : nullptr; }
 
     void onGetChapterClick(cocos2d::CCObject* sender);
     void onClickActive(cocos2d::CCObject* sender);
@@ -44,6 +72,9 @@ protected:
 
 private:
     void openList();
+    void openEncounterList();
+    void markAdventureDirty();
+    void showTime(int r, bool closeNode);
 
     cocos2d::CCLabelTTF* m_pName;
     cocos2d::CCSprite* m_pPicture;
@@ -55,6 +86,13 @@ private:
     cocos2d::CCSprite* m_pStars[5];
     cocos2d::CCNode* m_pSize;
     cocos2d::CCNode* m_pNodeBattleWarn;
+    cocos2d::CCSprite* m_pTimeBar;
+    cocos2d::CCSprite* m_pTimeBar1;
+    cocos2d::CCLabelTTF* m_pCloseTime1;
+    int m_nTimeTarget;
+    cocos2d::CCNode* m_pNodeEndTime;
+    cocos2d::CCNode* m_pNodeCloseTime;
+    cocos2d::extension::CCScale9Sprite* m_pSpriteBox;
 };
 
 #endif

@@ -17,6 +17,9 @@ class ZR_NodeReword : public ZR_LayerWindow,
 public:
     // Autoreleased; null when init fails.
     static ZR_NodeReword* create(ZR_ChapterData* chapter, unsigned char type);
+    // The encounter's give-up row with its closing countdown; autoreleased.
+    static ZR_NodeReword* createGiveUp(ZR_ChapterData* encounter);
+    bool initGiveup(ZR_ChapterData* encounter);
     virtual void onResetWnd();
     virtual bool init(ZR_ChapterData* chapter);
     virtual unsigned char getType() { return m_type; }
@@ -24,6 +27,13 @@ public:
 
     void onGetRewardClick(cocos2d::CCObject* sender, unsigned int event);
     cocos2d::extension::CCControlButton* getClaimButton() { return m_pGetReward; }
+    cocos2d::CCLabelTTF* getCloseLabel() { return closeTime; }
+    void onGiveUpClick(cocos2d::CCObject* sender);
+    void onGiveUpGo(cocos2d::CCObject* sender);
+    void delChapter();
+    // One second of the closing countdown.
+    void tickCloseTime(float dt);
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
     virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                            cocos2d::CCNode* pNode);
@@ -46,6 +56,8 @@ private:
     cocos2d::CCNode* m_pNodeReputation;
     cocos2d::CCNode* m_pNodeGold;
     cocos2d::extension::CCControlButton* m_pGetReward;
+    cocos2d::CCLabelTTF* closeTime;
+    int m_nCloseTime;
 };
 
 #endif

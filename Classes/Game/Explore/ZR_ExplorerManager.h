@@ -1,9 +1,13 @@
 #ifndef __ZR_EXPLORERMANAGER_H__
 #define __ZR_EXPLORERMANAGER_H__
 
+#include <map>
+
 #include "cocoa/CCObject.h"
 
-namespace cocos2d { class CCNode; }
+namespace cocos2d { class CCArray; class CCNode; }
+class SerBuffer;
+class ZR_ExplorerData;
 
 // Exploration: the encounter list, the encounter shop and the automatic exploration.
 class ZR_ExplorerManager : public cocos2d::CCObject
@@ -21,6 +25,34 @@ public:
     // Request 10518, answered by 10519.
     void cs_explore_auto_explore_check();
 
+    // Request 10520 (the encounter's id), answered by 10521.
+    void cs_explore_encounter_pass_reward(unsigned short id);
+
+    // The active encounter with that id, or null.
+    ZR_ExplorerData* getExplorerDataByID(unsigned short id);
+    // The encounter template with that id, or null.
+    ZR_ExplorerData* getExplorerInAllDataByID(unsigned short id);
+    // The loaded dungeons (ZR_ExpDungeonData) of an encounter, or null.
+    cocos2d::CCArray* getDungeonArrayByChapterID(unsigned short id);
+    // Whether the encounter's dungeons are loaded.
+    bool initDungeonsByChapterID(unsigned short id);
+    // The active encounters.
+    cocos2d::CCArray* getExplorerArray() { return m_pActive; }
+
+    // Filled by the decoders of the encounter list and the templates; an
+    // entry of the same id is replaced.
+    void addExplorerData(ZR_ExplorerData* encounter);
+    void addExplorerTemplate(ZR_ExplorerData* encounter);
+    // Holds `dungeons` as the encounter's list; null drops it.
+    void setDungeonArray(unsigned short id, cocos2d::CCArray* dungeons);
+
+    // Drops an active encounter and its dungeons; true when dungeons were held.
+    bool removeExplorerByChapterId(unsigned short id);
+
+    // Push 10509: drops the encounter and its dungeons; false when cut short.
+    bool sc_explore_encounter_remove(SerBuffer* buffer);
+    // Reply 10521: true when the reward was given.
+    bool sc_explore_encounter_pass_reward(SerBuffer* buffer);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -29,6 +61,9 @@ protected:
 
 private:
     static ZR_ExplorerManager* s_pInstance;
+    cocos2d::CCArray* m_pActive;
+    cocos2d::CCArray* m_pTemplates;
+    std::map<unsigned short, cocos2d::CCArray*> m_dungeons;
 };
 
 #endif
