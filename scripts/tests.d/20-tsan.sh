@@ -7,7 +7,8 @@ root="$1"
 build="$root/build/tsan"
 log="$root/build/tsan-build.log"
 mkdir -p "$root/build"
-if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_TSAN=ON -DZR_BUILD_TESTS=ON \
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+         -DZR_TSAN=ON -DZR_BUILD_TESTS=ON \
          -DZR_BUILD_CLIENT=OFF -DZR_BUILD_BENCH=OFF &&
        cmake --build "$build" -j"$(nproc)" --target test_Common test_engine; } >"$log" 2>&1; then
   tail -n 50 "$log"

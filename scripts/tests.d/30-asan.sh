@@ -9,7 +9,8 @@ root="$1"
 build="$root/build/asan"
 log="$root/build/asan-build.log"
 mkdir -p "$root/build"
-if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_ASAN=ON -DZR_BUILD_TESTS=ON \
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+         -DZR_ASAN=ON -DZR_BUILD_TESTS=ON \
          -DZR_BUILD_CLIENT=OFF -DZR_BUILD_BENCH=OFF &&
        cmake --build "$build" -j"$(nproc)" --target test_Common test_engine fuzz_all; } >"$log" 2>&1; then
   tail -n 50 "$log"
