@@ -72,6 +72,16 @@ TEST_F(ItemLineup, PutOnMovesTheItemBetweenWearers)
     EXPECT_EQ(item(1), TeamSlot(0, 1));
 }
 
+TEST_F(ItemLineup, PutOnMovesATreasureBetweenSlotsOfOneGeneral)
+{
+    wear(1, 14002, kGerA, 4);
+    Deliver(10612, U8(1) + U64(kGerA) + U8(5) + U64(1));
+    EXPECT_EQ(kGerA, item(1)->getItemGerID());
+    EXPECT_EQ(5, item(1)->getItemPos());
+    EXPECT_EQ(nullptr, TeamSlot(0, 4));
+    EXPECT_EQ(item(1), TeamSlot(0, 5));
+}
+
 TEST_F(ItemLineup, RankUpMaterialLeavesItsWearer)
 {
     struct Case {

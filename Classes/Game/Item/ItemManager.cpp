@@ -1304,7 +1304,8 @@ bool ItemManager::sc_item_up_equip(SerBuffer* buffer)
             }
             else if (!itemDone && item->getItemUID() == itemUID)
             {
-                if (item->getItemGerID() != 0 && item->getItemGerID() != gerID)
+                // Also from its own general's old slot, so a move between slots leaves no copy.
+                if (item->getItemGerID() != 0)
                     takeOffTeam(item->getItemGerID(), item);
                 item->setItemGerID(gerID);
                 item->setItemPos(pos);
