@@ -31,6 +31,7 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "ZR_NetStructFight.h"
 #include "ZR_SceneGame.h"
+#include "ZR_BattleBind.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -46,20 +47,7 @@ const int kShareLevel = 10;
 const int kRegisterMode = 105;
 const int kLineupPlaces = 6;
 
-template <typename T>
-bool bindMember(const char* wanted, const char* name, CCNode* node, T*& member)
-{
-    if (std::strcmp(wanted, name) != 0)
-        return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (typed != member)
-    {
-        CC_SAFE_RETAIN(typed);
-        CC_SAFE_RELEASE(member);
-        member = typed;
-    }
-    return true;
-}
+using zr_battle::bindMember;
 
 // Binds `name` when it is `prefix` followed by one digit first..first+count-1.
 template <typename T>

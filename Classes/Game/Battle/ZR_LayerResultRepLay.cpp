@@ -9,6 +9,7 @@
 #include "ZR_NodeReplayGerUnite.h"
 #include "ZR_NodeShow.h"
 #include "ZR_SceneGame.h"
+#include "ZR_BattleBind.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -17,20 +18,7 @@ namespace {
 
 const char* const kLayout = "ccbfiles/gui_result_compareteam3.ccbi";
 
-template <typename T>
-bool bindMember(const char* wanted, const char* name, CCNode* node, T*& member)
-{
-    if (std::strcmp(wanted, name) != 0)
-        return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (typed != member)
-    {
-        CC_SAFE_RETAIN(typed);
-        CC_SAFE_RELEASE(member);
-        member = typed;
-    }
-    return true;
-}
+using zr_battle::bindMember;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ZR_IconArt.h"
 #include "sprite_nodes/CCSprite.h"
+#include "ZR_BattleBind.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -19,20 +20,7 @@ namespace {
 
 const char* const kLayout = "ccbfiles/obj_general_unit3.ccbi";
 
-template <typename T>
-bool bindMember(const char* wanted, const char* name, CCNode* node, T*& member)
-{
-    if (std::strcmp(wanted, name) != 0)
-        return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (typed != member)
-    {
-        CC_SAFE_RETAIN(typed);
-        CC_SAFE_RELEASE(member);
-        member = typed;
-    }
-    return true;
-}
+using zr_battle::bindMember;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "ZR_GameInfo.h"
 #include "ZR_ReportBoxDelegate.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "ZR_BattleBind.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -22,20 +23,7 @@ const char* const kTemplateTable = "email_content.xml";
 const unsigned short kTemplateRow = 301;
 const unsigned int kSecondsPerDay = 86400;
 
-template <typename T>
-bool bindMember(const char* wanted, const char* name, CCNode* node, T*& member)
-{
-    if (std::strcmp(wanted, name) != 0)
-        return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (typed != member)
-    {
-        CC_SAFE_RETAIN(typed);
-        CC_SAFE_RELEASE(member);
-        member = typed;
-    }
-    return true;
-}
+using zr_battle::bindMember;
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "textures/CCTextureCache.h"
 #include "ZR_ActionManager.h"
 #include "ZR_NetStructFight.h"
+#include "ZR_BattleBind.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -31,20 +32,7 @@ const char* const kDamageLayout = "ccbfiles/efc_damage.ccbi";
 const char* const kNumberSheet = "number.plist";
 const char* const kCampSheet = "images/quality/quality_frames.plist";
 
-template <typename T>
-bool bindMember(const char* wanted, const char* name, CCNode* node, T*& member)
-{
-    if (std::strcmp(wanted, name) != 0)
-        return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (typed != member)
-    {
-        CC_SAFE_RETAIN(typed);
-        CC_SAFE_RELEASE(member);
-        member = typed;
-    }
-    return true;
-}
+using zr_battle::bindMember;
 
 // A bar in place of a sprite: same parent, place, depth, scale and frame.
 CCProgressTimer* barInPlaceOf(CCSprite* sprite, float percent)

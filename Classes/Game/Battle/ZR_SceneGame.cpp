@@ -31,6 +31,7 @@
 #include "ZR_LayerResultRepLay.h"
 #include "ZR_NetStructFight.h"
 #include "ZR_NodeShow.h"
+#include "ZR_BattleBind.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -65,20 +66,7 @@ int actionType(const p_action* action)
     return action && action->action ? action->action->actionType : 0;
 }
 
-template <typename T>
-bool bindMember(const char* wanted, const char* name, CCNode* node, T*& member)
-{
-    if (std::strcmp(wanted, name) != 0)
-        return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (typed != member)
-    {
-        CC_SAFE_RETAIN(typed);
-        CC_SAFE_RELEASE(member);
-        member = typed;
-    }
-    return true;
-}
+using zr_battle::bindMember;
 
 void show(CCNode* node, bool visible)
 {

@@ -15,6 +15,7 @@
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 #include "platform/CCCommon.h"
+#include "ZR_ReplyHead.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -475,15 +476,9 @@ bool ZR_ChapterManager::sc_battle_perfect_reward(SerBuffer* buffer)
 
 void ZR_ChapterManager::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

@@ -32,6 +32,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
 #include "sprite_nodes/CCSprite.h"
+#include "ZR_ReplyHead.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -530,15 +531,9 @@ void ZR_NodeDungeonCooinate::openList()
 
 void ZR_NodeDungeonCooinate::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == kCollectReply || id == kSlotReply || id == kEncounterListReply)
     {

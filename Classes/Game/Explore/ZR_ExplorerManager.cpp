@@ -8,6 +8,7 @@
 #include "ZR_ExplorerData.h"
 #include "cocoa/CCArray.h"
 #include "platform/CCCommon.h"
+#include "ZR_ReplyHead.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -221,15 +222,9 @@ bool ZR_ExplorerManager::sc_explore_encounter_pass_reward(SerBuffer* buffer)
 
 void ZR_ExplorerManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

@@ -8,6 +8,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "platform/CCCommon.h"
+#include "ZR_ReplyHead.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -219,15 +220,9 @@ void ZR_EventManager::sc_hron_info_on(SerBuffer* buffer)
 
 void ZR_EventManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

@@ -19,6 +19,7 @@
 #include "ZR_TextMgr.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "ZR_ReplyHead.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -316,15 +317,9 @@ void ZR_LayerPveCommand::onRestEvent()
 
 void ZR_LayerPveCommand::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

@@ -22,6 +22,7 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
+#include "ZR_ReplyHead.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -252,15 +253,9 @@ void ZR_LayerRoleDetail::tick(float)
 
 void ZR_LayerRoleDetail::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

@@ -176,6 +176,42 @@ int lieutenantTotal(bool attack)
     return sum;
 }
 
+// The nodes that show one lieutenant attribute (attack or HP) of the shown slot.
+struct AidAttributeNodes
+{
+    CCNode* icon;
+    CCLabelTTF* value;
+    CCLabelTTF* withChange;
+    CCLabelTTF* name;
+};
+
+// Icon, value, value with the slot's conversion and quality-tinted name of an attribute; without a
+// template only the with-conversion label changes, to emptyText.
+void showAidAttribute(LiBoxTemlete* templ, LieutenantData* aid, const char* emptyText, const AidAttributeNodes& nodes)
+{
+    if (!templ)
+    {
+        setText(nodes.withChange, emptyText);
+        return;
+    }
+    if (nodes.icon)
+    {
+        nodes.icon->removeAllChildren();
+        if (ZR_NodeItem* icon = ZR_NodeItem::create(templ->getIcon(), (unsigned char)templ->getStar()))
+            nodes.icon->addChild(icon);
+    }
+    int change = aid ? aid->getFighterChange() : 0;
+    setText(nodes.value, format("+%.1f%%", templ->getValue() / 100.0));
+    setText(nodes.withChange, format("+%.1f%%", (templ->getValue() + change) / 100.0));
+    setText(nodes.name, templ->getName());
+    if (nodes.name)
+    {
+        ZR_IconArt::tintByQuality(nodes.name, templ->getStar());
+        if (nodes.value)
+            nodes.value->setColor(nodes.name->getColor());
+    }
+}
+
 }  // namespace
 
 ZR_LayerGerEquipment::ZR_LayerGerEquipment()
@@ -968,56 +1004,14 @@ void ZR_LayerGerEquipment::setSpecial(unsigned short specialId, bool active)
 
 void ZR_LayerGerEquipment::setAddAtk(unsigned short atkId)
 {
-    LiBoxTemlete* templ = liBox(atkId);
-    LieutenantData* aid = ZR_TeamData::getInstance()->getLiMemberByIndex(m_nShowSlot);
-    if (!templ)
-    {
-        setText(m_pAddAtkAid, "(+0.0%)");
-        return;
-    }
-    if (m_pNodeAddAtk)
-    {
-        m_pNodeAddAtk->removeAllChildren();
-        if (ZR_NodeItem* icon = ZR_NodeItem::create(templ->getIcon(), (unsigned char)templ->getStar()))
-            m_pNodeAddAtk->addChild(icon);
-    }
-    int change = aid ? aid->getFighterChange() : 0;
-    setText(m_pLabelAddAttak, format("+%.1f%%", templ->getValue() / 100.0));
-    setText(m_pAddAtkAid, format("+%.1f%%", (templ->getValue() + change) / 100.0));
-    setText(m_pAddAttakName, templ->getName());
-    if (m_pAddAttakName)
-    {
-        ZR_IconArt::tintByQuality(m_pAddAttakName, templ->getStar());
-        if (m_pLabelAddAttak)
-            m_pLabelAddAttak->setColor(m_pAddAttakName->getColor());
-    }
+    showAidAttribute(liBox(atkId), ZR_TeamData::getInstance()->getLiMemberByIndex(m_nShowSlot), "(+0.0%)",
+                     {m_pNodeAddAtk, m_pLabelAddAttak, m_pAddAtkAid, m_pAddAttakName});
 }
 
 void ZR_LayerGerEquipment::setAddHp(unsigned short hpId)
 {
-    LiBoxTemlete* templ = liBox(hpId);
-    LieutenantData* aid = ZR_TeamData::getInstance()->getLiMemberByIndex(m_nShowSlot);
-    if (!templ)
-    {
-        setText(m_pAddHpAid, "+0.0%");
-        return;
-    }
-    if (m_pNodeAddHp)
-    {
-        m_pNodeAddHp->removeAllChildren();
-        if (ZR_NodeItem* icon = ZR_NodeItem::create(templ->getIcon(), (unsigned char)templ->getStar()))
-            m_pNodeAddHp->addChild(icon);
-    }
-    int change = aid ? aid->getFighterChange() : 0;
-    setText(m_pLabelHp, format("+%.1f%%", templ->getValue() / 100.0));
-    setText(m_pAddHpAid, format("+%.1f%%", (templ->getValue() + change) / 100.0));
-    setText(m_pAddHpName, templ->getName());
-    if (m_pAddHpName)
-    {
-        ZR_IconArt::tintByQuality(m_pAddHpName, templ->getStar());
-        if (m_pLabelHp)
-            m_pLabelHp->setColor(m_pAddHpName->getColor());
-    }
+    showAidAttribute(liBox(hpId), ZR_TeamData::getInstance()->getLiMemberByIndex(m_nShowSlot), "+0.0%",
+                     {m_pNodeAddHp, m_pLabelHp, m_pAddHpAid, m_pAddHpName});
 }
 
 // ---- taps ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "ZR_TeamData.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,29 @@ void showLite(const char* text)
 void resortRoster()
 {
     ZR_GerManager::getInstance()->sortGerDataArray();
+}
+
+// A column lock/unlock reply: result 1 sets the pending column of the pending slot (null when the
+// pending place is not valid) to `lock`; codes 2.. show their text from `errors`, others are logged.
+bool columnLockReply(SerBuffer* b, LieutenantData* slot, unsigned char column, unsigned char lock,
+                     const char* reply, std::initializer_list<const char*> errors)
+{
+    ZR_Message::removeALLMessage();
+    unsigned char result = 0;
+    if (!b->ReadUINT8(&result))
+        return false;
+    if (result == 1)
+    {
+        if (!slot)
+            return false;
+        slot->setLockOfColumn(column, lock);
+        return true;
+    }
+    if (result >= 2 && result - 2u < errors.size())
+        showLite(errors.begin()[result - 2]);
+    else
+        CCLog("zr_log_ %s errorcode %d", reply, (int)result);
+    return false;
 }
 
 }  // namespace
@@ -1269,45 +1293,16 @@ bool ZR_TeamData::sc_ger_lieu_move_pos(SerBuffer* b)
 
 bool ZR_TeamData::sc_ger_lieu_lock_clo(SerBuffer* b)
 {
-    ZR_Message::removeALLMessage();
-    unsigned char result = 0;
-    if (!b->ReadUINT8(&result))
-        return false;
-    switch (result)
-    {
-    case 1:
-        if (!validPlace(m_pendingLockPos))
-            return false;
-        getLiMemberByIndex(m_pendingLockPos - 1)->setLockOfColumn(m_pendingLockColumn, 1);
-        return true;
-    case 2: showLite("该格子已锁定"); break;
-    case 3: showLite("该格子未解锁"); break;
-    case 4: showLite("资源不足,无法锁定"); break;
-    case 5: showLite("不能锁定更多的格子"); break;
-    default: CCLog("zr_log_ sc_ger_lieu_lock_clo errorcode %d", (int)result); break;
-    }
-    return false;
+    LieutenantData* slot = validPlace(m_pendingLockPos) ? getLiMemberByIndex(m_pendingLockPos - 1) : nullptr;
+    return columnLockReply(b, slot, m_pendingLockColumn, 1, "sc_ger_lieu_lock_clo",
+                           {"该格子已锁定", "该格子未解锁", "资源不足,无法锁定", "不能锁定更多的格子"});
 }
 
 bool ZR_TeamData::sc_ger_lieu_unlock_clo(SerBuffer* b)
 {
-    ZR_Message::removeALLMessage();
-    unsigned char result = 0;
-    if (!b->ReadUINT8(&result))
-        return false;
-    switch (result)
-    {
-    case 1:
-        if (!validPlace(m_pendingLockPos))
-            return false;
-        getLiMemberByIndex(m_pendingLockPos - 1)->setLockOfColumn(m_pendingLockColumn, 0);
-        return true;
-    case 2: showLite("该格子未锁定"); break;
-    case 3: showLite("该格子未解锁"); break;
-    case 4: showLite("未知错误"); break;
-    default: CCLog("zr_log_ sc_ger_lieu_unlock_clo errorcode %d", (int)result); break;
-    }
-    return false;
+    LieutenantData* slot = validPlace(m_pendingLockPos) ? getLiMemberByIndex(m_pendingLockPos - 1) : nullptr;
+    return columnLockReply(b, slot, m_pendingLockColumn, 0, "sc_ger_lieu_unlock_clo",
+                           {"该格子未锁定", "该格子未解锁", "未知错误"});
 }
 
 bool ZR_TeamData::sc_ger_lieu_refresh_clo(SerBuffer* b)
