@@ -90,6 +90,27 @@ const std::string* leadingAttribute(const ZR_XmlRow& row, const char* name)
     return &row.attributes[0].second;
 }
 
+// Appends, for every `child` row under `row`, its `firstName` and `secondName` numbers to their lists.
+template <typename A, typename B>
+void readPairs(const ZR_XmlRow& row, const char* child, const char* firstName, std::vector<A>& first,
+               const char* secondName, std::vector<B>& second)
+{
+    for (size_t k = 0; k < row.children.size(); ++k)
+    {
+        if (row.children[k].name != child)
+            continue;
+        for (size_t a = 0; a < row.children[k].attributes.size(); ++a)
+        {
+            const std::string& name = row.children[k].attributes[a].first;
+            const std::string& value = row.children[k].attributes[a].second;
+            if (name == firstName)
+                first.push_back((A)atoi(value.c_str()));
+            else if (name == secondName)
+                second.push_back((B)atoi(value.c_str()));
+        }
+    }
+}
+
 void readTemplateChildren(GerTemplete* templete, const ZR_XmlRow& row, xmlDocPtr names)
 {
     int destinySlot = 0;
@@ -409,20 +430,7 @@ bool ZR_GerManager::initGerLetter(const char* path)
                 else if (attr.attributes[a].first == "limitlevel")
                     step.setLevelUpLimitLevel((unsigned short)atoi(attr.attributes[a].second.c_str()));
             }
-            for (size_t k = 0; k < attr.children.size(); ++k)
-            {
-                if (attr.children[k].name != "costitem")
-                    continue;
-                for (size_t a = 0; a < attr.children[k].attributes.size(); ++a)
-                {
-                    const std::string& name = attr.children[k].attributes[a].first;
-                    const std::string& value = attr.children[k].attributes[a].second;
-                    if (name == "typeid")
-                        step.CostItemTypeIDs.push_back((unsigned short)atoi(value.c_str()));
-                    else if (name == "num")
-                        step.CostItemNums.push_back((unsigned int)atoi(value.c_str()));
-                }
-            }
+            readPairs(attr, "costitem", "typeid", step.CostItemTypeIDs, "num", step.CostItemNums);
             // The row of level L is the step from L-1 to L.
             if (level == 0)
                 continue;
@@ -467,20 +475,7 @@ bool ZR_GerManager::initGerLetter2(const char* path)
                 else if (attr.attributes[a].first == "name")
                     rank.setRankName(attr.attributes[a].second);
             }
-            for (size_t k = 0; k < attr.children.size(); ++k)
-            {
-                if (attr.children[k].name != "addattr")
-                    continue;
-                for (size_t a = 0; a < attr.children[k].attributes.size(); ++a)
-                {
-                    const std::string& name = attr.children[k].attributes[a].first;
-                    const std::string& value = attr.children[k].attributes[a].second;
-                    if (name == "type")
-                        rank.AddAttrTypes.push_back((unsigned short)atoi(value.c_str()));
-                    else if (name == "value")
-                        rank.AddAttrValues.push_back((unsigned short)atoi(value.c_str()));
-                }
-            }
+            readPairs(attr, "addattr", "type", rank.AddAttrTypes, "value", rank.AddAttrValues);
             // Each level holds the totals over itself and the earlier levels; a
             // level with fewer values than the totals leaves the others as they are.
             if (totals.empty())

@@ -158,6 +158,25 @@ bool readEquipRecord(SerBuffer* buffer, ItemData* item)
     return true;
 }
 
+// Reads `count` records with `read` into `list`; a record that ends early stops the list there.
+void readRecords(SerBuffer* buffer, unsigned short count, bool (*read)(SerBuffer*, ItemData*), CCArray* list,
+                 const char* what)
+{
+    for (unsigned short i = 0; i < count; ++i)
+    {
+        ItemData* item = new ItemData();
+        bool whole = read(buffer, item);
+        if (whole)
+            list->addObject(item);
+        item->release();
+        if (!whole)
+        {
+            CCLog("zr_log_ ItemManager: %s after %d of %d records", what, (int)i, (int)count);
+            break;
+        }
+    }
+}
+
 void showBox(const char* title, const char* text)
 {
     ZR_Message::sharedZR_Message()->showMessage(title, text, "确定");
@@ -1111,19 +1130,7 @@ bool ItemManager::readBagPage(SerBuffer* buffer)
         return false;
     if (page == 1)
         m_pItemDataArray->removeAllObjects();
-    for (unsigned short i = 0; i < count; ++i)
-    {
-        ItemData* item = new ItemData();
-        bool whole = readBagRecord(buffer, item);
-        if (whole)
-            m_pItemDataArray->addObject(item);
-        item->release();
-        if (!whole)
-        {
-            CCLog("zr_log_ ItemManager: bag page ends after %d of %d records", (int)i, (int)count);
-            break;
-        }
-    }
+    readRecords(buffer, count, readBagRecord, m_pItemDataArray, "bag page ends");
     sortItemDataArray();
     return true;
 }
@@ -1143,19 +1150,7 @@ bool ItemManager::sc_item_equip(SerBuffer* buffer)
     unsigned short count = 0;
     if (!buffer->ReadUINT16(&count))
         return false;
-    for (unsigned short i = 0; i < count; ++i)
-    {
-        ItemData* item = new ItemData();
-        bool whole = readEquipRecord(buffer, item);
-        if (whole)
-            m_pItemDataArray->addObject(item);
-        item->release();
-        if (!whole)
-        {
-            CCLog("zr_log_ ItemManager: equipment list ends after %d of %d records", (int)i, (int)count);
-            break;
-        }
-    }
+    readRecords(buffer, count, readEquipRecord, m_pItemDataArray, "equipment list ends");
     sortItemDataArray();
     return true;
 }
@@ -1165,19 +1160,7 @@ bool ItemManager::sc_item_new(SerBuffer* buffer)
     unsigned short count = 0;
     if (!buffer->ReadUINT16(&count))
         return false;
-    for (unsigned short i = 0; i < count; ++i)
-    {
-        ItemData* item = new ItemData();
-        bool whole = readBagRecord(buffer, item);
-        if (whole)
-            m_pItemDataArray->addObject(item);
-        item->release();
-        if (!whole)
-        {
-            CCLog("zr_log_ ItemManager: new items end after %d of %d records", (int)i, (int)count);
-            break;
-        }
-    }
+    readRecords(buffer, count, readBagRecord, m_pItemDataArray, "new items end");
     sortItemDataArray();
     return true;
 }

@@ -80,6 +80,19 @@ T* nearest(CCNode* node)
     return nullptr;
 }
 
+// Pushes a Screen for `uid` on the nearest List, else on the nearest equipment-change list.
+template <typename List, typename Screen>
+void pushOnList(CCNode* from, unsigned long long uid)
+{
+    ZR_LayerWindow* list = nearest<List>(from);
+    if (!list)
+        list = nearest<ZR_LayerListEquipChange>(from);
+    if (!list)
+        return;
+    if (Screen* screen = Screen::create(uid))
+        list->pushLayer(screen, true);
+}
+
 }  // namespace
 
 ZR_NodeItemUnit::ZR_NodeItemUnit()
@@ -478,15 +491,8 @@ void ZR_NodeItemUnit::onDetailClicked(CCObject*)
 
 void ZR_NodeItemUnit::onEnhanceClicked(CCObject*)
 {
-    if (!currentItem())
-        return;
-    ZR_LayerWindow* list = nearest<ZR_LayerListEquip>(this);
-    if (!list)
-        list = nearest<ZR_LayerListEquipChange>(this);
-    if (!list)
-        return;
-    if (ZR_LayerItemEnhance* screen = ZR_LayerItemEnhance::create(m_ItemUID))
-        list->pushLayer(screen, true);
+    if (currentItem())
+        pushOnList<ZR_LayerListEquip, ZR_LayerItemEnhance>(this, m_ItemUID);
 }
 
 void ZR_NodeItemUnit::onEnhance2Clicked(CCObject*)
@@ -513,41 +519,20 @@ void ZR_NodeItemUnit::onEnhance2Clicked(CCObject*)
 
 void ZR_NodeItemUnit::onLevelUpClicked(CCObject*)
 {
-    if (!currentItem())
-        return;
-    ZR_LayerWindow* list = nearest<ZR_LayerListEquip>(this);
-    if (!list)
-        list = nearest<ZR_LayerListEquipChange>(this);
-    if (!list)
-        return;
-    if (ZR_LayerItemUpdate* screen = ZR_LayerItemUpdate::create(m_ItemUID))
-        list->pushLayer(screen, true);
+    if (currentItem())
+        pushOnList<ZR_LayerListEquip, ZR_LayerItemUpdate>(this, m_ItemUID);
 }
 
 void ZR_NodeItemUnit::onForgeClicked(CCObject*)
 {
-    if (!currentItem())
-        return;
-    ZR_LayerWindow* list = nearest<ZR_LayerListEquip>(this);
-    if (!list)
-        list = nearest<ZR_LayerListEquipChange>(this);
-    if (!list)
-        return;
-    if (ZR_LayerItemForge* screen = ZR_LayerItemForge::create(m_ItemUID))
-        list->pushLayer(screen, true);
+    if (currentItem())
+        pushOnList<ZR_LayerListEquip, ZR_LayerItemForge>(this, m_ItemUID);
 }
 
 void ZR_NodeItemUnit::onTreasureForgeClicked(CCObject*)
 {
-    if (!currentItem())
-        return;
-    ZR_LayerWindow* list = nearest<ZR_LayerListTreasure>(this);
-    if (!list)
-        list = nearest<ZR_LayerListEquipChange>(this);
-    if (!list)
-        return;
-    if (ZR_LayerTreasureForge* screen = ZR_LayerTreasureForge::create(m_ItemUID))
-        list->pushLayer(screen, true);
+    if (currentItem())
+        pushOnList<ZR_LayerListTreasure, ZR_LayerTreasureForge>(this, m_ItemUID);
 }
 
 void ZR_NodeItemUnit::onSaleClicked(CCObject*)
