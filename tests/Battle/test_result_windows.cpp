@@ -35,6 +35,8 @@
 #include "Game/Team/ZR_TeamData.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
+
+#include <sys/stat.h>
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
 USING_NS_CC;
@@ -193,7 +195,10 @@ void picture(const char* name)
     ASSERT_EQ(960, picture.height);
     const char* keep = getenv("ZR_KEEP_RENDERS");
     if (keep && std::string(keep) == "1")
+    {
+        mkdir("battle-renders-out", 0755);
         EXPECT_TRUE(zr_image_compare::savePng(picture, std::string("battle-renders-out/") + name + ".png"));
+    }
 }
 
 // The campaign window with its members in view.
