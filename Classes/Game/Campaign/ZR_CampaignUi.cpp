@@ -11,22 +11,6 @@ USING_NS_CC_EXT;
 
 namespace zr_campaign {
 
-CCNode* readLayout(const char* file, CCObject* owner, CCBAnimationManager** timelines)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, owner);
-    if (!root)
-        CCLog("zr_log_campaign: can't read the layout '%s'", file);
-    if (timelines)
-    {
-        *timelines = root ? reader->getAnimationManager() : nullptr;
-        if (*timelines)
-            (*timelines)->retain();
-    }
-    reader->release();
-    return root;
-}
-
 void setText(CCNode* label, const char* text)
 {
     if (CCLabelProtocol* l = dynamic_cast<CCLabelProtocol*>(label))

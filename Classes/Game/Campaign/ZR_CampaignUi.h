@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base_nodes/CCNode.h"
+#include "Game/Window/ZR_LayoutReader.h"
 
 namespace cocos2d { namespace extension { class CCBAnimationManager; } }
 
@@ -44,10 +45,7 @@ T* findAncestor(cocos2d::CCNode* node)
     return nullptr;
 }
 
-// Reads a layout with `owner`; its animation manager is handed out retained
-// when `timelines` is given. Null (logged) when the file cannot be read.
-cocos2d::CCNode* readLayout(const char* file, cocos2d::CCObject* owner,
-                            cocos2d::extension::CCBAnimationManager** timelines = nullptr);
+using zr_window::readLayout;
 
 // Sets the text of a label node (any label class); null is ignored.
 void setText(cocos2d::CCNode* label, const char* text);

@@ -8,23 +8,14 @@
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "platform/CCCommon.h"
+#include "Game/Window/ZR_LayoutReader.h"
 
 #include "SerBuffer.h"
 #include "SocketResponse.h"
 
 namespace zr_itemlist {
 
-// The layout's root, owned by the caller's tree once added; null when it can't be read.
-inline cocos2d::CCNode* readLayout(const char* file, cocos2d::CCObject* owner)
-{
-    using namespace cocos2d::extension;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    cocos2d::CCNode* root = reader->readNodeGraphFromFile(file, owner);
-    reader->release();
-    if (!root)
-        cocos2d::CCLog("zr_log_ item list: can't read the layout '%s'", file);
-    return root;
-}
+using zr_window::readLayout;
 
 // A vertical, top-down table of `size` added to `parent` (when there is one).
 inline cocos2d::extension::CCTableView* makeTable(cocos2d::extension::CCTableViewDataSource* source,
