@@ -217,7 +217,8 @@ bool CCRenderTexture::saveToFile(const char* name, tCCImageFormat format)
     }
     CCImage* img = newCCImage(true);
     if (!img) return false;
-    bool ok = img->saveToFile(writablePathFor(name).c_str(), format == kCCImageFormatJPEG);
+    // Written as RGB: the buffer's alpha is left out of PNGs too.
+    bool ok = img->saveToFile(writablePathFor(name).c_str(), true);
     img->release();
     return ok;
 }

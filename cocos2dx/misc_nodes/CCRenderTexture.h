@@ -47,7 +47,8 @@ public:
     // holds the buffer's values as they are and is not flagged premultiplied.
     CCImage* newCCImage(bool flipImage = true);
     // Saved in the writable folder (CCFileUtils::getWritablePath), with the
-    // buffer's values as they are: colour is not divided by alpha.
+    // buffer's values as they are: colour is not divided by alpha. The first
+    // keeps alpha in a PNG; the second writes RGB only, PNG or JPEG.
     bool saveToFile(const char* szFilePath);
     bool saveToFile(const char* name, tCCImageFormat format);
 

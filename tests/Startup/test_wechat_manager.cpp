@@ -180,10 +180,12 @@ TEST_F(WeChatTest, APictureShareWritesWebchatPngAndSendsItWithAThumbnail)
     EXPECT_EQ(text, request.description);
     EXPECT_EQ(1, wechat->getShareScene());
 
-    // The picture file: a PNG of the window size (the phone's 640 x 960 pixels).
+    // The picture file: an RGB PNG (colour type 2) of the window size (the
+    // phone's 640 x 960 pixels); the buffer's alpha is left out.
     std::string file = zr_test::ServicesTempDir::read(picturePath());
-    ASSERT_GT(file.size(), 8u);
+    ASSERT_GT(file.size(), 26u);
     EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), file.substr(0, 8));
+    EXPECT_EQ(2, file[25]) << "colour type";
     ZR_WeChatImage::Pixels saved;
     ASSERT_TRUE(ZR_WeChatImage::load(picturePath(), saved));
     EXPECT_EQ(640, saved.width);

@@ -401,8 +401,11 @@ TEST_F(RenderSprites, RenderTextureSavesPngThatReadsBackWithTheSamePixels)
 
 // A render texture is saved with the values of its buffer as they are, colour
 // not divided by alpha: a half-transparent blue layer over white is
-// (127, 127, 255, 191) in the buffer, in the image and in the file, JPEG too.
-TEST_F(RenderSprites, RenderTextureSavesItsBufferValuesAsTheyAre)
+// (127, 127, 255, 191) in the buffer and in the image. The two-argument save
+// leaves alpha out (RGB for PNG as for JPEG); the one-argument save and
+// CCImage::saveToFile(path, false) keep it, and CCImage's default is RGB.
+// Read back through CCImage, an RGBA file is premultiplied, an RGB one is not.
+TEST_F(RenderSprites, RenderTextureAndImageSavesKeepOrDropTheBufferAlpha)
 {
     CCRenderTexture* rt = CCRenderTexture::create(4, 4);
     ASSERT_TRUE(rt != NULL);
@@ -411,38 +414,74 @@ TEST_F(RenderSprites, RenderTextureSavesItsBufferValuesAsTheyAre)
     kmGLLoadIdentity();
     layer->visit();
     rt->end();
-    const unsigned char expected[4] = { 127, 127, 255, 191 };
 
     CCImage* img = rt->newCCImage(true);
     ASSERT_TRUE(img != NULL);
+    const unsigned char buffer[4] = { 127, 127, 255, 191 };
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(expected[k], img->getData()[k]) << "image channel " << k;
-    img->release();
+        EXPECT_EQ(buffer[k], img->getData()[k]) << "image channel " << k;
 
-    CCFileUtils::sharedFileUtils()->setWritablePath(dir);
-    ASSERT_TRUE(rt->saveToFile("half.png", kCCImageFormatPNG));
-    ASSERT_TRUE(rt->saveToFile("half.jpg", kCCImageFormatJPEG));
-    ASSERT_TRUE(rt->saveToFile("plain.png"));
-    CCFileUtils::sharedFileUtils()->setWritablePath("");
-    // the files' own bytes, not premultiplied on load
-    for (const char* name : { "half.png", "plain.png" })
+    enum Saver { kRenderPng, kRenderJpeg, kRenderPlain, kImageRgba, kImageRgb, kImageDefault };
+    struct Case
     {
-        png_image file;
-        memset(&file, 0, sizeof file);
-        file.version = PNG_IMAGE_VERSION;
-        ASSERT_TRUE(png_image_begin_read_from_file(&file, (dir + name).c_str())) << name;
-        file.format = PNG_FORMAT_RGBA;
-        std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(file));
-        ASSERT_TRUE(png_image_finish_read(&file, NULL, &pixels[0], 0, NULL)) << name;
-        ASSERT_EQ(16u * 4, pixels.size());
-        for (size_t i = 0; i < pixels.size(); ++i)
-            ASSERT_EQ(expected[i % 4], pixels[i]) << name << " byte " << i;
+        const char* file;
+        Saver saver;
+        bool alpha;                 // the file has an alpha channel
+        unsigned char loaded[4];    // the first pixel read back through CCImage
+    };
+    const Case cases[] = {
+        { "rt.png", kRenderPng, false, { 127, 127, 255, 255 } },
+        { "rt.jpg", kRenderJpeg, false, { 127, 127, 255, 255 } },
+        { "plain.png", kRenderPlain, true, { 95, 95, 191, 191 } },
+        { "plain.jpg", kRenderPlain, false, { 127, 127, 255, 255 } },
+        { "image-rgba.png", kImageRgba, true, { 95, 95, 191, 191 } },
+        { "image-rgb.png", kImageRgb, false, { 127, 127, 255, 255 } },
+        { "image-default.png", kImageDefault, false, { 127, 127, 255, 255 } },
+    };
+    CCFileUtils::sharedFileUtils()->setWritablePath(dir);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const std::string path = dir + c.file;
+        const bool jpeg = path.compare(path.size() - 4, 4, ".jpg") == 0;
+        bool saved = false;
+        switch (c.saver)
+        {
+        case kRenderPng: saved = rt->saveToFile(c.file, kCCImageFormatPNG); break;
+        case kRenderJpeg: saved = rt->saveToFile(c.file, kCCImageFormatJPEG); break;
+        case kRenderPlain: saved = rt->saveToFile(c.file); break;
+        case kImageRgba: saved = img->saveToFile(path.c_str(), false); break;
+        case kImageRgb: saved = img->saveToFile(path.c_str(), true); break;
+        case kImageDefault: saved = img->saveToFile(path.c_str()); break;
+        }
+        ASSERT_TRUE(saved);
+
+        if (!jpeg)
+        {
+            // the file's own channels and bytes, not premultiplied on load
+            png_image file;
+            memset(&file, 0, sizeof file);
+            file.version = PNG_IMAGE_VERSION;
+            ASSERT_TRUE(png_image_begin_read_from_file(&file, path.c_str()));
+            EXPECT_EQ(c.alpha ? 4u : 3u, PNG_IMAGE_SAMPLE_CHANNELS(file.format));
+            file.format = PNG_FORMAT_RGBA;
+            std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(file));
+            ASSERT_TRUE(png_image_finish_read(&file, NULL, &pixels[0], 0, NULL));
+            ASSERT_EQ(16u * 4, pixels.size());
+            for (size_t i = 0; i < pixels.size(); ++i)
+                ASSERT_EQ(i % 4 == 3 && !c.alpha ? 255 : buffer[i % 4], pixels[i]) << "byte " << i;
+        }
+
+        CCImage* back = new CCImage();
+        ASSERT_TRUE(back->initWithImageFile(path.c_str()));
+        EXPECT_EQ(c.alpha, back->hasAlpha());
+        ASSERT_EQ(4, back->getWidth());
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(c.loaded[k], back->getData()[k], jpeg ? 6 : 0) << "channel " << k;
+        back->release();
     }
-    CCImage* jpg = new CCImage();
-    ASSERT_TRUE(jpg->initWithImageFile((dir + "half.jpg").c_str()));
-    for (int k = 0; k < 3; ++k)
-        EXPECT_NEAR(expected[k], jpg->getData()[k], 6) << "jpeg channel " << k;
-    jpg->release();
+    CCFileUtils::sharedFileUtils()->setWritablePath("");
+    img->release();
 }
 
 TEST_F(RenderSprites, DirectorFrameMapsTheDesignResolutionOntoTheWindow)
