@@ -11,11 +11,8 @@
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
-#include "Game/Login/ZR_SceneLoginBackground.h"
-#include "Game/Startup/ZR_SceneLoading.h"
-#include "Game/Startup/ZR_SceneReconnect.h"
-#include "Game/Window/ZR_Audio.h"
-#include "Game/Window/ZR_Message.h"
+#include "ZR_CoreUi.h"
+#include "ZR_MessageTags.h"
 
 NS_CC_EXT_BEGIN
 
@@ -59,9 +56,9 @@ void SocketHeartBit::Tick(float dt)
 
 void SocketHeartBit::showReconnectPrompt()
 {
-    ZR_Message::removeALLMessage();
-    ZR_Message::sharedZR_Message()->showMessage("", "服务器断开,请重新连接", "确定", this,
-                                                menu_selector(SocketHeartBit::onReconnectClicked));
+    ZR_CoreUi* ui = ZR_CoreUi::shared();
+    ui->removeAllMessages();
+    ui->showMessageBox("", "服务器断开,请重新连接", "确定", this, menu_selector(SocketHeartBit::onReconnectClicked));
     // Above every other layer, the tutorial's included, and first to be touched.
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     CCNode* box = scene ? scene->getChildByTag(kZRMessageBoxTag) : NULL;
@@ -140,19 +137,19 @@ void SocketHeartBit::onServerMsgRecv(CCNode*, void* data)
             text = "帐号被封禁强制下线";
         else
             text = "帐号强制下线，未知原因";
-        ZR_Message::sharedZR_Message()->showMessage(text);
+        ZR_CoreUi::shared()->showLite(text);
     }
 }
 
 void SocketHeartBit::finishReconnect()
 {
     CCDirector* director = CCDirector::sharedDirector();
+    ZR_CoreUi* ui = ZR_CoreUi::shared();
     CCScene* next;
     if (SocketClient::getInstance()->getCanAutoConnect() < 2) {
-        next = ZR_SceneLoginBackground::scene();
+        next = ui->makeLoginRootScene();
     } else {
-        ZR_Audio::getInstance()->stopBackGround();
-        ZR_Audio::getInstance()->stopAllEffect();
+        ui->stopAudio();
         next = NULL;
     }
     if (!director->getRunningScene()) {
@@ -160,17 +157,14 @@ void SocketHeartBit::finishReconnect()
         return;
     }
     director->popToRootScene();
-    if (!next) {
-        next = ZR_SceneReconnect::scene();
-        CCLayer* loading = ZR_SceneLoading::create();
-        if (next && loading) next->addChild(loading);
-    }
+    // Also when the login root scene could not be made.
+    if (!next) next = ui->makeReconnectScene();
     if (next) director->replaceScene(next);
 }
 
 void SocketHeartBit::onReconnectClicked(CCObject*)
 {
-    ZR_Message::sharedZR_Message()->showMessage("", 30.0f);
+    ZR_CoreUi::shared()->showWait("", 30.0f);
     cs_autoconnect();
 }
 

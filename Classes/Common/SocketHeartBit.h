@@ -4,8 +4,10 @@
 // Heartbeat of the game-server connection: a beat (10013) every 10 seconds,
 // the server clock from its reply (10014), the loss after 30 unanswered beats,
 // the reconnect prompt and the reconnect itself, and the forced-logout notice
-// (10007). Owned by the socket client; everything runs on the main thread
-// except the connecting flag, which the send thread clears when it ends.
+// (10007). The prompt, the notices, the wait box, the audio stop and the scene
+// after the reconnect are asked of the game's user interface (ZR_CoreUi).
+// Owned by the socket client; everything runs on the main thread except the
+// connecting flag, which the send thread clears when it ends.
 
 #include "cocoa/CCObject.h"
 

@@ -3,6 +3,10 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
 
 #include "SerBuffer.h"
 
@@ -37,5 +41,21 @@ bool Util::read_p_add_attr(SerBuffer* buffer, unsigned short* values16, unsigned
         buffer->ReadUINT16(values16 + i);
     for (int i = 0; i < 2; ++i)
         buffer->ReadUINT32(values32 + i);
+    return true;
+}
+
+bool Util::createFileWithPath(const char* path)
+{
+    if (!path) return false;
+    std::string text(path);
+    std::string::size_type slash = text.rfind('/');
+    if (slash == std::string::npos) return true;
+    std::string directory = text.substr(0, slash);
+    struct stat info;
+    if (!directory.empty() && stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return false;
+    if (!directory.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(directory, ignored);
+    }
     return true;
 }

@@ -5,7 +5,8 @@
 
 class SerBuffer;
 
-// Number strings and the fixed attribute block of the generals' replies.
+// Number strings, the fixed attribute block of the generals' replies, and the
+// folders of a file about to be written.
 class Util
 {
 public:
@@ -17,6 +18,10 @@ public:
     // Fourteen u16 then two u32 (big-endian) into the two arrays; values whose
     // bytes are missing are left untouched.
     static bool read_p_add_attr(SerBuffer* buffer, unsigned short* values16, unsigned int* values32);
+    // Makes sure the directory part of `path` exists (every missing folder is
+    // made); false when it already existed as a directory or `path` is null,
+    // true otherwise (also for a path without a directory part).
+    static bool createFileWithPath(const char* path);
 };
 
 #endif

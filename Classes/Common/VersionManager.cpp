@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "GetMD5Code.h"
-#include "Game/Startup/DeviceHelper.h"
+#include "Util.h"
 #include "VerFileInfo.h"
 #include "ZR_Settings.h"
 #include "cocoa/CCArray.h"
@@ -210,7 +210,7 @@ bool VersionManager::writeFile(const std::string& name, const std::vector<char>&
     const char* bytes = data.empty() ? "" : &data.front();
     if (writeFileAtomically(path, bytes, data.size(), 0644))
         return true;
-    if (!DeviceHelper::createFileWithPath(path.c_str()))
+    if (!Util::createFileWithPath(path.c_str()))
         return false;
     return writeFileAtomically(path, bytes, data.size(), 0644);
 }

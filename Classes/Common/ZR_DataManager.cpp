@@ -1,7 +1,5 @@
 #include "ZR_DataManager.h"
 
-#include "Game/Window/ZR_LayerWindowEx.h"
-
 ZR_DataManager::ZR_DataManager()
     : m_handled(false)
 {
@@ -17,7 +15,7 @@ void ZR_DataManager::callUi(unsigned int event, cocos2d::CCObject* data)
     m_handled = false;
     // A window may add or remove entries while it handles the event: each step
     // looks up the next name after the last one offered in the map as it is now.
-    std::map<std::string, ZR_LayerWindowEx*>::iterator it = m_windows.begin();
+    std::map<std::string, ZR_WindowEvents*>::iterator it = m_windows.begin();
     while (it != m_windows.end() && !m_handled)
     {
         const std::string name = it->first;

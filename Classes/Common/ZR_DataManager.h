@@ -5,8 +5,7 @@
 #include <string>
 
 #include "cocoa/CCObject.h"
-
-class ZR_LayerWindowEx;
+#include "ZR_WindowEvents.h"
 
 // Base of the data managers that offer events to named windows.
 class ZR_DataManager : public cocos2d::CCObject
@@ -20,7 +19,7 @@ public:
     void callUi(unsigned int event, cocos2d::CCObject* data);
 
     // Windows the events go to, by name; not owned.
-    std::map<std::string, ZR_LayerWindowEx*> m_windows;
+    std::map<std::string, ZR_WindowEvents*> m_windows;
     // Set by a window to stop callUi offering the event further.
     bool m_handled;
 };

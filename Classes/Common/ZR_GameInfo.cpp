@@ -2,7 +2,7 @@
 
 #include "DescriptionCommonUnit.h"
 #include "ZR_DescriptionCommonTable.h"
-#include "Game/Window/ZR_Message.h"
+#include "ZR_CoreUi.h"
 
 USING_NS_CC;
 
@@ -28,11 +28,11 @@ void ZR_GameInfo::ShowWndTip(std::string file, unsigned short id, std::string bu
 {
     std::string title = GetDescription("gameinfo.xml", 23);
     std::string text = GetDescription(file, id);
-    ZR_Message::sharedZR_Message()->showMessage(title.c_str(), text.c_str(), button.c_str(), nullptr, nullptr, nullptr, nullptr);
+    ZR_CoreUi::shared()->showMessageBox(title.c_str(), text.c_str(), button.c_str(), nullptr, nullptr);
 }
 
 void ZR_GameInfo::ShowWndTipLite(std::string file, unsigned short id)
 {
     std::string text = GetDescription(file, id);
-    ZR_Message::sharedZR_Message()->showMessage(text.c_str());
+    ZR_CoreUi::shared()->showLite(text.c_str());
 }

@@ -4,7 +4,7 @@
 #include "SerBuffer.h"
 #include "Util.h"
 #include "ZR_DataManager.h"
-#include "Game/Window/ZR_LayerWindowEx.h"
+#include "ZR_WindowEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -93,14 +93,14 @@ TEST(DataManager, CallUiWithNoWindowsOnlyClearsHandled)
 namespace {
 
 // A window that records the events offered to it and may act on the manager.
-class EventWindow : public ZR_LayerWindowEx
+class EventWindow : public ZR_WindowEvents
 {
 public:
     EventWindow(const std::string& name, std::vector<std::string>* log, ZR_DataManager* manager)
         : m_name(name), m_log(log), m_manager(manager)
     {
     }
-    virtual void onMessage(unsigned int id, cocos2d::CCObject* data)
+    void onMessage(unsigned int id, cocos2d::CCObject* data) override
     {
         m_log->push_back(m_name + ":" + std::to_string(id) + (data ? "+" : ""));
         if (onEvent)

@@ -1,12 +1,13 @@
 // Description tables, config values and window tips.
 
+#include "CoreUiTestSupport.h"
 #include "DataFixtures.h"
 #include "DescriptionCommonUnit.h"
-#include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageSink.h"
+#include "ZR_CoreUi.h"
 #include "ZR_DescriptionCommon.h"
 #include "ZR_DescriptionCommonTable.h"
 #include "ZR_GameInfo.h"
+#include "cocoa/CCGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -62,24 +63,38 @@ ZR_DescriptionCommonTable* registry()
     return ZR_DescriptionCommonTable::getInstance();
 }
 
-struct RecordingSink : public ZR_MessageSink
+// Records the dialogs asked of the core UI; the scenes are never asked for.
+struct RecordingUi : public ZR_CoreUi
 {
     struct Box
     {
-        std::string title, text, button1;
-        bool button2Null, targetNull, handlersNull;
+        std::string title, text, button;
+        bool targetNull, handlerNull;
     };
     std::vector<Box> boxes;
     std::vector<std::string> lites;
+    int others = 0;
 
-    void showBox(const char* title, const char* text, const char* button1, const char* button2,
-                 cocos2d::CCObject* target, cocos2d::SEL_MenuHandler onButton1,
-                 cocos2d::SEL_MenuHandler onButton2, cocos2d::CCPoint*) override
+    void showMessageBox(const char* title, const char* text, const char* button, cocos2d::CCObject* target,
+                        cocos2d::SEL_MenuHandler onButton) override
     {
-        boxes.push_back({title ? title : "<null>", text ? text : "<null>", button1 ? button1 : "<null>",
-                         button2 == nullptr, target == nullptr, onButton1 == nullptr && onButton2 == nullptr});
+        boxes.push_back({title ? title : "<null>", text ? text : "<null>", button ? button : "<null>",
+                         target == nullptr, onButton == nullptr});
     }
     void showLite(const char* text) override { lites.push_back(text ? text : "<null>"); }
+    void removeAllMessages() override { ++others; }
+    void showWait(const char*, float) override { ++others; }
+    void stopAudio() override { ++others; }
+    cocos2d::CCScene* makeLoginRootScene() override
+    {
+        ++others;
+        return nullptr;
+    }
+    cocos2d::CCScene* makeReconnectScene() override
+    {
+        ++others;
+        return nullptr;
+    }
 };
 
 }  // namespace
@@ -177,28 +192,42 @@ TEST(GameInfo, Descriptions)
     EXPECT_NE(nullptr, ZR_GameInfo::GetConfigCommon("gameinfo.xml", 23));
 }
 
-TEST(GameInfo, TipsGoToTheDialogService)
+// The tips go to the core UI (the game's one hands them to its dialog service,
+// tests/Window/test_game_core_ui.cpp): a one-button box without a target, and a
+// lite notice.
+TEST(GameInfo, TipsGoToTheCoreUi)
 {
     registry();
-    RecordingSink sink;
-    ZR_Message::setSink(&sink);
-    cocos2d::CCPoint where(10, 20);
-    ZR_GameInfo::ShowWndTip("gameinfo.xml", 5, "确定", &where);
-    ZR_GameInfo::ShowWndTip("gameinfo.xml", 99, "确定", nullptr);
-    ZR_GameInfo::ShowWndTipLite("gameinfo.xml", 5);
-    ZR_GameInfo::ShowWndTipLite("nosuch.xml", 5);
-    ZR_Message::setSink(nullptr);
+    RecordingUi ui;
+    {
+        zrtest::ScopedCoreUi use(&ui);
+        cocos2d::CCPoint where(10, 20);
+        ZR_GameInfo::ShowWndTip("gameinfo.xml", 5, "确定", &where);
+        ZR_GameInfo::ShowWndTip("gameinfo.xml", 99, "确定", nullptr);
+        ZR_GameInfo::ShowWndTipLite("gameinfo.xml", 5);
+        ZR_GameInfo::ShowWndTipLite("nosuch.xml", 5);
+    }
 
-    ASSERT_EQ(2u, sink.boxes.size());
-    EXPECT_EQ("提示", sink.boxes[0].title);
-    EXPECT_EQ("背包已满", sink.boxes[0].text);
-    EXPECT_EQ("确定", sink.boxes[0].button1);
-    EXPECT_TRUE(sink.boxes[0].button2Null);
-    EXPECT_TRUE(sink.boxes[0].targetNull);
-    EXPECT_TRUE(sink.boxes[0].handlersNull);
-    EXPECT_EQ("提示", sink.boxes[1].title); // a missing row: the title over an empty body
-    EXPECT_EQ("", sink.boxes[1].text);
-    ASSERT_EQ(2u, sink.lites.size());
-    EXPECT_EQ("背包已满", sink.lites[0]);
-    EXPECT_EQ("", sink.lites[1]);
+    ASSERT_EQ(2u, ui.boxes.size());
+    EXPECT_EQ("提示", ui.boxes[0].title);
+    EXPECT_EQ("背包已满", ui.boxes[0].text);
+    EXPECT_EQ("确定", ui.boxes[0].button);
+    EXPECT_TRUE(ui.boxes[0].targetNull);
+    EXPECT_TRUE(ui.boxes[0].handlerNull);
+    EXPECT_EQ("提示", ui.boxes[1].title); // a missing row: the title over an empty body
+    EXPECT_EQ("", ui.boxes[1].text);
+    ASSERT_EQ(2u, ui.lites.size());
+    EXPECT_EQ("背包已满", ui.lites[0]);
+    EXPECT_EQ("", ui.lites[1]);
+    EXPECT_EQ(0, ui.others);
+}
+
+// Without a core UI the tips are dropped (a log line each), nothing breaks.
+TEST(GameInfo, TipsWithoutACoreUiAreDropped)
+{
+    registry();
+    zrtest::ScopedCoreUi none(nullptr);
+    ZR_GameInfo::ShowWndTip("gameinfo.xml", 5, "确定", nullptr);
+    ZR_GameInfo::ShowWndTipLite("gameinfo.xml", 5);
+    EXPECT_EQ(nullptr, ZR_CoreUi::installed());
 }

@@ -1,7 +1,11 @@
 // Heartbeat: the server clock, thirty silent beats and the loss, the reconnect
 // prompt, both reconnect roads, forced logout. Time is driven by hand: frames
-// with a fixed delta through the director's main loop.
+// with a fixed delta through the director's main loop. The user interface the
+// heartbeat calls on is a recording fake of the core UI (ZR_CoreUi); the same
+// roads with the game's own dialogs, audio and scenes are in
+// tests/Startup/test_reconnect_scenes.cpp.
 
+#include "CoreUiTestSupport.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "SerBuffer.h"
@@ -12,21 +16,19 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "SocketTestSupport.h"
+#include "ZR_CoreUi.h"
+#include "ZR_MessageTags.h"
 
 #include "CCDirector.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
-#include "Game/Login/ZR_SceneLoginBackground.h"
-#include "Game/Startup/ZR_SceneLoading.h"
-#include "Game/Startup/ZR_SceneReconnect.h"
-#include "Game/Window/ZR_Audio.h"
-#include "Game/Window/ZR_AudioSink.h"
-#include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageSink.h"
-
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -36,9 +38,25 @@ namespace {
 
 const char* kPromptText = "服务器断开,请重新连接";
 
-// Records the dialogs; a message box is a layer tagged like the real one on the
-// running scene, at the dialogs' z order.
-struct FakeDialogs : ZR_MessageSink {
+// A scene the fake hands out, named for what was asked.
+class MarkerScene : public CCScene {
+public:
+    static MarkerScene* create(const std::string& name)
+    {
+        MarkerScene* scene = new MarkerScene();
+        scene->init();
+        scene->name = name;
+        scene->autorelease();
+        return scene;
+    }
+    std::string name;
+};
+
+// Records what the heartbeat asks of the user interface, in order. A message
+// box is a layer tagged like the real one on the running scene, at the dialogs'
+// z order; removing the messages takes it away, as the dialog service does.
+// The scenes are marker scenes (kept until the fake goes).
+struct FakeCoreUi : ZR_CoreUi {
     struct Box {
         std::string title, text, button;
         CCObject* target;
@@ -47,35 +65,71 @@ struct FakeDialogs : ZR_MessageSink {
     std::vector<Box> boxes;
     std::vector<std::string> lites;
     std::vector<float> waits;
-    int removals = 0;
+    std::vector<std::string> calls;
+    std::vector<MarkerScene*> scenes;
+    int removals = 0, audioStops = 0;
 
-    void removeALLMessage() override { ++removals; }
-    void showWait(const char*, float seconds, CCObject*, SEL_CallFunc, CCPoint*) override
+    ~FakeCoreUi()
     {
+        for (MarkerScene* scene : scenes) scene->release();
+    }
+    void removeAllMessages() override
+    {
+        ++removals;
+        calls.push_back("remove");
+        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+        if (scene && scene->getChildByTag(kZRMessageBoxTag)) scene->removeChildByTag(kZRMessageBoxTag, true);
+    }
+    void showLite(const char* text) override
+    {
+        calls.push_back("lite");
+        lites.push_back(text ? text : "");
+    }
+    void showWait(const char*, float seconds) override
+    {
+        calls.push_back("wait");
         waits.push_back(seconds);
     }
-    void showLite(const char* text) override { lites.push_back(text ? text : ""); }
-    void showBox(const char* title, const char* text, const char* button1, const char*, CCObject* target,
-                 SEL_MenuHandler onButton1, SEL_MenuHandler, CCPoint*) override
+    void showMessageBox(const char* title, const char* text, const char* button, CCObject* target,
+                        SEL_MenuHandler onButton) override
     {
-        boxes.push_back({title, text, button1, target, onButton1});
+        calls.push_back("box");
+        boxes.push_back({title, text, button, target, onButton});
         CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
         if (!scene) return;
         CCLayer* layer = CCLayer::create();
         layer->setTouchPriority(-128);
         scene->addChild(layer, kZRMessageZOrder, kZRMessageBoxTag);
     }
+    void stopAudio() override
+    {
+        ++audioStops;
+        calls.push_back("stopAudio");
+    }
+    CCScene* makeLoginRootScene() override { return make("login"); }
+    CCScene* makeReconnectScene() override { return make("reconnect"); }
+
+    CCScene* make(const std::string& name)
+    {
+        calls.push_back(name);
+        MarkerScene* scene = MarkerScene::create(name);
+        scene->retain();
+        scenes.push_back(scene);
+        return scene;
+    }
     void press(size_t i)
     {
         ASSERT_LT(i, boxes.size());
         (boxes[i].target->*boxes[i].onButton)(nullptr);
     }
-};
-
-struct FakeAudio : ZR_AudioSink {
-    int musicStops = 0, effectStops = 0;
-    void stopBackGround() override { ++musicStops; }
-    void stopAllEffect() override { ++effectStops; }
+    // The calls that made scenes or stopped the audio, in order.
+    std::vector<std::string> sceneCalls() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& c : calls)
+            if (c == "login" || c == "reconnect" || c == "stopAudio") out.push_back(c);
+        return out;
+    }
 };
 
 SocketResponse* makeResponse(const std::string& wireHex)
@@ -97,13 +151,18 @@ void frames(int n, float dt = 0.5f)
     }
 }
 
+// The running scene as a marker scene of the fake, or null.
+MarkerScene* runningMarker()
+{
+    return dynamic_cast<MarkerScene*>(CCDirector::sharedDirector()->getRunningScene());
+}
+
 class HeartbeatTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         SocketConnection::setStartDelay(0);
-        ZR_Message::setSink(&dialogs);
-        ZR_Audio::setSink(&audio);
+        ui.reset(new ScopedCoreUi(&dialogs));
         // Every test starts on a fresh, empty scene.
         CCDirector* director = CCDirector::sharedDirector();
         CCScene* fresh = CCScene::create();
@@ -121,9 +180,14 @@ protected:
     void TearDown() override
     {
         SocketClient::destroyInstance();
-        ZR_Message::removeALLMessage();
-        ZR_Message::setSink(nullptr);
-        ZR_Audio::setSink(nullptr);
+        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+        if (scene && scene->getChildByTag(kZRMessageBoxTag)) scene->removeChildByTag(kZRMessageBoxTag, true);
+        // Scenes of the fake leave the director before the fake goes.
+        if (runningMarker()) {
+            CCDirector::sharedDirector()->replaceScene(CCScene::create());
+            CCDirector::sharedDirector()->mainLoop(0.0f);
+        }
+        ui.reset();
     }
     void feed(const std::string& wireHex)
     {
@@ -166,8 +230,8 @@ protected:
         ASSERT_EQ(1u, dialogs.boxes.size());
     }
 
-    FakeDialogs dialogs;
-    FakeAudio audio;
+    FakeCoreUi dialogs;
+    std::unique_ptr<ScopedCoreUi> ui;
     LoopbackGameServer server;
     SocketClient* client = nullptr;
     SocketHeartBit* heart = nullptr;
@@ -292,17 +356,18 @@ TEST_F(HeartbeatTest, ReconnectAtLevelOneEndsOnLoginRoot)
     dialogs.press(0);
     ASSERT_EQ(1u, dialogs.waits.size());
     EXPECT_EQ(30.0f, dialogs.waits[0]);
+    EXPECT_EQ("wait", dialogs.calls.back());
     EXPECT_TRUE(heart->isConnecting());
     EXPECT_FALSE(heart->isPromptShown());
     ASSERT_TRUE(server.waitForConnection(2));
 
-    ASSERT_TRUE(framesUntil([] {
-        CCScene* s = CCDirector::sharedDirector()->getRunningScene();
-        return s && s->getChildrenCount() > 0 &&
-               dynamic_cast<ZR_SceneLoginBackground*>((CCNode*)s->getChildren()->objectAtIndex(0));
-    }));
+    ASSERT_TRUE(framesUntil([] { return runningMarker() != nullptr; }));
+    EXPECT_EQ("login", runningMarker()->name);
+    ASSERT_EQ(1u, dialogs.scenes.size());
+    EXPECT_EQ(dialogs.scenes[0], runningMarker());
+    EXPECT_EQ((std::vector<std::string>{"login"}), dialogs.sceneCalls());
     EXPECT_FALSE(heart->isConnecting());
-    EXPECT_EQ(0, audio.musicStops);
+    EXPECT_EQ(0, dialogs.audioStops);
     EXPECT_EQ(1u, dialogs.boxes.size());
 
     // The forced logout is heard again on the new connection.
@@ -312,22 +377,77 @@ TEST_F(HeartbeatTest, ReconnectAtLevelOneEndsOnLoginRoot)
     EXPECT_EQ("帐号异地登录强制下线", dialogs.lites[0]);
 }
 
-TEST_F(HeartbeatTest, ReconnectAtLevelTwoEndsOnReconnectSceneWithLoadingLayer)
+TEST_F(HeartbeatTest, ReconnectAtLevelTwoStopsTheAudioThenEndsOnTheReconnectScene)
 {
     client->canAutoConnect(2);
     server.answer(10013, HexBytes("00 09 00 27 1E 00 00 10 00"));
     ASSERT_TRUE(ConnectClient(server));
     loseConnectionAndPrompt(server);
     dialogs.press(0);
-    ASSERT_TRUE(framesUntil([] {
-        CCScene* s = CCDirector::sharedDirector()->getRunningScene();
-        return s && s->getChildrenCount() == 2 &&
-               dynamic_cast<ZR_SceneReconnect*>((CCNode*)s->getChildren()->objectAtIndex(0)) &&
-               dynamic_cast<ZR_SceneLoading*>((CCNode*)s->getChildren()->objectAtIndex(1));
-    }));
-    EXPECT_EQ(1, audio.musicStops);
-    EXPECT_EQ(1, audio.effectStops);
+    ASSERT_TRUE(framesUntil([] { return runningMarker() != nullptr; }));
+    EXPECT_EQ("reconnect", runningMarker()->name);
+    ASSERT_EQ(1u, dialogs.scenes.size());
+    EXPECT_EQ(dialogs.scenes[0], runningMarker());
+    EXPECT_EQ((std::vector<std::string>{"stopAudio", "reconnect"}), dialogs.sceneCalls());
+    EXPECT_EQ(1, dialogs.audioStops);
     EXPECT_FALSE(heart->isConnecting());
+}
+
+// The login root scene cannot be made: the reconnect scene is asked for in its
+// place (the audio left playing).
+class NoLoginSceneUi : public FakeCoreUi {
+public:
+    CCScene* makeLoginRootScene() override
+    {
+        calls.push_back("login");
+        return nullptr;
+    }
+};
+
+TEST_F(HeartbeatTest, ReconnectAtLevelOneWithoutALoginSceneEndsOnTheReconnectScene)
+{
+    NoLoginSceneUi noLogin;
+    ScopedCoreUi use(&noLogin);
+    client->canAutoConnect(1);
+    server.answer(10013, HexBytes("00 09 00 27 1E 00 00 10 00"));
+    ASSERT_TRUE(ConnectClient(server));
+    server.closeConnection();
+    ASSERT_TRUE(WaitUntil([] { return !SocketClient::getConnect(); }));
+    frames(1);
+    ASSERT_EQ(1u, noLogin.boxes.size());
+    noLogin.press(0);
+    ASSERT_TRUE(framesUntil([] { return runningMarker() != nullptr; }));
+    EXPECT_EQ("reconnect", runningMarker()->name);
+    EXPECT_EQ((std::vector<std::string>{"login", "reconnect"}), noLogin.sceneCalls());
+    EXPECT_EQ(0, noLogin.audioStops);
+    CCDirector::sharedDirector()->replaceScene(CCScene::create());
+    CCDirector::sharedDirector()->mainLoop(0.0f);
+}
+
+// With no core UI installed the heartbeat goes its ways without a dialog or a
+// new scene, and nothing breaks.
+TEST_F(HeartbeatTest, WithoutACoreUiNothingIsShownAndTheSceneStays)
+{
+    ScopedCoreUi none(nullptr);
+    ASSERT_EQ(nullptr, ZR_CoreUi::installed());
+    feed("00 06 00 27 17 01");  // forced logout
+
+    client->canAutoConnect(1);
+    server.answer(10013, HexBytes("00 09 00 27 1E 00 00 10 00"));
+    ASSERT_TRUE(ConnectClient(server));
+    CCScene* before = CCDirector::sharedDirector()->getRunningScene();
+    server.closeConnection();
+    ASSERT_TRUE(WaitUntil([] { return !SocketClient::getConnect(); }));
+    frames(1);
+    EXPECT_TRUE(heart->isPromptShown());
+    EXPECT_EQ(nullptr, before->getChildByTag(kZRMessageBoxTag));
+
+    heart->onReconnectClicked(nullptr);
+    EXPECT_TRUE(heart->isConnecting());
+    ASSERT_TRUE(framesUntil([&] { return !heart->isConnecting(); }));
+    frames(2);
+    EXPECT_EQ(before, CCDirector::sharedDirector()->getRunningScene());
+    EXPECT_TRUE(dialogs.calls.empty());
 }
 
 // A reconnect whose connect fails: the send thread clears the connecting flag

@@ -9,6 +9,7 @@
 #include "Game/Window/ZR_LayerWindowEx.h"
 #include "Game/Window/ZR_LayerWindowTransition.h"
 #include "WindowTestSupport.h"
+#include "ZR_DataManager.h"
 #include "cocos-ext.h"
 
 using namespace cocos2d;
@@ -66,8 +67,15 @@ public:
         visibleAtReset = isVisible();
     }
     virtual void onAnimationComplette() { ++completions; }
+    virtual void onMessage(unsigned int id, CCObject* data)
+    {
+        events.push_back(id);
+        eventData.push_back(data);
+    }
 
     CCLabelTTF* m_title = nullptr;
+    std::vector<unsigned int> events;
+    std::vector<CCObject*> eventData;
     int resets = 0;
     int completions = 0;
     bool visibleAtReset = true;
@@ -118,6 +126,30 @@ TEST_F(LayerWindowExTest, InitReadsTheLayoutWithTheWindowAsOwner)
     EXPECT_EQ(w->m_title->getParent(), w->getChildren()->objectAtIndex(0));
     EXPECT_EQ(0, w->getUiDesignSize().width);
     EXPECT_EQ(0, w->getUiDesignSize().height);
+}
+
+// A window takes the events of the data managers it is registered with.
+TEST_F(LayerWindowExTest, DataManagerEventsReachTheWindow)
+{
+    ExWindow* first = ExWindow::create(kLayout);
+    ExWindow* second = ExWindow::create(kLayout);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    ZR_DataManager manager;
+    manager.m_windows["a"] = first;
+    manager.m_windows["b"] = second;
+    CCObject payload;
+    manager.callUi(10618, &payload);
+    EXPECT_EQ((std::vector<unsigned int>{10618}), first->events);
+    EXPECT_EQ((std::vector<CCObject*>{&payload}), first->eventData);
+    EXPECT_EQ((std::vector<unsigned int>{10618}), second->events);
+
+    // The base window does nothing with an event.
+    ZR_LayerWindowEx* plain = new ZR_LayerWindowEx();
+    manager.m_windows["c"] = plain;
+    manager.callUi(7, nullptr);
+    EXPECT_EQ(2u, first->events.size());
+    plain->release();
 }
 
 TEST_F(LayerWindowExTest, UnreadableLayoutGivesNoWindow)

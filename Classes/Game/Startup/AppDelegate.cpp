@@ -19,6 +19,7 @@
 #include "ZR_TextMgr.h"
 #include "Game/Login/ZR_SceneLoginBackground.h"
 #include "Game/Raid/ZR_EventManager.h"
+#include "Game/Startup/ZR_GameCoreUi.h"
 #include "Game/Startup/ZR_SceneStart.h"
 #include "Game/Window/ZR_Audio.h"
 
@@ -98,6 +99,9 @@ void AppDelegate::setupScreen()
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // The dialogs, audio and scenes the core services call on.
+    ZR_GameCoreUi::install();
+
     CCDirector* director = CCDirector::sharedDirector();
     director->setOpenGLView(CCEGLView::sharedOpenGLView());
     director->setDisplayStats(false);

@@ -4,6 +4,7 @@
 #include "ZR_NotificationManager.h"
 
 #include "Common/SocketClient.h"
+#include "Common/Util.h"
 #include "Common/ZR_Settings.h"
 #include "Game/Events/ZR_MoneyEevntManager.h"
 #include "Game/Events/ZR_MoneyEventEnergy.h"
@@ -21,12 +22,8 @@
 #include "platform/CCCommon.h"
 #include "support/user_default/CCUserDefault.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 USING_NS_CC;
 
@@ -100,18 +97,7 @@ const char* DeviceHelper::getVervion()
 
 bool DeviceHelper::createFileWithPath(const char* path)
 {
-    if (!path) return false;
-    std::string text(path);
-    std::string::size_type slash = text.rfind('/');
-    if (slash == std::string::npos) return true;
-    std::string directory = text.substr(0, slash);
-    struct stat info;
-    if (!directory.empty() && stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return false;
-    if (!directory.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(directory, ignored);
-    }
-    return true;
+    return Util::createFileWithPath(path);
 }
 
 bool DeviceHelper::isconnectWIFI()

@@ -10,7 +10,7 @@ class DeviceHelper
 {
 public:
     // Makes sure the directory part of `path` exists; false when it already
-    // existed as a directory.
+    // existed as a directory (Util::createFileWithPath, which it calls).
     static bool createFileWithPath(const char* path);
     static bool isconnectWIFI();
     static bool isconnect3G();

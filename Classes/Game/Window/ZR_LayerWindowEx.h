@@ -6,16 +6,19 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "ZR_LayerWindow.h"
+#include "ZR_WindowEvents.h"
 
 namespace cocos2d { namespace extension { class CCBAnimationManager; } }
 
 class ZR_LayerWindowTransition;
 
 // A window that reads its own layout file in init, refreshes at its next draw
-// after dirty(), and can swap one child layer at its next draw.
+// after dirty(), and can swap one child layer at its next draw. It takes the
+// events of the data managers it is registered with (ZR_WindowEvents).
 class ZR_LayerWindowEx : public ZR_LayerWindow,
                          public cocos2d::extension::CCBMemberVariableAssigner,
-                         public cocos2d::extension::CCBSelectorResolver
+                         public cocos2d::extension::CCBSelectorResolver,
+                         public ZR_WindowEvents
 {
 public:
     ZR_LayerWindowEx();

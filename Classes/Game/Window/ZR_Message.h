@@ -10,15 +10,12 @@
 #include "cocoa/CCObject.h"
 #include "cocoa/CCGeometry.h"
 
+// Tags and z order of the dialogs on the running scene (kZRMessageBoxTag,
+// kZRMessageLiteTag, kZRMessageZOrder), shared with the core services.
+#include "ZR_MessageTags.h"
+
 class ZR_MessageSink;
 class ZR_MessageEditDeleate;
-
-// Tags and z order of the dialogs on the running scene.
-enum {
-    kZRMessageBoxTag = 654321,   // wait box and message box (they replace each other)
-    kZRMessageLiteTag = 654322,  // lite notice
-    kZRMessageZOrder = 20
-};
 
 class ZR_Message : public cocos2d::CCObject {
 public:
