@@ -68,6 +68,8 @@ CCDirector::CCDirector(void)
     , m_bHasFixedDeltaTime(false)
     , m_fFixedDeltaTime(0.0f)
     , m_bEnableTouchMove(true)
+    , m_bFrameDrawing(true)
+    , m_bDrawNextFrame(false)
     , m_eProjection(kCCDirectorProjectionDefault)
     , m_fContentScaleFactor(1.0f)
     , m_pNotificationNode(NULL)
@@ -79,6 +81,8 @@ bool CCDirector::init(void)
 {
     setDefaultValues();
     m_bEnableTouchMove = true;
+    m_bFrameDrawing = true;
+    m_bDrawNextFrame = false;
 
     m_pRunningScene = NULL;
     m_pNextScene = NULL;
@@ -173,7 +177,9 @@ void CCDirector::drawScene(void)
     // tick before clearing
     if (!m_bPaused) m_pScheduler->update(m_fDeltaTime);
 
-    ccRendererBeginFrame();
+    const bool draw = m_bFrameDrawing || m_bDrawNextFrame || ccRendererFrameWanted();
+    m_bDrawNextFrame = false;
+    ccRendererBeginFrame(draw);
 
     // a scene change requested since the last frame takes effect now
     if (m_pNextScene) setNextScene();
@@ -188,10 +194,20 @@ void CCDirector::drawScene(void)
 
     m_uTotalFrames++;
 
-    ccRendererEndFrame();
-    if (m_pobOpenGLView) m_pobOpenGLView->swapBuffers();
+    ccRendererEndFrame(draw);
+    if (draw && m_pobOpenGLView) m_pobOpenGLView->swapBuffers();
 
     if (m_bDisplayStats) calculateMPF();
+}
+
+void CCDirector::setFrameDrawing(bool bOn)
+{
+    m_bFrameDrawing = bOn;
+}
+
+void CCDirector::drawNextFrame(void)
+{
+    m_bDrawNextFrame = true;
 }
 
 void CCDirector::mainLoop(void)

@@ -36,6 +36,16 @@ typedef enum {
  * runs one whole frame with the given delta time instead of the measured
  * one, so nothing reads the wall clock. The plain mainLoop() measures time.
  *
+ * Frames without drawing (off-screen runs that keep only some pictures): with
+ * setFrameDrawing(false) a frame runs as ever (scheduler, pending scene change,
+ * the visit of the scenes with what nodes do while visited, the autorelease
+ * pool, window events) but the renderer draws nothing during the visit, nothing
+ * is presented and the screen keeps the last drawn picture; render textures
+ * drawn outside the visit are drawn. drawNextFrame() draws one frame, the
+ * current one when called from the scheduler's update. A screenshot due after
+ * a frame (ccRendererScreenshotAfterFrames) has that frame drawn. Drawing is on
+ * by default.
+ *
  * Headless by default: without an OpenGL view the window size is zero; set a
  * CCEGLView (setOpenGLView) for a frame size and design resolution. */
 class CC_DLL CCDirector : public CCObject
@@ -107,6 +117,13 @@ public:
     virtual void startAnimation(void);
 
     void drawScene(void);
+
+    /** Whether frames are drawn (on by default); see the class comment. */
+    inline bool isFrameDrawing(void) { return m_bFrameDrawing; }
+    void setFrameDrawing(bool bOn);
+    /** Draws the next visit of the scenes with frame drawing off: this frame's
+        when called from the scheduler's update, otherwise the next frame's. */
+    void drawNextFrame(void);
     void purgeCachedData(void);
     void setDefaultValues(void);
     void setGLDefaultValues(void);
@@ -186,6 +203,9 @@ protected:
     float m_fFixedDeltaTime;
 
     bool m_bEnableTouchMove;
+
+    bool m_bFrameDrawing;
+    bool m_bDrawNextFrame;
 
     ccDirectorProjection m_eProjection;
     float m_fContentScaleFactor;

@@ -126,8 +126,12 @@ int BattleRun::run()
     ZR_SceneGame* game = nullptr;
     int frame = 0, pictures = 0, resultFrames = -1;
     char name[64];
+    // Only the frames pictured are drawn.
+    director->setFrameDrawing(false);
     while (CCEGLView::sharedOpenGLView()->isOpenGLReady() && frame < kFrameLimit)
     {
+        if ((frame + 1) % m_every == 0 || resultFrames + 1 == kResultFrames)
+            director->drawNextFrame();
         director->mainLoop(kFrame);
         ++frame;
         if (!game && children && children->count())

@@ -8,8 +8,8 @@
 // end of a line is a comment) is decoded and its battle scene pushed over an
 // empty scene; the frames are driven at a fixed 1/60 s, one PNG is written
 // every N frames (DIR/battle-NNNN.png) and one of the result window, and the
-// applied actions go to DIR/actions.txt. Exit status 0 when the fight reached
-// its result window.
+// applied actions go to DIR/actions.txt; only the frames pictured are drawn.
+// Exit status 0 when the fight reached its result window.
 class BattleRun
 {
 public:

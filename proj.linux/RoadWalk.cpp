@@ -56,7 +56,7 @@ namespace {
 
 // Frames a settling scene may keep moving before it is pictured anyway.
 const int kMostSettleFrames = 120;
-// Frames of an unchanged picture that count as settled.
+// Frames of an unchanged draw signature that count as settled.
 const int kStillFrames = 3;
 
 CCScene* runningScene()
@@ -295,6 +295,8 @@ void RoadWalk::install()
     }
     printf("walk: %zu steps, pictures in %s\n", m_road.size(), m_folder.c_str());
     fflush(stdout);
+    // Only the frames pictured are drawn (drawNextFrame).
+    CCDirector::sharedDirector()->setFrameDrawing(false);
     enterStep(0);
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(RoadWalk::tick), this, 0, false);
 }
@@ -584,19 +586,13 @@ void RoadWalk::enterStep(size_t index)
     m_notices.clear();
 }
 
-void RoadWalk::capture()
+void RoadWalk::takePicture()
 {
     CCRenderer* renderer = CCRenderer::sharedRenderer();
-    const int w = renderer->getScreenWidth(), h = renderer->getScreenHeight();
+    m_width = renderer->getScreenWidth();
+    m_height = renderer->getScreenHeight();
     const unsigned char* px = renderer->readScreenPixels();
-    const size_t n = (size_t)w * (size_t)h * 4;
-    bool same = w == m_width && h == m_height && m_pixels.size() == n && std::memcmp(&m_pixels[0], px, n) == 0;
-    m_stillFrames = same ? m_stillFrames + 1 : 0;
-    if (!same) {
-        m_pixels.assign(px, px + n);
-        m_width = w;
-        m_height = h;
-    }
+    m_picture.assign(px, px + (size_t)m_width * (size_t)m_height * 4);
 }
 
 bool RoadWalk::writePicture(const std::string& path)
@@ -663,7 +659,10 @@ void RoadWalk::tick(float)
     if (m_phase == kDone) return;
     ++m_totalFrames;
     ++m_frames;
-    capture();
+    // The scene as this frame draws it (the actions have run).
+    const ccDrawSignature signature = ccDrawSignatureOfScreen();
+    m_stillFrames = signature.showsSameAs(m_signature) ? m_stillFrames + 1 : 0;
+    m_signature = signature;
 
     CCScene* scene = runningScene();
     if (CCNode* lite = scene ? scene->getChildByTag(kZRMessageLiteTag) : nullptr)
@@ -685,12 +684,19 @@ void RoadWalk::tick(float)
     }
 
     const Step& step = m_road[m_step];
+    if (m_phase == kPicturing) {
+        takePicture();
+        finishStep(true);
+        return;
+    }
     const bool shown = step.reached();
     if (m_phase == kWaiting) {
         if (shown) {
             m_phase = kSettling;
             m_reachFrames = m_frames;
             m_stillFrames = 0;
+            // A transient step is pictured as it first shows: this frame.
+            if (step.transient && step.file) CCDirector::sharedDirector()->drawNextFrame();
             return;
         }
         // A box that the road has no answer to ends it at once.
@@ -702,20 +708,27 @@ void RoadWalk::tick(float)
         return;
     }
 
-    // Settling: the frame drawn last shows the step's scene (the first one
-    // does even when the scene has gone since).
     ++m_settleFrames;
-    if (shown || m_settleFrames == 1) m_picture = m_pixels;
+    if (step.transient) {
+        // The frame drawn last shows the step's scene, even when it has gone since.
+        if (step.file) takePicture();
+        finishStep(shown);
+        return;
+    }
     if (!shown) {
-        if (step.transient) {
-            finishStep(false);
-            return;
-        }
         // A screen that left again: wait for it anew.
         m_phase = kWaiting;
         return;
     }
-    if (step.transient || m_stillFrames >= kStillFrames || m_settleFrames >= kMostSettleFrames) finishStep(true);
+    if (m_stillFrames >= kStillFrames || m_settleFrames >= kMostSettleFrames) {
+        if (!step.file) {
+            finishStep(true);
+            return;
+        }
+        // Drawn now, pictured at the next frame.
+        m_phase = kPicturing;
+        CCDirector::sharedDirector()->drawNextFrame();
+    }
 }
 
 void RoadWalk::fail(const std::string& why)

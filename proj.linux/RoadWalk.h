@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cocoa/CCObject.h"
+#include "support/CCDrawSignature.h"
 
 namespace cocos2d { class CCNode; }
 
@@ -19,6 +20,8 @@ namespace cocos2d { class CCNode; }
 // taps the button the road goes on with (found through the screens' layout
 // members, tapped with simulated touches through the view). A step whose scene
 // does not come within its frame limit ends the walk with a message naming it.
+// The frames are not drawn, only those a picture is taken of: a scene has
+// settled once its draw signature stays the same for a few frames.
 class RoadWalk : public cocos2d::CCObject
 {
 public:
@@ -55,11 +58,12 @@ public:
     static bool isTappable(cocos2d::CCNode* node);
 
 private:
-    enum Phase { kWaiting, kSettling, kTouching, kDone };
+    // kPicturing: the frame drawn last is the settled step's picture.
+    enum Phase { kWaiting, kSettling, kPicturing, kTouching, kDone };
 
     void buildRoad();
     void enterStep(size_t index);
-    void capture();
+    void takePicture();
     bool writePicture(const std::string& path);
     void finishStep(bool settled);
     void fail(const std::string& why);
@@ -73,10 +77,10 @@ private:
     int m_frames;        // frames in this step so far
     int m_reachFrames;   // frames until the step's scene showed
     int m_settleFrames;  // frames since it showed
-    int m_stillFrames;   // frames whose picture equals the one before
+    int m_stillFrames;   // frames whose draw signature equals the one before
     long m_totalFrames;
-    std::vector<unsigned char> m_pixels;    // the last frame drawn
-    std::vector<unsigned char> m_picture;   // the last frame drawn while the step showed
+    cocos2d::ccDrawSignature m_signature;   // of the frame before
+    std::vector<unsigned char> m_picture;   // the step's picture
     int m_width;
     int m_height;
     std::string m_note;

@@ -87,6 +87,15 @@ void CCClippingNode::visit()
         return;
     }
     CCRenderer* r = CCRenderer::sharedRenderer();
+    if (r->isSkippingDrawing()) {
+        // A frame not drawn: the stencil and the children are visited, no mask is made.
+        kmGLPushMatrix();
+        transform();
+        m_pStencil->visit();
+        kmGLPopMatrix();
+        CCNode::visit();
+        return;
+    }
     r->flush();
     const ccRenderTarget target = r->currentTarget();
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;

@@ -150,7 +150,13 @@ bool ccRendererSaveScreenshot(const char* path)
     return ok;
 }
 
-void ccRendererBeginFrame()
+bool ccRendererFrameWanted()
+{
+    const WindowState& s = state();
+    return s.screenshotFrames && s.framesDone + 1 >= s.screenshotFrames;
+}
+
+void ccRendererBeginFrame(bool draw)
 {
     CCRenderer* r = CCRenderer::sharedRenderer();
     CCEGLView* view = CCEGLView::sharedOpenGLView();
@@ -172,15 +178,21 @@ void ccRendererBeginFrame()
         if (ww != w || wh != h) SDL_SetWindowSize(s.window, w, h);
     }
     r->setScissorEnabled(false);
+    if (!draw)
+    {
+        r->setSkipDrawing(true);
+        return;
+    }
     r->clear(0, 0, 0, 1);
     r->beginFrame();
 }
 
-void ccRendererEndFrame()
+void ccRendererEndFrame(bool draw)
 {
     CCRenderer* r = CCRenderer::sharedRenderer();
     r->setScissorEnabled(false);
-    r->endFrame();
+    if (draw) r->endFrame();
+    else r->setSkipDrawing(false);
     WindowState& s = state();
     if (s.window) ccRendererPumpEvents();
     if (s.screenshotFrames && ++s.framesDone >= s.screenshotFrames)

@@ -6,9 +6,15 @@
 NS_CC_BEGIN
 
 // Frame glue between the director, the view (CCEGLView) and the renderer.
-// Called by CCDirector::drawScene around the visit of the scene.
-void ccRendererBeginFrame();
-void ccRendererEndFrame();
+// Called by CCDirector::drawScene around the visit of the scene. A frame that
+// is not drawn (draw false) clears, rasterises and presents nothing: the
+// renderer skips drawing between the two calls and the screen keeps its last
+// picture; window events are still handled and the frame counts towards a
+// screenshot's frames.
+void ccRendererBeginFrame(bool draw = true);
+void ccRendererEndFrame(bool draw = true);
+// True when the coming frame has to be drawn (a screenshot is due after it).
+bool ccRendererFrameWanted();
 
 // Desktop window mode: the frames are shown in an SDL window of the view's
 // frame size; the mouse drives single touches and closing the window ends the

@@ -56,6 +56,11 @@ public:
     virtual void endFrame() = 0;
     virtual unsigned int getFrameCount() const = 0;
 
+    // While set, clear and the draw calls record nothing, whatever the target:
+    // the visit of a frame that is not drawn (CCDirector::setFrameDrawing).
+    virtual void setSkipDrawing(bool skip) = 0;
+    virtual bool isSkippingDrawing() const = 0;
+
     // Fills the current target (within the scissor rectangle when enabled)
     // with a colour given as is (no premultiplication, as glClear).
     virtual void clear(float r, float g, float b, float a) = 0;

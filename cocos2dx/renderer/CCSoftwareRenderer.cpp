@@ -872,7 +872,7 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
 // ---------------------------------------------------------------------------
 
 CCSoftwareRenderer::CCSoftwareRenderer()
-    : m_scissorOn(false), m_frames(0), m_hook(NULL), m_hookContext(NULL), m_workers(NULL), m_threads(1)
+    : m_skip(false), m_scissorOn(false), m_frames(0), m_hook(NULL), m_hookContext(NULL), m_workers(NULL), m_threads(1)
 {
     m_blend.src = GL_ONE;
     m_blend.dst = GL_ONE_MINUS_SRC_ALPHA;
@@ -970,6 +970,7 @@ void CCSoftwareRenderer::currentClip(int* clip) const
 
 void CCSoftwareRenderer::clear(float r, float g, float b, float a)
 {
+    if (m_skip) return;
     Cmd c;
     std::memset(&c, 0, sizeof(c));
     c.kind = 1;
@@ -987,6 +988,7 @@ void CCSoftwareRenderer::clear(float r, float g, float b, float a)
 void CCSoftwareRenderer::recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F* const* verts, int n,
                                        const ccBlendFunc& blend, const float* m)
 {
+    if (m_skip) return;
     Cmd c;
     c.kind = 0;
     currentClip(c.clip);
@@ -1045,6 +1047,7 @@ void CCSoftwareRenderer::drawQuadsWithMatrix(CCTexture2D* texture, const ccV3F_C
 void CCSoftwareRenderer::drawQuads(CCTexture2D* texture, const ccV3F_C4B_T2F_Quad* quads, unsigned int count,
                                    const ccBlendFunc& blend)
 {
+    if (m_skip) return;
     float m[16];
     ccRendererCurrentModelview(m);
     drawQuadsWithMatrix(texture, quads, count, blend, m);
@@ -1054,6 +1057,7 @@ void CCSoftwareRenderer::drawTriangles(CCTexture2D* texture, const ccV3F_C4B_T2F
                                        const unsigned short* indices, unsigned int indexCount,
                                        ccRenderPrimitive primitive, const ccBlendFunc& blend)
 {
+    if (m_skip) return;
     float m[16];
     ccRendererCurrentModelview(m);
     unsigned int count = indices ? indexCount : vertexCount;

@@ -27,6 +27,8 @@ public:
     virtual void beginFrame();
     virtual void endFrame();
     virtual unsigned int getFrameCount() const { return m_frames; }
+    virtual void setSkipDrawing(bool skip) { m_skip = skip; }
+    virtual bool isSkippingDrawing() const { return m_skip; }
 
     virtual void clear(float r, float g, float b, float a);
     virtual void drawQuads(CCTexture2D* texture, const ccV3F_C4B_T2F_Quad* quads, unsigned int count,
@@ -90,6 +92,7 @@ private:
     std::vector<Cmd> m_cmds;
     std::vector<Vert> m_verts;
 
+    bool m_skip;
     bool m_scissorOn;
     int m_scissor[4];
     ccBlendFunc m_blend;

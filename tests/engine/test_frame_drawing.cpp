@@ -1,0 +1,218 @@
+// Frames run without drawing (CCDirector::setFrameDrawing): the scene goes on
+// (scheduler, actions, visits) while the screen keeps its last picture and
+// nothing is presented; drawNextFrame, a due screenshot and render textures
+// drawn from an update still draw.
+#include <gtest/gtest.h>
+
+#include "NodesStage.h"
+#include "ServicesTempDir.h"
+#include "cocos2d.h"
+#include "platform/CCRenderWindow.h"
+#include "renderer/CCRenderer.h"
+#include "zr_render_test_util.h"
+
+USING_NS_CC;
+using zr_render_test::RGBA;
+using zr_render_test::screenPixel;
+
+namespace {
+
+const RGBA kRed = {255, 0, 0, 255};
+const RGBA kBlack = {0, 0, 0, 255};
+
+// Counts the scheduler's updates and the visits it gets; asks for a drawn
+// frame from its update when told to.
+class Probe : public CCNode
+{
+public:
+    int updates = 0;
+    int visits = 0;
+    int drawAtUpdate = -1;
+    static Probe* make()
+    {
+        Probe* p = new Probe();
+        p->init();
+        p->autorelease();
+        return p;
+    }
+    virtual void update(float)
+    {
+        if (++updates == drawAtUpdate) CCDirector::sharedDirector()->drawNextFrame();
+    }
+    virtual void visit()
+    {
+        ++visits;
+        CCNode::visit();
+    }
+};
+
+// Draws a layer into its render texture at every update.
+class Painter : public CCNode
+{
+public:
+    CCRenderTexture* target = nullptr;
+    CCLayerColor* paint = nullptr;
+    static Painter* make()
+    {
+        Painter* p = new Painter();
+        p->init();
+        p->target = CCRenderTexture::create(32, 32);
+        p->target->retain();
+        // Far wider than the texture, wherever the projection puts it.
+        p->paint = CCLayerColor::create(ccc4(0, 0, 255, 255), 4000, 4000);
+        p->paint->setPosition(ccp(-2000, -2000));
+        p->paint->retain();
+        p->autorelease();
+        return p;
+    }
+    ~Painter()
+    {
+        target->release();
+        paint->release();
+    }
+    virtual void update(float)
+    {
+        target->beginWithClear(1, 1, 1, 1);
+        paint->visit();
+        target->end();
+    }
+};
+
+void countPresent(const unsigned char*, int, int, void* count)
+{
+    ++*static_cast<int*>(count);
+}
+
+class FrameDrawing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        director = CCDirector::sharedDirector();
+        renderer = CCRenderer::sharedRenderer();
+        scene = CCScene::create();
+        // A 20x20 red square from (100, 100) on the 960x640 stage (one pixel a point).
+        square = CCLayerColor::create(ccc4(255, 0, 0, 255), 20, 20);
+        square->setPosition(ccp(100, 100));
+        scene->addChild(square);
+        probe = Probe::make();
+        scene->addChild(probe);
+        probe->scheduleUpdate();
+        zr_test::presentScene(scene);
+        renderer->setPresentHook(countPresent, &presents);
+    }
+    void TearDown() override
+    {
+        renderer->setPresentHook(NULL, NULL);
+        director->setFrameDrawing(true);
+        scene->removeAllChildrenWithCleanup(true);
+        zr_test::presentEmptyScene();
+    }
+    bool squareDrawnAt(int x) { return screenPixel(x + 10, 110) == kRed; }
+
+    CCDirector* director = nullptr;
+    CCRenderer* renderer = nullptr;
+    CCScene* scene = nullptr;
+    CCLayerColor* square = nullptr;
+    Probe* probe = nullptr;
+    int presents = 0;
+};
+
+TEST_F(FrameDrawing, FramesNotDrawnRunTheSceneAndLeaveTheScreenAsItWas)
+{
+    EXPECT_TRUE(director->isFrameDrawing());
+    zr_test::runFrame(0.1f);
+    ASSERT_TRUE(squareDrawnAt(100));
+    EXPECT_EQ(1, presents);
+
+    director->setFrameDrawing(false);
+    const unsigned int drawn = renderer->getFrameCount(), frames = director->getTotalFrames();
+    const int updates = probe->updates, visits = probe->visits;
+    // The move starts at the first frame: 100, 200, 300.
+    square->runAction(CCMoveBy::create(1.0f, ccp(400, 0)));
+    zr_test::runFrames(3, 0.25f);
+
+    EXPECT_FLOAT_EQ(300, square->getPositionX());
+    EXPECT_EQ(updates + 3, probe->updates);
+    EXPECT_EQ(visits + 3, probe->visits);
+    EXPECT_EQ(frames + 3, director->getTotalFrames());
+    EXPECT_EQ(drawn, renderer->getFrameCount());
+    EXPECT_EQ(1, presents);
+    EXPECT_TRUE(squareDrawnAt(100));
+    EXPECT_EQ(kBlack, screenPixel(310, 110));
+
+    // Asked between frames: the next frame is drawn, as things stand then.
+    director->drawNextFrame();
+    zr_test::runFrame(0.25f);
+    EXPECT_EQ(drawn + 1, renderer->getFrameCount());
+    EXPECT_EQ(2, presents);
+    EXPECT_TRUE(squareDrawnAt(400));
+    EXPECT_EQ(kBlack, screenPixel(110, 110));
+
+    // One frame only.
+    zr_test::runFrame(0.25f);
+    EXPECT_FLOAT_EQ(500, square->getPositionX());
+    EXPECT_EQ(drawn + 1, renderer->getFrameCount());
+    EXPECT_TRUE(squareDrawnAt(400));
+
+    director->setFrameDrawing(true);
+    zr_test::runFrame(0.25f);
+    EXPECT_EQ(drawn + 2, renderer->getFrameCount());
+    EXPECT_EQ(3, presents);
+    EXPECT_TRUE(squareDrawnAt(500));
+}
+
+TEST_F(FrameDrawing, AskedFromAnUpdateTheSameFrameIsDrawn)
+{
+    director->setFrameDrawing(false);
+    const unsigned int drawn = renderer->getFrameCount();
+    square->runAction(CCMoveBy::create(1.0f, ccp(400, 0)));
+    probe->drawAtUpdate = probe->updates + 2;
+    zr_test::runFrames(3, 0.25f);
+    EXPECT_EQ(drawn + 1, renderer->getFrameCount());
+    // The picture of the second frame.
+    EXPECT_TRUE(squareDrawnAt(200));
+    EXPECT_FLOAT_EQ(300, square->getPositionX());
+}
+
+TEST_F(FrameDrawing, AScreenshotDueAfterAFrameNotDrawnHasThatFrameDrawn)
+{
+    zr_test::ServicesTempDir dir;
+    const std::string shot = dir.path() + "shot.png";
+    director->setFrameDrawing(false);
+    const unsigned int drawn = renderer->getFrameCount();
+    square->runAction(CCMoveBy::create(1.0f, ccp(400, 0)));
+    ccRendererScreenshotAfterFrames(shot.c_str(), 2, false);
+    zr_test::runFrames(3, 0.25f);
+    EXPECT_EQ(drawn + 1, renderer->getFrameCount());
+
+    CCImage* image = new CCImage();
+    ASSERT_TRUE(image->initWithImageFile(shot.c_str()));
+    ASSERT_EQ(960, image->getWidth());
+    // Rows top-down: point y 110 is row 529. The square had come to x 200.
+    const unsigned char* px = image->getData() + ((size_t)529 * 960 + 210) * 4;
+    EXPECT_EQ(255, px[0]);
+    EXPECT_EQ(0, px[1]);
+    image->release();
+}
+
+TEST_F(FrameDrawing, ARenderTextureDrawnFromAnUpdateIsDrawnInAFrameNotDrawn)
+{
+    Painter* painter = Painter::make();
+    scene->addChild(painter);
+    painter->scheduleUpdate();
+    director->setFrameDrawing(false);
+    zr_test::runFrame(0.1f);
+
+    // Cleared white, then covered by the blue layer.
+    const unsigned char* px = painter->target->getSprite()->getTexture()->getMutablePixelData();
+    for (int i : {0, (16 * 32 + 16) * 4})
+    {
+        EXPECT_EQ(0, px[i]) << i;
+        EXPECT_EQ(0, px[i + 1]) << i;
+        EXPECT_EQ(255, px[i + 2]) << i;
+        EXPECT_EQ(255, px[i + 3]) << i;
+    }
+}
+
+}  // namespace
