@@ -18,3 +18,27 @@ function(zr_glob_library target dir)
   add_library(${target} STATIC ${_srcs})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
+
+# zr_precompile(<target> <header>...): precompiled headers for a target's sources, when
+# ZR_PCH is on. The headers are the engine's and the game's that most sources include.
+option(ZR_PCH "Precompile the headers most sources include" ON)
+function(zr_precompile target)
+  if(ZR_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# zr_precompile_shared(<target> <owner variable> <header>...): like zr_precompile, but
+# targets of one kind share one precompiled header: the first one makes it and names
+# itself in <owner variable> (in the caller's scope), the others reuse it. Their
+# compile flags must be the same (-Winvalid-pch tells when they are not).
+macro(zr_precompile_shared target owner_var)
+  if(ZR_PCH)
+    if(${owner_var})
+      target_precompile_headers(${target} REUSE_FROM ${${owner_var}})
+    else()
+      target_precompile_headers(${target} PRIVATE ${ARGN})
+      set(${owner_var} ${target})
+    endif()
+  endif()
+endmacro()

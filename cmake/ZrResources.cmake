@@ -2,7 +2,25 @@
 # a resource folder as the table in resources/README.md says. Files added or removed are
 # picked up at the next build (CONFIGURE_DEPENDS); outputs of removed files stay behind until
 # the build folder is cleaned.
+#
+# With ZR_PUBLISHED_FROM set to another build folder of this project, nothing is published:
+# the targets are empty and the folders are that build's (see zr_published_root).
+set(ZR_PUBLISHED_FROM "" CACHE PATH "A build folder of this project whose published resources this build uses")
+
+# zr_published_root(<var>): the build folder the published resources are in.
+function(zr_published_root var)
+  if(ZR_PUBLISHED_FROM)
+    set(${var} "${ZR_PUBLISHED_FROM}" PARENT_SCOPE)
+  else()
+    set(${var} "${CMAKE_BINARY_DIR}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(zr_publish_resources target source out)
+  if(ZR_PUBLISHED_FROM)
+    add_custom_target(${target})
+    return()
+  endif()
   file(GLOB_RECURSE _zr_res_files CONFIGURE_DEPENDS RELATIVE "${source}" "${source}/*")
   list(SORT _zr_res_files)
 
@@ -78,5 +96,6 @@ endfunction()
 
 # zr_resources: the client's resources, published into
 # ${CMAKE_BINARY_DIR}/resources/resources-iphonehd/.
-set(ZR_RESOURCES_DIR "${CMAKE_BINARY_DIR}/resources/resources-iphonehd")
+zr_published_root(_zr_published)
+set(ZR_RESOURCES_DIR "${_zr_published}/resources/resources-iphonehd")
 zr_publish_resources(zr_resources "${PROJECT_SOURCE_DIR}/resources" "${ZR_RESOURCES_DIR}")

@@ -1,20 +1,47 @@
 #!/usr/bin/env bash
-# Builds every test suite and runs them with CTest; then the engine conformance
-# program when the shared folder is beside the project.
+# Builds the project once under AddressSanitizer and UndefinedBehaviorSanitizer
+# (halting on the first report) and runs every suite with CTest, the end-to-end
+# walk included. Before CTest, the extra checks of scripts/tests.d: the engine
+# conformance program (when the shared folder is beside the project), the
+# ThreadSanitizer build of the engine, platform and core services, and the fuzz
+# harnesses over their seeds. Each phase prints its wall time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
+export ZR_ROOT="$root" ZR_JOBS="$jobs" ZR_TEST_BUILD="$root/build/tests"
+. "$root/scripts/phases.sh"
+
+phase_begin install
 bash "$root/scripts/install-deps.sh"
-# Test builds compile at -O1 with line tables only (-g1): about half the compile time of -O2 -g,
-# and sanitizer reports still name file and line.
-cmake -S "$root" -B "$root/build/tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_BUILD_TESTS=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
-cmake --build "$root/build/tests" -j"$jobs"
+phase_end
+
+# -O1 with line tables only (-g1): about half the compile time of -O2 -g, and
+# sanitizer reports still name file and line.
+phase_begin configure
+# A build folder left by an older layout of this script (another generator, no
+# sanitizers) is made anew.
+cache="$ZR_TEST_BUILD/CMakeCache.txt"
+if [ -f "$cache" ] && ! { grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache" && grep -q '^ZR_ASAN:BOOL=ON$' "$cache"; }; then
+  rm -rf "$ZR_TEST_BUILD"
+fi
+cmake -S "$root" -B "$ZR_TEST_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DZR_ASAN=ON -DZR_BUILD_TESTS=ON -DZR_BUILD_CLIENT=ON >/dev/null
+phase_end
+
+phase_begin "build (sanitizers)"
+cmake --build "$ZR_TEST_BUILD" -j"$jobs"
+phase_end
+
 status=0
-# Extra checks (conformance program, sanitizer runs) first; the CTest summary closes the run.
 for extra in "$root"/scripts/tests.d/*.sh; do
   [ -f "$extra" ] || continue
+  phase_begin "$(basename "$extra" .sh)"
   bash "$extra" "$root" || status=1
+  phase_end
 done
-(cd "$root/build/tests" && ctest --output-on-failure -j"$jobs") || status=1
+
+phase_summary
+# The CTest summary closes the run.
+(cd "$ZR_TEST_BUILD" && ctest --output-on-failure -j"$jobs") || status=1
 exit $status
