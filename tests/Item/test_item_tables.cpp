@@ -34,16 +34,17 @@ TEST_F(ItemTables, TemplateAttributes)
     ASSERT_TRUE(manager->initItemTemplete(Table("xml/item/t_attr.xml",
         "<Item Id=\"961\" Type=\"5\" Name=\"符\">"
         "<Attribute Type=\"7\" Value=\"10\"/><Attribute Type=\"3\" Value=\"20\"/>"
-        "<Attribute Type=\"7\" Value=\"30\"/><Attribute/><Attribute Value=\"5\" Type=\"9\"/></Item>").c_str()));
+        "<Attribute Type=\"7\" Value=\"30\"/><Attribute/><Attribute Value=\"5\" Type=\"9\"/>"
+        "<Attribute Type=\"40\" Value=\"2\"/></Item>").c_str()));
     ItemTemplete* t = manager->getItemTempleteByID(961);
     ASSERT_NE(nullptr, t);
-    // The later value of a kind counts; "Value" before "Type" reads the value only (kind 0).
-    std::map<eItem_Attribute_Type, int> expected = {
-        {(eItem_Attribute_Type)0, 5}, {(eItem_Attribute_Type)3, 20}, {(eItem_Attribute_Type)7, 30}};
+    // The later value of a kind counts; "Value" before "Type" reads the value only (kind 0); a kind
+    // past the named ones is kept as read.
+    std::map<int, int> expected = {{0, 5}, {3, 20}, {7, 30}, {40, 2}};
     EXPECT_EQ(expected, *t->getAtrributeMap());
-    EXPECT_TRUE(t->containsAtrribute((eItem_Attribute_Type)3));
-    EXPECT_FALSE(t->containsAtrribute((eItem_Attribute_Type)9));
-    EXPECT_FLOAT_EQ(0.0f, t->getAtrribute((eItem_Attribute_Type)9, 1, 0));
+    EXPECT_TRUE(t->containsAtrribute(3));
+    EXPECT_FALSE(t->containsAtrribute(9));
+    EXPECT_FLOAT_EQ(0.0f, t->getAtrribute(9, 1, 0));
 
     // The shipped weapons, armour and treasures carry their kinds.
     EXPECT_TRUE(manager->getItemTempleteByID(11001)->containsAtrribute(kItemAttrAttack));
@@ -57,17 +58,17 @@ TEST_F(ItemTables, AttributeRule)
     t.setAttribute(kItemAttrAttack, 100);
     t.setAttribute(kItemAttrHp, 1000);
     t.setAttribute(kItemAttrPercent1, 2540);
-    t.setAttribute((eItem_Attribute_Type)7, 30);
+    t.setAttribute(7, 30);
     struct Case {
-        eItem_Attribute_Type kind;
+        int kind;
         unsigned char level, rank;
         float expected;
     } cases[] = {
         {kItemAttrAttack, 1, 0, 100.0f}, {kItemAttrAttack, 11, 10, 800.0f}, {kItemAttrAttack, 0, 0, 90.0f},
-        {kItemAttrHp, 1, 5, 2000.0f},    {kItemAttrPercent1, 20, 9, 2540.0f}, {(eItem_Attribute_Type)7, 50, 9, 30.0f},
+        {kItemAttrHp, 1, 5, 2000.0f},    {kItemAttrPercent1, 20, 9, 2540.0f}, {7, 50, 9, 30.0f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(c.expected, t.getAtrribute(c.kind, c.level, c.rank), 0.01f) << (int)c.kind;
+        EXPECT_NEAR(c.expected, t.getAtrribute(c.kind, c.level, c.rank), 0.01f) << c.kind;
     ItemData owned;
     owned.setItemLevel(11);
     owned.setItemRank(10);
@@ -91,8 +92,8 @@ TEST_F(ItemTables, AttributeTexts)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(c.value_text, manager->attrConvertToDesValue((eItem_Attribute_Type)c.kind, c.value)) << c.kind;
-        EXPECT_EQ(c.text, manager->attrConvertToDes((eItem_Attribute_Type)c.kind, c.value)) << c.kind;
+        EXPECT_EQ(c.value_text, manager->attrConvertToDesValue(c.kind, c.value)) << c.kind;
+        EXPECT_EQ(c.text, manager->attrConvertToDes(c.kind, c.value)) << c.kind;
     }
     EXPECT_TRUE(manager->isAttrValueDecimal(kItemAttrPercent2));
     EXPECT_FALSE(manager->isAttrValueDecimal(kItemAttrHp));
