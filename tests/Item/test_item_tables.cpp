@@ -148,9 +148,12 @@ TEST_F(ItemTables, RankUpCostsForgeRecipesAndSupremeForgeCosts)
     EXPECT_EQ("", negative->getName());
     EXPECT_EQ(7, negative->getItemNum());
 
+    // Called through a local: gcc 12's vptr check of a call through a member pointer on a member of
+    // the fixture's base reads a stale copy of `this` (a false report).
+    ItemManager* items = manager;
     for (bool (ItemManager::*reader)(const char*) : {&ItemManager::initQualityCost, &ItemManager::initItemForgeTemplete,
                                                       &ItemManager::initTreaForge, &ItemManager::initItemRank})
-        EXPECT_FALSE((manager->*reader)("xml/item/no_such_table.xml"));
+        EXPECT_FALSE((items->*reader)("xml/item/no_such_table.xml"));
 }
 
 TEST_F(ItemTables, TreasureExperienceAndRanks)
@@ -213,13 +216,14 @@ TEST_F(ItemTables, RewardTables)
         {"title", &ItemManager::initTitleRewardTemplete, &ItemManager::getTitleRewardTempleteArray, "reward", "Id"},
         {"guild", &ItemManager::initGuildRewardTemplete, &ItemManager::getGuildRewardTempleteArray, "family", "level"},
     };
+    ItemManager* items = manager;  // a local, as in the forge tables
     for (const Case& c : cases)
     {
-        cocos2d::CCArray* rows = (manager->*c.list)();
+        cocos2d::CCArray* rows = (items->*c.list)();
         unsigned int shipped = rows->count();
         EXPECT_GT(shipped, 0u) << c.what;
         std::string r = c.row, k = c.key;
-        ASSERT_TRUE((manager->*c.reader)(Table(std::string("xml/item/t_reward_") + c.what + ".xml",
+        ASSERT_TRUE((items->*c.reader)(Table(std::string("xml/item/t_reward_") + c.what + ".xml",
             "<" + r + " " + k + "=\"300\"><values type=\"1\" value=\"21100\" number=\"4000000\"/>"
             "<values type=\"2\"/><values value=\"10001\" type=\"2\" number=\"1\"/><values/><other type=\"1\"/></" + r + ">"
             "<" + r + " extra=\"1\" " + k + "=\"5\"><values type=\"1\" value=\"19001\" number=\"2\"/></" + r + ">"
@@ -243,7 +247,7 @@ TEST_F(ItemTables, RewardTables)
         EXPECT_EQ(0, outOfOrder->getType());
         EXPECT_EQ(10001, outOfOrder->getValueID());
         EXPECT_EQ(0u, outOfOrder->getNumber()); // "type" after "value" stops the entry
-        EXPECT_FALSE((manager->*c.reader)("xml/item/no_such_table.xml")) << c.what;
+        EXPECT_FALSE((items->*c.reader)("xml/item/no_such_table.xml")) << c.what;
         EXPECT_EQ(shipped + 2, rows->count()) << c.what;
     }
 }
