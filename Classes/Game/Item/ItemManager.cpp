@@ -886,7 +886,7 @@ CCArray* ItemManager::getCanEquipTreaArray(unsigned long long gerID, unsigned ch
             if (!templete)
                 continue;
             for (const ItemTemplete::AttributeMap::value_type& attribute : *templete->getAtrributeMap())
-                blocked.insert((unsigned char)attribute.first);
+                blocked.insert(attribute.first);
         }
     }
     for (unsigned int i = 0; i < m_pTreasureArray->count(); ++i)
@@ -899,7 +899,7 @@ CCArray* ItemManager::getCanEquipTreaArray(unsigned long long gerID, unsigned ch
         if (templete)
         {
             for (const ItemTemplete::AttributeMap::value_type& attribute : *templete->getAtrributeMap())
-                shares = shares || blocked.count((unsigned char)attribute.first) != 0;
+                shares = shares || blocked.count(attribute.first) != 0;
         }
         if (!shares)
             m_pCanEquipTreaArray->addObject(treasure);
