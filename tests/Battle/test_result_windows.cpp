@@ -369,6 +369,7 @@ TEST_F(ResultTest, PveWinShowsGainsDropsAndThePanelsInTurn)
     lineup();
     ItemManager::getInstance()->initItemTemplete();
     PvePeek* window = show(PvePeek::make(fightOf(1), setReward(richWin())));
+    window->retain();  // read after leaving replaces the scene
     EXPECT_TRUE(window->isWin());
     EXPECT_STREQ("+42", window->getExpText());
     EXPECT_STREQ("+5", window->getGerExpText()) << "the first entry's experience";
@@ -433,6 +434,7 @@ TEST_F(ResultTest, PveWinShowsGainsDropsAndThePanelsInTurn)
     EXPECT_TRUE(window->isLeaving());
     EXPECT_EQ(base, running());
     EXPECT_EQ(kSceneTipNone, role->getWillShowLayer());
+    window->release();
 }
 
 TEST_F(ResultTest, PveWinWithoutExtrasShowsTheFinalGroupAtOnce)
@@ -512,6 +514,7 @@ TEST_F(ResultTest, PveShortcutsLeaveOnceTowardsTheirScreen)
         role->setWillShowLayer(kSceneTipNone);
         PvePeek* window =
             show(PvePeek::make(fightOf(0), setReward(rewardOf(rewardHex(0, 0, {}, {}, {}, 0), s))));
+        window->retain();
         window->tap(row.selector);
         window->tap(row.selector == std::string("onCallGerClick") ? "onEquiEntranceClick" : "onCallGerClick");
         window->tap("onBackClick");
@@ -519,6 +522,7 @@ TEST_F(ResultTest, PveShortcutsLeaveOnceTowardsTheirScreen)
         EXPECT_TRUE(window->isLeaving());
         EXPECT_EQ(row.layer, role->getWillShowLayer()) << "only the first tap acts";
         EXPECT_EQ(base, running());
+        window->release();
     }
 }
 

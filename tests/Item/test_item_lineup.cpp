@@ -210,11 +210,15 @@ TEST_F(ItemLineup, MoreThanTenBlockedKinds)
         "<Attribute Type=\"15\" Value=\"1\"/><Attribute Type=\"16\" Value=\"1\"/></Item>"
         "<Item Id=\"953\" Type=\"9\" Name=\"丙\" Star=\"4\" RankMax=\"10\"><Attribute Type=\"16\" Value=\"1\"/></Item>"
         "<Item Id=\"954\" Type=\"9\" Name=\"丁\" Star=\"4\" RankMax=\"10\"><Attribute Type=\"2\" Value=\"1\"/></Item>"
+        "<Item Id=\"955\" Type=\"9\" Name=\"戊\" Star=\"4\" RankMax=\"10\"><Attribute Type=\"259\" Value=\"1\"/></Item>"
         "</items>").c_str());
     wear(1, 951, kGerA, 5);
     wear(2, 952, kGerA, 6);
-    Deliver(10613, U16(2) + BagRecord(3, 953) + BagRecord(4, 954));
-    EXPECT_EQ(UidList{4}, Uids(manager->getCanEquipTreaArray(kGerA, 4)));
+    Deliver(10613, U16(3) + BagRecord(3, 953) + BagRecord(4, 954) + BagRecord(5, 955));
+    // Kind 259 is not kind 3 (nor any kind worn): kinds are compared whole.
+    UidList got = Uids(manager->getCanEquipTreaArray(kGerA, 4));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ((UidList{4, 5}), got);
 }
 
 }  // namespace

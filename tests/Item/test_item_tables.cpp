@@ -34,16 +34,17 @@ TEST_F(ItemTables, TemplateAttributes)
     ASSERT_TRUE(manager->initItemTemplete(Table("xml/item/t_attr.xml",
         "<Item Id=\"961\" Type=\"5\" Name=\"符\">"
         "<Attribute Type=\"7\" Value=\"10\"/><Attribute Type=\"3\" Value=\"20\"/>"
-        "<Attribute Type=\"7\" Value=\"30\"/><Attribute/><Attribute Value=\"5\" Type=\"9\"/></Item>").c_str()));
+        "<Attribute Type=\"7\" Value=\"30\"/><Attribute/><Attribute Value=\"5\" Type=\"9\"/>"
+        "<Attribute Type=\"40\" Value=\"2\"/></Item>").c_str()));
     ItemTemplete* t = manager->getItemTempleteByID(961);
     ASSERT_NE(nullptr, t);
-    // The later value of a kind counts; "Value" before "Type" reads the value only (kind 0).
-    std::map<eItem_Attribute_Type, int> expected = {
-        {(eItem_Attribute_Type)0, 5}, {(eItem_Attribute_Type)3, 20}, {(eItem_Attribute_Type)7, 30}};
+    // The later value of a kind counts; "Value" before "Type" reads the value only (kind 0); a kind
+    // past the named ones is kept as read.
+    std::map<int, int> expected = {{0, 5}, {3, 20}, {7, 30}, {40, 2}};
     EXPECT_EQ(expected, *t->getAtrributeMap());
-    EXPECT_TRUE(t->containsAtrribute((eItem_Attribute_Type)3));
-    EXPECT_FALSE(t->containsAtrribute((eItem_Attribute_Type)9));
-    EXPECT_FLOAT_EQ(0.0f, t->getAtrribute((eItem_Attribute_Type)9, 1, 0));
+    EXPECT_TRUE(t->containsAtrribute(3));
+    EXPECT_FALSE(t->containsAtrribute(9));
+    EXPECT_FLOAT_EQ(0.0f, t->getAtrribute(9, 1, 0));
 
     // The shipped weapons, armour and treasures carry their kinds.
     EXPECT_TRUE(manager->getItemTempleteByID(11001)->containsAtrribute(kItemAttrAttack));
@@ -57,17 +58,17 @@ TEST_F(ItemTables, AttributeRule)
     t.setAttribute(kItemAttrAttack, 100);
     t.setAttribute(kItemAttrHp, 1000);
     t.setAttribute(kItemAttrPercent1, 2540);
-    t.setAttribute((eItem_Attribute_Type)7, 30);
+    t.setAttribute(7, 30);
     struct Case {
-        eItem_Attribute_Type kind;
+        int kind;
         unsigned char level, rank;
         float expected;
     } cases[] = {
         {kItemAttrAttack, 1, 0, 100.0f}, {kItemAttrAttack, 11, 10, 800.0f}, {kItemAttrAttack, 0, 0, 90.0f},
-        {kItemAttrHp, 1, 5, 2000.0f},    {kItemAttrPercent1, 20, 9, 2540.0f}, {(eItem_Attribute_Type)7, 50, 9, 30.0f},
+        {kItemAttrHp, 1, 5, 2000.0f},    {kItemAttrPercent1, 20, 9, 2540.0f}, {7, 50, 9, 30.0f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(c.expected, t.getAtrribute(c.kind, c.level, c.rank), 0.01f) << (int)c.kind;
+        EXPECT_NEAR(c.expected, t.getAtrribute(c.kind, c.level, c.rank), 0.01f) << c.kind;
     ItemData owned;
     owned.setItemLevel(11);
     owned.setItemRank(10);
@@ -91,8 +92,8 @@ TEST_F(ItemTables, AttributeTexts)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(c.value_text, manager->attrConvertToDesValue((eItem_Attribute_Type)c.kind, c.value)) << c.kind;
-        EXPECT_EQ(c.text, manager->attrConvertToDes((eItem_Attribute_Type)c.kind, c.value)) << c.kind;
+        EXPECT_EQ(c.value_text, manager->attrConvertToDesValue(c.kind, c.value)) << c.kind;
+        EXPECT_EQ(c.text, manager->attrConvertToDes(c.kind, c.value)) << c.kind;
     }
     EXPECT_TRUE(manager->isAttrValueDecimal(kItemAttrPercent2));
     EXPECT_FALSE(manager->isAttrValueDecimal(kItemAttrHp));
@@ -147,9 +148,12 @@ TEST_F(ItemTables, RankUpCostsForgeRecipesAndSupremeForgeCosts)
     EXPECT_EQ("", negative->getName());
     EXPECT_EQ(7, negative->getItemNum());
 
+    // Called through a local: gcc 12's vptr check of a call through a member pointer on a member of
+    // the fixture's base reads a stale copy of `this` (a false report).
+    ItemManager* items = manager;
     for (bool (ItemManager::*reader)(const char*) : {&ItemManager::initQualityCost, &ItemManager::initItemForgeTemplete,
                                                       &ItemManager::initTreaForge, &ItemManager::initItemRank})
-        EXPECT_FALSE((manager->*reader)("xml/item/no_such_table.xml"));
+        EXPECT_FALSE((items->*reader)("xml/item/no_such_table.xml"));
 }
 
 TEST_F(ItemTables, TreasureExperienceAndRanks)
@@ -212,13 +216,14 @@ TEST_F(ItemTables, RewardTables)
         {"title", &ItemManager::initTitleRewardTemplete, &ItemManager::getTitleRewardTempleteArray, "reward", "Id"},
         {"guild", &ItemManager::initGuildRewardTemplete, &ItemManager::getGuildRewardTempleteArray, "family", "level"},
     };
+    ItemManager* items = manager;  // a local, as in the forge tables
     for (const Case& c : cases)
     {
-        cocos2d::CCArray* rows = (manager->*c.list)();
+        cocos2d::CCArray* rows = (items->*c.list)();
         unsigned int shipped = rows->count();
         EXPECT_GT(shipped, 0u) << c.what;
         std::string r = c.row, k = c.key;
-        ASSERT_TRUE((manager->*c.reader)(Table(std::string("xml/item/t_reward_") + c.what + ".xml",
+        ASSERT_TRUE((items->*c.reader)(Table(std::string("xml/item/t_reward_") + c.what + ".xml",
             "<" + r + " " + k + "=\"300\"><values type=\"1\" value=\"21100\" number=\"4000000\"/>"
             "<values type=\"2\"/><values value=\"10001\" type=\"2\" number=\"1\"/><values/><other type=\"1\"/></" + r + ">"
             "<" + r + " extra=\"1\" " + k + "=\"5\"><values type=\"1\" value=\"19001\" number=\"2\"/></" + r + ">"
@@ -242,7 +247,7 @@ TEST_F(ItemTables, RewardTables)
         EXPECT_EQ(0, outOfOrder->getType());
         EXPECT_EQ(10001, outOfOrder->getValueID());
         EXPECT_EQ(0u, outOfOrder->getNumber()); // "type" after "value" stops the entry
-        EXPECT_FALSE((manager->*c.reader)("xml/item/no_such_table.xml")) << c.what;
+        EXPECT_FALSE((items->*c.reader)("xml/item/no_such_table.xml")) << c.what;
         EXPECT_EQ(shipped + 2, rows->count()) << c.what;
     }
 }

@@ -512,8 +512,11 @@ TEST_F(RoleNavigation, RechargeBringsTheHubBackOtherJumpsNeedIt)
     } jumps[] = {{&ZR_RoleData::goFight, 2, 12}, {&ZR_RoleData::goDiscovery, 2, 13}, {&ZR_RoleData::goPvp, 3, 23},
                  {&ZR_RoleData::goPlunder, 3, 24}, {&ZR_RoleData::goMakeSilver, 6, 40},
                  {&ZR_RoleData::goCharge, 5, 36}};
+    // Called through a local: gcc 12's vptr check of a call through a member pointer on a member of
+    // the fixture's base reads a stale copy of `this` (a false report).
+    ZR_RoleData* data = role;
     for (const auto& j : jumps) {
-        (role->*j.go)(nullptr);
+        (data->*j.go)(nullptr);
         EXPECT_EQ(main, hub());
         EXPECT_EQ(j.main, main->getMainLayerStatus());
         EXPECT_EQ(j.sub, main->getSubLayerStatus());

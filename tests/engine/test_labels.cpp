@@ -49,6 +49,19 @@ void addFixturePath()
     CCFileUtils::sharedFileUtils()->addSearchPath(fonts.c_str());
 }
 
+// Puts the layout editor example (in the shared fixtures) on the search paths for its font file
+// "comic andy.ttf"; false when the shared folder is not beside the project.
+bool addExampleFontPath()
+{
+    const std::string dir = std::string(ZR_SHARED_DIR) + "/fixtures/layout-editor-example/";
+    if (!CCFileUtils::sharedFileUtils()->isFileExist(dir + "comic andy.ttf")) return false;
+    const std::vector<std::string>& paths = CCFileUtils::sharedFileUtils()->getSearchPaths();
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (paths[i] == dir) return true;
+    CCFileUtils::sharedFileUtils()->addSearchPath(dir.c_str());
+    return true;
+}
+
 // A font file of the system that is not the one "Helvetica" gives ("" when none).
 std::string systemMonospaceFontFile()
 {
@@ -188,7 +201,7 @@ TEST(LabelTTFMeasure, FontFilesAreFoundThroughTheSearchPath)
 // 40 pixels below its top. The font's ascender (1854) and descender (434) would give 46 + 11.
 TEST(LabelTTFMeasure, LinesAreTheFontBoundingBox)
 {
-    addFixturePath();
+    if (!addExampleFontPath()) GTEST_SKIP() << "shared fixtures not present (comic andy.ttf)";
     EXPECT_EQ(52, CCTextMeasure::lineHeight("comic andy.ttf", 50));
     EXPECT_EQ(52, CCTextMeasure::measureString("TTF", "comic andy.ttf", 50).height);
     EXPECT_EQ(104, CCTextMeasure::measureString("TTF\nTTF", "comic andy.ttf", 50).height);

@@ -320,7 +320,7 @@ bool ItemManager::initItemTemplete(const char* path)
             child.readColumns(kAttributeColumns, 2, [&values](int column, const std::string& value) {
                 values[column] = (unsigned short)atoi(value.c_str());
             });
-            templete->setAttribute((eItem_Attribute_Type)values[0], values[1]);
+            templete->setAttribute(values[0], values[1]);
         }
         if (m_templetes.find(templete->getItemID()) == m_templetes.end())
             m_templetes[templete->getItemID()] = templete;
@@ -583,12 +583,12 @@ DescriptionCommonUnit* ItemManager::getItemTypeCommon(unsigned short type)
     return ZR_DescriptionCommonTable::getInstance()->getDesCommon("itemtype.xml", type);
 }
 
-bool ItemManager::isAttrValueDecimal(eItem_Attribute_Type type)
+bool ItemManager::isAttrValueDecimal(int type)
 {
     return type == kItemAttrPercent1 || type == kItemAttrPercent2;
 }
 
-std::string ItemManager::attrConvertToDesValue(eItem_Attribute_Type type, float value)
+std::string ItemManager::attrConvertToDesValue(int type, float value)
 {
     bool decimal = isAttrValueDecimal(type);
     float shown = std::fabs(value);
@@ -599,7 +599,7 @@ std::string ItemManager::attrConvertToDesValue(eItem_Attribute_Type type, float 
     return text;
 }
 
-std::string ItemManager::attrConvertToDes(eItem_Attribute_Type type, float value)
+std::string ItemManager::attrConvertToDes(int type, float value)
 {
     DescriptionCommonUnit* row = getItemAttributeCommon((unsigned short)type);
     std::string name = row ? row->queryValue("Name")->toString() : std::string("error");
@@ -886,7 +886,7 @@ CCArray* ItemManager::getCanEquipTreaArray(unsigned long long gerID, unsigned ch
             if (!templete)
                 continue;
             for (const ItemTemplete::AttributeMap::value_type& attribute : *templete->getAtrributeMap())
-                blocked.insert((unsigned char)attribute.first);
+                blocked.insert(attribute.first);
         }
     }
     for (unsigned int i = 0; i < m_pTreasureArray->count(); ++i)
@@ -899,7 +899,7 @@ CCArray* ItemManager::getCanEquipTreaArray(unsigned long long gerID, unsigned ch
         if (templete)
         {
             for (const ItemTemplete::AttributeMap::value_type& attribute : *templete->getAtrributeMap())
-                shares = shares || blocked.count((unsigned char)attribute.first) != 0;
+                shares = shares || blocked.count(attribute.first) != 0;
         }
         if (!shares)
             m_pCanEquipTreaArray->addObject(treasure);

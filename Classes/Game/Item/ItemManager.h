@@ -79,11 +79,11 @@ public:
     DescriptionCommonUnit* getItemAttributeCommon(unsigned short type);
     DescriptionCommonUnit* getItemTypeCommon(unsigned short type);
     // Kinds 13 and 14 are held in hundredths.
-    bool isAttrValueDecimal(eItem_Attribute_Type type);
+    bool isAttrValueDecimal(int type);
     // "name：" then the value text; "error" as the name for an unknown kind.
-    std::string attrConvertToDes(eItem_Attribute_Type type, float value);
+    std::string attrConvertToDes(int type, float value);
     // " 1500 ", "-30 ", " 25%".
-    std::string attrConvertToDesValue(eItem_Attribute_Type type, float value);
+    std::string attrConvertToDesValue(int type, float value);
 
     // ---- owned items ----
     // Every owned item (ItemData) in bag order.

@@ -19,36 +19,36 @@ ItemTemplete::ItemTemplete()
 {
 }
 
-void ItemTemplete::setAttribute(eItem_Attribute_Type type, int value)
+void ItemTemplete::setAttribute(int type, int value)
 {
     m_attributes[type] = value;
 }
 
-bool ItemTemplete::containsAtrribute(eItem_Attribute_Type type) const
+bool ItemTemplete::containsAtrribute(int type) const
 {
     return m_attributes.find(type) != m_attributes.end();
 }
 
-float ItemTemplete::getAtrribute(eItem_Attribute_Type type, ItemData* item)
+float ItemTemplete::getAtrribute(int type, ItemData* item)
 {
     AttributeMap::const_iterator it = m_attributes.find(type);
     return calculateAttribute(type, item, it != m_attributes.end() ? (float)it->second : 0.0f);
 }
 
-float ItemTemplete::getAtrribute(eItem_Attribute_Type type, unsigned char level, unsigned char rank)
+float ItemTemplete::getAtrribute(int type, unsigned char level, unsigned char rank)
 {
     AttributeMap::const_iterator it = m_attributes.find(type);
     return calculateAttribute(type, level, rank, it != m_attributes.end() ? (float)it->second : 0.0f);
 }
 
-float ItemTemplete::calculateAttribute(eItem_Attribute_Type type, ItemData* item, float value)
+float ItemTemplete::calculateAttribute(int type, ItemData* item, float value)
 {
     if (!item)
         return value;
     return calculateAttribute(type, item->getItemLevel(), item->getItemRank(), value);
 }
 
-float ItemTemplete::calculateAttribute(eItem_Attribute_Type type, unsigned char level, unsigned char rank, float value)
+float ItemTemplete::calculateAttribute(int type, unsigned char level, unsigned char rank, float value)
 {
     if (type != kItemAttrAttack && type != kItemAttrHp)
         return value;

@@ -47,7 +47,8 @@ enum
 class ItemTemplete : public cocos2d::CCObject
 {
 public:
-    typedef std::map<eItem_Attribute_Type, int> AttributeMap;
+    // Kinds as the tables give them: they use kinds past the named ones.
+    typedef std::map<int, int> AttributeMap;
 
     ItemTemplete();
     CC_SYNTHESIZE(unsigned short, m_ItemID, ItemID);
@@ -83,14 +84,14 @@ public:
     // The attribute kinds with their base values, in kind order.
     AttributeMap* getAtrributeMap() { return &m_attributes; }
     // Inserts the kind or overwrites its value.
-    void setAttribute(eItem_Attribute_Type type, int value);
-    bool containsAtrribute(eItem_Attribute_Type type) const;
+    void setAttribute(int type, int value);
+    bool containsAtrribute(int type) const;
     // The base value (0 when absent) grown for an owned item (unchanged for null).
-    float getAtrribute(eItem_Attribute_Type type, ItemData* item);
-    float getAtrribute(eItem_Attribute_Type type, unsigned char level, unsigned char rank);
+    float getAtrribute(int type, ItemData* item);
+    float getAtrribute(int type, unsigned char level, unsigned char rank);
     // Attack and HP: v * (1 + 0.1 * (level - 1)) * 4^(0.1 * rank); others unchanged.
-    float calculateAttribute(eItem_Attribute_Type type, ItemData* item, float value);
-    float calculateAttribute(eItem_Attribute_Type type, unsigned char level, unsigned char rank, float value);
+    float calculateAttribute(int type, ItemData* item, float value);
+    float calculateAttribute(int type, unsigned char level, unsigned char rank, float value);
 
 private:
     std::string m_name;

@@ -318,7 +318,7 @@ void ZR_NodeItemUnit::initNormal()
 
     // Attribute rows: attack, HP, then the other kinds in ascending order.
     int row = 0;
-    auto fillRow = [&](eItem_Attribute_Type kind, const std::string& value) {
+    auto fillRow = [&](int kind, const std::string& value) {
         if (row >= 4)
             return;
         if (DescriptionCommonUnit* common = manager->getItemAttributeCommon(kind))
