@@ -1,8 +1,11 @@
 // The role detail window's particulars and countdowns on the server clock, the
 // level-up window's layout choice, comparisons, register offer and boast, and the
-// strengthening suggestion pop-up, all on their shipped layouts.
+// strengthening suggestion pop-up, all on their shipped layouts; the panels of the
+// pop-ups over the hub.
 
 #include "HubScreensTestSupport.h"
+
+#include "../Window/PortraitTestSupport.h"
 
 #include "ZR_Format.h"
 #include "ZR_TextMgr.h"
@@ -627,4 +630,26 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
     popup->onCloseClick(nullptr);
     EXPECT_TRUE(childrenOf<ZR_LayerAutoMatic>(main).empty());
     EXPECT_EQ(main, hub->getSubLayer());
+}
+
+// ---- pop-ups over the hub --------------------------------------------------------------
+
+TEST_F(RoleWindowsTest, NothingBeneathShowsThroughTheDetailOrTheSuggestion)
+{
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, main);
+    const unsigned long long lineup[8] = {0, 0, 0, 0, 0, 0, 1, 0};
+    ZR_LayerAutoMatic* suggestion = ZR_LayerAutoMatic::create(lineup);
+    main->pushLayer(suggestion, false);
+    ZR_LayerRoleDetail* detail = show(ZR_LayerRoleDetail::create(), 3);
+    ASSERT_NE(nullptr, detail);
+    PumpFrames(1);
+    for (CCNode* window : {(CCNode*)detail, (CCNode*)suggestion}) {
+        CCScale9Sprite* panel = panelOf(window);
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(0, seeThroughPixels(window, worldBox(panel))) << typeid(*window).name();
+    }
 }
