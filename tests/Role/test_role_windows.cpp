@@ -5,6 +5,7 @@
 
 #include "HubScreensTestSupport.h"
 
+#include "../Window/DialogTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
 
 #include "ZR_Format.h"
@@ -12,6 +13,7 @@
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "textures/CCTextureCache.h"
 
@@ -92,6 +94,25 @@ int spritesOf(CCNode* node, CCTexture2D* texture)
     for (unsigned int i = 0; children && i < children->count(); ++i)
         n += spritesOf((CCNode*)children->objectAtIndex(i), texture);
     return n;
+}
+
+template <class T>
+void collectNodes(CCNode* node, std::vector<T*>& out)
+{
+    if (T* hit = dynamic_cast<T*>(node)) out.push_back(hit);
+    CCArray* children = node ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        collectNodes((CCNode*)children->objectAtIndex(i), out);
+}
+
+// The shown menu item under `root` whose label reads `title`, or null.
+CCMenuItem* itemTitled(CCNode* root, const std::string& title)
+{
+    std::vector<CCMenuItem*> items;
+    collectNodes(root, items);
+    for (CCMenuItem* item : items)
+        if (shown(item) && hasText(item, title)) return item;
+    return nullptr;
 }
 
 void collectButtons(CCNode* node, std::vector<CCControlButton*>& out)
@@ -652,4 +673,54 @@ TEST_F(RoleWindowsTest, NothingBeneathShowsThroughTheDetailOrTheSuggestion)
         ASSERT_NE(nullptr, panel);
         EXPECT_EQ(0, seeThroughPixels(window, worldBox(panel))) << typeid(*window).name();
     }
+}
+
+TEST_F(RoleWindowsTest, SuggestionTakesTheTapsMeantForTheHubUntilClosed)
+{
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, main);
+    const unsigned long long lineup[8] = {0, 0, 0, 0, 0, 0, 1, 0};
+    ZR_LayerAutoMatic* popup = ZR_LayerAutoMatic::create(lineup);
+    main->pushLayer(popup, false);
+    PumpFrames(1);
+
+    // Every entry of the hub beneath: the main screen's, the header's and the bottom bar's.
+    std::vector<CCMenuItem*> beneath;
+    std::vector<CCMenuItem*> items;
+    collectNodes(CCDirector::sharedDirector()->getRunningScene(), items);
+    for (CCMenuItem* item : items) {
+        bool inPopup = false;
+        for (CCNode* n = item; n; n = n->getParent()) inPopup = inPopup || n == popup;
+        if (!inPopup && shown(item) && item->isEnabled()) beneath.push_back(item);
+    }
+    ASSERT_GT(beneath.size(), 10u);
+    window_test::Finger finger;
+    for (CCMenuItem* item : beneath) {
+        finger.tap(item);
+        ASSERT_EQ(main, hub->getSubLayer()) << "a tap reached the hub";
+        ASSERT_EQ(kMainLayerMain, hub->getMainLayerStatus());
+        ASSERT_EQ(popup, main->getSubLayer()) << "a tap reached the main screen";
+    }
+    PumpFrames(1);
+    EXPECT_EQ(1u, childrenOf<ZR_LayerAutoMatic>(main).size());
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    CCMenuItem* close = itemTitled(popup, "关闭");
+    ASSERT_NE(nullptr, close);
+    finger.tap(close);
+    EXPECT_TRUE(childrenOf<ZR_LayerAutoMatic>(main).empty());
+
+    // Go answers a finger too: the lineup suggestion opens the lineup page.
+    popup = ZR_LayerAutoMatic::create(lineup);
+    main->pushLayer(popup, false);
+    PumpFrames(1);
+    CCMenuItem* go = itemTitled(popup, "前往");
+    ASSERT_NE(nullptr, go);
+    finger.tap(go);
+    EXPECT_EQ(kMainLayerTeam, hub->getMainLayerStatus());
+    EXPECT_EQ(kSubLayerGerEquip, hub->getSubLayerStatus());
 }

@@ -21,6 +21,7 @@
 #include "ZR_LayerMain.h"
 #include "ZR_TextMgr.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
 #include "platform/CCCommon.h"
 
 USING_NS_CC;
@@ -149,12 +150,14 @@ bool ZR_LayerAutoMatic::init(const unsigned long long* entries)
         break;
     }
 
+    // Modal: an emptied wait box at the menus' priority takes every touch meant for
+    // the hub's entries beneath; the pop-up's own menu, registered after it, goes first.
     if (ZR_MessageBox3* blocker = ZR_MessageBox3::create())
     {
         blocker->removeAllChildrenWithCleanup(true);
         CCSize size = getContentSize();
         blocker->setPosition(CCPoint(size.width / 2, size.height / 2));
-        blocker->setTouchPriority(0);
+        blocker->setTouchPriority(kCCMenuHandlerPriority);
         addChild(blocker);
     }
 
