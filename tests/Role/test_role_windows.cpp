@@ -724,3 +724,67 @@ TEST_F(RoleWindowsTest, SuggestionTakesTheTapsMeantForTheHubUntilClosed)
     EXPECT_EQ(kMainLayerTeam, hub->getMainLayerStatus());
     EXPECT_EQ(kSubLayerGerEquip, hub->getSubLayerStatus());
 }
+
+// The main screen's suggestion button shows what applies to the role: the first
+// of an empty lineup place with a general to spare and an unopened box.
+TEST_F(RoleWindowsTest, SuggestionButtonShowsWhatAppliesToTheRole)
+{
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    auto key = [](int k) { return ZR_TextMgr::getText(ZR_Format::fill("%d", {k})); };
+    auto own = [](unsigned long long uid, unsigned short id, unsigned short number) {
+        ItemData* item = new ItemData();
+        item->setItemUID(uid);
+        item->setItemID(id);
+        item->setItemNumber(number);
+        ItemManager::getInstance()->getItemDataArray()->addObject(item);
+        item->release();
+    };
+    auto field = [](int places) {
+        for (int p = 0; p < places; ++p) {
+            addGeneral(700 + p, 10001, 0);
+            ZR_TeamData::getInstance()->gerUpByGerID((unsigned char)(p + 1), 700 + p);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        int index;
+        int title, description;
+        const char* picture;
+    } cases[] = {
+        {"nothing applies", [&] { field(6); own(801, 21100, 500); }, -1, 0, 0, ""},
+        {"a box in the bag", [&] { field(6); own(801, 21100, 500); own(802, 24001, 3); }, 7, 50000128, 50000129,
+         "ccbfiles/obj_automatic_zhuangbei.ccbi"},
+        {"an emptied box stack", [&] { field(6); own(802, 24001, 0); }, -1, 0, 0, ""},
+        {"an empty place and a general outside the lineup", [&] { field(4); addGeneral(790, 10002, 0); own(802, 24001, 3); },
+         6, 50000113, 50000120, "ccbfiles/obj_automatic_zhenwei.ccbi"},
+        {"an empty place and no general to spare", [&] { field(4); }, -1, 0, 0, ""},
+    };
+    window_test::Finger finger;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZR_TeamData::destroyInstance();
+        ZR_GerManager::destroyInstance();
+        ItemManager::destroyInstance();
+        c.setUp();
+        ZR_SceneMain* hub = present();
+        ASSERT_NE(nullptr, hub);
+        ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, main);
+        PumpFrames(1);
+        CCMenuItem* button = itemTitled(main, "我要变强");
+        ASSERT_NE(nullptr, button);
+        finger.tap(button);
+        std::vector<ZR_LayerAutoMatic*> shownPopups = childrenOf<ZR_LayerAutoMatic>(main);
+        ASSERT_EQ(1u, shownPopups.size());
+        ZR_LayerAutoMatic* popup = shownPopups[0];
+        EXPECT_EQ(c.index, popup->getIndex());
+        EXPECT_EQ(c.picture, popup->getPictureLayout());
+        if (c.index >= 0) {
+            EXPECT_TRUE(hasText(popup, key(c.title)));
+            EXPECT_TRUE(hasText(popup, key(c.description)));
+        }
+        finger.tap(itemTitled(popup, "关闭"));
+        EXPECT_TRUE(childrenOf<ZR_LayerAutoMatic>(main).empty());
+    }
+}
