@@ -1,11 +1,14 @@
 // The general sell screen from its shipped layout: what it lists, the marks and
-// their count, auto-choose, the sell request to the peer and what each reply leaves.
+// their count, auto-choose, the sell request to the peer, what each reply leaves
+// and the reward pop-up over the screen.
 
 #include "GeneralScreensTestSupport.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/General/GerTemplete.h"
+#include "Game/General/ZR_LayerGerDetail.h"
 #include "Game/General/ZR_LayerGerSell.h"
+#include "Game/General/ZR_NodeGer.h"
 #include "Game/General/ZR_NodeGerUnit.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "ZR_TextMgr.h"
@@ -72,6 +75,18 @@ protected:
     }
     std::string countShown(ZR_LayerGerSell* screen) { return valueAfter(screen, "已选择："); }
     bool flag(unsigned long long id) { return ZR_GerManager::getInstance()->getGerDataByUID(id)->getReadyForSold(); }
+
+    // Sells general 4 for two generals' worth of rewards; the reward pop-up over the screen.
+    ZR_LayerRewardMore* sellForRewards(ZR_LayerGerSell* screen)
+    {
+        peer->answer(10414, zrtest::LoopbackGameServer::Frame(
+                                 10415, zrtest::HexBytes("01 00 02 02 27 13 00 00 00 01 02 27 11 00 00 00 02")));
+        if (!tapItem(rowOf(screen, 4), "") || !tapItem(screen, "分解") || !waitForFramesOf(*peer, 10414, 1) ||
+            !pumpUntil([&] { return !all<ZR_LayerRewardMore>(screen).empty(); }))
+            return nullptr;
+        zrtest::PumpFrames(1);
+        return all<ZR_LayerRewardMore>(screen)[0];
+    }
 
     std::vector<CCObject*> held;
 };
@@ -181,6 +196,59 @@ TEST_F(SellTest, SuccessDropsTheSoldAndShowsTheRewardsInReplyOrder)
         if (label->getString() == first || label->getString() == second)
             names.push_back(label->getString());
     EXPECT_EQ((std::vector<std::string>{first, second}), names);
+}
+
+TEST_F(SellTest, RewardPopUpTakesEveryTapMeantForTheScreenBeneath)
+{
+    ZR_LayerGerSell* screen = open();
+    ZR_LayerRewardMore* popup = sellForRewards(screen);
+    ASSERT_NE(nullptr, popup);
+
+    // Taps on the reward icons, on the rows and on the screen's own buttons.
+    std::vector<CCNode*> targets;
+    for (CCNode* icon : all<ZR_NodeGer>(popup))
+        targets.push_back(icon);
+    ASSERT_EQ(2u, targets.size());
+    for (ZR_NodeGerUnit* row : all<ZR_NodeGerUnit>(screen))
+        for (CCMenuItem* item : all<CCMenuItem>(row))
+            if (shown(item))
+                targets.push_back(item);
+    targets.push_back(shownItem(screen, "自动选择"));
+    targets.push_back(shownItem(screen, "返回"));
+    for (CCNode* target : targets)
+    {
+        ASSERT_NE(nullptr, target);
+        tapNode(target);
+    }
+    zrtest::PumpFrames(1);
+    EXPECT_TRUE(all<ZR_LayerGerDetail>(scene).empty()) << "no general's detail opened";
+    EXPECT_EQ("0", countShown(screen));
+    for (unsigned long long id : {5, 3})
+        EXPECT_FALSE(flag(id)) << id;
+    EXPECT_EQ(screen, scene->getChildren()->lastObject()) << "the screen stays";
+    EXPECT_EQ(1u, all<ZR_LayerRewardMore>(screen).size());
+}
+
+TEST_F(SellTest, RewardPopUpConfirmClosesItAndGivesTheScreenBack)
+{
+    ZR_LayerGerSell* screen = open();
+    ZR_LayerRewardMore* popup = sellForRewards(screen);
+    ASSERT_NE(nullptr, popup);
+    CCControlButton* confirm = nullptr;
+    for (CCControlButton* button : all<CCControlButton>(popup))
+        if (CCString* title = button->getTitleForState(CCControlStateNormal))
+            if (title->m_sString == "确定" && shown(button))
+                confirm = button;
+    ASSERT_NE(nullptr, confirm);
+    tapNode(confirm);
+    zrtest::PumpFrames(1);
+    EXPECT_TRUE(all<ZR_LayerRewardMore>(scene).empty());
+    EXPECT_EQ(screen, scene->getChildren()->lastObject());
+    EXPECT_EQ(nullptr, screen->getSubLayer());
+
+    ASSERT_TRUE(tapItem(rowOf(screen, 5), ""));
+    EXPECT_TRUE(marked(screen, 5));
+    EXPECT_EQ("1", countShown(screen));
 }
 
 TEST_F(SellTest, RefusalsClearEveryMarkAndShowTheirText)

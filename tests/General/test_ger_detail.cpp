@@ -1,6 +1,6 @@
 // The general detail screen and its skill rows on their shipped layouts: what
 // the template and owned views show, the destinies' state, the attribute
-// request 10416 and what its reply 10417 shows, tabs and closing.
+// request 10416 and what its reply 10417 shows, tabs, closing and its panel.
 
 #include "../Window/PortraitTestSupport.h"
 #include "GeneralScreenFixtures.h"
@@ -545,6 +545,17 @@ TEST_F(GerDetailTest, TabsSwapPagesAndButtonFrames)
     EXPECT_FALSE(screen->onAssignCCBMemberVariable(screen, "attribute17", extra));
     EXPECT_FALSE(screen->onAssignCCBMemberVariable(screen, "m_pStar8", extra));
     EXPECT_FALSE(screen->onAssignCCBMemberVariable(screen, "m_pItem4", extra));
+}
+
+TEST_F(GerDetailTest, NothingBeneathShowsThroughThePanel)
+{
+    addGeneral(5, 902, 2, 1);
+    ProbeDetail* screen = open(ProbeDetail::forGeneral(5));
+    zr_test::runFrame(0.0f);
+    CCScale9Sprite* panel = panelOf(screen);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_GE(worldBox(panel).size.height, 400.0f) << "the panel behind the whole detail";
+    EXPECT_EQ(0, seeThroughPixels(screen, worldBox(panel)));
 }
 
 TEST_F(GerDetailTest, CardStandsAtItsPlaceAndCloseRemovesTheScreen)

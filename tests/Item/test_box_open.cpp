@@ -1,8 +1,10 @@
 // The box-open chooser and the multi-box result window on their shipped layouts:
 // the counter's steps and limits, what confirming sends, what it does when the
-// stack went away meanwhile, and the merged reward grid.
+// stack went away meanwhile, its panel over the bag, and the merged reward grid.
 
 #include "ItemBagsTestSupport.h"
+
+#include "../Window/PortraitTestSupport.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
 
@@ -167,6 +169,18 @@ TEST_F(BoxTest, ConfirmSendsNothingAtZeroOrWhenTheStackWasDeleted)
     EXPECT_EQ(nullptr, list->getSubLayer());
     ASSERT_TRUE(hubtest::waitForFramesOf(server, 12001, 1));
     EXPECT_TRUE(framesOf(server, 12011).empty());
+}
+
+TEST_F(BoxTest, NothingBeneathShowsThroughTheChooser)
+{
+    ZR_LayerListOther* list = openBag(12);
+    ZR_LayerBoxOpenChoose* chooser = ZR_LayerBoxOpenChoose::create(rowOf(list, 201), 12);
+    ASSERT_NE(nullptr, chooser);
+    list->pushLayer(chooser, false);
+    PumpFrames(1);
+    CCScale9Sprite* panel = zrtest::panelOf(chooser);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(0, zrtest::seeThroughPixels(chooser, zrtest::worldBox(panel)));
 }
 
 std::vector<ZR_NodeRewardUnit*> iconsOf(ZR_LayerMultiBoxShow* window)

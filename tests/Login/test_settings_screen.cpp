@@ -1,7 +1,8 @@
 // ZR_LayerSettingMain and its rows over the shipped layouts: which rows the
 // settings list and the channel give and where they stand, the music and
 // sound switches, the screen-lock and night-mute pair, the gift code through
-// a loopback game server, and rows that stand in no settings window.
+// a loopback game server, rows that stand in no settings window, and what the
+// screen beneath the window shows through it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,7 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "HexBytes.h"
 #include "LoginRootTestSupport.h"
+#include "../Window/PortraitTestSupport.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketConnection.h"
@@ -346,4 +348,22 @@ TEST_F(SettingsScreenTest, CloseWithoutTheHubDoesNothing)
     ASSERT_NE(nullptr, settings);
     settings->onCloseClick(nullptr);
     EXPECT_EQ(scene, settings->getParent());
+}
+
+// The settings window stands over the hub's map: its rows hide it.
+TEST_F(SettingsScreenTest, NothingBeneathShowsThroughTheRows)
+{
+    settingsList({6, 1, 3});
+    ZR_LayerSettingMain* settings = open();
+    ASSERT_NE(nullptr, settings);
+    zrtest::PumpFrames(1);
+    std::vector<CCNode*> shownRows = rows(settings);
+    ASSERT_EQ(3u, shownRows.size());
+    for (CCNode* row : shownRows)
+    {
+        CCScale9Sprite* panel = zrtest::panelOf(row);
+        ASSERT_NE(nullptr, panel) << typeid(*row).name();
+        EXPECT_GE(zrtest::worldBox(panel).size.width, 280.0f);
+        EXPECT_EQ(0, zrtest::seeThroughPixels(settings, zrtest::worldBox(panel), 3)) << typeid(*row).name();
+    }
 }

@@ -1,14 +1,19 @@
 // The role detail window's particulars and countdowns on the server clock, the
 // level-up window's layout choice, comparisons, register offer and boast, and the
-// strengthening suggestion pop-up, all on their shipped layouts.
+// strengthening suggestion pop-up, all on their shipped layouts; the panels of the
+// pop-ups over the hub.
 
 #include "HubScreensTestSupport.h"
+
+#include "../Window/DialogTestSupport.h"
+#include "../Window/PortraitTestSupport.h"
 
 #include "ZR_Format.h"
 #include "ZR_TextMgr.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "textures/CCTextureCache.h"
 
@@ -89,6 +94,25 @@ int spritesOf(CCNode* node, CCTexture2D* texture)
     for (unsigned int i = 0; children && i < children->count(); ++i)
         n += spritesOf((CCNode*)children->objectAtIndex(i), texture);
     return n;
+}
+
+template <class T>
+void collectNodes(CCNode* node, std::vector<T*>& out)
+{
+    if (T* hit = dynamic_cast<T*>(node)) out.push_back(hit);
+    CCArray* children = node ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        collectNodes((CCNode*)children->objectAtIndex(i), out);
+}
+
+// The shown menu item under `root` whose label reads `title`, or null.
+CCMenuItem* itemTitled(CCNode* root, const std::string& title)
+{
+    std::vector<CCMenuItem*> items;
+    collectNodes(root, items);
+    for (CCMenuItem* item : items)
+        if (shown(item) && hasText(item, title)) return item;
+    return nullptr;
 }
 
 void collectButtons(CCNode* node, std::vector<CCControlButton*>& out)
@@ -627,4 +651,140 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
     popup->onCloseClick(nullptr);
     EXPECT_TRUE(childrenOf<ZR_LayerAutoMatic>(main).empty());
     EXPECT_EQ(main, hub->getSubLayer());
+}
+
+// ---- pop-ups over the hub --------------------------------------------------------------
+
+TEST_F(RoleWindowsTest, NothingBeneathShowsThroughTheDetailOrTheSuggestion)
+{
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, main);
+    const unsigned long long lineup[8] = {0, 0, 0, 0, 0, 0, 1, 0};
+    ZR_LayerAutoMatic* suggestion = ZR_LayerAutoMatic::create(lineup);
+    main->pushLayer(suggestion, false);
+    ZR_LayerRoleDetail* detail = show(ZR_LayerRoleDetail::create(), 3);
+    ASSERT_NE(nullptr, detail);
+    PumpFrames(1);
+    for (CCNode* window : {(CCNode*)detail, (CCNode*)suggestion}) {
+        CCScale9Sprite* panel = panelOf(window);
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(0, seeThroughPixels(window, worldBox(panel))) << typeid(*window).name();
+    }
+}
+
+TEST_F(RoleWindowsTest, SuggestionTakesTheTapsMeantForTheHubUntilClosed)
+{
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, main);
+    const unsigned long long lineup[8] = {0, 0, 0, 0, 0, 0, 1, 0};
+    ZR_LayerAutoMatic* popup = ZR_LayerAutoMatic::create(lineup);
+    main->pushLayer(popup, false);
+    PumpFrames(1);
+
+    // Every entry of the hub beneath: the main screen's, the header's and the bottom bar's.
+    std::vector<CCMenuItem*> beneath;
+    std::vector<CCMenuItem*> items;
+    collectNodes(CCDirector::sharedDirector()->getRunningScene(), items);
+    for (CCMenuItem* item : items) {
+        bool inPopup = false;
+        for (CCNode* n = item; n; n = n->getParent()) inPopup = inPopup || n == popup;
+        if (!inPopup && shown(item) && item->isEnabled()) beneath.push_back(item);
+    }
+    ASSERT_GT(beneath.size(), 10u);
+    window_test::Finger finger;
+    for (CCMenuItem* item : beneath) {
+        finger.tap(item);
+        ASSERT_EQ(main, hub->getSubLayer()) << "a tap reached the hub";
+        ASSERT_EQ(kMainLayerMain, hub->getMainLayerStatus());
+        ASSERT_EQ(popup, main->getSubLayer()) << "a tap reached the main screen";
+    }
+    PumpFrames(1);
+    EXPECT_EQ(1u, childrenOf<ZR_LayerAutoMatic>(main).size());
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    CCMenuItem* close = itemTitled(popup, "关闭");
+    ASSERT_NE(nullptr, close);
+    finger.tap(close);
+    EXPECT_TRUE(childrenOf<ZR_LayerAutoMatic>(main).empty());
+
+    // Go answers a finger too: the lineup suggestion opens the lineup page.
+    popup = ZR_LayerAutoMatic::create(lineup);
+    main->pushLayer(popup, false);
+    PumpFrames(1);
+    CCMenuItem* go = itemTitled(popup, "前往");
+    ASSERT_NE(nullptr, go);
+    finger.tap(go);
+    EXPECT_EQ(kMainLayerTeam, hub->getMainLayerStatus());
+    EXPECT_EQ(kSubLayerGerEquip, hub->getSubLayerStatus());
+}
+
+// The main screen's suggestion button shows what applies to the role: the first
+// of an empty lineup place with a general to spare and an unopened box.
+TEST_F(RoleWindowsTest, SuggestionButtonShowsWhatAppliesToTheRole)
+{
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    auto key = [](int k) { return ZR_TextMgr::getText(ZR_Format::fill("%d", {k})); };
+    auto own = [](unsigned long long uid, unsigned short id, unsigned short number) {
+        ItemData* item = new ItemData();
+        item->setItemUID(uid);
+        item->setItemID(id);
+        item->setItemNumber(number);
+        ItemManager::getInstance()->getItemDataArray()->addObject(item);
+        item->release();
+    };
+    auto field = [](int places) {
+        for (int p = 0; p < places; ++p) {
+            addGeneral(700 + p, 10001, 0);
+            ZR_TeamData::getInstance()->gerUpByGerID((unsigned char)(p + 1), 700 + p);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        int index;
+        int title, description;
+        const char* picture;
+    } cases[] = {
+        {"nothing applies", [&] { field(6); own(801, 21100, 500); }, -1, 0, 0, ""},
+        {"a box in the bag", [&] { field(6); own(801, 21100, 500); own(802, 24001, 3); }, 7, 50000128, 50000129,
+         "ccbfiles/obj_automatic_zhuangbei.ccbi"},
+        {"an emptied box stack", [&] { field(6); own(802, 24001, 0); }, -1, 0, 0, ""},
+        {"an empty place and a general outside the lineup", [&] { field(4); addGeneral(790, 10002, 0); own(802, 24001, 3); },
+         6, 50000113, 50000120, "ccbfiles/obj_automatic_zhenwei.ccbi"},
+        {"an empty place and no general to spare", [&] { field(4); }, -1, 0, 0, ""},
+    };
+    window_test::Finger finger;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZR_TeamData::destroyInstance();
+        ZR_GerManager::destroyInstance();
+        ItemManager::destroyInstance();
+        c.setUp();
+        ZR_SceneMain* hub = present();
+        ASSERT_NE(nullptr, hub);
+        ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, main);
+        PumpFrames(1);
+        CCMenuItem* button = itemTitled(main, "我要变强");
+        ASSERT_NE(nullptr, button);
+        finger.tap(button);
+        std::vector<ZR_LayerAutoMatic*> shownPopups = childrenOf<ZR_LayerAutoMatic>(main);
+        ASSERT_EQ(1u, shownPopups.size());
+        ZR_LayerAutoMatic* popup = shownPopups[0];
+        EXPECT_EQ(c.index, popup->getIndex());
+        EXPECT_EQ(c.picture, popup->getPictureLayout());
+        if (c.index >= 0) {
+            EXPECT_TRUE(hasText(popup, key(c.title)));
+            EXPECT_TRUE(hasText(popup, key(c.description)));
+        }
+        finger.tap(itemTitled(popup, "关闭"));
+        EXPECT_TRUE(childrenOf<ZR_LayerAutoMatic>(main).empty());
+    }
 }

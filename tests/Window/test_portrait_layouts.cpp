@@ -1,7 +1,8 @@
 // The shipped dialogs and pop-ups on the game's portrait stages (320x480 and
 // 320x568 phones, the 384x512 tablet, all at content scale 2): each stays on
-// the screen, its backdrop covers the whole screen, its buttons stand on its
-// panel and its texts are of a readable size. ZR_KEEP_RENDERS=1 writes their
+// the screen, its backdrop covers the whole screen, nothing beneath shows
+// through its panel, its buttons stand on its panel and its texts are of a
+// readable size. ZR_KEEP_RENDERS=1 writes their
 // pictures to portrait-renders-out/ beside the test program for a look.
 
 #include "Game/Item/RewardTempleteValue.h"
@@ -235,25 +236,6 @@ std::vector<CCNode*> drawnNodes(CCNode* root)
     return out;
 }
 
-// The panel: the largest scale-9 piece that is not a button's background.
-CCScale9Sprite* panelOf(CCNode* root)
-{
-    CCScale9Sprite* panel = nullptr;
-    float area = 0;
-    for (CCScale9Sprite* piece : all<CCScale9Sprite>(root))
-    {
-        if (dynamic_cast<CCControlButton*>(piece->getParent()) || !shown(piece, root))
-            continue;
-        CCRect box = worldBox(piece);
-        if (box.size.width * box.size.height > area)
-        {
-            area = box.size.width * box.size.height;
-            panel = piece;
-        }
-    }
-    return panel;
-}
-
 class PortraitLayoutTest : public RewardTest, public ::testing::WithParamInterface<StageCase>
 {
 protected:
@@ -316,6 +298,8 @@ TEST_P(PortraitLayoutTest, EveryDialogFitsTheScreen)
         {
             CCRect panelBox = worldBox(panel);
             EXPECT_LE(panelBox.size.width, win.width);
+            if (on.fullScreen)
+                EXPECT_EQ(0, seeThroughPixels(on.screen, panelBox)) << "the screen beneath shows through the panel";
             for (CCControlButton* button : all<CCControlButton>(on.screen))
             {
                 if (!shown(button, on.screen))

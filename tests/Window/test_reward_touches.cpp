@@ -2,9 +2,13 @@
 
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTempleteValue.h"
+#include "Game/Item/ZR_NodeItem.h"
+#include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_LayerRewardTen.h"
 #include "RewardTestSupport.h"
+
+#include "GUI/CCScrollView/CCScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +52,18 @@ bool tapButton(CCNode* root, const char* title)
 struct Presses : CCObject
 {
     void onPress(CCObject*, CCControlEvent) { ++count; }
+    void onItem(CCObject*) { ++items; }
     int count = 0;
+    int items = 0;
 };
+
+CCArray* rewards(int count)
+{
+    CCArray* list = CCArray::create();
+    for (int i = 0; i < count; ++i)
+        list->addObject(RewardTempleteValue::create(1, kItemCoin, 10 + i));
+    return list;
+}
 
 class RewardTouchTest : public RewardTest
 {
@@ -104,6 +118,50 @@ TEST_F(RewardTouchTest, ConfirmAnswersAFinger)
     frames(1);
     ASSERT_TRUE(tapButton(scene, "确定"));
     EXPECT_TRUE(all<ZR_LayerRewardTen>(scene).empty());
+}
+
+// What a list screen puts under the list pop-up: a menu item and a scroll view
+// over the whole screen, both of the kinds that answer ahead of buttons.
+TEST_F(RewardTouchTest, ListPopUpsTakeTouchesFromMenusAndListsBeneath)
+{
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    CCScrollView* list = CCScrollView::create(win);
+    list->setTouchEnabled(true);
+    scene->addChild(list);
+    CCNode* normal = CCNode::create();
+    normal->setContentSize(CCSize(60, 40));
+    CCMenuItemSprite* row = CCMenuItemSprite::create(normal, CCNode::create(), &presses, menu_selector(Presses::onItem));
+    CCMenu* rows = CCMenu::createWithItem(row);
+    rows->setPosition(CCPoint(win.width / 2, win.height / 2));
+    scene->addChild(rows);
+    addButtonBelow();
+    tap(win.width / 2, win.height / 2);
+    ASSERT_EQ(1, presses.items);
+
+    for (int count : {4, 5})
+    {
+        SCOPED_TRACE(count);
+        ZR_LayerRewardMore* popup = ZR_LayerRewardMore::create(rewards(count));
+        ASSERT_NE(nullptr, popup);
+        scene->addChild(popup, 4);
+        frames(1);
+        std::vector<ZR_NodeItem*> icons = all<ZR_NodeItem>(popup);
+        EXPECT_EQ((size_t)count, icons.size());
+        for (ZR_NodeItem* icon : icons)
+        {
+            CCPoint middle = icon->convertToWorldSpace(CCPoint(0, 0));
+            tap(middle.x, middle.y);
+        }
+        tap(win.width / 2, win.height / 2);
+        tap(kBelowX, kBelowY);
+        EXPECT_EQ(1, presses.items);
+        EXPECT_EQ(0, presses.count);
+        ASSERT_TRUE(tapButton(scene, "确定"));
+        EXPECT_TRUE(all<ZR_LayerRewardMore>(scene).empty());
+        frames(1);
+    }
+    tap(win.width / 2, win.height / 2);
+    EXPECT_EQ(2, presses.items) << "the screen answers again";
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemTemplete.h"
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Startup/ZR_SceneMain.h"
+#include "Game/Team/ZR_TeamData.h"
 #include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
 #include "Game/Upgrade/ZR_LayerItemEnhance.h"
@@ -20,7 +22,9 @@
 #include "ZR_LayerCommandMenu.h"
 #include "ZR_LayerMain.h"
 #include "ZR_TextMgr.h"
+#include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
 #include "platform/CCCommon.h"
 
 USING_NS_CC;
@@ -53,6 +57,8 @@ enum
 const unsigned short kGodQuality = 9;
 const unsigned short kSaintQuality = 19;
 const unsigned char kForgeRank = 9;
+
+const int kLineupPlaces = 6;
 
 const int kGerUnionPage = 9;
 const int kEquipListPage = 10;
@@ -149,12 +155,14 @@ bool ZR_LayerAutoMatic::init(const unsigned long long* entries)
         break;
     }
 
+    // Modal: an emptied wait box at the menus' priority takes every touch meant for
+    // the hub's entries beneath; the pop-up's own menu, registered after it, goes first.
     if (ZR_MessageBox3* blocker = ZR_MessageBox3::create())
     {
         blocker->removeAllChildrenWithCleanup(true);
         CCSize size = getContentSize();
         blocker->setPosition(CCPoint(size.width / 2, size.height / 2));
-        blocker->setTouchPriority(0);
+        blocker->setTouchPriority(kCCMenuHandlerPriority);
         addChild(blocker);
     }
 
@@ -182,6 +190,46 @@ bool ZR_LayerAutoMatic::init(const unsigned long long* entries)
     if (m_pDiscrible)
         m_pDiscrible->setString(m_description.c_str());
     return true;
+}
+
+void ZR_LayerAutoMatic::findSuggestions(unsigned long long entries[kSuggestionCount])
+{
+    memset(entries, 0, sizeof(unsigned long long) * kSuggestionCount);
+
+    ZR_TeamData* team = ZR_TeamData::getInstance();
+    int fielded = 0;
+    for (int position = 0; position < kLineupPlaces; ++position)
+    {
+        TeamDataStruct* member = team->getTeamMemberByIndex(position);
+        if (member && member->ger)
+            ++fielded;
+    }
+    if (fielded < team->getLimitGer())
+    {
+        CCArray* owned = ZR_GerManager::getInstance()->getGerDataArray();
+        for (unsigned int i = 0; owned && i < owned->count(); ++i)
+        {
+            GerData* general = dynamic_cast<GerData*>(owned->objectAtIndex(i));
+            if (general && !team->checkInTeam(general))
+            {
+                entries[kLineup] = 1;
+                break;
+            }
+        }
+    }
+
+    ItemManager* items = ItemManager::getInstance();
+    CCArray* bag = items->getItemDataArray();
+    for (unsigned int i = 0; bag && i < bag->count(); ++i)
+    {
+        ItemData* item = dynamic_cast<ItemData*>(bag->objectAtIndex(i));
+        ItemTemplete* templete = item ? items->getItemTempleteByID(item->getItemID()) : nullptr;
+        if (templete && templete->getItemType() == kItemTypeBox && item->getItemNumber() > 0)
+        {
+            entries[kOtherItems] = 1;
+            break;
+        }
+    }
 }
 
 ZR_LayerMain* ZR_LayerAutoMatic::findMainScreen()

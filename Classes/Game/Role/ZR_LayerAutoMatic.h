@@ -27,6 +27,11 @@ public:
     static ZR_LayerAutoMatic* create(const unsigned long long* entries);
     virtual bool init(const unsigned long long* entries);
 
+    // The suggestions that apply to the role now: entry 6 when an open lineup place
+    // is empty while an owned general stands outside the lineup, entry 7 when the
+    // bag holds an unopened box; every other entry 0.
+    static void findSuggestions(unsigned long long entries[kSuggestionCount]);
+
     virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                            cocos2d::CCNode* pNode);
     virtual cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,

@@ -933,7 +933,17 @@ void ZR_LayerMain::onFisrtChargeClick(CCObject*)
 
 void ZR_LayerMain::onClickOpenAuto(CCObject*)
 {
-    if (ZR_LayerAutoMatic* suggestions = ZR_LayerAutoMatic::create(m_LastNewFunctions))
+    // Without suggestions of its own the screen asks what applies to the role now.
+    unsigned long long entries[ZR_LayerAutoMatic::kSuggestionCount];
+    bool any = false;
+    for (int i = 0; i < ZR_LayerAutoMatic::kSuggestionCount; ++i)
+    {
+        entries[i] = m_LastNewFunctions[i];
+        any = any || entries[i] != 0;
+    }
+    if (!any)
+        ZR_LayerAutoMatic::findSuggestions(entries);
+    if (ZR_LayerAutoMatic* suggestions = ZR_LayerAutoMatic::create(entries))
         pushLayer(suggestions, false);
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -60,12 +61,18 @@ bool ZR_LayerRewardMore::init(CCArray* rewards)
     if (rewards)
         m_pRewards->addObjectsFromArray(rewards);
 
+    // Modal: nothing beneath gets a touch while the list is up; its confirm answers first.
+    ZR_AddTouchGuard(this);
+
     m_pLayout = m_pRewards->count() > 4 ? "ccbfiles/gui_reward_huronmore.ccbi" : "ccbfiles/gui_reward_more.ccbi";
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     CCNode* root = reader->readNodeGraphFromFile(m_pLayout, this);
     reader->release();
     if (root)
+    {
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
+    }
     else
         CCLog("ZR_LayerRewardMore: can't read the layout '%s'", m_pLayout);
     onResetWnd();

@@ -22,7 +22,6 @@
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
-#include "menu_nodes/CCMenuItem.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -104,14 +103,7 @@ bool ZR_LayerRewardOne::build(unsigned char type, unsigned short typeID, unsigne
     setTypeID(typeID);
     setNum(num);
 
-    // A full-window item without an action takes every touch meant for the screens below.
-    CCSize size = getContentSize();
-    CCNode* normal = CCNode::create();
-    normal->setContentSize(size);
-    CCNode* selected = CCNode::create();
-    selected->setContentSize(size);
-    CCMenu* guard = CCMenu::createWithItem(CCMenuItemSprite::create(normal, selected));
-    addChild(guard);
+    ZR_AddTouchGuard(this);
 
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     CCNode* root = reader->readNodeGraphFromFile(layout, this);

@@ -11,6 +11,8 @@
 #include "ZR_Format.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -119,4 +121,14 @@ void ZR_RaiseControls(CCNode* node, int priority)
     CCArray* children = node->getChildren();
     for (unsigned int i = 0; children && i < children->count(); ++i)
         ZR_RaiseControls(static_cast<CCNode*>(children->objectAtIndex(i)), priority);
+}
+
+void ZR_AddTouchGuard(CCNode* window)
+{
+    CCSize size = window->getContentSize();
+    CCNode* normal = CCNode::create();
+    normal->setContentSize(size);
+    CCNode* selected = CCNode::create();
+    selected->setContentSize(size);
+    window->addChild(CCMenu::createWithItem(CCMenuItemSprite::create(normal, selected)));
 }

@@ -50,4 +50,10 @@ private:
 // pop-up's own buttons answer ahead of its touch guard.
 void ZR_RaiseControls(cocos2d::CCNode* node, int priority);
 
+// Adds to `window` a menu holding one item of the window's size without an
+// action: at the menus' priority it takes every touch meant for the screens
+// below. The window's own buttons go ahead of it with ZR_RaiseControls at
+// kCCMenuHandlerPriority - 1.
+void ZR_AddTouchGuard(cocos2d::CCNode* window);
+
 #endif
