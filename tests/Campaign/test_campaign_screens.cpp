@@ -4,6 +4,7 @@
 // after it, and the sweep result window.
 
 #include "CampaignTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 
 #include "Game/Campaign/ZR_CampaignUi.h"
 
@@ -28,6 +29,8 @@
 #include "Game/Campaign/ZR_NodeDungeonUnit.h"
 #include "Game/Campaign/ZR_NodeReword.h"
 #include "Game/Campaign/ZR_NodeSweepUnit.h"
+#include "Game/Window/ZR_LayerRewardMore.h"
+#include "Scenario.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -530,5 +533,78 @@ TEST_F(CampaignScreensTest, EachTierChallengesWithItsRequestAndGoesOnToItsNextCh
             EXPECT_EQ("没有下个章节了", dialogs.boxes[0].text);
             EXPECT_EQ(infos, framesOf(server, 10203).size());
         }
+    }
+}
+
+// The claim button of a list's last row, tapped where the player sees it once
+// the list is scrolled to its end, asks for the chapter's perfect-pass reward;
+// the demo server's reply opens the reward pop-up over the list and the row
+// shows the reward taken.
+TEST_F(CampaignScreensTest, PerfectRewardRowClaimsOnATapAndShowsTheRewardPopup)
+{
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/scenario.json", error)) << error;
+    const zrdemo::Rule* answer = scenario.find(10208, HexBytes("0001"));
+    ASSERT_NE(nullptr, answer);
+    ASSERT_EQ(1u, answer->replies.size());
+    LoopbackGameServer server;
+    server.answer(10208, LoopbackGameServer::Frame(answer->replies[0].id, answer->replies[0].payload));
+    ASSERT_TRUE(ConnectClient(server));
+    ZR_LayerMainCampaign* campaign = enterCampaign(12);
+    ASSERT_NE(nullptr, campaign);
+    struct Row
+    {
+        int tier;
+        unsigned short chapter;
+        const char* frame;
+    } rows[] = {
+        {0, 1, "00 07 00 27 E0 00 01"},
+        {12, 101, "00 07 00 27 E0 00 65"},
+        {13, 201, "00 07 00 27 E0 00 C9"},
+    };
+    size_t claims = 0;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.tier);
+        ZR_ChapterData* chapter = zr_campaign::chapterOf(row.tier, row.chapter);
+        ASSERT_NE(nullptr, chapter);
+        manager->cs_battle_info(row.chapter, (unsigned char)row.tier);
+        chapter->setIsPerfectPass(true);
+        chapter->setPerfectRewarded(false);
+        ZR_LayerDungeonList* list = nullptr;
+        if (row.tier == 0)
+            list = ZR_NodeDowninfo::create(chapter, 0);
+        else if (row.tier == 12)
+            list = ZR_LayerNodeDownInfoAdvance::create(chapter, 12);
+        else
+            list = ZR_LayerNodeDownInfoHard::create(chapter, 13);
+        ASSERT_NE(nullptr, list);
+        campaign->getSubLayer()->replaceLayer(list, false);
+        PumpFrames(2);
+        CCTableView* table = list->getTable();
+        ASSERT_NE(nullptr, table);
+        table->setContentOffset(table->maxContainerOffset(), false);
+        PumpFrames(1);
+
+        ZR_NodeReword* reward = descendant<ZR_NodeReword>(list);
+        ASSERT_NE(nullptr, reward);
+        CCControlButton* claim = reward->getClaimButton();
+        ASSERT_NE(nullptr, claim);
+        ASSERT_TRUE(claim->isEnabled());
+        dialogs.waits.clear();
+        window_test::Finger finger;
+        finger.tap(claim);
+        ASSERT_TRUE(waitForFramesOf(server, 10208, ++claims));
+        EXPECT_EQ(row.frame, framesOf(server, 10208).back());
+        EXPECT_FALSE(dialogs.waits.empty());
+
+        ASSERT_TRUE(pumpUntil([&] { return chapter->getPerfectRewarded(); }));
+        EXPECT_NE(nullptr, descendant<ZR_LayerRewardMore>(list));
+        PumpFrames(1);
+        reward = descendant<ZR_NodeReword>(list);
+        ASSERT_NE(nullptr, reward);
+        EXPECT_FALSE(reward->getClaimButton()->isEnabled());
+        EXPECT_STREQ("已领取", reward->getClaimButton()->getTitleForState(CCControlStateNormal)->getCString());
     }
 }

@@ -3,8 +3,10 @@
 // the pass reward and the give-up row with its countdown.
 
 #include "CampaignTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 
 #include "CCDirector.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
@@ -249,6 +251,28 @@ TEST_F(EncounterScreensTest, PassRewardClaimsThroughTheExplorerAndOpensThePopupO
     descendants(list, popups);
     ASSERT_EQ(1u, popups.size());
     EXPECT_EQ(30, popups[0]->getZOrder());
+}
+
+// The encounter's reward row takes its tap inside the list once the last dungeon is won.
+TEST_F(EncounterScreensTest, PassRewardRowClaimsOnATap)
+{
+    LoopbackGameServer server;
+    ASSERT_TRUE(ConnectClient(server));
+    ZR_LayerMainCampaign* campaign = enterCampaign(12);
+    dungeonAt(explorer->getDungeonArrayByChapterID(kEncounter), 1)->setBestScore(1);
+    ZR_NodeDowninfo* list = openList(campaign);
+    ASSERT_NE(nullptr, list);
+    CCTableView* table = list->getTable();
+    table->setContentOffset(table->maxContainerOffset(), false);
+    PumpFrames(1);
+    ZR_NodeReword* reward = descendant<ZR_NodeReword>(list);
+    ASSERT_NE(nullptr, reward);
+    ASSERT_NE(nullptr, reward->getClaimButton());
+    ASSERT_TRUE(reward->getClaimButton()->isEnabled());
+    window_test::Finger finger;
+    finger.tap(reward->getClaimButton());
+    ASSERT_TRUE(waitForFramesOf(server, 10520, 1));
+    EXPECT_EQ(std::vector<std::string>{"00 07 00 29 18 00 32"}, framesOf(server, 10520));
 }
 
 TEST_F(EncounterScreensTest, GiveUpRowCountsDownToTheCloseTimeAndSendsTheGiveUp)

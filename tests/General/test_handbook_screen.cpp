@@ -10,6 +10,7 @@
 #include "SocketClient.h"
 #include "SocketTestSupport.h"
 #include "ZR_DescriptionCommonTable.h"
+#include "Scenario.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/General/ZR_DataShowPic.h"
@@ -17,6 +18,8 @@
 #include "Game/General/ZR_LayerGerDetail.h"
 #include "Game/General/ZR_LayerShowPic.h"
 #include "Game/General/ZR_NodeShowPic.h"
+#include "Game/General/GerData.h"
+#include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ZR_LayerItemDetail.h"
 #include "Game/Login/ZR_LayerSettingMain.h"
@@ -33,6 +36,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -380,6 +384,67 @@ TEST_F(HandbookScreenTest, SettingsEntryOpensTheHandbookOnlyInsideASettingsWindo
     handbook->onCloseClicked(nullptr);
     EXPECT_EQ(scene, settings->getParent());
     settings->release();
+}
+
+// What the demo server tells at login: every general of the roster and every
+// item of the bag that the handbook lists shows collected, and an entry the
+// role has never held keeps its mark.
+TEST_F(HandbookScreenTest, DemoRoleFindsWhatItHoldsCollected)
+{
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/scenario.json", error)) << error;
+    struct Request
+    {
+        unsigned short id;
+        const char* payload;
+        CCObject* owner;
+        SEL_CallFuncND handler;
+    } requests[] = {
+        {10401, "", ZR_GerManager::getInstance(), callfuncND_selector(ZR_GerManager::onServerMsgRecv)},
+        {10601, "", ItemManager::getInstance(), callfuncND_selector(ItemManager::onServerMsgRecv)},
+        {10604, "", ItemManager::getInstance(), callfuncND_selector(ItemManager::onServerMsgRecv)},
+        {11601, "01", ZR_DataShowPic::getInstance(), callfuncND_selector(ZR_DataShowPic::onServerMsgRecv)},
+        {11601, "02", ZR_DataShowPic::getInstance(), callfuncND_selector(ZR_DataShowPic::onServerMsgRecv)},
+    };
+    for (const Request& r : requests)
+    {
+        const zrdemo::Rule* rule = scenario.find(r.id, HexBytes(r.payload));
+        ASSERT_NE(nullptr, rule) << r.id;
+        for (const zrdemo::Message& reply : rule->replies)
+            DeliverReply(r.owner, r.handler, reply.id, ToHex(reply.payload));
+    }
+    std::set<int> held;
+    CCArray* generals = ZR_GerManager::getInstance()->getGerDataArray();
+    for (unsigned int i = 0; i < generals->count(); ++i)
+        held.insert(static_cast<GerData*>(generals->objectAtIndex(i))->getGerTypeID());
+    CCArray* items = ItemManager::getInstance()->getItemDataArray();
+    for (unsigned int i = 0; i < items->count(); ++i)
+        held.insert(static_cast<ItemData*>(items->objectAtIndex(i))->getItemID());
+    ASSERT_GT(generals->count(), 10u);
+    ASSERT_GT(items->count(), 10u);
+
+    ProbeShowPic* window = open();
+    ASSERT_NE(nullptr, window);
+    void (ZR_LayerShowPic::*pages[])(CCObject*) = {
+        &ZR_LayerShowPic::onWeiClicked,    &ZR_LayerShowPic::onShuClicked,     &ZR_LayerShowPic::onWuClicked,
+        &ZR_LayerShowPic::onQunClicked,    &ZR_LayerShowPic::onEquipClicked,   &ZR_LayerShowPic::onDefenceClicked,
+        &ZR_LayerShowPic::onHorseClicked,  &ZR_LayerShowPic::onTreasureClicked};
+    int shownHeld = 0, neverHeld = 0;
+    for (auto page : pages)
+    {
+        (window->*page)(nullptr);
+        PumpFrames(2);
+        for (const Cell& cell : cellsOf(window))
+        {
+            const bool owned = held.count(cell.tag) > 0;
+            EXPECT_EQ(!owned, cell.marked) << "page " << window->getCurrentPage() << ": " << cell.tag << " " << cell.name;
+            ++(owned ? shownHeld : neverHeld);
+        }
+    }
+    EXPECT_GT(shownHeld, 20);
+    EXPECT_GT(neverHeld, 0);
+    ItemManager::destroyInstance();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "HexBytes.h"
 #include "LoginRootTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketConnection.h"
@@ -366,4 +367,61 @@ TEST_F(SettingsScreenTest, NothingBeneathShowsThroughTheRows)
         EXPECT_GE(zrtest::worldBox(panel).size.width, 280.0f);
         EXPECT_EQ(0, zrtest::seeThroughPixels(settings, zrtest::worldBox(panel), 3)) << typeid(*row).name();
     }
+// In the settings window the rows stand in its scroll view: a tap on the shown
+// button of a switch, where it stands, turns the switch over, stores it and
+// reaches the audio player, and the window opened again shows the stored state.
+TEST_F(SettingsScreenTest, SwitchesInTheSettingsListFollowTapsAndTheStoredState)
+{
+    settingsList({6, 7});
+    ZR_LayerSettingMain* settings = open();
+    ASSERT_NE(nullptr, settings);
+    CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+    ZR_Audio* audio = ZR_Audio::getInstance();
+    audio->playBackGround("sound/bgm_main.wav", true, 0.0f);
+    window_test::Finger finger;
+    // The shown one of two buttons that stand in one place.
+    auto showing = [](CCControlButton* a, CCControlButton* b) { return a && a->isVisible() ? a : b; };
+    auto title = [](CCControlButton* b) { return std::string(b->getTitleForState(CCControlStateNormal)->getCString()); };
+
+    ZR_NodeUnitMusic* music = row<ZR_NodeUnitMusic>(settings);
+    ASSERT_NE(nullptr, music);
+    struct Step
+    {
+        bool musicOff, soundOff;
+    } steps[] = {{true, false}, {true, true}, {false, true}, {false, false}};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(std::string(step.musicOff ? "music off" : "music on") + (step.soundOff ? ", sound off" : ", sound on"));
+        // Tap whichever switch this step turns over.
+        const bool musicTurns = defaults->getBoolForKey("musicOff", false) != step.musicOff;
+        CCControlButton* button = musicTurns ? showing(music->getMusicOpen(), music->getMusicClose())
+                                             : showing(music->getSoundOpen(), music->getSoundClose());
+        ASSERT_NE(nullptr, button);
+        finger.tap(button);
+        EXPECT_EQ(step.musicOff, defaults->getBoolForKey("musicOff", false));
+        EXPECT_EQ(step.soundOff, defaults->getBoolForKey("soundOff", false));
+        EXPECT_EQ(!step.musicOff, audio->getBackGroundOpen());
+        EXPECT_EQ(!step.soundOff, audio->getEffectsoundOpen());
+        EXPECT_EQ(step.musicOff ? "开启" : "关闭", title(showing(music->getMusicOpen(), music->getMusicClose())));
+        EXPECT_EQ(step.soundOff ? "开启" : "关闭", title(showing(music->getSoundOpen(), music->getSoundClose())));
+        if (step.musicOff && step.soundOff)
+        {
+            // Both off: the window opened again reads them.
+            settings->removeFromParentAndCleanup(true);
+            settings = open();
+            ASSERT_NE(nullptr, settings);
+            music = row<ZR_NodeUnitMusic>(settings);
+            ASSERT_NE(nullptr, music);
+            EXPECT_EQ("开启", title(showing(music->getMusicOpen(), music->getMusicClose())));
+            EXPECT_EQ("开启", title(showing(music->getSoundOpen(), music->getSoundClose())));
+        }
+    }
+    EXPECT_EQ("sound/bgm_main.wav", audio->getTrack());
+
+    // The other rows' buttons take their taps in the list too.
+    ZR_NodeUnitLock* lock = row<ZR_NodeUnitLock>(settings);
+    ASSERT_NE(nullptr, lock);
+    const bool locked = defaults->getBoolForKey("LockScreen", false);
+    finger.tap(showing(lock->getLockScreenOpen(), lock->getLockScreenClose()));
+    EXPECT_EQ(!locked, defaults->getBoolForKey("LockScreen", locked));
 }

@@ -4,6 +4,7 @@
 // the test program.
 
 #include "../Role/HubScreensTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
 
 #include "NodesStage.h"
@@ -12,6 +13,7 @@
 
 #include "Game/General/GerData.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Role/ZR_LayerMain.h"
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/ZR_LayerGerCommand.h"
 #include "Game/Team/ZR_LayerGerEquipment.h"
@@ -157,7 +159,8 @@ TEST_F(TeamHubTest, FourthMainLayerOpensTheCommandWindowOnTheChosenPage)
     ASSERT_NE(nullptr, command);
     ZR_LayerGerEquipment* equip = dynamic_cast<ZR_LayerGerEquipment*>(command->getSubLayer());
     ASSERT_NE(nullptr, equip);
-    EXPECT_EQ(0, equip->getCurIndex());  // opening clears NowGer: the first general
+    EXPECT_EQ(2, equip->getCurIndex());
+    EXPECT_EQ(103u, equip->getShowGer());
     checkBetweenBars(equip, "equipment");
     keep("equipment_lineup_general");
 
@@ -166,6 +169,54 @@ TEST_F(TeamHubTest, FourthMainLayerOpensTheCommandWindowOnTheChosenPage)
     EXPECT_EQ(106u, equip->getShowGer());
     checkBetweenBars(equip, "lieutenant");
     keep("equipment_lieutenant");
+}
+
+// Each head of the main screen, tapped where it stands, opens the equipment
+// page on its own general; the open heads past the lineup open the lineup page.
+TEST_F(TeamHubTest, MainScreenHeadTapsOpenTheEquipmentPageOnThatHeadsGeneral)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    // Positions 1, 2, 3 and 5 hold 101, 102, 103 and 105; the heads list them in that order.
+    const unsigned long long generals[] = {101, 102, 103, 105, 0, 0};
+    for (int k = 0; k < 6; ++k)
+    {
+        SCOPED_TRACE(k + 1);
+        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+        zrtest::PumpFrames(2);
+        ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, main);
+        CCNode* head = main->getHeadContainer(k);
+        ASSERT_NE(nullptr, head);
+        CCPoint at = head->convertToWorldSpace(CCPointZero);
+        window_test::Finger finger;
+        finger.tap(at.x, at.y);
+        zrtest::PumpFrames(2);
+
+        ZR_LayerGerCommand* command = dynamic_cast<ZR_LayerGerCommand*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, command);
+        if (!generals[k])
+        {
+            EXPECT_EQ(kSubLayerTeamPage, command->getLayerGerType());
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGerTeam*>(command->getSubLayer()));
+            continue;
+        }
+        ZR_LayerGerEquipment* equip = dynamic_cast<ZR_LayerGerEquipment*>(command->getSubLayer());
+        ASSERT_NE(nullptr, equip);
+        EXPECT_EQ(k, equip->getCurIndex());
+        EXPECT_EQ(generals[k], equip->getShowGer());
+    }
+
+    // A current position without a general opens the page on the first one.
+    ZR_TeamData::getInstance()->setCurIndex(3);
+    hub->enterLayer(kMainLayerTeam, kSubLayerGerEquip, false);
+    zrtest::PumpFrames(2);
+    ZR_LayerGerCommand* command = dynamic_cast<ZR_LayerGerCommand*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, command);
+    ZR_LayerGerEquipment* equip = dynamic_cast<ZR_LayerGerEquipment*>(command->getSubLayer());
+    ASSERT_NE(nullptr, equip);
+    EXPECT_EQ(0, equip->getCurIndex());
+    EXPECT_EQ(101u, equip->getShowGer());
 }
 
 }  // namespace

@@ -590,10 +590,11 @@ void ZR_LayerDungeonList::onDowninfoCloseClick(CCObject*)
 void ZR_LayerDungeonList::getReward(CCObject*)
 {
     ZR_Message::sharedZR_Message()->showMessage("", 30.0f);
-    if (m_type == kCampaignTierNormal)
-        ZR_ChapterManager::getInstance()->cs_battle_perfect_reward((unsigned short)m_nChapterId);
-    else
+    // Every campaign tier claims its chapter's reward; only the encounter list claims the encounter's.
+    if (m_type == kEncounterMode)
         ZR_ExplorerManager::getInstance()->cs_explore_encounter_pass_reward((unsigned short)m_nChapterId);
+    else
+        ZR_ChapterManager::getInstance()->cs_battle_perfect_reward((unsigned short)m_nChapterId);
 }
 
 void ZR_LayerDungeonList::closeToCampaign(bool refresh)

@@ -31,6 +31,9 @@ namespace {
 const unsigned short kGiveUpRequest = 10510;
 const unsigned short kGiveUpReply = 10511;
 const char* const kGiveUpLayout = "ccbfiles/obj_dungeon_giveup.ccbi";
+// The row stands in a list's table view, which takes touches at priority 0 and
+// swallows them; the claim button has to see its taps first.
+const int kClaimTouchPriority = -1;
 
 bool isEncounterRow(unsigned char type)
 {
@@ -94,6 +97,8 @@ bool ZR_NodeReword::init(ZR_ChapterData* chapter)
     m_pChapter = chapter;
     if (CCNode* root = zr_campaign::readLayout(layoutOf(m_type), this))
         addChild(root, 1);
+    if (m_pGetReward)
+        m_pGetReward->setTouchPriority(kClaimTouchPriority);
     if (!m_pChapter)
         return true;
     char text[32];

@@ -22,6 +22,7 @@
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
 #include "SerBuffer.h"
@@ -43,6 +44,9 @@ const char* const kLayout = "ccbfiles/gui_main_setting.ccbi";
 const char* const kRowSizeLayout = "ccbfiles/obj_setting_unit01.ccbi";
 const unsigned short kGiftRequest = 12201;
 const unsigned short kGiftReply = 12202;
+// The list's scroll view takes touches at priority 0 and swallows them; the
+// rows' buttons stand above it so that their taps reach them.
+const int kRowControlPriority = -1;
 
 enum
 {
@@ -137,6 +141,7 @@ void ZR_LayerSettingMain::addRow(CCLayer* layer, CCNode* row)
 {
     if (!row)
         return;
+    ZR_RaiseControls(row, kRowControlPriority);
     layer->addChild(row);
     row->setTag(m_nRowCount);
     ++m_nRowCount;

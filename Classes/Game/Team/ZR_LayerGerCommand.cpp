@@ -1,5 +1,6 @@
 #include "ZR_LayerGerCommand.h"
 
+#include "Game/General/GerData.h"
 #include "Game/Team/ZR_LayerGerEquipment.h"
 #include "Game/Team/ZR_LayerGerTeam.h"
 #include "Game/Team/ZR_TeamData.h"
@@ -26,7 +27,17 @@ bool ZR_LayerGerCommand::init(int layerGerType)
     if (!CCLayer::init())
         return false;
     setLayerGerType(layerGerType);
-    ZR_TeamData::getInstance()->setNowGer(0);
+    // Opened on the equipment page, the window starts on the general of the
+    // current position (the main screen's head sets it), else on the first one.
+    ZR_TeamData* team = ZR_TeamData::getInstance();
+    unsigned long long start = 0;
+    if (layerGerType == kTypeGerEquip)
+    {
+        TeamDataStruct* member = team->getTeamMemberByIndex(team->getCurIndex());
+        if (member && member->ger)
+            start = member->ger->getGerID();
+    }
+    team->setNowGer(start);
     onResetWnd();
     return true;
 }

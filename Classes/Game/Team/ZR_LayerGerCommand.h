@@ -22,7 +22,8 @@ public:
     virtual void onResetWnd();
     virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                            cocos2d::CCNode* pNode);
-    // Clears the team data's NowGer and shows the page of the type.
+    // Sets the team data's NowGer (the general at CurIndex for the equipment
+    // page, else none) and shows the page of the type.
     virtual bool init(int layerGerType);
     virtual cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,
                                                                     const char* pSelectorName);

@@ -47,7 +47,8 @@ private:
 };
 
 // Gives every control of a layout, at any depth, this touch priority: a
-// pop-up's own buttons answer ahead of its touch guard.
+// pop-up's own buttons answer ahead of its touch guard, a list row's ahead of
+// the scroll view it stands in.
 void ZR_RaiseControls(cocos2d::CCNode* node, int priority);
 
 // Adds to `window` a menu holding one item of the window's size without an
