@@ -367,6 +367,8 @@ TEST_F(SettingsScreenTest, NothingBeneathShowsThroughTheRows)
         EXPECT_GE(zrtest::worldBox(panel).size.width, 280.0f);
         EXPECT_EQ(0, zrtest::seeThroughPixels(settings, zrtest::worldBox(panel), 3)) << typeid(*row).name();
     }
+}
+
 // In the settings window the rows stand in its scroll view: a tap on the shown
 // button of a switch, where it stands, turns the switch over, stores it and
 // reaches the audio player, and the window opened again shows the stored state.
