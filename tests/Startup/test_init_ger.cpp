@@ -64,7 +64,10 @@ protected:
         typedef void (ZR_SceneInitGer::*Click)(CCObject*);
         const Click clicks[] = {&ZR_SceneInitGer::onClickOne, &ZR_SceneInitGer::onClickTwo,
                                 &ZR_SceneInitGer::onClickThree, &ZR_SceneInitGer::onClickFour};
-        (window->*clicks[option - 1])(nullptr);
+        // Through a local: gcc 12's bounds check of an array index inside a
+        // member-pointer call reads a stale index without optimisation.
+        const Click click = clicks[option - 1];
+        (window->*click)(nullptr);
         ZR_LayerGerBuyConfirm* popup = childOf<ZR_LayerGerBuyConfirm>(window);
         ASSERT_NE(nullptr, popup);
         EXPECT_EQ(option, popup->getOption());

@@ -74,7 +74,11 @@ struct FakeDialogs : ZR_MessageSink {
     void press(size_t i)
     {
         ASSERT_LT(i, boxes.size());
-        (boxes[i].target->*boxes[i].onButton)(nullptr);
+        // Through locals: gcc 12's bounds check of an index inside a
+        // member-pointer call reads a stale index without optimisation.
+        CCObject* target = boxes[i].target;
+        SEL_MenuHandler onButton = boxes[i].onButton;
+        (target->*onButton)(nullptr);
     }
 };
 
