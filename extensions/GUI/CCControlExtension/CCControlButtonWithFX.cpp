@@ -113,7 +113,7 @@ bool CCControlButtonWithFX::initWithLabelAndBackgroundSprite(CCNode* node, CCSca
 
 // ---- click sound ----
 
-static ButtonFxSd* buttonSoundDelegate(CCObject* slot)
+static ButtonFxSd* fxSoundDelegate(CCObject* slot)
 {
     ButtonFxSd* delegate = dynamic_cast<ButtonFxSd*>(slot);
     if (delegate) return delegate;
@@ -124,7 +124,7 @@ static ButtonFxSd* buttonSoundDelegate(CCObject* slot)
 
 void CCControlButtonWithFX::setSoundFile(std::string file)
 {
-    ButtonFxSd* delegate = buttonSoundDelegate(m_pSoundDelegate);
+    ButtonFxSd* delegate = fxSoundDelegate(m_pSoundDelegate);
     delegate->setTargetSound(file);
     if (m_pSoundDelegate != delegate) {
         delegate->retain();
@@ -135,7 +135,7 @@ void CCControlButtonWithFX::setSoundFile(std::string file)
 
 void CCControlButtonWithFX::executePlaySound(CCObject* sender)
 {
-    ButtonFxSd* delegate = buttonSoundDelegate(m_pSoundDelegate);
+    ButtonFxSd* delegate = fxSoundDelegate(m_pSoundDelegate);
     delegate->execute(sender);
     if (m_pSoundDelegate != delegate) {
         delegate->retain();
