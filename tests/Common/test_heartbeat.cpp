@@ -199,25 +199,8 @@ protected:
         heart->onServerMsgRecv(nullptr, r);
         r->release();
     }
-    bool registered(unsigned short id, CCObject* owner)
-    {
-        CCArray* callbacks = client->getCallbackArray();
-        for (unsigned int i = 0; i < callbacks->count(); ++i) {
-            SocketCallback* cb = (SocketCallback*)callbacks->objectAtIndex(i);
-            if (cb->getProto() == id && cb->getOwner() == owner) return true;
-        }
-        return false;
-    }
-    // Frames until `pred` holds; each frame may wait for the threads.
-    bool framesUntil(const std::function<bool()>& pred, int limit = 400)
-    {
-        for (int i = 0; i < limit; ++i) {
-            if (pred()) return true;
-            frames(1, 1.0f / 60.0f);
-            WaitUntil([&] { return pred() || client->pendingResponseCount() > 0; }, 20);
-        }
-        return pred();
-    }
+    bool registered(unsigned short id, CCObject* owner) { return IsRegistered(id, owner); }
+    bool framesUntil(const std::function<bool()>& pred, int limit = 400) { return FramesUntil(pred, limit); }
     size_t beatsReceived(LoopbackGameServer& s)
     {
         size_t n = 0;

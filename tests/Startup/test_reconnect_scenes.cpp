@@ -124,25 +124,8 @@ protected:
         ZR_Message::setSink(nullptr);
         ZR_Audio::setSink(nullptr);
     }
-    bool registered(unsigned short id, CCObject* owner)
-    {
-        CCArray* callbacks = client->getCallbackArray();
-        for (unsigned int i = 0; i < callbacks->count(); ++i) {
-            SocketCallback* cb = (SocketCallback*)callbacks->objectAtIndex(i);
-            if (cb->getProto() == id && cb->getOwner() == owner) return true;
-        }
-        return false;
-    }
-    // Frames until `pred` holds; each frame may wait for the threads.
-    bool framesUntil(const std::function<bool()>& pred, int limit = 400)
-    {
-        for (int i = 0; i < limit; ++i) {
-            if (pred()) return true;
-            frames(1, 1.0f / 60.0f);
-            WaitUntil([&] { return pred() || client->pendingResponseCount() > 0; }, 20);
-        }
-        return pred();
-    }
+    bool registered(unsigned short id, CCObject* owner) { return IsRegistered(id, owner); }
+    bool framesUntil(const std::function<bool()>& pred, int limit = 400) { return FramesUntil(pred, limit); }
     // Takes the connection down by the server and waits for the prompt.
     void loseConnectionAndPrompt(LoopbackGameServer& s)
     {

@@ -2,12 +2,14 @@
 
 #include "HexBytes.h"
 #include "SerBuffer.h"
+#include "SocketCallback.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "cocoa/CCArray.h"
 
 #include <chrono>
 #include <thread>
@@ -35,6 +37,26 @@ bool WaitUntil(const std::function<bool()>& pred, int timeoutMs)
         std::this_thread::yield();
     }
     return true;
+}
+
+bool FramesUntil(const std::function<bool()>& pred, int limit)
+{
+    for (int i = 0; i < limit; ++i) {
+        if (pred()) return true;
+        PumpFrames(1, 1.0f / 60.0f);
+        WaitUntil([&] { return pred() || SocketClient::getInstance()->pendingResponseCount() > 0; }, 20);
+    }
+    return pred();
+}
+
+bool IsRegistered(unsigned short id, CCObject* owner)
+{
+    CCArray* callbacks = SocketClient::getInstance()->getCallbackArray();
+    for (unsigned int i = 0; i < callbacks->count(); ++i) {
+        SocketCallback* cb = (SocketCallback*)callbacks->objectAtIndex(i);
+        if (cb->getProto() == id && cb->getOwner() == owner) return true;
+    }
+    return false;
 }
 
 void SendRequest(unsigned short id, const Bytes& payload, unsigned short tag)

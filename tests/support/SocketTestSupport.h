@@ -8,6 +8,10 @@
 // - WaitUntil(pred, ms): waits for a condition that another thread makes true
 //   (a response queued, a connection ended), yielding between checks; false
 //   when the time-out expires.
+// - FramesUntil(pred, limit): frames of 1/60 s until `pred` holds, each
+//   waiting a little for the connection threads to queue a response.
+// - IsRegistered(id, owner): the socket client has a handler of `owner` for
+//   reply `id`.
 // - ConnectClient(server): points the socket client at the peer, sends one
 //   request (id 1) and waits until the peer has it, so the connection is up.
 // - RecordingOwner: a CCObject owner that records each response it is handed
@@ -27,6 +31,8 @@ extern int g_frameNumber;
 
 void PumpFrames(int frames, float dt = 1.0f / 60.0f);
 bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+bool FramesUntil(const std::function<bool()>& pred, int limit = 400);
+bool IsRegistered(unsigned short id, cocos2d::CCObject* owner);
 bool ConnectClient(LoopbackGameServer& server);
 void SendRequest(unsigned short id, const Bytes& payload = Bytes(), unsigned short tag = 0);
 
