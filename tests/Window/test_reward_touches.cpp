@@ -6,6 +6,10 @@
 #include "Game/Window/ZR_LayerRewardTen.h"
 #include "RewardTestSupport.h"
 
+#include "cocoa/CCSet.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
+
 #include <gtest/gtest.h>
 
 using namespace zrtest;
