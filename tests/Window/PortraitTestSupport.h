@@ -12,7 +12,7 @@
 
 #include "NodesStage.h"
 #include "ReferenceImageCompare.h"
-#include "cocos2d.h"
+#include "misc_nodes/CCRenderTexture.h"
 
 namespace zrtest {
 
