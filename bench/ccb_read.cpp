@@ -1,9 +1,12 @@
 // Reading a layout of 500 nodes from memory, 100 times: the time per read (goal: under 2 ms).
 #include <benchmark/benchmark.h>
 
-#include "cocos2d.h"
-#include "cocos-ext.h"
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "CCDirector.h"
 #include "CcbiWriter.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCData.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

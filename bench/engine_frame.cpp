@@ -2,7 +2,15 @@
 // autorelease pool drain. 10,000 nodes, 2,000 running actions, 1,000 timers.
 #include <benchmark/benchmark.h>
 
-#include "cocos2d.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "actions/CCAction.h"
+#include "actions/CCActionEase.h"
+#include "actions/CCActionInterval.h"
+#include "actions/CCActionManager.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 

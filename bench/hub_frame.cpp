@@ -16,7 +16,9 @@
 #include "SocketConnection.h"
 #include "SocketTestSupport.h"
 
-#include "cocos2d.h"
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/CCEGLView.h"
 #include "platform/CCRenderWindow.h"
 
 #include "Game/Startup/AppDelegate.h"

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "label_nodes/CCTextMeasure.h"
 #include "renderer/CCRenderer.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 

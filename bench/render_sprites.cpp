@@ -5,8 +5,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "cocos2d.h"
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/CCEGLView.h"
+#include "platform/CCEGLViewProtocol.h"
 #include "renderer/CCRenderer.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteBatchNode.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "support/CCPointExtension.h"
+#include "textures/CCTexture2D.h"
 
 #if __has_include("label_nodes/CCLabelTTF.h")
 #include "label_nodes/CCLabelTTF.h"

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "FuzzSupport.h"
-#include "cocos-ext.h"
-#include "cocos2d.h"
+#include "cocoa/CCData.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "cocos2d.h"
+#include "label_nodes/CCLabelBMFont.h"
+#include "textures/CCTextureCache.h"
 
 USING_NS_CC;
 

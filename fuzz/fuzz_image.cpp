@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "cocos2d.h"
+#include "platform/CCImage.h"
+#include "textures/CCTexture2D.h"
 
 USING_NS_CC;
 

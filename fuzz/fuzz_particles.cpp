@@ -4,7 +4,10 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "cocos2d.h"
+#include "cocoa/CCDictionary.h"
+#include "particle_nodes/CCParticleSystemQuad.h"
+#include "platform/CCFileUtils.h"
+#include "textures/CCTextureCache.h"
 
 USING_NS_CC;
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "cocos2d.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCString.h"
+#include "platform/CCFileUtils.h"
 
 USING_NS_CC;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cocos2d.h"
+#include "platform/CCImage.h"
 #include "textures/CCTexturePVR.h"
 
 USING_NS_CC;

@@ -4,7 +4,14 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "cocos2d.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCString.h"
+#include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "textures/CCTexture2D.h"
 
 USING_NS_CC;
 

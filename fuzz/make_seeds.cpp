@@ -16,7 +16,11 @@
 #include "HexBytes.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
-#include "cocos2d.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCString.h"
+#include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
 
 USING_NS_CC;
 

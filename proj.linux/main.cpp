@@ -18,7 +18,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "cocos2d.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "platform/CCCommon.h"
+#include "platform/CCEGLView.h"
 #include "platform/CCRenderWindow.h"
 
 #include "AlertView.h"

@@ -34,6 +34,8 @@
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 
 #include <sys/stat.h>

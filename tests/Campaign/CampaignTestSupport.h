@@ -11,11 +11,13 @@
 #include <fstream>
 #include <functional>
 
+#include "CCScheduler.h"
 #include "NodesStage.h"
 #include "ReferenceImageCompare.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "misc_nodes/CCRenderTexture.h"
 #include "platform/CCImage.h"
+#include "support/user_default/CCUserDefault.h"
 
 #include "Game/Battle/ZR_ActionData.h"
 #include "Game/Campaign/ZR_ChapterData.h"

@@ -16,7 +16,8 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
-#include "cocos2d.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCGeometry.h"
 
 using namespace cocos2d;
 using cocos2d::extension::SocketClient;

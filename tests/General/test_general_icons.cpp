@@ -9,7 +9,9 @@
 #include "ShippedResources.h"
 #include "ZR_DescriptionCommonTable.h"
 #include "cocoa/CCArray.h"
-#include "cocos2d.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "support/CCPointExtension.h"
 
 #include <gtest/gtest.h>
 

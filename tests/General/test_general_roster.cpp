@@ -16,6 +16,8 @@
 #include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Training/ZR_NodeUpdateGerList.h"
 
+#include "support/CCPointExtension.h"
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace gerscreens;

@@ -20,7 +20,9 @@
 #include "Game/Item/ItemTemplete.h"
 #include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Team/ZR_TeamData.h"
-#include "cocos2d.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "misc_nodes/CCProgressTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,10 @@
 
 #include "ItemBagsTestSupport.h"
 
+#include "GUI/CCControlExtension/CCControl.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
+#include "support/CCPointExtension.h"
 
 #include "Game/Item/ZR_LayerListEquip.h"
 #include "Game/Item/ZR_LayerListOther.h"

@@ -6,6 +6,10 @@
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "cocoa/CCSet.h"
+#include "support/CCPointExtension.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 #include "Game/Item/ZR_ItemCard.h"
 #include "Game/Item/ZR_LayerItemDetail.h"
 #include "Game/Item/ZR_NodeItemUnit.h"

@@ -7,7 +7,9 @@
 #include "NodesStage.h"
 #include "ShippedResources.h"
 #include "ZR_DescriptionCommonTable.h"
-#include "cocos2d.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "support/CCPointExtension.h"
 
 #include <gtest/gtest.h>
 

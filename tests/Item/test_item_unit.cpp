@@ -22,6 +22,9 @@
 #include "Game/Upgrade/ZR_LayerTreasureForge.h"
 #include "../Window/PortraitTestSupport.h"
 
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "support/CCPointExtension.h"
+
 #include <set>
 
 USING_NS_CC;

@@ -10,7 +10,9 @@
 
 #include "GUI/CCScrollView/CCTableView.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "cocoa/CCSet.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "support/CCPointExtension.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 

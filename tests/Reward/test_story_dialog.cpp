@@ -7,7 +7,6 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "NodesStage.h"
 #include "ShippedResources.h"
-#include "cocos2d.h"
 
 using namespace cocos2d;
 

@@ -4,7 +4,6 @@
 
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "NodesStage.h"
-#include "cocos2d.h"
 
 using namespace cocos2d;
 

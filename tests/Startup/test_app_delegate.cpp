@@ -16,7 +16,8 @@
 #include "SocketTestSupport.h"
 #include "ZR_TextMgr.h"
 
-#include "cocos2d.h"
+#include "platform/CCFileUtils.h"
+#include "support/user_default/CCUserDefault.h"
 
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Startup/AppDelegate.h"

@@ -15,9 +15,10 @@
 #include "ServicesTempDir.h"
 #include "ZR_Settings.h"
 
-#include "cocos2d.h"
 #include "network/HttpClient.h"
 #include "network/HttpRequest.h"
+#include "platform/CCFileUtils.h"
+#include "support/user_default/CCUserDefault.h"
 
 #include "Game/Startup/AppController.h"
 #include "Game/Startup/DeviceHelper.h"

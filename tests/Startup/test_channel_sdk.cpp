@@ -22,8 +22,8 @@
 #include "NodesStage.h"
 #include "ShippedResources.h"
 
-#include "cocos2d.h"
 #include "network/HttpClient.h"
+#include "support/user_default/CCUserDefault.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 #include "NodesStage.h"
 #include "ServicesTempDir.h"
 
-#include "cocos2d.h"
+#include "support/user_default/CCUserDefault.h"
 
 #include <gtest/gtest.h>
 

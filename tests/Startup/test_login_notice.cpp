@@ -12,8 +12,8 @@
 #include "SocketConnection.h"
 #include "ZR_DescriptionCommonTable.h"
 
-#include "cocos2d.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "sprite_nodes/CCSprite.h"
 
 #include "Game/Startup/ZR_LoginNotice.h"
 #include "Game/Startup/ZR_PublicNoticeData.h"

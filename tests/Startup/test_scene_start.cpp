@@ -6,7 +6,6 @@
 #include "ShippedResources.h"
 #include "VideoPlayerView.h"
 
-#include "cocos2d.h"
 #include "label_nodes/CCLabelTTF.h"
 
 #include "Game/Login/ZR_SceneLoginBackground.h"

@@ -22,7 +22,7 @@
 #include "LoopbackGameServer.h"
 #include "SocketTestSupport.h"
 
-#include "cocos2d.h"
+#include "cocoa/CCArray.h"
 
 #include <gtest/gtest.h>
 

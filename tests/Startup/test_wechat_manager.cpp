@@ -19,6 +19,7 @@
 #include "WeChatSdk/ZR_WeChatImage.h"
 #include "ZR_Settings.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "support/CCPointExtension.h"
 
 #include <sys/stat.h>
 

@@ -6,7 +6,7 @@
 #include "ShippedResources.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "SocketClient.h"
-#include "cocos2d.h"
+#include "support/user_default/CCUserDefault.h"
 
 #include <gtest/gtest.h>
 

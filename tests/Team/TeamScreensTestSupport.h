@@ -18,6 +18,8 @@
 #include "Game/Training/ZR_StarGerManager.h"
 #include "Game/Window/ScrollViewEX.h"
 
+#include "support/CCPointExtension.h"
+
 #include <string>
 #include <vector>
 

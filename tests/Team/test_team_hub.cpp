@@ -10,6 +10,7 @@
 #include "NodesStage.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "menu_nodes/CCMenuItem.h"
 
 #include "Game/General/GerData.h"
 #include "Game/Item/ItemManager.h"

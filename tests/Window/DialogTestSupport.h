@@ -7,7 +7,10 @@
 #include <string>
 
 #include "NodesStage.h"
-#include "cocos2d.h"
+#include "cocoa/CCSet.h"
+#include "platform/CCFileUtils.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 
 #include "ShippedResources.h"
 

@@ -15,7 +15,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "NodesStage.h"
 #include "ReferenceImageCompare.h"
-#include "cocos2d.h"
+#include "misc_nodes/CCRenderTexture.h"
 
 namespace zrtest {
 

@@ -15,10 +15,10 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "ShippedResources.h"
 #include "WindowTestSupport.h"
 #include "ZR_DescriptionCommonTable.h"
-#include "cocos2d.h"
 
 namespace zrtest {
 

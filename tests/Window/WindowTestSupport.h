@@ -10,7 +10,6 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_LayerWindow.h"
 #include "NodesStage.h"
-#include "cocos2d.h"
 
 namespace zrtest {
 

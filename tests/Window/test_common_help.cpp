@@ -11,7 +11,10 @@
 #include "RichBox.h"
 #include "ShippedResources.h"
 #include "WindowTestSupport.h"
-#include "cocos-ext.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCFileUtils.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

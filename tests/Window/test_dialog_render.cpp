@@ -12,6 +12,7 @@
 #include "ReferenceImageCompare.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "label_nodes/CCLabelTTF.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,9 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
-#include "cocos-ext.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "support/CCPointExtension.h"
+#include "text_input_node/CCIMEDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,9 @@
 #include "Game/Window/ZR_MessageList.h"
 #include "ZR_TextMgr.h"
 
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

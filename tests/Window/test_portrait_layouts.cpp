@@ -20,6 +20,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "PortraitTestSupport.h"
 #include "RewardTestSupport.h"
 #include "HexBytes.h"

@@ -9,6 +9,9 @@
 #include "RewardTestSupport.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "cocoa/CCSet.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,13 @@
 
 #include "RichBox.h"
 #include "NodesStage.h"
-#include "cocos2d.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCSet.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "support/CCPointExtension.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDelegateProtocol.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 #include "zr_render_test_util.h"
 
 USING_NS_CC;

@@ -10,7 +10,8 @@
 #include "RichBox.h"
 #include "NodesStage.h"
 #include "ReferenceImageCompare.h"
-#include "cocos2d.h"
+#include "misc_nodes/CCRenderTexture.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 namespace ic = zr_image_compare;

@@ -4,9 +4,16 @@
 
 #include <vector>
 
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/Window/ScrollViewEX.h"
 #include "NodesStage.h"
-#include "cocos2d.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCSet.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "support/CCPointExtension.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

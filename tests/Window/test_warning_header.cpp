@@ -21,13 +21,15 @@
 #include "Game/Window/ZR_MessageSpItem.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "HexBytes.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "NodesStage.h"
+#include "platform/CCFileUtils.h"
 #include "SerBuffer.h"
 #include "ShippedResources.h"
 #include "SocketCallback.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
-#include "cocos2d.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;

@@ -2,6 +2,8 @@
 
 #include "WindowTestSupport.h"
 
+#include "actions/CCActionInterval.h"
+
 using namespace cocos2d;
 using zrtest::CountingWindow;
 using zrtest::WindowTest;

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
 #include "CcbiWriter.h"
 #include "DataFixtures.h"
 #include "Game/Window/ZR_CCBUIMemAutoBinding.h"
@@ -10,7 +13,9 @@
 #include "Game/Window/ZR_LayerWindowTransition.h"
 #include "WindowTestSupport.h"
 #include "ZR_DataManager.h"
-#include "cocos-ext.h"
+#include "actions/CCActionInterval.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;

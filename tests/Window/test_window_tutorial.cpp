@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
 #include "CcbiWriter.h"
 #include "Game/Reward/ZR_LayerTutorial.h"
 #include "Game/Reward/ZR_LayerTutorialDialog.h"
 #include "WindowTestSupport.h"
-#include "cocos-ext.h"
+#include "support/CCPointExtension.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;

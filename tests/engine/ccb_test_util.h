@@ -5,9 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
-#include "cocos-ext.h"
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "CCBReader/CCNodeLoaderListener.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "CcbiWriter.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCData.h"
 
 namespace ccbtest {
 

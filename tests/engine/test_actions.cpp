@@ -6,7 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "actions/CCAction.h"
+#include "actions/CCActionEase.h"
+#include "actions/CCActionInstant.h"
+#include "actions/CCActionInterval.h"
+#include "actions/CCActionManager.h"
+#include "base_nodes/CCNode.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCSet.h"
+#include "cocoa/CCString.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 

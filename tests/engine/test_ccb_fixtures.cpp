@@ -11,6 +11,12 @@
 
 #include "ccb_test_util.h"
 
+#include "CCBReader/CCBAnimationManager.h"
+#include "CCBReader/CCLayerLoader.h"
+#include "CCBReader/CCNodeLoader.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "platform/CCFileUtils.h"
+
 using namespace ccbtest;
 
 namespace {

@@ -6,6 +6,11 @@
 
 #include "ccb_test_util.h"
 
+#include "CCBReader/CCBAnimationManager.h"
+#include "CCBReader/CCLayerLoader.h"
+#include "CCBReader/CCNodeLoader.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
 using namespace ccbtest;
 
 TEST(CcbLibrary, DefaultLoadersAndRegistration)

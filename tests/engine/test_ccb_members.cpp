@@ -6,6 +6,14 @@
 
 #include "ccb_test_util.h"
 
+#include "CCBReader/CCBAnimationManager.h"
+#include "CCBReader/CCLayerLoader.h"
+#include "CCBReader/CCNodeLoader.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+
 using namespace ccbtest;
 
 namespace {

@@ -11,6 +11,16 @@
 #include "ccb_test_util.h"
 #include "DataFixtures.h"
 
+#include "CCBReader/CCBAnimationManager.h"
+#include "CCBReader/CCNodeLoader.h"
+#include "cocoa/CCString.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "particle_nodes/CCParticleSystem.h"
+#include "particle_nodes/CCParticleSystemQuad.h"
+#include "sprite_nodes/CCAnimation.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "textures/CCTexture2D.h"
+
 using namespace ccbtest;
 
 namespace {

@@ -7,6 +7,11 @@
 
 #include "ccb_test_util.h"
 
+#include "CCBReader/CCLayerLoader.h"
+#include "misc_nodes/CCRenderTexture.h"
+#include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
+
 using namespace ccbtest;
 
 namespace {

@@ -3,6 +3,9 @@
 
 #include "ccb_test_util.h"
 
+#include "CCBReader/CCBAnimationManager.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
 using namespace ccbtest;
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "cocos2d.h"
+#include "misc_nodes/CCClippingNode.h"
 #include "renderer/CCRenderer.h"
+#include "sprite_nodes/CCSprite.h"
+#include "support/CCPointExtension.h"
 #include "zr_render_test_util.h"
 
 USING_NS_CC;

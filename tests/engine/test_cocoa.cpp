@@ -3,7 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
+#include "ccMacros.h"
+#include "cocoa/CCAffineTransform.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCNS.h"
+#include "cocoa/CCSet.h"
+#include "cocoa/CCString.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 

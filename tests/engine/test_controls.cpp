@@ -3,8 +3,27 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
-#include "cocos-ext.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "GUI/CCEditBox/CCEditBox.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "GUI/CCScrollView/CCTableViewCell.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCSet.h"
+#include "cocoa/CCString.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/CCEGLView.h"
+#include "platform/CCEGLViewProtocol.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "support/CCPointExtension.h"
+#include "text_input_node/CCIMEDispatcher.h"
+#include "textures/CCTexture2D.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

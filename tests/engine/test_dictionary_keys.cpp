@@ -2,7 +2,10 @@
 
 #include <string>
 
-#include "cocos2d.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
 
 USING_NS_CC;
 

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "NodesStage.h"
-#include "cocos2d.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "platform/CCApplication.h"
+#include "support/CCPointExtension.h"
+#include "touch_dispatcher/CCTouch.h"
 
 USING_NS_CC;
 

@@ -7,8 +7,16 @@
 #include <vector>
 
 #include "NodesStage.h"
-#include "cocos2d.h"
+#include "actions/CCActionInterval.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
+#include "misc_nodes/CCClippingNode.h"
+#include "misc_nodes/CCProgressTimer.h"
+#include "particle_nodes/CCParticleSystemQuad.h"
+#include "sprite_nodes/CCSprite.h"
 #include "support/CCDrawSignature.h"
+#include "support/CCPointExtension.h"
 #include "zr_render_test_util.h"
 
 USING_NS_CC;

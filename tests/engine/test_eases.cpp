@@ -5,7 +5,10 @@
 #include <functional>
 #include <typeinfo>
 
-#include "cocos2d.h"
+#include "actions/CCActionEase.h"
+#include "actions/CCActionInterval.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 

@@ -6,9 +6,13 @@
 
 #include "NodesStage.h"
 #include "ServicesTempDir.h"
-#include "cocos2d.h"
+#include "actions/CCActionInterval.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "misc_nodes/CCRenderTexture.h"
 #include "platform/CCRenderWindow.h"
 #include "renderer/CCRenderer.h"
+#include "sprite_nodes/CCSprite.h"
+#include "support/CCPointExtension.h"
 #include "zr_render_test_util.h"
 
 USING_NS_CC;

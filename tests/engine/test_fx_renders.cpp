@@ -7,8 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
-#include "cocos-ext.h"
+#include "CCDirector.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCString.h"
+#include "misc_nodes/CCRenderTexture.h"
+#include "platform/CCEGLView.h"
+#include "platform/CCEGLViewProtocol.h"
+#include "platform/CCImage.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "support/CCPointExtension.h"
+#include "textures/CCTexture2D.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCLabelFX/TextShadow.h"
 #include "GUI/CCControlExtension/CCControlButtonWithFX.h"

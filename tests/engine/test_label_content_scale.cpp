@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cocos2d.h"
+#include "CCDirector.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "textures/CCTexture2D.h"
 
 USING_NS_CC;
 

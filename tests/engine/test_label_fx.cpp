@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
-#include "cocos-ext.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCLabelFX/TextShadow.h"
 #include "ccb_test_util.h"
+#include "label_nodes/CCTextMeasure.h"
+#include "textures/CCTexture2D.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -7,8 +7,17 @@
 
 #include "DataFixtures.h"
 #include "ShippedResources.h"
-#include "cocos2d.h"
+#include "label_nodes/CCLabelAtlas.h"
+#include "label_nodes/CCLabelBMFont.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "label_nodes/CCTextMeasure.h"
+#include "menu_nodes/CCMenuItemFont.h"
+#include "platform/CCFileUtils.h"
 #include "renderer/CCRenderer.h"
+#include "sprite_nodes/CCSprite.h"
+#include "support/CCPointExtension.h"
+#include "textures/CCTexture2D.h"
+#include "textures/CCTextureAtlas.h"
 #include "zr_render_test_util.h"
 
 USING_NS_CC;

@@ -6,7 +6,14 @@
 #include <vector>
 
 #include "NodesStage.h"
-#include "cocos2d.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "keypad_dispatcher/CCKeypadDispatcher.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
+#include "platform/CCAccelerometer.h"
+#include "platform/CCAccelerometerDelegate.h"
+#include "support/CCPointExtension.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 
 USING_NS_CC;
 

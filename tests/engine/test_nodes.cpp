@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "NodesStage.h"
-#include "cocos2d.h"
+#include "actions/CCActionInterval.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "kazmath/GL/matrix.h"
+#include "support/CCPointExtension.h"
+#include "touch_dispatcher/CCTouch.h"
 
 USING_NS_CC;
 

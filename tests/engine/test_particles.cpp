@@ -6,9 +6,12 @@
 #include <vector>
 #include <zlib.h>
 
-#include "cocos2d.h"
 #include "ServicesTempDir.h"
+#include "particle_nodes/CCParticleSystem.h"
+#include "particle_nodes/CCParticleSystemQuad.h"
 #include "renderer/CCRenderer.h"
+#include "support/CCPointExtension.h"
+#include "textures/CCTexture2D.h"
 #include "zr_render_test_util.h"
 
 USING_NS_CC;

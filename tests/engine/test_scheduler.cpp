@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
+#include "CCScheduler.h"
+#include "ccMacros.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCSet.h"
 
 USING_NS_CC;
 

@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "NodesStage.h"
-#include "cocos2d.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCSet.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDelegateProtocol.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
+#include "touch_dispatcher/CCTouchHandler.h"
 
 USING_NS_CC;
 

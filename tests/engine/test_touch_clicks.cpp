@@ -8,10 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "NodesStage.h"
 #include "base_nodes/SoundDelegate.h"
-#include "cocos-ext.h"
-#include "cocos2d.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCSet.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "support/CCPointExtension.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

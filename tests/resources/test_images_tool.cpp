@@ -4,7 +4,9 @@
 #include <png.h>
 
 #include "ShippedResources.h"
-#include "cocos2d.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "textures/CCTexture2D.h"
 #include "tool_run.h"
 
 USING_NS_CC;

@@ -5,12 +5,19 @@
 #include <libxml/tree.h>
 #include <sys/stat.h>
 
+#include "CCBReader/CCBAnimationManager.h"
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
 #include "CcbiWriter.h"
 #include "ShippedResources.h"
 #include "ZR_TextMgr.h"
 #include "ZR_XmlReader.h"
-#include "cocos-ext.h"
-#include "cocos2d.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tool_run.h"
 
 USING_NS_CC;

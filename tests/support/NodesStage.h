@@ -7,7 +7,12 @@
 // phone stage (a 640x960 pixel frame, design 320x480, content scale 2) for tests
 // of the shipped layouts, with a ScopedStage.
 
-#include "cocos2d.h"
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/CCEGLView.h"
+#include "platform/CCEGLViewProtocol.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "textures/CCTextureCache.h"
 
 namespace zr_test {
 
