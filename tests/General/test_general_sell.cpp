@@ -4,6 +4,7 @@
 
 #include "GeneralScreensTestSupport.h"
 
+#include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_LayerGerDetail.h"

@@ -9,6 +9,8 @@
 #include "RewardTestSupport.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "cocoa/CCSet.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
