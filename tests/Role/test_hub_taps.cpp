@@ -10,8 +10,10 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
 
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Social/ZR_LayerChatMain.h"
 #include "Game/Team/ZR_LayerGerCommand.h"
 
 USING_NS_CC;
@@ -109,4 +111,33 @@ TEST_F(HubTapsTest, FriendsAndGuildEntriesOfTheMainScreenSayNotOpen)
         EXPECT_EQ(hub, screen->getParent()) << name;
         EXPECT_EQ(std::vector<int>{0}, selectedButtons(hub)) << name;
     }
+}
+
+TEST_F(HubTapsTest, ChatButtonSaysNotOpen)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    CCNode* chat = CCDirector::sharedDirector()->getRunningScene()->getChildByTag(kZRSceneMainChatTag);
+    ASSERT_NE(nullptr, dynamic_cast<ZR_LayerChatMain*>(chat));
+    // The button is the layout's only sprite.
+    CCSprite* button = nullptr;
+    std::vector<CCNode*> todo{chat};
+    while (!todo.empty() && !button)
+    {
+        CCNode* node = todo.back();
+        todo.pop_back();
+        button = node != chat ? dynamic_cast<CCSprite*>(node) : nullptr;
+        CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children && i < children->count(); ++i)
+            todo.push_back((CCNode*)children->objectAtIndex(i));
+    }
+    ASSERT_NE(nullptr, button);
+    finger.tap(button);
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    EXPECT_EQ(std::vector<int>{0}, selectedButtons(hub));
+
+    // A tap elsewhere is not the chat button's.
+    dialogs.lites.clear();
+    finger.tap(160, 240);
+    EXPECT_TRUE(dialogs.lites.empty());
 }
