@@ -1,6 +1,8 @@
 // zr_demo_server as a child process: scripted answers byte for byte, payload
 // matching, several replies and pushes, the heartbeat clock, the record file,
-// refused scenarios, the loopback-only socket and the shipped scenario.
+// refused scenarios, the loopback-only socket, recovery points pushed on the
+// server's own time and the shipped scenario (its fights, purchases and
+// compose against its state).
 #include <gtest/gtest.h>
 
 #include "DataFixtures.h"
@@ -723,4 +725,32 @@ TEST(DemoServer, RefusesABrokenAccountPart)
         EXPECT_EQ(1, server.finish(0)) << c.account;
         EXPECT_NE(std::string::npos, server.errors().find(c.where)) << server.errors();
     }
+}
+
+// The server sends the recovery points on its own as their time comes, up to
+// the cap; an overlay naming a value the state lacks is refused.
+TEST(DemoServer, PushesRecoveryPointsWithoutARequest)
+{
+    const std::string path = writeScenario("recover.json", R"({
+      "state": {"values": {"e": 0},
+                "recover": [{"value": "e", "upto": 2, "every": 1, "pushes": [{"id": 60, "fields": [{"u16": "e"}]}]}]},
+      "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": "e"}]}]}]})");
+    Started s({"--scenario", path});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    EXPECT_EQ("00 07 00 00 3C 00 01", zrtest::ToHex(c.read(7, 4000)));
+    EXPECT_EQ("00 07 00 00 3C 00 02", zrtest::ToHex(c.read(7, 4000)));
+    // Full: nothing more comes; a request finds the value at its cap.
+    EXPECT_TRUE(c.read(1, 1500).empty());
+    c.send(frame(1));
+    EXPECT_EQ("00 07 00 00 02 00 02", zrtest::ToHex(c.read(7)));
+    EXPECT_EQ(0, s.server.finish());
+
+    DemoServer bad({"--scenario", path, "--scenario",
+                    writeScenario("unknownvalue.json",
+                                  R"({"requests": [{"id": 3, "replies": [{"id": 4, "fields": [{"u8": "f"}]}]}]})")});
+    EXPECT_EQ(0, bad.readPort(2000));
+    EXPECT_EQ(1, bad.finish(0));
+    EXPECT_NE(std::string::npos, bad.errors().find("unknownvalue.json: requests[0].replies[0].fields[0].u8"))
+        << bad.errors();
 }
