@@ -867,6 +867,29 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ(760u, now.gold);
 }
 
+// The fragment compose of the equipment bag makes one 破军刀 of its 30
+// fragments, once; the friends and guild lists are answered.
+TEST(DemoServer, ShippedScenarioComposesAndAnswersTheLists)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(10631, zrtest::HexBytes("52 09")));
+    ASSERT_EQ("00 08 00 29 88 01 52 09", zrtest::ToHex(c.readFrame()));
+    Bytes made = c.readFrame();
+    EXPECT_EQ(10613u, idOf(made));
+    EXPECT_EQ("00 01 00 00 00 00 00 00 0B CE 2A FA 01 00 00 01 00 00 00 00 00 00", payloadOf(made));
+    // The fragments are spent; another stack is short.
+    for (const char* fragment : {"52 09", "52 0B"}) {
+        c.send(frame(10631, zrtest::HexBytes(fragment)));
+        EXPECT_EQ("00 06 00 29 88 00", zrtest::ToHex(c.readFrame())) << fragment;
+    }
+    c.send(frame(11701, zrtest::HexBytes("01")));
+    EXPECT_EQ("00 05 00 2D B6", zrtest::ToHex(c.readFrame()));
+    c.send(frame(13205, zrtest::HexBytes("00 00 00 0A")));
+    EXPECT_EQ("00 05 00 33 96", zrtest::ToHex(c.readFrame()));
+}
+
 // The server sends the recovery points on its own as their time comes, up to
 // the cap; an overlay naming a value the state lacks is refused.
 TEST(DemoServer, PushesRecoveryPointsWithoutARequest)
