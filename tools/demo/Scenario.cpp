@@ -178,12 +178,12 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
     return out;
 }
 
-StateSpec stateValue(const Json::Value& v)
+StateDefinition stateValue(const Json::Value& v)
 {
     const std::string where = "state";
     if (!v.isObject()) throw Failure(where, "expected an object {\"values\": {...}, \"recover\": [...]}");
     checkKeys(v, where, {"values", "recover", "comment"});
-    StateSpec out;
+    StateDefinition out;
     out.present = true;
     const Json::Value& values = v["values"];
     if (!values.isObject()) throw Failure(where + ".values", "expected an object of named numbers");
@@ -416,7 +416,7 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
         }
         AccountScenario account;
         if (root.isMember("account")) account = accountValue(root["account"]);
-        StateSpec state;
+        StateDefinition state;
         if (root.isMember("state")) state = stateValue(root["state"]);
         for (Rule& rule : rules)
             for (StateRef& ref : rule.refs) ref.where = name + ": " + ref.where;
@@ -507,10 +507,10 @@ Bytes frameOf(unsigned short id, const Bytes& payload)
 
 }  // namespace
 
-State::State(const StateSpec& spec, unsigned long long now)
+State::State(const StateDefinition& definition, unsigned long long now)
 {
-    for (const std::pair<const std::string, unsigned long long>& v : spec.values) m_slots[v.first].value = v.second;
-    for (const Recovery& r : spec.recoveries) {
+    for (const std::pair<const std::string, unsigned long long>& v : definition.values) m_slots[v.first].value = v.second;
+    for (const Recovery& r : definition.recoveries) {
         Slot& slot = m_slots[r.value];
         slot.recovers = true;
         slot.recovery = r;

@@ -76,7 +76,7 @@ struct Recovery {
 };
 
 // The state part of a scenario (README.md, "state").
-struct StateSpec {
+struct StateDefinition {
     bool present = false;
     std::map<std::string, unsigned long long> values;
     std::vector<Recovery> recoveries;
@@ -139,14 +139,14 @@ public:
     bool heartbeat() const { return m_heartbeat; }
     const std::vector<Rule>& rules() const { return m_rules; }
     const AccountScenario& account() const { return m_account; }
-    const StateSpec& state() const { return m_state; }
+    const StateDefinition& state() const { return m_state; }
 
 private:
     bool m_heartbeat = true;
     bool m_heartbeatGiven = false;
     std::vector<Rule> m_rules;
     AccountScenario m_account;
-    StateSpec m_state;
+    StateDefinition m_state;
 };
 
 // The state's values as requests change them and time passes. Times are the
@@ -154,7 +154,7 @@ private:
 class State {
 public:
     State() {}
-    State(const StateSpec& spec, unsigned long long now);
+    State(const StateDefinition& definition, unsigned long long now);
 
     unsigned long long value(const std::string& name) const;  // 0 when unknown
     // The time of the next recovery point of `name`; one period after `now`
