@@ -488,7 +488,7 @@ protected:
     }
 };
 
-TEST_F(RoleNavigation, RechargeBringsTheHubBackOtherJumpsNeedIt)
+TEST_F(RoleNavigation, JumpsNeedTheHubAndScreensTheClientHas)
 {
     role->goFight();
     role->goDiscovery();
@@ -498,14 +498,21 @@ TEST_F(RoleNavigation, RechargeBringsTheHubBackOtherJumpsNeedIt)
     CCDirector::sharedDirector()->mainLoop(0.0f);
     EXPECT_EQ(nullptr, hub()) << "without the hub the jumps do nothing";
 
-    // The recharge page builds a new hub scene when none is shown; the page itself is not
-    // in the client yet, so the new hub stays on its main screen under the notice.
+    // The recharge page is not in the client yet: away from the hub the player stays on
+    // his screen under the notice, no hub is built for it.
+    CCScene* here = CCDirector::sharedDirector()->getRunningScene();
     role->goCharge();
+    CCDirector::sharedDirector()->mainLoop(0.0f);
+    EXPECT_EQ(here, CCDirector::sharedDirector()->getRunningScene());
+    EXPECT_EQ(nullptr, hub());
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+
+    CCScene* scene = ZR_SceneMain::scene();
+    ASSERT_NE(nullptr, scene);
+    CCDirector::sharedDirector()->replaceScene(scene);
     CCDirector::sharedDirector()->mainLoop(0.0f);
     ZR_SceneMain* main = hub();
     ASSERT_NE(nullptr, main);
-    EXPECT_EQ(kMainLayerMain, main->getMainLayerStatus());
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
 
     // The campaign opens; the adventure, the PvP hub, the events hall and the shop are not
     // in the client yet and leave the hub where it is.
