@@ -127,28 +127,21 @@ TEST_F(RosterTest, RosterRowsFollowTheManagerOnReset)
     EXPECT_NE(nullptr, labelShowing(rowOf(list, 3), ZR_GerManager::getInstance()->getGerRealName(10003, 0)));
 }
 
-TEST_F(RosterTest, RowButtonsOpenTheTrainingScreensAndTheSellScreen)
+// General training is not in the client yet: its row buttons show the notice and
+// the list stays.
+TEST_F(RosterTest, RowTrainingButtonsSayNotOpenAndTheSellRowOpensTheSellScreen)
 {
     addGer(7, 10001);
-    struct Case
-    {
-        const char* title;
-        std::function<bool(CCNode*)> opened;
-    } cases[] = {
-        {"升级", [](CCNode* s) { ZR_LayerGerUpdate* w = windowIn<ZR_LayerGerUpdate>(s); return w && w->getGerID() == 7; }},
-        {"进阶",
-         [](CCNode* s) {
-             ZR_LayerGerEnhance* w = windowIn<ZR_LayerGerEnhance>(s);
-             return w && w->getGerID() == 7 && w->getEntry() == 1;
-         }},
-    };
-    for (const Case& c : cases)
+    for (const char* title : {"升级", "进阶"})
     {
         ZR_NodeGerList* list = show(ZR_NodeGerList::create(0, 0, 1));
-        ASSERT_TRUE(tapItem(rowOf(list, 7), c.title)) << c.title;
+        dialogs.lites.clear();
+        ASSERT_TRUE(tapItem(rowOf(list, 7), title)) << title;
         zrtest::PumpFrames(1);
-        EXPECT_TRUE(c.opened(scene)) << c.title;
-        EXPECT_EQ(nullptr, windowIn<ZR_NodeGerList>(scene)) << "the screen takes the list's place";
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << title;
+        EXPECT_EQ(list, windowIn<ZR_NodeGerList>(scene)) << title;
+        EXPECT_EQ(nullptr, windowIn<ZR_LayerGerUpdate>(scene)) << title;
+        EXPECT_EQ(nullptr, windowIn<ZR_LayerGerEnhance>(scene)) << title;
         scene->removeAllChildrenWithCleanup(true);
     }
     // the sell row opens the sell screen in the list's place
@@ -163,13 +156,15 @@ TEST_F(RosterTest, RowButtonsOpenTheTrainingScreensAndTheSellScreen)
     EXPECT_EQ(list, sell->getLogicParent());
 }
 
-TEST_F(RosterTest, FragmentTabPutsTheComposeScreenInTheListsPlace)
+// Fragment compose of generals is not in the client yet.
+TEST_F(RosterTest, FragmentTabSaysNotOpenAndTheListStays)
 {
     ZR_NodeGerList* list = show(ZR_NodeGerList::create(0, 0, 1));
     ASSERT_TRUE(tapItem(list, "碎片"));
     zrtest::PumpFrames(1);
-    EXPECT_NE(nullptr, windowIn<ZR_LayerGerUnion>(scene));
-    EXPECT_EQ(nullptr, windowIn<ZR_NodeGerList>(scene));
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    EXPECT_EQ(nullptr, windowIn<ZR_LayerGerUnion>(scene));
+    EXPECT_EQ(list, windowIn<ZR_NodeGerList>(scene));
 }
 
 TEST_F(RosterTest, PickersListByTheirLayerType)

@@ -205,7 +205,8 @@ TEST_F(BagListsTest, TreasureBagListsTreasuresAndSwitchesToThePanel)
     EXPECT_EQ("0", countOf(list));
 }
 
-TEST_F(BagListsTest, RobbingButtonOpensThePvpPageFromItsUnlockLevel)
+// Treasure robbing is not in the client yet: from its unlock level the hub says so.
+TEST_F(BagListsTest, RobbingButtonNeedsItsUnlockLevelThenSaysNotOpen)
 {
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
@@ -222,9 +223,9 @@ TEST_F(BagListsTest, RobbingButtonOpensThePvpPageFromItsUnlockLevel)
 
     role->setLevel(12);
     list->onPVPTreasureClicked(nullptr);
-    EXPECT_EQ(1u, dialogs.lites.size());
-    EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
-    EXPECT_EQ(kSubLayerTreasureRob, hub->getSubLayerStatus());
+    ASSERT_EQ(2u, dialogs.lites.size());
+    EXPECT_EQ("暂未开放", dialogs.lites[1]);
+    EXPECT_EQ(before, hub->getMainLayerStatus());
 }
 
 TEST_F(BagListsTest, HubEntriesOpenTheBagLists)

@@ -13,8 +13,6 @@
 #include "Game/Item/ZR_NodeItem.h"
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "Game/Upgrade/ZR_LayerItemEnhance.h"
-#include "Game/Upgrade/ZR_LayerItemForge.h"
-#include "Game/Upgrade/ZR_LayerItemUpdate.h"
 #include "Game/Upgrade/ZR_LayerListForgeTreasure.h"
 #include "Game/Upgrade/ZR_LayerListItemEnhance.h"
 #include "Game/Upgrade/ZR_LayerListTreasureEnhance.h"
@@ -231,7 +229,9 @@ TEST_F(ItemUnitTest, DetailButtonOpensThePopUpOnTheRunningScene)
     EXPECT_EQ(1ULL, popup->getItemUID());
 }
 
-TEST_F(ItemUnitTest, UpgradeButtonsPushTheirScreensOnTheNearestList)
+// The item upgrades are not in the client yet: on a bag list their buttons show the
+// notice and the list stays; outside any list they do nothing.
+TEST_F(ItemUnitTest, UpgradeButtonsOnAListSayNotOpen)
 {
     own(1, kSword, 10, 3);
     own(2, kSword, 10, 9);
@@ -242,13 +242,9 @@ TEST_F(ItemUnitTest, UpgradeButtonsPushTheirScreensOnTheNearestList)
         unsigned long long uid;
         const char* selector;
         int list;  // 0 equipment bag, 1 treasure bag
-        std::function<unsigned long long(CCNode*)> opened;
     } cases[] = {
-        {0, 1, "onLevelUpClicked", 0, [](CCNode* n) { auto* s = dynamic_cast<ZR_LayerItemUpdate*>(n); return s ? s->getItemID() : 0ULL; }},
-        {0, 1, "onEnhanceClicked", 0, [](CCNode* n) { auto* s = dynamic_cast<ZR_LayerItemEnhance*>(n); return s ? s->getItemID() : 0ULL; }},
-        {0, 2, "onForgeClicked", 0, [](CCNode* n) { auto* s = dynamic_cast<ZR_LayerItemForge*>(n); return s ? s->getItemID() : 0ULL; }},
-        {1, 3, "onEnhance2Clicked", 1, [](CCNode* n) { auto* s = dynamic_cast<ZR_LayerTreasureEnhance*>(n); return s ? s->getItemID() : 0ULL; }},
-        {1, 3, "onTreasureForgeClicked", 1, [](CCNode* n) { auto* s = dynamic_cast<ZR_LayerTreasureForge*>(n); return s ? s->getItemID() : 0ULL; }},
+        {0, 1, "onLevelUpClicked", 0}, {0, 1, "onEnhanceClicked", 0},       {0, 2, "onForgeClicked", 0},
+        {1, 3, "onEnhance2Clicked", 1}, {1, 3, "onTreasureForgeClicked", 1},
     };
     for (const Case& c : cases)
     {
@@ -259,18 +255,20 @@ TEST_F(ItemUnitTest, UpgradeButtonsPushTheirScreensOnTheNearestList)
         scene->addChild(list);
         ZR_NodeItemUnit* row = ZR_NodeItemUnit::create(c.mode, c.uid);
         list->addChild(row);
+        dialogs.clear();
         ASSERT_TRUE(tap(row, c.selector)) << c.selector;
-        // the screen took the list's place and will bring it back
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << c.selector;
         ASSERT_EQ(1u, scene->getChildrenCount()) << c.selector;
-        CCNode* screen = static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0));
-        EXPECT_EQ(c.uid, c.opened(screen)) << c.selector;
-        EXPECT_EQ(list, static_cast<ZR_LayerWindow*>(screen)->getLogicParent()) << c.selector;
+        EXPECT_EQ(list, scene->getChildren()->objectAtIndex(0)) << c.selector;
+        EXPECT_EQ(list, row->getParent()) << c.selector;
 
         // outside any list the same button does nothing
         scene->removeAllChildren();
         ZR_NodeItemUnit* loose = ZR_NodeItemUnit::create(c.mode, c.uid);
         scene->addChild(loose);
+        dialogs.clear();
         ASSERT_TRUE(tap(loose, c.selector));
+        EXPECT_TRUE(dialogs.lites.empty()) << c.selector;
         EXPECT_EQ(1u, scene->getChildrenCount()) << c.selector;
         EXPECT_EQ(loose, scene->getChildren()->objectAtIndex(0)) << c.selector;
     }

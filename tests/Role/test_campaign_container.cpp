@@ -1,6 +1,7 @@
 // The campaign container in the hub: which feature window each campaign type
-// opens, switching in place, and the raid and divining features that open on the
-// server's answer to the container's own request.
+// opens, switching in place, the raid and divining features that open on the
+// server's answer to the container's own request, and the hub opening only the
+// features whose windows the client has.
 
 #include "HubScreensTestSupport.h"
 
@@ -21,6 +22,7 @@
 #include "Game/Raid/ZR_NodeHuaRong.h"
 #include "Game/Raid/ZR_NodeNanMan.h"
 #include "Game/Role/ZR_LayerMainCampaign.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <functional>
 
@@ -56,12 +58,27 @@ std::string bossOpen(bool open)
 
 class CampaignContainerTest : public HubScreensTest {
 protected:
-    // The hub switched to the container of `type`, its feature step run.
+    // The container of `type` in place of the hub's content, before its first frame. The
+    // hub opens only the features whose windows the client has, so the container goes in
+    // as the hub puts its content in.
+    ZR_LayerMainCampaign* contain(ZR_SceneMain* hub, int type, bool first = false)
+    {
+        ZR_LayerMainCampaign* campaign = ZR_LayerMainCampaign::create(type, first);
+        EXPECT_NE(nullptr, campaign);
+        ZR_LayerWindow* content = hub->getSubLayer();
+        EXPECT_NE(nullptr, content);
+        if (!campaign || !content)
+            return nullptr;
+        campaign->setTag(kZRSceneMainCampaignTag);
+        content->replaceLayer(campaign, true);
+        EXPECT_EQ(campaign, hub->getSubLayer());
+        return campaign;
+    }
+
+    // The same with its feature step run.
     ZR_LayerMainCampaign* enter(ZR_SceneMain* hub, int type, bool first = false)
     {
-        hub->enterLayer(kMainLayerCampaign, type, first);
-        ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
-        EXPECT_NE(nullptr, campaign);
+        ZR_LayerMainCampaign* campaign = contain(hub, type, first);
         // The window's refresh tick starts with the frame after the one it entered on.
         PumpFrames(2);
         return campaign;
@@ -82,10 +99,8 @@ TEST_F(CampaignContainerTest, EachTypeOpensItsFeatureWindowOnTheNextFrame)
         {19, is<ZR_LayerHard>},    {20, is<ZR_ChallengeGodMain>}, {21, is<ZR_LayerChangban>},
     };
     for (const Case& c : cases) {
-        hub->enterLayer(kMainLayerCampaign, c.type, false);
-        ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+        ZR_LayerMainCampaign* campaign = contain(hub, c.type);
         ASSERT_NE(nullptr, campaign);
-        EXPECT_EQ(kZRSceneMainCampaignTag, campaign->getTag());
         ASSERT_NE(nullptr, campaign->getRoot()) << "the frame layout is shipped";
         EXPECT_EQ(nullptr, campaign->getSubLayer()) << "nothing opens inside init";
         PumpFrames(2);
@@ -102,6 +117,42 @@ TEST_F(CampaignContainerTest, EachTypeOpensItsFeatureWindowOnTheNextFrame)
         ZR_LayerAdventure* adventure = dynamic_cast<ZR_LayerAdventure*>(campaign->getSubLayer());
         ASSERT_NE(nullptr, adventure);
         EXPECT_EQ(first, adventure->getIsFirst());
+    }
+}
+
+// The tiers open from the hub in the container tagged 102; every other campaign type
+// belongs to a subsystem not in the client yet: the notice "暂未开放", and the hub
+// keeps its content, its numbers, its highlight and its open menu.
+TEST_F(CampaignContainerTest, HubOpensOnlyTheFeaturesTheClientHas)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    for (int type = kSubLayerNormal; type <= kSubLayerDivining; ++type) {
+        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+        hub->onPVEClicked(nullptr);
+        ASSERT_NE(nullptr, hub->getPveCommand());
+        ZR_LayerWindow* before = hub->getSubLayer();
+        dialogs = Dialogs();
+        const bool tier = type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard;
+        EXPECT_EQ(tier, hub->enterLayer(kMainLayerCampaign, type, false)) << type;
+        EXPECT_EQ(tier, ZR_SceneMain::hasScreen(kMainLayerCampaign, type)) << type;
+        if (tier) {
+            ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+            ASSERT_NE(nullptr, campaign) << type;
+            EXPECT_EQ(kZRSceneMainCampaignTag, campaign->getTag());
+            EXPECT_EQ(type, campaign->getCampaignType());
+            EXPECT_EQ(kMainLayerCampaign, hub->getMainLayerStatus());
+            EXPECT_EQ(type, hub->getSubLayerStatus());
+            EXPECT_EQ(nullptr, hub->getPveCommand());
+            EXPECT_TRUE(dialogs.lites.empty()) << type;
+        } else {
+            EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << type;
+            EXPECT_EQ(before, hub->getSubLayer()) << type;
+            EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << type;
+            EXPECT_EQ(kSubLayerNone, hub->getSubLayerStatus()) << type;
+            EXPECT_TRUE(hub->getButton(0)->isSelected()) << type;
+            EXPECT_NE(nullptr, hub->getPveCommand()) << type;
+        }
     }
 }
 
@@ -150,8 +201,7 @@ TEST_F(CampaignContainerTest, HuaRongOpensOnTheServersAnswer)
     ASSERT_TRUE(ConnectClient(server));
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
-    hub->enterLayer(kMainLayerCampaign, 16, false);
-    ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+    ZR_LayerMainCampaign* campaign = contain(hub, 16);
     ASSERT_NE(nullptr, campaign);
     EXPECT_TRUE(framesOf(server, 11301).empty()) << "nothing is asked inside init";
 

@@ -221,22 +221,31 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
     addGeneral(1, 12);
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
-    struct Case {
-        int entry, sub;
-    } cases[] = {{kCampaign, 12}, {kAdventure, 13}, {kHulao, 15}, {kHuaRong, 16},
-                 {kNanMan, 17},   {kChallengeGod, 20}, {kChangban, 21}, {kDivine, 22}};
-    for (const Case& c : cases) {
-        ZR_LayerPveCommand* pve = openPve(hub);
-        ASSERT_NE(nullptr, pve);
-        entries(pve)[c.entry].item->activate();
-        EXPECT_EQ(kMainLayerCampaign, hub->getMainLayerStatus()) << c.entry;
-        EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.entry;
-        ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
-        ASSERT_NE(nullptr, campaign) << c.entry;
-        EXPECT_EQ(c.sub, campaign->getCampaignType());
-        EXPECT_EQ(nullptr, hub->getPveCommand()) << "every jump closes the menu";
-    }
+    ZR_LayerPveCommand* pve = openPve(hub);
+    ASSERT_NE(nullptr, pve);
+    entries(pve)[kCampaign].item->activate();
+    EXPECT_EQ(kMainLayerCampaign, hub->getMainLayerStatus());
+    EXPECT_EQ(kSubLayerNormal, hub->getSubLayerStatus());
+    ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, campaign);
+    EXPECT_EQ(kSubLayerNormal, campaign->getCampaignType());
+    EXPECT_EQ(nullptr, hub->getPveCommand()) << "a jump closes the menu";
     EXPECT_TRUE(dialogs.lites.empty());
+
+    // The other features are not in the client yet: the notice, and the hub and the
+    // menu stay as they are.
+    for (int entry : {kAdventure, kHulao, kHuaRong, kNanMan, kChallengeGod, kChangban, kDivine}) {
+        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+        pve = openPve(hub);
+        ASSERT_NE(nullptr, pve);
+        ZR_LayerWindow* content = hub->getSubLayer();
+        dialogs = Dialogs();
+        entries(pve)[entry].item->activate();
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << entry;
+        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << entry;
+        EXPECT_EQ(content, hub->getSubLayer()) << entry;
+        EXPECT_EQ(pve, hub->getPveCommand()) << entry;
+    }
 }
 
 TEST_F(CommandMenusTest, HulaoTapFollowsTheDungeonTierWhileItsTextFollowsTheBoss)
@@ -254,9 +263,10 @@ TEST_F(CommandMenusTest, HulaoTapFollowsTheDungeonTierWhileItsTextFollowsTheBoss
     EXPECT_TRUE(hasText(hulao, "30级开启"));
     EXPECT_FALSE(hulao.glow) << "running, but below the boss's level";
 
+    // Open by the dungeon tier's level; the boss is not in the client yet.
     hulao.item->activate();
-    EXPECT_TRUE(dialogs.lites.empty());
-    EXPECT_EQ(kSubLayerHulao, hub->getSubLayerStatus());
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    dialogs = Dialogs();
 
     // Past the tier's level but not the dungeon tier's: the text reads running, the tap refuses.
     role->setRoleHulaoLimit(10);
@@ -354,7 +364,10 @@ TEST_F(CommandMenusTest, RaidTextsFollowTheServerClockAndTheRaidPushes)
     EXPECT_EQ(1u, framesOf(server, 11360).size());
 }
 
-TEST_F(CommandMenusTest, PvpEntriesOpenTheirScreensOnTheServersAnswer)
+// The PvP screens are not in the client yet: what would open one, at the tap or on the
+// server's answer, shows the notice instead, ends the tap's wait and leaves the hub and
+// the menu as they are.
+TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
 {
     LoopbackGameServer server;
     server.answer(12101, LoopbackGameServer::Frame(12102));
@@ -373,20 +386,20 @@ TEST_F(CommandMenusTest, PvpEntriesOpenTheirScreensOnTheServersAnswer)
     ASSERT_NE(nullptr, hub);
 
     struct Case {
-        int entry, sub;
+        int entry;
         const char* waitText;  // null: no wait box
         float waitSeconds;
         std::vector<std::string> frames;  // what goes out, in this order, after the connection's first
     } cases[] = {
-        {kArena, 23, nullptr, 0, {}},
-        {kPlunder, 24, nullptr, 0, {}},
-        {kKing, 25, "", 30, {"00 05 00 2F 45"}},
-        {kOnes, 27, " ", 15, {"00 06 00 32 78 00"}},
-        {kMining, 28, "", 15, {"00 05 00 35 85", "00 0D 00 35 AC 00 00 00 00 00 00 00 00"}},
-        {kLadder, 30, "", 15,
+        {kArena, nullptr, 0, {}},
+        {kPlunder, nullptr, 0, {}},
+        {kKing, "", 30, {"00 05 00 2F 45"}},
+        {kOnes, " ", 15, {"00 06 00 32 78 00"}},
+        {kMining, "", 15, {"00 05 00 35 85", "00 0D 00 35 AC 00 00 00 00 00 00 00 00"}},
+        {kLadder, "", 15,
          {"00 05 00 39 09", "00 07 00 39 0F 01 05", "00 05 00 39 15", "00 07 00 39 1F 01 1E", "00 07 00 39 21 01 1E",
           "00 07 00 39 0C 00 07"}},
-        {kEmperor, 26, "", 15, {"00 05 00 32 03"}},
+        {kEmperor, "", 15, {"00 05 00 32 03"}},
     };
     for (const Case& c : cases) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
@@ -402,9 +415,12 @@ TEST_F(CommandMenusTest, PvpEntriesOpenTheirScreensOnTheServersAnswer)
         } else {
             EXPECT_TRUE(dialogs.waits.empty());
         }
-        ASSERT_TRUE(pumpUntil([&] { return hub->getMainLayerStatus() == kMainLayerPVP; })) << c.entry;
-        EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.entry;
-        EXPECT_EQ(nullptr, hub->getPvpCommand());
+        ASSERT_TRUE(pumpUntil([&] { return !dialogs.lites.empty(); })) << c.entry;
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << c.entry;
+        if (c.waitText)
+            EXPECT_GE(dialogs.removals, 1) << c.entry << ": the wait ends with the answer";
+        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << c.entry;
+        EXPECT_EQ(pvp, hub->getPvpCommand()) << c.entry;
         // The requests of the entries, whatever else the hub and the heartbeat send meanwhile.
         const std::vector<unsigned short> ours = {12101, 12920, 13701, 13740, 14601, 14607,
                                                   14613, 14623, 14625, 14604, 12803};
@@ -420,7 +436,6 @@ TEST_F(CommandMenusTest, PvpEntriesOpenTheirScreensOnTheServersAnswer)
         }));
         EXPECT_EQ(c.frames, sent) << c.entry;
     }
-    EXPECT_TRUE(dialogs.lites.empty());
 }
 
 TEST_F(CommandMenusTest, RefusedPvpEntriesSayWhyAndOpenNothing)

@@ -29,8 +29,6 @@
 #include "Game/General/ZR_NodeGer.h"
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/Guild/ZR_GuildDataManager.h"
-#include "Game/Guild/ZR_LayerGuild.h"
-#include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTemplete.h"
@@ -41,7 +39,6 @@
 #include "Game/Mining/ZR_LayerMinePartnerInvite.h"
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
 #include "Game/Raid/ZR_EventManager.h"
-#include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_LayerOnlineReward.h"
 #include "Game/Reward/ZR_NodeOnlineReward.h"
 #include "Game/Reward/ZR_OnlineRewardData.h"
@@ -50,11 +47,8 @@
 #include "Game/Role/ZR_LayerAutoMatic.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Role/ZR_RoleData.h"
-#include "Game/Social/ZR_LayerFriend.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
-#include "Game/Training/ZR_LayerGerLetters.h"
-#include "Game/Training/ZR_LayerGerUnion.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
@@ -365,26 +359,32 @@ TEST_F(MainScreenTest, FeatureEntriesGoThroughTheHubUnlessTheirLockShows)
 {
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
+    // The hub opens the campaign and the settings; the other screens are not in the
+    // client yet and leave the hub as it is under the notice "暂未开放".
     struct Case {
         void (ZR_LayerMain::*tap)(CCObject*);
         const char* overlay;
         int layer, sub;
+        bool built;
     } cases[] = {
-        {&ZR_LayerMain::onBattleClicked, "m_pNodeNormal", 2, 12},
-        {&ZR_LayerMain::onContactClicked, "m_pNodeAdventure", 2, 13},
-        {&ZR_LayerMain::onHuLaoClicked, "m_pNodeCarbon", 2, 15},
-        {&ZR_LayerMain::onPVPRankClicked, "m_pNodePvp", 3, 23},
-        {&ZR_LayerMain::onPVPTreasureClicked, "m_pNodePlunder", 3, 24},
-        {&ZR_LayerMain::onPVPKingClicked, "m_pNodePvpKing", 3, 25},
-        {&ZR_LayerMain::onActivityClicked, nullptr, 6, 0},
-        {&ZR_LayerMain::onClickOpenCoin, nullptr, 6, 38},
-        {&ZR_LayerMain::onScrollSettingClicked, nullptr, 7, 0},
+        {&ZR_LayerMain::onBattleClicked, "m_pNodeNormal", 2, 12, true},
+        {&ZR_LayerMain::onContactClicked, "m_pNodeAdventure", 2, 13, false},
+        {&ZR_LayerMain::onHuLaoClicked, "m_pNodeCarbon", 2, 15, false},
+        {&ZR_LayerMain::onPVPRankClicked, "m_pNodePvp", 3, 23, false},
+        {&ZR_LayerMain::onPVPTreasureClicked, "m_pNodePlunder", 3, 24, false},
+        {&ZR_LayerMain::onPVPKingClicked, "m_pNodePvpKing", 3, 25, false},
+        {&ZR_LayerMain::onActivityClicked, nullptr, 6, 0, false},
+        {&ZR_LayerMain::onClickOpenCoin, nullptr, 6, 38, false},
+        {&ZR_LayerMain::onScrollSettingClicked, nullptr, 7, 0, true},
     };
     for (const Case& c : cases) {
         resetHub();
+        dialogs.lites.clear();
         (screen->*c.tap)(nullptr);
-        EXPECT_EQ(c.layer, hub->getMainLayerStatus()) << c.layer << "/" << c.sub;
-        EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.layer << "/" << c.sub;
+        EXPECT_EQ(c.built ? c.layer : kMainLayerMain, hub->getMainLayerStatus()) << c.layer << "/" << c.sub;
+        EXPECT_EQ(c.built ? c.sub : kSubLayerNone, hub->getSubLayerStatus()) << c.layer << "/" << c.sub;
+        EXPECT_EQ(c.built ? std::vector<std::string>{} : std::vector<std::string>{"暂未开放"}, dialogs.lites)
+            << c.layer << "/" << c.sub;
         if (!c.overlay) continue;
 
         CCNode* overlay = screen->member(c.overlay);
@@ -421,12 +421,10 @@ TEST_F(MainScreenTest, PagesTakeTheScreensPlaceAndGiveItBack)
          }},
         {5, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerListOther*>(w) != nullptr; }},
         {6, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerShowPic*>(w) != nullptr; }},
-        {9, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerGerUnion*>(w) != nullptr; }},
         {10, [](ZR_LayerWindow* w) {
              ZR_LayerListEquip* list = dynamic_cast<ZR_LayerListEquip*>(w);
              return list && list->getSubType() == 3;
          }},
-        {11, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerGerLetters*>(w) != nullptr; }},
         {1, nullptr},
         {12, nullptr},
     };
@@ -446,100 +444,83 @@ TEST_F(MainScreenTest, PagesTakeTheScreensPlaceAndGiveItBack)
     }
 }
 
-TEST_F(MainScreenTest, FriendsOpenOnTheirListReply)
-{
-    LoopbackGameServer server;
-    ASSERT_TRUE(ConnectClient(server));
-    ProbeMain* screen = present();
-    ASSERT_NE(nullptr, screen);
-    screen->onScrollFriendClicked(nullptr);
-    ASSERT_EQ(1u, dialogs.waits.size());
-    EXPECT_EQ(15.0f, dialogs.waits[0].second);
-    EXPECT_EQ(nullptr, windowInPlaceOf(screen));
-    EXPECT_EQ(1, registrations(screen, {11702}));
-    std::vector<Bytes> sent = requestsWithId(server, 11701);
-    ASSERT_EQ(1u, sent.size());
-    EXPECT_EQ("00 06 00 2D B5 01", ToHex(sent[0]));
-
-    const int removals = dialogs.removals;
-    screen->reply(11702, "00 00");
-    EXPECT_EQ(removals + 1, dialogs.removals);
-    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerFriend*>(windowInPlaceOf(screen)));
-    EXPECT_EQ(0, registrations(screen, {11702}));
-}
-
-TEST_F(MainScreenTest, GuildEntryFollowsTheLevelAndTheRolesGuild)
+// Friends, the guild, fragment compose and general titles are not in the client yet:
+// their pages show the notice "暂未开放", ask nothing and leave the screen in place.
+TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
     ZR_RoleData* role = ZR_RoleData::getInstance();
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
-
-    // Below the limit of the shipped table (16) only a notice shows.
-    role->setLevel(15);
-    screen->onScrollGuildClicked(nullptr);
-    EXPECT_EQ(std::vector<std::string>{"主公您的等级未达到16级，无法进入联盟！"}, dialogs.lites);
+    for (int clan : {0, 9}) {
+        role->setClan(clan);
+        for (int type : {7, 8, 9, 11}) {
+            dialogs.lites.clear();
+            screen->enterSubLayer(type);
+            EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << type;
+            EXPECT_EQ(nullptr, windowInPlaceOf(screen)) << type;
+            EXPECT_EQ(scene, screen->getParent()) << type;
+        }
+    }
     EXPECT_TRUE(dialogs.waits.empty());
-
-    // In a guild the guild hub opens at once.
-    role->setLevel(16);
-    role->setClan(9);
-    screen->onScrollGuildClicked(nullptr);
-    ZR_LayerWindow* page = windowInPlaceOf(screen);
-    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGuildMain*>(page));
-    ASSERT_NE(nullptr, page);
-    page->popLayer(true);
-
-    // Without one, the guild list opens on the first page's reply.
-    role->setClan(0);
-    screen->onScrollGuildClicked(nullptr);
-    ASSERT_EQ(1u, dialogs.waits.size());
-    EXPECT_EQ(" ", dialogs.waits[0].first);
-    EXPECT_EQ(16.0f, dialogs.waits[0].second);
-    EXPECT_EQ(nullptr, windowInPlaceOf(screen));
-    std::vector<Bytes> sent = requestsWithId(server, 13205);
-    ASSERT_EQ(1u, sent.size());
-    EXPECT_EQ("00 09 00 33 95 00 00 00 0A", ToHex(sent[0]));
-    screen->reply(13206, "00 00");
-    ZR_LayerGuild* list = dynamic_cast<ZR_LayerGuild*>(windowInPlaceOf(screen));
-    ASSERT_NE(nullptr, list);
-    EXPECT_EQ(0, list->getPage());
-    EXPECT_EQ(0, registrations(screen, {13206}));
+    EXPECT_TRUE(requestsWithId(server, 11701).empty());
+    EXPECT_TRUE(requestsWithId(server, 13205).empty());
+    EXPECT_EQ(0, registrations(screen, {11702, 13206}));
 }
 
-TEST_F(MainScreenTest, GeneralTitlesNeedTheirLevel)
+TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
 {
     ZR_RoleData* role = ZR_RoleData::getInstance();
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
-    role->setLevel(29);
-    screen->onScrollGerLetterClicked(nullptr);
-    EXPECT_EQ(std::vector<std::string>{"主公您的等级未达到30级，无法进入出师表！"}, dialogs.lites);
-    EXPECT_EQ(nullptr, windowInPlaceOf(screen));
-    role->setLevel(30);
-    screen->onScrollGerLetterClicked(nullptr);
-    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGerLetters*>(windowInPlaceOf(screen)));
+    struct Case {
+        void (ZR_LayerMain::*tap)(CCObject*);
+        int below, at;  // the level limits of the shipped table (none: 0)
+        const char* refusal;
+    } cases[] = {
+        {&ZR_LayerMain::onScrollFriendClicked, 0, 1, nullptr},
+        {&ZR_LayerMain::onScrollGuildClicked, 15, 16, "主公您的等级未达到16级，无法进入联盟！"},
+        {&ZR_LayerMain::onScrollGerLetterClicked, 29, 30, "主公您的等级未达到30级，无法进入出师表！"},
+    };
+    for (const Case& c : cases) {
+        if (c.refusal) {
+            role->setLevel((unsigned short)c.below);
+            dialogs.lites.clear();
+            (screen->*c.tap)(nullptr);
+            EXPECT_EQ(std::vector<std::string>{c.refusal}, dialogs.lites);
+        }
+        role->setLevel((unsigned short)c.at);
+        dialogs.lites.clear();
+        (screen->*c.tap)(nullptr);
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << c.at;
+        EXPECT_EQ(nullptr, windowInPlaceOf(screen)) << c.at;
+    }
+    EXPECT_TRUE(dialogs.waits.empty());
 }
 
-TEST_F(MainScreenTest, RewardAndMineEntriesOpenTheirWindows)
+// The reward windows, the invitation help, the missions and the mine-guard invitations
+// are not in the client yet: each entry shows the notice, asks nothing and opens nothing.
+TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
+    void (ZR_LayerMain::*taps[])(CCObject*) = {
+        &ZR_LayerMain::onDailyRewardClicked, &ZR_LayerMain::onTitleRewardClicked, &ZR_LayerMain::onLevelRewardClicked,
+        &ZR_LayerMain::onInviteClicked,      &ZR_LayerMain::onClickOpenMission,   &ZR_LayerMain::onMineInviteClick};
+    for (void (ZR_LayerMain::*tap)(CCObject*) : taps) {
+        dialogs.lites.clear();
+        (screen->*tap)(nullptr);
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+        EXPECT_EQ(nullptr, windowInPlaceOf(screen));
+        EXPECT_EQ(nullptr, screen->getSubLayer());
+    }
+    EXPECT_TRUE(requestsWithId(server, 11001).empty());
+    EXPECT_TRUE(requestsWithId(server, 13720).empty());
 
-    screen->onDailyRewardClicked(nullptr);
-    ZR_LayerWindow* daily = windowInPlaceOf(screen);
-    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerDailyReward*>(daily));
-    EXPECT_EQ(1u, requestsWithId(server, 11001).size());
-    ASSERT_NE(nullptr, daily);
-    daily->popLayer(true);
-
-    // The invitation list is asked for; its reply opens the window.
-    screen->onMineInviteClick(nullptr);
-    EXPECT_EQ(1u, requestsWithId(server, 13720).size());
-    EXPECT_EQ(nullptr, windowInPlaceOf(screen));
+    // An invitation list the server sends still opens its window, as the screen's reply says.
     screen->reply(13721, "01 00 00");
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMinePartnerInvite*>(windowInPlaceOf(screen)));
 }
@@ -555,7 +536,7 @@ TEST_F(MainScreenTest, SuggestionsOpenOverTheScreen)
     EXPECT_EQ(scene, screen->getParent());
 }
 
-TEST_F(MainScreenTest, OnlineRewardOpensOverTheScreenOnlyWhenReady)
+TEST_F(MainScreenTest, OnlineRewardSaysNotOpenOnlyWhenReady)
 {
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
@@ -568,10 +549,12 @@ TEST_F(MainScreenTest, OnlineRewardOpensOverTheScreenOnlyWhenReady)
     EXPECT_NE(nullptr, dynamic_cast<ZR_NodeMineInviteTip*>(minePlace->getChildByTag(kZRNodeMineInviteTipTag)));
 
     online->onButtonClick(nullptr);
-    EXPECT_EQ(nullptr, childOf<ZR_LayerOnlineReward>(screen));
+    EXPECT_TRUE(dialogs.lites.empty());
+    // Ready: the online reward window is not in the client yet.
     ZR_OnlineRewardData::getInstance()->setHasReward(true);
     online->onButtonClick(nullptr);
-    EXPECT_NE(nullptr, childOf<ZR_LayerOnlineReward>(screen));
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    EXPECT_EQ(nullptr, childOf<ZR_LayerOnlineReward>(screen));
     EXPECT_EQ(scene, screen->getParent());
 }
 
@@ -840,13 +823,8 @@ TEST_F(MainScreenTest, RegistersItsRepliesWhileItLives)
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
     EXPECT_EQ(28, registrations(screen, ids));
-    screen->onScrollFriendClicked(nullptr);
-    ZR_RoleData::getInstance()->setLevel(20);
-    screen->onScrollGuildClicked(nullptr);
-    EXPECT_EQ(2, registrations(screen, {11702, 13206}));
     CCObject* gone = screen;
     screen->removeFromParentAndCleanup(true);
     CCDirector::sharedDirector()->mainLoop(0.0f);  // the last reference goes with the frame
     EXPECT_EQ(0, registrations(gone, ids));
-    EXPECT_EQ(0, registrations(gone, {11702, 13206}));
 }

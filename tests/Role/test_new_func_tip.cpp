@@ -19,7 +19,6 @@
 #include "Game/Events/ZR_MoneyEevntManager.h"
 #include "Game/General/GerData.h"
 #include "Game/General/ZR_GerManager.h"
-#include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Raid/ZR_EventManager.h"
@@ -203,77 +202,68 @@ TEST_F(NewFuncTipTest, ALevelWithoutTipArtShowsNoTip)
     EXPECT_TRUE(tips().empty());
 }
 
-TEST_F(NewFuncTipTest, GoToOpensTheFeatureOfTheFirstEqualLimitAndTheTipGoes)
+// None of the features the tips point at is in the client yet: the tip goes, its
+// requests go out, and the hub stays where it was under the notice "暂未开放".
+TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
     struct Case {
-        int level, layer, sub;
+        int level;
         std::vector<unsigned short> requests;
     } cases[] = {
-        {5, 2, 13, {}},  {10, 3, 23, {}}, {15, 2, 15, {}}, {20, 3, 24, {}}, {28, 2, 16, {}},
-        {30, 2, 17, {}}, {32, 2, 20, {}}, {26, 2, 21, {}}, {24, 3, 28, {13701, 13703}},
-        {42, 3, 29, {14601, 14613}},
+        {5, {}},  {10, {}}, {15, {}}, {20, {}}, {28, {}},
+        {30, {}}, {32, {}}, {26, {}}, {24, {13701, 13703}},
+        {42, {14601, 14613}},
     };
     for (const Case& c : cases) {
         resetHub();
+        dialogs.lites.clear();
+        ZR_LayerWindow* content = hub->getSubLayer();
         ZR_LayerNewFuncTip* tip = showTip(c.level);
         ASSERT_NE(nullptr, tip) << c.level;
         tip->onGoIndexClick(nullptr);
         EXPECT_TRUE(tips().empty()) << c.level;
-        EXPECT_EQ(c.layer, hub->getMainLayerStatus()) << c.level;
-        EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.level;
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << c.level;
+        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << c.level;
+        EXPECT_EQ(content, hub->getSubLayer()) << c.level;
         if (c.requests.empty()) continue;
         std::vector<unsigned short> ids = requestIds(server);
         ASSERT_GE(ids.size(), 2u);
         EXPECT_EQ(c.requests, std::vector<unsigned short>(ids.end() - 2, ids.end())) << c.level;
     }
-
-    // Arena and HuLao at the same level: the arena comes first in the table.
-    role->setCarbonLimit(10);
-    resetHub();
-    ZR_LayerNewFuncTip* tip = showTip(10);
-    ASSERT_NE(nullptr, tip);
-    tip->onGoIndexClick(nullptr);
-    EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
-    EXPECT_EQ(kSubLayerPvpTable, hub->getSubLayerStatus());
 }
 
-TEST_F(NewFuncTipTest, GuildTipShowsTheMainScreenThenItsGuildPage)
+// The guild is not in the client yet: the main screen comes, and its guild page says so.
+TEST_F(NewFuncTipTest, GuildTipShowsTheMainScreenThenTheGuildPagesNotice)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
-    // Without a guild the list is asked for.
-    ZR_LayerNewFuncTip* tip = showTip(16);
-    ASSERT_NE(nullptr, tip);
-    tip->onGoIndexClick(nullptr);
-    EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus());
-    EXPECT_EQ(kSubLayerGuild, hub->getSubLayerStatus());
-    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer()));
-    ASSERT_EQ(1u, dialogs.waits.size());
-    EXPECT_EQ(16.0f, dialogs.waits[0].second);
-    EXPECT_TRUE(contains(requestIds(server), 13205));
-
-    // In a guild its hub takes the main screen's place at once.
-    role->setClan(3);
-    tip = showTip(16);
-    ASSERT_NE(nullptr, tip);
-    tip->onGoIndexClick(nullptr);
-    ZR_LayerWindow* content = hub->getSubLayer();
-    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGuildMain*>(content));
-    ASSERT_NE(nullptr, content);
-    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(content->getLogicParent()));
+    for (int clan : {0, 3}) {
+        role->setClan(clan);
+        dialogs.lites.clear();
+        ZR_LayerNewFuncTip* tip = showTip(16);
+        ASSERT_NE(nullptr, tip);
+        tip->onGoIndexClick(nullptr);
+        EXPECT_TRUE(tips().empty()) << clan;
+        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << clan;
+        EXPECT_EQ(kSubLayerGuild, hub->getSubLayerStatus()) << clan;
+        EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer())) << clan;
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << clan;
+    }
+    EXPECT_TRUE(dialogs.waits.empty());
+    EXPECT_FALSE(contains(requestIds(server), 13205));
 }
 
 TEST_F(NewFuncTipTest, KingTipWaitsForTheContestsAnswer)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
+    // The contest and the arena are not in the client yet: the answer's notice, then "暂未开放".
     struct Case {
         unsigned short reply;
-        int sub;
         std::vector<std::string> lites;
-    } cases[] = {{12102, kSubLayerKing, {}}, {12103, kSubLayerPvpTable, {"此活动未开启"}}};
+    } cases[] = {{12102, {"暂未开放"}}, {12103, {"此活动未开启", "暂未开放"}}};
     for (const Case& c : cases) {
         resetHub();
         dialogs.lites.clear();
@@ -289,8 +279,7 @@ TEST_F(NewFuncTipTest, KingTipWaitsForTheContestsAnswer)
         EXPECT_TRUE(tips().empty()) << c.reply;
         EXPECT_EQ(removals + 1, dialogs.removals) << c.reply;
         EXPECT_EQ(c.lites, dialogs.lites) << c.reply;
-        EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus()) << c.reply;
-        EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.reply;
+        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << c.reply;
     }
 }
 
@@ -321,7 +310,7 @@ TEST_F(NewFuncTipTest, CloseCallsBackRefreshesTheCampaignListAndGoes)
     EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus());
 }
 
-TEST_F(NewFuncTipTest, DiviningTipOpensDiviningOnlyWithAGeneralOfTheDiviningQuality)
+TEST_F(NewFuncTipTest, DiviningTipGoesOnlyWithAGeneralOfTheDiviningQuality)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
@@ -332,17 +321,20 @@ TEST_F(NewFuncTipTest, DiviningTipOpensDiviningOnlyWithAGeneralOfTheDiviningQual
     ZR_GerManager::getInstance()->getGerDataArray()->addObject(ger);
     ger->release();
 
+    // Divining is not in the client yet: a reached quality brings the notice.
     for (int quality : {11, 12}) {
         ger->setGerQuallity((unsigned short)quality);
         resetHub();
+        dialogs.lites.clear();
         ZR_LayerNewFuncTipDivine* tip = ZR_LayerNewFuncTipDivine::create();
         ASSERT_NE(nullptr, tip);
         scene->addChild(tip, kZRNewFuncTipZOrder);
         tip->onGoIndexClick(nullptr);
         EXPECT_TRUE(tips().empty()) << quality;
-        const bool opens = quality >= 12;
-        EXPECT_EQ(opens ? kMainLayerCampaign : kMainLayerMain, hub->getMainLayerStatus()) << quality;
-        EXPECT_EQ(opens ? kSubLayerDivining : kSubLayerNone, hub->getSubLayerStatus()) << quality;
-        EXPECT_EQ(opens, contains(requestIds(server), 13901)) << quality;
+        const bool reached = quality >= 12;
+        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << quality;
+        EXPECT_EQ(reached ? std::vector<std::string>{"暂未开放"} : std::vector<std::string>{}, dialogs.lites)
+            << quality;
+        EXPECT_EQ(reached, contains(requestIds(server), 13901)) << quality;
     }
 }

@@ -3,6 +3,7 @@
 // (frames driven by hand).
 
 #include "HexBytes.h"
+#include "Scenario.h"
 #include "LoopbackGameServer.h"
 #include "ShippedResources.h"
 #include "SocketCallback.h"
@@ -355,4 +356,49 @@ TEST_F(RoleHeaderTest, EnergyButtonAsksTheRoleDataToBuy)
     ASSERT_NE(nullptr, header);
     header->onBuyEnergeClick(nullptr);
     EXPECT_EQ(1, dialogs.boxes);
+}
+
+// The shipped demo scenario's answers to the role record, a fight and an energy
+// purchase, handed to the role data and the header as the dispatcher does: the
+// header shows the energy, experience and gold they leave.
+TEST_F(RoleHeaderTest, DemoScenarioAnswersRedrawTheHeaderAfterAFightAndAPurchase)
+{
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/scenario.json", error)) << error;
+    zrdemo::Responder demo(scenario, 1700000000);
+    LoopbackGameServer server;  // the role record makes the role data ask for more
+    ASSERT_TRUE(ConnectClient(server));
+    ZR_LayerRoleInfoHeader* header = nullptr;
+    auto play = [&](unsigned short id, const std::string& payload) {
+        zrdemo::Answer answer = demo.answer(id, HexBytes(payload), 1700000000);
+        const Bytes& all = answer.frames;
+        for (size_t at = 0; at + 5 <= all.size();) {
+            const size_t length = ((size_t)all[at] << 8) | all[at + 1];
+            const unsigned short reply = (unsigned short)((all[at + 3] << 8) | all[at + 4]);
+            const std::string body = ToHex(Bytes(all.begin() + at + 5, all.begin() + at + length));
+            if (header)
+                this->reply(header, reply, body);
+            else
+                deliver(role, callfuncND_selector(ZR_RoleData::onServerMsgRecv), reply, body);
+            at += length;
+        }
+    };
+    // The header is built from the role record, as the hub is after the loading.
+    play(10101, "");
+    header = present();
+    ASSERT_NE(nullptr, header);
+    EXPECT_TRUE(shows(header, "80/100"));
+    EXPECT_TRUE(shows(header, "12600/20600"));  // level 25 runs from 170400 to 191000
+    EXPECT_TRUE(shows(header, "900"));          // gold and bonus gold
+
+    play(10206, "00 08");
+    EXPECT_TRUE(shows(header, "74/100"));
+    EXPECT_TRUE(shows(header, "12630/20600"));
+    EXPECT_EQ(58300, role->getCoin());
+
+    play(10105, "01");
+    EXPECT_TRUE(shows(header, "134/100"));
+    EXPECT_TRUE(shows(header, "880"));
+    EXPECT_EQ(1, role->getEnergyBuyTimes());
 }

@@ -488,7 +488,7 @@ protected:
     }
 };
 
-TEST_F(RoleNavigation, RechargeBringsTheHubBackOtherJumpsNeedIt)
+TEST_F(RoleNavigation, JumpsNeedTheHubAndScreensTheClientHas)
 {
     role->goFight();
     role->goDiscovery();
@@ -498,28 +498,40 @@ TEST_F(RoleNavigation, RechargeBringsTheHubBackOtherJumpsNeedIt)
     CCDirector::sharedDirector()->mainLoop(0.0f);
     EXPECT_EQ(nullptr, hub()) << "without the hub the jumps do nothing";
 
-    // The recharge page builds a new hub scene when none is shown.
+    // The recharge page is not in the client yet: away from the hub the player stays on
+    // his screen under the notice, no hub is built for it.
+    CCScene* here = CCDirector::sharedDirector()->getRunningScene();
     role->goCharge();
+    CCDirector::sharedDirector()->mainLoop(0.0f);
+    EXPECT_EQ(here, CCDirector::sharedDirector()->getRunningScene());
+    EXPECT_EQ(nullptr, hub());
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+
+    CCScene* scene = ZR_SceneMain::scene();
+    ASSERT_NE(nullptr, scene);
+    CCDirector::sharedDirector()->replaceScene(scene);
     CCDirector::sharedDirector()->mainLoop(0.0f);
     ZR_SceneMain* main = hub();
     ASSERT_NE(nullptr, main);
-    EXPECT_EQ(5, main->getMainLayerStatus());
-    EXPECT_EQ(36, main->getSubLayerStatus());
 
+    // The campaign opens; the adventure, the PvP hub, the events hall and the shop are not
+    // in the client yet and leave the hub where it is.
     const struct {
         void (ZR_RoleData::*go)(CCObject*);
-        int main, sub;
-    } jumps[] = {{&ZR_RoleData::goFight, 2, 12}, {&ZR_RoleData::goDiscovery, 2, 13}, {&ZR_RoleData::goPvp, 3, 23},
-                 {&ZR_RoleData::goPlunder, 3, 24}, {&ZR_RoleData::goMakeSilver, 6, 40},
-                 {&ZR_RoleData::goCharge, 5, 36}};
+        int main, sub;  // 0: not in the client
+    } jumps[] = {{&ZR_RoleData::goFight, 2, 12},    {&ZR_RoleData::goDiscovery, 0, 0}, {&ZR_RoleData::goPvp, 0, 0},
+                 {&ZR_RoleData::goPlunder, 0, 0},   {&ZR_RoleData::goMakeSilver, 0, 0},
+                 {&ZR_RoleData::goCharge, 0, 0}};
     // Called through a local: gcc 12's vptr check of a call through a member pointer on a member of
     // the fixture's base reads a stale copy of `this` (a false report).
     ZR_RoleData* data = role;
     for (const auto& j : jumps) {
+        dialogs.lites.clear();
         (data->*j.go)(nullptr);
         EXPECT_EQ(main, hub());
-        EXPECT_EQ(j.main, main->getMainLayerStatus());
-        EXPECT_EQ(j.sub, main->getSubLayerStatus());
+        EXPECT_EQ(j.main ? j.main : kMainLayerCampaign, main->getMainLayerStatus());
+        EXPECT_EQ(j.main ? j.sub : kSubLayerNormal, main->getSubLayerStatus());
+        EXPECT_EQ(j.main ? std::vector<std::string>{} : std::vector<std::string>{"暂未开放"}, dialogs.lites);
     }
 }
 

@@ -319,11 +319,13 @@ TEST_F(RoleWindowsTest, DetailButtonsCloseItFirst)
     ASSERT_EQ(1u, dialogs.boxes.size());
     EXPECT_EQ("购买体力", dialogs.boxes[0].title);
 
+    // The recharge page is not in the client yet.
     detail = show(ZR_LayerRoleDetail::create(), 3);
+    dialogs.lites.clear();
     detail->onChargeClick(nullptr);
     EXPECT_TRUE(onScene<ZR_LayerRoleDetail>().empty());
-    EXPECT_EQ(kMainLayerShop, hub->getMainLayerStatus());
-    EXPECT_EQ(kSubLayerShopPay, hub->getSubLayerStatus());
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus());
 
     detail = show(ZR_LayerRoleDetail::create(), 3);
     std::vector<CCControlButton*> buttons;
@@ -589,33 +591,15 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
         std::function<bool(ZR_LayerWindow*)> opened;  // what stands where the main screen stood
         int main, sub;                                // the hub's main layer and sub-layer afterwards
     } cases[] = {
-        {{0, 501, 0, 0, 0, 0, 0, 0},
-         [](ZR_LayerWindow* w) {
-             auto* s = dynamic_cast<ZR_LayerGerEnhanceSpecial*>(w);
-             return s && s->getGerID() == 501;
-         },
-         1, 0},
-        {{0, 502, 0, 0, 0, 0, 0, 0},
-         [](ZR_LayerWindow* w) {
-             auto* s = dynamic_cast<ZR_LayerGerEnhance*>(w);
-             return s && s->getGerID() == 502 && s->getEntry() == 0;
-         },
-         1, 0},
-        {{0, 0, 0, 601, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerItemForge*>(w) != nullptr; }, 1, 0},
-        {{0, 0, 0, 602, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerItemEnhance*>(w) != nullptr; }, 1, 0},
         {{0, 0, 0, 0, 0, 0, 0, 1}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerListOther*>(w) != nullptr; }, 1, 0},
-        {{0, 0, 0, 0, 5, 0, 0, 0}, nullptr, kMainLayerPVP, kSubLayerTreasureRob},
         {{0, 0, 0, 0, 0, 0, 6, 0}, nullptr, kMainLayerTeam, kSubLayerGerEquip},
-        // The main screen's compose page and its equipment list in mode 3.
-        {{2, 0, 0, 0, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerGerUnion*>(w) != nullptr; }, 1, 0},
+        // The main screen's equipment list in mode 3.
         {{0, 0, 4, 0, 0, 0, 0, 0},
          [](ZR_LayerWindow* w) {
              auto* list = dynamic_cast<ZR_LayerListEquip*>(w);
              return list && list->getSubType() == 3;
          },
          1, 0},
-        // Not owned any more: nothing opens, the pop-up still closes.
-        {{0, 999, 0, 0, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerMain*>(w) != nullptr; }, 1, 0},
     };
     for (const Case& c : cases) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
@@ -630,23 +614,34 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
         if (c.opened) EXPECT_TRUE(c.opened(hub->getSubLayer())) << popup->getIndex();
         PumpFrames(1);
     }
+    EXPECT_TRUE(dialogs.lites.empty());
 
-    // The treasure refine screen opens over the main screen.
-    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
-    ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
-    const unsigned long long refine[8] = {0, 0, 0, 0, 0, 77, 0, 0};
-    ZR_LayerAutoMatic* popup = ZR_LayerAutoMatic::create(refine);
-    main->pushLayer(popup, false);
-    popup->onGoIndexClick(nullptr);
-    std::vector<ZR_LayerTreasureEnhance*> refines = childrenOf<ZR_LayerTreasureEnhance>(main);
-    ASSERT_EQ(1u, refines.size());
-    EXPECT_EQ(77u, refines[0]->getItemID());
-    EXPECT_TRUE(childrenOf<ZR_LayerAutoMatic>(main).empty());
+    // General training, fragment compose, the item upgrades and treasure robbing are not
+    // in the client yet: the notice, and the pop-up stays over the main screen.
+    const std::vector<std::vector<unsigned long long>> notOpen = {
+        {0, 501, 0, 0, 0, 0, 0, 0}, {0, 502, 0, 0, 0, 0, 0, 0}, {0, 999, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 601, 0, 0, 0, 0}, {0, 0, 0, 602, 0, 0, 0, 0}, {0, 0, 0, 0, 5, 0, 0, 0},
+        {0, 0, 0, 0, 0, 77, 0, 0},  {2, 0, 0, 0, 0, 0, 0, 0}};
+    for (const std::vector<unsigned long long>& entries : notOpen) {
+        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+        ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, main);
+        ZR_LayerAutoMatic* popup = ZR_LayerAutoMatic::create(entries.data());
+        main->pushLayer(popup, false);
+        dialogs.lites.clear();
+        popup->onGoIndexClick(nullptr);
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << popup->getIndex();
+        EXPECT_EQ(std::vector<ZR_LayerAutoMatic*>{popup}, childrenOf<ZR_LayerAutoMatic>(main)) << popup->getIndex();
+        EXPECT_EQ(main, hub->getSubLayer()) << popup->getIndex();
+        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << popup->getIndex();
+        PumpFrames(1);
+    }
 
     // Close pops it and refreshes the main screen.
+    const unsigned long long refine[8] = {0, 0, 0, 0, 0, 77, 0, 0};
     hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
-    main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
-    popup = ZR_LayerAutoMatic::create(refine);
+    ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
+    ZR_LayerAutoMatic* popup = ZR_LayerAutoMatic::create(refine);
     main->pushLayer(popup, false);
     popup->onCloseClick(nullptr);
     EXPECT_TRUE(childrenOf<ZR_LayerAutoMatic>(main).empty());

@@ -341,15 +341,30 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
     ZR_LayerWindow* content = hub->getSubLayer();
+    // Screens that are not in the client yet (the PvP hub, the shop, the events hall, an
+    // unknown number) leave the numbers, the highlight and the content as they were.
     struct Case {
         int main, sub, selected;  // selected -1: none
-    } cases[] = {{1, 0, 0}, {2, 12, 1}, {3, 23, 2}, {4, 32, 3}, {5, 37, 4}, {6, 6, 5}, {7, 0, -1}, {9, 3, -1}, {1, 0, 0}};
+        bool shown;
+    } cases[] = {{1, 0, 0, true},  {2, 12, 1, true},  {3, 23, 1, false}, {4, 32, 3, true},  {5, 37, 3, false},
+                 {6, 6, 3, false}, {7, 0, -1, true},  {9, 3, -1, false}, {1, 0, 0, true}};
+    int main = kMainLayerMain, sub = kSubLayerNone;
     for (const Case& c : cases) {
-        hub->enterLayer(c.main, c.sub, false);
-        EXPECT_EQ(c.main, hub->getMainLayerStatus());
-        EXPECT_EQ(c.sub, hub->getSubLayerStatus());
+        dialogs.lites.clear();
+        EXPECT_EQ(c.shown, hub->enterLayer(c.main, c.sub, false)) << c.main;
+        if (c.shown) {
+            main = c.main;
+            sub = c.sub;
+        }
+        EXPECT_EQ(main, hub->getMainLayerStatus());
+        EXPECT_EQ(sub, hub->getSubLayerStatus());
+        EXPECT_EQ(c.shown ? std::vector<std::string>{} : std::vector<std::string>{"暂未开放"}, dialogs.lites) << c.main;
         for (int i = 0; i < ZR_SceneMain::kButtonCount; ++i)
             EXPECT_EQ(i == c.selected, hub->getButton(i)->isSelected()) << "main " << c.main << " button " << i;
+        if (!c.shown) {
+            EXPECT_EQ(content, hub->getSubLayer()) << c.main;
+            continue;
+        }
         if (c.main == kMainLayerMain) {
             EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer()));
         } else if (c.main == kMainLayerCampaign) {
@@ -366,9 +381,6 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
             ZR_LayerGerCommand* command = dynamic_cast<ZR_LayerGerCommand*>(hub->getSubLayer());
             ASSERT_NE(nullptr, command);
             EXPECT_EQ(c.sub, command->getLayerGerType());
-        } else {
-            // Screens that are not in the client yet leave the content as it is.
-            EXPECT_EQ(content, hub->getSubLayer()) << c.main;
         }
         content = hub->getSubLayer();
     }
@@ -376,20 +388,27 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
 
 TEST_F(SceneMainTest, WillShowValueJumpsOnceOnEntering)
 {
+    // The shop, the events hall and the adventure are not in the client yet: the hub
+    // stays on its main screen under the notice "暂未开放".
     struct Case {
         kSceneTipLayerType willShow;
         int main, sub, page;  // page: the main screen's page asked for, -1 when no main screen is made
+        bool notice;
     } cases[] = {
-        {kSceneTipGerList, 1, 2, 2}, {kSceneTipEquipList, 1, 3, 3}, {kSceneTipBoxShop, 5, 37, -1},
-        {kSceneTipAllEvent, 6, 0, -1}, {kSceneTipIngotsShop, 5, 34, -1}, {kSceneTipAdventure, 2, 13, -1},
+        {kSceneTipGerList, 1, 2, 2, false},      {kSceneTipEquipList, 1, 3, 3, false},
+        {kSceneTipBoxShop, 1, 0, -1, true},      {kSceneTipAllEvent, 1, 0, -1, true},
+        {kSceneTipIngotsShop, 1, 0, -1, true},   {kSceneTipAdventure, 1, 0, -1, true},
     };
     for (const Case& c : cases) {
+        dialogs.lites.clear();
         ZR_RoleData::getInstance()->setWillShowLayer(c.willShow);
         ZR_SceneMain* hub = present();
         ASSERT_NE(nullptr, hub);
         EXPECT_EQ(kSceneTipNone, ZR_RoleData::getInstance()->getWillShowLayer()) << c.willShow;
         EXPECT_EQ(c.main, hub->getMainLayerStatus()) << c.willShow;
         EXPECT_EQ(c.sub, hub->getSubLayerStatus()) << c.willShow;
+        EXPECT_EQ(c.notice ? std::vector<std::string>{"暂未开放"} : std::vector<std::string>{}, dialogs.lites)
+            << c.willShow;
         ZR_LayerWindow* content = hub->getSubLayer();
         ASSERT_NE(nullptr, content);
         if (c.main == kMainLayerCampaign) {
@@ -457,15 +476,17 @@ TEST_F(SceneMainTest, ShownTutorialStepWithoutAnAnchorHereBlocksTheButtons)
     ZR_TutorialManager::getInstance()->setIsOpen(true);
     hub->onMainClicked(nullptr);
     hub->onShopClicked(nullptr);
+    hub->onRoleClicked(nullptr);
     hub->onPVEClicked(nullptr);
     EXPECT_EQ(content, hub->getSubLayer());
     EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus());
     EXPECT_EQ(nullptr, hub->getPveCommand());
+    EXPECT_TRUE(dialogs.lites.empty()) << "a blocked button says nothing either";
 
     ZR_TutorialManager::getInstance()->setIsOpen(false);
-    hub->onShopClicked(nullptr);
-    EXPECT_EQ(kMainLayerShop, hub->getMainLayerStatus());
-    EXPECT_EQ(kSubLayerShopBox, hub->getSubLayerStatus());
+    hub->onRoleClicked(nullptr);
+    EXPECT_EQ(kMainLayerTeam, hub->getMainLayerStatus());
+    EXPECT_EQ(kSubLayerGerEquip, hub->getSubLayerStatus());
 }
 
 TEST_F(SceneMainTest, BossBadgeFollowsTheRaidPushAndTheRoleLevel)

@@ -664,31 +664,43 @@ TEST_F(EquipmentPageTest, SlotTapsOpenTheSlotPickerWithTheSlotsKindAndItem)
     EXPECT_EQ(5, picker->getItemPos());
 }
 
-TEST_F(EquipmentPageTest, StarSlotTapOpensTheFirstSlotBeforeTheStarScreen)
+// The star-slot screen is not in the client yet: the button shows the notice and
+// asks nothing; below the rank star slots need it says so.
+TEST_F(EquipmentPageTest, StarSlotButtonSaysNotOpenOrThatTheRankIsShort)
 {
     lineup({{101, 1, {}}});
     ZR_LayerWindow* host = hostWindow();
     ZR_LayerGerEquipment* page = ZR_LayerGerEquipment::create(101);
     host->addChild(page);
-    peer->answer(13801, zrtest::LoopbackGameServer::Frame(13802, zrtest::HexBytes("00 00 00")));
-    peer->answer(13806, zrtest::LoopbackGameServer::Frame(13807, zrtest::HexBytes("01 01 00 00")));
-    peer->answer(13810, zrtest::LoopbackGameServer::Frame(13811, zrtest::HexBytes("01")));
     page->onSuperStarClick(nullptr);
-    ASSERT_TRUE(gerscreens::pumpUntil([&] { return child<ZR_LayerStarGer>(host) != nullptr; }));
-    EXPECT_EQ((std::vector<std::string>{hex64(101)}), payloads(13801));
-    EXPECT_EQ((std::vector<std::string>{"01 " + hex64(101)}), payloads(13806));
-    EXPECT_EQ((std::vector<std::string>{"01 " + hex64(101)}), payloads(13810));
-    EXPECT_EQ(101u, child<ZR_LayerStarGer>(host)->getGerID());
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, boxes.lites);
+    EXPECT_EQ(nullptr, child<ZR_LayerStarGer>(host));
 
-    // Below the rank star slots need: the notice and no request.
     deliver(ZR_StarGerManager::getInstance(), 13805, "05 00 00 00 00");
-    child<ZR_LayerStarGer>(host)->popLayer(true);
-    zrtest::PumpFrames(2);
+    boxes.lites.clear();
     page->onSuperStarClick(nullptr);
-    ASSERT_EQ(1u, boxes.lites.size());
-    EXPECT_EQ("武将品阶不足，暂不能开启将星", boxes.lites[0]);
+    EXPECT_EQ(std::vector<std::string>{"武将品阶不足，暂不能开启将星"}, boxes.lites);
     zrtest::PumpFrames(3);
-    EXPECT_EQ(1u, payloads(13801).size());
+    EXPECT_TRUE(payloads(13801).empty());
+}
+
+// General training is not in the client yet: the page's level-up and rank-up
+// buttons show the notice and the page stays.
+TEST_F(EquipmentPageTest, TrainingButtonsSayNotOpen)
+{
+    lineup({{101, 1, {}}});
+    ZR_LayerWindow* host = hostWindow();
+    ZR_LayerGerEquipment* page = ZR_LayerGerEquipment::create(101);
+    host->addChild(page);
+    for (void (ZR_LayerGerEquipment::*tap)(CCObject*) :
+         {&ZR_LayerGerEquipment::onLevelUpClick, &ZR_LayerGerEquipment::onQualityUpClick}) {
+        boxes.lites.clear();
+        (page->*tap)(nullptr);
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, boxes.lites);
+        EXPECT_EQ(host, page->getParent());
+        EXPECT_EQ(1u, host->getChildrenCount());
+        EXPECT_EQ(nullptr, page->getSubLayer());
+    }
 }
 
 TEST_F(EquipmentPageTest, WaitingBatchResultsWarnBeforeChangingOrRefreshing)

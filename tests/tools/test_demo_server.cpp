@@ -1,6 +1,8 @@
 // zr_demo_server as a child process: scripted answers byte for byte, payload
 // matching, several replies and pushes, the heartbeat clock, the record file,
-// refused scenarios, the loopback-only socket and the shipped scenario.
+// refused scenarios, the loopback-only socket, recovery points pushed on the
+// server's own time and the shipped scenario (its fights, purchases and
+// compose against its state).
 #include <gtest/gtest.h>
 
 #include "DataFixtures.h"
@@ -723,4 +725,195 @@ TEST(DemoServer, RefusesABrokenAccountPart)
         EXPECT_EQ(1, server.finish(0)) << c.account;
         EXPECT_NE(std::string::npos, server.errors().find(c.where)) << server.errors();
     }
+}
+
+namespace {
+
+unsigned short idOf(const Bytes& frame)
+{
+    return frame.size() >= 5 ? (unsigned short)((frame[3] << 8) | frame[4]) : 0;
+}
+
+std::string payloadOf(const Bytes& frame)
+{
+    return frame.size() > 5 ? zrtest::ToHex(Bytes(frame.begin() + 5, frame.end())) : "";
+}
+
+unsigned nowSeconds()
+{
+    return (unsigned)time(nullptr);
+}
+
+// The u32 at the end of a frame.
+unsigned lastU32(const Bytes& frame)
+{
+    size_t at = frame.size() - 4;
+    return readBig(frame, at, 4);
+}
+
+// The fields of a role record the shipped state writes: energy, purchases, experience, coin and gold.
+struct RoleValues {
+    unsigned energy = 0, buys = 0, coin = 0, gold = 0;
+    unsigned long long exp = 0;
+    unsigned next = 0;
+};
+
+RoleValues roleValues(const Bytes& role)
+{
+    RoleValues v;
+    size_t at = 5;
+    readBig(role, at, 4);
+    readText(role, at);
+    readBig(role, at, 1);
+    readText(role, at);
+    at += 4 + 2;
+    v.exp = ((unsigned long long)readBig(role, at, 4) << 32) | readBig(role, at, 4);
+    v.coin = readBig(role, at, 4);
+    at += 4;
+    v.gold = readBig(role, at, 4);
+    at += 4 + 4 + 1 + 4;
+    v.energy = readBig(role, at, 2);
+    v.buys = readBig(role, at, 2);
+    v.next = readBig(role, at, 4);
+    return v;
+}
+
+} // namespace
+
+// Fights spend the tier's energy and bring their experience and coin, pushed
+// after the fight as the header needs them; without energy a fight is refused.
+// Purchases add 60 energy at the day's price until the VIP limit; the role
+// record of a later login carries the values as they stand.
+TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(10101));
+    RoleValues start = roleValues(c.readFrame());
+    c.readFrame();  // the caps
+    EXPECT_EQ(80u, start.energy);
+    EXPECT_EQ(0u, start.buys);
+    EXPECT_EQ(183000u, start.exp);
+    EXPECT_EQ(58000u, start.coin);
+    EXPECT_EQ(880u, start.gold);
+    EXPECT_GE(start.next, nowSeconds());
+    EXPECT_LE(start.next, nowSeconds() + 300);
+
+    // A normal-tier fight: the fight, then energy with its next point, experience and coin.
+    c.send(frame(10206, zrtest::HexBytes("00 08")));
+    Bytes fight = c.readFrame();
+    EXPECT_EQ(10207u, idOf(fight));
+    EXPECT_EQ(1, fight.size() > 5 ? fight[5] : -1);
+    Bytes energy = c.readFrame();
+    ASSERT_EQ(10114u, idOf(energy));
+    EXPECT_EQ("00 4A", payloadOf(energy).substr(0, 5));
+    EXPECT_EQ(start.next, lastU32(energy)) << "the recovery period runs on";
+    Bytes exp = c.readFrame();
+    EXPECT_EQ(10108u, idOf(exp));
+    EXPECT_EQ("00 00 00 00 00 02 CA F6", payloadOf(exp));  // 183030
+    Bytes coin = c.readFrame();
+    EXPECT_EQ(10109u, idOf(coin));
+    EXPECT_EQ("00 00 E3 BC", payloadOf(coin));  // 58300
+
+    // The advance tier costs 8 and the hard tier 10.
+    c.send(frame(10213, zrtest::HexBytes("00 01")));
+    EXPECT_EQ(10207u, idOf(c.readFrame()));
+    EXPECT_EQ("00 42", payloadOf(c.readFrame()).substr(0, 5));
+    c.readFrame();
+    c.readFrame();
+    c.send(frame(10216, zrtest::HexBytes("00 01")));
+    EXPECT_EQ(10207u, idOf(c.readFrame()));
+    EXPECT_EQ("00 38", payloadOf(c.readFrame()).substr(0, 5));
+    c.readFrame();
+    c.readFrame();
+
+    // 56 energy make nine normal fights; the tenth is refused for want of energy.
+    for (int i = 0; i < 9; ++i) {
+        c.send(frame(10206, zrtest::HexBytes("00 08")));
+        for (int k = 0; k < 4; ++k) c.readFrame();
+    }
+    c.send(frame(10206, zrtest::HexBytes("00 08")));
+    EXPECT_EQ("00 06 00 27 DF 03", zrtest::ToHex(c.readFrame()));
+
+    // Four purchases at 20, 20, 40 and 40 gold, each with the gold and energy pushes; the fifth is refused.
+    const char* bought[] = {"01 01 00 3E 00 01", "01 01 00 7A 00 02", "01 01 00 B6 00 03", "01 01 00 F2 00 04"};
+    const char* gold[] = {"00 00 03 5C", "00 00 03 48", "00 00 03 20", "00 00 02 F8"};
+    for (int i = 0; i < 4; ++i) {
+        c.send(frame(10105, zrtest::HexBytes("01")));
+        EXPECT_EQ(bought[i], payloadOf(c.readFrame())) << i;
+        Bytes push = c.readFrame();
+        EXPECT_EQ(10111u, idOf(push));
+        EXPECT_EQ(gold[i], payloadOf(push)) << i;
+        EXPECT_EQ(10114u, idOf(c.readFrame()));
+    }
+    c.send(frame(10105, zrtest::HexBytes("01")));
+    EXPECT_EQ("00 07 00 27 7A 03 01", zrtest::ToHex(c.readFrame()));
+
+    // A sweep is three normal fights.
+    c.send(frame(10214, zrtest::HexBytes("00 01")));
+    EXPECT_EQ(10215u, idOf(c.readFrame()));
+    EXPECT_EQ("00 E0", payloadOf(c.readFrame()).substr(0, 5));  // 242 - 18
+    c.readFrame();
+    c.readFrame();
+
+    // The next login's role record.
+    c.send(frame(10101));
+    RoleValues now = roleValues(c.readFrame());
+    EXPECT_EQ(224u, now.energy);
+    EXPECT_EQ(4u, now.buys);
+    EXPECT_EQ(183000u + 30 * 12 + 90, now.exp);
+    EXPECT_EQ(58000u + 300 * 12 + 900, now.coin);
+    EXPECT_EQ(760u, now.gold);
+}
+
+// The fragment compose of the equipment bag makes one 破军刀 of its 30
+// fragments, once; the friends and guild lists are answered.
+TEST(DemoServer, ShippedScenarioComposesAndAnswersTheLists)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(10631, zrtest::HexBytes("52 09")));
+    ASSERT_EQ("00 08 00 29 88 01 52 09", zrtest::ToHex(c.readFrame()));
+    Bytes made = c.readFrame();
+    EXPECT_EQ(10613u, idOf(made));
+    EXPECT_EQ("00 01 00 00 00 00 00 00 0B CE 2A FA 01 00 00 01 00 00 00 00 00 00", payloadOf(made));
+    // The fragments are spent; another stack is short.
+    for (const char* fragment : {"52 09", "52 0B"}) {
+        c.send(frame(10631, zrtest::HexBytes(fragment)));
+        EXPECT_EQ("00 06 00 29 88 00", zrtest::ToHex(c.readFrame())) << fragment;
+    }
+    c.send(frame(11701, zrtest::HexBytes("01")));
+    EXPECT_EQ("00 05 00 2D B6", zrtest::ToHex(c.readFrame()));
+    c.send(frame(13205, zrtest::HexBytes("00 00 00 0A")));
+    EXPECT_EQ("00 05 00 33 96", zrtest::ToHex(c.readFrame()));
+}
+
+// The server sends the recovery points on its own as their time comes, up to
+// the cap; an overlay naming a value the state lacks is refused.
+TEST(DemoServer, PushesRecoveryPointsWithoutARequest)
+{
+    const std::string path = writeScenario("recover.json", R"({
+      "state": {"values": {"e": 0},
+                "recover": [{"value": "e", "upto": 2, "every": 1, "pushes": [{"id": 60, "fields": [{"u16": "e"}]}]}]},
+      "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": "e"}]}]}]})");
+    Started s({"--scenario", path});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    EXPECT_EQ("00 07 00 00 3C 00 01", zrtest::ToHex(c.read(7, 4000)));
+    EXPECT_EQ("00 07 00 00 3C 00 02", zrtest::ToHex(c.read(7, 4000)));
+    // Full: nothing more comes; a request finds the value at its cap.
+    EXPECT_TRUE(c.read(1, 1500).empty());
+    c.send(frame(1));
+    EXPECT_EQ("00 07 00 00 02 00 02", zrtest::ToHex(c.read(7)));
+    EXPECT_EQ(0, s.server.finish());
+
+    DemoServer bad({"--scenario", path, "--scenario",
+                    writeScenario("unknownvalue.json",
+                                  R"({"requests": [{"id": 3, "replies": [{"id": 4, "fields": [{"u8": "f"}]}]}]})")});
+    EXPECT_EQ(0, bad.readPort(2000));
+    EXPECT_EQ(1, bad.finish(0));
+    EXPECT_NE(std::string::npos, bad.errors().find("unknownvalue.json: requests[0].replies[0].fields[0].u8"))
+        << bad.errors();
 }

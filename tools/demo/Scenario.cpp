@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -51,30 +52,53 @@ Bytes hexValue(const Json::Value& v, const std::string& where)
     return out;
 }
 
-Bytes fieldsValue(const Json::Value& fields, const std::string& where,
-                  std::vector<std::pair<size_t, long long> >& clocks)
+const long long kMaxStep = 9007199254740991LL;  // 2^53 - 1, exact in JSON numbers
+
+std::string nameValue(const Json::Value& v, const std::string& where)
+{
+    if (!v.isString() || v.asString().empty()) throw Failure(where, "expected the name of a state value");
+    return v.asString();
+}
+
+void fieldsValue(const Json::Value& fields, const std::string& where, Message& m, std::vector<StateRef>& refs)
 {
     if (!fields.isArray()) throw Failure(where, "expected a list of fields");
-    Bytes out;
+    Bytes& out = m.payload;
     for (Json::ArrayIndex i = 0; i < fields.size(); ++i) {
         const std::string at = where + "[" + std::to_string(i) + "]";
         const Json::Value& f = fields[i];
         const bool commented = f.isObject() && f.isMember("comment");
         if (!f.isObject() || f.size() != (commented ? 2u : 1u))
-            throw Failure(at, "expected one field: {\"u8\"|\"u16\"|\"u32\"|\"u64\"|\"string\"|\"clock\": value}");
+            throw Failure(at, "expected one field: {\"u8\"|\"u16\"|\"u32\"|\"u64\"|\"string\"|\"clock\"|\"next\": value}");
         std::string type;
         for (const std::string& key : f.getMemberNames())
             if (key != "comment") type = key;
         const Json::Value& v = f[type];
         const std::string vat = at + "." + type;
-        if (type == "u8") putBig(out, unsignedValue(v, vat, 0xFF), 1);
-        else if (type == "u16") putBig(out, unsignedValue(v, vat, 0xFFFF), 2);
-        else if (type == "u32") putBig(out, unsignedValue(v, vat, 0xFFFFFFFFull), 4);
-        else if (type == "u64") putBig(out, unsignedValue(v, vat, ~0ull), 8);
-        else if (type == "clock") {
+        const int width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
+        if (width && v.isString()) {
+            StateField field;
+            field.offset = out.size();
+            field.width = width;
+            field.name = nameValue(v, vat);
+            m.values.push_back(field);
+            refs.push_back({field.name, vat, false});
+            putBig(out, 0, width);
+        } else if (width) {
+            putBig(out, unsignedValue(v, vat, width == 8 ? ~0ull : (1ull << (8 * width)) - 1), width);
+        } else if (type == "next") {
+            StateField field;
+            field.offset = out.size();
+            field.width = 4;
+            field.name = nameValue(v, vat);
+            field.next = true;
+            m.values.push_back(field);
+            refs.push_back({field.name, vat, true});
+            putBig(out, 0, 4);
+        } else if (type == "clock") {
             if (v.isBool() || !v.isInt64() || v.asInt64() < -86400LL * 365 || v.asInt64() > 86400LL * 365)
                 throw Failure(vat, "expected a whole number of seconds from -31536000 to 31536000");
-            clocks.push_back(std::make_pair(out.size(), (long long)v.asInt64()));
+            m.clocks.push_back(std::make_pair(out.size(), (long long)v.asInt64()));
             putBig(out, 0, 4);
         } else if (type == "string") {
             if (!v.isString()) throw Failure(vat, "expected a text");
@@ -83,12 +107,11 @@ Bytes fieldsValue(const Json::Value& fields, const std::string& where,
             putBig(out, text.size(), 2);
             out.insert(out.end(), text.begin(), text.end());
         } else
-            throw Failure(at, "unknown field type \"" + type + "\" (u8, u16, u32, u64, string, clock)");
+            throw Failure(at, "unknown field type \"" + type + "\" (u8, u16, u32, u64, string, clock, next)");
     }
-    return out;
 }
 
-Message messageValue(const Json::Value& v, const std::string& where)
+Message messageValue(const Json::Value& v, const std::string& where, std::vector<StateRef>& refs)
 {
     if (!v.isObject()) throw Failure(where, "expected a message {\"id\": ..., \"hex\" or \"fields\": ...}");
     checkKeys(v, where, {"id", "hex", "fields", "comment"});
@@ -97,17 +120,98 @@ Message messageValue(const Json::Value& v, const std::string& where)
     Message m;
     m.id = idValue(v["id"], where + ".id");
     if (v.isMember("hex")) m.payload = hexValue(v["hex"], where + ".hex");
-    if (v.isMember("fields")) m.payload = fieldsValue(v["fields"], where + ".fields", m.clocks);
+    if (v.isMember("fields")) fieldsValue(v["fields"], where + ".fields", m, refs);
     if (m.payload.size() > kMaxPayload) throw Failure(where, "payload longer than a frame can hold (65530 bytes)");
     return m;
 }
 
-std::vector<Message> messagesValue(const Json::Value& v, const std::string& where)
+std::vector<Message> messagesValue(const Json::Value& v, const std::string& where, std::vector<StateRef>& refs)
 {
     if (!v.isArray()) throw Failure(where, "expected a list of messages");
     std::vector<Message> out;
     for (Json::ArrayIndex i = 0; i < v.size(); ++i)
-        out.push_back(messageValue(v[i], where + "[" + std::to_string(i) + "]"));
+        out.push_back(messageValue(v[i], where + "[" + std::to_string(i) + "]", refs));
+    return out;
+}
+
+long long stepValue(const Json::Value& v, const std::string& where)
+{
+    if (v.isBool() || !v.isInt64() || v.asInt64() < -kMaxStep || v.asInt64() > kMaxStep)
+        throw Failure(where, "expected a whole number from -9007199254740991 to 9007199254740991");
+    return v.asInt64();
+}
+
+std::vector<Change> changesValue(const Json::Value& v, const std::string& where, std::vector<StateRef>& refs)
+{
+    if (!v.isArray()) throw Failure(where, "expected a list of changes");
+    std::vector<Change> out;
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        const Json::Value& c = v[i];
+        if (!c.isObject()) throw Failure(at, "expected a change {\"value\": ..., \"add\": ...}");
+        checkKeys(c, at, {"value", "add", "by", "max", "refused", "comment"});
+        if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
+        Change change;
+        change.value = nameValue(c["value"], at + ".value");
+        refs.push_back({change.value, at + ".value", false});
+        const Json::Value& add = c["add"];
+        if (add.isArray()) {
+            if (add.empty()) throw Failure(at + ".add", "expected at least one step");
+            if (!c.isMember("by")) throw Failure(at, "a list of steps needs \"by\"");
+            for (Json::ArrayIndex k = 0; k < add.size(); ++k)
+                change.add.push_back(stepValue(add[k], at + ".add[" + std::to_string(k) + "]"));
+        } else {
+            change.add.push_back(stepValue(add, at + ".add"));
+        }
+        if (c.isMember("by")) {
+            if (!add.isArray()) throw Failure(at + ".by", "needs a list of steps in \"add\"");
+            change.by = nameValue(c["by"], at + ".by");
+            refs.push_back({change.by, at + ".by", false});
+        }
+        if (c.isMember("max")) {
+            change.hasMax = true;
+            change.max = unsignedValue(c["max"], at + ".max", (unsigned long long)kMaxStep);
+        }
+        if (c.isMember("refused")) change.refused = messagesValue(c["refused"], at + ".refused", refs);
+        out.push_back(change);
+    }
+    return out;
+}
+
+StateDefinition stateValue(const Json::Value& v)
+{
+    const std::string where = "state";
+    if (!v.isObject()) throw Failure(where, "expected an object {\"values\": {...}, \"recover\": [...]}");
+    checkKeys(v, where, {"values", "recover", "comment"});
+    StateDefinition out;
+    out.present = true;
+    const Json::Value& values = v["values"];
+    if (!values.isObject()) throw Failure(where + ".values", "expected an object of named numbers");
+    for (const std::string& name : values.getMemberNames()) {
+        if (name.empty()) throw Failure(where + ".values", "a value without a name");
+        out.values[name] = unsignedValue(values[name], where + ".values." + name, (unsigned long long)kMaxStep);
+    }
+    const Json::Value& recover = v["recover"];
+    if (!recover.isNull() && !recover.isArray()) throw Failure(where + ".recover", "expected a list of recoveries");
+    for (Json::ArrayIndex i = 0; i < recover.size(); ++i) {
+        const std::string at = where + ".recover[" + std::to_string(i) + "]";
+        const Json::Value& r = recover[i];
+        if (!r.isObject()) throw Failure(at, "expected an object");
+        checkKeys(r, at, {"value", "upto", "every", "pushes", "comment"});
+        if (!r.isMember("value") || !r.isMember("upto") || !r.isMember("every"))
+            throw Failure(at, "needs \"value\", \"upto\" and \"every\"");
+        Recovery recovery;
+        recovery.value = nameValue(r["value"], at + ".value");
+        if (!out.values.count(recovery.value))
+            throw Failure(at + ".value", "no state value \"" + recovery.value + "\"");
+        for (const Recovery& other : out.recoveries)
+            if (other.value == recovery.value) throw Failure(at + ".value", "\"" + recovery.value + "\" recovers twice");
+        recovery.upto = unsignedValue(r["upto"], at + ".upto", (unsigned long long)kMaxStep);
+        recovery.every = unsignedValue(r["every"], at + ".every", 86400ull * 365);
+        if (recovery.every == 0) throw Failure(at + ".every", "expected a whole number from 1 to 31536000");
+        if (r.isMember("pushes")) recovery.pushes = messagesValue(r["pushes"], at + ".pushes", out.refs);
+        out.recoveries.push_back(recovery);
+    }
     return out;
 }
 
@@ -275,7 +379,7 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
     }
     try {
         if (!root.isObject()) throw Failure("top level", "expected an object {\"requests\": [...]}");
-        checkKeys(root, "top level", {"heartbeat", "requests", "account", "comment"});
+        checkKeys(root, "top level", {"heartbeat", "requests", "account", "state", "comment"});
         bool heartbeat = true;
         const bool heartbeatGiven = root.isMember("heartbeat");
         if (heartbeatGiven) {
@@ -289,7 +393,7 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
             const std::string at = "requests[" + std::to_string(i) + "]";
             const Json::Value& r = requests[i];
             if (!r.isObject()) throw Failure(at, "expected an object {\"id\": ..., \"replies\": [...]}");
-            checkKeys(r, at, {"id", "payload", "replies", "pushes", "comment"});
+            checkKeys(r, at, {"id", "payload", "replies", "pushes", "change", "comment"});
             if (!r.isMember("id")) throw Failure(at, "missing \"id\"");
             Rule rule;
             rule.request = idValue(r["id"], at + ".id");
@@ -297,8 +401,9 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
                 rule.matchPayload = true;
                 rule.payload = hexValue(r["payload"], at + ".payload");
             }
-            if (r.isMember("replies")) rule.replies = messagesValue(r["replies"], at + ".replies");
-            if (r.isMember("pushes")) rule.pushes = messagesValue(r["pushes"], at + ".pushes");
+            if (r.isMember("replies")) rule.replies = messagesValue(r["replies"], at + ".replies", rule.refs);
+            if (r.isMember("pushes")) rule.pushes = messagesValue(r["pushes"], at + ".pushes", rule.refs);
+            if (r.isMember("change")) rule.changes = changesValue(r["change"], at + ".change", rule.refs);
             for (size_t k = 0; k < rules.size(); ++k) {
                 const Rule& other = rules[k];
                 if (other.request == rule.request && other.matchPayload == rule.matchPayload &&
@@ -311,14 +416,45 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
         }
         AccountScenario account;
         if (root.isMember("account")) account = accountValue(root["account"]);
+        StateDefinition state;
+        if (root.isMember("state")) state = stateValue(root["state"]);
+        for (Rule& rule : rules)
+            for (StateRef& ref : rule.refs) ref.where = name + ": " + ref.where;
+        for (StateRef& ref : state.refs) ref.where = name + ": " + ref.where;
         m_heartbeat = heartbeat;
         m_heartbeatGiven = heartbeatGiven;
         m_rules.swap(rules);
         m_account = account;
+        m_state = state;
     } catch (const Failure& failure) {
         error = name + ": " + failure.what();
         return false;
     }
+    return !m_state.present || checkState(error);
+}
+
+bool Scenario::checkState(std::string& error) const
+{
+    auto known = [&](const StateRef& ref) {
+        if (!m_state.values.count(ref.name)) {
+            error = ref.where + ": no state value \"" + ref.name + "\"";
+            return false;
+        }
+        if (ref.recovered) {
+            bool recovers = false;
+            for (const Recovery& r : m_state.recoveries) recovers = recovers || r.value == ref.name;
+            if (!recovers) {
+                error = ref.where + ": \"" + ref.name + "\" does not recover";
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const Rule& rule : m_rules)
+        for (const StateRef& ref : rule.refs)
+            if (!known(ref)) return false;
+    for (const StateRef& ref : m_state.refs)
+        if (!known(ref)) return false;
     return true;
 }
 
@@ -340,6 +476,7 @@ void Scenario::overlay(const Scenario& later)
         if (!replaced) m_rules.push_back(rule);
     }
     if (later.m_account.present) m_account = later.m_account;
+    if (later.m_state.present) m_state = later.m_state;
 }
 
 const Rule* Scenario::find(unsigned short request, const Bytes& payload) const
@@ -351,6 +488,144 @@ const Rule* Scenario::find(unsigned short request, const Bytes& payload) const
         if (!rule.matchPayload) any = &rule;
     }
     return any;
+}
+
+namespace {
+
+const unsigned short kHeartbeat = 10013;
+const unsigned short kHeartbeatReply = 10014;
+
+Bytes frameOf(unsigned short id, const Bytes& payload)
+{
+    Bytes out;
+    putBig(out, payload.size() + 5, 2);
+    out.push_back(0);
+    putBig(out, id, 2);
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
+}  // namespace
+
+State::State(const StateDefinition& definition, unsigned long long now)
+{
+    for (const std::pair<const std::string, unsigned long long>& v : definition.values) m_slots[v.first].value = v.second;
+    for (const Recovery& r : definition.recoveries) {
+        Slot& slot = m_slots[r.value];
+        slot.recovers = true;
+        slot.recovery = r;
+        settle(slot, now);
+    }
+}
+
+// Starts the recovery of a value that fell below its limit, and stops it at the limit.
+void State::settle(Slot& slot, unsigned long long now)
+{
+    if (!slot.recovers) return;
+    const bool below = slot.value < slot.recovery.upto;
+    if (below && !slot.running) slot.next = now + slot.recovery.every;
+    slot.running = below;
+}
+
+unsigned long long State::value(const std::string& name) const
+{
+    std::map<std::string, Slot>::const_iterator it = m_slots.find(name);
+    return it == m_slots.end() ? 0 : it->second.value;
+}
+
+unsigned long long State::next(const std::string& name, unsigned long long now) const
+{
+    std::map<std::string, Slot>::const_iterator it = m_slots.find(name);
+    if (it == m_slots.end() || !it->second.recovers) return now;
+    return it->second.running ? it->second.next : now + it->second.recovery.every;
+}
+
+Bytes State::advance(unsigned long long now)
+{
+    Bytes out;
+    for (std::pair<const std::string, Slot>& entry : m_slots) {
+        Slot& slot = entry.second;
+        while (slot.running && slot.next <= now) {
+            ++slot.value;
+            slot.next += slot.recovery.every;
+            slot.running = slot.value < slot.recovery.upto;
+            for (const Message& m : slot.recovery.pushes) {
+                Bytes f = frame(m, now);
+                out.insert(out.end(), f.begin(), f.end());
+            }
+        }
+    }
+    return out;
+}
+
+const Change* State::apply(const std::vector<Change>& changes, unsigned long long now)
+{
+    std::map<std::string, long long> after;
+    for (const Change& c : changes) {
+        if (!after.count(c.value)) after[c.value] = (long long)value(c.value);
+        size_t step = 0;
+        if (!c.by.empty()) step = (size_t)std::min<unsigned long long>(value(c.by), c.add.size() - 1);
+        const long long result = after[c.value] + c.add[step];
+        if (result < 0 || (c.hasMax && (unsigned long long)result > c.max)) return &c;
+        after[c.value] = result;
+    }
+    for (const std::pair<const std::string, long long>& v : after) {
+        Slot& slot = m_slots[v.first];
+        slot.value = (unsigned long long)v.second;
+        settle(slot, now);
+    }
+    return nullptr;
+}
+
+Bytes State::payload(const Message& m, unsigned long long now) const
+{
+    Bytes out = PayloadAt(m, now);
+    for (const StateField& f : m.values) {
+        unsigned long long v = f.next ? next(f.name, now) : value(f.name);
+        if (f.width < 8) v = std::min(v, (1ull << (8 * f.width)) - 1);  // the largest the field holds
+        for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)
+            out[f.offset + i] = (unsigned char)(v >> (8 * (f.width - 1 - i)));
+    }
+    return out;
+}
+
+Bytes State::frame(const Message& m, unsigned long long now) const
+{
+    return frameOf(m.id, payload(m, now));
+}
+
+Responder::Responder(const Scenario& scenario, unsigned long long now)
+    : m_scenario(scenario), m_state(scenario.state(), now)
+{
+}
+
+Answer Responder::answer(unsigned short request, const Bytes& payload, unsigned long long now)
+{
+    Answer out;
+    out.frames = m_state.advance(now);
+    auto add = [&](const std::vector<Message>& messages) {
+        for (const Message& m : messages) {
+            Bytes f = m_state.frame(m, now);
+            out.frames.insert(out.frames.end(), f.begin(), f.end());
+        }
+    };
+    if (const Rule* rule = m_scenario.find(request, payload)) {
+        out.matched = true;
+        out.refusal = m_state.apply(rule->changes, now);
+        if (out.refusal) {
+            add(out.refusal->refused);
+        } else {
+            add(rule->replies);
+            add(rule->pushes);
+        }
+    } else if (request == kHeartbeat && m_scenario.heartbeat()) {
+        out.matched = true;
+        Bytes clock;
+        putBig(clock, now, 4);
+        Bytes f = frameOf(kHeartbeatReply, clock);
+        out.frames.insert(out.frames.end(), f.begin(), f.end());
+    }
+    return out;
 }
 
 }  // namespace zrdemo

@@ -2,9 +2,11 @@
 #define ZR_DEMO_SCENARIO_H
 
 // The demo server's scenario: for each request id (and, optionally, request
-// payload) the messages to send back, and what the account server knows.
+// payload) the messages to send back, the role values the requests change and
+// that recover with time, and what the account server knows.
 // Format: README.md beside this file.
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,16 +15,46 @@ namespace zrdemo {
 
 typedef std::vector<unsigned char> Bytes;
 
+// A field written from the state when the message is sent: the value `name`,
+// or with `next` the server time of its next recovery point (a u32).
+struct StateField {
+    size_t offset = 0;
+    int width = 0;  // bytes
+    std::string name;
+    bool next = false;
+};
+
 struct Message {
     unsigned short id = 0;
     Bytes payload;
     // "clock" fields: the byte offset of a u32 in the payload and the seconds
     // added to the server's clock when the message is sent.
     std::vector<std::pair<size_t, long long> > clocks;
+    std::vector<StateField> values;
 };
 
-// The payload of `m` with its clock fields written for the clock `now`.
+// The payload of `m` with its clock fields written for the clock `now`
+// (its state fields stay zero).
 Bytes PayloadAt(const Message& m, unsigned long long now);
+
+// A state name used somewhere in a scenario, with the place for errors.
+struct StateRef {
+    std::string name;
+    std::string where;
+    bool recovered = false;  // must be a value that recovers
+};
+
+// One value a request changes: by `add[0]`, or by the step `add[k]` where k is
+// the value of `by` before the request (the last step for larger k). The result
+// stays within 0 and `max`; otherwise the request is refused with `refused`.
+struct Change {
+    std::string value;
+    std::vector<long long> add;
+    std::string by;
+    bool hasMax = false;
+    unsigned long long max = 0;
+    std::vector<Message> refused;
+};
 
 struct Rule {
     unsigned short request = 0;
@@ -30,6 +62,25 @@ struct Rule {
     Bytes payload;
     std::vector<Message> replies;
     std::vector<Message> pushes;  // sent after the replies
+    std::vector<Change> changes;  // applied before the replies are written
+    std::vector<StateRef> refs;
+};
+
+// A value that grows by one every `every` seconds while below `upto`; each
+// point sends `pushes`.
+struct Recovery {
+    std::string value;
+    unsigned long long upto = 0;
+    unsigned long long every = 0;
+    std::vector<Message> pushes;
+};
+
+// The state part of a scenario (README.md, "state").
+struct StateDefinition {
+    bool present = false;
+    std::map<std::string, unsigned long long> values;
+    std::vector<Recovery> recoveries;
+    std::vector<StateRef> refs;  // those of the recoveries' pushes
 };
 
 // The account server's part of a scenario (README.md, "account").
@@ -79,15 +130,83 @@ public:
     // are added; its heartbeat setting applies when it gives one.
     void overlay(const Scenario& later);
 
+    // Whether every state name the rules and recoveries use is a value of the
+    // state (that recovers where it must); false with `error` naming the first
+    // that is not. parse() checks a file that has a state part itself; a file
+    // without one may use the names of an earlier file's state.
+    bool checkState(std::string& error) const;
+
     bool heartbeat() const { return m_heartbeat; }
     const std::vector<Rule>& rules() const { return m_rules; }
     const AccountScenario& account() const { return m_account; }
+    const StateDefinition& state() const { return m_state; }
 
 private:
     bool m_heartbeat = true;
     bool m_heartbeatGiven = false;
     std::vector<Rule> m_rules;
     AccountScenario m_account;
+    StateDefinition m_state;
+};
+
+// The state's values as requests change them and time passes. Times are the
+// server's clock in seconds.
+class State {
+public:
+    State() {}
+    State(const StateDefinition& definition, unsigned long long now);
+
+    unsigned long long value(const std::string& name) const;  // 0 when unknown
+    // The time of the next recovery point of `name`; one period after `now`
+    // while the value is not recovering.
+    unsigned long long next(const std::string& name, unsigned long long now) const;
+
+    // Raises the values whose recovery points are due by `now`; the frames of
+    // the points' pushes, in order.
+    Bytes advance(unsigned long long now);
+    // Applies every change or none: null when applied, else the first change
+    // that would leave its range.
+    const Change* apply(const std::vector<Change>& changes, unsigned long long now);
+
+    // The payload of `m` sent at `now`: its clocks and its state fields.
+    Bytes payload(const Message& m, unsigned long long now) const;
+    // The wire frame of `m` sent at `now`.
+    Bytes frame(const Message& m, unsigned long long now) const;
+
+private:
+    struct Slot {
+        unsigned long long value = 0;
+        bool recovers = false;
+        Recovery recovery;
+        bool running = false;  // below `upto`, a point pending at `next`
+        unsigned long long next = 0;
+    };
+    void settle(Slot& slot, unsigned long long now);
+
+    std::map<std::string, Slot> m_slots;
+};
+
+// What the demo game server sends for one request.
+struct Answer {
+    Bytes frames;
+    bool matched = false;             // a rule or the built-in heartbeat took it
+    const Change* refusal = nullptr;  // the change that refused it
+};
+
+// A scenario being played: its rules answer requests against its state.
+class Responder {
+public:
+    Responder(const Scenario& scenario, unsigned long long now);
+
+    // The answer to a request at `now`, after the recovery pushes due by then.
+    Answer answer(unsigned short request, const Bytes& payload, unsigned long long now);
+    // The recovery pushes due by `now`.
+    Bytes tick(unsigned long long now) { return m_state.advance(now); }
+    const State& state() const { return m_state; }
+
+private:
+    Scenario m_scenario;
+    State m_state;
 };
 
 // "0A 1b" / "0a1b" -> bytes; false on an odd count or a non-hex character.

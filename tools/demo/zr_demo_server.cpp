@@ -1,6 +1,7 @@
 // zr_demo_server: a game server and an account server for running the client
 // without the real ones. Listens on 127.0.0.1, answers each request from a
-// scenario file, answers the heartbeat with its own clock, and can record
+// scenario file against the scenario's role values, pushes their recovery
+// points as they come, answers the heartbeat with its own clock, and can record
 // every frame it receives. When the scenario has an "account" part it also
 // serves the account server's HTTP requests (AccountPeer.h).
 //
@@ -22,15 +23,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <pthread.h>
 #include <string>
 #include <sys/time.h>
 #include <vector>
 
 namespace {
-
-const unsigned short kHeartbeat = 10013;
-const unsigned short kHeartbeatReply = 10014;
 
 void usage()
 {
@@ -75,7 +74,18 @@ void recordHttp(FILE* record, const zrpeer::HttpRequest& request, const zrpeer::
 
 class DemoServer {
 public:
-    DemoServer(const zrdemo::Scenario& scenario, FILE* record) : m_scenario(scenario), m_record(record) {}
+    DemoServer(const zrdemo::Scenario& scenario, FILE* record)
+        : m_responder(scenario, (unsigned long long)time(nullptr)), m_record(record)
+    {
+    }
+
+    // Answers are written by the server itself, under its lock, so that an
+    // answer and a recovery push leave in the order the state changed.
+    void setPeer(zrpeer::GamePeer* peer)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_peer = peer;
+    }
 
     // Runs on the peer's serving thread, one frame at a time.
     void onFrame(const zrpeer::Bytes& frame, zrpeer::Bytes& reply)
@@ -86,36 +96,38 @@ public:
         }
         const unsigned short id = zrpeer::FrameId(frame);
         const zrpeer::Bytes payload(frame.begin() + 5, frame.end());
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_record) {
             fprintf(m_record, "%s %u %s\n", timeText().c_str(), (unsigned)id,
                     payload.empty() ? "-" : zrdemo::HexText(payload).c_str());
             fflush(m_record);
         }
-        const zrdemo::Rule* rule = m_scenario.find(id, payload);
-        if (rule) {
-            for (const zrdemo::Message& m : rule->replies) append(reply, m);
-            for (const zrdemo::Message& m : rule->pushes) append(reply, m);
-        } else if (id == kHeartbeat && m_scenario.heartbeat()) {
-            const unsigned long now = (unsigned long)time(nullptr);
-            zrpeer::Bytes clock = {(unsigned char)(now >> 24), (unsigned char)(now >> 16), (unsigned char)(now >> 8),
-                                   (unsigned char)now};
-            zrpeer::Bytes beat = zrpeer::Frame(kHeartbeatReply, clock);
-            reply.insert(reply.end(), beat.begin(), beat.end());
-        } else {
+        zrdemo::Answer answer = m_responder.answer(id, payload, (unsigned long long)time(nullptr));
+        if (!answer.matched) {
             fprintf(stderr, "zr_demo_server: no answer for request %u%s%s\n", (unsigned)id,
                     payload.empty() ? "" : " with payload ", zrdemo::HexText(payload).c_str());
+        } else if (answer.refusal && answer.refusal->refused.empty()) {
+            fprintf(stderr, "zr_demo_server: no answer for request %u%s%s: \"%s\" would leave its range\n",
+                    (unsigned)id, payload.empty() ? "" : " with payload ", zrdemo::HexText(payload).c_str(),
+                    answer.refusal->value.c_str());
         }
+        if (answer.frames.empty()) return;
+        if (!m_peer || !m_peer->send(answer.frames)) reply = answer.frames;
+    }
+
+    // Sends the recovery pushes that are due; run about once a second.
+    void tick()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        zrpeer::Bytes pushes = m_responder.tick((unsigned long long)time(nullptr));
+        if (!pushes.empty() && m_peer) m_peer->send(pushes);
     }
 
 private:
-    static void append(zrpeer::Bytes& out, const zrdemo::Message& m)
-    {
-        zrpeer::Bytes frame = zrpeer::Frame(m.id, zrdemo::PayloadAt(m, (unsigned long long)time(nullptr)));
-        out.insert(out.end(), frame.begin(), frame.end());
-    }
-
-    const zrdemo::Scenario& m_scenario;
+    std::mutex m_mutex;
+    zrdemo::Responder m_responder;
     FILE* m_record;
+    zrpeer::GamePeer* m_peer = nullptr;
 };
 
 }  // namespace
@@ -159,6 +171,10 @@ int main(int argc, char** argv)
         }
         if (i == 0) scenario = part;
         else scenario.overlay(part);
+    }
+    if (!scenario.checkState(error)) {
+        fprintf(stderr, "%s\n", error.c_str());
+        return 1;
     }
     FILE* record = nullptr;
     if (!recordPath.empty()) {
@@ -204,11 +220,13 @@ int main(int argc, char** argv)
                 fprintf(stderr, "zr_demo_server: cannot listen on 127.0.0.1 port %u for HTTP\n", (unsigned)httpPort);
                 status = 1;
             } else {
+                server.setPeer(&peer);
                 printf("%d\n", peer.port());
                 if (http) printf("%d\n", http->port());
                 fflush(stdout);
-                int sig = 0;
-                sigwait(&quit, &sig);
+                const timespec second = {1, 0};
+                while (sigtimedwait(&quit, nullptr, &second) < 0) server.tick();
+                server.setPeer(nullptr);
             }
             if (http) http->stop();
         }

@@ -9,7 +9,6 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Team/ZR_TeamData.h"
-#include "Game/Training/ZR_LayerGerUnion.h"
 #include "Game/Window/ZR_Message.h"
 #include "GerData.h"
 #include "GerTemplete.h"
@@ -364,8 +363,8 @@ void ZR_NodeGerList::onSoldClick(CCObject*)
 
 void ZR_NodeGerList::OnClickUnion(CCObject*)
 {
-    if (ZR_LayerGerUnion* screen = ZR_LayerGerUnion::create())
-        replaceLayer(screen, false);
+    // Fragment compose is not in the client yet.
+    ZR_Message::showNotOpen();
 }
 
 void ZR_NodeGerList::onListCloseClick(CCObject*)

@@ -360,8 +360,8 @@ void ZR_NodeGerUnit::onEnhanceClick(CCObject*)
     ZR_NodeGerList* list = findOwner<ZR_NodeGerList>();
     if (!list || !ZR_GerManager::getInstance()->getGerDataByUID(m_GerID))
         return;
-    if (ZR_LayerGerEnhance* screen = ZR_LayerGerEnhance::create(1, m_GerID))
-        list->pushLayer(screen, true);
+    // General training is not in the client yet.
+    ZR_Message::showNotOpen();
 }
 
 void ZR_NodeGerUnit::onUpdateClick(CCObject*)
@@ -369,8 +369,7 @@ void ZR_NodeGerUnit::onUpdateClick(CCObject*)
     ZR_NodeGerList* list = findOwner<ZR_NodeGerList>();
     if (!list || !ZR_GerManager::getInstance()->getGerDataByUID(m_GerID))
         return;
-    if (ZR_LayerGerUpdate* screen = ZR_LayerGerUpdate::create(m_GerID))
-        list->pushLayer(screen, true);
+    ZR_Message::showNotOpen();
 }
 
 void ZR_NodeGerUnit::onChooseClick(CCObject*)

@@ -12,12 +12,9 @@
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Upgrade/ZR_LayerItemEnhance.h"
-#include "Game/Upgrade/ZR_LayerItemForge.h"
-#include "Game/Upgrade/ZR_LayerItemUpdate.h"
 #include "Game/Upgrade/ZR_LayerListForgeTreasure.h"
 #include "Game/Upgrade/ZR_LayerListItemEnhance.h"
 #include "Game/Upgrade/ZR_LayerListTreasureEnhance.h"
-#include "Game/Upgrade/ZR_LayerTreasureEnhance.h"
 #include "Game/Upgrade/ZR_LayerTreasureForge.h"
 #include "Game/Window/ZR_Message.h"
 #include "ItemData.h"
@@ -80,17 +77,12 @@ T* nearest(CCNode* node)
     return nullptr;
 }
 
-// Pushes a Screen for `uid` on the nearest List, else on the nearest equipment-change list.
-template <typename List, typename Screen>
-void pushOnList(CCNode* from, unsigned long long uid)
+// Whether `from` stands on a List, else on an equipment-change list: where the
+// upgrade buttons of a row work.
+template <typename List>
+bool onUpgradeList(CCNode* from)
 {
-    ZR_LayerWindow* list = nearest<List>(from);
-    if (!list)
-        list = nearest<ZR_LayerListEquipChange>(from);
-    if (!list)
-        return;
-    if (Screen* screen = Screen::create(uid))
-        list->pushLayer(screen, true);
+    return nearest<List>(from) || nearest<ZR_LayerListEquipChange>(from);
 }
 
 }  // namespace
@@ -489,20 +481,20 @@ void ZR_NodeItemUnit::onDetailClicked(CCObject*)
         scene->addChild(popup, 4);
 }
 
+// The item upgrades are not in the client yet: their buttons show the notice.
 void ZR_NodeItemUnit::onEnhanceClicked(CCObject*)
 {
-    if (currentItem())
-        pushOnList<ZR_LayerListEquip, ZR_LayerItemEnhance>(this, m_ItemUID);
+    if (currentItem() && onUpgradeList<ZR_LayerListEquip>(this))
+        ZR_Message::showNotOpen();
 }
 
 void ZR_NodeItemUnit::onEnhance2Clicked(CCObject*)
 {
     if (!currentItem())
         return;
-    if (ZR_LayerListTreasure* list = nearest<ZR_LayerListTreasure>(this))
+    if (nearest<ZR_LayerListTreasure>(this))
     {
-        if (ZR_LayerTreasureEnhance* screen = ZR_LayerTreasureEnhance::create(m_ItemUID))
-            list->pushLayer(screen, true);
+        ZR_Message::showNotOpen();
         return;
     }
     if (ZR_LayerListTreasureEnhance* picker = nearest<ZR_LayerListTreasureEnhance>(this))
@@ -510,29 +502,26 @@ void ZR_NodeItemUnit::onEnhance2Clicked(CCObject*)
         picker->changeItem(m_ItemUID);
         return;
     }
-    if (ZR_LayerListEquipChange* list = nearest<ZR_LayerListEquipChange>(this))
-    {
-        if (ZR_LayerTreasureEnhance* screen = ZR_LayerTreasureEnhance::create(m_ItemUID))
-            list->pushLayer(screen, true);
-    }
+    if (nearest<ZR_LayerListEquipChange>(this))
+        ZR_Message::showNotOpen();
 }
 
 void ZR_NodeItemUnit::onLevelUpClicked(CCObject*)
 {
-    if (currentItem())
-        pushOnList<ZR_LayerListEquip, ZR_LayerItemUpdate>(this, m_ItemUID);
+    if (currentItem() && onUpgradeList<ZR_LayerListEquip>(this))
+        ZR_Message::showNotOpen();
 }
 
 void ZR_NodeItemUnit::onForgeClicked(CCObject*)
 {
-    if (currentItem())
-        pushOnList<ZR_LayerListEquip, ZR_LayerItemForge>(this, m_ItemUID);
+    if (currentItem() && onUpgradeList<ZR_LayerListEquip>(this))
+        ZR_Message::showNotOpen();
 }
 
 void ZR_NodeItemUnit::onTreasureForgeClicked(CCObject*)
 {
-    if (currentItem())
-        pushOnList<ZR_LayerListTreasure, ZR_LayerTreasureForge>(this, m_ItemUID);
+    if (currentItem() && onUpgradeList<ZR_LayerListTreasure>(this))
+        ZR_Message::showNotOpen();
 }
 
 void ZR_NodeItemUnit::onSaleClicked(CCObject*)

@@ -12,11 +12,7 @@
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
-#include "Game/Training/ZR_LayerGerEnhance.h"
-#include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
-#include "Game/Upgrade/ZR_LayerItemEnhance.h"
-#include "Game/Upgrade/ZR_LayerItemForge.h"
-#include "Game/Upgrade/ZR_LayerTreasureEnhance.h"
+#include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "ZR_Format.h"
 #include "ZR_LayerCommandMenu.h"
@@ -60,7 +56,6 @@ const unsigned char kForgeRank = 9;
 
 const int kLineupPlaces = 6;
 
-const int kGerUnionPage = 9;
 const int kEquipListPage = 10;
 
 std::string text(int key)
@@ -249,52 +244,27 @@ void ZR_LayerAutoMatic::onGoIndexClick(CCObject*)
     switch (m_nIndex)
     {
     case kComposeGeneral:
-        if (main)
-            main->enterSubLayer(kGerUnionPage);
-        break;
     case kRankUpGeneral:
-    {
-        const unsigned long long id = m_entries[m_nIndex];
-        GerData* general = ZR_GerManager::getInstance()->getGerDataByUID(id);
-        if (!main || !general)
-            break;
-        const unsigned short quality = general->getGerQuallity();
-        if (quality == kGodQuality || quality == kSaintQuality)
-            main->pushLayer(ZR_LayerGerEnhanceSpecial::create(id), true);
-        else
-            main->pushLayer(ZR_LayerGerEnhance::create(0, id), true);
-        break;
-    }
+    case kRankUpItem:
+    case kRefineTreasure:
+        // Fragment compose, general training and the item upgrades are not in the client
+        // yet: the notice, and the pop-up stays.
+        ZR_Message::showNotOpen();
+        return;
     case kEquipList:
         if (main)
             main->enterSubLayer(kEquipListPage);
         break;
-    case kRankUpItem:
-    {
-        const unsigned long long id = m_entries[m_nIndex];
-        ItemData* item = ItemManager::getInstance()->getItemDataByUID(id);
-        if (!main || !item)
-            break;
-        if (item->getItemRank() >= kForgeRank)
-            main->pushLayer(ZR_LayerItemForge::create(id), true);
-        else
-            main->pushLayer(ZR_LayerItemEnhance::create(id), true);
-        break;
-    }
     case kRobTreasure:
         // The hub's switch replaces the main screen, and this pop-up goes with it.
         if (ZR_SceneMain* hub = ZR_LayerCommandMenu::findHub())
         {
-            hub->enterLayer(kMainLayerPVP, kSubLayerTreasureRob, false);
-            // Still here when the switch left the main screen in place.
-            if (getParent())
+            // Still here when the switch left the main screen in place; a screen the
+            // client lacks leaves the pop-up as it is, under its notice.
+            if (hub->enterLayer(kMainLayerPVP, kSubLayerTreasureRob, false) && getParent())
                 popLayer(false);
             return;
         }
-        break;
-    case kRefineTreasure:
-        if (main)
-            main->pushLayer(ZR_LayerTreasureEnhance::create(m_entries[m_nIndex]), false);
         break;
     case kLineup:
         if (ZR_SceneMain* hub = ZR_LayerCommandMenu::findHub())

@@ -27,8 +27,6 @@
 #include "Game/General/ZR_NodeGer.h"
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/Guild/ZR_GuildDataManager.h"
-#include "Game/Guild/ZR_LayerGuild.h"
-#include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
@@ -37,25 +35,14 @@
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Item/ZR_LayerListTreasure.h"
 #include "Game/Mining/ZR_LayerMinePartnerInvite.h"
-#include "Game/Mining/ZR_MiningDataManager.h"
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
-#include "Game/Reward/ZR_LayerDailyReward.h"
-#include "Game/Reward/ZR_LayerLevelReward.h"
-#include "Game/Reward/ZR_LayerOnlineReward.h"
-#include "Game/Reward/ZR_LayerTask.h"
-#include "Game/Reward/ZR_LayerTitleReward.h"
 #include "Game/Reward/ZR_NodeOnlineReward.h"
 #include "Game/Reward/ZR_OnlineRewardData.h"
 #include "Game/Reward/ZR_TaskManager.h"
 #include "Game/Reward/ZR_TutorialManager.h"
-#include "Game/Social/ZR_FriendManager.h"
-#include "Game/Social/ZR_LayerFriend.h"
-#include "Game/Social/ZR_LayerInviteHelp.h"
 #include "Game/Social/ZR_MailEnter.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
-#include "Game/Training/ZR_LayerGerLetters.h"
-#include "Game/Training/ZR_LayerGerUnion.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_Message.h"
 
@@ -67,8 +54,6 @@ namespace {
 const char* const kLayout = "ccbfiles/gui_main_index.ccbi";
 const char* const kOldUserMessage = "iback_msg_main";
 
-const unsigned short kFriendListReply = 11702;
-const unsigned short kGuildListReply = 13206;
 const unsigned short kMineInviteListReply = 13721;
 
 // Every reply that refreshes the screen, and the mine invitation list.
@@ -212,8 +197,6 @@ ZR_LayerMain::~ZR_LayerMain()
         SocketClient* client = SocketClient::getInstance();
         for (unsigned short id : kMainReplies)
             client->unregisterResponseObject(id, this);
-        client->unregisterResponseObject(kFriendListReply, this);
-        client->unregisterResponseObject(kGuildListReply, this);
     }
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     for (CCNode*& head : m_pGer)
@@ -642,10 +625,10 @@ CCNode* ZR_LayerMain::getHeadContainer(int place) const
 
 // ---- navigation --------------------------------------------------------------
 
-void ZR_LayerMain::enterLayer(int layer, int subLayer)
+bool ZR_LayerMain::enterLayer(int layer, int subLayer)
 {
-    if (ZR_SceneMain* hub = mainHub())
-        hub->enterLayer(layer, subLayer, false);
+    ZR_SceneMain* hub = mainHub();
+    return hub && hub->enterLayer(layer, subLayer, false);
 }
 
 void ZR_LayerMain::pushSubWindow(ZR_LayerWindow* window)
@@ -663,28 +646,13 @@ void ZR_LayerMain::enterSubLayer(int type)
     case kSubLayerTreasureList: pushSubWindow(ZR_LayerListTreasure::create(1)); break;
     case kSubLayerOtherItems: pushSubWindow(ZR_LayerListOther::create()); break;
     case kSubLayerHandbook: pushSubWindow(ZR_LayerShowPic::create()); break;
-    case kSubLayerFriend:
-        SocketClient::getInstance()->registerResponseObject(
-            kFriendListReply, callfuncND_selector(ZR_LayerMain::onServerMsgRecv), this);
-        ZR_Message::sharedZR_Message()->showMessage("", 15.0f);
-        ZR_FriendManager::getInstance()->cs_friend_get_list(1);
-        break;
-    case kSubLayerGuild:
-        if (ZR_RoleData::getInstance()->getClan() > 0)
-        {
-            pushSubWindow(ZR_LayerGuildMain::create());
-        }
-        else
-        {
-            ZR_Message::sharedZR_Message()->showMessage(" ", 16.0f);
-            SocketClient::getInstance()->registerResponseObject(
-                kGuildListReply, callfuncND_selector(ZR_LayerMain::onServerMsgRecv), this);
-            ZR_GuildDataManager::getInstance()->cs_family_get_list(0, 10);
-        }
-        break;
-    case kSubLayerGerUnion: pushSubWindow(ZR_LayerGerUnion::create()); break;
     case kSubLayerEquipListMode3: pushSubWindow(ZR_LayerListEquip::create(3)); break;
-    case kSubLayerGerLetters: pushSubWindow(ZR_LayerGerLetters::create()); break;
+    // Friends, the guild, fragment compose and general titles belong to subsystems
+    // not in the client yet.
+    case kSubLayerFriend:
+    case kSubLayerGuild:
+    case kSubLayerGerUnion:
+    case kSubLayerGerLetters: ZR_Message::showNotOpen(); break;
     default: break;
     }
 }
@@ -703,18 +671,6 @@ void ZR_LayerMain::onServerMsgRecv(CCNode*, void* data)
         return;
     switch (id)
     {
-    case kGuildListReply:
-        if (SocketClient::isAlive())
-            SocketClient::getInstance()->unregisterResponseObject(kGuildListReply, this);
-        ZR_Message::removeALLMessage();
-        pushSubWindow(ZR_LayerGuild::create(0));
-        break;
-    case kFriendListReply:
-        if (SocketClient::isAlive())
-            SocketClient::getInstance()->unregisterResponseObject(kFriendListReply, this);
-        ZR_Message::removeALLMessage();
-        pushSubWindow(ZR_LayerFriend::create());
-        break;
     case kMineInviteListReply:
         pushSubWindow(ZR_LayerMinePartnerInvite::create());
         break;
@@ -733,11 +689,8 @@ void ZR_LayerMain::OldUserMessageCB(CCObject*)
 
 void ZR_LayerMain::onOnlineRewardClick()
 {
-    if (!ZR_OnlineRewardData::getInstance()->getHasReward())
-        return;
-    completeTutorialStep();
-    if (ZR_LayerOnlineReward* window = ZR_LayerOnlineReward::create())
-        pushLayer(window, false);
+    if (ZR_OnlineRewardData::getInstance()->getHasReward())
+        ZR_Message::showNotOpen();
 }
 
 bool ZR_LayerMain::checkLock(CCNode* overlay, CCLabelTTF* notice)
@@ -791,8 +744,8 @@ void ZR_LayerMain::onContactClicked(CCObject*)
     if (!checkLock(m_pNodeAdventure, m_pAdventureNotice))
         return;
     // The screen may be gone once the hub has switched: nothing of it is used after.
-    enterLayer(kMainLayerCampaign, kSubLayerAdventure);
-    completeTutorialStep();
+    if (enterLayer(kMainLayerCampaign, kSubLayerAdventure))
+        completeTutorialStep();
 }
 
 void ZR_LayerMain::onHuLaoClicked(CCObject*)
@@ -879,21 +832,21 @@ void ZR_LayerMain::onScrollSettingClicked(CCObject*)
     enterLayer(kMainLayerSetting, kSubLayerNone);
 }
 
+// The reward windows, the invitation window, the missions and the mine-guard
+// invitations belong to subsystems not in the client yet.
 void ZR_LayerMain::onDailyRewardClicked(CCObject*)
 {
-    completeTutorialStep();
-    ItemManager::getInstance()->cs_daily_get_list();
-    pushSubWindow(ZR_LayerDailyReward::create());
+    ZR_Message::showNotOpen();
 }
 
 void ZR_LayerMain::onTitleRewardClicked(CCObject*)
 {
-    pushSubWindow(ZR_LayerTitleReward::create());
+    ZR_Message::showNotOpen();
 }
 
 void ZR_LayerMain::onLevelRewardClicked(CCObject*)
 {
-    pushSubWindow(ZR_LayerLevelReward::create());
+    ZR_Message::showNotOpen();
 }
 
 void ZR_LayerMain::onClickOpenCoin(CCObject*)
@@ -904,17 +857,17 @@ void ZR_LayerMain::onClickOpenCoin(CCObject*)
 
 void ZR_LayerMain::onInviteClicked(CCObject*)
 {
-    pushSubWindow(ZR_LayerInviteHelp::create());
+    ZR_Message::showNotOpen();
 }
 
 void ZR_LayerMain::onClickOpenMission(CCObject*)
 {
-    pushSubWindow(ZR_LayerTask::create());
+    ZR_Message::showNotOpen();
 }
 
 void ZR_LayerMain::onMineInviteClick(CCObject*)
 {
-    ZR_MiningDataManager::getInstance()->cs_mine_partner_invite_list();
+    ZR_Message::showNotOpen();
 }
 
 void ZR_LayerMain::onOldUserReturnClick(CCObject*)

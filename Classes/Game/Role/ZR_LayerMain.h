@@ -38,12 +38,13 @@ public:
     virtual cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject* pTarget,
                                                                                    const char* pSelectorName);
 
-    // Asks the main hub (the running scene's child tagged 101) for a content screen.
-    void enterLayer(int layer, int subLayer);
+    // Asks the main hub (the running scene's child tagged 101) for a content screen;
+    // true when the hub showed it.
+    bool enterLayer(int layer, int subLayer);
     // Opens a page of the main screen in its place: 2 generals, 3 equipment, 4 treasures,
-    // 5 other items, 6 handbook, 7 friends, 8 guild, 9 fragment compose, 10 equipment
-    // list mode 3, 11 general titles. Friends and a clanless role's guild list open on
-    // their reply.
+    // 5 other items, 6 handbook, 10 equipment list mode 3. The pages not in the client
+    // yet (7 friends, 8 guild, 9 fragment compose, 11 general titles) show the notice
+    // "暂未开放".
     void enterSubLayer(int type);
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);

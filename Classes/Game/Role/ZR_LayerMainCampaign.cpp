@@ -157,6 +157,11 @@ void ZR_LayerMainCampaign::placeLayer(ZR_LayerWindow* window)
         pushLayer(window, false);
 }
 
+bool ZR_LayerMainCampaign::hasFeature(int type)
+{
+    return type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard;
+}
+
 void ZR_LayerMainCampaign::entersubLayer(int type)
 {
     switch (type)

@@ -37,6 +37,8 @@ public:
 
     // Opens the feature window of a type; 14 and unknown types change nothing.
     void entersubLayer(int type);
+    // Whether the client has the feature window of a type: the three tier maps so far.
+    static bool hasFeature(int type);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
     // The frame layout's root, null before init.

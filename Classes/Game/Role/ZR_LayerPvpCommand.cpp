@@ -402,6 +402,8 @@ void ZR_LayerPvpCommand::onServerMsgRecv(CCNode*, void* data)
         break;
     case kLadderFirstFive:
         stopListening(kLadderFirstFive);
+        // The last answer of the ladder's requests ends the wait of the tap.
+        ZR_Message::removeALLMessage();
         enterHubLayer(kMainLayerPVP, kSubLayerWorldWar);
         break;
     default:

@@ -803,6 +803,12 @@ void ZR_RoleData::goSecondTip(CCObject*)
 
 void ZR_RoleData::goCharge(CCObject*)
 {
+    // Without the shop in the client the player stays where he is, under the notice.
+    if (!ZR_SceneMain::hasScreen(kMainLayerShop, kSubLayerShopPay))
+    {
+        ZR_Message::showNotOpen();
+        return;
+    }
     ZR_SceneMain* hub = findMainScene();
     if (!hub)
     {
@@ -817,7 +823,7 @@ void ZR_RoleData::goCharge(CCObject*)
         hub = dynamic_cast<ZR_SceneMain*>(scene->getChildByTag(kMainSceneTag));
     }
     if (hub)
-        hub->enterLayer(5, 36, false);
+        hub->enterLayer(kMainLayerShop, kSubLayerShopPay, false);
 }
 
 void ZR_RoleData::goFight(CCObject*)

@@ -5,6 +5,10 @@
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "CCDirector.h"
+#include "Game/Window/ZR_Message.h"
+#include "cocoa/CCArray.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 #include "menu_nodes/CCMenu.h"
 #include "platform/CCCommon.h"
 #include "sprite_nodes/CCSprite.h"
@@ -16,6 +20,7 @@ USING_NS_CC_EXT;
 namespace {
 
 const char* const kLayout = "ccbfiles/obj_chat_btn.ccbi";
+const int kTouchPriority = -128;
 
 }  // namespace
 
@@ -61,7 +66,37 @@ bool ZR_LayerChatMain::init()
     CCSize screen = CCDirector::sharedDirector()->getWinSize();
     CCSize button = m_pSprite ? m_pSprite->getContentSize() : CCSizeZero;
     root->setPosition(ccp(screen.width - button.width / 2, screen.height - button.height / 2));
+    setTouchEnabled(true);
     return true;
+}
+
+void ZR_LayerChatMain::registerWithTouchDispatcher()
+{
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+}
+
+bool ZR_LayerChatMain::ccTouchBegan(CCTouch* pTouch, CCEvent*)
+{
+    if (!m_pSprite || !isVisible())
+        return false;
+    if (CCNode* parent = getParent())
+    {
+        CCArray* siblings = parent->getChildren();
+        for (unsigned int i = 0; siblings && i < siblings->count(); ++i)
+        {
+            CCNode* sibling = dynamic_cast<CCNode*>(siblings->objectAtIndex(i));
+            if (sibling && sibling != this && sibling->getZOrder() > getZOrder())
+                return false;
+        }
+    }
+    const CCPoint at = m_pSprite->convertToNodeSpace(pTouch->getLocation());
+    const CCSize size = m_pSprite->getContentSize();
+    return at.x > 0 && at.x < size.width && at.y > 0 && at.y < size.height;
+}
+
+void ZR_LayerChatMain::ccTouchEnded(CCTouch*, CCEvent*)
+{
+    ZR_Message::showNotOpen();
 }
 
 bool ZR_LayerChatMain::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)

@@ -7,7 +7,8 @@
 
 namespace cocos2d { class CCSprite; }
 
-// The chat button that floats over the main hub ("ccbfiles/obj_chat_btn.ccbi").
+// The chat button that floats over the main hub ("ccbfiles/obj_chat_btn.ccbi"). The
+// chat window is not in the client yet: a tap on the button shows "暂未开放".
 class ZR_LayerChatMain : public ZR_LayerWindow,
                          public cocos2d::extension::CCBMemberVariableAssigner,
                          public cocos2d::extension::CCBSelectorResolver
@@ -24,6 +25,13 @@ public:
                                                                     const char* pSelectorName);
     virtual cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject* pTarget,
                                                                                    const char* pSelectorName);
+
+    // A targeted delegate at priority -128 that swallows the touches it claims.
+    virtual void registerWithTouchDispatcher();
+    // Claims a touch strictly inside the button unless a window or a box lies over the hub
+    // (a sibling of higher z-order).
+    virtual bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent);
+    virtual void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent);
 
 protected:
     ZR_LayerChatMain();

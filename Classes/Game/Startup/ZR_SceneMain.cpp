@@ -267,8 +267,30 @@ void ZR_SceneMain::showContent(ZR_LayerWindow* screen)
         current->replaceLayer(screen, true);
 }
 
-void ZR_SceneMain::enterLayer(int main, int sub, bool first)
+bool ZR_SceneMain::hasScreen(int main, int sub)
 {
+    switch (main)
+    {
+    case kMainLayerMain:
+    case kMainLayerTeam:
+    case kMainLayerSetting:
+        return true;
+    case kMainLayerCampaign:
+        return ZR_LayerMainCampaign::hasFeature(sub);
+    default:
+        // The PvP hub, the shop and the events hall belong to subsystems not in the client yet.
+        return false;
+    }
+}
+
+bool ZR_SceneMain::enterLayer(int main, int sub, bool first)
+{
+    if (!hasScreen(main, sub))
+    {
+        CCLog("ZR_SceneMain: main layer %d (sub-layer %d) has no screen yet", main, sub);
+        ZR_Message::showNotOpen();
+        return false;
+    }
     setMainLayerStatus(main);
     setSubLayerStatus(sub);
     updateButton();
@@ -290,12 +312,6 @@ void ZR_SceneMain::enterLayer(int main, int sub, bool first)
         if (ZR_LayerGerCommand* screen = ZR_LayerGerCommand::create(sub))
             showContent(screen);
         break;
-    case kMainLayerPVP:
-    case kMainLayerShop:
-    case kMainLayerAllEvent:
-        // Those screens belong to their own subsystems and are not in the client yet.
-        CCLog("ZR_SceneMain: main layer %d (sub-layer %d) has no screen yet", main, sub);
-        break;
     case kMainLayerSetting:
         if (ZR_LayerSettingMain* screen = ZR_LayerSettingMain::create())
             showContent(screen);
@@ -304,6 +320,7 @@ void ZR_SceneMain::enterLayer(int main, int sub, bool first)
         break;
     }
     onCloseCommander();
+    return true;
 }
 
 void ZR_SceneMain::closePveCommand()

@@ -130,8 +130,11 @@ public:
 
     // Shows content screen `main` (1 to 7) opened on `sub`; `first` goes to the campaign
     // and PvP screens. The first main screen is pushed, every later screen replaces the
-    // current one; a number without a screen only records the values. Closes the menus.
-    void enterLayer(int main, int sub, bool first);
+    // current one; then the menus close. A pair the client has no screen for shows the
+    // notice "暂未开放" and changes nothing. True when the screen was shown.
+    bool enterLayer(int main, int sub, bool first);
+    // Whether the client has the screen of a pair of main and sub-layer numbers.
+    static bool hasScreen(int main, int sub);
     // Closes the PvE and PvP menus if they are open.
     void onCloseCommander();
     // Counts the daily rewards still to be claimed and opens the daily reward window.

@@ -45,8 +45,6 @@
 #include "Game/Team/ZR_LayerGerCommand.h"
 #include "Game/Team/ZR_NodeGerAid.h"
 #include "Game/Team/ZR_TeamData.h"
-#include "Game/Training/ZR_LayerGerEnhance.h"
-#include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Training/ZR_LayerStarGer.h"
 #include "Game/Training/ZR_StarGerManager.h"
 #include "Game/Window/ScrollViewEX.h"
@@ -60,12 +58,10 @@ namespace {
 const char* const kLayout = "ccbfiles/gui_general_equipment.ccbi";
 const unsigned short kReplies[] = {13802, 13807, 13811};
 const float kMoveSeconds = 0.1f;
-const float kWaitSeconds = 15.0f;
 const int kDetailZOrder = 4;
 const int kStripHeads = 4;
 const int kPlaces = 6;
 const int kPagerContext = 8;  // the roster picker's context for this page
-const int kEnhanceEntry = 1;
 const int kTreasureLevels[3] = {20, 30, 40};
 const char* const kEmptyEquipNames[3] = {"武器", "防具", "坐骑"};
 
@@ -1092,8 +1088,8 @@ void ZR_LayerGerEquipment::onLevelUpClick(CCObject*)
     if (!m_ShowGer)
         return;
     completeTutorialStep();
-    if (ZR_LayerGerUpdate* screen = ZR_LayerGerUpdate::create(m_ShowGer))
-        pushLayer(screen, true);
+    // General training is not in the client yet.
+    ZR_Message::showNotOpen();
 }
 
 void ZR_LayerGerEquipment::onQualityUpClick(CCObject*)
@@ -1101,8 +1097,7 @@ void ZR_LayerGerEquipment::onQualityUpClick(CCObject*)
     if (!m_ShowGer)
         return;
     completeTutorialStep();
-    if (ZR_LayerGerEnhance* screen = ZR_LayerGerEnhance::create(kEnhanceEntry, m_ShowGer))
-        pushLayer(screen, true);
+    ZR_Message::showNotOpen();
 }
 
 void ZR_LayerGerEquipment::onSuperStarClick(CCObject*)
@@ -1113,8 +1108,8 @@ void ZR_LayerGerEquipment::onSuperStarClick(CCObject*)
     ZR_StarGerManager* stars = ZR_StarGerManager::getInstance();
     if (ger->getGerQuallity() >= stars->getGerRank())
     {
-        ZR_Message::sharedZR_Message()->showMessage("", kWaitSeconds);
-        stars->cs_gerstar_info(m_ShowGer);
+        // The star-slot screen is not in the client yet: nothing is asked.
+        ZR_Message::showNotOpen();
     }
     else
     {

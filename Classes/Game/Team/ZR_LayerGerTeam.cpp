@@ -32,8 +32,6 @@
 #include "Game/Team/ZR_LayerGerCommand.h"
 #include "Game/Team/ZR_NodeGerAid.h"
 #include "Game/Team/ZR_TeamData.h"
-#include "Game/Training/ZR_LayerGerEnhance.h"
-#include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Window/ZR_Message.h"
 
 USING_NS_CC;
@@ -48,7 +46,6 @@ const float kMoveSeconds = 0.1f;
 const float kWaitSeconds = 15.0f;
 const int kDetailZOrder = 4;
 const int kDragZOrder = 2;
-const int kEnhanceEntry = 1;
 // Lieutenant icon types of this page.
 const unsigned char kAidGer = 6, kAidLocked = 7, kAidFree = 8, kAidBuy = 9;
 
@@ -458,11 +455,9 @@ void ZR_LayerGerTeam::onLevelClicked(CCObject*)
     unsigned long long id = gerIdAtCurIndex();
     if (!id)
         return;
-    if (ZR_LayerGerUpdate* screen = ZR_LayerGerUpdate::create(id))
-    {
-        completeTutorialStep();
-        pushLayer(screen, true);
-    }
+    completeTutorialStep();
+    // General training is not in the client yet.
+    ZR_Message::showNotOpen();
 }
 
 void ZR_LayerGerTeam::onQualityClicked(CCObject*)
@@ -470,8 +465,7 @@ void ZR_LayerGerTeam::onQualityClicked(CCObject*)
     unsigned long long id = gerIdAtCurIndex();
     if (!id)
         return;
-    if (ZR_LayerGerEnhance* screen = ZR_LayerGerEnhance::create(kEnhanceEntry, id))
-        pushLayer(screen, true);
+    ZR_Message::showNotOpen();
 }
 
 void ZR_LayerGerTeam::onGerClicked(CCObject*)

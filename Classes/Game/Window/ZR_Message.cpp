@@ -118,6 +118,11 @@ void ZR_Message::showMessage(float seconds)
                                       CCCallFunc::create(box, callfunc_selector(ZR_MessageBox3::MessageOver)), NULL));
 }
 
+void ZR_Message::showNotOpen()
+{
+    sharedZR_Message()->showMessage("暂未开放");
+}
+
 void ZR_Message::showMessage(const char* text)
 {
     if (s_sink) {

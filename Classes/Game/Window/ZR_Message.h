@@ -41,6 +41,8 @@ public:
 
     // Lite notice.
     void showMessage(const char* text);
+    // The lite notice "暂未开放" of an entry whose screen is not in the client yet.
+    static void showNotOpen();
 
     // Message boxes: one button, or two when button2 is not null. With a
     // position the box's middle comes to position->y.

@@ -1,0 +1,143 @@
+// Taps on the hub's entries, sent through the touch dispatcher onto the shipped layouts
+// on the portrait stage: an entry whose screen the client does not have shows the notice
+// "暂未开放" and leaves the bottom bar's highlight and the content screen as they were.
+
+#include "../Role/HubScreensTestSupport.h"
+#include "../Window/DialogTestSupport.h"
+
+#include "NodesStage.h"
+
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
+
+#include "Game/Role/ZR_LayerMain.h"
+#include "Game/Social/ZR_LayerChatMain.h"
+#include "Game/Team/ZR_LayerGerCommand.h"
+
+USING_NS_CC;
+
+namespace {
+
+// The menu entry under `node` that holds a label showing `text`.
+CCMenuItem* entryLabelled(CCNode* node, const std::string& text)
+{
+    if (!node)
+        return nullptr;
+    if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(node))
+    {
+        for (CCLabelTTF* label : hubtest::childrenOf<CCLabelTTF>(item))
+            if (text == label->getString())
+                return item;
+    }
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (CCMenuItem* found = entryLabelled((CCNode*)children->objectAtIndex(i), text))
+            return found;
+    return nullptr;
+}
+
+std::vector<int> selectedButtons(ZR_SceneMain* hub)
+{
+    std::vector<int> on;
+    for (int i = 0; i < ZR_SceneMain::kButtonCount; ++i)
+        if (hub->getButton(i) && hub->getButton(i)->isSelected())
+            on.push_back(i);
+    return on;
+}
+
+class HubTapsTest : public hubtest::HubScreensTest
+{
+protected:
+    HubTapsTest() : stage(zr_test::portraitStage()) {}
+
+    zr_test::ScopedStage stage;
+    window_test::Finger finger;
+};
+
+}  // namespace
+
+TEST_F(HubTapsTest, BottomBarEntriesWithoutAScreenSayNotOpenAndKeepTheHighlight)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_LayerWindow* content = hub->getSubLayer();
+    ASSERT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(content));
+    ASSERT_EQ(std::vector<int>{0}, selectedButtons(hub));
+
+    // The shop (fifth button) and the events hall (sixth).
+    for (int button : {4, 5})
+    {
+        ASSERT_NE(nullptr, hub->getButton(button));
+        dialogs.lites.clear();
+        finger.tap(hub->getButton(button));
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << button;
+        EXPECT_EQ(std::vector<int>{0}, selectedButtons(hub)) << button;
+        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << button;
+        EXPECT_EQ(content, hub->getSubLayer()) << button;
+    }
+
+    // A built screen still moves the highlight and takes the content's place.
+    dialogs.lites.clear();
+    finger.tap(hub->getButton(3));
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(std::vector<int>{3}, selectedButtons(hub));
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGerCommand*>(hub->getSubLayer()));
+
+    // From there the shop leaves the team screen and its highlight in place too.
+    content = hub->getSubLayer();
+    finger.tap(hub->getButton(4));
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    EXPECT_EQ(std::vector<int>{3}, selectedButtons(hub));
+    EXPECT_EQ(content, hub->getSubLayer());
+}
+
+TEST_F(HubTapsTest, FriendsAndGuildEntriesOfTheMainScreenSayNotOpen)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_LayerMain* screen = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, screen);
+    for (const char* name : {"好友", "联盟"})
+    {
+        CCMenuItem* entry = entryLabelled(screen, name);
+        ASSERT_NE(nullptr, entry) << name;
+        dialogs.lites.clear();
+        finger.tap(entry);
+        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << name;
+        EXPECT_TRUE(dialogs.waits.empty()) << name;
+        EXPECT_EQ(screen, hub->getSubLayer()) << name;
+        EXPECT_EQ(hub, screen->getParent()) << name;
+        EXPECT_EQ(std::vector<int>{0}, selectedButtons(hub)) << name;
+    }
+}
+
+TEST_F(HubTapsTest, ChatButtonSaysNotOpen)
+{
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    CCNode* chat = CCDirector::sharedDirector()->getRunningScene()->getChildByTag(kZRSceneMainChatTag);
+    ASSERT_NE(nullptr, dynamic_cast<ZR_LayerChatMain*>(chat));
+    // The button is the layout's only sprite.
+    CCSprite* button = nullptr;
+    std::vector<CCNode*> todo{chat};
+    while (!todo.empty() && !button)
+    {
+        CCNode* node = todo.back();
+        todo.pop_back();
+        button = node != chat ? dynamic_cast<CCSprite*>(node) : nullptr;
+        CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children && i < children->count(); ++i)
+            todo.push_back((CCNode*)children->objectAtIndex(i));
+    }
+    ASSERT_NE(nullptr, button);
+    finger.tap(button);
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    EXPECT_EQ(std::vector<int>{0}, selectedButtons(hub));
+
+    // A tap elsewhere is not the chat button's.
+    dialogs.lites.clear();
+    finger.tap(160, 240);
+    EXPECT_TRUE(dialogs.lites.empty());
+}

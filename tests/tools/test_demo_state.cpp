@@ -1,0 +1,227 @@
+// The demo server's scenario state, played in process with the clock given:
+// values that requests change all or nothing, refusals, stepped prices,
+// recovery points over time, state fields and the checks of the names.
+#include <gtest/gtest.h>
+
+#include "HexBytes.h"
+#include "Scenario.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Energy 8 of 10, a point every 300 s; a fight costs 6 and brings 30
+// experience; a purchase costs the gold of the day's count and is limited to 3.
+const char* kPlayed = R"({
+  "state": {
+    "values": {"energy": 8, "exp": 100, "gold": 70, "buys": 0, "big": 300},
+    "recover": [{"value": "energy", "upto": 10, "every": 300,
+                 "pushes": [{"id": 50, "fields": [{"u16": "energy"}, {"next": "energy"}]}]}]
+  },
+  "requests": [
+    {"id": 1, "change": [{"value": "energy", "add": -6, "refused": [{"id": 2, "hex": "03"}]},
+                         {"value": "exp", "add": 30}],
+     "replies": [{"id": 2, "fields": [{"u8": 1}, {"u64": "exp"}]}],
+     "pushes": [{"id": 50, "fields": [{"u16": "energy"}, {"next": "energy"}]}]},
+    {"id": 3, "change": [{"value": "buys", "add": 1, "max": 3, "refused": [{"id": 4, "hex": "03"}]},
+                         {"value": "gold", "add": [-20, -20, -40], "by": "buys", "refused": [{"id": 4, "hex": "02"}]},
+                         {"value": "energy", "add": 5}],
+     "replies": [{"id": 4, "fields": [{"u8": 1}, {"u16": "energy"}, {"u16": "buys"}, {"u32": "gold"}]}]},
+    {"id": 5, "replies": [{"id": 6, "fields": [{"u8": "big"}, {"u16": "big"}, {"clock": 10}]}]},
+    {"id": 7, "change": [{"value": "gold", "add": -1000}]}
+  ]
+})";
+
+std::string hex(const zrdemo::Bytes& bytes)
+{
+    return zrtest::ToHex(bytes);
+}
+
+zrdemo::Scenario parsed(const char* json)
+{
+    zrdemo::Scenario scenario;
+    std::string error;
+    EXPECT_TRUE(scenario.parse(json, "played.json", error)) << error;
+    return scenario;
+}
+
+}  // namespace
+
+TEST(DemoState, RequestsChangeTheValuesTheirMessagesCarry)
+{
+    zrdemo::Responder r(parsed(kPlayed), 1000);
+    // Energy 8 is below its cap from the start: the first point is due at 1300.
+    zrdemo::Answer a = r.answer(1, zrdemo::Bytes(), 1000);
+    EXPECT_TRUE(a.matched);
+    EXPECT_EQ(nullptr, a.refusal);
+    EXPECT_EQ("00 0E 00 00 02 01 00 00 00 00 00 00 00 82"  // experience 130
+              " 00 0B 00 00 32 00 02 00 00 05 14",           // energy 2, next point at 1300
+              hex(a.frames));
+    EXPECT_EQ(2u, r.state().value("energy"));
+
+    // Two more energy are wanted than there are: refused, and nothing changes,
+    // not even the experience listed after the energy.
+    a = r.answer(1, zrdemo::Bytes(), 1010);
+    EXPECT_TRUE(a.matched);
+    ASSERT_NE(nullptr, a.refusal);
+    EXPECT_EQ("energy", a.refusal->value);
+    EXPECT_EQ("00 06 00 00 02 03", hex(a.frames));
+    EXPECT_EQ(2u, r.state().value("energy"));
+    EXPECT_EQ(130u, r.state().value("exp"));
+
+    // A change without refusal messages answers nothing.
+    a = r.answer(7, zrdemo::Bytes(), 1010);
+    EXPECT_TRUE(a.matched);
+    ASSERT_NE(nullptr, a.refusal);
+    EXPECT_TRUE(a.frames.empty());
+    EXPECT_EQ(70u, r.state().value("gold"));
+
+    // A state field takes the largest number its width holds.
+    EXPECT_EQ("00 0C 00 00 06 FF 01 2C 00 00 03 F4", hex(r.answer(5, zrdemo::Bytes(), 1002).frames));
+    EXPECT_FALSE(r.answer(9, zrdemo::Bytes(), 1010).matched);
+}
+
+TEST(DemoState, RecoveryPointsComeOnTimeUntilTheCap)
+{
+    zrdemo::Responder r(parsed(kPlayed), 1000);
+    r.answer(1, zrdemo::Bytes(), 1000);  // energy 2, next point at 1300
+    EXPECT_TRUE(r.tick(1299).empty());
+    EXPECT_EQ("00 0B 00 00 32 00 03 00 00 06 40", hex(r.tick(1300)));  // 3, next at 1600
+    EXPECT_TRUE(r.tick(1300).empty());
+    // Points missed while nobody looked come one after the other.
+    EXPECT_EQ("00 0B 00 00 32 00 04 00 00 07 6C 00 0B 00 00 32 00 05 00 00 08 98", hex(r.tick(2150)));
+    EXPECT_EQ(1000u + 300 * 4, r.state().next("energy", 2150));
+
+    // A request first sends the points due by its time, then its answer.
+    zrdemo::Answer a = r.answer(5, zrdemo::Bytes(), 2200);
+    EXPECT_EQ(0u, hex(a.frames).find("00 0B 00 00 32 00 06 00 00 09 C4 00 0C 00 00 06")) << hex(a.frames);
+
+    // At the cap recovery stops; the next-point field then reads one period ahead.
+    r.tick(1000 + 300 * 10);
+    EXPECT_EQ(10u, r.state().value("energy"));
+    EXPECT_TRUE(r.tick(100000).empty());
+    EXPECT_EQ(100300u, r.state().next("energy", 100000));
+
+    // Falling below the cap starts the period from the change.
+    r.answer(1, zrdemo::Bytes(), 100000);
+    EXPECT_EQ(4u, r.state().value("energy"));
+    EXPECT_EQ(100300u, r.state().next("energy", 100100));
+    EXPECT_TRUE(r.tick(100299).empty());
+    EXPECT_EQ("00 0B 00 00 32 00 05 00 01 88 F8", hex(r.tick(100300)));
+
+    // A change that lifts the value to the cap or over stops the recovery.
+    r.answer(3, zrdemo::Bytes(), 100301);
+    EXPECT_EQ(10u, r.state().value("energy"));
+    EXPECT_TRUE(r.tick(200000).empty());
+}
+
+TEST(DemoState, SteppedPricesFollowTheCountAndLimitsRefuseInOrder)
+{
+    zrdemo::Responder r(parsed(kPlayed), 0);
+    struct Case {
+        const char* frames;
+        unsigned long long gold;
+    } cases[] = {
+        {"00 0E 00 00 04 01 00 0D 00 01 00 00 00 32", 50},  // 20 gold, energy 8 + 5
+        {"00 0E 00 00 04 01 00 12 00 02 00 00 00 1E", 30},  // 20 again
+        {"00 06 00 00 04 02", 30},                          // the third costs 40: not enough gold
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.frames, hex(r.answer(3, zrdemo::Bytes(), 0).frames));
+        EXPECT_EQ(c.gold, r.state().value("gold"));
+    }
+    EXPECT_EQ(2u, r.state().value("buys")) << "a refused purchase does not count";
+
+    // With gold enough, the count past its limit is refused before the price is looked at.
+    zrdemo::Scenario rich = parsed(kPlayed);
+    std::string error;
+    zrdemo::Scenario more;
+    ASSERT_TRUE(more.parse(R"({"state": {"values": {"energy": 0, "exp": 0, "gold": 1000, "buys": 2, "big": 0},
+                                         "recover": [{"value": "energy", "upto": 10, "every": 300}]},
+                               "requests": []})",
+                           "rich.json", error))
+        << error;
+    rich.overlay(more);
+    ASSERT_TRUE(rich.checkState(error)) << error;
+    zrdemo::Responder buyer(rich, 0);
+    EXPECT_EQ("00 0E 00 00 04 01 00 05 00 03 00 00 03 C0", hex(buyer.answer(3, zrdemo::Bytes(), 0).frames));
+    zrdemo::Answer a = buyer.answer(3, zrdemo::Bytes(), 0);
+    EXPECT_EQ("00 06 00 00 04 03", hex(a.frames));
+    ASSERT_NE(nullptr, a.refusal);
+    EXPECT_EQ("buys", a.refusal->value);
+    EXPECT_EQ(960u, buyer.state().value("gold"));
+}
+
+TEST(DemoState, StateNamesAreCheckedWhereTheyAreUsed)
+{
+    struct Case {
+        const char* what;
+        const char* json;
+        const char* place;
+    } cases[] = {
+        {"a field of an unknown value",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u8": "b"}]}]}]})",
+         "requests[0].replies[0].fields[0].u8: no state value \"b\""},
+        {"the next point of a value that does not recover",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "pushes": [{"id": 2, "fields": [{"next": "a"}]}]}]})",
+         "requests[0].pushes[0].fields[0].next: \"a\" does not recover"},
+        {"a change of an unknown value",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "c", "add": 1}]}]})",
+         "requests[0].change[0].value: no state value \"c\""},
+        {"steps by an unknown value",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "add": [1], "by": "n"}]}]})",
+         "requests[0].change[0].by: no state value \"n\""},
+        {"steps without a count",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "add": [1, 2]}]}]})",
+         "requests[0].change[0]: a list of steps needs \"by\""},
+        {"a count without steps",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "add": 1, "by": "a"}]}]})",
+         "requests[0].change[0].by: needs a list of steps"},
+        {"a change without its amount",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a"}]}]})",
+         "requests[0].change[0]: needs \"value\" and \"add\""},
+        {"a misspelt key of a change",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "add": 1, "limit": 3}]}]})",
+         "requests[0].change[0]: unknown key \"limit\""},
+        {"a refusal of an unknown value",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "add": 1, "refused": [{"id": 2, "fields": [{"u8": "z"}]}]}]}]})",
+         "requests[0].change[0].refused[0].fields[0].u8: no state value \"z\""},
+        {"a negative value", R"({"state": {"values": {"a": -1}}, "requests": []})", "state.values.a"},
+        {"the recovery of an unknown value",
+         R"({"state": {"values": {"a": 1}, "recover": [{"value": "b", "upto": 2, "every": 5}]}, "requests": []})",
+         "state.recover[0].value: no state value \"b\""},
+        {"a recovery without a period",
+         R"({"state": {"values": {"a": 1}, "recover": [{"value": "a", "upto": 2, "every": 0}]}, "requests": []})",
+         "state.recover[0].every"},
+        {"a recovery push of an unknown value",
+         R"({"state": {"values": {"a": 1}, "recover": [{"value": "a", "upto": 2, "every": 5, "pushes": [{"id": 3, "fields": [{"u16": "q"}]}]}]}, "requests": []})",
+         "state.recover[0].pushes[0].fields[0].u16: no state value \"q\""},
+        {"a misspelt key of the state", R"({"state": {"value": {}}, "requests": []})", "state: unknown key \"value\""},
+    };
+    for (const Case& c : cases) {
+        zrdemo::Scenario scenario;
+        std::string error;
+        EXPECT_FALSE(scenario.parse(c.json, "named.json", error)) << c.what;
+        EXPECT_NE(std::string::npos, error.find("named.json: " + std::string(c.place))) << c.what << ": " << error;
+    }
+
+    // A file without a state part may use the names of an earlier file's state;
+    // the names are checked once the files are overlaid.
+    zrdemo::Scenario base, later, wrong;
+    std::string error;
+    ASSERT_TRUE(base.parse(R"({"state": {"values": {"a": 1}}, "requests": []})", "base.json", error)) << error;
+    ASSERT_TRUE(later.parse(R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u8": "a"}]}]}]})",
+                            "later.json", error))
+        << error;
+    ASSERT_TRUE(wrong.parse(R"({"requests": [{"id": 3, "replies": [{"id": 4, "fields": [{"u8": "x"}]}]}]})",
+                            "wrong.json", error))
+        << error;
+    base.overlay(later);
+    EXPECT_TRUE(base.checkState(error)) << error;
+    EXPECT_EQ("00 06 00 00 02 01", hex(zrdemo::Responder(base, 0).answer(1, zrdemo::Bytes(), 0).frames));
+    base.overlay(wrong);
+    EXPECT_FALSE(base.checkState(error));
+    EXPECT_NE(std::string::npos, error.find("wrong.json: requests[0].replies[0].fields[0].u8: no state value \"x\""))
+        << error;
+}
