@@ -10,6 +10,7 @@ log="$root/build/tsan-build.log"
 mkdir -p "$root/build"
 cache="$build/CMakeCache.txt"
 if [ -f "$cache" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache"; then rm -rf "$build"; fi
+started="$(date +%s)"
 if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
          -DZR_TSAN=ON -DZR_BUILD_TESTS=ON -DZR_BUILD_CLIENT=OFF -DZR_BUILD_FUZZ=OFF -DZR_BUILD_BENCH=OFF \
          -DZR_PUBLISHED_FROM="${ZR_TEST_BUILD:-$root/build/tests}" &&
@@ -18,6 +19,7 @@ if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -
   echo "tsan: build failed"
   exit 1
 fi
+echo "tsan: build $(( $(date +%s) - started )) s"
 if grep -q 'zr_client.dir' "$log"; then
   echo "tsan: the build compiled game sources; the core suites must not need them"
   exit 1
