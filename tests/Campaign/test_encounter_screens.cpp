@@ -367,3 +367,49 @@ TEST_F(EncounterScreensTest, DetailPushesTheEncounterListOverItself)
 }
 
 }  // namespace
+
+TEST_F(EncounterScreensTest, EncounterRowShowsTheBossHpLeftAndUnlimitedTriesWithoutStarsOrSweep)
+{
+    ZR_LayerMainCampaign* campaign = enterCampaign(12);
+    ASSERT_NE(nullptr, campaign);
+    ZR_ExpDungeonData* dungeon = dungeonAt(explorer->getDungeonArrayByChapterID(kEncounter), 0);
+    ASSERT_NE(nullptr, dungeon);
+    // Three stars at the sweep level would show the sweep node on a campaign row.
+    ZR_RoleData::getInstance()->setLevel((unsigned short)ZR_RoleData::getInstance()->getRoleSweepLimit());
+    dungeon->setBestScore(3);
+    dungeon->setIsCanTouch(true);
+    struct Row
+    {
+        signed char state;
+        const char* label;
+        float scale;
+    } rows[] = {{0, "100%", 1.0f}, {30, "70%", 0.7f}, {100, "0%", 0.0f}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        dungeon->setState(row.state);
+        ZR_NodeDungeonUnit* unit = ZR_NodeDungeonUnit::create(dungeon, 1);
+        ASSERT_NE(nullptr, unit);
+        std::vector<CCLabelTTF*> percent;
+        labelsStarting(unit, row.label, percent);
+        ASSERT_EQ(1u, percent.size());
+        EXPECT_STREQ(row.label, percent[0]->getString());
+        CCNode* hpBar = percent[0]->getParent();
+        EXPECT_TRUE(hpBar->isVisible());
+        CCSprite* bar = nullptr;
+        for (unsigned int i = 0; i < hpBar->getChildrenCount(); ++i)
+        {
+            CCObject* child = hpBar->getChildren()->objectAtIndex(i);
+            if (!dynamic_cast<CCLabelTTF*>(child))
+                bar = dynamic_cast<CCSprite*>(child);
+        }
+        ASSERT_NE(nullptr, bar);
+        EXPECT_NEAR(row.scale, bar->getScaleX(), 1e-4);
+        EXPECT_EQ("无限", labelStarting(unit, "无限"));
+        EXPECT_EQ("", labelStarting(unit, "1/1")) << "the tries count gives way to 无限";
+        std::vector<CCLabelTTF*> sweep;
+        labelsStarting(unit, "扫荡", sweep);
+        ASSERT_EQ(1u, sweep.size());
+        EXPECT_FALSE(sweep[0]->getParent()->getParent()->getParent()->isVisible()) << "sweep";
+    }
+}

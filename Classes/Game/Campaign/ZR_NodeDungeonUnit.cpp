@@ -9,6 +9,7 @@
 #include "Game/Item/ItemTemplete.h"
 #include "Game/Item/ZR_IconArt.h"
 #include "Game/Item/ZR_NodeItem.h"
+#include "Game/Explore/ZR_ExpDungeonData.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
@@ -46,7 +47,7 @@ ZR_NodeDungeonUnit::ZR_NodeDungeonUnit(ZR_DungeonData* dungeon)
     : level_name(nullptr), lefttimes(nullptr), costEnergy(nullptr), sprite_back(nullptr), m_pPass(nullptr),
       m_pExp(nullptr), m_pMoney(nullptr), m_pNodeGer(nullptr), m_MenuItem(nullptr), m_pNodeButton(nullptr),
       m_pDungeon(dungeon), m_pNodeBattleWarn(nullptr), m_pNodeStar(nullptr), m_pNodeHpBar(nullptr),
-      m_pNodeSweep(nullptr), m_type(0)
+      m_pSpritePercent(nullptr), m_pLabelPercent(nullptr), m_pNodeSweep(nullptr), m_type(0)
 {
     m_pStars[0] = m_pStars[1] = m_pStars[2] = nullptr;
     m_pItem[0] = m_pItem[1] = nullptr;
@@ -76,6 +77,8 @@ ZR_NodeDungeonUnit::~ZR_NodeDungeonUnit()
     CC_SAFE_RELEASE(m_pNodeBattleWarn);
     CC_SAFE_RELEASE(m_pNodeStar);
     CC_SAFE_RELEASE(m_pNodeHpBar);
+    CC_SAFE_RELEASE(m_pSpritePercent);
+    CC_SAFE_RELEASE(m_pLabelPercent);
     CC_SAFE_RELEASE(m_pNodeSweep);
     CC_SAFE_RELEASE(m_pDungeon);
 }
@@ -153,25 +156,44 @@ void ZR_NodeDungeonUnit::onResetWnd()
     snprintf(text, sizeof(text), "%d", (int)m_pDungeon->getCostEnergy());
     zr_campaign::setText(costEnergy, text);
 
-    if (m_pNodeHpBar)
-        m_pNodeHpBar->setVisible(false);
     const int stars = m_pDungeon->getBestScore();
-    ZR_RoleData* role = ZR_RoleData::getInstance();
-    if (stars == 3 && role->getRoleSweepLimit() <= role->getLevel())
+    if (ZR_ExpDungeonData* encounter = dynamic_cast<ZR_ExpDungeonData*>(m_pDungeon))
     {
+        // An encounter boss keeps the damage of earlier fights: the state is the share taken.
+        const int taken = encounter->getState();
+        if (m_pNodeHpBar)
+            m_pNodeHpBar->setVisible(true);
+        snprintf(text, sizeof(text), "%d%%", 100 - taken);
+        zr_campaign::setText(m_pLabelPercent, text);
+        if (m_pSpritePercent)
+            m_pSpritePercent->setScaleX(1.0f - taken * 0.01f);
+        if (m_pNodeStar)
+            m_pNodeStar->setVisible(false);
+        zr_campaign::setText(lefttimes, "无限");
         if (m_pNodeSweep)
-            m_pNodeSweep->setVisible(true);
+            m_pNodeSweep->setVisible(false);
     }
     else
     {
-        if (m_pNodeStar)
-            m_pNodeStar->setVisible(true);
-        if (m_pNodeSweep)
-            m_pNodeSweep->setVisible(false);
-        for (int i = 0; i < 3; ++i)
+        if (m_pNodeHpBar)
+            m_pNodeHpBar->setVisible(false);
+        ZR_RoleData* role = ZR_RoleData::getInstance();
+        if (stars == 3 && role->getRoleSweepLimit() <= role->getLevel())
         {
-            if (m_pStars[i] && stars <= i)
-                m_pStars[i]->setVisible(false);
+            if (m_pNodeSweep)
+                m_pNodeSweep->setVisible(true);
+        }
+        else
+        {
+            if (m_pNodeStar)
+                m_pNodeStar->setVisible(true);
+            if (m_pNodeSweep)
+                m_pNodeSweep->setVisible(false);
+            for (int i = 0; i < 3; ++i)
+            {
+                if (m_pStars[i] && stars <= i)
+                    m_pStars[i]->setVisible(false);
+            }
         }
     }
 
@@ -305,6 +327,8 @@ bool ZR_NodeDungeonUnit::onAssignCCBMemberVariable(CCObject* pTarget, const char
         || zr_campaign::bind(n, "m_pNodeBattleWarn", pNode, m_pNodeBattleWarn)
         || zr_campaign::bind(n, "m_pNodeStar", pNode, m_pNodeStar)
         || zr_campaign::bind(n, "m_pNodeHpBar", pNode, m_pNodeHpBar)
+        || zr_campaign::bind(n, "m_pSpritePercent", pNode, m_pSpritePercent)
+        || zr_campaign::bind(n, "m_pLabelPercent", pNode, m_pLabelPercent)
         || zr_campaign::bind(n, "m_pNodeSweep", pNode, m_pNodeSweep);
     return true;
 }

@@ -62,6 +62,8 @@ private:
     cocos2d::CCNode* m_pNodeBattleWarn;
     cocos2d::CCNode* m_pNodeStar;
     cocos2d::CCNode* m_pNodeHpBar;
+    cocos2d::CCSprite* m_pSpritePercent;
+    cocos2d::CCLabelTTF* m_pLabelPercent;
     cocos2d::CCNode* m_pNodeSweep;
     unsigned char m_type;
 };
