@@ -3,6 +3,7 @@
 // digits and colours of a number.
 
 #include "BattleTestSupport.h"
+#include "../Window/PortraitTestSupport.h"
 
 #include "Game/Battle/ZR_NodeShow.h"
 #include "cocoa/CCArray.h"
@@ -164,6 +165,52 @@ TEST_F(CardTest, DamageNumbers)
         zr_test::runFrames(120, 1.0f / 60);
         EXPECT_EQ(nullptr, number->getParent()) << "it leaves when its animation ends";
         number->release();
+    }
+}
+
+// Separate runs of inked columns across a picture: one per glyph when the
+// glyphs keep a gap between them.
+int inkRuns(const zr_image_compare::Picture& picture)
+{
+    int runs = 0;
+    bool inked = false;
+    for (int x = 0; x < picture.width; ++x)
+    {
+        bool column = false;
+        for (int y = 0; y < picture.height && !column; ++y)
+        {
+            const unsigned char* p = picture.at(x, y);
+            column = p[0] > 60 || p[1] > 60 || p[2] > 60;
+        }
+        if (column && !inked)
+            ++runs;
+        inked = column;
+    }
+    return runs;
+}
+
+TEST_F(CardTest, DamageDigitsStandApartOnTheScreen)
+{
+    struct Row
+    {
+        int value;
+        int glyphs;
+    } rows[] = {{-300, 4}, {-1234567890, 11}, {88, 3}, {-1111, 5}};
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.value);
+        ZR_NodeDamage* number = ZR_NodeDamage::create(row.value, false);
+        ASSERT_NE(nullptr, number);
+        number->setPosition(ccp(win.width / 2, win.height / 2));
+        base->addChild(number);
+        // Past the pop-in, at the number's resting scale.
+        zr_test::runFrames(18, 1.0f / 60);
+        ASSERT_NE(nullptr, number->getParent());
+        const zr_image_compare::Picture picture = zrtest::renderPicture(number, 0, 0, 0);
+        ASSERT_FALSE(picture.empty());
+        EXPECT_EQ(row.glyphs, inkRuns(picture)) << "neighbouring digits run together";
+        number->removeFromParentAndCleanup(true);
     }
 }
 
