@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-SerBuffer::SerBuffer() : m_readPos(0) {}
+SerBuffer::SerBuffer() : m_readPos(0), m_readShort(false) {}
 
 SerBuffer::~SerBuffer() {}
 
@@ -74,7 +74,7 @@ bool SerBuffer::Write(const void* data, unsigned int len)
 
 bool SerBuffer::ReadUINT8(void* dst)
 {
-    if (bytesLeft() < 1) return false;
+    if (!readable(1)) return false;
     *(unsigned char*)dst = (unsigned char)m_data[m_readPos];
     m_readPos += 1;
     return true;
@@ -82,7 +82,7 @@ bool SerBuffer::ReadUINT8(void* dst)
 
 bool SerBuffer::ReadUINT16(void* dst)
 {
-    if (bytesLeft() < 2) return false;
+    if (!readable(2)) return false;
     unsigned short v;
     memcpy(&v, &m_data[m_readPos], 2);
     m_readPos += 2;
@@ -93,7 +93,7 @@ bool SerBuffer::ReadUINT16(void* dst)
 
 bool SerBuffer::ReadUINT32(void* dst)
 {
-    if (bytesLeft() < 4) return false;
+    if (!readable(4)) return false;
     unsigned int v;
     memcpy(&v, &m_data[m_readPos], 4);
     m_readPos += 4;
@@ -104,7 +104,7 @@ bool SerBuffer::ReadUINT32(void* dst)
 
 bool SerBuffer::ReadUINT64(void* dst)
 {
-    if (bytesLeft() < 8) return false;
+    if (!readable(8)) return false;
     unsigned long long v;
     memcpy(&v, &m_data[m_readPos], 8);
     m_readPos += 8;
@@ -115,7 +115,7 @@ bool SerBuffer::ReadUINT64(void* dst)
 
 bool SerBuffer::Read(void* dst, unsigned int len)
 {
-    if (bytesLeft() < len) return false;
+    if (!readable(len)) return false;
     if (len) memcpy(dst, &m_data[m_readPos], len);
     m_readPos += len;
     return true;
@@ -125,7 +125,7 @@ char* SerBuffer::ReadString()
 {
     unsigned short count = 0;
     ReadUINT16(&count);
-    if (count == 0 || bytesLeft() < count) return NULL;
+    if (count == 0 || !readable(count)) return NULL;
     char* out = (char*)malloc((size_t)count + 1);
     if (!out) return NULL;
     memcpy(out, &m_data[m_readPos], count);
@@ -139,13 +139,24 @@ bool SerBuffer::ReadString(std::string& out)
     out.clear();
     unsigned short count = 0;
     ReadUINT16(&count);
-    if (count == 0 || bytesLeft() < count) return false;
+    if (count == 0 || !readable(count)) return false;
     out.assign(&m_data[m_readPos], count);
     m_readPos += count;
     return true;
 }
 
-void SerBuffer::Reset() { m_readPos = 0; }
+void SerBuffer::Reset()
+{
+    m_readPos = 0;
+    m_readShort = false;
+}
+
+bool SerBuffer::readable(unsigned int n)
+{
+    if (bytesLeft() >= n) return true;
+    m_readShort = true;
+    return false;
+}
 void SerBuffer::SkipUINT8() { m_readPos += 1; }
 void SerBuffer::SkipUINT16() { m_readPos += 2; }
 void SerBuffer::SkipUINT32() { m_readPos += 4; }

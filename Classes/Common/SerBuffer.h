@@ -34,7 +34,10 @@ public:
     char* ReadString();
     bool ReadString(std::string& out);
 
+    // Rewinds the reads and forgets a short read.
     void Reset();
+    // A read since the last Reset wanted more bytes than were left.
+    bool ReadCutShort() const { return m_readShort; }
     void SkipUINT8();
     void SkipUINT16();
     void SkipUINT32();
@@ -44,10 +47,13 @@ public:
 
 private:
     unsigned int bytesLeft() const;
+    // At least n bytes left to read; otherwise the read is short.
+    bool readable(unsigned int n);
     void append(const void* bytes, unsigned int n);
 
     std::vector<char> m_data;
     unsigned int m_readPos;
+    bool m_readShort;
 };
 
 #endif

@@ -68,6 +68,9 @@ static unsigned int s_lastGeneration = 0;
 
 static std::atomic<bool> s_bNeedQuit(false);
 
+static std::atomic<unsigned long long> s_framesReceived(0);
+static std::atomic<unsigned long long> s_bytesReceived(0);
+
 static CCScheduler* scheduler()
 {
     return CCDirector::sharedDirector()->getScheduler();
@@ -342,6 +345,18 @@ void SocketClient::onConnectionEnded(unsigned int generation)
     if (generation == s_currentGeneration.load() && m_pHeartBit) m_pHeartBit->setConnecting(false);
 }
 
+void SocketClient::countStream(unsigned long long frames, unsigned long long bytes)
+{
+    if (frames) s_framesReceived += frames;
+    if (bytes) s_bytesReceived += bytes;
+}
+
+void SocketClient::getStreamCounts(unsigned long long& frames, unsigned long long& bytes)
+{
+    frames = s_framesReceived.load();
+    bytes = s_bytesReceived.load();
+}
+
 // Receive thread: one response per registered owner of each frame's id, in
 // registration order.
 void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies)
@@ -354,6 +369,8 @@ void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies)
         const std::vector<char>& body = bodies[f];
         if (body.size() < 3) continue;
         unsigned short id = (unsigned short)(((unsigned char)body[1] << 8) | (unsigned char)body[2]);
+        // Answered now, however many responses wait before its handler.
+        if (id == SocketHeartBit::kHeartReply && m_pHeartBit) m_pHeartBit->onReplyArrived();
         for (unsigned int i = 0; i < m_pCallbacks->count(); ++i) {
             SocketCallback* cb = (SocketCallback*)m_pCallbacks->objectAtIndex(i);
             if (cb->getProto() != id) continue;

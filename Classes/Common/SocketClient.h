@@ -77,6 +77,10 @@ public:
     // Frame bodies (flag byte, id, payload), in arrival order.
     void deliverFrames(const std::vector<std::vector<char> >& bodies);
     void onConnectionEnded(unsigned int generation);
+    // Receive thread: bytes read and whole frames cut from them (short ones too).
+    static void countStream(unsigned long long frames, unsigned long long bytes);
+    // Totals over every connection, for the stream watch.
+    static void getStreamCounts(unsigned long long& frames, unsigned long long& bytes);
     static bool waitServerAddress(std::string& ip, int& port, const std::atomic<bool>& quit);
     static void wakeAddressWaiters();
 

@@ -272,6 +272,7 @@ long SocketConnection::readSocket(void* ctx, char* buf, unsigned long len)
     for (;;) {
         ssize_t n = ::recv(self->m_fd.load(), buf, len, 0);
         if (n < 0 && errno == EINTR) continue;
+        if (n > 0) SocketClient::countStream(0, (unsigned long long)n);
         return (long)n;
     }
 }
@@ -285,6 +286,7 @@ void SocketConnection::recvThreadMain()
         frames.resize(1);
         int n = reader.readFrame(frames[0]);
         if (reader.droppedFrames() != dropped) {
+            SocketClient::countStream(reader.droppedFrames() - dropped, 0);
             dropped = reader.droppedFrames();
             CCLog("socket: frame shorter than 5 bytes dropped");
         }
@@ -294,6 +296,7 @@ void SocketConnection::recvThreadMain()
                 frames.resize(frames.size() + 1);
                 reader.readFrame(frames.back());
             }
+            SocketClient::countStream(frames.size(), 0);
             m_client->deliverFrames(frames);
             continue;
         }

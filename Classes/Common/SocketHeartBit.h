@@ -7,7 +7,11 @@
 // (10007). The prompt, the notices, the wait box, the audio stop and the scene
 // after the reconnect are asked of the game's user interface (ZR_CoreUi).
 // Owned by the socket client; everything runs on the main thread except the
-// connecting flag, which the send thread clears when it ends.
+// connecting flag, which the send thread clears when it ends, and the count of
+// unanswered beats, which the receive thread clears when a reply arrives (the
+// reply's handler still runs in its turn behind the replies queued before it).
+// Each frame it also watches the stream: bytes arriving for 30 s without a whole
+// frame mean the stream is out of step, which is logged.
 
 #include "cocoa/CCObject.h"
 
@@ -26,6 +30,7 @@ public:
         kHeartReply = 10014,
         kForcedLogout = 10007,
         kMaxUnansweredBeats = 30,
+        kSilentBeatsLogged = 3,
         kPromptZOrder = 10087,
         kPromptTouchPriority = -129
     };
@@ -33,8 +38,10 @@ public:
     SocketHeartBit();
     ~SocketHeartBit();
 
-    virtual int getHeartBitCount() { return m_iHeartBitCount; }
+    virtual int getHeartBitCount() { return m_iHeartBitCount.load(); }
     virtual void setHeartBitCount(int count) { m_iHeartBitCount = count; }
+    // Receive thread: a heartbeat reply has arrived.
+    void onReplyArrived() { m_iHeartBitCount = 0; }
 
     void Tick(float dt);
     void cs_account_heart();
@@ -50,14 +57,21 @@ public:
 private:
     void showReconnectPrompt();
     void finishReconnect();
+    void watchStream(float dt);
 
     unsigned int m_uServerTime;
     float m_fBeatTimer;
-    int m_iHeartBitCount;
+    std::atomic<int> m_iHeartBitCount;
     float m_fSecondFraction;
     std::atomic<bool> m_bConnecting;
     bool m_bPromptShown;
     bool m_bLogoutRegistered;
+    // The stream watch: frames and bytes seen so far, the time since bytes came
+    // without a whole frame.
+    unsigned long long m_uFramesSeen;
+    unsigned long long m_uBytesAtFrame;
+    float m_fNoFrameTime;
+    bool m_bOutOfStepLogged;
 };
 
 NS_CC_EXT_END

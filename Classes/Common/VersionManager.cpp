@@ -127,6 +127,12 @@ bool VersionManager::isSafeName(const std::string& name)
     }
 }
 
+bool VersionManager::isUpdateName(const std::string& name)
+{
+    static const char kFolder[] = "Res/";
+    return name.compare(0, sizeof(kFolder) - 1, kFolder) == 0 && isSafeName(name);
+}
+
 int VersionManager::compareVersion(const std::string& a, const std::string& b)
 {
     return a.compare(b);
@@ -356,7 +362,7 @@ void VersionManager::download()
     CCARRAY_FOREACH(m_pDownloadList, object)
     {
         FileInfo* entry = static_cast<FileInfo*>(object);
-        if (!isSafeName(entry->getName()))
+        if (!isUpdateName(entry->getName()))
         {
             // Stays in the list: the update can't complete with it.
             fail("refused the file name", entry->getName());
@@ -377,7 +383,7 @@ void VersionManager::onFileDownloadComplete(CCHttpClient* client, CCHttpResponse
         fail("no reply for", name);
         return;
     }
-    if (!isSafeName(name))
+    if (!isUpdateName(name))
     {
         fail("refused the file name", name);
         return;

@@ -62,6 +62,10 @@ public:
     // A name from a version list that stays inside the writable folder: not
     // empty, not absolute, no backslash, no empty or ".." component.
     static bool isSafeName(const std::string& name);
+    // A safe name inside "Res/", the folder the search path reads updates from;
+    // the only names an update writes (the writable folder also holds the
+    // settings file and the lists).
+    static bool isUpdateName(const std::string& name);
     // Version texts compare byte by byte; a prefix is the smaller.
     static int compareVersion(const std::string& a, const std::string& b);
     // Lowercase hexadecimal MD5 of the bytes, as the lists give it.

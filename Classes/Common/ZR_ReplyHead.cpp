@@ -2,6 +2,7 @@
 
 #include "SerBuffer.h"
 #include "SocketResponse.h"
+#include "platform/CCCommon.h"
 
 USING_NS_CC_EXT;
 
@@ -17,4 +18,9 @@ SerBuffer* zr_replyBody(void* data, unsigned short* id)
     if (!buffer->ReadUINT16(id))
         return nullptr;
     return buffer;
+}
+
+void zr_logCutReply(unsigned short id)
+{
+    cocos2d::CCLog("zr_log_ reply %u cut short", (unsigned int)id);
 }

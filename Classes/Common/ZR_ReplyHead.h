@@ -8,4 +8,8 @@ class SerBuffer;
 // payload, or null when there is no response, no buffer or the head is cut short.
 SerBuffer* zr_replyBody(void* data, unsigned short* id);
 
+// Logs that reply `id` ended before its last field; a decoder calls it once per
+// reply, where it stops reading.
+void zr_logCutReply(unsigned short id);
+
 #endif

@@ -487,3 +487,132 @@ TEST_F(HeartbeatTest, ReconnectAfterALongPromptKeepsTheNewConnection)
     EXPECT_EQ(2, server.connectionCount());
     EXPECT_TRUE(SocketClient::getConnect());
 }
+
+namespace {
+
+size_t countOf(const std::string& text, const std::string& line)
+{
+    size_t n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+}
+
+unsigned long long framesCounted()
+{
+    unsigned long long frames = 0, bytes = 0;
+    SocketClient::getStreamCounts(frames, bytes);
+    return frames;
+}
+
+unsigned long long bytesCounted()
+{
+    unsigned long long frames = 0, bytes = 0;
+    SocketClient::getStreamCounts(frames, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+// A server that stops answering is logged once it has let three beats go by,
+// and only once for that silence.
+TEST_F(HeartbeatTest, ThreeUnansweredBeatsAreLoggedOnce)
+{
+    const std::string line = "zr_log_ socket: the server has not answered 3 heartbeats";
+    server.setSilent(true);
+    ASSERT_TRUE(ConnectClient(server));
+    testing::internal::CaptureStderr();
+    frames(1);        // beat 1
+    frames(21 * 2);   // beats 2 and 3
+    frames(20);
+    std::string early = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0u, countOf(early, line)) << early;
+    testing::internal::CaptureStderr();
+    frames(1);  // beat 4: three beats went unanswered
+    frames(21 * 3);
+    std::string later = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1u, countOf(later, line)) << later;
+    EXPECT_TRUE(SocketClient::getConnect());
+}
+
+// Bytes that keep arriving without completing a frame for 30 s (garbage read
+// as a length, or a length larger than what follows) put the stream out of
+// step; that is logged once, while the heartbeat replies the server goes on
+// sending are swallowed by the frame that never ends.
+TEST_F(HeartbeatTest, BytesWithoutAWholeFrameFor30SecondsAreLogged)
+{
+    const std::string line = "the stream is out of step";
+    struct Case {
+        const char* what;
+        const char* bytes;
+    } cases[] = {
+        {"garbage", "7F 3A 99 01 C4"},
+        {"a length larger than what follows", "00 40 00 01 F4 01 02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackGameServer peer;
+        peer.answer(10013, LoopbackGameServer::Frame(10014, HexBytes("00 00 00 64")));
+        ASSERT_TRUE(ConnectClient(peer));
+        unsigned long long before = framesCounted();
+        frames(1);  // the first beat, answered with a whole frame
+        ASSERT_TRUE(WaitUntil([&] { return framesCounted() > before; }));
+        frames(1);
+
+        unsigned long long bytes = bytesCounted();
+        ASSERT_TRUE(peer.send(HexBytes(c.bytes)));
+        ASSERT_TRUE(WaitUntil([&] { return bytesCounted() > bytes; }));
+        testing::internal::CaptureStderr();
+        frames(59);  // 29.5 s; the beats' replies keep coming
+        std::string early = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(0u, countOf(early, line)) << early;
+        testing::internal::CaptureStderr();
+        frames(1);
+        frames(40);
+        std::string later = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(1u, countOf(later, line)) << later;
+        // The beats' replies arrive and go into the frame that never ends.
+        EXPECT_TRUE(WaitUntil([&] { return bytesCounted() > bytes + HexBytes(c.bytes).size(); }));
+        SocketClient::destroyInstance();
+        client = SocketClient::getInstance();
+        heart = client->getSocketHeartBit();
+        frames(1);
+    }
+}
+
+// A flood of pushes queues thousands of responses ahead of the heartbeat's
+// reply; the reply is an answer when it arrives, so the link lives on while the
+// dispatcher works through the queue in order, one response a frame.
+TEST_F(HeartbeatTest, RepliesBehindAPushFloodKeepTheLinkAlive)
+{
+    const unsigned short kPush = 600;
+    const size_t kFlood = 18000;
+    RecordingOwner pushes;
+    client->registerResponseObject(kPush, callfuncND_selector(RecordingOwner::onResponse), &pushes);
+    server.answer(10013, LoopbackGameServer::Frame(10014, HexBytes("00 00 00 64")));
+    ASSERT_TRUE(ConnectClient(server));
+    Bytes flood;
+    for (size_t i = 0; i < kFlood; ++i) {
+        Bytes one = LoopbackGameServer::Frame(kPush, Bytes{(unsigned char)(i >> 8), (unsigned char)i});
+        flood.insert(flood.end(), one.begin(), one.end());
+    }
+    ASSERT_TRUE(server.send(flood));
+    ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() >= kFlood; }, 20000));
+
+    frames(1);
+    for (int beat = 1; beat <= 35; ++beat) {
+        ASSERT_TRUE(WaitUntil([&] { return heart->getHeartBitCount() == 0; }, 3000)) << "beat " << beat;
+        frames(21);
+    }
+    EXPECT_TRUE(SocketClient::getConnect());
+    EXPECT_TRUE(dialogs.boxes.empty());
+    // Still in arrival order, the heartbeat's reply among those waiting.
+    ASSERT_FALSE(pushes.got.empty());
+    EXPECT_LT(pushes.got.size(), kFlood);
+    for (size_t i = 0; i < pushes.got.size(); ++i) {
+        Bytes got = HexBytes(pushes.got[i].hex);
+        ASSERT_GE(got.size(), 2u);
+        ASSERT_EQ(i, ((size_t)got[got.size() - 2] << 8) | got.back()) << pushes.got[i].hex;
+    }
+    EXPECT_TRUE(IsRegistered(10014, heart));
+    client->unregisterResponseObject(kPush, &pushes);
+}

@@ -233,3 +233,37 @@ TEST(ByteOrder, Swaps)
     EXPECT_EQ(0x0807060504030201ull, ByteOrder::SwapInt64(0x0102030405060708ull));
     EXPECT_EQ(0x1234, ByteOrder::SwapInt16(ByteOrder::SwapInt16(0x1234)));
 }
+
+// A read that wants more bytes than are left marks the buffer cut short until
+// the next Reset; an empty counted string is no short read.
+TEST(SerBuffer, ShortReadsAreRememberedUntilReset)
+{
+    struct Case {
+        const char* bytes;
+        std::function<bool(SerBuffer&)> read;
+        bool cut;
+    } cases[] = {
+        {"01", [](SerBuffer& b) { unsigned char v; return b.ReadUINT8(&v); }, false},
+        {"", [](SerBuffer& b) { unsigned char v; return b.ReadUINT8(&v); }, true},
+        {"01", [](SerBuffer& b) { unsigned short v; return b.ReadUINT16(&v); }, true},
+        {"01 02 03", [](SerBuffer& b) { unsigned int v; return b.ReadUINT32(&v); }, true},
+        {"01 02 03 04 05 06 07", [](SerBuffer& b) { unsigned long long v; return b.ReadUINT64(&v); }, true},
+        {"00 00", [](SerBuffer& b) { std::string s; return b.ReadString(s); }, false},
+        {"00 03 61 62", [](SerBuffer& b) { std::string s; return b.ReadString(s); }, true},
+        {"00", [](SerBuffer& b) { std::string s; return b.ReadString(s); }, true},
+        {"61 62", [](SerBuffer& b) { char d[3]; return b.Read(d, 3); }, true},
+    };
+    for (const Case& c : cases) {
+        SerBuffer b;
+        loadBytes(b, c.bytes);
+        b.Reset();
+        EXPECT_FALSE(b.ReadCutShort()) << c.bytes;
+        c.read(b);
+        EXPECT_EQ(c.cut, b.ReadCutShort()) << c.bytes;
+        unsigned char more;
+        b.ReadUINT8(&more);  // a later read does not clear it
+        if (c.cut) EXPECT_TRUE(b.ReadCutShort()) << c.bytes;
+        b.Reset();
+        EXPECT_FALSE(b.ReadCutShort()) << c.bytes;
+    }
+}

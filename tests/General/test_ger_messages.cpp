@@ -153,6 +153,33 @@ TEST_F(GerMessages, RosterPages)
     }
 }
 
+// The general page of the data bootstrap says once, naming the reply, when it
+// ends before its last record; a whole page says nothing.
+TEST_F(GerMessages, ACutGeneralPageIsLoggedOnce)
+{
+    const std::string line = "zr_log_ reply 14027 cut short";
+    struct Case {
+        const char* what;
+        std::string payload;
+        size_t lines;
+    } cases[] = {
+        {"whole page", Page(1, 1, 2, Rec(1, kThree) + Rec(2, kFive)), 0},
+        {"a cut record", Page(1, 1, 2, Rec(1, kThree) + Head(Rec(2, kFive), 37)), 1},
+        {"a count beyond the records", Page(1, 1, 3, Rec(1, kThree) + Rec(2, kFive)), 1},
+        {"a cut header", "01", 1},
+    };
+    for (const Case& c : cases)
+    {
+        testing::internal::CaptureStderr();
+        Deliver(14027, c.payload);
+        std::string log = testing::internal::GetCapturedStderr();
+        size_t found = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++found;
+        EXPECT_EQ(c.lines, found) << c.what << "\n" << log;
+    }
+}
+
 TEST_F(GerMessages, RecordFieldsAndStatFillIn)
 {
     Deliver(14027, Page(1, 1, 2,

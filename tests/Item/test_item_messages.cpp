@@ -190,3 +190,31 @@ TEST_F(ItemMessages, DailyDrawAndGuildPush)
 }
 
 }  // namespace
+
+// The item replies of the data bootstrap say once, naming the reply, when they
+// end before their last record; a whole reply says nothing.
+TEST_F(ItemMessages, CutBootstrapRepliesAreLoggedOnce)
+{
+    struct Case {
+        unsigned short id;
+        std::string whole;
+    } cases[] = {
+        {10602, U8(1) + U8(1) + U16(2) + BagRecord(1, 11001) + BagRecord(2, 14002)},
+        {14028, U8(1) + U8(1) + U16(1) + BagRecord(3, 14001)},
+        {10605, U16(2) + EquipRecord(5, 12001, 0x99ULL, 2) + EquipRecord(6, 14004, 0x99ULL, 4)},
+    };
+    for (const Case& c : cases) {
+        const std::string line = "zr_log_ reply " + std::to_string(c.id) + " cut short";
+        zrtest::Bytes bytes = zrtest::HexBytes(c.whole);
+        const std::string cuts[] = {zrtest::ToHex(zrtest::Bytes(bytes.begin(), bytes.end() - 1)),
+                                    zrtest::ToHex(zrtest::Bytes(bytes.begin(), bytes.begin() + 1))};
+        for (const std::string& payload : {c.whole, cuts[0], cuts[1]}) {
+            testing::internal::CaptureStderr();
+            Deliver(c.id, payload);
+            std::string log = testing::internal::GetCapturedStderr();
+            size_t found = 0;
+            for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++found;
+            EXPECT_EQ(payload == c.whole ? 0u : 1u, found) << c.id << " " << payload << "\n" << log;
+        }
+    }
+}

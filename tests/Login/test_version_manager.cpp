@@ -229,6 +229,52 @@ TEST_F(VersionManagerTest, NamesThatLeaveTheWritableFolderAreRefused)
     EXPECT_TRUE(VersionManager::isSafeName("Res/a..b/c"));
 }
 
+// Updates land only in "Res/", the folder the search path reads: a listed name
+// elsewhere in the writable folder (the settings file among them) is refused
+// with a log line, never fetched, and what is there stays as it was.
+TEST_F(VersionManagerTest, NamesOutsideTheResourceFolderAreRefused)
+{
+    const char* names[] = {"settings.json", "credentials/account", "Resources/a.txt", "res/a.txt", "Res"};
+    for (const char* name : names)
+    {
+        SCOPED_TRACE(std::string("name '") + name + "'");
+        if (manager)
+        {
+            manager->cancel();
+            manager->release();
+            manager = nullptr;
+        }
+        writable.write("settings.json", "{\"game\": \"kept\"}");
+        VerEntry outside(name, "{\"game\": \"replaced\"}");
+        VerEntry fine("Res/fine.txt", "fine");
+        package(VerXml("1"));
+        server.put("MiniVer.xml", VerXml("2"));
+        server.put("NewVer.xml", VerXml("2", {outside, fine}));
+        server.put(outside.name, outside.content);
+        server.put(fine.name, fine.content);
+        size_t before = server.count();
+        runCheck();
+        testing::internal::CaptureStderr();
+        manager->download();
+        bool drained = drainHttp();
+        std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(drained);
+        EXPECT_NE(std::string::npos, log.find(std::string("zr_log_ resource update: refused the file name ") + name))
+            << log;
+        std::vector<std::string> asked = server.asked();
+        EXPECT_EQ((std::vector<std::string>{"MiniVer.xml", "NewVer.xml", fine.name}),
+                  std::vector<std::string>(asked.begin() + before, asked.end()));
+        EXPECT_EQ("{\"game\": \"kept\"}", readWritable("settings.json"));
+        EXPECT_EQ("fine", readWritable(fine.name));
+        EXPECT_FALSE(existsWritable("credentials/account"));
+        EXPECT_FALSE(existsWritable("Resources/a.txt"));
+        EXPECT_FALSE(existsWritable("res/a.txt"));
+        EXPECT_FALSE(manager->isComplete());
+    }
+    EXPECT_TRUE(VersionManager::isUpdateName("Res/ccbfiles/gui_login_main.ccbi"));
+    EXPECT_FALSE(VersionManager::isUpdateName("Res/../settings.json"));
+}
+
 // Every way a version file can't be read, written or moved ends in the failed
 // state, from which the screen offers a new check.
 TEST_F(VersionManagerTest, UnusableVersionFilesEndInTheFailedState)

@@ -273,6 +273,36 @@ TEST_F(RoleMessages, EachReplySetsItsFieldsAndNoOther)
     }
 }
 
+// The role record of the data bootstrap says once when it ends early, naming
+// the reply; a whole record says nothing.
+TEST_F(RoleMessages, ACutRoleRecordIsLoggedOnce)
+{
+    const std::string record = kRoleRecord;
+    const size_t size = HexBytes(record).size();
+    struct LogCase {
+        const char* what;
+        std::string payload;
+        size_t lines;
+    } logCases[] = {
+        {"whole record", record, 0},
+        {"empty", "", 1},
+        {"cut inside the UID", "00 00", 1},
+        {"cut inside the name", "00 00 27 11 00 0C E6 BC 94", 1},
+        {"cut inside the experience", head(record, 33), 1},
+        {"without its last field", head(record, size - 1), 1},
+    };
+    const std::string line = "zr_log_ reply 10102 cut short";
+    for (const LogCase& c : logCases) {
+        seeded();
+        testing::internal::CaptureStderr();
+        Deliver(10102, c.payload);
+        std::string log = testing::internal::GetCapturedStderr();
+        size_t found = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++found;
+        EXPECT_EQ(c.lines, found) << c.what << "\n" << log;
+    }
+}
+
 TEST_F(RoleMessages, LevelAndVipPushesAskForWhatOpens)
 {
     LoopbackGameServer server;

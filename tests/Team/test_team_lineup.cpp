@@ -357,3 +357,30 @@ TEST_F(LineupTest, OtherIdsAndEmptyResponsesAreIgnored)
 }
 
 }  // namespace
+
+// The lineup of the data bootstrap says once, naming the reply, when it ends
+// before its last entry; a whole list says nothing.
+TEST_F(LineupTest, ACutLineupIsLoggedOnce)
+{
+    const std::string line = "zr_log_ reply 10412 cut short";
+    const std::string whole = posList({{1001, 1, {2001}}, {1002, 2, {}}});
+    const zrtest::Bytes bytes = zrtest::HexBytes(whole);
+    struct Case {
+        const char* what;
+        std::string payload;
+        size_t lines;
+    } cases[] = {
+        {"whole list", whole, 0},
+        {"without its last byte", zrtest::ToHex(zrtest::Bytes(bytes.begin(), bytes.end() - 1)), 1},
+        {"the count only", zrtest::ToHex(zrtest::Bytes(bytes.begin(), bytes.begin() + 2)), 1},
+        {"empty", "", 1},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        Deliver(10412, c.payload);
+        std::string log = testing::internal::GetCapturedStderr();
+        size_t found = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++found;
+        EXPECT_EQ(c.lines, found) << c.what << "\n" << log;
+    }
+}

@@ -13,6 +13,7 @@
 #include "GerData.h"
 #include "GerTemplete.h"
 #include "SerBuffer.h"
+#include "ZR_ReplyHead.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
@@ -810,6 +811,9 @@ void ZR_GerManager::onServerMsgRecv(CCNode*, void* data)
     case 14502: sc_ger_letter_get_info(b); break;
     default: break;
     }
+    // The data bootstrap's replies say when they end early.
+    if ((id == 14027 || id == 14502) && b->ReadCutShort())
+        zr_logCutReply(id);
 }
 
 GerData* ZR_GerManager::readGerRecord(SerBuffer* b)

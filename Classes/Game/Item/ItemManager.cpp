@@ -22,6 +22,7 @@
 #include "RewardTemplete.h"
 #include "RewardTempleteValue.h"
 #include "SerBuffer.h"
+#include "ZR_ReplyHead.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
@@ -1753,4 +1754,7 @@ void ItemManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
     case 11006: sc_daily_draw(buffer); break;
     default: break;
     }
+    // The data bootstrap's replies say when they end early.
+    if ((id == 10602 || id == 14028 || id == 10605) && buffer->ReadCutShort())
+        zr_logCutReply(id);
 }

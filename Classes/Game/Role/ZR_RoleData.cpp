@@ -8,6 +8,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "ZR_Format.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_XmlReader.h"
 
 #include "Game/CrossServer/ZR_WorldWarData.h"
@@ -864,74 +865,74 @@ void ZR_RoleData::sc_role_info(SerBuffer* b)
     std::string text;
     bool present = false;
 
-    if (!b->ReadUINT32(&u32)) return;
+    if (!b->ReadUINT32(&u32)) return zr_logCutReply(10102);
     m_UID = (int)u32;
-    if (!readText(b, text, present)) return;
+    if (!readText(b, text, present)) return zr_logCutReply(10102);
     if (present)
     {
         setName(text.c_str());
         checkIsNewUser();
     }
-    if (!b->ReadUINT8(&u8)) return;
+    if (!b->ReadUINT8(&u8)) return zr_logCutReply(10102);
     m_Sex = u8;
-    if (!readText(b, text, present)) return;
+    if (!readText(b, text, present)) return zr_logCutReply(10102);
     if (present) setDescription(text.c_str());
-    if (!b->ReadUINT32(&u32)) return;
+    if (!b->ReadUINT32(&u32)) return zr_logCutReply(10102);
     m_Clan = (int)u32;
-    if (!b->ReadUINT16(&u16)) return;
+    if (!b->ReadUINT16(&u16)) return zr_logCutReply(10102);
     m_Level = u16;
-    if (!b->ReadUINT64(&u64)) return;
+    if (!b->ReadUINT64(&u64)) return zr_logCutReply(10102);
     m_EXP = u64;
     int* const currencies[] = {&m_Coin, &m_Reputation, &m_Gold, &m_GoldBoune, &m_GoldUsed};
     for (int* field : currencies)
     {
-        if (!b->ReadUINT32(&u32)) return;
+        if (!b->ReadUINT32(&u32)) return zr_logCutReply(10102);
         *field = (int)u32;
     }
-    if (!b->ReadUINT8(&u8)) return;
+    if (!b->ReadUINT8(&u8)) return zr_logCutReply(10102);
     m_VipLevel = u8;
-    if (!b->ReadUINT32(&u32)) return;
+    if (!b->ReadUINT32(&u32)) return zr_logCutReply(10102);
     m_GoldPay = (int)u32;
-    if (!b->ReadUINT16(&u16)) return;
+    if (!b->ReadUINT16(&u16)) return zr_logCutReply(10102);
     m_Energy = u16;
-    if (!b->ReadUINT16(&u16)) return;
+    if (!b->ReadUINT16(&u16)) return zr_logCutReply(10102);
     m_EnergyBuyTimes = u16;
-    if (!b->ReadUINT32(&u32)) return;
+    if (!b->ReadUINT32(&u32)) return zr_logCutReply(10102);
     m_NextEnergyTime = u32;
-    if (!b->ReadUINT8(&u8)) return;
+    if (!b->ReadUINT8(&u8)) return zr_logCutReply(10102);
     m_DiscoveryTimes = u8;
-    if (!b->ReadUINT32(&u32)) return;
+    if (!b->ReadUINT32(&u32)) return zr_logCutReply(10102);
     m_NextDscvTime = u32;
     unsigned char* const counters[] = {&m_PVPTimes, &m_PlunderTimes, &m_RandomPVPTime, &m_SinglePVPTime, &m_Title,
                                        &m_EnCounterFreeNum};
     for (unsigned char* field : counters)
     {
-        if (!b->ReadUINT8(&u8)) return;
+        if (!b->ReadUINT8(&u8)) return zr_logCutReply(10102);
         *field = u8;
     }
-    if (!b->ReadUINT8(&u8)) return;
+    if (!b->ReadUINT8(&u8)) return zr_logCutReply(10102);
     m_isPvpPushopen = u8 == 1;
-    if (!b->ReadUINT8(&u8)) return;
+    if (!b->ReadUINT8(&u8)) return zr_logCutReply(10102);
     m_isPushNightMute = u8 == 1;
     unsigned short* const bought[] = {&m_DiscoveryBuyTimes, &m_PvpBuyTimes, &m_PlunderBuyTimes, &m_CoinBuyTimes};
     for (unsigned short* field : bought)
     {
-        if (!b->ReadUINT16(&u16)) return;
+        if (!b->ReadUINT16(&u16)) return zr_logCutReply(10102);
         *field = u16;
     }
-    if (!b->ReadUINT8(&u8)) return;
+    if (!b->ReadUINT8(&u8)) return zr_logCutReply(10102);
     m_WeiboCount = u8;
-    if (!b->ReadUINT32(&u32)) return;
+    if (!b->ReadUINT32(&u32)) return zr_logCutReply(10102);
     m_NextPvpcvTime = u32;
-    if (!b->ReadUINT32(&u32)) return;
+    if (!b->ReadUINT32(&u32)) return zr_logCutReply(10102);
     m_NextPlundercvTime = u32;
-    if (!b->ReadUINT16(&u16)) return;
+    if (!b->ReadUINT16(&u16)) return zr_logCutReply(10102);
     m_ChallengePayTimes = u16;
-    if (!b->ReadUINT16(&u16)) return;
+    if (!b->ReadUINT16(&u16)) return zr_logCutReply(10102);
     m_ChallengeFreeTimes = u16;
-    if (!b->ReadUINT32(&u32)) return;
+    if (!b->ReadUINT32(&u32)) return zr_logCutReply(10102);
     m_LastWeiXinShareSec = u32;
-    if (!b->ReadUINT32(&u32)) return;
+    if (!b->ReadUINT32(&u32)) return zr_logCutReply(10102);
     m_PayInfoId = u32;
     if (ZR_SDKPlatform* platform = ZR_SDKFactory::getInstance()->getSDKPlatform())
         platform->sendRoleInfo();

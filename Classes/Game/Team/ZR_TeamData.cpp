@@ -17,6 +17,7 @@
 #include "LiBoxTemlete.h"
 #include "LieutenantData.h"
 #include "SerBuffer.h"
+#include "ZR_ReplyHead.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
@@ -548,6 +549,9 @@ void ZR_TeamData::onServerMsgRecv(CCNode*, void* data)
     case 10477: sc_ger_giveup_refresh_info(b); break;
     default: break;
     }
+    // The data bootstrap's replies say when they end early.
+    if ((id == 10412 || id == 10451 || id == 10460 || id == 10470) && b->ReadCutShort())
+        zr_logCutReply(id);
 }
 
 // ---------------------------------------------------------------- lineup replies
