@@ -67,6 +67,16 @@ std::string sweepReply(unsigned int count)
 
 class CampaignScreensTest : public CampaignTest
 {
+protected:
+    // The dungeon list of the tier (0 normal, 12 advance, 13 hard) on `chapter`.
+    static ZR_LayerDungeonList* dungeonListOf(int tier, ZR_ChapterData* chapter)
+    {
+        if (tier == 0)
+            return ZR_NodeDowninfo::create(chapter, 0);
+        if (tier == 12)
+            return ZR_LayerNodeDownInfoAdvance::create(chapter, 12);
+        return ZR_LayerNodeDownInfoHard::create(chapter, 13);
+    }
 };
 
 }  // namespace
@@ -499,13 +509,7 @@ TEST_F(CampaignScreensTest, EachTierChallengesWithItsRequestAndGoesOnToItsNextCh
         SCOPED_TRACE(row.tier);
         ZR_ChapterData* chapter = zr_campaign::chapterOf(row.tier, row.chapter);
         ASSERT_NE(nullptr, chapter);
-        ZR_LayerDungeonList* list = nullptr;
-        if (row.tier == 0)
-            list = ZR_NodeDowninfo::create(chapter, 0);
-        else if (row.tier == 12)
-            list = ZR_LayerNodeDownInfoAdvance::create(chapter, 12);
-        else
-            list = ZR_LayerNodeDownInfoHard::create(chapter, 13);
+        ZR_LayerDungeonList* list = dungeonListOf(row.tier, chapter);
         ASSERT_NE(nullptr, list);
         campaign->getSubLayer()->replaceLayer(list, false);
         PumpFrames(1);
@@ -575,13 +579,7 @@ TEST_F(CampaignScreensTest, PerfectRewardRowClaimsOnATapAndShowsTheRewardPopup)
         manager->cs_battle_info(row.chapter, (unsigned char)row.tier);
         chapter->setIsPerfectPass(true);
         chapter->setPerfectRewarded(false);
-        ZR_LayerDungeonList* list = nullptr;
-        if (row.tier == 0)
-            list = ZR_NodeDowninfo::create(chapter, 0);
-        else if (row.tier == 12)
-            list = ZR_LayerNodeDownInfoAdvance::create(chapter, 12);
-        else
-            list = ZR_LayerNodeDownInfoHard::create(chapter, 13);
+        ZR_LayerDungeonList* list = dungeonListOf(row.tier, chapter);
         ASSERT_NE(nullptr, list);
         campaign->getSubLayer()->replaceLayer(list, false);
         PumpFrames(2);

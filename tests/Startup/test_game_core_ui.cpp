@@ -20,6 +20,8 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
+#include "NodesStage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,14 +82,8 @@ protected:
     {
         ZR_Message::setSink(&dialogs);
         ZR_Audio::setSink(&audio);
-        CCDirector* director = CCDirector::sharedDirector();
-        scene = CCScene::create();
-        if (director->getRunningScene())
-            director->replaceScene(scene);
-        else
-            director->runWithScene(scene);
-        director->mainLoop(0.0f);
-        ASSERT_EQ(scene, director->getRunningScene());
+        scene = zr_test::presentEmptyScene();
+        ASSERT_EQ(scene, CCDirector::sharedDirector()->getRunningScene());
         ui = ZR_CoreUi::shared();
     }
     void TearDown() override

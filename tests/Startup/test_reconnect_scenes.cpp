@@ -28,6 +28,8 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
+#include "NodesStage.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -104,14 +106,8 @@ protected:
         ZR_Message::setSink(&dialogs);
         ZR_Audio::setSink(&audio);
         // Every test starts on a fresh, empty scene.
-        CCDirector* director = CCDirector::sharedDirector();
-        CCScene* fresh = CCScene::create();
-        if (director->getRunningScene())
-            director->replaceScene(fresh);
-        else
-            director->runWithScene(fresh);
-        director->mainLoop(0.0f);
-        ASSERT_EQ(fresh, director->getRunningScene());
+        CCScene* fresh = zr_test::presentEmptyScene();
+        ASSERT_EQ(fresh, CCDirector::sharedDirector()->getRunningScene());
         client = SocketClient::getInstance();
         heart = client->getSocketHeartBit();
         ASSERT_NE(nullptr, heart);
