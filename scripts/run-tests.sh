@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the project once under AddressSanitizer and UndefinedBehaviorSanitizer
 # (halting on the first report) and runs every suite with CTest, the end-to-end
-# walk included. Before CTest, the extra checks of scripts/tests.d: the engine
-# conformance program (when the shared folder is beside the project), the
-# ThreadSanitizer build of the engine, platform and core services, and the fuzz
-# harnesses over their seeds. Each phase prints its wall time.
+# walk and the fuzz harnesses over their seeds included. Before CTest, the extra
+# checks of scripts/tests.d: the engine conformance program (when the shared
+# folder is beside the project) and the ThreadSanitizer build of the engine,
+# platform and core services. Each phase prints its wall time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
-export ZR_ROOT="$root" ZR_JOBS="$jobs" ZR_TEST_BUILD="$root/build/tests"
+export ZR_JOBS="$jobs" ZR_TEST_BUILD="$root/build/tests"
 . "$root/scripts/phases.sh"
 
 phase_begin install
