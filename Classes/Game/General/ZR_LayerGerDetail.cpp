@@ -308,14 +308,16 @@ bool ZR_LayerGerDetail::isTemplateView() const
 
 void ZR_LayerGerDetail::build(GerData* general, GerTemplete* templete)
 {
-    // The screen lies over others: it takes every touch its own buttons do not.
+    // The screen lies over others: it takes every touch its own buttons do not,
+    // the menus beneath included.
     ZR_MessageBox3::addTouchBlocker(this);
+    ZR_AddTouchGuard(this);
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
     if (root)
     {
         addChild(root);
-        ZR_RaiseControls(root, -1);
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
     }
     else
         CCLog("zr_log_ ZR_LayerGerDetail: can't read the layout '%s'", kLayout);
@@ -512,7 +514,7 @@ void ZR_LayerGerDetail::showSkills(GerTemplete* templete, unsigned char quality)
     CCScrollView* scroll = CCScrollView::create(area);
     if (!scroll)
         return;
-    scroll->setTouchPriority(-1);
+    scroll->setTouchPriority(kCCMenuHandlerPriority - 1);
     m_pSkillScoller->addChild(scroll);
     CCNode* container = CCNode::create();
     int rows = 0;
