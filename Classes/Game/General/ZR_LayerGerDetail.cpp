@@ -28,6 +28,7 @@
 #include "ZR_GerManager.h"
 #include "ZR_NodeGerCard.h"
 #include "ZR_NodeGerSkillDetail.h"
+#include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -750,14 +751,9 @@ void ZR_LayerGerDetail::cs_ger_detail(long long uid)
 
 void ZR_LayerGerDetail::onServerMsgRecv(CCNode*, SocketResponse* response)
 {
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
     unsigned short id = 0;
-    if (!buffer->ReadUINT16(&id) || id != kDetailReply)
+    SerBuffer* buffer = zr_replyBody(response, &id);
+    if (!buffer || id != kDetailReply)
         return;
     if (!sc_ger_detail(buffer))
         return;

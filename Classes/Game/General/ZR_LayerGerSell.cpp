@@ -20,6 +20,7 @@
 #include "SocketResponse.h"
 #include "ZR_GerManager.h"
 #include "ZR_NodeGerUnit.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TextMgr.h"
 #include "cocoa/CCArray.h"
 #include "support/CCPointExtension.h"
@@ -269,15 +270,9 @@ void ZR_LayerGerSell::cs_ger_sell()
 
 void ZR_LayerGerSell::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (buffer->ReadUINT16(&id) && id == kSellReply)
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (buffer && id == kSellReply)
         sc_ger_sell(buffer);
 }
 

@@ -18,6 +18,7 @@
 #include "ZR_GerManager.h"
 #include "ZR_LayerGerSell.h"
 #include "ZR_NodeGerUnit.h"
+#include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "support/CCPointExtension.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -333,16 +334,10 @@ bool ZR_NodeGerList::cs_ger_standup(unsigned long long gerID)
 
 void ZR_NodeGerList::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
     unsigned char result = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id) || (id != kStandUpReply && id != kLieuStandUpReply))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer || (id != kStandUpReply && id != kLieuStandUpReply))
         return;
     if (!buffer->ReadUINT8(&result) || result != 1)
         return;

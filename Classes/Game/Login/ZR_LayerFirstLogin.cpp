@@ -18,6 +18,7 @@
 #include "SocketClient.h"
 #include "SocketResponse.h"
 #include "ZR_GameInfo.h"
+#include "ZR_ReplyHead.h"
 #include "Game/Login/ZR_AccountFile.h"
 #include "Game/Login/ZR_AccountServer.h"
 #include "Game/Login/ZR_LayerAccoutManager.h"
@@ -520,15 +521,9 @@ void ZR_LayerFirstLogin::cs_account_login()
 
 void ZR_LayerFirstLogin::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     // The handler may replace the scene: stay alive until it returns.
     retain();

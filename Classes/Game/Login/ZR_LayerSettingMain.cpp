@@ -30,6 +30,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "support/CCPointExtension.h"
@@ -295,15 +296,9 @@ void ZR_LayerSettingMain::sc_gift_request(SerBuffer* buffer)
 void ZR_LayerSettingMain::onServerMsgRecv(CCNode* sender, void* data)
 {
     (void)sender;
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
     unsigned short id = 0;
-    if (buffer->ReadUINT16(&id) && id == kGiftReply)
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (buffer && id == kGiftReply)
         sc_gift_request(buffer);
 }
 

@@ -14,6 +14,7 @@
 #include "SocketResponse.h"
 #include "ZR_Format.h"
 #include "ZR_LayerAutoMatic.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_RoleData.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -659,15 +660,9 @@ void ZR_LayerMain::enterSubLayer(int type)
 
 void ZR_LayerMain::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

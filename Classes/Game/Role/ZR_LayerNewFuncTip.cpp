@@ -9,6 +9,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_RoleData.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -231,15 +232,9 @@ void ZR_LayerNewFuncTip::onCloseClick(CCObject*)
 
 void ZR_LayerNewFuncTip::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == 12102)
     {

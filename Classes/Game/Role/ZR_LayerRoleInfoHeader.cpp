@@ -10,6 +10,7 @@
 #include "SocketClient.h"
 #include "SocketResponse.h"
 #include "ZR_LayerRoleDetail.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_RoleData.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
@@ -247,15 +248,9 @@ void ZR_LayerRoleInfoHeader::runExpBar(bool levelUp)
 
 void ZR_LayerRoleInfoHeader::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

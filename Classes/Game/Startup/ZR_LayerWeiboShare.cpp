@@ -14,6 +14,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "WeChatSdk/ZR_WeChatManager.h"
+#include "ZR_ReplyHead.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
 #include "cocoa/CCArray.h"
@@ -203,15 +204,9 @@ void ZR_LayerWeiboShare::onFail()
 
 void ZR_LayerWeiboShare::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (buffer->ReadUINT16(&id) && id == kShareReply)
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (buffer && id == kShareReply)
         sc_share_reward(buffer);
 }
 

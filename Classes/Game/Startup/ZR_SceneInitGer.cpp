@@ -15,6 +15,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCString.h"
@@ -234,15 +235,9 @@ void ZR_SceneInitGer::sc_role_select_ger(SerBuffer* buffer)
 
 void ZR_SceneInitGer::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == kSelectReply)
         sc_role_select_ger(buffer);

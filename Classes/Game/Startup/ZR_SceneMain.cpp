@@ -45,6 +45,7 @@
 #include "ZR_DescriptionCommonTable.h"
 #include "ZR_Format.h"
 #include "ZR_LayerMap.h"
+#include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
@@ -555,15 +556,9 @@ void ZR_SceneMain::tickOfRecovery(float)
 
 void ZR_SceneMain::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

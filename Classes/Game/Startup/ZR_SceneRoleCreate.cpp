@@ -17,6 +17,7 @@
 #include "SocketResponse.h"
 #include "ZR_DirtyWordsCheck.h"
 #include "ZR_Format.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TextMgr.h"
 #include "ZR_XmlReader.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -391,15 +392,9 @@ void ZR_SceneRoleCreate::sc_account_create(SerBuffer* buffer)
 
 void ZR_SceneRoleCreate::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == kCreateReply)
         sc_account_create(buffer);

@@ -18,6 +18,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_XmlReader.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
@@ -298,15 +299,9 @@ void ZR_SceneStory::sc_role_demo_fight(SerBuffer* buffer)
 
 void ZR_SceneStory::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == kDemoFightReply)
         sc_role_demo_fight(buffer);

@@ -20,6 +20,7 @@
 #include "SocketResponse.h"
 #include "ZR_AidBoxArt.h"
 #include "ZR_NodeGerAid.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TeamData.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -477,16 +478,10 @@ void ZR_LayerAidGerBatBox::onGiveUp(CCObject*)
 
 void ZR_LayerAidGerBatBox::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* b = response ? response->getResponseData() : nullptr;
-    if (!b)
-        return;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
     unsigned short id = 0;
     unsigned char first = 0;
-    if (!b->ReadUINT16(&id) || !b->ReadUINT8(&first))
+    SerBuffer* b = zr_replyBody(data, &id);
+    if (!b || !b->ReadUINT8(&first))
         return;
     switch (id)
     {

@@ -22,6 +22,7 @@
 #include "ZR_AidBoxArt.h"
 #include "ZR_LayerAidGerBatBox.h"
 #include "ZR_NodeGerAid.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TeamData.h"
 #include "include/CCProtocols.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -414,15 +415,9 @@ void ZR_LayerAidGerBox::onBackClick(CCObject*, unsigned int)
 
 void ZR_LayerAidGerBox::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* b = response ? response->getResponseData() : nullptr;
-    if (!b)
-        return;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
     unsigned short id = 0;
-    if (!b->ReadUINT16(&id))
+    SerBuffer* b = zr_replyBody(data, &id);
+    if (!b)
         return;
     unsigned char first = 0;
     if (!b->ReadUINT8(&first))

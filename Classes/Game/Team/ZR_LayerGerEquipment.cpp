@@ -19,6 +19,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TextMgr.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerLetterData.h"
@@ -1180,15 +1181,9 @@ void ZR_LayerGerEquipment::onAddHpClick(CCObject*)
 
 void ZR_LayerGerEquipment::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     ZR_StarGerManager* stars = ZR_StarGerManager::getInstance();
     unsigned char result = 0;

@@ -20,6 +20,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "Game/General/GerData.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/General/ZR_LayerGerDetail.h"
@@ -705,15 +706,9 @@ bool ZR_LayerGerTeam::sc_ger_move_pos(SerBuffer* buffer)
 
 void ZR_LayerGerTeam::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

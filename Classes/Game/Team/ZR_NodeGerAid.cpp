@@ -16,6 +16,7 @@
 #include "SocketClient.h"
 #include "SocketResponse.h"
 #include "ZR_GerAidHost.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TeamData.h"
 #include "include/CCProtocols.h"
 #include "menu_nodes/CCMenu.h"
@@ -383,16 +384,10 @@ void ZR_NodeGerAid::goUnlock(CCObject*)
 
 void ZR_NodeGerAid::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* b = response ? response->getResponseData() : nullptr;
-    if (!b)
-        return;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
     unsigned short id = 0;
     unsigned char result = 0;
-    if (!b->ReadUINT16(&id) || id != kUntieReply || !b->ReadUINT8(&result) || result != 1)
+    SerBuffer* b = zr_replyBody(data, &id);
+    if (!b || id != kUntieReply || !b->ReadUINT8(&result) || result != 1)
         return;
 
     // The slot is bought: the icon becomes a free aid slot in place.

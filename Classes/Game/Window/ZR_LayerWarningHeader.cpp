@@ -12,6 +12,7 @@
 #include "SocketResponse.h"
 #include "ZR_HeadMessage.h"
 #include "ZR_MessageSpItem.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_XmlReader.h"
 #include "Game/Campaign/ZR_ChapterData.h"
 #include "Game/Campaign/ZR_ChapterManager.h"
@@ -258,15 +259,9 @@ void ZR_LayerWarningHeader::onCommitClicked(CCObject* sender)
 void ZR_LayerWarningHeader::onServerMsgRecv(CCNode* sender, void* data)
 {
     (void)sender;
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    if (!response || !response->getResponseData())
-        return;
-    SerBuffer* buffer = response->getResponseData();
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
     unsigned short id = 0;
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     bool known = false;
     for (size_t i = 0; i < sizeof(kBroadcastIds) / sizeof(kBroadcastIds[0]); ++i)
