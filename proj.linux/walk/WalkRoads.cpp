@@ -9,6 +9,12 @@ void walkToHub(Road& road);
 void walkGenerals(Road& road);
 void walkItems(Road& road);
 void walkSettings(Road& road);
+void walkRole(Road& road);
+void walkTeam(Road& road);
+void walkCampaign(Road& road);
+void walkWindow(Road& road);
+void walkReconnect(Road& road);
+void walkNewPlayer(Road& road);
 
 namespace {
 
@@ -24,7 +30,11 @@ const std::vector<RoadDefinition>& roads()
 {
     static const std::vector<RoadDefinition> all = {
         {"player", "an existing player from the start scene to the hub and through the screens it opens",
-         {walkStart, walkAccounts, walkToHub, walkGenerals, walkItems, walkSettings, walkEndAtHub}},
+         {walkStart, walkAccounts, walkToHub, walkGenerals, walkItems, walkSettings, walkRole, walkTeam, walkCampaign,
+          walkWindow, walkEndAtHub}},
+        {"newplayer", "a new player (tools/demo/newrole.json) from the story to the hub", {walkStart, walkNewPlayer}},
+        {"reconnect", "a player whose connection is cut (tools/demo/reconnect.json): the reconnect scene, back to the hub",
+         {walkStart, walkToHub, walkReconnect, walkEndAtHub}},
     };
     return all;
 }
