@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/Item/ItemManager.h"
@@ -310,16 +309,12 @@ void ZR_LayerGerDetail::build(GerData* general, GerTemplete* templete)
 {
     // The screen lies over others: it takes every touch its own buttons do not.
     ZR_MessageBox3::addTouchBlocker(this);
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {
         addChild(root);
         ZR_RaiseControls(root, -1);
     }
-    else
-        CCLog("zr_log_ ZR_LayerGerDetail: can't read the layout '%s'", kLayout);
-    reader->release();
 
     setUpTabs();
     if (!isTemplateView())
