@@ -337,7 +337,16 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"general-sell", "ZR_LayerGerSell"}, {"equip-bag", "ZR_LayerListEquip"},
                                      {"item-detail", "ZR_LayerItemDetail"}, {"treasure-bag", "ZR_LayerListTreasure"},
                                      {"other-items", "ZR_LayerListOther"}, {"box-chooser", "ZR_LayerBoxOpenChoose"},
-                                     {"settings", "ZR_LayerSettingMain"}, {"handbook", "ZR_LayerShowPic"}};
+                                     {"settings", "ZR_LayerSettingMain"}, {"handbook", "ZR_LayerShowPic"},
+                                     {"campaign-normal", "ZR_LayerNormal"},
+                                     {"dungeons-normal", "ZR_NodeDowninfo"},
+                                     {"battle", "ZR_SceneGame"},
+                                     {"battle-result", "ZR_LayerResultPve"},
+                                     {"sweep-vip", "message box"},
+                                     {"campaign-advance", "ZR_LayerAdvance"},
+                                     {"dungeons-advance", "ZR_LayerNodeDownInfoAdvance"},
+                                     {"campaign-hard-gate", "ZR_LayerAdvance"},
+    };
     for (const auto& o : opened) {
         const size_t i = pictured(w, o[0]);
         ASSERT_LT(i, w.count) << o[0];
