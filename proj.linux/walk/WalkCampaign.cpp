@@ -1,5 +1,5 @@
 // The walk through the campaign: the normal and advance tiers, a chapter and its dungeon list, a challenge
-// through the battle to its result, the sweep and the hard tier as the demo role finds them.
+// through the battle to its result, a sweep, the hard tier and one of its chapters.
 #include "WalkSteps.h"
 
 #include <functional>
@@ -16,6 +16,9 @@
 #include "Game/Campaign/ZR_DungeonData.h"
 #include "Game/Campaign/ZR_LayerAdvance.h"
 #include "Game/Campaign/ZR_LayerDungeonList.h"
+#include "Game/Campaign/ZR_LayerHard.h"
+#include "Game/Campaign/ZR_LayerNodeDownInfoHard.h"
+#include "Game/Campaign/ZR_LayerSweep.h"
 #include "Game/Campaign/ZR_LayerNodeDownInfoAdvance.h"
 #include "Game/Campaign/ZR_LayerNormal.h"
 #include "Game/Campaign/ZR_LayerWorldMap.h"
@@ -182,20 +185,19 @@ void walkCampaign(Road& road)
                     },
                     false, nullptr});
 
-    // The sweep needs a higher VIP level than the demo role's.
-    road.push_back({"sweep refused for the VIP level", "sweep-vip",
+    // The sweep plays its fights in the window; its end button closes it.
+    road.push_back({"sweep", "sweep",
                     [] {
-                        ZR_MessageBox2* box = messageBox();
-                        return box && onStage<ZR_NodeDowninfo>() && textOf(box->getTitleLabel()) == "vip等级不足";
+                        ZR_LayerSweep* sweep = onStage<ZR_LayerSweep>();
+                        return sweep && !waitBoxShown() && controlBoundTo(sweep, cccontrol_selector(ZR_LayerSweep::onOverClick));
                     },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the cancel button";
-                        ZR_MessageBox2* box = messageBox();
-                        return box ? box->getCancelButton() : nullptr;
+                        note = "tapped the end button";
+                        return controlBoundTo(onStage<ZR_LayerSweep>(), cccontrol_selector(ZR_LayerSweep::onOverClick));
                     },
-                    false, [] { return (CCNode*)messageBox(); }});
+                    false, [] { return (CCNode*)onStage<ZR_LayerSweep>(); }});
 
-    road.push_back({"normal dungeon list after the box", nullptr, listShown<ZR_NodeDowninfo>,
+    road.push_back({"normal dungeon list after the sweep", nullptr, listShown<ZR_NodeDowninfo>,
                     [](std::string& note) -> CCNode* {
                         note = "tapped the list's close button";
                         return listCloseButton();
@@ -230,15 +232,26 @@ void walkCampaign(Road& road)
                     },
                     false, nullptr});
 
-    // The hard tier opens at a higher level than the demo role's. The notice
-    // drifts as long as it shows: pictured as it has faded in.
-    road.push_back({"hard tier refused for the level", "campaign-hard-gate",
-                    [] { return mapShown<ZR_LayerAdvance>() && notice().compare(0, 18, "需要等级达到") == 0; },
+    road.push_back({"hard campaign map", "campaign-hard", mapShown<ZR_LayerHard>,
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped chapter 201, the one in progress";
+                        return chapterNode(onStage<ZR_LayerHard>(), 201);
+                    },
+                    false, nullptr});
+
+    road.push_back({"hard dungeon list", "dungeons-hard", listShown<ZR_LayerNodeDownInfoHard>,
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the list's close button";
+                        return listCloseButton();
+                    },
+                    false, nullptr});
+
+    road.push_back({"hard campaign map again", nullptr, mapShown<ZR_LayerHard>,
                     [](std::string& note) -> CCNode* {
                         note = "tapped the hub's main button";
                         return hubMainButton();
                     },
-                    true, nullptr});
+                    false, nullptr});
 }
 
 }  // namespace walk
