@@ -337,7 +337,11 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"general-sell", "ZR_LayerGerSell"}, {"equip-bag", "ZR_LayerListEquip"},
                                      {"item-detail", "ZR_LayerItemDetail"}, {"treasure-bag", "ZR_LayerListTreasure"},
                                      {"other-items", "ZR_LayerListOther"}, {"box-chooser", "ZR_LayerBoxOpenChoose"},
-                                     {"settings", "ZR_LayerSettingMain"}, {"handbook", "ZR_LayerShowPic"}};
+                                     {"settings", "ZR_LayerSettingMain"}, {"handbook", "ZR_LayerShowPic"},
+                                     {"role-detail", "ZR_LayerRoleDetail"},
+                                     {"pve-menu", "ZR_LayerPveCommand"},
+                                     {"pvp-menu", "ZR_LayerPvpCommand"},
+                                     {"strength-advice", "ZR_LayerAutoMatic"}};
     for (const auto& o : opened) {
         const size_t i = pictured(w, o[0]);
         ASSERT_LT(i, w.count) << o[0];
