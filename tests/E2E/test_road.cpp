@@ -341,7 +341,10 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"role-detail", "ZR_LayerRoleDetail"},
                                      {"pve-menu", "ZR_LayerPveCommand"},
                                      {"pvp-menu", "ZR_LayerPvpCommand"},
-                                     {"strength-advice", "ZR_LayerAutoMatic"}};
+                                     {"strength-advice", "ZR_LayerAutoMatic"},
+                                     {"reward-one", "ZR_LayerRewardOne"},
+                                     {"share-dialog", "ZR_LayerWeiboShare"},
+                                     {"reward-more", "ZR_LayerRewardMore"}};
     for (const auto& o : opened) {
         const size_t i = pictured(w, o[0]);
         ASSERT_LT(i, w.count) << o[0];
