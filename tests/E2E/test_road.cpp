@@ -342,10 +342,18 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"dungeons-normal", "ZR_NodeDowninfo"},
                                      {"battle", "ZR_SceneGame"},
                                      {"battle-result", "ZR_LayerResultPve"},
-                                     {"sweep-vip", "message box"},
+                                     {"sweep", "ZR_LayerSweep"},
                                      {"campaign-advance", "ZR_LayerAdvance"},
                                      {"dungeons-advance", "ZR_LayerNodeDownInfoAdvance"},
-                                     {"campaign-hard-gate", "ZR_LayerAdvance"},
+                                     {"campaign-hard", "ZR_LayerHard"},
+                                     {"dungeons-hard", "ZR_LayerNodeDownInfoHard"},
+                                     {"role-detail", "ZR_LayerRoleDetail"},
+                                     {"pve-menu", "ZR_LayerPveCommand"},
+                                     {"pvp-menu", "ZR_LayerPvpCommand"},
+                                     {"strength-advice", "ZR_LayerAutoMatic"},
+                                     {"reward-one", "ZR_LayerRewardOne"},
+                                     {"share-dialog", "ZR_LayerWeiboShare"},
+                                     {"reward-more", "ZR_LayerRewardMore"},
     };
     for (const auto& o : opened) {
         const size_t i = pictured(w, o[0]);
