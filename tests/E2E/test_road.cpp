@@ -342,6 +342,7 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"dungeons-normal", "ZR_NodeDowninfo"},
                                      {"battle", "ZR_SceneGame"},
                                      {"battle-result", "ZR_LayerResultPve"},
+                                     {"sweep-confirm", "message box"},
                                      {"sweep", "ZR_LayerSweep"},
                                      {"campaign-advance", "ZR_LayerAdvance"},
                                      {"dungeons-advance", "ZR_LayerNodeDownInfoAdvance"},
