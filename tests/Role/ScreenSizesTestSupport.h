@@ -63,20 +63,17 @@ enum class Place
     kScene,        // a scene of its own
 };
 
-// What a case opened: the screen's root on the running scene and the lists
-// whose height follows the screen's.
-struct Opened
-{
-    cocos2d::CCNode* screen = nullptr;
-    std::vector<cocos2d::extension::CCScrollView*> lists;
-};
+// The lists of a screen whose height follows the screen's, looked up when the
+// screen has settled (screens may build their lists anew).
+typedef std::function<std::vector<cocos2d::extension::CCScrollView*>(cocos2d::CCNode* screen)> ListsOf;
 
 struct ScreenCase
 {
     const char* name;
     Place place;
-    // Opens the screen in the hub (or as its own scene) on the current stage.
-    std::function<Opened(ZR_SceneMain* hub)> open;
+    // Opens the screen in the hub (or as its own scene) on the current stage; its root.
+    std::function<cocos2d::CCNode*(ZR_SceneMain* hub)> open;
+    ListsOf lists = nullptr;
     int frames = 30;  // of 1/60 s before the look: pop-in actions and timelines done
 };
 
@@ -118,6 +115,16 @@ inline bool insideScrollView(cocos2d::CCNode* node, cocos2d::CCNode* root)
     return false;
 }
 
+// A part of a panel or of a button, which draws it as one piece.
+inline bool partOfAPiece(cocos2d::CCNode* node, cocos2d::CCNode* root)
+{
+    for (node = node->getParent(); node && node != root; node = node->getParent())
+        if (dynamic_cast<cocos2d::extension::CCScale9Sprite*>(node) ||
+            dynamic_cast<cocos2d::extension::CCControlButton*>(node))
+            return true;
+    return false;
+}
+
 // A scroll view's view rectangle in world points.
 inline cocos2d::CCRect viewBox(cocos2d::extension::CCScrollView* view)
 {
@@ -149,7 +156,7 @@ inline std::vector<Piece> drawnPieces(cocos2d::CCNode* root)
     std::vector<Piece> out;
     for (CCNode* node : nodes)
     {
-        if (!shownUnder(node, root) || insideScrollView(node, root))
+        if (!shownUnder(node, root) || insideScrollView(node, root) || partOfAPiece(node, root))
             continue;
         if (CCScrollView* view = dynamic_cast<CCScrollView*>(node))
         {
@@ -255,14 +262,14 @@ inline std::string describe(const Piece& p)
 }
 
 // The checks of one case on the current stage; the look it had.
-inline Look checkScreen(const ScreenCase& c, const Opened& opened)
+inline Look checkScreen(const ScreenCase& c, cocos2d::CCNode* root)
 {
     using namespace cocos2d;
     using namespace cocos2d::extension;
     Look look;
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     const CCRect screen = screenBox();
-    std::vector<Piece> pieces = drawnPieces(opened.screen);
+    std::vector<Piece> pieces = drawnPieces(root);
     EXPECT_FALSE(pieces.empty()) << "nothing drawn";
 
     Bars bars = barsOf(scene);
@@ -291,10 +298,10 @@ inline Look checkScreen(const ScreenCase& c, const Opened& opened)
 
     if (c.place == Place::kPopup || c.place == Place::kHubPopup)
     {
-        CCScale9Sprite* panel = zrtest::panelOf(opened.screen);
+        CCScale9Sprite* panel = zrtest::panelOf(root);
         EXPECT_NE(nullptr, panel) << "a panel";
         if (panel)
-            EXPECT_EQ(0, zrtest::seeThroughPixels(opened.screen, zrtest::worldBox(panel)))
+            EXPECT_EQ(0, zrtest::seeThroughPixels(root, zrtest::worldBox(panel)))
                 << "the screen beneath shows through the panel " << zrtest::describeBox(zrtest::worldBox(panel));
         // A dimmed backdrop dims all of the screen.
         for (const Piece& p : pieces)
@@ -304,15 +311,31 @@ inline Look checkScreen(const ScreenCase& c, const Opened& opened)
     else
     {
         // The screen, with the hub's map beneath a hub screen, hides what lies below.
-        CCNode* drawn = c.place == Place::kScene ? opened.screen : (CCNode*)scene;
+        CCNode* drawn = c.place == Place::kScene ? root : (CCNode*)scene;
         EXPECT_EQ(0, zrtest::seeThroughPixels(drawn, screen, 0)) << "the backdrop leaves the screen uncovered";
     }
 
-    for (CCScrollView* list : opened.lists)
+    std::vector<CCScrollView*> lists;
+    if (c.lists)
+        lists = c.lists(root);
+    for (CCScrollView* list : lists)
     {
-        EXPECT_TRUE(list && shownUnder(list, opened.screen)) << "a shown list";
-        if (list)
-            look.lists.push_back(viewBox(list));
+        EXPECT_TRUE(list && shownUnder(list, root)) << "a shown list";
+        if (!list)
+            continue;
+        const CCRect box = viewBox(list);
+        look.lists.push_back(box);
+        // The list's own room: what stands beneath it holds all of it, and nothing else reaches into it.
+        for (const Piece& p : pieces)
+        {
+            if (p.node == list || isBackdrop(p) || zrtest::within(box, p.box))
+                continue;
+            CCRect overlap(std::max(box.getMinX(), p.box.getMinX()), std::max(box.getMinY(), p.box.getMinY()), 0, 0);
+            overlap.size.width = std::min(box.getMaxX(), p.box.getMaxX()) - overlap.origin.x;
+            overlap.size.height = std::min(box.getMaxY(), p.box.getMaxY()) - overlap.origin.y;
+            EXPECT_FALSE(overlap.size.width > 1.0f && overlap.size.height > 1.0f)
+                << "in the list's room " << zrtest::describeBox(box) << ": " << describe(p);
+        }
     }
 
     const char* keep = getenv("ZR_KEEP_RENDERS");
@@ -368,10 +391,12 @@ inline void runOnEverySize(const ScreenCase& c, const std::function<ZR_SceneMain
         zr_test::ScopedStage stage(s.stage);
         ZR_SceneMain* hub = present();
         ASSERT_NE(nullptr, hub);
-        Opened opened = c.open(hub);
-        ASSERT_NE(nullptr, opened.screen) << c.name;
+        cocos2d::CCNode* root = c.open(hub);
+        ASSERT_NE(nullptr, root) << c.name;
+        root->retain();
         zr_test::runFrames(c.frames, 1.0f / 60.0f);
-        Look look = checkScreen(c, opened);
+        Look look = checkScreen(c, root);
+        root->release();
         if (&s == &stages().front())
             phone = look;
         else

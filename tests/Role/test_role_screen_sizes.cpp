@@ -36,33 +36,27 @@ public:
 
 SharingPlatform sharing;
 
-Opened onScene(CCNode* node, int z)
+CCNode* onScene(CCNode* node, int z)
 {
-    Opened opened;
     if (node)
         CCDirector::sharedDirector()->getRunningScene()->addChild(node, z);
-    opened.screen = node;
-    return opened;
+    return node;
 }
 
 // In place of the hub's content, as the hub's pages come.
-Opened inPlaceOfContent(ZR_SceneMain* hub, ZR_LayerWindow* window)
+CCNode* inPlaceOfContent(ZR_SceneMain* hub, ZR_LayerWindow* window)
 {
-    Opened opened;
     if (window && hub->getSubLayer())
         hub->getSubLayer()->pushLayer(window, true);
-    opened.screen = window;
-    return opened;
+    return window;
 }
 
 // Over the hub's content, as the main screen opens its pop-ups.
-Opened overContent(ZR_SceneMain* hub, ZR_LayerWindow* window)
+CCNode* overContent(ZR_SceneMain* hub, ZR_LayerWindow* window)
 {
-    Opened opened;
     if (window && hub->getSubLayer())
         hub->getSubLayer()->pushLayer(window, false);
-    opened.screen = window;
-    return opened;
+    return window;
 }
 
 ScreenCase tip(const char* name, unsigned short level)
@@ -78,34 +72,23 @@ const unsigned long long kSuggestLineup[8] = {0, 0, 0, 0, 0, 0, 1, 0};
 const std::vector<ScreenCase>& roleScreens()
 {
     static const std::vector<ScreenCase> cases = {
-        {"main_screen", Place::kBetweenBars,
-         [](ZR_SceneMain* hub) {
-             Opened opened;
-             opened.screen = hub->getSubLayer();
-             return opened;
-         }},
+        {"main_screen", Place::kBetweenBars, [](ZR_SceneMain* hub) -> CCNode* { return hub->getSubLayer(); }},
         {"campaign_container", Place::kBetweenBars,
-         [](ZR_SceneMain* hub) {
+         [](ZR_SceneMain* hub) -> CCNode* {
              ZR_LayerMainCampaign* campaign = ZR_LayerMainCampaign::create(kSubLayerNone, false);
-             Opened opened;
              if (campaign && hub->getSubLayer())
                  hub->getSubLayer()->replaceLayer(campaign, true);
-             opened.screen = campaign;
-             return opened;
+             return campaign;
          }},
         {"pve_command", Place::kBetweenBars,
-         [](ZR_SceneMain* hub) {
+         [](ZR_SceneMain* hub) -> CCNode* {
              hub->onPVEClicked(nullptr);
-             Opened opened;
-             opened.screen = hub->getPveCommand();
-             return opened;
+             return hub->getPveCommand();
          }},
         {"pvp_command", Place::kBetweenBars,
-         [](ZR_SceneMain* hub) {
+         [](ZR_SceneMain* hub) -> CCNode* {
              hub->onPVPClicked(nullptr);
-             Opened opened;
-             opened.screen = hub->getPvpCommand();
-             return opened;
+             return hub->getPvpCommand();
          }},
         {"role_detail", Place::kPopup, [](ZR_SceneMain*) { return onScene(ZR_LayerRoleDetail::create(), 3); }},
         {"role_level_up", Place::kPopup,
@@ -117,9 +100,9 @@ const std::vector<ScreenCase>& roleScreens()
          [](ZR_SceneMain*) {
              ZR_SDKPlatform* before = ZR_SDKFactory::getInstance()->setSDKPlatform(&sharing);
              ZR_RoleData::getInstance()->setLevel(12);
-             Opened opened = onScene(ZR_LayerRoleLevelUp::create(11, 2, 40), 4);
+             CCNode* window = onScene(ZR_LayerRoleLevelUp::create(11, 2, 40), 4);
              ZR_SDKFactory::getInstance()->setSDKPlatform(before);
-             return opened;
+             return window;
          }},
         {"vip_info", Place::kHubPopup,
          [](ZR_SceneMain* hub) { return inPlaceOfContent(hub, ZR_LayerVipInfo::create()); }},
