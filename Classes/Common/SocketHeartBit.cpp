@@ -4,6 +4,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -132,14 +133,9 @@ void SocketHeartBit::cs_account_heart()
 
 void SocketHeartBit::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response) return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id)) return;
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer) return;
 
     if (id == kHeartReply) {
         SocketClient::getInstance()->unregisterResponseObject(kHeartReply, this);

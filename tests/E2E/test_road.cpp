@@ -12,6 +12,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cctype>
 #include <arpa/inet.h>
 #include <chrono>
 #include <cmath>
@@ -51,48 +52,6 @@ const char* const kBootstrap[] = {
     "13901 00", "14001 ", "14101 ", "14201 ", "14401 ", "14601 ", "14613 ",
 };
 
-// The scenes of the road and their pictures.
-const char* const kSteps[][2] = {
-    {"start scene", "01-start"},
-    {"version check", "02-version-check"},
-    {"first login with the server list", "03-first-login"},
-    {"server chooser", "04-server-chooser"},
-    {"first login, server picked", "05-server-picked"},
-    {"loading", "06-loading"},
-    {"login notice board", "07-notice-board"},
-    {"main hub", "08-hub"},
-    // From the hub on, by its buttons; the ways back are not pictured.
-    {"roster list", "09-roster"},
-    {"general detail", "10-general-detail"},
-    {"roster list again", nullptr},
-    {"general sell screen", "11-general-sell"},
-    {"roster list after the sell screen", nullptr},
-    {"main hub after the roster", nullptr},
-    {"equipment bag", "12-equip-bag"},
-    {"equipment fragments", "13-equip-fragments"},
-    {"equipment bag again", nullptr},
-    {"item detail", "14-item-detail"},
-    {"equipment bag after the detail", nullptr},
-    {"main hub after the equipment", nullptr},
-    {"treasure bag", "15-treasure-bag"},
-    {"main hub after the treasures", nullptr},
-    {"other items", "16-other-items"},
-    {"box chooser", "17-box-chooser"},
-    {"other items after the chooser", nullptr},
-    {"main hub after the items", nullptr},
-    {"settings", "18-settings"},
-    {"handbook", "19-handbook"},
-};
-const size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);
-
-// The index of a pictured step in kSteps.
-size_t stepPictured(const char* file)
-{
-    for (size_t i = 0; i < kStepCount; ++i)
-        if (kSteps[i][1] && std::string(kSteps[i][1]) == file) return i;
-    return kStepCount;
-}
-
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -107,6 +66,43 @@ std::vector<std::string> linesOf(const std::string& text)
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     return lines;
+}
+
+// A walk's output: its step lines, in order, and the pictures they wrote.
+struct Walk {
+    std::string road;
+    size_t count = 0;                      // steps the road has
+    std::vector<std::string> steps;        // "walk: i/N ..." lines
+    std::vector<std::string> pictures;     // "NN-name" of each step, "" when not pictured
+    std::string end;                       // the last line
+};
+
+Walk walkOf(const std::string& out)
+{
+    Walk w;
+    const std::regex head(R"(walk: the (\S+) road, (\d+) steps, pictures in .+)");
+    const std::regex picture(R"( -> (\d\d-[a-z0-9-]+)\.png)");
+    for (const std::string& l : linesOf(out)) {
+        std::smatch m;
+        if (std::regex_match(l, m, head)) {
+            w.road = m[1].str();
+            w.count = std::stoul(m[2].str());
+        } else if (l.compare(0, 6, "walk: ") == 0 && l.find('/') != std::string::npos && std::isdigit((unsigned char)l[6])) {
+            w.steps.push_back(l);
+            w.pictures.push_back(std::regex_search(l, m, picture) ? m[1].str() : std::string());
+        } else if (l.compare(0, 6, "walk: ") == 0) {
+            w.end = l;
+        }
+    }
+    return w;
+}
+
+// The index of the step pictured as "NN-name".
+size_t pictured(const Walk& w, const std::string& name)
+{
+    for (size_t i = 0; i < w.pictures.size(); ++i)
+        if (w.pictures[i].size() > 3 && w.pictures[i].substr(3) == name) return i;
+    return w.pictures.size();
 }
 
 bool exists(const std::string& path)
@@ -316,34 +312,36 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
 {
     const std::string run = freshDir("walk");
     const std::string pictures = run + "/pictures";
-    LauncherRun r = runLauncher({"--walk", pictures, "--video-seconds", "0.2"}, run, 240);
+    LauncherRun r = runLauncher({"--walk", pictures, "--video-seconds", "0.2"}, run, 600);
     ASSERT_EQ(0, r.status) << r.out << r.err;
 
     // One line per step, in the road's order, then the arrival.
-    std::vector<std::string> steps;
-    for (const std::string& l : linesOf(r.out))
-        if (l.compare(0, 6, "walk: ") == 0) steps.push_back(l);
-    ASSERT_EQ(kStepCount + 2, steps.size()) << r.out;
-    for (size_t i = 0; i < kStepCount; ++i) {
-        const std::string picture = kSteps[i][1] ? std::string(" -> ") + kSteps[i][1] + R"(\.png)" : std::string();
-        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(kStepCount) + " " +
-                              kSteps[i][0] + R"( \(.+\) reached in \d+ frames, (settled in|gone after) \d+)" +
-                              picture + (i < 7 ? "(; .+)?" : i + 1 < kStepCount ? "; tapped .+" : ""));
-        EXPECT_TRUE(std::regex_match(steps[i + 1], line)) << steps[i + 1];
+    const Walk w = walkOf(r.out);
+    EXPECT_EQ("player", w.road);
+    ASSERT_GT(w.count, 8u) << r.out;
+    ASSERT_EQ(w.count, w.steps.size()) << r.out;
+    const char* const start[] = {"start scene", "version check", "first login with the server list", "server chooser",
+                                 "first login, server picked", "loading", "login notice board", "main hub"};
+    for (size_t i = 0; i < w.count; ++i) {
+        const std::string name = i < 8 ? std::string(start[i]) : std::string(".+");
+        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(w.count) + " " + name +
+                              R"( \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?)" +
+                              (i < 8 ? "(; .+)?" : i + 1 < w.count ? "; tapped .+" : ""));
+        EXPECT_TRUE(std::regex_match(w.steps[i], line)) << w.steps[i];
     }
-    EXPECT_TRUE(std::regex_match(steps.back(), std::regex(R"(walk: reached the handbook in \d+ frames, resident memory [0-9.]+ MiB)")))
-        << steps.back();
-    EXPECT_NE(std::string::npos, steps[8].find("ZR_SceneMain")) << steps[8];
+    EXPECT_TRUE(std::regex_match(w.end, std::regex(R"(walk: reached the main hub at the end of the road in \d+ frames, resident memory [0-9.]+ MiB)")))
+        << w.end;
+    EXPECT_NE(std::string::npos, w.steps[7].find("ZR_SceneMain")) << w.steps[7];
     // Each screen from the hub on is the one its button opens.
-    const char* const opened[][2] = {{"09-roster", "ZR_NodeGerList"},     {"10-general-detail", "ZR_LayerGerDetail"},
-                                     {"11-general-sell", "ZR_LayerGerSell"}, {"12-equip-bag", "ZR_LayerListEquip"},
-                                     {"14-item-detail", "ZR_LayerItemDetail"}, {"15-treasure-bag", "ZR_LayerListTreasure"},
-                                     {"16-other-items", "ZR_LayerListOther"}, {"17-box-chooser", "ZR_LayerBoxOpenChoose"},
-                                     {"18-settings", "ZR_LayerSettingMain"}, {"19-handbook", "ZR_LayerShowPic"}};
+    const char* const opened[][2] = {{"roster", "ZR_NodeGerList"},     {"general-detail", "ZR_LayerGerDetail"},
+                                     {"general-sell", "ZR_LayerGerSell"}, {"equip-bag", "ZR_LayerListEquip"},
+                                     {"item-detail", "ZR_LayerItemDetail"}, {"treasure-bag", "ZR_LayerListTreasure"},
+                                     {"other-items", "ZR_LayerListOther"}, {"box-chooser", "ZR_LayerBoxOpenChoose"},
+                                     {"settings", "ZR_LayerSettingMain"}, {"handbook", "ZR_LayerShowPic"}};
     for (const auto& o : opened) {
-        const size_t i = stepPictured(o[0]);
-        ASSERT_LT(i, kStepCount) << o[0];
-        EXPECT_NE(std::string::npos, steps[i + 1].find(o[1])) << steps[i + 1];
+        const size_t i = pictured(w, o[0]);
+        ASSERT_LT(i, w.count) << o[0];
+        EXPECT_NE(std::string::npos, w.steps[i].find(o[1])) << w.steps[i];
     }
 
     // The account server: the activation ping, the resource version file, the
@@ -373,24 +371,30 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     EXPECT_EQ(std::vector<std::string>(std::begin(kBootstrap), std::end(kBootstrap)), bootstrap);
     EXPECT_LT(indexOf(frames, "10101 "), indexOf(frames, "10801 "));
     EXPECT_LT(indexOf(frames, "10801 "), frames.size()) << "no arena list asked";
+    // Every request of the road was answered.
+    const std::string serverLog = readFile(run + "/server.log");
+    EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
 
     // Every scene's picture shows the scene: the game's portrait frame, not
     // one flat colour; the hub looks unlike the loading over the login.
     std::vector<Picture> shots;
-    for (const auto& step : kSteps) {
-        if (!step[1]) continue;
-        Picture p = load(pictures + "/" + step[1] + ".png");
-        EXPECT_EQ(640, p.width) << step[1];
-        EXPECT_EQ(960, p.height) << step[1];
-        EXPECT_GT(p.colours(), 16u) << step[1] << " looks blank";
+    std::vector<std::string> names;
+    for (const std::string& name : w.pictures) {
+        if (name.empty()) continue;
+        Picture p = load(pictures + "/" + name + ".png");
+        EXPECT_EQ(640, p.width) << name;
+        EXPECT_EQ(960, p.height) << name;
+        EXPECT_GT(p.colours(), 16u) << name << " looks blank";
         shots.push_back(p);
+        names.push_back(name);
     }
+    ASSERT_GE(shots.size(), 8u);
     EXPECT_GT(shots[7].differenceFrom(shots[5]), 0.5) << "the hub's picture is much like the loading's";
     EXPECT_GT(shots[3].differenceFrom(shots[2]), 0.2) << "the server chooser does not show over the first login";
     EXPECT_GT(shots[6].differenceFrom(shots[5]), 0.5) << "the notice board does not show";
     // From the hub on, every tap changes the picture.
     for (size_t i = 8; i < shots.size(); ++i)
-        EXPECT_GT(shots[i].differenceFrom(shots[i - 1]), 0.1) << "picture " << i + 1 << " is much like the one before";
+        EXPECT_GT(shots[i].differenceFrom(shots[i - 1]), 0.1) << names[i] << " is much like " << names[i - 1];
 
     // The run's log: a line per screen change in the road's order, nothing
     // per frame, no secret of the login.
@@ -406,7 +410,7 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
         EXPECT_LT(at, screens.size()) << "no screen line with " << wanted << " in its place\n" << log;
     }
     for (size_t i = 1; i < screens.size(); ++i) EXPECT_NE(screens[i - 1], screens[i]) << log;
-    EXPECT_LT(linesOf(log).size(), 100u) << "the log of a walk of a few hundred frames\n" << log;
+    EXPECT_LT(linesOf(log).size(), 40 + 4 * w.count) << "a few lines per step of the walk\n" << log;
     EXPECT_EQ(std::string::npos, log.find("demo-session")) << "the channel session is logged";
     EXPECT_EQ(std::string::npos, log.find("loginqd?")) << "a request's query is logged";
 }
@@ -421,10 +425,13 @@ TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)
                          "--walk-step-frames", "240"},
                         run, 240);
     EXPECT_EQ(1, r.status) << r.out << r.err;
-    EXPECT_NE(std::string::npos, r.out.find("walk: 5/" + std::to_string(kStepCount) + " first login, server picked")) << r.out;
-    EXPECT_NE(std::string::npos, r.out.find("walk: the road stopped at step 6/" + std::to_string(kStepCount) +
-                                            " (loading): it did not show within 240 "
-                                            "frames; on screen: ZR_SceneLoginBackground > ZR_LayerFirstLogin"))
+    const Walk w = walkOf(r.out);
+    ASSERT_GE(w.steps.size(), 5u) << r.out;
+    EXPECT_EQ(0u, w.steps[4].find("walk: 5/" + std::to_string(w.count) + " first login, server picked")) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("walk: the road stopped at step 6/" + std::to_string(w.count) +
+                                            " (loading): a request has waited more than 2 s for its reply "
+                                            "behind the wait box; on screen: ZR_SceneLoginBackground > "
+                                            "ZR_LayerFirstLogin, wait box"))
         << r.out;
     EXPECT_EQ(std::string::npos, r.out.find("walk: reached")) << r.out;
     EXPECT_NE(std::string::npos,

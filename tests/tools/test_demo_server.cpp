@@ -565,6 +565,60 @@ TEST(DemoServer, LaterScenariosOverlayTheEarlierOnes)
     EXPECT_NE(std::string::npos, bad.errors().find("badover.json")) << bad.errors();
 }
 
+TEST(DemoServer, IncludedFilesAnswerAsIfWrittenInTheFile)
+{
+    writeScenario("parts/one.json", R"({"requests": [{"id": 1, "replies": [{"id": 2, "hex": "01"}]}]})");
+    writeScenario("parts/two.json", R"({"include": ["deeper/three.json"],
+        "requests": [{"id": 3, "replies": [{"id": 4, "fields": [{"u16": "gold"}]}]}]})");
+    writeScenario("parts/deeper/three.json", R"({"requests": [{"id": 5, "replies": [{"id": 6}]}]})");
+    const std::string top = writeScenario("top.json", R"({"heartbeat": false,
+        "include": ["parts/one.json", "parts/two.json"],
+        "state": {"values": {"gold": 9}},
+        "requests": [{"id": 7, "replies": [{"id": 8}]}]})");
+    Started s({"--scenario", top});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(1));
+    EXPECT_EQ("00 06 00 00 02 01", zrtest::ToHex(c.readFrame()));
+    c.send(frame(3));
+    EXPECT_EQ("00 07 00 00 04 00 09", zrtest::ToHex(c.readFrame())) << "an included entry writes the state of the file including it";
+    c.send(frame(5));
+    EXPECT_EQ("00 05 00 00 06", zrtest::ToHex(c.readFrame())) << "nested";
+    c.send(frame(7));
+    EXPECT_EQ("00 05 00 00 08", zrtest::ToHex(c.readFrame()));
+    EXPECT_EQ(0, s.server.finish());
+
+    struct Case {
+        const char* what;
+        const char* json;
+        const char* place;
+    } cases[] = {
+        {"absolute name", R"({"include": ["/etc/passwd"]})", "include[0]: expected a name relative"},
+        {"way up", R"({"include": ["parts/../top.json"]})", "include[0]: expected a name below this file's folder"},
+        {"not a list", R"({"include": "parts/one.json"})", "include: expected a list of file names"},
+        {"missing file", R"({"include": ["parts/none.json"], "requests": []})", "parts/none.json: cannot read the file"},
+        {"same entry in two files", R"({"include": ["parts/one.json", "parts/dup.json"]})",
+         "parts/dup.json answers request 1 that"},
+        {"same entry here and included", R"({"include": ["parts/one.json"], "requests": [{"id": 1}]})",
+         "requests[0]: request 1 is already answered by"},
+        {"state in an included file", R"({"include": ["parts/stateful.json"]})", "top level: unknown key \"state\""},
+        {"fault inside an included file", R"({"include": ["parts/bad.json"]})", "parts/bad.json: requests[0].id"},
+        {"a file including itself", R"({"include": ["parts/self.json"]})", "too deep"},
+    };
+    writeScenario("parts/dup.json", R"({"requests": [{"id": 1, "replies": []}]})");
+    writeScenario("parts/stateful.json", R"({"state": {"values": {"x": 1}}, "requests": []})");
+    writeScenario("parts/bad.json", R"({"requests": [{"id": 70000}]})");
+    writeScenario("parts/self.json", R"({"include": ["self.json"]})");
+    for (const Case& k : cases) {
+        const std::string path = writeScenario("including.json", k.json);
+        DemoServer server({"--scenario", path, "--port", "0"});
+        EXPECT_EQ(1, server.finish(0)) << k.what;
+        const std::string errors = server.errors();
+        EXPECT_NE(std::string::npos, errors.find(path + ": ")) << k.what << ": " << errors;
+        EXPECT_NE(std::string::npos, errors.find(k.place)) << k.what << ": " << errors;
+    }
+}
+
 TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
 {
     std::string overlay = ZR_DEMO_SCENARIO;

@@ -354,19 +354,60 @@ std::string HexText(const Bytes& bytes)
     return out;
 }
 
-bool Scenario::load(const std::string& path, std::string& error)
+namespace {
+
+const int kMostIncludeDepth = 8;
+
+bool sameRequest(const Rule& a, const Rule& b)
+{
+    return a.request == b.request && a.matchPayload == b.matchPayload && a.payload == b.payload;
+}
+
+// The folder part of `path` with its slash ("" for a bare name).
+std::string folderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// An included file's name: relative, below the including file's folder.
+std::string includeName(const Json::Value& v, const std::string& where)
+{
+    if (!v.isString() || v.asString().empty()) throw Failure(where, "expected a file name");
+    const std::string name = v.asString();
+    if (name[0] == '/') throw Failure(where, "expected a name relative to this file's folder");
+    std::istringstream parts(name);
+    for (std::string part; std::getline(parts, part, '/');)
+        if (part.empty() || part == "." || part == "..")
+            throw Failure(where, "expected a name below this file's folder, without \".\" or \"..\" parts");
+    return name;
+}
+
+std::string readText(const std::string& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the file";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    if (!in) return path + ": cannot read the file";
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return std::string();
+}
+
+}  // namespace
+
+bool Scenario::load(const std::string& path, std::string& error)
+{
+    std::string text;
+    error = readText(path, text);
+    return error.empty() && parse(text, path, error);
 }
 
 bool Scenario::parse(const std::string& text, const std::string& name, std::string& error)
+{
+    return parseFile(text, name, 0, error);
+}
+
+bool Scenario::parseFile(const std::string& text, const std::string& name, int depth, std::string& error)
 {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
@@ -379,16 +420,45 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
     }
     try {
         if (!root.isObject()) throw Failure("top level", "expected an object {\"requests\": [...]}");
-        checkKeys(root, "top level", {"heartbeat", "requests", "account", "state", "comment"});
+        if (depth == 0) checkKeys(root, "top level", {"heartbeat", "include", "requests", "account", "state", "comment"});
+        else checkKeys(root, "top level", {"include", "requests", "comment"});
         bool heartbeat = true;
         const bool heartbeatGiven = root.isMember("heartbeat");
         if (heartbeatGiven) {
             if (!root["heartbeat"].isBool()) throw Failure("heartbeat", "expected true or false");
             heartbeat = root["heartbeat"].asBool();
         }
-        const Json::Value& requests = root["requests"];
-        if (!requests.isArray()) throw Failure("requests", "expected a list of requests");
+        // The entries of the included files come first, as if written here.
         std::vector<Rule> rules;
+        std::vector<std::string> ruleFiles;
+        if (root.isMember("include")) {
+            const Json::Value& include = root["include"];
+            if (!include.isArray()) throw Failure("include", "expected a list of file names");
+            for (Json::ArrayIndex i = 0; i < include.size(); ++i) {
+                const std::string at = "include[" + std::to_string(i) + "]";
+                const std::string path = folderOf(name) + includeName(include[i], at);
+                if (depth + 1 >= kMostIncludeDepth) throw Failure(at, "files include each other too deep");
+                std::string included;
+                std::string fault = readText(path, included);
+                Scenario part;
+                if (!fault.empty() || !part.parseFile(included, path, depth + 1, fault)) throw Failure(at, fault);
+                for (const Rule& rule : part.m_rules) {
+                    rules.push_back(rule);
+                    ruleFiles.push_back(path);
+                }
+            }
+        }
+        // A file of includes only may leave out its own requests.
+        const bool ownRequests = root.isMember("requests") || !root.isMember("include");
+        const Json::Value requests = ownRequests ? root["requests"] : Json::Value(Json::arrayValue);
+        if (!requests.isArray()) throw Failure("requests", "expected a list of requests");
+        for (size_t a = 0; a < rules.size(); ++a)
+            for (size_t b = 0; b < a; ++b)
+                if (sameRequest(rules[a], rules[b]))
+                    throw Failure("include", ruleFiles[a] + " answers request " + std::to_string(rules[a].request) +
+                                                 (rules[a].matchPayload ? " with payload " + HexText(rules[a].payload) : "") +
+                                                 " that " + ruleFiles[b] + " answers already");
+        const size_t includedRules = rules.size();
         for (Json::ArrayIndex i = 0; i < requests.size(); ++i) {
             const std::string at = "requests[" + std::to_string(i) + "]";
             const Json::Value& r = requests[i];
@@ -405,12 +475,12 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
             if (r.isMember("pushes")) rule.pushes = messagesValue(r["pushes"], at + ".pushes", rule.refs);
             if (r.isMember("change")) rule.changes = changesValue(r["change"], at + ".change", rule.refs);
             for (size_t k = 0; k < rules.size(); ++k) {
-                const Rule& other = rules[k];
-                if (other.request == rule.request && other.matchPayload == rule.matchPayload &&
-                    other.payload == rule.payload)
-                    throw Failure(at, "request " + std::to_string(rule.request) +
-                                          (rule.matchPayload ? " with payload " + HexText(rule.payload) : "") +
-                                          " is already answered by requests[" + std::to_string(k) + "]");
+                if (!sameRequest(rules[k], rule)) continue;
+                throw Failure(at, "request " + std::to_string(rule.request) +
+                                      (rule.matchPayload ? " with payload " + HexText(rule.payload) : "") +
+                                      " is already answered by " +
+                                      (k < includedRules ? ruleFiles[k]
+                                                         : "requests[" + std::to_string(k - includedRules) + "]"));
             }
             rules.push_back(rule);
         }
@@ -418,8 +488,8 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
         if (root.isMember("account")) account = accountValue(root["account"]);
         StateDefinition state;
         if (root.isMember("state")) state = stateValue(root["state"]);
-        for (Rule& rule : rules)
-            for (StateRef& ref : rule.refs) ref.where = name + ": " + ref.where;
+        for (size_t k = includedRules; k < rules.size(); ++k)
+            for (StateRef& ref : rules[k].refs) ref.where = name + ": " + ref.where;
         for (StateRef& ref : state.refs) ref.where = name + ": " + ref.where;
         m_heartbeat = heartbeat;
         m_heartbeatGiven = heartbeatGiven;

@@ -142,6 +142,8 @@ public:
     const StateDefinition& state() const { return m_state; }
 
 private:
+    bool parseFile(const std::string& text, const std::string& name, int depth, std::string& error);
+
     bool m_heartbeat = true;
     bool m_heartbeatGiven = false;
     std::vector<Rule> m_rules;

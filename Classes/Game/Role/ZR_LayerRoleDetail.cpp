@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/Window/ZR_MessageBox.h"
@@ -142,18 +141,12 @@ bool ZR_LayerRoleDetail::init()
     // Takes every touch the window's own buttons do not.
     ZR_MessageBox3::addTouchBlocker(this);
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {
         // The buttons sit above the blocker.
         ZR_RaiseControls(root, -1);
         addChild(root, 1);
-    }
-    else
-    {
-        CCLog("ZR_LayerRoleDetail: can't read the layout '%s'", kLayout);
     }
 
     fillRole();

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Startup/ZR_LayerGerBuyConfirm.h"
 #include "Game/Startup/ZR_SceneLoading.h"
 #include "Game/Window/ZR_Message.h"
@@ -15,6 +14,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCString.h"
@@ -80,13 +80,9 @@ bool ZR_SceneInitGer::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_SceneInitGer: can't read the layout '%s'", kLayout);
     addGerInList();
     return true;
 }
@@ -234,15 +230,9 @@ void ZR_SceneInitGer::sc_role_select_ger(SerBuffer* buffer)
 
 void ZR_SceneInitGer::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == kSelectReply)
         sc_role_select_ger(buffer);
