@@ -147,6 +147,7 @@ protected:
         cleaner->release();
         SocketClient::destroyInstance();
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        CCDirector::sharedDirector()->setEnableTouchMove(true);  // a step left open turned it off
     }
     // Frames of 1/30 s until `pred` holds, letting the socket threads catch up.
     bool framesUntil(const std::function<bool()>& pred, int limit = 3000)
@@ -276,6 +277,7 @@ TEST_F(NewPlayerRoadTest, StoryTypedNameFirstGeneralDemoFightThenTheHub)
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::string::npos, log.find("Assert failed")) << log;
     EXPECT_EQ(std::string::npos, log.find("cut short")) << log;
+    EXPECT_EQ(std::string::npos, log.find("No file found")) << log;
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_TRUE(unanswered.empty()) << "unanswered requests, the first: " << unanswered.front();
 }
