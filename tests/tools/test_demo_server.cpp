@@ -634,23 +634,39 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
                                          "61 31 62 32 63 33 64 34 65 35 66 36 00 07")));
     EXPECT_EQ("00 0A 00 27 12 00 01 00 00 00", zrtest::ToHex(c.readFrame()));
 
-    // The demo fight: result 1, then a whole fight record, reward and star score.
-    c.send(frame(10184, zrtest::HexBytes("01")));
-    Bytes fight = c.readFrame();
-    ASSERT_GE(fight.size(), 6u);
-    EXPECT_EQ(10185u, (unsigned)((fight[3] << 8) | fight[4]));
-    EXPECT_EQ(1, fight[5]);
-    EXPECT_EQ(3, fight.back()) << "the star score ends the reply";
-
     c.send(frame(10003, zrtest::HexBytes("00 06 E6 9D 8E E7 99 BD 02")));
     EXPECT_EQ("00 06 00 27 14 01", zrtest::ToHex(c.readFrame()));
-    c.send(frame(10182, zrtest::HexBytes("27 11")));
+    c.send(frame(10182, zrtest::HexBytes("27 18")));
     EXPECT_EQ("00 06 00 27 C7 01", zrtest::ToHex(c.readFrame()));
-    // The bootstrap is answered as for an existing role.
+
+    // The demo fight: result 1, then a whole fight record led by the chosen
+    // general (10008), reward and star score.
+    c.send(frame(10184, zrtest::HexBytes("01")));
+    Bytes fight = c.readFrame();
+    ASSERT_GE(fight.size(), 18u);
+    EXPECT_EQ(10185u, (unsigned)((fight[3] << 8) | fight[4]));
+    EXPECT_EQ(1, fight[5]);
+    EXPECT_EQ("27 18", zrtest::ToHex(Bytes(fight.begin() + 16, fight.begin() + 18))) << zrtest::ToHex(fight);
+    EXPECT_EQ(3, fight.back()) << "the star score ends the reply";
+
+    // The role record: the name role creation sent, level 1.
     c.send(frame(10101));
     Bytes role = c.readFrame();
-    ASSERT_GE(role.size(), 5u);
+    ASSERT_GE(role.size(), 15u);
     EXPECT_EQ(10102u, (unsigned)((role[3] << 8) | role[4]));
+    EXPECT_EQ("00 06 E6 9D 8E E7 99 BD 01", zrtest::ToHex(Bytes(role.begin() + 9, role.begin() + 18)));
+    const size_t level = 9 + 8 + 1 + 2 + 4;  // after the name, sex, empty description and clan
+    ASSERT_GT(role.size(), level + 2);
+    EXPECT_EQ("00 01", zrtest::ToHex(Bytes(role.begin() + level, role.begin() + level + 2)));
+    EXPECT_EQ("00 07 00 27 CA 64 14", zrtest::ToHex(c.readFrame())) << "the caps follow";
+
+    // Its tutorial has not begun on either track; a saved step is accepted.
+    c.send(frame(10153, zrtest::HexBytes("01")));
+    EXPECT_EQ("00 09 00 27 AA 00 00 01 01", zrtest::ToHex(c.readFrame()));
+    c.send(frame(10153, zrtest::HexBytes("00")));
+    EXPECT_EQ("00 09 00 27 AA 00 00 01 00", zrtest::ToHex(c.readFrame()));
+    c.send(frame(10155, zrtest::HexBytes("00 01 00")));
+    EXPECT_EQ("00 06 00 27 AC 01", zrtest::ToHex(c.readFrame()));
 }
 
 namespace {
