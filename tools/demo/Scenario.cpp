@@ -476,7 +476,7 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
             const std::string at = "requests[" + std::to_string(i) + "]";
             const Json::Value& r = requests[i];
             if (!r.isObject()) throw Failure(at, "expected an object {\"id\": ..., \"replies\": [...]}");
-            checkKeys(r, at, {"id", "payload", "replies", "pushes", "change", "comment"});
+            checkKeys(r, at, {"id", "payload", "replies", "pushes", "change", "close", "comment"});
             if (!r.isMember("id")) throw Failure(at, "missing \"id\"");
             Rule rule;
             rule.request = idValue(r["id"], at + ".id");
@@ -487,6 +487,10 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
             if (r.isMember("replies")) rule.replies = messagesValue(r["replies"], at + ".replies", rule.refs);
             if (r.isMember("pushes")) rule.pushes = messagesValue(r["pushes"], at + ".pushes", rule.refs);
             if (r.isMember("change")) rule.changes = changesValue(r["change"], at + ".change", rule.refs);
+            if (r.isMember("close")) {
+                if (!r["close"].isBool()) throw Failure(at + ".close", "expected true or false");
+                rule.close = r["close"].asBool();
+            }
             for (size_t k = 0; k < rules.size(); ++k) {
                 if (!sameRequest(rules[k], rule)) continue;
                 throw Failure(at, "request " + std::to_string(rule.request) +
@@ -711,6 +715,7 @@ Answer Responder::answer(unsigned short request, const Bytes& payload, unsigned 
     m_state.heard(request, payload);
     if (const Rule* rule = m_scenario.find(request, payload)) {
         out.matched = true;
+        out.close = rule->close;
         out.refusal = m_state.apply(rule->changes, now);
         if (out.refusal) {
             add(out.refusal->refused);

@@ -77,6 +77,7 @@ struct Rule {
     std::vector<Message> pushes;  // sent after the replies
     std::vector<Change> changes;  // applied before the replies are written
     std::vector<StateRef> refs;
+    bool close = false;  // the connection is closed once the answer is written
 };
 
 // A value that grows by one every `every` seconds while below `upto`; each
@@ -212,6 +213,7 @@ struct Answer {
     Bytes frames;
     bool matched = false;             // a rule or the built-in heartbeat took it
     const Change* refusal = nullptr;  // the change that refused it
+    bool close = false;               // close the connection after writing the frames
 };
 
 // A scenario being played: its rules answer requests against its state.
