@@ -108,9 +108,9 @@ TEST_F(CallGeneralData, RepliesFromTheBaseSet)
          U16(6) + At(5, 1, 10006) + At(4, 1, 10005) + At(3, 1, 10004) + At(2, 1, 10003) + At(1, 1, 10002) +
              At(0, 2, 11001) + U16(0),
          {"i11001*", "g10002*", "g10003*", "g10004*", "g10005*", "g10006*"}, false, 7, 4, 0, {}},
-        {"kinds 0 and 6 are taken but empty; open cards pass them by", 11102,
-         U16(2) + At(1, 0, 10001) + At(4, 6, 10002) + U16(2) + Card(1, 10003) + Card(1, 10004),
-         {"g10003", "-*", "g10004", "-", "-*", "-"}, false, 3, 2, 0, {}},
+        {"kinds 0, 6 and 25 are taken but empty; open cards pass them by", 11102,
+         U16(3) + At(1, 0, 10001) + At(4, 6, 10002) + At(5, 25, 10005) + U16(2) + Card(1, 10003) + Card(1, 10004),
+         {"g10003", "-*", "g10004", "-", "-*", "-*"}, false, 4, 2, 0, {}},
         {"kind 4 with 50 is 50 coin, 3 gold, 5 reputation", 11102,
          U16(0) + U16(3) + Card(4, 50) + Card(3, 7) + Card(5, 30), {"i21100x50", "i21101x7", "i21102x30", "-", "-", "-"},
          false, 1, 0, 0, {}},

@@ -7,8 +7,9 @@ namespace cocos2d { class CCArray; class CCNode; }
 class SerBuffer;
 
 // Kind of a card-draw card; on the wire 3, 4 and 5 stand for amounts of gold,
-// coin and reputation and are stored as item cards.
-enum vqCardType
+// coin and reputation and are stored as item cards. 32 bits wide, so that any
+// kind a reply or a broadcast carries is a value of the type.
+enum vqCardType : int
 {
     kCardTypeNone = 0,
     kCardTypeGeneral = 1,
