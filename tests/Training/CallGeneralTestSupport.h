@@ -1,7 +1,7 @@
 #ifndef ZR_TEST_CALL_GENERAL_SUPPORT_H
 #define ZR_TEST_CALL_GENERAL_SUPPORT_H
 
-// Shared pieces of the card-draw tests: the card-draw description tables
+// Shared helpers of the card-draw tests: the card-draw description tables
 // (registered once per process; the registry keeps a table's first load), a
 // dialog recorder, wire entries written as hex and replies handed to the
 // data manager as the dispatcher does.
