@@ -3,6 +3,8 @@
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -25,11 +27,16 @@ bool ZR_LayerGerAidHelp::init()
         return false;
     // The touch guard under the panel keeps taps off the page beneath.
     ZR_MessageBox3::addTouchBlocker(this);
+    // The menus beneath too; the panel's own button comes after it, so goes first.
+    ZR_AddTouchGuard(this);
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_ger_helpinfo.ccbi", this);
     reader->release();
     if (root)
+    {
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
+    }
     else
         CCLog("zr_log_ ZR_LayerGerAidHelp: can't read 'ccbfiles/gui_ger_helpinfo.ccbi'");
     return true;
