@@ -337,7 +337,16 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"general-sell", "ZR_LayerGerSell"}, {"equip-bag", "ZR_LayerListEquip"},
                                      {"item-detail", "ZR_LayerItemDetail"}, {"treasure-bag", "ZR_LayerListTreasure"},
                                      {"other-items", "ZR_LayerListOther"}, {"box-chooser", "ZR_LayerBoxOpenChoose"},
-                                     {"settings", "ZR_LayerSettingMain"}, {"handbook", "ZR_LayerShowPic"}};
+                                     {"settings", "ZR_LayerSettingMain"}, {"handbook", "ZR_LayerShowPic"},
+                                     {"item-sale", "ZR_LayerListItemSale"},
+                                     {"multi-box", "ZR_LayerMultiBoxShow"},
+                                     {"equipment", "ZR_LayerGerEquipment"},
+                                     {"equip-change", "ZR_LayerListEquipChange"},
+                                     {"lineup-picker", "ZR_NodeGerList"},
+                                     {"lineup", "ZR_LayerGerTeam"},
+                                     {"equipment-lieutenant", "ZR_LayerGerEquipment"},
+                                     {"lieutenant-help", "ZR_LayerGerAidHelp"},
+                                     {"lieutenant-box", "ZR_LayerAidGerBox"}};
     for (const auto& o : opened) {
         const size_t i = pictured(w, o[0]);
         ASSERT_LT(i, w.count) << o[0];
