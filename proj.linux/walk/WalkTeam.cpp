@@ -1,10 +1,13 @@
 // The walk through the lineup: the lineup and equipment pages, their pickers, the lieutenant boxes and a team compare.
 #include "WalkSteps.h"
 
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
 #include "Game/General/GerData.h"
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/Item/ZR_LayerListEquipChange.h"
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_LayerAidGerBox.h"
 #include "Game/Team/ZR_LayerGerAidHelp.h"
 #include "Game/Team/ZR_LayerGerCommand.h"
@@ -42,6 +45,21 @@ CCNode* lieutenantIcon()
     return nullptr;
 }
 
+// The hub's lineup heads that show a general and can be tapped.
+int lineupHeads()
+{
+    static const SEL_MenuHandler heads[] = {
+        menu_selector(ZR_LayerMain::onGer1Click), menu_selector(ZR_LayerMain::onGer2Click),
+        menu_selector(ZR_LayerMain::onGer3Click), menu_selector(ZR_LayerMain::onGer4Click),
+        menu_selector(ZR_LayerMain::onGer5Click), menu_selector(ZR_LayerMain::onGer6Click),
+    };
+    ZR_LayerMain* hub = onStage<ZR_LayerMain>();
+    int shown = 0;
+    for (int i = 0; hub && i < 6; ++i)
+        if (hub->getHeadState(i) >= 0 && itemBoundTo(hub, heads[i])) ++shown;
+    return shown;
+}
+
 CCNode* equipmentButton(SEL_MenuHandler handler)
 {
     return itemBoundTo(onStage<ZR_LayerGerEquipment>(), handler);
@@ -51,10 +69,19 @@ CCNode* equipmentButton(SEL_MenuHandler handler)
 
 void walkTeam(Road& road)
 {
-    // With every place of the lineup filled each head opens the equipment page.
-    road.push_back(backAtHub("main hub, to the lineup",
-                             [] { return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onGer1Click)); },
-                             "first lineup head"));
+    // With every place of the lineup filled each of the six heads shows a general
+    // and opens the equipment page (as the bottom bar's lineup button does); the
+    // lineup page is the equipment page's lineup button away.
+    road.push_back({"main hub, to the lineup", nullptr,
+                    [] {
+                        return hubShown() && lineupHeads() == 6 &&
+                               itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onRoleClicked));
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the first lineup head";
+                        return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onGer1Click));
+                    },
+                    false, nullptr});
 
     road.push_back({"equipment page", "equipment",
                     [] {
