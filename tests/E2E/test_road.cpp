@@ -338,6 +338,22 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"item-detail", "ZR_LayerItemDetail"}, {"treasure-bag", "ZR_LayerListTreasure"},
                                      {"other-items", "ZR_LayerListOther"}, {"box-chooser", "ZR_LayerBoxOpenChoose"},
                                      {"settings", "ZR_LayerSettingMain"}, {"handbook", "ZR_LayerShowPic"},
+                                     {"campaign-normal", "ZR_LayerNormal"},
+                                     {"dungeons-normal", "ZR_NodeDowninfo"},
+                                     {"battle", "ZR_SceneGame"},
+                                     {"battle-result", "ZR_LayerResultPve"},
+                                     {"sweep", "ZR_LayerSweep"},
+                                     {"campaign-advance", "ZR_LayerAdvance"},
+                                     {"dungeons-advance", "ZR_LayerNodeDownInfoAdvance"},
+                                     {"campaign-hard", "ZR_LayerHard"},
+                                     {"dungeons-hard", "ZR_LayerNodeDownInfoHard"},
+                                     {"role-detail", "ZR_LayerRoleDetail"},
+                                     {"pve-menu", "ZR_LayerPveCommand"},
+                                     {"pvp-menu", "ZR_LayerPvpCommand"},
+                                     {"strength-advice", "ZR_LayerAutoMatic"},
+                                     {"reward-one", "ZR_LayerRewardOne"},
+                                     {"share-dialog", "ZR_LayerWeiboShare"},
+                                     {"reward-more", "ZR_LayerRewardMore"},
                                      {"item-sale", "ZR_LayerListItemSale"},
                                      {"multi-box", "ZR_LayerMultiBoxShow"},
                                      {"equipment", "ZR_LayerGerEquipment"},
@@ -346,7 +362,8 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"lineup", "ZR_LayerGerTeam"},
                                      {"equipment-lieutenant", "ZR_LayerGerEquipment"},
                                      {"lieutenant-help", "ZR_LayerGerAidHelp"},
-                                     {"lieutenant-box", "ZR_LayerAidGerBox"}};
+                                     {"lieutenant-box", "ZR_LayerAidGerBox"},
+    };
     for (const auto& o : opened) {
         const size_t i = pictured(w, o[0]);
         ASSERT_LT(i, w.count) << o[0];

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/Item/ItemManager.h"
@@ -313,16 +312,12 @@ void ZR_LayerGerDetail::build(GerData* general, GerTemplete* templete)
     // the menus beneath included.
     ZR_MessageBox3::addTouchBlocker(this);
     ZR_AddTouchGuard(this);
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {
         addChild(root);
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
     }
-    else
-        CCLog("zr_log_ ZR_LayerGerDetail: can't read the layout '%s'", kLayout);
-    reader->release();
 
     setUpTabs();
     if (!isTemplateView())

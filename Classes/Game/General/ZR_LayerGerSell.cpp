@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Startup/DeviceHelper.h"
@@ -77,13 +76,9 @@ bool ZR_LayerGerSell::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_LayerGerSell: can't read the layout '%s'", kLayout);
 
     if (ZR_NodeGerUnit* probe = ZR_NodeGerUnit::create((unsigned long long)-1, false))
         m_CellSize = probe->getCellSize();

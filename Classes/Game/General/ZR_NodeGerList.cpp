@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ZR_NodeDivideUnit.h"
 #include "Game/Reward/ZR_TutorialManager.h"
@@ -141,13 +140,9 @@ bool ZR_NodeGerList::init(int layerType, int pos, int type, unsigned short typeI
     m_ExceptGerID = gerID;
 
     const char* layout = isPickerLayout() ? kPickerLayout : kRosterLayout;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(layout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(layout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_NodeGerList: can't read the layout '%s'", layout);
 
     if (!isPickerLayout())
     {

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/General/ZR_NodeShowPic.h"
@@ -65,16 +64,6 @@ ZR_SDKPlatform* platform()
     return ZR_SDKFactory::getInstance()->getSDKPlatform();
 }
 
-CCNode* readLayout(const char* file, CCObject* owner)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, owner);
-    reader->release();
-    if (!root)
-        CCLog("zr_log_ ZR_LayerSettingMain: can't read the layout '%s'", file);
-    return root;
-}
-
 }  // namespace
 
 ZR_LayerSettingMain::ZR_LayerSettingMain()
@@ -112,12 +101,12 @@ bool ZR_LayerSettingMain::init()
 {
     if (!CCLayer::init())
         return false;
-    CCNode* root = readLayout(kLayout, this);
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;
     addChild(root);
     // Read only for the row height its "size" gives.
-    readLayout(kRowSizeLayout, this);
+    zr_window::readLayout(kRowSizeLayout, this);
     if (!panel)
     {
         CCLog("zr_log_ ZR_LayerSettingMain: the layout '%s' has no panel", kLayout);

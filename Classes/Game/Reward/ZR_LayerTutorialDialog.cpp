@@ -1,7 +1,6 @@
 #include "ZR_LayerTutorialDialog.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "ZR_TutorialManager.h"
@@ -104,17 +103,11 @@ bool ZR_LayerTutorialDialog::init(const char* text, bool isLeft)
     }
     m_bLeft = isLeft;
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {
         raiseMenus(root, kTouchPriority);
         addChild(root);
-    }
-    else
-    {
-        CCLog("ZR_LayerTutorialDialog: can't read the layout '%s'", kLayout);
     }
     setTouchPriority(kTouchPriority);
 

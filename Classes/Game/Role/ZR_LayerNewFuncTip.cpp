@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
@@ -139,13 +138,10 @@ bool ZR_LayerNewFuncTip::initWithLayout(const char* file)
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(file, this);
     if (!root)
     {
         // No art for this level: no tip rather than an empty one that swallows every touch.
-        CCLog("ZR_LayerNewFuncTip: can't read the layout '%s'", file);
         return false;
     }
     if (ZR_MessageBox3* backdrop = ZR_MessageBox3::create())

@@ -3,8 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
@@ -115,13 +114,9 @@ bool ZR_LayerRoleInfoHeader::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_LayerRoleInfoHeader: can't read the layout '%s'", kLayout);
 
     showName();
     showLevel();

@@ -1,7 +1,6 @@
 #include "ZR_LayerWeiboShare.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "Game/Reward/ZR_RewardData.h"
@@ -89,13 +88,9 @@ bool ZR_LayerWeiboShare::init()
     setTouchPriority(kTouchPriority);
     setTouchMode(kCCTouchesOneByOne);
     setTouchEnabled(true);
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_warning_share.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_warning_share.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ can't read the layout 'ccbfiles/gui_warning_share.ccbi'");
     return true;
 }
 

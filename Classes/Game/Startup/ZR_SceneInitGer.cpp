@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Startup/ZR_LayerGerBuyConfirm.h"
 #include "Game/Startup/ZR_SceneLoading.h"
 #include "Game/Window/ZR_Message.h"
@@ -81,13 +80,9 @@ bool ZR_SceneInitGer::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_SceneInitGer: can't read the layout '%s'", kLayout);
     addGerInList();
     return true;
 }

@@ -4,8 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "DescriptionCommonUnit.h"
 #include "Game/Events/ZR_MoneyEevntManager.h"
@@ -188,18 +187,12 @@ bool ZR_SceneMain::init(CCScene* scene)
             addChild(m_pMapLayer);
     }
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* command = reader->readNodeGraphFromFile(kCommandLayout, this);
-    reader->release();
+    CCNode* command = zr_window::readLayout(kCommandLayout, this);
     if (command)
     {
         command->setTag(kZRSceneMainCommandTag);
         if (scene)
             scene->addChild(command, kZRSceneMainCommandZOrder);
-    }
-    else
-    {
-        CCLog("ZR_SceneMain: can't read the layout '%s'", kCommandLayout);
     }
 
     if (!m_pRoleHeader)

@@ -3,8 +3,7 @@
 #include <cstdlib>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Role/ZR_RoleData.h"
@@ -127,15 +126,9 @@ bool ZR_SceneRoleCreate::init()
     if (!CCLayer::init())
         return false;
     const char* layout = layoutFile();
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(layout, this);
+    CCNode* root = zr_window::readLayout(layout, this, &m_pAnimationManager);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_SceneRoleCreate: can't read the layout '%s'", layout);
-    m_pAnimationManager = reader->getAnimationManager();
-    CC_SAFE_RETAIN(m_pAnimationManager);
-    reader->release();
 
     if (m_pMale)
     {

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"
@@ -101,15 +100,9 @@ bool ZR_SceneStory::init(kStoryPart part)
         return false;
     m_ePart = part;
     const char* layout = layoutOf(part);
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = *layout ? reader->readNodeGraphFromFile(layout, this) : nullptr;
+    CCNode* root = *layout ? zr_window::readLayout(layout, this, &m_pAnimationManager) : nullptr;
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_SceneStory: can't read the layout '%s'", layout);
-    m_pAnimationManager = reader->getAnimationManager();
-    CC_SAFE_RETAIN(m_pAnimationManager);
-    reader->release();
     // The manager holds this window while the callback is set; it is cleared
     // when the timeline ends and when the window leaves the stage for good.
     if (m_pAnimationManager)

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
@@ -176,13 +175,9 @@ bool ZR_LayerAidGerBatBox::init(unsigned char slotIndex)
     if (!CCLayer::init())
         return false;
     m_slotIndex = slotIndex;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_main_propertyrefresh_01.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_main_propertyrefresh_01.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_LayerAidGerBatBox: can't read 'ccbfiles/gui_main_propertyrefresh_01.ccbi'");
     for (int i = 0; i < 3; ++i)
     {
         if (m_pPar[i])

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemManager.h"
@@ -143,13 +142,9 @@ bool ZR_LayerAidGerBox::init(unsigned char slotIndex)
     if (!CCLayer::init())
         return false;
     m_slotIndex = slotIndex;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_main_propertyrefresh.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_main_propertyrefresh.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_LayerAidGerBox: can't read 'ccbfiles/gui_main_propertyrefresh.ccbi'");
 
     CCMenuItemImage* toggles[3] = {m_pSpLock, m_pAtkLock, m_pHpLock};
     for (int i = 0; i < 3; ++i)

@@ -1,7 +1,6 @@
 #include "ZR_LayerGerAidHelp.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "menu_nodes/CCMenu.h"
@@ -29,16 +28,12 @@ bool ZR_LayerGerAidHelp::init()
     ZR_MessageBox3::addTouchBlocker(this);
     // The menus beneath too; the panel's own button comes after it, so goes first.
     ZR_AddTouchGuard(this);
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_ger_helpinfo.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_ger_helpinfo.ccbi", this);
     if (root)
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
     }
-    else
-        CCLog("zr_log_ ZR_LayerGerAidHelp: can't read 'ccbfiles/gui_ger_helpinfo.ccbi'");
     return true;
 }
 

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
@@ -336,13 +335,9 @@ bool ZR_LayerGerEquipment::init(long long gerId)
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ equipment page: can't read the layout '%s'", kLayout);
 
     // The starting index: lineup generals first, then lieutenants, in the order shown.
     ZR_TeamData* team = ZR_TeamData::getInstance();

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "ZR_LayoutReader.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
@@ -178,9 +177,7 @@ bool ZR_LayerWarningHeader::init()
     if (!CCLayer::init())
         return false;
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayoutFile, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayoutFile, this);
     if (!root || !m_pNode)
     {
         CCLog("ZR_LayerWarningHeader: can't read the layout '%s' or its strip", kLayoutFile);
