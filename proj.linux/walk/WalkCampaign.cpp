@@ -185,6 +185,19 @@ void walkCampaign(Road& road)
                     },
                     false, nullptr});
 
+    road.push_back({"sweep confirmation", "sweep-confirm",
+                    [] {
+                        ZR_MessageBox2* box = messageBox();
+                        return box && onStage<ZR_NodeDowninfo>() && textOf(box->getTextLabel()).find("扫荡") != std::string::npos;
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the confirm button";
+                        ZR_MessageBox2* box = messageBox();
+                        if (!box) return nullptr;
+                        return isTappable(box->getOk2Button()) ? (CCNode*)box->getOk2Button() : (CCNode*)box->getOkButton();
+                    },
+                    false, [] { return (CCNode*)messageBox(); }});
+
     // The sweep plays its fights in the window; its end button closes it.
     road.push_back({"sweep", "sweep",
                     [] {

@@ -342,6 +342,7 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"dungeons-normal", "ZR_NodeDowninfo"},
                                      {"battle", "ZR_SceneGame"},
                                      {"battle-result", "ZR_LayerResultPve"},
+                                     {"sweep-confirm", "message box"},
                                      {"sweep", "ZR_LayerSweep"},
                                      {"campaign-advance", "ZR_LayerAdvance"},
                                      {"dungeons-advance", "ZR_LayerNodeDownInfoAdvance"},
@@ -439,6 +440,88 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     EXPECT_LT(linesOf(log).size(), 40 + 4 * w.count) << "a few lines per step of the walk\n" << log;
     EXPECT_EQ(std::string::npos, log.find("demo-session")) << "the channel session is logged";
     EXPECT_EQ(std::string::npos, log.find("loginqd?")) << "a request's query is logged";
+}
+
+TEST(Road, TheReconnectRoadLosesTheConnectionAndComesBackToTheHub)
+{
+    const std::string run = freshDir("reconnect");
+    const std::string pictures = run + "/pictures";
+    const std::string overlay = std::string(ZR_DEMO_SCENARIO).substr(0, std::string(ZR_DEMO_SCENARIO).rfind('/')) +
+                                "/reconnect.json";
+    LauncherRun r = runLauncher({"--scenario", overlay, "--walk", pictures, "--walk-road", "reconnect",
+                                 "--video-seconds", "0.2"},
+                                run, 300);
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+
+    // To the hub as the player road goes, then through the loss; every step
+    // after the hub taps on, but the reconnect scene, where the player waits.
+    const Walk w = walkOf(r.out);
+    EXPECT_EQ("reconnect", w.road);
+    ASSERT_EQ(w.count, w.steps.size()) << r.out;
+    const size_t hub = 7, prompt = pictured(w, "reconnect-prompt"), scene = pictured(w, "reconnect");
+    ASSERT_GT(w.count, hub + 1) << r.out;
+    EXPECT_EQ(0u, w.steps[hub].find("walk: 8/" + std::to_string(w.count) + " main hub (ZR_SceneMain")) << w.steps[hub];
+    ASSERT_LT(prompt, w.count) << r.out;
+    ASSERT_EQ(prompt + 1, scene) << r.out;
+    for (size_t i = hub + 1; i < w.count; ++i) {
+        const bool taps = i != scene && i + 1 < w.count;
+        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(w.count) +
+                              R"( .+ \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?)" +
+                              (taps ? "; tapped .+" : ""));
+        EXPECT_TRUE(std::regex_match(w.steps[i], line)) << w.steps[i];
+    }
+    // The prompt over the screen the road was on, its button taken, a press beneath it held.
+    EXPECT_NE(std::string::npos, w.steps[prompt].find("ZR_LayerGerDetail")) << w.steps[prompt];
+    EXPECT_NE(std::string::npos, w.steps[prompt].find("message box")) << w.steps[prompt];
+    EXPECT_NE(std::string::npos, w.steps[prompt].find("; tapped the prompt's button (确定); a press beneath held"))
+        << w.steps[prompt];
+    EXPECT_NE(std::string::npos, w.steps[scene].find("(ZR_SceneReconnect > ZR_SceneLoading)")) << w.steps[scene];
+    EXPECT_TRUE(std::regex_match(w.end, std::regex(R"(walk: reached the main hub at the end of the road in \d+ frames, resident memory [0-9.]+ MiB)")))
+        << w.end;
+
+    // The server closed the connection after the detail's reply; the client
+    // came back on a new one with the version check, the account login and
+    // the whole bootstrap, without asking the account server again.
+    const std::string serverLog = readFile(run + "/server.log");
+    EXPECT_NE(std::string::npos, serverLog.find("zr_demo_server: closed the connection after request 10416")) << serverLog;
+    EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
+    Record record = readRecord(run + "/server-record.txt");
+    EXPECT_EQ(1, std::count(record.http.begin(), record.http.end(), "GET /loginqd 200"));
+    const std::vector<std::string>& frames = record.frames;
+    const size_t cut = indexOf(frames, "10416 00000000000186A4");
+    ASSERT_LT(cut + 2, frames.size());
+    EXPECT_EQ(1, std::count(frames.begin(), frames.end(), "10416 00000000000186A4"));
+    EXPECT_EQ(2, std::count(frames.begin(), frames.end(), "12301 0005312E302E30"));
+    EXPECT_EQ("12301 0005312E302E30", frames[cut + 1]);
+    EXPECT_EQ("10001", frames[cut + 2].substr(0, 5));
+    std::vector<std::string> bootstrap;
+    for (size_t i = cut + 3; i < frames.size() && bootstrap.size() < sizeof(kBootstrap) / sizeof(kBootstrap[0]); ++i)
+        if (frames[i] != "10801 ") bootstrap.push_back(frames[i]);
+    EXPECT_EQ(std::vector<std::string>(std::begin(kBootstrap), std::end(kBootstrap)), bootstrap);
+
+    // The pictures: each shows its screen, and the prompt, the reconnect scene
+    // and the notice board each change what is seen.
+    for (const std::string& name : w.pictures)
+        if (!name.empty()) EXPECT_GT(load(pictures + "/" + name + ".png").colours(), 16u) << name << " looks blank";
+    ASSERT_NE("", w.pictures[prompt - 1]);
+    ASSERT_NE("", w.pictures[scene + 1]);
+    const Picture before = load(pictures + "/" + w.pictures[prompt - 1] + ".png");
+    const Picture shown = load(pictures + "/" + w.pictures[prompt] + ".png");
+    const Picture waiting = load(pictures + "/" + w.pictures[scene] + ".png");
+    const Picture board = load(pictures + "/" + w.pictures[scene + 1] + ".png");
+    EXPECT_GT(shown.differenceFrom(before), 0.1) << "the prompt does not show over the general detail";
+    EXPECT_GT(waiting.differenceFrom(shown), 0.5) << "the reconnect scene looks like the prompt";
+    EXPECT_GT(board.differenceFrom(waiting), 0.5) << "the notice board looks like the reconnect scene";
+
+    // The screens in the log: the detail, the reconnect scene, the notice board, the hub.
+    std::vector<std::string> screens;
+    for (const std::string& l : linesOf(r.err))
+        if (l.compare(0, 16, "zr_log_ screen: ") == 0) screens.push_back(l.substr(16));
+    size_t at = 0;
+    for (const char* wanted : {"ZR_LayerGerDetail", "ZR_SceneReconnect", "ZR_LoginNotice", "ZR_SceneMain"}) {
+        while (at < screens.size() && screens[at].find(wanted) == std::string::npos) ++at;
+        EXPECT_LT(at, screens.size()) << "no screen line with " << wanted << " in its place\n" << r.err;
+    }
 }
 
 TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)

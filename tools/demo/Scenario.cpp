@@ -67,15 +67,27 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
     for (Json::ArrayIndex i = 0; i < fields.size(); ++i) {
         const std::string at = where + "[" + std::to_string(i) + "]";
         const Json::Value& f = fields[i];
-        const bool commented = f.isObject() && f.isMember("comment");
-        if (!f.isObject() || f.size() != (commented ? 2u : 1u))
+        const bool isObject = f.isObject();
+        const unsigned extra = isObject ? (unsigned)f.isMember("comment") + f.isMember("from") + f.isMember("at") : 0;
+        if (!isObject || f.size() != extra + 1)
             throw Failure(at, "expected one field: {\"u8\"|\"u16\"|\"u32\"|\"u64\"|\"string\"|\"clock\"|\"next\": value}");
         std::string type;
         for (const std::string& key : f.getMemberNames())
-            if (key != "comment") type = key;
+            if (key != "comment" && key != "from" && key != "at") type = key;
         const Json::Value& v = f[type];
         const std::string vat = at + "." + type;
         const int width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
+        if (f.isMember("at") && !f.isMember("from")) throw Failure(at + ".at", "needs \"from\"");
+        if (f.isMember("from")) {
+            if ((!width && type != "string") || (width && v.isString()))
+                throw Failure(at + ".from", "only a u8, u16, u32, u64 or string field with its own value takes \"from\"");
+            EchoField echo;
+            echo.offset = out.size();
+            echo.width = width;
+            echo.request = idValue(f["from"], at + ".from");
+            if (f.isMember("at")) echo.at = (size_t)unsignedValue(f["at"], at + ".at", kMaxPayload);
+            m.echoes.push_back(echo);
+        }
         if (width && v.isString()) {
             StateField field;
             field.offset = out.size();
@@ -108,6 +120,7 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
             out.insert(out.end(), text.begin(), text.end());
         } else
             throw Failure(at, "unknown field type \"" + type + "\" (u8, u16, u32, u64, string, clock, next)");
+        if (f.isMember("from")) m.echoes.back().written = out.size() - m.echoes.back().offset;
     }
 }
 
@@ -463,7 +476,7 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
             const std::string at = "requests[" + std::to_string(i) + "]";
             const Json::Value& r = requests[i];
             if (!r.isObject()) throw Failure(at, "expected an object {\"id\": ..., \"replies\": [...]}");
-            checkKeys(r, at, {"id", "payload", "replies", "pushes", "change", "comment"});
+            checkKeys(r, at, {"id", "payload", "replies", "pushes", "change", "close", "comment"});
             if (!r.isMember("id")) throw Failure(at, "missing \"id\"");
             Rule rule;
             rule.request = idValue(r["id"], at + ".id");
@@ -474,6 +487,10 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
             if (r.isMember("replies")) rule.replies = messagesValue(r["replies"], at + ".replies", rule.refs);
             if (r.isMember("pushes")) rule.pushes = messagesValue(r["pushes"], at + ".pushes", rule.refs);
             if (r.isMember("change")) rule.changes = changesValue(r["change"], at + ".change", rule.refs);
+            if (r.isMember("close")) {
+                if (!r["close"].isBool()) throw Failure(at + ".close", "expected true or false");
+                rule.close = r["close"].asBool();
+            }
             for (size_t k = 0; k < rules.size(); ++k) {
                 if (!sameRequest(rules[k], rule)) continue;
                 throw Failure(at, "request " + std::to_string(rule.request) +
@@ -656,6 +673,22 @@ Bytes State::payload(const Message& m, unsigned long long now) const
         for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)
             out[f.offset + i] = (unsigned char)(v >> (8 * (f.width - 1 - i)));
     }
+    // From the last field on, so that a string of another length leaves the
+    // places of the fields before it as they are.
+    for (std::vector<EchoField>::const_reverse_iterator e = m.echoes.rbegin(); e != m.echoes.rend(); ++e) {
+        std::map<unsigned short, Bytes>::const_iterator it = m_heard.find(e->request);
+        if (it == m_heard.end()) continue;
+        const Bytes& carried = it->second;
+        size_t size = (size_t)e->width;
+        if (!e->width) {
+            if (e->at + 2 > carried.size()) continue;
+            size = 2 + (((size_t)carried[e->at] << 8) | carried[e->at + 1]);
+        }
+        if (e->at + size > carried.size()) continue;
+        if (out.size() - e->written + size > kMaxPayload) continue;
+        out.erase(out.begin() + e->offset, out.begin() + e->offset + e->written);
+        out.insert(out.begin() + e->offset, carried.begin() + e->at, carried.begin() + e->at + size);
+    }
     return out;
 }
 
@@ -679,8 +712,10 @@ Answer Responder::answer(unsigned short request, const Bytes& payload, unsigned 
             out.frames.insert(out.frames.end(), f.begin(), f.end());
         }
     };
+    m_state.heard(request, payload);
     if (const Rule* rule = m_scenario.find(request, payload)) {
         out.matched = true;
+        out.close = rule->close;
         out.refusal = m_state.apply(rule->changes, now);
         if (out.refusal) {
             add(out.refusal->refused);

@@ -28,10 +28,11 @@ size_t charBytes(unsigned char lead)
     return 4;
 }
 
+// Before the menus are on the stage: they register at this priority when they enter it.
 void raiseMenus(CCNode* node, int priority)
 {
     if (CCMenu* menu = dynamic_cast<CCMenu*>(node))
-        menu->setHandlerPriority(priority);
+        menu->setTouchPriority(priority);
     CCArray* children = node->getChildren();
     for (unsigned int i = 0; children && i < children->count(); ++i)
         raiseMenus(static_cast<CCNode*>(children->objectAtIndex(i)), priority);

@@ -6,7 +6,8 @@
 
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Startup/ZR_LayerGerBuyConfirm.h"
-#include "Game/Startup/ZR_SceneLoading.h"
+#include "CCDirector.h"
+#include "Game/Startup/ZR_SceneStory.h"
 #include "Game/Window/ZR_Message.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
@@ -218,8 +219,10 @@ void ZR_SceneInitGer::sc_role_select_ger(SerBuffer* buffer)
     if (result == 1)
     {
         ZR_SDKFactory::getInstance()->getSDKPlatform()->createRole();
-        if (ZR_SceneLoading* loading = ZR_SceneLoading::create())
-            addChild(loading);
+        // The first general's demo fight comes before the loading: story part 3
+        // plays it, and its part 4 brings the loading layer.
+        if (CCScene* next = ZR_SceneStory::scene(kStoryPart3))
+            CCDirector::sharedDirector()->replaceScene(next);
         return;
     }
     if (result >= 2 && result <= 4)
