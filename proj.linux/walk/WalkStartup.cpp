@@ -100,16 +100,7 @@ void walkToHub(Road& road)
 
     road.push_back({"loading", "loading", [] { return onStage<ZR_SceneLoading>() != nullptr; }, nullptr, true, nullptr});
 
-    road.push_back({"login notice board", "notice-board",
-                    [] {
-                        ZR_LoginNotice* board = onStage<ZR_LoginNotice>();
-                        return board && !waitBoxShown() && firstButton(board);
-                    },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the enter button";
-                        return firstButton(onStage<ZR_LoginNotice>());
-                    },
-                    false, nullptr});
+    road.push_back(noticeBoard("login notice board", "notice-board"));
 
     // The road goes on from the hub with the next part's first entry.
     road.push_back({"main hub", "hub", [] { return onStage<ZR_SceneMain>() != nullptr && hubShown(); }, nullptr, false,

@@ -102,6 +102,8 @@ cocos2d::CCNode* controlBoundTo(cocos2d::CCNode* root, cocos2d::extension::SEL_C
 bool hubShown();
 // The hub's bottom button back to its own screen.
 cocos2d::CCNode* hubMainButton();
+// The login notice board, left by its enter button.
+Step noticeBoard(const char* name, const char* file);
 // A step back to the hub's own screen (not pictured) that taps `entry` of the
 // hub, named `next` in its note.
 Step backAtHub(const char* name, std::function<cocos2d::CCNode*()> entry, const char* next);

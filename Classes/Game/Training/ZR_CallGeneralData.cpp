@@ -368,6 +368,22 @@ void ZR_CallGeneralData::showPayPrompt()
                                                 nullptr);
 }
 
+int ZR_CallGeneralData::readResult(SerBuffer* buffer, unsigned short reply)
+{
+    ZR_Message::removeALLMessage();
+    unsigned char result = 0;
+    if (!buffer->ReadUINT8(&result))
+    {
+        zr_logCutReply(reply);
+        return 0;
+    }
+    if (result == 2)
+        showPayPrompt();
+    else if (result != 1)
+        showResultTip(kTakeResultTable, result);
+    return result == 1 ? -1 : 1;
+}
+
 bool ZR_CallGeneralData::sc_card_get_list(SerBuffer* buffer)
 {
     CCArray* cards = newSet();
@@ -389,23 +405,9 @@ bool ZR_CallGeneralData::sc_card_get_list(SerBuffer* buffer)
 
 bool ZR_CallGeneralData::sc_card_draw(SerBuffer* buffer)
 {
-    ZR_Message::removeALLMessage();
-    unsigned char result = 0;
-    if (!buffer->ReadUINT8(&result))
-    {
-        zr_logCutReply(kReplyDraw);
-        return false;
-    }
-    if (result == 2)
-    {
-        showPayPrompt();
-        return true;
-    }
-    if (result != 1)
-    {
-        showResultTip(kTakeResultTable, result);
-        return true;
-    }
+    int answered = readResult(buffer, kReplyDraw);
+    if (answered >= 0)
+        return answered == 1;
     unsigned char pos = 0;
     unsigned short count = 0;
     unsigned char kind = 0;
@@ -488,23 +490,9 @@ bool ZR_CallGeneralData::sc_card_refresh(SerBuffer* buffer)
 
 bool ZR_CallGeneralData::sc_card_onekey(SerBuffer* buffer)
 {
-    ZR_Message::removeALLMessage();
-    unsigned char result = 0;
-    if (!buffer->ReadUINT8(&result))
-    {
-        zr_logCutReply(kReplyOneKey);
-        return false;
-    }
-    if (result == 2)
-    {
-        showPayPrompt();
-        return true;
-    }
-    if (result != 1)
-    {
-        showResultTip(kTakeResultTable, result);
-        return true;
-    }
+    int answered = readResult(buffer, kReplyOneKey);
+    if (answered >= 0)
+        return answered == 1;
     // Read into copies, so that a reply cut short changes no card.
     CCArray* copies = new CCArray();
     copies->initWithCapacity(m_pCards->count());

@@ -123,6 +123,10 @@ private:
     // Takes `count` talismans (the "costItem" of row 1) from the bag.
     void deductTalismans(unsigned int count);
     void showPayPrompt();
+    // The result byte that opens a draw reply, with its wait box taken down:
+    // -1 when the draw went through (read on), 1 when the result was shown
+    // (the pay prompt for 2, the result's text otherwise), 0 when it was cut.
+    int readResult(SerBuffer* buffer, unsigned short reply);
 
     static ZR_CallGeneralData* s_pInstance;
 
