@@ -28,6 +28,9 @@ struct Step {
     // The modal pop-up the step shows, if any: before its button is tapped the
     // walk presses on a button beneath it, and stops when that press gets through.
     std::function<cocos2d::CCNode*()> modal;
+    // Text typed through the keyboard once the step shows, after clearing what
+    // the focused field holds (null: nothing typed).
+    const char* keys = nullptr;
 };
 
 typedef std::vector<Step> Road;
@@ -44,6 +47,11 @@ struct RoadDefinition {
 const std::vector<RoadDefinition>& roads();
 // The road named `name`; null when there is none.
 const RoadDefinition* roadNamed(const std::string& name);
+
+// Shared steps (WalkStartup.cpp): the first login window through the server
+// chooser to its login button; the loading and the login notice board.
+void walkFirstLogin(Road& road);
+void walkIntoGame(Road& road);
 
 // --- finding what is on screen ---
 
