@@ -3,6 +3,7 @@
 // the hub for, and closing on a touch outside.
 
 #include "HubScreensTestSupport.h"
+#include "../Window/PortraitTestSupport.h"
 
 #include "DeviceClock.h"
 #include "ZR_TextMgr.h"
@@ -628,4 +629,20 @@ TEST_F(CommandMenusTest, MenuDestroyedWhileWaitingLeavesNoListener)
     PumpFrames(60);
     EXPECT_TRUE(childrenOf<ZR_LayerPvpCommand>(hub).empty());
     EXPECT_EQ(0, registrations(owner, {10107, 10116, 10117, 12102, 12103, 12804, 12921, 13702, 14602, 14603, 14605}));
+}
+
+TEST_F(CommandMenusTest, NothingBeneathShowsThroughTheMenus)
+{
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    addGeneral(1, 9);
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    for (int kind = 0; kind < 2; ++kind) {
+        CCNode* menu = kind == 0 ? (CCNode*)openPve(hub) : (CCNode*)openPvp(hub);
+        ASSERT_NE(nullptr, menu);
+        PumpFrames(40);  // the opening timeline
+        CCScale9Sprite* panel = zrtest::panelOf(menu);
+        ASSERT_NE(nullptr, panel) << kind;
+        EXPECT_EQ(0, zrtest::seeThroughPixels(menu, zrtest::worldBox(panel))) << (kind == 0 ? "PvE" : "PvP");
+    }
 }
