@@ -8,38 +8,34 @@
 #include "cocoa/CCObject.h"
 #include "support/CCDrawSignature.h"
 
+#include "walk/WalkSteps.h"
+
 namespace cocos2d { class CCNode; }
 
-// The off-screen walk along the road a new player takes: start scene, version
-// check, first login, server chooser, loading, notice board, main hub; then on
-// through the screens the hub opens: the roster, a general's detail, the sell
-// screen, the equipment bag and its fragments, an item's detail, the treasure
-// and other-item bags, the box chooser, the settings and the handbook. Each
-// frame it looks at the running scene; once a step's scene has settled it
-// writes the screen as DIR/NN-name.png, prints the step and its frames, and
-// taps the button the road goes on with (found through the screens' layout
-// members, tapped with simulated touches through the view). A step whose scene
-// does not come within its frame limit ends the walk with a message naming it.
-// The frames are not drawn, only those a picture is taken of: a scene has
-// settled once its draw signature stays the same for a few frames.
+// The off-screen walk along one of the roads of walk/WalkRoads.cpp (the
+// existing player's by default: start scene, version check, first login,
+// server chooser, loading, notice board, main hub, then on through the screens
+// the hub opens). Each frame it looks at the running scene; once a step's
+// scene has settled it writes the screen as DIR/NN-name.png (NN counting the
+// pictures), prints the step and its frames, and taps the button the road goes
+// on with (found through the screens' layout members, tapped with simulated
+// touches through the view). Before it taps on a modal pop-up it presses on a
+// button beneath it, and stops when that press gets through; it stops when
+// the wait box of a request stays up for more than 2 s, and when a step's
+// scene does not come within its frame limit, naming the step and what is on
+// screen. The frames are not drawn, only those a picture is taken of: a scene
+// has settled once its draw signature stays the same for a few frames.
 class RoadWalk : public cocos2d::CCObject
 {
 public:
-    struct Step
-    {
-        const char* name;  // what a person sees
-        const char* file;  // picture, without ".png"; null: a way back, not pictured
-        std::function<bool()> reached;
-        // The step's button to tap once settled (null: the road moves on by itself).
-        std::function<cocos2d::CCNode*(std::string& note)> button;
-        // A step that may last only a few frames: it is pictured as soon as it shows.
-        bool transient;
-    };
+    typedef walk::Step Step;
 
     // Frames a step may wait for its scene.
     static const int kDefaultStepFrames = 1800;
+    // Seconds the wait box of a request may stay up.
+    static const int kMostWaitSeconds = 2;
 
-    RoadWalk(const std::string& folder, int stepFrames);
+    RoadWalk(const std::string& folder, int stepFrames, const walk::RoadDefinition& road);
     virtual ~RoadWalk();
 
     // Starts the walk on the director's scheduler.
@@ -54,15 +50,15 @@ public:
 
     // The frame-pixel position of a node's middle (as a touch from the window gives it).
     static bool framePointOf(cocos2d::CCNode* node, float& x, float& y);
-    // Visible up to the scene, in the running scene and, for a button, enabled.
-    static bool isTappable(cocos2d::CCNode* node);
 
 private:
     // kPicturing: the frame drawn last is the settled step's picture.
     enum Phase { kWaiting, kSettling, kPicturing, kTouching, kDone };
 
-    void buildRoad();
     void enterStep(size_t index);
+    // Presses on a button beneath the step's modal pop-up; false (and the road
+    // stopped) when the press gets through.
+    bool pressBeneath(cocos2d::CCNode* modal, std::string& line);
     void takePicture();
     bool writePicture(const std::string& path);
     void finishStep(bool settled);
@@ -71,7 +67,9 @@ private:
 
     std::string m_folder;
     int m_stepFrames;
+    std::string m_roadName;
     std::vector<Step> m_road;
+    std::vector<std::string> m_files;      // the pictures' names, by step ("" when none)
     size_t m_step;
     Phase m_phase;
     int m_frames;        // frames in this step so far
@@ -85,6 +83,7 @@ private:
     int m_height;
     std::string m_note;
     std::vector<std::string> m_notices;     // lite notices seen during the step
+    double m_waitSince;                     // seconds, while the wait box is up; < 0 otherwise
     float m_touchX;
     float m_touchY;
     int m_result;

@@ -75,6 +75,20 @@ std::string describe(CCNode* root)
     return text;
 }
 
+std::string nameOf(CCNode* node)
+{
+    return node ? ::nameOf(typeid(*node)) : std::string("nothing");
+}
+
+std::string ownerOf(CCNode* node)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        const std::string& name = ::nameOf(typeid(*n));
+        if (name.compare(0, 3, "ZR_") == 0) return name;
+    }
+    return nameOf(node);
+}
+
 void ScreenLog::install()
 {
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(ScreenLog::tick), this, 0, false);

@@ -14,6 +14,11 @@ namespace zr_screens {
 // the dialog on top, if any ("wait box", "message box").
 std::string describe(cocos2d::CCNode* root);
 
+// The class name of `node`.
+std::string nameOf(cocos2d::CCNode* node);
+// The class name of the nearest game node ("ZR_...") that holds `node`, itself included.
+std::string ownerOf(cocos2d::CCNode* node);
+
 // Logs one line each time the game's layers on the stage change (shown or
 // not; no dialogs).
 class ScreenLog : public cocos2d::CCObject

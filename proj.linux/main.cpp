@@ -7,12 +7,14 @@
 //   --video-seconds S   length of the intro video stand-in (default 1)
 //   --walk DIR          headless; walks the road from the start scene to the main hub by
 //                       simulated taps, one PNG per scene in DIR; exit status 1 when it stops
+//   --walk-road NAME    the road the walk takes (default "player"; walk/WalkRoads.cpp lists them)
 //   --walk-step-frames N  frames a step of the walk may wait for its scene (default 1800)
 //   --battle FILE       headless; replays the fight record in FILE (hex text) at a fixed 1/60 s
 //                       to its result window; pictures and the applied actions in --battle-out
 //   --battle-out DIR    folder of the battle's pictures (default "."); --battle-every N frames
 //                       between pictures (default 30); --battle-kind K the fight kind (default 1)
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -91,6 +93,7 @@ int main(int argc, char** argv)
     const char* screenshot = NULL;
     const char* walk = NULL;
     int walkStepFrames = RoadWalk::kDefaultStepFrames;
+    const char* walkRoad = NULL;
     const char* battle = NULL;
     const char* battleOut = ".";
     int battleEvery = 30;
@@ -107,6 +110,8 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--walk") == 0 && i + 1 < argc) {
             walk = argv[++i];
             headless = true;
+        } else if (std::strcmp(argv[i], "--walk-road") == 0 && i + 1 < argc) {
+            walkRoad = argv[++i];
         } else if (std::strcmp(argv[i], "--walk-step-frames") == 0 && i + 1 < argc) {
             walkStepFrames = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--battle") == 0 && i + 1 < argc) {
@@ -127,6 +132,13 @@ int main(int argc, char** argv)
         headless = true;
     }
     if (headless && frames == 0 && !walk && !battle) frames = 3;
+    const walk::RoadDefinition* road = walkRoad ? walk::roadNamed(walkRoad) : &walk::roads().front();
+    if (walk && !road) {
+        std::string names;
+        for (const walk::RoadDefinition& r : walk::roads()) names += std::string(names.empty() ? "" : ", ") + r.name;
+        fprintf(stderr, "zrclient: no road \"%s\" to walk (the roads: %s)\n", walkRoad, names.c_str());
+        return 2;
+    }
 
     if (screenshot) ccRendererScreenshotAfterFrames(screenshot, (unsigned int)frames);
     else if (!headless) ccRendererUseWindow(true, "zr");
@@ -160,9 +172,9 @@ int main(int argc, char** argv)
     limit->install();
     limit->release();
     if (!walk) return app.run();
-    RoadWalk road(walk, walkStepFrames);
-    road.install();
+    RoadWalk walker(walk, walkStepFrames, *road);
+    walker.install();
     app.run();
-    road.reportIfUnfinished();
-    return road.result();
+    walker.reportIfUnfinished();
+    return walker.result();
 }

@@ -4,6 +4,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -19,7 +20,7 @@ NS_CC_EXT_BEGIN
 SocketHeartBit::SocketHeartBit()
     : m_uServerTime(0), m_fBeatTimer(10.0f), m_iHeartBitCount(0), m_fSecondFraction(0.0f),
       m_bConnecting(false), m_bPromptShown(false), m_bLogoutRegistered(false), m_uFramesSeen(0),
-      m_uBytesAtFrame(0), m_fNoFrameTime(0.0f), m_bOutOfStepLogged(false)
+      m_uBytesAtFrame(0), m_fNoFrameTime(0.0f), m_bOutOfStepLogged(false), m_pPrompt(NULL)
 {
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(SocketHeartBit::Tick), this, 0, false);
@@ -32,6 +33,7 @@ SocketHeartBit::~SocketHeartBit()
         SocketClient::getInstance()->unregisterResponseObject(kForcedLogout, this);
     }
     CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
+    CC_SAFE_RELEASE(m_pPrompt);
 }
 
 void SocketHeartBit::Tick(float dt)
@@ -51,6 +53,12 @@ void SocketHeartBit::Tick(float dt)
         cs_account_heart();
     }
 
+    // The prompt can be taken away while the connection is still down (a reply
+    // handled after the loss removes the open boxes, a scene change): it comes back.
+    if (m_bPromptShown && !m_bConnecting && m_pPrompt && !m_pPrompt->isRunning()) {
+        CC_SAFE_RELEASE_NULL(m_pPrompt);
+        m_bPromptShown = false;
+    }
     if (m_bConnecting || m_bPromptShown) return;
     if (!SocketClient::isAlive() || SocketClient::getInstance()->getCanAutoConnect() <= 0) return;
     if (SocketClient::getConnect()) return;
@@ -95,6 +103,9 @@ void SocketHeartBit::showReconnectPrompt()
         scene->reorderChild(box, kPromptZOrder);
         if (layer) layer->setTouchEnabled(true);
     }
+    CC_SAFE_RETAIN(box);
+    CC_SAFE_RELEASE(m_pPrompt);
+    m_pPrompt = box;
     m_bPromptShown = true;
 }
 
@@ -132,14 +143,9 @@ void SocketHeartBit::cs_account_heart()
 
 void SocketHeartBit::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response) return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id)) return;
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer) return;
 
     if (id == kHeartReply) {
         SocketClient::getInstance()->unregisterResponseObject(kHeartReply, this);
@@ -200,6 +206,7 @@ void SocketHeartBit::cs_autoconnect()
     // and its end must not clear the connecting flag set below.
     SocketClient::setConnect(false);
     m_bPromptShown = false;
+    CC_SAFE_RELEASE_NULL(m_pPrompt);
     m_bConnecting = true;
     SocketClient::getInstance()->clearResponseObjects();
     // Every registration is gone, the forced-logout one included: the next beat

@@ -72,6 +72,8 @@ private:
     unsigned long long m_uBytesAtFrame;
     float m_fNoFrameTime;
     bool m_bOutOfStepLogged;
+    // The prompt's box while it is shown (retained), to see it taken away.
+    CCNode* m_pPrompt;
 };
 
 NS_CC_EXT_END

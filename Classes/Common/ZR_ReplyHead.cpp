@@ -9,7 +9,11 @@ USING_NS_CC_EXT;
 SerBuffer* zr_replyBody(void* data, unsigned short* id)
 {
     SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
+    return zr_replyBodyOf(response ? response->getResponseData() : nullptr, id);
+}
+
+SerBuffer* zr_replyBodyOf(SerBuffer* buffer, unsigned short* id)
+{
     if (!buffer)
         return nullptr;
     buffer->Reset();

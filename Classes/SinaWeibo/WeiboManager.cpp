@@ -15,6 +15,7 @@
 #include "TencentWeiboEngine.h"
 #include "WeiboAuthData.h"
 #include "WeiboViewController.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_Settings.h"
 #include "ZR_XmlReader.h"
 #include "platform/CCCommon.h"
@@ -295,15 +296,9 @@ void WeiboManager::sc_invite_bind_weibo(SerBuffer* buffer)
 
 void WeiboManager::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (buffer->ReadUINT16(&id) && id == kBindReply)
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (buffer && id == kBindReply)
         sc_invite_bind_weibo(buffer);
 }
 

@@ -1,7 +1,6 @@
 #include "ZR_LayerWebChatInvite.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Startup/DeviceHelper.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
@@ -9,18 +8,6 @@
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-
-namespace {
-
-CCNode* readLayout(const char* file, CCObject* owner)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* node = reader->readNodeGraphFromFile(file, owner);
-    reader->release();
-    return node;
-}
-
-}  // namespace
 
 ZR_LayerWebChatInvite::ZR_LayerWebChatInvite()
     : m_pLabelDetail(nullptr)
@@ -54,21 +41,18 @@ bool ZR_LayerWebChatInvite::init()
 {
     if (!CCLayer::init())
         return false;
-    CCNode* root = readLayout("ccbfiles/gui_warning_share_3.ccbi", this);
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_warning_share_3.ccbi", this);
     if (!root)
     {
         // An empty picture is not worth sending.
-        CCLog("zr_log_ can't read the layout 'ccbfiles/gui_warning_share_3.ccbi'");
         return false;
     }
     addChild(root);
     const char* background = ZR_SDKFactory::getInstance()->getSDKPlatform()->getBackGround();
     if (m_pFile && background && *background)
     {
-        if (CCNode* node = readLayout(background, nullptr))
+        if (CCNode* node = zr_window::readLayout(background, nullptr))
             m_pFile->addChild(node);
-        else
-            CCLog("zr_log_ can't read the background '%s'", background);
     }
     if (m_pLabelVersion)
         m_pLabelVersion->setString(DeviceHelper::getVervion());

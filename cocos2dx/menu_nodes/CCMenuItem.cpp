@@ -345,9 +345,12 @@ void CCMenuItemSprite::selected()
         // Still moving, or pressed already (selected twice): keep the scale from before.
         if (running)
             stopAction(running);
-        else if (!m_bPressScaled)
-            m_fOriginalScale = getScale();
-        CCAction* shrink = CCScaleTo::create(kPressScaleSeconds, m_fOriginalScale * kPressScale);
+        else if (!m_bPressScaled) {
+            m_fOriginalScaleX = getScaleX();
+            m_fOriginalScaleY = getScaleY();
+        }
+        CCAction* shrink = CCScaleTo::create(kPressScaleSeconds, m_fOriginalScaleX * kPressScale,
+                                             m_fOriginalScaleY * kPressScale);
         shrink->setTag(kPressScaleActionTag);
         runAction(shrink);
         m_bPressScaled = true;
@@ -371,7 +374,7 @@ void CCMenuItemSprite::unselected()
     if (m_bPressScaled) {
         m_bPressScaled = false;
         stopActionByTag(kPressScaleActionTag);
-        CCAction* grow = CCScaleTo::create(kPressScaleSeconds, m_fOriginalScale);
+        CCAction* grow = CCScaleTo::create(kPressScaleSeconds, m_fOriginalScaleX, m_fOriginalScaleY);
         grow->setTag(kPressScaleActionTag);
         runAction(grow);
     }

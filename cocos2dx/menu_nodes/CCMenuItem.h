@@ -85,14 +85,14 @@ protected:
 
 /** An item made of up to three nodes: normal, selected and disabled images
  * (children, anchor (0, 0)); its size is the normal image's. CCMenuItemImage
- * derives from it. While pressed it shrinks to 0.8 of its scale in 0.1 s and
- * grows back in 0.1 s on release, unless setIsScale(false). */
+ * derives from it. While pressed it shrinks to 0.8 of its scale on each axis in
+ * 0.1 s and grows back in 0.1 s on release, unless setIsScale(false). */
 class CC_DLL CCMenuItemSprite : public CCMenuItem
 {
 public:
     CCMenuItemSprite()
         : m_pNormalImage(NULL), m_pSelectedImage(NULL), m_pDisabledImage(NULL), m_bIsScale(true),
-          m_bPressScaled(false), m_fOriginalScale(1.0f) {}
+          m_bPressScaled(false), m_fOriginalScaleX(1.0f), m_fOriginalScaleY(1.0f) {}
 
     static CCMenuItemSprite* create(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite = NULL);
     static CCMenuItemSprite* create(CCNode* normalSprite, CCNode* selectedSprite, CCObject* target, SEL_MenuHandler selector);
@@ -125,7 +125,9 @@ protected:
     CCNode* m_pDisabledImage;
     bool m_bIsScale;
     bool m_bPressScaled;  // a press shrank the item; the release restores it
-    float m_fOriginalScale;
+    // The scale from before the press, per axis: a layout may stretch an item unevenly.
+    float m_fOriginalScaleX;
+    float m_fOriginalScaleY;
 };
 
 /** Cycles through sub-items on each activation; shows the current one. */

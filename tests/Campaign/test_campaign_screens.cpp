@@ -65,6 +65,18 @@ std::string sweepReply(unsigned int count)
     return hex;
 }
 
+// The sweep window's menu of buttons: the one holding its image items (the
+// menu before it guards the screens beneath).
+CCMenu* buttonsOf(ZR_LayerSweep* sweep)
+{
+    std::vector<CCMenu*> menus;
+    descendants(sweep, menus);
+    for (CCMenu* menu : menus)
+        if (descendant<CCMenuItemImage>(menu))
+            return menu;
+    return nullptr;
+}
+
 class CampaignScreensTest : public CampaignTest
 {
 protected:
@@ -377,7 +389,7 @@ TEST_F(CampaignScreensTest, SweepWindowShowsEveryFightAndAlwaysReachesItsEnd)
         {
             EXPECT_EQ("第1次挑战", labelStarting(sweep, "第1次"));
             EXPECT_FALSE(sweep->isOver());
-            CCMenu* menu = descendant<CCMenu>(sweep);
+            CCMenu* menu = buttonsOf(sweep);
             ASSERT_NE(nullptr, menu);
             EXPECT_FALSE(menu->isEnabled());
             // Rows come every two seconds; the last one unlocks the menu.
@@ -385,7 +397,7 @@ TEST_F(CampaignScreensTest, SweepWindowShowsEveryFightAndAlwaysReachesItsEnd)
                 PumpFrames(1, 1.0f);
         }
         EXPECT_TRUE(sweep->isOver());
-        CCMenu* menu = descendant<CCMenu>(sweep);
+        CCMenu* menu = buttonsOf(sweep);
         ASSERT_NE(nullptr, menu);
         EXPECT_TRUE(menu->isEnabled());
         const std::string remark = row.remark ? row.remark : "";
@@ -423,6 +435,69 @@ TEST_F(CampaignScreensTest, SweepWindowShowsEveryFightAndAlwaysReachesItsEnd)
     EXPECT_EQ(1, windows[0]->getCount());
     EXPECT_EQ(2, dungeon->getLeftTime());
     windows[0]->onCloseClick(nullptr);
+}
+
+TEST_F(CampaignScreensTest, SweepWindowTakesTheTapsMeantForTheListBeneathAndAnswersItsOwn)
+{
+    ZR_LayerMainCampaign* campaign = enterCampaign(12);
+    ASSERT_NE(nullptr, campaign);
+    ZR_ChapterData* chapter = manager->getChapterDataByID(2);
+    ASSERT_NE(nullptr, chapter);
+    ZR_NodeDowninfo* list = ZR_NodeDowninfo::create(chapter, 0);
+    ASSERT_NE(nullptr, list);
+    campaign->getSubLayer()->replaceLayer(list, false);
+    PumpFrames(1);
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    // Buttons of the screens beneath, there before the window opens: above
+    // its panel and under its rows.
+    window_test::MenuBeneath beneath;
+    beneath.addTo(scene, 30, 460);
+    beneath.addTo(scene, 160, 240);
+    ZR_DungeonData* dungeon = dungeonOf(manager->getDungeonArrayByChapterID(2), 0);
+    ASSERT_NE(nullptr, dungeon);
+    list->onSweepGo(dungeon);
+    deliver(list, 10215, sweepReply(10));
+    std::vector<ZR_LayerSweep*> windows = childrenOf<ZR_LayerSweep>(scene);
+    ASSERT_EQ(1u, windows.size());
+    ZR_LayerSweep* sweep = windows[0];
+    for (int i = 0; i < 22 && !sweep->isOver(); ++i)
+        PumpFrames(1, 1.0f);
+    ASSERT_TRUE(sweep->isOver());
+
+    window_test::Finger finger;
+    for (const CCPoint& at : {CCPoint(30, 460), CCPoint(160, 240), CCPoint(5, 5)})
+        finger.tap(at.x, at.y);
+    EXPECT_EQ(0, beneath.taps) << "a tap went through the sweep window";
+
+    // Its rows still scroll under a finger.
+    CCScrollView* rows = descendant<CCScrollView>(sweep);
+    ASSERT_NE(nullptr, rows);
+    const float before = rows->getContentOffset().y;
+    finger.at(160, 150);
+    finger.send(0);
+    for (int step = 1; step <= 6; ++step)
+    {
+        finger.at(160, 150 + step * 20.0f);
+        finger.send(1);
+    }
+    finger.send(2);
+    EXPECT_NE(before, rows->getContentOffset().y) << "the rows do not scroll";
+
+    // Its close button (the layout's one image item outside the rows) answers.
+    std::vector<CCMenuItemImage*> items;
+    descendants(sweep, items);
+    CCMenuItemImage* close = nullptr;
+    for (CCMenuItemImage* item : items)
+    {
+        bool inRow = false;
+        for (CCNode* n = item; n && n != sweep; n = n->getParent())
+            inRow = inRow || dynamic_cast<ZR_NodeSweepUnit*>(n) != nullptr;
+        if (!inRow)
+            close = item;
+    }
+    ASSERT_NE(nullptr, close);
+    finger.tap(close);
+    EXPECT_TRUE(childrenOf<ZR_LayerSweep>(scene).empty()) << "the close button does not answer";
 }
 
 TEST_F(CampaignScreensTest, RowsShowTheirDungeonAndTheRewardRowItsClaim)

@@ -458,6 +458,42 @@ TEST_F(HeartbeatTest, FailedReconnectPromptsAgain)
     EXPECT_FALSE(heart->isConnecting());
 }
 
+// A reply of the lost connection handled after the prompt (its handler closes
+// the open boxes), or a box shown in its place: the prompt comes back at the
+// next frame, once, and still reconnects.
+TEST_F(HeartbeatTest, APromptTakenAwayWhileTheConnectionIsDownComesBack)
+{
+    client->canAutoConnect(2);
+    server.answer(10013, HexBytes("00 09 00 27 1E 00 00 10 00"));
+    ASSERT_TRUE(ConnectClient(server));
+    loseConnectionAndPrompt(server);
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+
+    dialogs.removeAllMessages();
+    ASSERT_EQ(nullptr, scene->getChildByTag(kZRMessageBoxTag));
+    frames(1);
+    ASSERT_EQ(2u, dialogs.boxes.size());
+    EXPECT_EQ(kPromptText, dialogs.boxes[1].text);
+    CCLayer* box = dynamic_cast<CCLayer*>(scene->getChildByTag(kZRMessageBoxTag));
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(10087, box->getZOrder());
+    EXPECT_EQ(-129, box->getTouchPriority());
+    frames(10);
+    EXPECT_EQ(2u, dialogs.boxes.size()) << "shown again while it is up";
+
+    dialogs.removeAllMessages();
+    dialogs.showMessageBox("", "another box", "OK", nullptr, nullptr);
+    frames(1);
+    ASSERT_EQ(4u, dialogs.boxes.size());
+    EXPECT_EQ(kPromptText, dialogs.boxes[3].text);
+
+    dialogs.press(3);
+    ASSERT_TRUE(framesUntil([] { return runningMarker() != nullptr; }));
+    EXPECT_EQ("reconnect", runningMarker()->name);
+    EXPECT_EQ(4u, dialogs.boxes.size());
+    EXPECT_FALSE(heart->isPromptShown());
+}
+
 // The player leaves the prompt up for a while: the reconnect's own beat counts
 // as the latest one, so the new connection is not given up by a beat right
 // after it comes up, and no third connection is opened.

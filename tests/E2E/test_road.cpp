@@ -12,6 +12,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cctype>
 #include <arpa/inet.h>
 #include <chrono>
 #include <cmath>
@@ -51,48 +52,6 @@ const char* const kBootstrap[] = {
     "13901 00", "14001 ", "14101 ", "14201 ", "14401 ", "14601 ", "14613 ",
 };
 
-// The scenes of the road and their pictures.
-const char* const kSteps[][2] = {
-    {"start scene", "01-start"},
-    {"version check", "02-version-check"},
-    {"first login with the server list", "03-first-login"},
-    {"server chooser", "04-server-chooser"},
-    {"first login, server picked", "05-server-picked"},
-    {"loading", "06-loading"},
-    {"login notice board", "07-notice-board"},
-    {"main hub", "08-hub"},
-    // From the hub on, by its buttons; the ways back are not pictured.
-    {"roster list", "09-roster"},
-    {"general detail", "10-general-detail"},
-    {"roster list again", nullptr},
-    {"general sell screen", "11-general-sell"},
-    {"roster list after the sell screen", nullptr},
-    {"main hub after the roster", nullptr},
-    {"equipment bag", "12-equip-bag"},
-    {"equipment fragments", "13-equip-fragments"},
-    {"equipment bag again", nullptr},
-    {"item detail", "14-item-detail"},
-    {"equipment bag after the detail", nullptr},
-    {"main hub after the equipment", nullptr},
-    {"treasure bag", "15-treasure-bag"},
-    {"main hub after the treasures", nullptr},
-    {"other items", "16-other-items"},
-    {"box chooser", "17-box-chooser"},
-    {"other items after the chooser", nullptr},
-    {"main hub after the items", nullptr},
-    {"settings", "18-settings"},
-    {"handbook", "19-handbook"},
-};
-const size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);
-
-// The index of a pictured step in kSteps.
-size_t stepPictured(const char* file)
-{
-    for (size_t i = 0; i < kStepCount; ++i)
-        if (kSteps[i][1] && std::string(kSteps[i][1]) == file) return i;
-    return kStepCount;
-}
-
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -107,6 +66,43 @@ std::vector<std::string> linesOf(const std::string& text)
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     return lines;
+}
+
+// A walk's output: its step lines, in order, and the pictures they wrote.
+struct Walk {
+    std::string road;
+    size_t count = 0;                      // steps the road has
+    std::vector<std::string> steps;        // "walk: i/N ..." lines
+    std::vector<std::string> pictures;     // "NN-name" of each step, "" when not pictured
+    std::string end;                       // the last line
+};
+
+Walk walkOf(const std::string& out)
+{
+    Walk w;
+    const std::regex head(R"(walk: the (\S+) road, (\d+) steps, pictures in .+)");
+    const std::regex picture(R"( -> (\d\d-[a-z0-9-]+)\.png)");
+    for (const std::string& l : linesOf(out)) {
+        std::smatch m;
+        if (std::regex_match(l, m, head)) {
+            w.road = m[1].str();
+            w.count = std::stoul(m[2].str());
+        } else if (l.compare(0, 6, "walk: ") == 0 && l.find('/') != std::string::npos && std::isdigit((unsigned char)l[6])) {
+            w.steps.push_back(l);
+            w.pictures.push_back(std::regex_search(l, m, picture) ? m[1].str() : std::string());
+        } else if (l.compare(0, 6, "walk: ") == 0) {
+            w.end = l;
+        }
+    }
+    return w;
+}
+
+// The index of the step pictured as "NN-name".
+size_t pictured(const Walk& w, const std::string& name)
+{
+    for (size_t i = 0; i < w.pictures.size(); ++i)
+        if (w.pictures[i].size() > 3 && w.pictures[i].substr(3) == name) return i;
+    return w.pictures.size();
 }
 
 bool exists(const std::string& path)
@@ -316,34 +312,54 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
 {
     const std::string run = freshDir("walk");
     const std::string pictures = run + "/pictures";
-    LauncherRun r = runLauncher({"--walk", pictures, "--video-seconds", "0.2"}, run, 240);
+    LauncherRun r = runLauncher({"--walk", pictures, "--video-seconds", "0.2"}, run, 600);
     ASSERT_EQ(0, r.status) << r.out << r.err;
 
     // One line per step, in the road's order, then the arrival.
-    std::vector<std::string> steps;
-    for (const std::string& l : linesOf(r.out))
-        if (l.compare(0, 6, "walk: ") == 0) steps.push_back(l);
-    ASSERT_EQ(kStepCount + 2, steps.size()) << r.out;
-    for (size_t i = 0; i < kStepCount; ++i) {
-        const std::string picture = kSteps[i][1] ? std::string(" -> ") + kSteps[i][1] + R"(\.png)" : std::string();
-        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(kStepCount) + " " +
-                              kSteps[i][0] + R"( \(.+\) reached in \d+ frames, (settled in|gone after) \d+)" +
-                              picture + (i < 7 ? "(; .+)?" : i + 1 < kStepCount ? "; tapped .+" : ""));
-        EXPECT_TRUE(std::regex_match(steps[i + 1], line)) << steps[i + 1];
+    const Walk w = walkOf(r.out);
+    EXPECT_EQ("player", w.road);
+    ASSERT_GT(w.count, 8u) << r.out;
+    ASSERT_EQ(w.count, w.steps.size()) << r.out;
+    const char* const start[] = {"start scene", "version check", "first login with the server list", "server chooser",
+                                 "first login, server picked", "loading", "login notice board", "main hub"};
+    for (size_t i = 0; i < w.count; ++i) {
+        const std::string name = i < 8 ? std::string(start[i]) : std::string(".+");
+        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(w.count) + " " + name +
+                              R"( \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?)" +
+                              (i < 8 ? "(; .+)?" : i + 1 < w.count ? "; tapped .+" : ""));
+        EXPECT_TRUE(std::regex_match(w.steps[i], line)) << w.steps[i];
     }
-    EXPECT_TRUE(std::regex_match(steps.back(), std::regex(R"(walk: reached the handbook in \d+ frames, resident memory [0-9.]+ MiB)")))
-        << steps.back();
-    EXPECT_NE(std::string::npos, steps[8].find("ZR_SceneMain")) << steps[8];
+    EXPECT_TRUE(std::regex_match(w.end, std::regex(R"(walk: reached the main hub at the end of the road in \d+ frames, resident memory [0-9.]+ MiB)")))
+        << w.end;
+    EXPECT_NE(std::string::npos, w.steps[7].find("ZR_SceneMain")) << w.steps[7];
     // Each screen from the hub on is the one its button opens.
-    const char* const opened[][2] = {{"09-roster", "ZR_NodeGerList"},     {"10-general-detail", "ZR_LayerGerDetail"},
-                                     {"11-general-sell", "ZR_LayerGerSell"}, {"12-equip-bag", "ZR_LayerListEquip"},
-                                     {"14-item-detail", "ZR_LayerItemDetail"}, {"15-treasure-bag", "ZR_LayerListTreasure"},
-                                     {"16-other-items", "ZR_LayerListOther"}, {"17-box-chooser", "ZR_LayerBoxOpenChoose"},
-                                     {"18-settings", "ZR_LayerSettingMain"}, {"19-handbook", "ZR_LayerShowPic"}};
+    const char* const opened[][2] = {{"roster", "ZR_NodeGerList"},     {"general-detail", "ZR_LayerGerDetail"},
+                                     {"general-sell", "ZR_LayerGerSell"}, {"equip-bag", "ZR_LayerListEquip"},
+                                     {"item-detail", "ZR_LayerItemDetail"}, {"treasure-bag", "ZR_LayerListTreasure"},
+                                     {"other-items", "ZR_LayerListOther"}, {"box-chooser", "ZR_LayerBoxOpenChoose"},
+                                     {"settings", "ZR_LayerSettingMain"}, {"handbook", "ZR_LayerShowPic"},
+                                     {"campaign-normal", "ZR_LayerNormal"},
+                                     {"dungeons-normal", "ZR_NodeDowninfo"},
+                                     {"battle", "ZR_SceneGame"},
+                                     {"battle-result", "ZR_LayerResultPve"},
+                                     {"sweep-confirm", "message box"},
+                                     {"sweep", "ZR_LayerSweep"},
+                                     {"campaign-advance", "ZR_LayerAdvance"},
+                                     {"dungeons-advance", "ZR_LayerNodeDownInfoAdvance"},
+                                     {"campaign-hard", "ZR_LayerHard"},
+                                     {"dungeons-hard", "ZR_LayerNodeDownInfoHard"},
+                                     {"role-detail", "ZR_LayerRoleDetail"},
+                                     {"pve-menu", "ZR_LayerPveCommand"},
+                                     {"pvp-menu", "ZR_LayerPvpCommand"},
+                                     {"strength-advice", "ZR_LayerAutoMatic"},
+                                     {"reward-one", "ZR_LayerRewardOne"},
+                                     {"share-dialog", "ZR_LayerWeiboShare"},
+                                     {"reward-more", "ZR_LayerRewardMore"},
+    };
     for (const auto& o : opened) {
-        const size_t i = stepPictured(o[0]);
-        ASSERT_LT(i, kStepCount) << o[0];
-        EXPECT_NE(std::string::npos, steps[i + 1].find(o[1])) << steps[i + 1];
+        const size_t i = pictured(w, o[0]);
+        ASSERT_LT(i, w.count) << o[0];
+        EXPECT_NE(std::string::npos, w.steps[i].find(o[1])) << w.steps[i];
     }
 
     // The account server: the activation ping, the resource version file, the
@@ -373,24 +389,30 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     EXPECT_EQ(std::vector<std::string>(std::begin(kBootstrap), std::end(kBootstrap)), bootstrap);
     EXPECT_LT(indexOf(frames, "10101 "), indexOf(frames, "10801 "));
     EXPECT_LT(indexOf(frames, "10801 "), frames.size()) << "no arena list asked";
+    // Every request of the road was answered.
+    const std::string serverLog = readFile(run + "/server.log");
+    EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
 
     // Every scene's picture shows the scene: the game's portrait frame, not
     // one flat colour; the hub looks unlike the loading over the login.
     std::vector<Picture> shots;
-    for (const auto& step : kSteps) {
-        if (!step[1]) continue;
-        Picture p = load(pictures + "/" + step[1] + ".png");
-        EXPECT_EQ(640, p.width) << step[1];
-        EXPECT_EQ(960, p.height) << step[1];
-        EXPECT_GT(p.colours(), 16u) << step[1] << " looks blank";
+    std::vector<std::string> names;
+    for (const std::string& name : w.pictures) {
+        if (name.empty()) continue;
+        Picture p = load(pictures + "/" + name + ".png");
+        EXPECT_EQ(640, p.width) << name;
+        EXPECT_EQ(960, p.height) << name;
+        EXPECT_GT(p.colours(), 16u) << name << " looks blank";
         shots.push_back(p);
+        names.push_back(name);
     }
+    ASSERT_GE(shots.size(), 8u);
     EXPECT_GT(shots[7].differenceFrom(shots[5]), 0.5) << "the hub's picture is much like the loading's";
     EXPECT_GT(shots[3].differenceFrom(shots[2]), 0.2) << "the server chooser does not show over the first login";
     EXPECT_GT(shots[6].differenceFrom(shots[5]), 0.5) << "the notice board does not show";
     // From the hub on, every tap changes the picture.
     for (size_t i = 8; i < shots.size(); ++i)
-        EXPECT_GT(shots[i].differenceFrom(shots[i - 1]), 0.1) << "picture " << i + 1 << " is much like the one before";
+        EXPECT_GT(shots[i].differenceFrom(shots[i - 1]), 0.1) << names[i] << " is much like " << names[i - 1];
 
     // The run's log: a line per screen change in the road's order, nothing
     // per frame, no secret of the login.
@@ -406,9 +428,91 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
         EXPECT_LT(at, screens.size()) << "no screen line with " << wanted << " in its place\n" << log;
     }
     for (size_t i = 1; i < screens.size(); ++i) EXPECT_NE(screens[i - 1], screens[i]) << log;
-    EXPECT_LT(linesOf(log).size(), 100u) << "the log of a walk of a few hundred frames\n" << log;
+    EXPECT_LT(linesOf(log).size(), 40 + 4 * w.count) << "a few lines per step of the walk\n" << log;
     EXPECT_EQ(std::string::npos, log.find("demo-session")) << "the channel session is logged";
     EXPECT_EQ(std::string::npos, log.find("loginqd?")) << "a request's query is logged";
+}
+
+TEST(Road, TheReconnectRoadLosesTheConnectionAndComesBackToTheHub)
+{
+    const std::string run = freshDir("reconnect");
+    const std::string pictures = run + "/pictures";
+    const std::string overlay = std::string(ZR_DEMO_SCENARIO).substr(0, std::string(ZR_DEMO_SCENARIO).rfind('/')) +
+                                "/reconnect.json";
+    LauncherRun r = runLauncher({"--scenario", overlay, "--walk", pictures, "--walk-road", "reconnect",
+                                 "--video-seconds", "0.2"},
+                                run, 300);
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+
+    // To the hub as the player road goes, then through the loss; every step
+    // after the hub taps on, but the reconnect scene, where the player waits.
+    const Walk w = walkOf(r.out);
+    EXPECT_EQ("reconnect", w.road);
+    ASSERT_EQ(w.count, w.steps.size()) << r.out;
+    const size_t hub = 7, prompt = pictured(w, "reconnect-prompt"), scene = pictured(w, "reconnect");
+    ASSERT_GT(w.count, hub + 1) << r.out;
+    EXPECT_EQ(0u, w.steps[hub].find("walk: 8/" + std::to_string(w.count) + " main hub (ZR_SceneMain")) << w.steps[hub];
+    ASSERT_LT(prompt, w.count) << r.out;
+    ASSERT_EQ(prompt + 1, scene) << r.out;
+    for (size_t i = hub + 1; i < w.count; ++i) {
+        const bool taps = i != scene && i + 1 < w.count;
+        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(w.count) +
+                              R"( .+ \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?)" +
+                              (taps ? "; tapped .+" : ""));
+        EXPECT_TRUE(std::regex_match(w.steps[i], line)) << w.steps[i];
+    }
+    // The prompt over the screen the road was on, its button taken, a press beneath it held.
+    EXPECT_NE(std::string::npos, w.steps[prompt].find("ZR_LayerGerDetail")) << w.steps[prompt];
+    EXPECT_NE(std::string::npos, w.steps[prompt].find("message box")) << w.steps[prompt];
+    EXPECT_NE(std::string::npos, w.steps[prompt].find("; tapped the prompt's button (确定); a press beneath held"))
+        << w.steps[prompt];
+    EXPECT_NE(std::string::npos, w.steps[scene].find("(ZR_SceneReconnect > ZR_SceneLoading)")) << w.steps[scene];
+    EXPECT_TRUE(std::regex_match(w.end, std::regex(R"(walk: reached the main hub at the end of the road in \d+ frames, resident memory [0-9.]+ MiB)")))
+        << w.end;
+
+    // The server closed the connection after the detail's reply; the client
+    // came back on a new one with the version check, the account login and
+    // the whole bootstrap, without asking the account server again.
+    const std::string serverLog = readFile(run + "/server.log");
+    EXPECT_NE(std::string::npos, serverLog.find("zr_demo_server: closed the connection after request 10416")) << serverLog;
+    EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
+    Record record = readRecord(run + "/server-record.txt");
+    EXPECT_EQ(1, std::count(record.http.begin(), record.http.end(), "GET /loginqd 200"));
+    const std::vector<std::string>& frames = record.frames;
+    const size_t cut = indexOf(frames, "10416 00000000000186A4");
+    ASSERT_LT(cut + 2, frames.size());
+    EXPECT_EQ(1, std::count(frames.begin(), frames.end(), "10416 00000000000186A4"));
+    EXPECT_EQ(2, std::count(frames.begin(), frames.end(), "12301 0005312E302E30"));
+    EXPECT_EQ("12301 0005312E302E30", frames[cut + 1]);
+    EXPECT_EQ("10001", frames[cut + 2].substr(0, 5));
+    std::vector<std::string> bootstrap;
+    for (size_t i = cut + 3; i < frames.size() && bootstrap.size() < sizeof(kBootstrap) / sizeof(kBootstrap[0]); ++i)
+        if (frames[i] != "10801 ") bootstrap.push_back(frames[i]);
+    EXPECT_EQ(std::vector<std::string>(std::begin(kBootstrap), std::end(kBootstrap)), bootstrap);
+
+    // The pictures: each shows its screen, and the prompt, the reconnect scene
+    // and the notice board each change what is seen.
+    for (const std::string& name : w.pictures)
+        if (!name.empty()) EXPECT_GT(load(pictures + "/" + name + ".png").colours(), 16u) << name << " looks blank";
+    ASSERT_NE("", w.pictures[prompt - 1]);
+    ASSERT_NE("", w.pictures[scene + 1]);
+    const Picture before = load(pictures + "/" + w.pictures[prompt - 1] + ".png");
+    const Picture shown = load(pictures + "/" + w.pictures[prompt] + ".png");
+    const Picture waiting = load(pictures + "/" + w.pictures[scene] + ".png");
+    const Picture board = load(pictures + "/" + w.pictures[scene + 1] + ".png");
+    EXPECT_GT(shown.differenceFrom(before), 0.1) << "the prompt does not show over the general detail";
+    EXPECT_GT(waiting.differenceFrom(shown), 0.5) << "the reconnect scene looks like the prompt";
+    EXPECT_GT(board.differenceFrom(waiting), 0.5) << "the notice board looks like the reconnect scene";
+
+    // The screens in the log: the detail, the reconnect scene, the notice board, the hub.
+    std::vector<std::string> screens;
+    for (const std::string& l : linesOf(r.err))
+        if (l.compare(0, 16, "zr_log_ screen: ") == 0) screens.push_back(l.substr(16));
+    size_t at = 0;
+    for (const char* wanted : {"ZR_LayerGerDetail", "ZR_SceneReconnect", "ZR_LoginNotice", "ZR_SceneMain"}) {
+        while (at < screens.size() && screens[at].find(wanted) == std::string::npos) ++at;
+        EXPECT_LT(at, screens.size()) << "no screen line with " << wanted << " in its place\n" << r.err;
+    }
 }
 
 TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)
@@ -421,10 +525,13 @@ TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)
                          "--walk-step-frames", "240"},
                         run, 240);
     EXPECT_EQ(1, r.status) << r.out << r.err;
-    EXPECT_NE(std::string::npos, r.out.find("walk: 5/" + std::to_string(kStepCount) + " first login, server picked")) << r.out;
-    EXPECT_NE(std::string::npos, r.out.find("walk: the road stopped at step 6/" + std::to_string(kStepCount) +
-                                            " (loading): it did not show within 240 "
-                                            "frames; on screen: ZR_SceneLoginBackground > ZR_LayerFirstLogin"))
+    const Walk w = walkOf(r.out);
+    ASSERT_GE(w.steps.size(), 5u) << r.out;
+    EXPECT_EQ(0u, w.steps[4].find("walk: 5/" + std::to_string(w.count) + " first login, server picked")) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("walk: the road stopped at step 6/" + std::to_string(w.count) +
+                                            " (loading): a request has waited more than 2 s for its reply "
+                                            "behind the wait box; on screen: ZR_SceneLoginBackground > "
+                                            "ZR_LayerFirstLogin, wait box"))
         << r.out;
     EXPECT_EQ(std::string::npos, r.out.find("walk: reached")) << r.out;
     EXPECT_NE(std::string::npos,

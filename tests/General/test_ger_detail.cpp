@@ -2,6 +2,7 @@
 // the template and owned views show, the destinies' state, the attribute
 // request 10416 and what its reply 10417 shows, tabs, closing and its panel.
 
+#include "../Window/DialogTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
 #include "GeneralScreenFixtures.h"
 #include "GerScreenTestSupport.h"
@@ -556,6 +557,26 @@ TEST_F(GerDetailTest, NothingBeneathShowsThroughThePanel)
     ASSERT_NE(nullptr, panel);
     EXPECT_GE(worldBox(panel).size.height, 400.0f) << "the panel behind the whole detail";
     EXPECT_EQ(0, seeThroughPixels(screen, worldBox(panel)));
+}
+
+TEST_F(GerDetailTest, TakesTheTapsMeantForTheScreenBeneathAndAnswersItsOwn)
+{
+    // A menu of the screen beneath, as the role header's.
+    window_test::MenuBeneath beneath;
+    beneath.addTo(scene, 30, 460);
+    zr_test::runFrame(0.0f);
+    window_test::Finger finger;
+    finger.tap(30, 460);
+    ASSERT_EQ(1, beneath.taps);
+
+    addGeneral(5, 902, 2, 1);
+    ProbeDetail* screen = open(ProbeDetail::forGeneral(5));
+    zr_test::runFrame(0.0f);
+    for (const CCPoint& at : {CCPoint(30, 460), CCPoint(160, 240), CCPoint(5, 5)}) finger.tap(at.x, at.y);
+    EXPECT_EQ(1, beneath.taps) << "a tap went through the detail";
+
+    finger.tap(screen->tabButton(1));
+    EXPECT_EQ(1, screen->getCurrentTab()) << "the detail's own tab does not answer";
 }
 
 TEST_F(GerDetailTest, CardStandsAtItsPlaceAndCloseRemovesTheScreen)

@@ -56,9 +56,6 @@ protected:
     void checkList(CCTableView* table, const std::string& name)
     {
         ASSERT_NE(nullptr, table) << name;
-        // Taller screens are only drawn: the list stretch there grows a list by twice the
-        // extra height, more than the band between the bars gains.
-        if (GetParam() != 480.0f) return;
         CCRect box = worldBox(table);
         CCSize win = CCDirector::sharedDirector()->getWinSize();
         CCSize view = table->getViewSize();
@@ -97,7 +94,7 @@ TEST_P(BagRenderTest, BagListsFitBetweenTheHubBars)
         std::vector<CCMenuItemImage*> buttons;
         ownNodes<CCMenuItemImage>(screen, buttons);
         for (CCMenuItemImage* b : buttons)
-            if (GetParam() == 480.0f && onScreen(b) && worldBox(b).getMinY() > worldBox(table).getMinY() + table->getViewSize().height - 1)
+            if (onScreen(b) && worldBox(b).getMinY() > worldBox(table).getMinY() + table->getViewSize().height - 1)
                 EXPECT_LE(worldBox(b).getMaxY(), headerBottom() + 0.5f) << names[i];
         keep(std::string(names[i]) + "_" + tag);
     }
@@ -111,7 +108,7 @@ TEST_P(BagRenderTest, BagListsFitBetweenTheHubBars)
     ASSERT_NE(nullptr, sale);
     CCTableView* saleTable = sale->getTableView();
     ASSERT_NE(nullptr, saleTable);
-    if (GetParam() == 480.0f) EXPECT_GE(worldBox(saleTable).getMinY(), barTop() - 0.5f);
+    EXPECT_GE(worldBox(saleTable).getMinY(), barTop() - 0.5f);
     keep("sale_" + tag);
 
     hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
@@ -154,7 +151,6 @@ TEST_P(BagRenderTest, BagListsFitBetweenTheHubBars)
     PumpFrames(2);
     checkList(picker->getTableView(), "picker");
     ASSERT_NE(nullptr, picker->getHolder());
-    if (GetParam() == 480.0f)
     {
         // The worn item's row, centred on the holder, stands between the list and the title bar.
         float centre = picker->getHolder()->convertToWorldSpace(CCPointZero).y;

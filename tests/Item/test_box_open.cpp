@@ -4,6 +4,7 @@
 
 #include "ItemBagsTestSupport.h"
 
+#include "../Window/DialogTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -181,6 +182,40 @@ TEST_F(BoxTest, NothingBeneathShowsThroughTheChooser)
     CCScale9Sprite* panel = zrtest::panelOf(chooser);
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ(0, zrtest::seeThroughPixels(chooser, zrtest::worldBox(panel)));
+}
+
+TEST_F(BoxTest, ChooserTakesTheTapsMeantForTheScreenBeneathAndAnswersItsOwn)
+{
+    // A menu of the screen beneath, as the role header's, there before the chooser opens.
+    window_test::MenuBeneath beneath;
+    beneath.addTo(CCDirector::sharedDirector()->getRunningScene(), 30, 460);
+    ZR_LayerListOther* list = openBag(12);
+    PumpFrames(1);
+    ZR_LayerBoxOpenChoose* chooser = ZR_LayerBoxOpenChoose::create(rowOf(list, 201), 12);
+    ASSERT_NE(nullptr, chooser);
+    list->pushLayer(chooser, false);
+    PumpFrames(1);
+    window_test::Finger finger;
+    for (const CCPoint& at : {CCPoint(30, 460), CCPoint(160, 40), CCPoint(5, 5)}) finger.tap(at.x, at.y);
+    EXPECT_EQ(0, beneath.taps) << "a tap went through the chooser";
+
+    // Its own buttons answer: from the full stack the counter goes down, and
+    // one of them closes it.
+    std::vector<CCMenuItem*> items;
+    findNodes<CCMenuItem>(chooser, items);
+    bool counted = false;
+    chooser->retain();
+    for (CCMenuItem* item : items)
+    {
+        if (!zrtest::detail::shownUnder(item, chooser) || !item->isEnabled() || list->getSubLayer() != chooser) continue;
+        const std::string before = texts(chooser);
+        finger.tap(item);
+        PumpFrames(1);
+        counted = counted || (list->getSubLayer() == chooser && texts(chooser) != before);
+    }
+    chooser->release();
+    EXPECT_TRUE(counted) << "the counter's buttons do not answer";
+    EXPECT_EQ(nullptr, list->getSubLayer()) << "no button closes the chooser";
 }
 
 std::vector<ZR_NodeRewardUnit*> iconsOf(ZR_LayerMultiBoxShow* window)

@@ -7,6 +7,10 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "NodesStage.h"
 #include "ShippedResources.h"
+#include "../Window/DialogTestSupport.h"
+
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
 
 using namespace cocos2d;
 
@@ -17,6 +21,13 @@ class Closer : public CCObject
 public:
     int calls = 0;
     void onClosed() { ++calls; }
+};
+
+class Tapped : public CCObject
+{
+public:
+    int taps = 0;
+    void onTap(CCObject*) { ++taps; }
 };
 
 class StoryDialogTest : public ::testing::Test
@@ -86,6 +97,35 @@ TEST_F(StoryDialogTest, ATapWhileTypingShowsTheWholeLine)
     dialog->release();
     EXPECT_EQ(1, closer.calls);
     EXPECT_EQ(0u, scene->getChildrenCount());
+}
+
+// The close item takes the taps ahead of a modal box's menu (priority -128)
+// shown after it, and making and showing the dialog reports nothing.
+TEST_F(StoryDialogTest, ItsCloseItemGoesAheadOfModalMenusAndShowingItLogsNothing)
+{
+    testing::internal::CaptureStderr();
+    ZR_LayerTutorialDialog* dialog = ZR_LayerTutorialDialog::create("主公", true);
+    ASSERT_NE(nullptr, dialog);
+    Closer closer;
+    dialog->setCallBack(&closer, callfunc_selector(Closer::onClosed));
+    scene->addChild(dialog, 4);
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    Tapped below;
+    CCMenuItem* cover = CCMenuItem::create(&below, menu_selector(Tapped::onTap));
+    cover->setContentSize(win);
+    CCMenu* modal = CCMenu::create(cover, nullptr);
+    modal->setPosition(CCPointZero);
+    cover->setPosition(ccp(win.width / 2, win.height / 2));
+    scene->addChild(modal, 20);
+    zr_test::runFrame(1.0f / 60);
+
+    window_test::Finger finger;
+    finger.tap(win.width / 2, win.height / 2);
+    EXPECT_FALSE(dialog->isTyping()) << "the first tap shows the whole line";
+    finger.tap(win.width / 2, win.height / 2);
+    EXPECT_EQ(1, closer.calls);
+    EXPECT_EQ(0, below.taps);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
 TEST_F(StoryDialogTest, TextsAreCutWholeCharactersAt1023Bytes)

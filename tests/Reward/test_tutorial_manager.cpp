@@ -1,22 +1,85 @@
-// The tutorial manager's step rules.
+// The tutorial manager's step rules, its step table, the saved states the
+// server sends (10154) and the states it saves (10155).
 
 #include <gtest/gtest.h>
 
+#include "DataFixtures.h"
 #include "Game/Reward/ZR_TutorialManager.h"
+#include "Game/Role/ZR_RoleData.h"
+#include "HexBytes.h"
+#include "LoopbackGameServer.h"
 #include "NodesStage.h"
+#include "SocketClient.h"
+#include "SocketConnection.h"
+#include "SocketRequest.h"
+#include "SocketResponse.h"
+#include "SocketTestSupport.h"
+#include "platform/CCFileUtils.h"
 
 using namespace cocos2d;
+using namespace cocos2d::extension;
 
 namespace {
+
+const char* const kTable = "xml/tutorial/tutorial.xb";
 
 class TutorialManagerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { tutorial = ZR_TutorialManager::getInstance(); }
+    void SetUp() override
+    {
+        // The saves go to a peer; the tests' own steps stand alone in the table.
+        SocketConnection::setStartDelay(0);
+        zr_test::presentEmptyScene();
+        SocketClient::getInstance();  // made first: making it takes the settings' address
+        ASSERT_TRUE(zrtest::ConnectClient(server));
+        first = server.frames().size();
+        zrtest::WriteScrambledDataFile(kTable, "<tutorials/>");
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        tutorial = ZR_TutorialManager::getInstance();
+    }
     void TearDown() override
     {
         ZR_TutorialManager::destroyInstance();
+        ZR_RoleData::destroyInstance();
+        SocketClient::destroyInstance();
+        zrtest::RemoveDataFile(kTable);
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
         CCDirector::sharedDirector()->setEnableTouchMove(true);
+    }
+    // The payloads of the saves (10155) the peer got, after a marker request
+    // that the client sends behind them.
+    std::vector<std::string> saves()
+    {
+        const size_t markers = count(2);
+        zrtest::SendRequest(2);
+        EXPECT_TRUE(zrtest::WaitUntil([&] { return count(2) > markers; }));
+        std::vector<std::string> out;
+        std::vector<zrtest::Bytes> all = server.frames();
+        for (size_t i = first; i < all.size(); ++i)
+            if (all[i].size() >= 5 && ((all[i][3] << 8) | all[i][4]) == 10155)
+                out.push_back(zrtest::ToHex(zrtest::Bytes(all[i].begin() + 5, all[i].end())));
+        return out;
+    }
+    size_t count(unsigned short id)
+    {
+        size_t n = 0;
+        std::vector<zrtest::Bytes> all = server.frames();
+        for (size_t i = first; i < all.size(); ++i)
+            n += all[i].size() >= 5 && ((all[i][3] << 8) | all[i][4]) == id;
+        return n;
+    }
+    // Hands the manager a 10154 as the dispatcher does.
+    void guideState(const std::string& payload)
+    {
+        SocketRequest* request = new SocketRequest();
+        SocketResponse* response = new SocketResponse(request);
+        request->release();
+        zrtest::Bytes frame = zrtest::LoopbackGameServer::Frame(10154, zrtest::HexBytes(payload));
+        response->setResponseData((const char*)frame.data() + 2, (unsigned int)frame.size() - 2);
+        response->setSucceed(true);
+        tutorial->onServerMsgRecv(nullptr, response);
+        response->release();
     }
 
     void step(int id, int tag, int prev)
@@ -35,6 +98,8 @@ protected:
         tutorial->initData();
     }
 
+    zrtest::LoopbackGameServer server;
+    size_t first = 0;
     ZR_TutorialManager* tutorial = nullptr;
 };
 
@@ -137,4 +202,112 @@ TEST_F(TutorialManagerTest, SecondTrackKeepsItsHalvesApart)
     start(1, 210);
     EXPECT_FALSE(tutorial->canTriggerByTagID(1));
     EXPECT_TRUE(tutorial->canTriggerByTagID(3));
+}
+
+TEST_F(TutorialManagerTest, StepTableRowsComeFromTheirAttributes)
+{
+    zrtest::WriteScrambledDataFile(kTable,
+                                   "<tutorials>"
+                                   "<tutorial id=\"3\" type=\"1\" tagid=\"2001\" rolelevel=\"2\" gernum=\"4\""
+                                   " nextid=\"4\" previd=\"2\" show=\"1\" text=\"第三步\"/>"
+                                   "<step id=\"12x\" tagid=\"\" previd=\"abc\"/>"
+                                   "</tutorials>");
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    ZR_TutorialManager::destroyInstance();
+    tutorial = ZR_TutorialManager::getInstance();
+    ZR_TutorialTemplete* row = tutorial->getTempleteByID(3);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ(1, row->getType());
+    EXPECT_EQ(2001, row->getTagID());
+    EXPECT_EQ(2, row->getRoleLevel());
+    EXPECT_EQ(4, row->getGerNum());
+    EXPECT_EQ(4, row->getNextTypeID());
+    EXPECT_EQ(2, row->getPrevTypeID());
+    EXPECT_EQ(1, row->getIsShow());
+    EXPECT_STREQ("第三步", row->getText());
+    // Any element name; numbers as far as their digits go, empty ones left 0.
+    ZR_TutorialTemplete* other = tutorial->getTempleteByID(12);
+    ASSERT_NE(nullptr, other);
+    EXPECT_EQ(0, other->getTagID());
+    EXPECT_EQ(0, other->getPrevTypeID());
+    EXPECT_STREQ("", other->getText());
+
+    // No table: no step.
+    zrtest::RemoveDataFile(kTable);
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    ZR_TutorialManager::destroyInstance();
+    tutorial = ZR_TutorialManager::getInstance();
+    EXPECT_EQ(nullptr, tutorial->getTempleteByID(3));
+}
+
+// The two replies of the loading (track 1 first, then track 0): a track runs
+// only for a role of level 10 or below whose saved state is 0; any other is
+// closed and, when that changes its state, saved closed.
+TEST_F(TutorialManagerTest, SavedStatesOpenOnlyATutorialNotBegunOfALowRole)
+{
+    struct Case
+    {
+        const char* what;
+        unsigned short level;
+        const char* second;  // 10154 of track 1
+        const char* main;    // 10154 of track 0
+        unsigned short secondAfter, mainAfter;
+        unsigned char track;
+        std::vector<std::string> saved;
+    } cases[] = {
+        {"not begun, level 10", 10, "00 00 01 01", "00 00 01 00", 200, 0, 0, {}},
+        {"not begun, level 11", 11, "00 00 01 01", "00 00 01 00", 250, 109, 0, {"00 FA 01", "00 6D 00"}},
+        {"begun before, level 5", 5, "00 FA 01 01", "00 0C 01 00", 250, 109, 0, {"00 6D 00"}},
+        {"not valid", 5, "00 00 00 01", "00 00 02 00", 250, 109, 0, {}},
+        {"only the second track valid", 5, "00 00 01 01", "00 00 00 00", 200, 109, 1, {}},
+        {"cut short", 5, "00 00 01", "00", 250, 109, 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ZR_TutorialManager::destroyInstance();
+        tutorial = ZR_TutorialManager::getInstance();
+        first = server.frames().size();
+        ZR_RoleData::getInstance()->setLevel(c.level);
+        step(1, 11, 0);
+        guideState(c.second);
+        guideState(c.main);
+        EXPECT_EQ(c.secondAfter, tutorial->getStatusID(1));
+        EXPECT_EQ(c.mainAfter, tutorial->getStatusID(0));
+        EXPECT_EQ(c.track, tutorial->getTutorialTpye());
+        EXPECT_EQ(c.saved, saves());
+        EXPECT_EQ(c.mainAfter == 0 && c.track == 0, tutorial->canTriggerByTagID(11)) << "the main track's first step";
+    }
+}
+
+TEST_F(TutorialManagerTest, CompletedStepsAreSavedUnlessQuietAndTheEndOfAStretchAlways)
+{
+    step(1, 11, 0);
+    step(2, 12, 1);
+    step(35, 13, 2);
+    start(0, 0);
+    ASSERT_TRUE(tutorial->canTriggerByTagID(11));
+    tutorial->setIsOpen(true);
+    tutorial->triggerComplete(false);
+    ASSERT_TRUE(tutorial->canTriggerByTagID(12));
+    tutorial->setIsOpen(true);
+    tutorial->triggerComplete(true);
+    EXPECT_EQ(2, tutorial->getStatusID(0));
+    ASSERT_TRUE(tutorial->canTriggerByTagID(13));
+    tutorial->setIsOpen(true);
+    tutorial->triggerComplete(true);
+    EXPECT_EQ(109, tutorial->getStatusID(0));
+    EXPECT_EQ((std::vector<std::string>{"00 01 00", "00 6D 00"}), saves());
+
+    // The second track's first stretch ends at step 203 with 209.
+    ZR_TutorialManager::destroyInstance();
+    tutorial = ZR_TutorialManager::getInstance();
+    first = server.frames().size();
+    step(203, 21, 0);
+    start(1, 0);
+    ASSERT_TRUE(tutorial->canTriggerByTagID(21));
+    tutorial->setIsOpen(true);
+    tutorial->triggerComplete(false);
+    EXPECT_EQ(209, tutorial->getStatusID(1));
+    EXPECT_EQ((std::vector<std::string>{"00 CB 01", "00 D1 01"}), saves());
 }

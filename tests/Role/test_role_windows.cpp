@@ -720,6 +720,59 @@ TEST_F(RoleWindowsTest, SuggestionTakesTheTapsMeantForTheHubUntilClosed)
     EXPECT_EQ(kSubLayerGerEquip, hub->getSubLayerStatus());
 }
 
+TEST_F(RoleWindowsTest, DetailTakesTheTapsMeantForTheHubAndAnswersItsOwn)
+{
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    role->setEnergy(20);
+    role->setEnergyMax(20);
+    // Opened as the header opens it.
+    ZR_LayerRoleDetail* detail = show(ZR_LayerRoleDetail::create(), 3);
+    ASSERT_NE(nullptr, detail);
+    PumpFrames(1);
+
+    // Every entry of the hub beneath: the header's (the detail's own opener among them),
+    // the main screen's and the bottom bar's.
+    std::vector<CCMenuItem*> beneath;
+    std::vector<CCMenuItem*> items;
+    collectNodes(CCDirector::sharedDirector()->getRunningScene(), items);
+    for (CCMenuItem* item : items) {
+        bool inDetail = false;
+        for (CCNode* n = item; n; n = n->getParent()) inDetail = inDetail || n == detail;
+        if (!inDetail && shown(item) && item->isEnabled()) beneath.push_back(item);
+    }
+    ASSERT_GT(beneath.size(), 10u);
+    window_test::Finger finger;
+    for (CCMenuItem* item : beneath) {
+        finger.tap(item);
+        ASSERT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << "a tap reached the hub";
+        ASSERT_EQ(1u, onScene<ZR_LayerRoleDetail>().size()) << "a tap reached the header";
+    }
+    PumpFrames(1);
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    // Its own buttons answer a finger: the energy button, then the close button.
+    CCMenuItem* buy = itemTitled(detail, "购买体力");
+    ASSERT_NE(nullptr, buy);
+    finger.tap(buy);
+    EXPECT_TRUE(onScene<ZR_LayerRoleDetail>().empty());
+    EXPECT_EQ(1u, dialogs.boxes.size() + dialogs.lites.size());
+
+    dialogs.boxes.clear();
+    dialogs.lites.clear();
+    detail = show(ZR_LayerRoleDetail::create(), 3);
+    PumpFrames(1);
+    std::vector<CCControlButton*> buttons;
+    collectButtons(detail, buttons);
+    ASSERT_EQ(1u, buttons.size());
+    finger.tap(buttons[0]);
+    EXPECT_TRUE(onScene<ZR_LayerRoleDetail>().empty());
+    PumpFrames(2);
+}
+
 // The main screen's suggestion button shows what applies to the role: the first
 // of an empty lineup place with a general to spare and an unopened box.
 TEST_F(RoleWindowsTest, SuggestionButtonShowsWhatAppliesToTheRole)

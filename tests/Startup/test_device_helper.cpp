@@ -463,15 +463,15 @@ TEST_F(ScrollViewStretch, UnchangedOnA480HighWindow)
 
 TEST_F(ScrollViewStretch, GrowsOnATallerWindow)
 {
-    useHeight(568);  // d = 88
+    useHeight(568);  // the design moves 44 away from each edge
     struct Case {
         float anchorY, scaleY;
         float height, y;
     } cases[] = {
-        {0.0f, 1.0f, 200 + 176, 20 - 88},
-        {0.5f, 1.0f, 200 + 176, 20},
-        {1.0f, 1.0f, 200 + 176, 20 + 88},
-        {0.0f, 2.0f, 200 + 88, 20 - 44},
+        {0.0f, 1.0f, 200 + 88, 20 - 44},
+        {0.5f, 1.0f, 200 + 88, 20},
+        {1.0f, 1.0f, 200 + 88, 20 + 44},
+        {0.0f, 2.0f, 200 + 44, 20 - 22},
     };
     for (const Case& c : cases) {
         CCNode* parent = CCNode::create();
@@ -490,6 +490,29 @@ TEST_F(ScrollViewStretch, GrowsOnATallerWindow)
         EXPECT_FLOAT_EQ(c.y, view->getPosition().y);
     }
     DeviceHelper::convertScollerViewSuitable(nullptr);
+}
+
+TEST_F(ScrollViewStretch, AListInACentredDesignKeepsItsDistancesToTheWindowsEdges)
+{
+    // A list 66 points above the bottom and 100 below the top of the 480-point design, in
+    // the design's frame centred on the window, as the list screens lay it out.
+    for (float height : {480.0f, 512.0f, 568.0f}) {
+        useHeight(height);
+        SCOPED_TRACE(height);
+        CCNode* frame = CCNode::create();
+        frame->setContentSize(CCSize(320, 480));
+        frame->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        frame->setPosition(160, height / 2);
+        CCNode* list = CCNode::create();
+        frame->addChild(list);
+        list->setContentSize(CCSize(300, 314));
+        list->setPosition(10, 66);
+        DeviceHelper::convertScollerViewSuitable(list);
+        CCPoint bottom = list->convertToWorldSpace(CCPoint(0, 0));
+        CCPoint top = list->convertToWorldSpace(CCPoint(0, list->getContentSize().height));
+        EXPECT_FLOAT_EQ(66, bottom.y);
+        EXPECT_FLOAT_EQ(height - 100, top.y);
+    }
 }
 
 TEST(DeviceHelperFiles, CreatesTheDirectoryPart)

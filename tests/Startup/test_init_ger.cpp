@@ -1,5 +1,6 @@
 // The first general choice from its shipped layouts and offer table: the
-// confirmation pop-up, request 10182 and the 10183 results.
+// confirmation pop-up, request 10182 and the 10183 results; an accepted choice
+// goes on to the demo fight's story part.
 
 #include "NewRoleTestSupport.h"
 #include "../Window/DialogTestSupport.h"
@@ -8,6 +9,7 @@
 #include "Game/Startup/ZR_LayerGerBuyConfirm.h"
 #include "Game/Startup/ZR_SceneInitGer.h"
 #include "Game/Startup/ZR_SceneLoading.h"
+#include "Game/Startup/ZR_SceneStory.h"
 
 #include "cocoa/CCString.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -136,7 +138,7 @@ TEST_F(InitGerTest, ResultsOneToFour)
     struct Row {
         unsigned char result;
         const char* notice;  // "" none
-        bool loading;
+        bool accepted;
     };
     const Row rows[] = {
         {2, "已经领取过了.", false},
@@ -150,6 +152,7 @@ TEST_F(InitGerTest, ResultsOneToFour)
         server.answerOnce(10182, zrtest::LoopbackGameServer::Frame(10183, zrtest::Bytes{row.result}));
         ZR_SceneInitGer* window = show();
         ASSERT_NE(nullptr, window);
+        window->retain();  // an accepted choice replaces its scene
         dialogs.clear();
         choose(window, 1);
         ASSERT_TRUE(framesUntil([&] { return !window->isWaiting(); }));
@@ -160,15 +163,20 @@ TEST_F(InitGerTest, ResultsOneToFour)
         } else {
             EXPECT_TRUE(dialogs.lites.empty());
         }
-        if (row.loading) {
-            // Loaded over the window, in the same scene.
-            EXPECT_NE(nullptr, childOf<ZR_SceneLoading>(window));
+        if (row.accepted) {
+            // The first general leads into the demo fight's story part; its
+            // part 4 brings the loading.
+            EXPECT_EQ(nullptr, childOf<ZR_SceneLoading>(window));
             zr_test::runFrame(0.0f);
-            EXPECT_EQ(window, onRunningScene<ZR_SceneInitGer>());
+            ZR_SceneStory* story = onRunningScene<ZR_SceneStory>();
+            ASSERT_NE(nullptr, story);
+            EXPECT_EQ(kStoryPart3, story->getPart());
+            EXPECT_EQ(nullptr, onRunningScene<ZR_SceneInitGer>());
         } else {
             EXPECT_EQ(nullptr, childOf<ZR_SceneLoading>(window));
             EXPECT_EQ(4, enabledButtons(window)) << "a refused choice may be made again";
         }
+        window->release();
     }
     EXPECT_EQ(5u, sent(10182).size());
 }

@@ -3,7 +3,7 @@
 // ZR_KEEP_RENDERS=1 writes their pictures (640x960) to team-renders-out/ beside
 // the test program.
 
-#include "../Role/HubScreensTestSupport.h"
+#include "TeamHubTestSupport.h"
 #include "../Window/DialogTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
 
@@ -29,18 +29,6 @@ using namespace zrtest;
 
 namespace {
 
-std::string hexOf(unsigned long long v, int bytes)
-{
-    std::string out;
-    for (int i = bytes - 1; i >= 0; --i)
-    {
-        char b[4];
-        snprintf(b, sizeof(b), "%02X ", (unsigned)((v >> (8 * i)) & 0xFF));
-        out += b;
-    }
-    return out;
-}
-
 void keep(const std::string& name)
 {
     const char* flag = getenv("ZR_KEEP_RENDERS");
@@ -51,58 +39,10 @@ void keep(const std::string& name)
     EXPECT_TRUE(zr_image_compare::savePng(picture, "team-renders-out/" + name + ".png")) << name;
 }
 
-class TeamHubTest : public hubtest::HubScreensTest
+class TeamHubTest : public teamhub::TeamHubFixture
 {
 protected:
     TeamHubTest() : stage(zr_test::portraitStage()) {}
-    void SetUp() override
-    {
-        hubtest::HubScreensTest::SetUp();
-        ItemManager::getInstance();
-        ZR_StarGerManager::getInstance();
-        ZR_RoleData::getInstance()->setLevel(30);
-        for (int i = 1; i <= 7; ++i)
-        {
-            GerData* ger = new GerData();
-            ger->setGerID(100 + i);
-            ger->setGerTypeID((unsigned short)(10000 + i));
-            ger->setGerLevel((unsigned short)(20 + i));
-            ger->setGerQuallity(i == 1 ? 12 : 0);
-            ger->setGerAttack(500 + 10 * i);
-            ger->setGerHpMax(4000 + 100 * i);
-            ger->setGerFightPower(4000ull + 1000 * i);
-            ZR_GerManager::getInstance()->getGerDataArray()->addObject(ger);
-            ger->release();
-        }
-        // Worn items, then four lineup generals and two lieutenants.
-        std::string worn = hexOf(3, 2);
-        const unsigned long long items[3][2] = {{2001, 11001}, {2002, 12001}, {2003, 13001}};
-        for (int i = 0; i < 3; ++i)
-            worn += hexOf(items[i][0], 8) + hexOf(items[i][1], 2) + hexOf(3, 1) + hexOf(i * 10, 1) + hexOf(101, 8) +
-                    hexOf(i + 1, 1) + hexOf(0, 4) + hexOf(0, 2);
-        hubtest::deliver(ItemManager::getInstance(), 10605, worn);
-        std::string lineup = hexOf(4, 2) + hexOf(101, 8) + hexOf(1, 1) + hexOf(3, 2) + hexOf(2001, 8) +
-                             hexOf(2002, 8) + hexOf(2003, 8);
-        for (int p : {2, 3, 5})
-            lineup += hexOf(100 + p, 8) + hexOf(p, 1) + hexOf(0, 2);
-        ZR_TeamData* team = ZR_TeamData::getInstance();
-        hubtest::deliver(team, 10412, lineup);
-        hubtest::deliver(team, 10451,
-                         hexOf(2, 2) + hexOf(106, 8) + hexOf(1, 1) + hexOf(0, 2) + hexOf(107, 8) + hexOf(2, 1) +
-                             hexOf(0, 2));
-        team->getLiMemberByIndex(0)->setSpecialID(106);
-        team->getLiMemberByIndex(0)->setAtkID(203);
-        team->getLiMemberByIndex(0)->setHP(302);
-        team->getLiMemberByIndex(1)->setAtkID(201);
-        team->getLiMemberByIndex(2)->setIsUlock(1);
-    }
-    void TearDown() override
-    {
-        hubtest::HubScreensTest::TearDown();
-        ZR_StarGerManager::destroyInstance();
-        ItemManager::destroyInstance();
-    }
-
     // The page's frame lies between the hub's command bar and header.
     void checkBetweenBars(CCNode* page, const std::string& name)
     {

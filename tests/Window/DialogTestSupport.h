@@ -8,6 +8,8 @@
 
 #include "NodesStage.h"
 #include "cocoa/CCSet.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "platform/CCFileUtils.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -62,6 +64,24 @@ struct Finger {
         cocos2d::CCPoint mid(box.getMidX(), box.getMidY());
         mid = node->getParent() ? node->getParent()->convertToWorldSpace(mid) : mid;
         tap(mid.x, mid.y);
+    }
+};
+
+// A menu item of a screen beneath a pop-up, `width` x `height` around (x, y)
+// of `parent`, at the menus' priority as the screens' buttons are: it counts
+// the taps it gets. Add it before the pop-up opens, as the screen beneath was.
+struct MenuBeneath : cocos2d::CCObject {
+    int taps = 0;
+    void onTap(cocos2d::CCObject*) { ++taps; }
+    void addTo(cocos2d::CCNode* parent, float x, float y, float width = 60, float height = 40)
+    {
+        cocos2d::CCNode* normal = cocos2d::CCNode::create();
+        normal->setContentSize(cocos2d::CCSize(width, height));
+        cocos2d::CCMenuItemSprite* item =
+            cocos2d::CCMenuItemSprite::create(normal, cocos2d::CCNode::create(), this, menu_selector(MenuBeneath::onTap));
+        cocos2d::CCMenu* menu = cocos2d::CCMenu::createWithItem(item);
+        menu->setPosition(cocos2d::CCPoint(x, y));
+        parent->addChild(menu);
     }
 };
 

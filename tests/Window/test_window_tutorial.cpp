@@ -7,9 +7,11 @@
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "CcbiWriter.h"
+#include "DataFixtures.h"
 #include "Game/Reward/ZR_LayerTutorial.h"
 #include "Game/Reward/ZR_LayerTutorialDialog.h"
 #include "WindowTestSupport.h"
+#include "platform/CCFileUtils.h"
 #include "support/CCPointExtension.h"
 
 using namespace cocos2d;
@@ -90,6 +92,16 @@ protected:
     {
         WindowTest::SetUp();
         ZR_RoleData::getInstance()->setLevel(10);
+        // The tests' own steps stand alone in the table.
+        zrtest::WriteScrambledDataFile("xml/tutorial/tutorial.xb", "<tutorials/>");
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        ZR_TutorialManager::destroyInstance();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        zrtest::RemoveDataFile("xml/tutorial/tutorial.xb");
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
     }
 };
 

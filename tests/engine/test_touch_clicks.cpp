@@ -610,3 +610,35 @@ TEST_F(TouchClicks, SpriteItemsShrinkWhilePressedUnlessSwitchedOff)
     zr_test::runFrames(4, 0.05f);
     EXPECT_FLOAT_EQ(1.0f, item->getScale());
 }
+
+// A layout may stretch an item unevenly (a touch area over the whole screen):
+// the press shrinks each axis from its own scale and the release restores both.
+TEST_F(TouchClicks, UnevenlyScaledSpriteItemsKeepTheirShapeThroughAPress)
+{
+    CCMenuItemSprite* item = CCMenuItemSprite::create(box(100, 50), box(100, 50), &target, menu_selector(Target::onItem));
+    item->setScaleX(3.0f);
+    item->setScaleY(2.0f);
+    menuWith(item);
+
+    testing::internal::CaptureStderr();
+    finger.began(480, 320);
+    zr_test::runFrames(4, 0.05f);
+    EXPECT_FLOAT_EQ(2.4f, item->getScaleX());
+    EXPECT_FLOAT_EQ(1.6f, item->getScaleY());
+    finger.ended(480, 320);
+    zr_test::runFrames(4, 0.05f);
+    EXPECT_FLOAT_EQ(3.0f, item->getScaleX());
+    EXPECT_FLOAT_EQ(2.0f, item->getScaleY());
+    // pressed again half-way back: it still returns to its own shape
+    finger.began(480, 320);
+    zr_test::runFrames(4, 0.05f);
+    finger.ended(480, 320);
+    zr_test::runFrames(2, 0.05f);
+    finger.began(480, 320);
+    finger.ended(480, 320);
+    zr_test::runFrames(4, 0.05f);
+    EXPECT_FLOAT_EQ(3.0f, item->getScaleX());
+    EXPECT_FLOAT_EQ(2.0f, item->getScaleY());
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(Log({"action", "click:", "action", "click:", "action", "click:"}), g_log);
+}

@@ -29,6 +29,7 @@ Bytes LoopbackGameServer::Frame(unsigned short id, const Bytes& payload, unsigne
 void LoopbackGameServer::onFrame(const Bytes& frame, Bytes& reply)
 {
     unsigned short id = zrpeer::FrameId(frame);
+    std::function<Bytes(const Bytes&)> handler;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_frames.push_back(frame);
@@ -40,9 +41,12 @@ void LoopbackGameServer::onFrame(const Bytes& frame, Bytes& reply)
             } else {
                 auto it = m_answers.find(id);
                 if (it != m_answers.end()) reply = it->second;
+                else handler = m_handler;
             }
         }
     }
+    // Outside the lock: the handler may take its time.
+    if (handler) reply = handler(frame);
     m_changed.notify_all();
 }
 
@@ -56,6 +60,12 @@ void LoopbackGameServer::answerOnce(unsigned short requestId, const Bytes& reply
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_answersOnce[requestId] = reply;
+}
+
+void LoopbackGameServer::answerWith(const std::function<Bytes(const Bytes& frame)>& handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handler = handler;
 }
 
 void LoopbackGameServer::setSilent(bool silent)

@@ -13,6 +13,9 @@
 // - Scripted answers: answer(id, bytes) makes every frame with that message id
 //   answered by writing `bytes` (usually a whole reply frame; any bytes go,
 //   split frames and garbage included). answerOnce() answers only the next one.
+//   answerWith(handler) answers the frames no scripted answer takes with what
+//   handler(frame) returns (called on the serving thread; set it before the
+//   client connects), e.g. a demo scenario's zrdemo::Responder.
 // - send(bytes) / sendPieces(bytes, sizes) write at any time from the caller's
 //   thread; sendPieces makes separate writes so the client sees separate reads.
 // - closeConnection() shuts the current connection down (after a partial write
@@ -25,6 +28,7 @@
 // Frame helper: Frame(id, payload) builds the wire bytes of a reply.
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -48,6 +52,7 @@ public:
 
     void answer(unsigned short requestId, const Bytes& reply);
     void answerOnce(unsigned short requestId, const Bytes& reply);
+    void answerWith(const std::function<Bytes(const Bytes& frame)>& handler);
     void setSilent(bool silent);
     void setReading(bool reading);
 
@@ -74,6 +79,7 @@ private:
     std::vector<Bytes> m_frames;
     std::map<unsigned short, Bytes> m_answers;
     std::map<unsigned short, Bytes> m_answersOnce;
+    std::function<Bytes(const Bytes& frame)> m_handler;
     std::unique_ptr<zrpeer::GamePeer> m_peer;  // last: stopped first
 };
 

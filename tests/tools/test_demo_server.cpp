@@ -172,6 +172,15 @@ public:
         return got;
     }
 
+    // Whether the server ends the stream within the time-out, with no more bytes before.
+    bool endsWithin(int timeoutMs)
+    {
+        pollfd p = {m_fd, POLLIN, 0};
+        if (poll(&p, 1, timeoutMs) <= 0) return false;
+        unsigned char byte;
+        return recv(m_fd, &byte, 1, 0) == 0;
+    }
+
     // One whole frame.
     Bytes readFrame()
     {
@@ -346,6 +355,7 @@ TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
          "requests[2]: request 7 is already answered by requests[0]"},
         {"same payload twice", R"({"requests": [{"id": 7, "payload": "01"}, {"id": 7}, {"id": 7, "payload": "01"}]})",
          "requests[2]: request 7 with payload 01 is already answered by requests[0]"},
+        {"close not a switch", R"({"requests": [{"id": 7, "close": 1}]})", "requests[0].close: expected true or false"},
     };
     for (const Case& k : cases) {
         const std::string path = writeScenario("broken.json", k.json);
@@ -407,6 +417,30 @@ TEST(DemoServer, ServesANewConnectionAfterTheFirstEnds)
         c.send(frame(1));
         EXPECT_EQ("00 05 00 00 02", zrtest::ToHex(c.read(5))) << "connection " << round + 1;
     }
+}
+
+TEST(DemoServer, ClosesTheConnectionAfterTheAnswerOfAnEntryThatSaysSo)
+{
+    Started s({"--scenario", writeScenario("close.json", R"({"requests": [
+        {"id": 1, "replies": [{"id": 2}]},
+        {"id": 3, "payload": "01", "close": true, "replies": [{"id": 4, "hex": "01"}], "pushes": [{"id": 5}]},
+        {"id": 3, "replies": [{"id": 4, "hex": "00"}]}]})")});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    for (int round = 0; round < 2; ++round) {
+        Client c(s.port);
+        c.send(frame(1));
+        EXPECT_EQ("00 05 00 00 02", zrtest::ToHex(c.readFrame())) << "connection " << round + 1;
+        c.send(frame(3));
+        EXPECT_EQ("00 06 00 00 04 00", zrtest::ToHex(c.readFrame())) << "another payload keeps the connection";
+        // The replies and pushes come whole, then the end of the stream.
+        c.send(frame(3, zrtest::HexBytes("01")));
+        EXPECT_EQ("00 06 00 00 04 01 00 05 00 00 05", zrtest::ToHex(c.read(11))) << "connection " << round + 1;
+        EXPECT_TRUE(c.endsWithin(5000)) << "connection " << round + 1 << " stays open";
+    }
+    EXPECT_EQ(0, s.server.finish());
+    const std::string errors = s.server.errors();
+    EXPECT_NE(std::string::npos, errors.find("zr_demo_server: closed the connection after request 3\n")) << errors;
+    EXPECT_EQ(std::string::npos, errors.find("no answer")) << errors;
 }
 
 namespace {
@@ -565,6 +599,60 @@ TEST(DemoServer, LaterScenariosOverlayTheEarlierOnes)
     EXPECT_NE(std::string::npos, bad.errors().find("badover.json")) << bad.errors();
 }
 
+TEST(DemoServer, IncludedFilesAnswerAsIfWrittenInTheFile)
+{
+    writeScenario("parts/one.json", R"({"requests": [{"id": 1, "replies": [{"id": 2, "hex": "01"}]}]})");
+    writeScenario("parts/two.json", R"({"include": ["deeper/three.json"],
+        "requests": [{"id": 3, "replies": [{"id": 4, "fields": [{"u16": "gold"}]}]}]})");
+    writeScenario("parts/deeper/three.json", R"({"requests": [{"id": 5, "replies": [{"id": 6}]}]})");
+    const std::string top = writeScenario("top.json", R"({"heartbeat": false,
+        "include": ["parts/one.json", "parts/two.json"],
+        "state": {"values": {"gold": 9}},
+        "requests": [{"id": 7, "replies": [{"id": 8}]}]})");
+    Started s({"--scenario", top});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(1));
+    EXPECT_EQ("00 06 00 00 02 01", zrtest::ToHex(c.readFrame()));
+    c.send(frame(3));
+    EXPECT_EQ("00 07 00 00 04 00 09", zrtest::ToHex(c.readFrame())) << "an included entry writes the state of the file including it";
+    c.send(frame(5));
+    EXPECT_EQ("00 05 00 00 06", zrtest::ToHex(c.readFrame())) << "nested";
+    c.send(frame(7));
+    EXPECT_EQ("00 05 00 00 08", zrtest::ToHex(c.readFrame()));
+    EXPECT_EQ(0, s.server.finish());
+
+    struct Case {
+        const char* what;
+        const char* json;
+        const char* place;
+    } cases[] = {
+        {"absolute name", R"({"include": ["/etc/passwd"]})", "include[0]: expected a name relative"},
+        {"way up", R"({"include": ["parts/../top.json"]})", "include[0]: expected a name below this file's folder"},
+        {"not a list", R"({"include": "parts/one.json"})", "include: expected a list of file names"},
+        {"missing file", R"({"include": ["parts/none.json"], "requests": []})", "parts/none.json: cannot read the file"},
+        {"same entry in two files", R"({"include": ["parts/one.json", "parts/dup.json"]})",
+         "parts/dup.json answers request 1 that"},
+        {"same entry here and included", R"({"include": ["parts/one.json"], "requests": [{"id": 1}]})",
+         "requests[0]: request 1 is already answered by"},
+        {"state in an included file", R"({"include": ["parts/stateful.json"]})", "top level: unknown key \"state\""},
+        {"fault inside an included file", R"({"include": ["parts/bad.json"]})", "parts/bad.json: requests[0].id"},
+        {"a file including itself", R"({"include": ["parts/self.json"]})", "too deep"},
+    };
+    writeScenario("parts/dup.json", R"({"requests": [{"id": 1, "replies": []}]})");
+    writeScenario("parts/stateful.json", R"({"state": {"values": {"x": 1}}, "requests": []})");
+    writeScenario("parts/bad.json", R"({"requests": [{"id": 70000}]})");
+    writeScenario("parts/self.json", R"({"include": ["self.json"]})");
+    for (const Case& k : cases) {
+        const std::string path = writeScenario("including.json", k.json);
+        DemoServer server({"--scenario", path, "--port", "0"});
+        EXPECT_EQ(1, server.finish(0)) << k.what;
+        const std::string errors = server.errors();
+        EXPECT_NE(std::string::npos, errors.find(path + ": ")) << k.what << ": " << errors;
+        EXPECT_NE(std::string::npos, errors.find(k.place)) << k.what << ": " << errors;
+    }
+}
+
 TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
 {
     std::string overlay = ZR_DEMO_SCENARIO;
@@ -580,23 +668,73 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
                                          "61 31 62 32 63 33 64 34 65 35 66 36 00 07")));
     EXPECT_EQ("00 0A 00 27 12 00 01 00 00 00", zrtest::ToHex(c.readFrame()));
 
-    // The demo fight: result 1, then a whole fight record, reward and star score.
-    c.send(frame(10184, zrtest::HexBytes("01")));
-    Bytes fight = c.readFrame();
-    ASSERT_GE(fight.size(), 6u);
-    EXPECT_EQ(10185u, (unsigned)((fight[3] << 8) | fight[4]));
-    EXPECT_EQ(1, fight[5]);
-    EXPECT_EQ(3, fight.back()) << "the star score ends the reply";
-
     c.send(frame(10003, zrtest::HexBytes("00 06 E6 9D 8E E7 99 BD 02")));
     EXPECT_EQ("00 06 00 27 14 01", zrtest::ToHex(c.readFrame()));
-    c.send(frame(10182, zrtest::HexBytes("27 11")));
+    c.send(frame(10182, zrtest::HexBytes("27 18")));
     EXPECT_EQ("00 06 00 27 C7 01", zrtest::ToHex(c.readFrame()));
-    // The bootstrap is answered as for an existing role.
+
+    // The demo fight: result 1, then a whole fight record led by the chosen
+    // general (10008), reward and star score.
+    c.send(frame(10184, zrtest::HexBytes("01")));
+    Bytes fight = c.readFrame();
+    ASSERT_GE(fight.size(), 18u);
+    EXPECT_EQ(10185u, (unsigned)((fight[3] << 8) | fight[4]));
+    EXPECT_EQ(1, fight[5]);
+    EXPECT_EQ("27 18", zrtest::ToHex(Bytes(fight.begin() + 16, fight.begin() + 18))) << zrtest::ToHex(fight);
+    EXPECT_EQ(3, fight.back()) << "the star score ends the reply";
+
+    // The role record: the name role creation sent, level 1.
     c.send(frame(10101));
     Bytes role = c.readFrame();
-    ASSERT_GE(role.size(), 5u);
+    ASSERT_GE(role.size(), 15u);
     EXPECT_EQ(10102u, (unsigned)((role[3] << 8) | role[4]));
+    EXPECT_EQ("00 06 E6 9D 8E E7 99 BD 01", zrtest::ToHex(Bytes(role.begin() + 9, role.begin() + 18)));
+    const size_t level = 9 + 8 + 1 + 2 + 4;  // after the name, sex, empty description and clan
+    ASSERT_GT(role.size(), level + 2);
+    EXPECT_EQ("00 01", zrtest::ToHex(Bytes(role.begin() + level, role.begin() + level + 2)));
+    EXPECT_EQ("00 07 00 27 CA 64 14", zrtest::ToHex(c.readFrame())) << "the caps follow";
+
+    // Its tutorial has not begun on either track; a saved step is accepted.
+    c.send(frame(10153, zrtest::HexBytes("01")));
+    EXPECT_EQ("00 09 00 27 AA 00 00 01 01", zrtest::ToHex(c.readFrame()));
+    c.send(frame(10153, zrtest::HexBytes("00")));
+    EXPECT_EQ("00 09 00 27 AA 00 00 01 00", zrtest::ToHex(c.readFrame()));
+    c.send(frame(10155, zrtest::HexBytes("00 01 00")));
+    EXPECT_EQ("00 06 00 27 AC 01", zrtest::ToHex(c.readFrame()));
+}
+
+// The reconnect overlay answers the general detail's attributes as the shipped
+// scenario does, then ends the connection; the next one is served as ever.
+TEST(DemoServer, ShippedReconnectOverlayClosesAfterTheGeneralDetail)
+{
+    std::string overlay = ZR_DEMO_SCENARIO;
+    overlay = overlay.substr(0, overlay.rfind('/') + 1) + "reconnect.json";
+    const Bytes detail = frame(10416, zrtest::HexBytes("00 00 00 00 00 01 86 A4"));
+    Bytes shipped;
+    {
+        Started plain({"--scenario", ZR_DEMO_SCENARIO});
+        ASSERT_GT(plain.port, 0) << plain.server.errors();
+        Client c(plain.port);
+        c.send(detail);
+        shipped = c.readFrame();
+        ASSERT_GT(shipped.size(), 13u);
+        EXPECT_FALSE(c.endsWithin(200));
+    }
+    Started s({"--scenario", ZR_DEMO_SCENARIO, "--scenario", overlay});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    {
+        Client c(s.port);
+        c.send(frame(10416, zrtest::HexBytes("00 00 00 00 00 01 86 A1")));
+        const Bytes other = c.readFrame();
+        ASSERT_GE(other.size(), 5u);
+        EXPECT_EQ(10417u, (unsigned)((other[3] << 8) | other[4])) << "another general's detail";
+        c.send(detail);
+        EXPECT_EQ(zrtest::ToHex(shipped), zrtest::ToHex(c.readFrame()));
+        EXPECT_TRUE(c.endsWithin(5000));
+    }
+    Client again(s.port);
+    again.send(frame(12301, zrtest::HexBytes("00 05 31 2E 30 2E 30")));
+    EXPECT_EQ("00 06 00 30 0E 01", zrtest::ToHex(again.readFrame()));
 }
 
 namespace {

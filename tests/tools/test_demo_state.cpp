@@ -225,3 +225,54 @@ TEST(DemoState, StateNamesAreCheckedWhereTheyAreUsed)
     EXPECT_NE(std::string::npos, error.find("wrong.json: requests[0].replies[0].fields[0].u8: no state value \"x\""))
         << error;
 }
+
+// Fields that repeat what an earlier request carried: a name sent with one
+// request comes back in the answers to later ones, with the fields around it
+// in place; until such a request has come, or when it is too short, the
+// field's own value stands.
+TEST(DemoState, FieldsRepeatWhatTheLastRequestOfTheirIdCarried)
+{
+    zrdemo::Responder r(parsed(R"({
+      "state": {"values": {"gold": 7}},
+      "requests": [
+        {"id": 1, "replies": [{"id": 2, "fields": [{"u8": 1}]}]},
+        {"id": 3, "replies": [{"id": 4, "fields": [
+          {"u8": 9}, {"string": "AB", "from": 1, "comment": "name"}, {"u16": "gold"},
+          {"u16": 258, "from": 5, "at": 1}, {"clock": 0}]}]},
+        {"id": 5, "replies": [{"id": 6, "fields": [{"u16": 0, "from": 5, "at": 1}]}]}
+      ]})"), 1000);
+    // Nothing heard yet: the fields' own values.
+    EXPECT_EQ("00 12 00 00 04 09 00 02 41 42 00 07 01 02 00 00 03 E8", hex(r.answer(3, zrdemo::Bytes(), 1000).frames));
+    // A longer name, then the u16 at byte 1 of request 5 (which answers with it itself).
+    r.answer(1, zrtest::HexBytes("00 03 43 44 45 02"), 1000);
+    EXPECT_EQ("00 07 00 00 06 27 11", hex(r.answer(5, zrtest::HexBytes("00 27 11"), 1000).frames));
+    EXPECT_EQ("00 13 00 00 04 09 00 03 43 44 45 00 07 27 11 00 00 03 F2",
+              hex(r.answer(3, zrdemo::Bytes(), 1010).frames));
+    // The last request counts; payloads without a whole value there leave the field's own.
+    r.answer(1, zrtest::HexBytes("00 05 43"), 1000);
+    r.answer(5, zrtest::HexBytes("00 27"), 1000);
+    EXPECT_EQ("00 12 00 00 04 09 00 02 41 42 00 07 01 02 00 00 03 E8", hex(r.answer(3, zrdemo::Bytes(), 1000).frames));
+    r.answer(1, zrtest::HexBytes("00 00"), 1000);
+    EXPECT_EQ("00 10 00 00 04 09 00 00 00 07 01 02 00 00 03 E8", hex(r.answer(3, zrdemo::Bytes(), 1000).frames));
+
+    struct Case {
+        const char* field;
+        const char* place;
+    } cases[] = {
+        {R"({"u8": 1, "at": 2})", "fields[0].at: needs \"from\""},
+        {R"({"u8": 1, "from": 70000})", "fields[0].from: expected a whole number from 0 to 65535"},
+        {R"({"u8": 1, "from": 1, "at": -1})", "fields[0].at: expected a whole number"},
+        {R"({"u8": "gold", "from": 1})", "fields[0].from: only a u8, u16, u32, u64 or string field"},
+        {R"({"clock": 0, "from": 1})", "fields[0].from: only a u8, u16, u32, u64 or string field"},
+        {R"({"string": "a", "from": 1, "as": 2})", "fields[0]: expected one field"},
+    };
+    for (const Case& c : cases) {
+        zrdemo::Scenario scenario;
+        std::string error;
+        const std::string json = std::string(R"({"state": {"values": {"gold": 1}}, "requests": [{"id": 1, "replies": [{"id": 2, "fields": [)") +
+                                 c.field + "]}]}]}";
+        EXPECT_FALSE(scenario.parse(json, "named.json", error)) << c.field;
+        EXPECT_NE(std::string::npos, error.find("named.json: requests[0].replies[0]." + std::string(c.place)))
+            << c.field << ": " << error;
+    }
+}

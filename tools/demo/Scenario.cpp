@@ -67,15 +67,27 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
     for (Json::ArrayIndex i = 0; i < fields.size(); ++i) {
         const std::string at = where + "[" + std::to_string(i) + "]";
         const Json::Value& f = fields[i];
-        const bool commented = f.isObject() && f.isMember("comment");
-        if (!f.isObject() || f.size() != (commented ? 2u : 1u))
+        const bool isObject = f.isObject();
+        const unsigned extra = isObject ? (unsigned)f.isMember("comment") + f.isMember("from") + f.isMember("at") : 0;
+        if (!isObject || f.size() != extra + 1)
             throw Failure(at, "expected one field: {\"u8\"|\"u16\"|\"u32\"|\"u64\"|\"string\"|\"clock\"|\"next\": value}");
         std::string type;
         for (const std::string& key : f.getMemberNames())
-            if (key != "comment") type = key;
+            if (key != "comment" && key != "from" && key != "at") type = key;
         const Json::Value& v = f[type];
         const std::string vat = at + "." + type;
         const int width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
+        if (f.isMember("at") && !f.isMember("from")) throw Failure(at + ".at", "needs \"from\"");
+        if (f.isMember("from")) {
+            if ((!width && type != "string") || (width && v.isString()))
+                throw Failure(at + ".from", "only a u8, u16, u32, u64 or string field with its own value takes \"from\"");
+            EchoField echo;
+            echo.offset = out.size();
+            echo.width = width;
+            echo.request = idValue(f["from"], at + ".from");
+            if (f.isMember("at")) echo.at = (size_t)unsignedValue(f["at"], at + ".at", kMaxPayload);
+            m.echoes.push_back(echo);
+        }
         if (width && v.isString()) {
             StateField field;
             field.offset = out.size();
@@ -108,6 +120,7 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
             out.insert(out.end(), text.begin(), text.end());
         } else
             throw Failure(at, "unknown field type \"" + type + "\" (u8, u16, u32, u64, string, clock, next)");
+        if (f.isMember("from")) m.echoes.back().written = out.size() - m.echoes.back().offset;
     }
 }
 
@@ -354,19 +367,60 @@ std::string HexText(const Bytes& bytes)
     return out;
 }
 
-bool Scenario::load(const std::string& path, std::string& error)
+namespace {
+
+const int kMostIncludeDepth = 8;
+
+bool sameRequest(const Rule& a, const Rule& b)
+{
+    return a.request == b.request && a.matchPayload == b.matchPayload && a.payload == b.payload;
+}
+
+// The folder part of `path` with its slash ("" for a bare name).
+std::string folderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// An included file's name: relative, below the including file's folder.
+std::string includeName(const Json::Value& v, const std::string& where)
+{
+    if (!v.isString() || v.asString().empty()) throw Failure(where, "expected a file name");
+    const std::string name = v.asString();
+    if (name[0] == '/') throw Failure(where, "expected a name relative to this file's folder");
+    std::istringstream parts(name);
+    for (std::string part; std::getline(parts, part, '/');)
+        if (part.empty() || part == "." || part == "..")
+            throw Failure(where, "expected a name below this file's folder, without \".\" or \"..\" parts");
+    return name;
+}
+
+std::string readText(const std::string& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the file";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    if (!in) return path + ": cannot read the file";
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return std::string();
+}
+
+}  // namespace
+
+bool Scenario::load(const std::string& path, std::string& error)
+{
+    std::string text;
+    error = readText(path, text);
+    return error.empty() && parse(text, path, error);
 }
 
 bool Scenario::parse(const std::string& text, const std::string& name, std::string& error)
+{
+    return parseFile(text, name, 0, error);
+}
+
+bool Scenario::parseFile(const std::string& text, const std::string& name, int depth, std::string& error)
 {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
@@ -379,21 +433,50 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
     }
     try {
         if (!root.isObject()) throw Failure("top level", "expected an object {\"requests\": [...]}");
-        checkKeys(root, "top level", {"heartbeat", "requests", "account", "state", "comment"});
+        if (depth == 0) checkKeys(root, "top level", {"heartbeat", "include", "requests", "account", "state", "comment"});
+        else checkKeys(root, "top level", {"include", "requests", "comment"});
         bool heartbeat = true;
         const bool heartbeatGiven = root.isMember("heartbeat");
         if (heartbeatGiven) {
             if (!root["heartbeat"].isBool()) throw Failure("heartbeat", "expected true or false");
             heartbeat = root["heartbeat"].asBool();
         }
-        const Json::Value& requests = root["requests"];
-        if (!requests.isArray()) throw Failure("requests", "expected a list of requests");
+        // The entries of the included files come first, as if written here.
         std::vector<Rule> rules;
+        std::vector<std::string> ruleFiles;
+        if (root.isMember("include")) {
+            const Json::Value& include = root["include"];
+            if (!include.isArray()) throw Failure("include", "expected a list of file names");
+            for (Json::ArrayIndex i = 0; i < include.size(); ++i) {
+                const std::string at = "include[" + std::to_string(i) + "]";
+                const std::string path = folderOf(name) + includeName(include[i], at);
+                if (depth + 1 >= kMostIncludeDepth) throw Failure(at, "files include each other too deep");
+                std::string included;
+                std::string fault = readText(path, included);
+                Scenario part;
+                if (!fault.empty() || !part.parseFile(included, path, depth + 1, fault)) throw Failure(at, fault);
+                for (const Rule& rule : part.m_rules) {
+                    rules.push_back(rule);
+                    ruleFiles.push_back(path);
+                }
+            }
+        }
+        // A file of includes only may leave out its own requests.
+        const bool ownRequests = root.isMember("requests") || !root.isMember("include");
+        const Json::Value requests = ownRequests ? root["requests"] : Json::Value(Json::arrayValue);
+        if (!requests.isArray()) throw Failure("requests", "expected a list of requests");
+        for (size_t a = 0; a < rules.size(); ++a)
+            for (size_t b = 0; b < a; ++b)
+                if (sameRequest(rules[a], rules[b]))
+                    throw Failure("include", ruleFiles[a] + " answers request " + std::to_string(rules[a].request) +
+                                                 (rules[a].matchPayload ? " with payload " + HexText(rules[a].payload) : "") +
+                                                 " that " + ruleFiles[b] + " answers already");
+        const size_t includedRules = rules.size();
         for (Json::ArrayIndex i = 0; i < requests.size(); ++i) {
             const std::string at = "requests[" + std::to_string(i) + "]";
             const Json::Value& r = requests[i];
             if (!r.isObject()) throw Failure(at, "expected an object {\"id\": ..., \"replies\": [...]}");
-            checkKeys(r, at, {"id", "payload", "replies", "pushes", "change", "comment"});
+            checkKeys(r, at, {"id", "payload", "replies", "pushes", "change", "close", "comment"});
             if (!r.isMember("id")) throw Failure(at, "missing \"id\"");
             Rule rule;
             rule.request = idValue(r["id"], at + ".id");
@@ -404,13 +487,17 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
             if (r.isMember("replies")) rule.replies = messagesValue(r["replies"], at + ".replies", rule.refs);
             if (r.isMember("pushes")) rule.pushes = messagesValue(r["pushes"], at + ".pushes", rule.refs);
             if (r.isMember("change")) rule.changes = changesValue(r["change"], at + ".change", rule.refs);
+            if (r.isMember("close")) {
+                if (!r["close"].isBool()) throw Failure(at + ".close", "expected true or false");
+                rule.close = r["close"].asBool();
+            }
             for (size_t k = 0; k < rules.size(); ++k) {
-                const Rule& other = rules[k];
-                if (other.request == rule.request && other.matchPayload == rule.matchPayload &&
-                    other.payload == rule.payload)
-                    throw Failure(at, "request " + std::to_string(rule.request) +
-                                          (rule.matchPayload ? " with payload " + HexText(rule.payload) : "") +
-                                          " is already answered by requests[" + std::to_string(k) + "]");
+                if (!sameRequest(rules[k], rule)) continue;
+                throw Failure(at, "request " + std::to_string(rule.request) +
+                                      (rule.matchPayload ? " with payload " + HexText(rule.payload) : "") +
+                                      " is already answered by " +
+                                      (k < includedRules ? ruleFiles[k]
+                                                         : "requests[" + std::to_string(k - includedRules) + "]"));
             }
             rules.push_back(rule);
         }
@@ -418,8 +505,8 @@ bool Scenario::parse(const std::string& text, const std::string& name, std::stri
         if (root.isMember("account")) account = accountValue(root["account"]);
         StateDefinition state;
         if (root.isMember("state")) state = stateValue(root["state"]);
-        for (Rule& rule : rules)
-            for (StateRef& ref : rule.refs) ref.where = name + ": " + ref.where;
+        for (size_t k = includedRules; k < rules.size(); ++k)
+            for (StateRef& ref : rules[k].refs) ref.where = name + ": " + ref.where;
         for (StateRef& ref : state.refs) ref.where = name + ": " + ref.where;
         m_heartbeat = heartbeat;
         m_heartbeatGiven = heartbeatGiven;
@@ -586,6 +673,22 @@ Bytes State::payload(const Message& m, unsigned long long now) const
         for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)
             out[f.offset + i] = (unsigned char)(v >> (8 * (f.width - 1 - i)));
     }
+    // From the last field on, so that a string of another length leaves the
+    // places of the fields before it as they are.
+    for (std::vector<EchoField>::const_reverse_iterator e = m.echoes.rbegin(); e != m.echoes.rend(); ++e) {
+        std::map<unsigned short, Bytes>::const_iterator it = m_heard.find(e->request);
+        if (it == m_heard.end()) continue;
+        const Bytes& carried = it->second;
+        size_t size = (size_t)e->width;
+        if (!e->width) {
+            if (e->at + 2 > carried.size()) continue;
+            size = 2 + (((size_t)carried[e->at] << 8) | carried[e->at + 1]);
+        }
+        if (e->at + size > carried.size()) continue;
+        if (out.size() - e->written + size > kMaxPayload) continue;
+        out.erase(out.begin() + e->offset, out.begin() + e->offset + e->written);
+        out.insert(out.begin() + e->offset, carried.begin() + e->at, carried.begin() + e->at + size);
+    }
     return out;
 }
 
@@ -609,8 +712,10 @@ Answer Responder::answer(unsigned short request, const Bytes& payload, unsigned 
             out.frames.insert(out.frames.end(), f.begin(), f.end());
         }
     };
+    m_state.heard(request, payload);
     if (const Rule* rule = m_scenario.find(request, payload)) {
         out.matched = true;
+        out.close = rule->close;
         out.refusal = m_state.apply(rule->changes, now);
         if (out.refusal) {
             add(out.refusal->refused);

@@ -24,6 +24,18 @@ struct StateField {
     bool next = false;
 };
 
+// A field written from what the last request `request` carried at byte `at`
+// of its payload: a big-endian number of `width` bytes, or with width 0 a
+// string (u16 byte count and bytes). The field's own value stands until such
+// a request has come, or when its payload holds no whole value there.
+struct EchoField {
+    size_t offset = 0;
+    int width = 0;       // bytes; 0: a string
+    size_t written = 0;  // bytes of the field's own value in the payload
+    unsigned short request = 0;
+    size_t at = 0;
+};
+
 struct Message {
     unsigned short id = 0;
     Bytes payload;
@@ -31,6 +43,7 @@ struct Message {
     // added to the server's clock when the message is sent.
     std::vector<std::pair<size_t, long long> > clocks;
     std::vector<StateField> values;
+    std::vector<EchoField> echoes;  // in payload order
 };
 
 // The payload of `m` with its clock fields written for the clock `now`
@@ -64,6 +77,7 @@ struct Rule {
     std::vector<Message> pushes;  // sent after the replies
     std::vector<Change> changes;  // applied before the replies are written
     std::vector<StateRef> refs;
+    bool close = false;  // the connection is closed once the answer is written
 };
 
 // A value that grows by one every `every` seconds while below `upto`; each
@@ -142,6 +156,8 @@ public:
     const StateDefinition& state() const { return m_state; }
 
 private:
+    bool parseFile(const std::string& text, const std::string& name, int depth, std::string& error);
+
     bool m_heartbeat = true;
     bool m_heartbeatGiven = false;
     std::vector<Rule> m_rules;
@@ -168,7 +184,12 @@ public:
     // that would leave its range.
     const Change* apply(const std::vector<Change>& changes, unsigned long long now);
 
-    // The payload of `m` sent at `now`: its clocks and its state fields.
+    // Keeps the payload of the last request of each id, for the fields that
+    // repeat what a request carried.
+    void heard(unsigned short request, const Bytes& payload) { m_heard[request] = payload; }
+
+    // The payload of `m` sent at `now`: its clocks, its state fields and the
+    // fields taken from earlier requests.
     Bytes payload(const Message& m, unsigned long long now) const;
     // The wire frame of `m` sent at `now`.
     Bytes frame(const Message& m, unsigned long long now) const;
@@ -184,6 +205,7 @@ private:
     void settle(Slot& slot, unsigned long long now);
 
     std::map<std::string, Slot> m_slots;
+    std::map<unsigned short, Bytes> m_heard;
 };
 
 // What the demo game server sends for one request.
@@ -191,6 +213,7 @@ struct Answer {
     Bytes frames;
     bool matched = false;             // a rule or the built-in heartbeat took it
     const Change* refusal = nullptr;  // the change that refused it
+    bool close = false;               // close the connection after writing the frames
 };
 
 // A scenario being played: its rules answer requests against its state.

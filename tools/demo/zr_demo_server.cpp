@@ -111,8 +111,12 @@ public:
                     (unsigned)id, payload.empty() ? "" : " with payload ", zrdemo::HexText(payload).c_str(),
                     answer.refusal->value.c_str());
         }
-        if (answer.frames.empty()) return;
-        if (!m_peer || !m_peer->send(answer.frames)) reply = answer.frames;
+        if (!answer.frames.empty() && (!m_peer || !m_peer->send(answer.frames))) reply = answer.frames;
+        if (answer.close && m_peer) {
+            // The frames are on their way; the client then finds the connection gone.
+            m_peer->closeConnection();
+            fprintf(stderr, "zr_demo_server: closed the connection after request %u\n", (unsigned)id);
+        }
     }
 
     // Sends the recovery pushes that are due; run about once a second.

@@ -4,8 +4,7 @@
 #include <cstring>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Arena/ZR_DataPVPManager.h"
 #include "Game/Arena/ZR_DataPVPRank.h"
 #include "Game/Reward/ZR_TutorialManager.h"
@@ -56,9 +55,8 @@ bool ZR_LayerResultPVPRanking::init(p_result_ranking* rank)
     const char* const layouts[] = {"ccbfiles/gui_result_pvp1.ccbi", "ccbfiles/gui_result_pvp0.ccbi"};
     for (int i = 0; i < 2; ++i)
     {
-        CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-        CCNode* root = reader->readNodeGraphFromFile(layouts[i], this);
-        CCBAnimationManager* animation = reader->getAnimationManager();
+        CCBAnimationManager* animation = nullptr;
+        CCNode* root = zr_window::readLayout(layouts[i], this, &animation);
         if (root)
         {
             addChild(root);
@@ -66,7 +64,7 @@ bool ZR_LayerResultPVPRanking::init(p_result_ranking* rank)
             if (i == 0 && animation && animation->getSequenceId(sequence) != -1)
                 animation->runAnimationsForSequenceNamed(sequence);
         }
-        reader->release();
+        CC_SAFE_RELEASE(animation);
         if (!root && i == 0)
             return false;
     }

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
@@ -188,38 +187,14 @@ ZR_LayerResultPve* ZR_LayerResultPve::create(sc_fight* fight, p_reward* reward)
     return nullptr;
 }
 
-CCNode* ZR_LayerResultPve::readPanel(const char* file)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, this);
-    reader->release();
-    if (!root)
-    {
-        CCLog("zr_log_Error: ZR_LayerResultPve can't read '%s'", file);
-        return nullptr;
-    }
-    addChild(root);
-    return root;
-}
-
 bool ZR_LayerResultPve::init(sc_fight* fight, p_reward* reward)
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    if (root)
-    {
-        m_pAnimation = reader->getAnimationManager();
-        CC_SAFE_RETAIN(m_pAnimation);
-        addChild(root);
-    }
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this, &m_pAnimation);
     if (!root)
-    {
-        CCLog("zr_log_Error: ZR_LayerResultPve can't read '%s'", kLayout);
         return false;
-    }
+    addChild(root);
     setShown(m_pNodeTip, false);
     m_bWin = fight && fight->result == 1;
     if (m_pAnimation && m_pAnimation->getSequenceId(m_bWin ? "win" : "lose") != -1)
@@ -270,9 +245,10 @@ void ZR_LayerResultPve::fillGerPanel(const p_reward& reward)
             continue;
         if (!m_pGerLevelUpPanel)
         {
-            m_pGerLevelUpPanel = readPanel(kGerPanelLayout);
+            m_pGerLevelUpPanel = zr_window::readLayout(kGerPanelLayout, this);
             if (!m_pGerLevelUpPanel)
                 return;
+            addChild(m_pGerLevelUpPanel);
             for (int i = 0; i < kGerRows; ++i)
                 setShown(m_pNode[i], false);
         }
@@ -299,9 +275,10 @@ void ZR_LayerResultPve::fillRolePanel(const p_reward& reward)
     if (!((int)reward.levelBefore < (int)role->getLevel() && reward.expBefore != -1))
         return;
     const bool share = platform()->hasShare() && role->getLevel() >= kShareLevel;
-    m_pRoleLevelUpPanel = readPanel(share ? kRolePanelShareLayout : kRolePanelPlainLayout);
+    m_pRoleLevelUpPanel = zr_window::readLayout(share ? kRolePanelShareLayout : kRolePanelPlainLayout, this);
     if (!m_pRoleLevelUpPanel)
         return;
+    addChild(m_pRoleLevelUpPanel);
     setNumber(m_pPreLevel, reward.levelBefore);
     setNumber(m_pNowLevel, role->getLevel());
     setNumber(m_pPreEngery, reward.energyBefore);
@@ -377,23 +354,20 @@ void ZR_LayerResultPve::fillDrops(const p_reward& reward)
 
 void ZR_LayerResultPve::playStars(unsigned char score)
 {
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* node = reader->readNodeGraphFromFile(kStarLayout, this);
-    CCBAnimationManager* animation = node ? reader->getAnimationManager() : nullptr;
-    reader->release();
+    CCBAnimationManager* animation = nullptr;
+    CCNode* node = zr_window::readLayout(kStarLayout, this, &animation);
     if (!node)
-    {
-        CCLog("zr_log_Error: ZR_LayerResultPve can't read '%s'", kStarLayout);
         return;
-    }
     if (star)
         star->addChild(node);
     char sequence[16];
     snprintf(sequence, sizeof(sequence), "star%d", (int)score);
     if (!animation || animation->getSequenceId(sequence) == -1)
+    {
+        CC_SAFE_RELEASE(animation);
         return;
+    }
     m_pStarAnimation = animation;
-    m_pStarAnimation->retain();
     m_pStarAnimation->setAnimationCompletedCallback(this, callfunc_selector(ZR_LayerResultPve::onStarOver));
     m_pStarAnimation->runAnimationsForSequenceNamed(sequence);
 }

@@ -69,7 +69,6 @@ protected:
     virtual ~ZR_LayerResultPve();
     bool init(sc_fight* fight, p_reward* reward);
     void leaveTowards(int layer);
-    cocos2d::CCNode* readPanel(const char* file);
     void fillGerPanel(const p_reward& reward);
     void fillRolePanel(const p_reward& reward);
     void fillDrops(const p_reward& reward);

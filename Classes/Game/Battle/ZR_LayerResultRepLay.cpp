@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "ZR_NetStructFight.h"
 #include "ZR_NodeReplayGerUnite.h"
@@ -59,14 +58,9 @@ bool ZR_LayerResultRepLay::init(ZR_SceneGame* scene)
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
-    {
-        CCLog("zr_log_Error: ZR_LayerResultRepLay can't read '%s'", kLayout);
         return false;
-    }
     addChild(root);
     bool survivor = false;
     for (int side : {1, 0})

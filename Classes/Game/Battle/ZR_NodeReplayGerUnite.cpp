@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
@@ -61,14 +60,9 @@ bool ZR_NodeReplayGerUnite::init(unsigned short typeId, unsigned short quality, 
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
-    {
-        CCLog("zr_log_Error: ZR_NodeReplayGerUnite can't read '%s'", kLayout);
         return false;
-    }
     addChild(root);
     if (m_pNodeIsDead)
         m_pNodeIsDead->setVisible(dead);

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "RichBox.h"
 #include "SocketClient.h"
 #include "ZR_Format.h"
@@ -64,14 +63,9 @@ bool ZR_NodeReportBox::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
-    {
-        CCLog("zr_log_Error: ZR_NodeReportBox can't read '%s'", kLayout);
         return false;
-    }
     addChild(root);
     RichBox* box = RichBox::create();
     if (!box)

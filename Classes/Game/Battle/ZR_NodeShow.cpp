@@ -6,8 +6,7 @@
 #include <string>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ZR_IconArt.h"
@@ -134,22 +133,12 @@ bool ZR_NodeShow::init(p_fighter* fighter, int side, CCNode* scene)
     m_nSide = side;
     GerTemplete* templete = ZR_GerManager::getInstance()->getGerTempleteByID(m_pFighter->gerTypeID);
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kCardLayout, this);
-    if (root)
-    {
-        m_pAnimation = reader->getAnimationManager();
-        CC_SAFE_RETAIN(m_pAnimation);
-        if (m_pAnimation)
-            m_pAnimation->setAnimationCompletedCallback(nullptr, nullptr);
-        addChild(root);
-    }
-    reader->release();
+    CCNode* root = zr_window::readLayout(kCardLayout, this, &m_pAnimation);
     if (!root)
-    {
-        CCLog("zr_log_Error: ZR_NodeShow can't read '%s'", kCardLayout);
         return false;
-    }
+    if (m_pAnimation)
+        m_pAnimation->setAnimationCompletedCallback(nullptr, nullptr);
+    addChild(root);
     setContentSize(CCSizeMake(64, 96));
 
     m_pActionManager = new ZR_ActionManager(this, scene);
@@ -365,17 +354,10 @@ bool ZR_NodeDamage::init(int value, bool crit)
 {
     if (!CCNode::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kDamageLayout, this);
-    if (root)
-    {
-        m_pAnimation = reader->getAnimationManager();
-        CC_SAFE_RETAIN(m_pAnimation);
-        addChild(root);
-    }
-    reader->release();
+    CCNode* root = zr_window::readLayout(kDamageLayout, this, &m_pAnimation);
     if (!root)
         return false;
+    addChild(root);
     if (m_pAnimation)
     {
         m_pAnimation->setAnimationCompletedCallback(this, callfunc_selector(ZR_NodeDamage::whenShowOver));

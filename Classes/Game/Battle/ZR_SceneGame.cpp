@@ -4,8 +4,7 @@
 #include <cstring>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "Game/Arena/ZR_DataPVPRank.h"
@@ -274,20 +273,10 @@ bool ZR_SceneGame::init(sc_fight* fight)
     if (!fight || !CCLayer::init())
         return false;
     m_bStartShown = false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kBattleLayout, this);
-    if (root)
-    {
-        m_pAnimation = reader->getAnimationManager();
-        CC_SAFE_RETAIN(m_pAnimation);
-        addChild(root);
-    }
-    reader->release();
+    CCNode* root = zr_window::readLayout(kBattleLayout, this, &m_pAnimation);
     if (!root)
-    {
-        CCLog("zr_log_Error: ZR_SceneGame can't read '%s'", kBattleLayout);
         return false;
-    }
+    addChild(root);
     show(m_pNodeJump, false);
     show(m_pNodeRole, false);
     show(m_pNodeOtherRole, false);

@@ -7,6 +7,7 @@
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "ZR_CampaignUi.h"
 #include "ZR_NodeSweepUnit.h"
 #include "actions/CCActionInstant.h"
@@ -92,8 +93,13 @@ bool ZR_LayerSweep::init(p_reward* records, unsigned short count)
     }
     if (ZR_NodeSweepUnit* measure = ZR_NodeSweepUnit::create(nullptr, 0))
         m_rowSize = measure->getUnitSize();
+    // The menus beneath too; the window's own buttons come after it, so go first.
+    ZR_AddTouchGuard(this);
     if (CCNode* root = zr_campaign::readLayout("ccbfiles/gui_main_sweep.ccbi", this))
+    {
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
+    }
     if (m_pOver)
         m_pOver->setVisible(false);
     if (m_pEnergyLow)
@@ -105,6 +111,7 @@ bool ZR_LayerSweep::init(p_reward* records, unsigned short count)
 
     if (m_pScoller)
     {
+        m_pScoller->setTouchPriority(kCCMenuHandlerPriority - 1);
         m_pScoller->setDelegate(this);
         CCLayer* container = CCLayer::create();
         container->setContentSize(CCSize(m_rowSize.width, m_rowSize.height * m_nCount));

@@ -15,6 +15,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "Game/Campaign/ZR_DungeonData.h"
 #include "ZR_LayerNodeDownInfoAdvance.h"
@@ -252,15 +253,9 @@ void ZR_NodeReword::delChapter()
 
 void ZR_NodeReword::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id) || id != kGiveUpReply)
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer || id != kGiveUpReply)
         return;
     unsigned char result = 0;
     buffer->ReadUINT8(&result);

@@ -8,6 +8,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 USING_NS_CC;
@@ -173,15 +174,9 @@ bool ZR_WorldWarData::sc_alien_view_other(SerBuffer* b)
 
 void ZR_WorldWarData::onServerMsgRecv(cocos2d::CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* b = response ? response->getResponseData() : nullptr;
-    if (!b)
-        return;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
     unsigned short id = 0;
-    if (!b->ReadUINT16(&id))
+    SerBuffer* b = zr_replyBody(data, &id);
+    if (!b)
         return;
     if (id == 14638)
         sc_alien_view_other(b);

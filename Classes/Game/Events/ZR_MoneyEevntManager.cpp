@@ -7,6 +7,7 @@
 #include "ZR_MoneyEventEnergy.h"
 #include "ZR_MoneySignEmperor.h"
 #include "DeviceClock.h"
+#include "ZR_ReplyHead.h"
 #include "platform/CCCommon.h"
 
 USING_NS_CC_EXT;
@@ -109,15 +110,9 @@ void ZR_MoneyEevntManager::sc_activity_energy(SerBuffer* buffer)
 
 void ZR_MoneyEevntManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     // The activity list and the audience state are not decoded yet.
     if (id == kEnergyReply)

@@ -7,6 +7,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 
@@ -190,15 +191,9 @@ bool ZR_DataShowPic::sc_gather_new(SerBuffer* buffer)
 
 void ZR_DataShowPic::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
     unsigned short id = 0;
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == kGatherNew)
         sc_gather_new(buffer);

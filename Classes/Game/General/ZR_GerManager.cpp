@@ -787,15 +787,9 @@ void ZR_GerManager::cs_ger_sell(const std::vector<unsigned long long>& gerIDs)
 
 void ZR_GerManager::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* b = response ? response->getResponseData() : nullptr;
-    if (!b)
-        return;
     unsigned short id = 0;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
-    if (!b->ReadUINT16(&id))
+    SerBuffer* b = zr_replyBody(data, &id);
+    if (!b)
         return;
     switch (id)
     {

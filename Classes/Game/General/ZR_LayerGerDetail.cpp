@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/Item/ItemManager.h"
@@ -28,6 +27,7 @@
 #include "ZR_GerManager.h"
 #include "ZR_NodeGerCard.h"
 #include "ZR_NodeGerSkillDetail.h"
+#include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -308,18 +308,16 @@ bool ZR_LayerGerDetail::isTemplateView() const
 
 void ZR_LayerGerDetail::build(GerData* general, GerTemplete* templete)
 {
-    // The screen lies over others: it takes every touch its own buttons do not.
+    // The screen lies over others: it takes every touch its own buttons do not,
+    // the menus beneath included.
     ZR_MessageBox3::addTouchBlocker(this);
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
+    ZR_AddTouchGuard(this);
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {
         addChild(root);
-        ZR_RaiseControls(root, -1);
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
     }
-    else
-        CCLog("zr_log_ ZR_LayerGerDetail: can't read the layout '%s'", kLayout);
-    reader->release();
 
     setUpTabs();
     if (!isTemplateView())
@@ -512,7 +510,7 @@ void ZR_LayerGerDetail::showSkills(GerTemplete* templete, unsigned char quality)
     CCScrollView* scroll = CCScrollView::create(area);
     if (!scroll)
         return;
-    scroll->setTouchPriority(-1);
+    scroll->setTouchPriority(kCCMenuHandlerPriority - 1);
     m_pSkillScoller->addChild(scroll);
     CCNode* container = CCNode::create();
     int rows = 0;
@@ -748,14 +746,9 @@ void ZR_LayerGerDetail::cs_ger_detail(long long uid)
 
 void ZR_LayerGerDetail::onServerMsgRecv(CCNode*, SocketResponse* response)
 {
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
     unsigned short id = 0;
-    if (!buffer->ReadUINT16(&id) || id != kDetailReply)
+    SerBuffer* buffer = zr_replyBody(response, &id);
+    if (!buffer || id != kDetailReply)
         return;
     if (!sc_ger_detail(buffer))
         return;

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Startup/DeviceHelper.h"
@@ -20,6 +19,7 @@
 #include "SocketResponse.h"
 #include "ZR_GerManager.h"
 #include "ZR_NodeGerUnit.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TextMgr.h"
 #include "cocoa/CCArray.h"
 #include "support/CCPointExtension.h"
@@ -76,13 +76,9 @@ bool ZR_LayerGerSell::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_LayerGerSell: can't read the layout '%s'", kLayout);
 
     if (ZR_NodeGerUnit* probe = ZR_NodeGerUnit::create((unsigned long long)-1, false))
         m_CellSize = probe->getCellSize();
@@ -269,15 +265,9 @@ void ZR_LayerGerSell::cs_ger_sell()
 
 void ZR_LayerGerSell::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (buffer->ReadUINT16(&id) && id == kSellReply)
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (buffer && id == kSellReply)
         sc_ger_sell(buffer);
 }
 

@@ -1,7 +1,6 @@
 #include "ZR_LayerShowPic.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/Item/ItemManager.h"
@@ -30,16 +29,6 @@ const int kColumns = 5;
 const int kButtons = 10;
 // Z order of the detail windows on the running scene.
 const int kDetailZOrder = 4;
-
-CCNode* readLayout(const char* file, CCObject* owner)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, owner);
-    reader->release();
-    if (!root)
-        CCLog("zr_log_ ZR_LayerShowPic: can't read the layout '%s'", file);
-    return root;
-}
 
 bool collected(CCArray* list, unsigned short id)
 {
@@ -111,7 +100,7 @@ bool ZR_LayerShowPic::init()
 {
     if (!CCLayer::init())
         return false;
-    CCNode* root = readLayout(kLayout, this);
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;
     addChild(root);
@@ -173,7 +162,7 @@ void ZR_LayerShowPic::enterPage(bool generals)
     scroll->setDirection(kCCScrollViewDirectionVertical);
     scroll->setAnchorPoint(CCPoint(0, 0));
     // Read once for the cell size only.
-    readLayout(kCellLayout, this);
+    zr_window::readLayout(kCellLayout, this);
 
     ZR_DataShowPic* data = ZR_DataShowPic::getInstance();
     CCArray* const tables[8] = {data->getGerWeiArray(),      data->getGerShuArray(),        data->getGerWuArray(),
@@ -218,7 +207,7 @@ void ZR_LayerShowPic::enterPage(bool generals)
         name = nullptr;
         m_pDetailButton = nullptr;
         invalid = nullptr;
-        CCNode* cell = readLayout(kCellLayout, this);
+        CCNode* cell = zr_window::readLayout(kCellLayout, this);
         if (!cell)
             continue;
         ZR_IconArt::setImage(ItemIcon, picture);

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Item/ZR_IconArt.h"
 #include "GerData.h"
 #include "GerTemplete.h"
@@ -84,13 +83,9 @@ bool ZR_NodeGer::init()
 
 bool ZR_NodeGer::init(unsigned short typeID, short level, short quality)
 {
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/obj_general_icon.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/obj_general_icon.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_NodeGer: can't read the layout 'ccbfiles/obj_general_icon.ccbi'");
     onRestData(typeID, level, quality);
     return true;
 }

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Item/ZR_IconArt.h"
 #include "GerData.h"
 #include "GerTemplete.h"
@@ -79,24 +78,6 @@ ZR_NodeGerCard* ZR_NodeGerCard::createWithType(unsigned short type)
     return nullptr;
 }
 
-void ZR_NodeGerCard::readLayout(const char* file)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, this);
-    if (root)
-    {
-        addChild(root);
-        CC_SAFE_RELEASE(m_pAnimationManager);
-        m_pAnimationManager = reader->getAnimationManager();
-        CC_SAFE_RETAIN(m_pAnimationManager);
-    }
-    else
-    {
-        CCLog("zr_log_ ZR_NodeGerCard: can't read the layout '%s'", file);
-    }
-    reader->release();
-}
-
 void ZR_NodeGerCard::fill(GerTemplete* templete, int quality, const char* eliteFormat)
 {
     ZR_IconArt::setImage(m_pCardFace, templete->getGerCard());
@@ -124,7 +105,8 @@ bool ZR_NodeGerCard::init(long long uid)
     if (!CCLayer::init())
         return false;
     m_GerID = (unsigned long long)uid;
-    readLayout("ccbfiles/obj_general_card.ccbi");
+    if (CCNode* root = zr_window::readLayout("ccbfiles/obj_general_card.ccbi", this, &m_pAnimationManager))
+        addChild(root);
     ZR_GerManager* manager = ZR_GerManager::getInstance();
     if (GerData* ger = manager->getGerDataByUID(m_GerID))
     {
@@ -144,7 +126,8 @@ bool ZR_NodeGerCard::initWithType(unsigned short type)
 
 bool ZR_NodeGerCard::initWithType(unsigned short type, int quality)
 {
-    readLayout("ccbfiles/obj_general_card.ccbi");
+    if (CCNode* root = zr_window::readLayout("ccbfiles/obj_general_card.ccbi", this, &m_pAnimationManager))
+        addChild(root);
     m_GerTypeID = type;
     if (GerTemplete* templete = ZR_GerManager::getInstance()->getGerTempleteByID(type))
         fill(templete, quality, "pic_card_elite_%d.png");
@@ -155,7 +138,8 @@ bool ZR_NodeGerCard::initWithType(unsigned short type, int quality)
 
 bool ZR_NodeGerCard::initWithFirstType(unsigned short type, int quality)
 {
-    readLayout("ccbfiles/obj_general_card3.ccbi");
+    if (CCNode* root = zr_window::readLayout("ccbfiles/obj_general_card3.ccbi", this, &m_pAnimationManager))
+        addChild(root);
     m_GerTypeID = type;
     ZR_GerManager* manager = ZR_GerManager::getInstance();
     if (GerTemplete* templete = manager->getGerTempleteByID(type))

@@ -39,7 +39,6 @@ public:
     ZR_NodeGerCard();
 
 protected:
-    void readLayout(const char* file);
     // Portrait, emblem, colour and badge of a template at a quality.
     void fill(GerTemplete* templete, int quality, const char* eliteFormat);
     virtual ~ZR_NodeGerCard();

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ZR_NodeDivideUnit.h"
 #include "Game/Reward/ZR_TutorialManager.h"
@@ -18,6 +17,7 @@
 #include "ZR_GerManager.h"
 #include "ZR_LayerGerSell.h"
 #include "ZR_NodeGerUnit.h"
+#include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "support/CCPointExtension.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -140,13 +140,9 @@ bool ZR_NodeGerList::init(int layerType, int pos, int type, unsigned short typeI
     m_ExceptGerID = gerID;
 
     const char* layout = isPickerLayout() ? kPickerLayout : kRosterLayout;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(layout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(layout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_NodeGerList: can't read the layout '%s'", layout);
 
     if (!isPickerLayout())
     {
@@ -333,16 +329,10 @@ bool ZR_NodeGerList::cs_ger_standup(unsigned long long gerID)
 
 void ZR_NodeGerList::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
     unsigned char result = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id) || (id != kStandUpReply && id != kLieuStandUpReply))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer || (id != kStandUpReply && id != kLieuStandUpReply))
         return;
     if (!buffer->ReadUINT8(&result) || result != 1)
         return;

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "ZR_SkillData.h"
 #include "ZR_SkillManager.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -67,13 +66,9 @@ ZR_NodeGerSkillDetail* ZR_NodeGerSkillDetail::create(unsigned char slot, int ski
 
 bool ZR_NodeGerSkillDetail::init(unsigned char slot, int skillID, unsigned char quality)
 {
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_NodeGerSkillDetail: can't read the layout '%s'", kLayout);
-    reader->release();
 
     ZR_SkillData* skill = ZR_SkillManager::getInstance()->getSkillDataByID(skillID);
     if (!skill)

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
@@ -130,9 +129,7 @@ bool ZR_NodeGerUnit::readLayout()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
     if (m_pStars[0])
@@ -142,8 +139,6 @@ bool ZR_NodeGerUnit::readLayout()
         m_starColor[1] = plain.g;
         m_starColor[2] = plain.b;
     }
-    if (!root)
-        CCLog("zr_log_ ZR_NodeGerUnit: can't read the layout '%s'", kLayout);
     return true;
 }
 

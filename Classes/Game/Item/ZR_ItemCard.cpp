@@ -1,7 +1,6 @@
 #include "ZR_ItemCard.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "ItemManager.h"
 #include "ItemTemplete.h"
 #include "ItemData.h"
@@ -50,13 +49,9 @@ bool ZR_ItemCard::init(unsigned long long uid)
 {
     CCLayer::init();
     m_ItemUID = uid;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/obj_item_card.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/obj_item_card.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_ItemCard: can't read the layout 'ccbfiles/obj_item_card.ccbi'");
     onResetWnd();
     return true;
 }

@@ -11,7 +11,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 
 #include "SerBuffer.h"
-#include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 
 namespace zr_itemlist {
 
@@ -53,21 +53,12 @@ T* findAncestor(cocos2d::CCNode* node)
     return nullptr;
 }
 
-// Resets the reply's buffer past its header and reads the message id; 0 when unreadable.
+// The reply's message id, with *out at its payload (zr_replyBody); 0 when unreadable.
 inline unsigned short replyId(void* data, SerBuffer** out)
 {
-    cocos2d::extension::SocketResponse* response = static_cast<cocos2d::extension::SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    *out = buffer;
-    if (!buffer)
-        return 0;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
-        return 0;
-    return id;
+    *out = zr_replyBody(data, &id);
+    return *out ? id : 0;
 }
 
 }  // namespace zr_itemlist

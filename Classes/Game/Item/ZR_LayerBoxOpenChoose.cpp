@@ -1,5 +1,8 @@
 #include "ZR_LayerBoxOpenChoose.h"
 
+#include "Game/Window/ZR_RewardRows.h"
+#include "menu_nodes/CCMenu.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -64,8 +67,13 @@ bool ZR_LayerBoxOpenChoose::init(ZR_NodeItemUnit* cell, int maximum)
     m_nMaximum = maximum > 0 ? maximum : 0;
     m_nCount = m_nMaximum;
     ZR_MessageBox3::addTouchBlocker(this);
+    // The menus beneath too; the chooser's own buttons come after it, so go first.
+    ZR_AddTouchGuard(this);
     if (CCNode* root = zr_itemlist::readLayout(kLayout, this))
+    {
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
+    }
     onResetWnd();
     return true;
 }

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "DescriptionCommonUnit.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -117,19 +116,13 @@ bool ZR_LayerItemDetail::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_item_information.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_item_information.ccbi", this);
     if (ZR_MessageBox3* blocker = ZR_MessageBox3::addTouchBlocker(this))
         blocker->setTouchPriority(kBlockerPriority);
     if (root)
     {
         ZR_RaiseControls(root, kControlPriority);
         addChild(root);
-    }
-    else
-    {
-        CCLog("ZR_LayerItemDetail: can't read the layout 'ccbfiles/gui_item_information.ccbi'");
     }
 
     m_pAttrLines[0] = m_pTextAttack;

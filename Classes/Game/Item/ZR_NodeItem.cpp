@@ -3,8 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "ItemData.h"
 #include "ItemManager.h"
@@ -17,6 +16,8 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
+
+const char* const kLayout = "ccbfiles/obj_item_icon.ccbi";
 
 void showNumber(CCLabelFX* label, const char* prefix, int value)
 {
@@ -92,26 +93,13 @@ ZR_NodeItem* ZR_NodeItem::create(const char* image, unsigned char quality)
     return finish(icon, icon->init(image, quality));
 }
 
-bool ZR_NodeItem::readLayout()
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/obj_item_icon.ccbi", this);
-    reader->release();
-    if (!root)
-    {
-        CCLog("ZR_NodeItem: can't read the layout 'ccbfiles/obj_item_icon.ccbi'");
-        return false;
-    }
-    addChild(root);
-    return true;
-}
-
 bool ZR_NodeItem::init(unsigned long long uid)
 {
     if (!CCLayer::init())
         return false;
     m_ItemId = uid;
-    readLayout();
+    if (CCNode* root = zr_window::readLayout(kLayout, this))
+        addChild(root);
     fillOwned(uid ? ItemManager::getInstance()->getItemDataByUID(uid) : nullptr);
     return true;
 }
@@ -119,7 +107,8 @@ bool ZR_NodeItem::init(unsigned long long uid)
 bool ZR_NodeItem::init(ItemData* item)
 {
     // A null record draws the empty icon rather than failing.
-    readLayout();
+    if (CCNode* root = zr_window::readLayout(kLayout, this))
+        addChild(root);
     fillOwned(item);
     return true;
 }
@@ -172,7 +161,8 @@ void ZR_NodeItem::fillOwned(ItemData* item)
 bool ZR_NodeItem::init(unsigned short typeID)
 {
     m_ItemType = typeID;
-    readLayout();
+    if (CCNode* root = zr_window::readLayout(kLayout, this))
+        addChild(root);
     ItemTemplete* templete = ItemManager::getInstance()->getItemTempleteByID(typeID);
     if (templete)
     {
@@ -193,7 +183,8 @@ bool ZR_NodeItem::init(unsigned short typeID)
 
 bool ZR_NodeItem::init(const char* image, unsigned char quality)
 {
-    readLayout();
+    if (CCNode* root = zr_window::readLayout(kLayout, this))
+        addChild(root);
     hide(ItemLevel);
     hide(ItemNum);
     hide(ItemRank);

@@ -48,7 +48,6 @@ public:
 protected:
     ZR_NodeItem();
     virtual ~ZR_NodeItem();
-    bool readLayout();
     // Autoreleases the icon when its init succeeded, else deletes it (null).
     static ZR_NodeItem* finish(ZR_NodeItem* icon, bool ok);
     // Fills the icon from an owned record (null: the empty icon).

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "DescriptionCommonUnit.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/General/ZR_GerManager.h"
@@ -170,7 +169,8 @@ bool ZR_NodeItemUnit::init(int mode, unsigned long long itemUID)
         return false;
     setSubType(mode);
     setItemUID(itemUID);
-    readLayout();
+    if (CCNode* root = zr_window::readLayout("ccbfiles/obj_item_unit.ccbi", this, &m_pAnimationManager))
+        addChild(root);
     onResetWnd();
     return true;
 }
@@ -179,27 +179,6 @@ bool ZR_NodeItemUnit::init(int mode, ItemData* item)
 {
     // Only the unique id is kept: the record may be freed by a later push.
     return init(mode, item ? item->getItemUID() : 0ULL);
-}
-
-bool ZR_NodeItemUnit::readLayout()
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/obj_item_unit.ccbi", this);
-    CCBAnimationManager* manager = reader->getAnimationManager();
-    if (root && manager)
-    {
-        CC_SAFE_RELEASE(m_pAnimationManager);
-        m_pAnimationManager = manager;
-        m_pAnimationManager->retain();
-    }
-    reader->release();
-    if (!root)
-    {
-        CCLog("ZR_NodeItemUnit: can't read the layout 'ccbfiles/obj_item_unit.ccbi'");
-        return false;
-    }
-    addChild(root);
-    return true;
 }
 
 ItemData* ZR_NodeItemUnit::currentItem()

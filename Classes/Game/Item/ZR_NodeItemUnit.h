@@ -82,7 +82,6 @@ public:
 protected:
     ZR_NodeItemUnit();
     virtual ~ZR_NodeItemUnit();
-    bool readLayout();
     // The row's item, looked up by its unique id; null when it is gone.
     ItemData* currentItem();
 

@@ -1,7 +1,6 @@
 #include "ZR_LayerAccoutManager.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "network/HttpResponse.h"
 #include "platform/CCCommon.h"
 
@@ -79,13 +78,9 @@ bool ZR_LayerAccoutManager::init(int mode)
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
-    if (!root) {
-        CCLog("zr_log_ ZR_LayerAccoutManager: can't read the layout '%s'", kLayout);
+    CCNode* root = zr_window::readLayout(kLayout, this);
+    if (!root)
         return false;
-    }
     addChild(root);
 
     setUpBox(ExistAccount, this, kInputModeAscii, false, 20);

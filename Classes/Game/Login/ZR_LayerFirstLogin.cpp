@@ -3,8 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "cocoa/CCString.h"
@@ -18,6 +17,7 @@
 #include "SocketClient.h"
 #include "SocketResponse.h"
 #include "ZR_GameInfo.h"
+#include "ZR_ReplyHead.h"
 #include "Game/Login/ZR_AccountFile.h"
 #include "Game/Login/ZR_AccountServer.h"
 #include "Game/Login/ZR_LayerAccoutManager.h"
@@ -117,26 +117,14 @@ ZR_LayerFirstLogin* ZR_LayerFirstLogin::create2()
     return nullptr;
 }
 
-bool ZR_LayerFirstLogin::readLayout()
+bool ZR_LayerFirstLogin::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
-    if (!root) {
-        CCLog("zr_log_ ZR_LayerFirstLogin: can't read the layout '%s'", kLayout);
+    m_pRoot = zr_window::readLayout(kLayout, this);
+    if (!m_pRoot)
         return false;
-    }
-    m_pRoot = root;
-    addChild(root);
-    return true;
-}
-
-bool ZR_LayerFirstLogin::init()
-{
-    if (!readLayout())
-        return false;
+    addChild(m_pRoot);
     zr_login::setVisible(m_pNodeID, false);
     zr_login::setVisible(m_pNodeGuest, false);
     zr_login::setVisible(m_pNodeServer, false);
@@ -156,8 +144,12 @@ bool ZR_LayerFirstLogin::init()
 
 bool ZR_LayerFirstLogin::init2()
 {
-    if (!readLayout())
+    if (!CCLayer::init())
         return false;
+    m_pRoot = zr_window::readLayout(kLayout, this);
+    if (!m_pRoot)
+        return false;
+    addChild(m_pRoot);
     zr_login::setVisible(m_pNodeID, true);
     zr_login::setVisible(m_pNodeGuest, true);
     zr_login::setVisible(m_pNodeServer, true);
@@ -520,15 +512,9 @@ void ZR_LayerFirstLogin::cs_account_login()
 
 void ZR_LayerFirstLogin::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     // The handler may replace the scene: stay alive until it returns.
     retain();

@@ -112,7 +112,6 @@ public:
     const std::string& getLoginText() const { return m_strLoginText; }
 
 private:
-    bool readLayout();
     void showServer(ServerList* record);
     void clearServerLabels();
     // The end of a failed channel or guest account login.

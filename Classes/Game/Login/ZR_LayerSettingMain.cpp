@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/General/ZR_NodeShowPic.h"
@@ -30,6 +29,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "support/CCPointExtension.h"
@@ -62,16 +62,6 @@ enum
 ZR_SDKPlatform* platform()
 {
     return ZR_SDKFactory::getInstance()->getSDKPlatform();
-}
-
-CCNode* readLayout(const char* file, CCObject* owner)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, owner);
-    reader->release();
-    if (!root)
-        CCLog("zr_log_ ZR_LayerSettingMain: can't read the layout '%s'", file);
-    return root;
 }
 
 }  // namespace
@@ -111,12 +101,12 @@ bool ZR_LayerSettingMain::init()
 {
     if (!CCLayer::init())
         return false;
-    CCNode* root = readLayout(kLayout, this);
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;
     addChild(root);
     // Read only for the row height its "size" gives.
-    readLayout(kRowSizeLayout, this);
+    zr_window::readLayout(kRowSizeLayout, this);
     if (!panel)
     {
         CCLog("zr_log_ ZR_LayerSettingMain: the layout '%s' has no panel", kLayout);
@@ -295,15 +285,9 @@ void ZR_LayerSettingMain::sc_gift_request(SerBuffer* buffer)
 void ZR_LayerSettingMain::onServerMsgRecv(CCNode* sender, void* data)
 {
     (void)sender;
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
     unsigned short id = 0;
-    if (buffer->ReadUINT16(&id) && id == kGiftReply)
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (buffer && id == kGiftReply)
         sc_gift_request(buffer);
 }
 

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Login/ZR_LayerFirstLogin.h"
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Window/ZR_Message.h"
@@ -63,14 +62,10 @@ bool ZR_LayerVersionCheck::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     // Without its layout the check still runs: the login must stay reachable.
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_LayerVersionCheck: can't read the layout '%s'", kLayout);
     schedule(schedule_selector(ZR_LayerVersionCheck::updateStatus));
     onResetWnd();
     return true;

@@ -1,7 +1,6 @@
 #include "ZR_NodeServerInfo.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
 #include "platform/CCCommon.h"
@@ -46,13 +45,9 @@ bool ZR_NodeServerInfo::init(const std::string& zone, const std::string& name, i
     m_strName = name;
     m_nStatus = status;
     m_nServerID = serverId;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
-    if (!root) {
-        CCLog("zr_log_ ZR_NodeServerInfo: can't read the layout '%s'", kLayout);
+    CCNode* root = zr_window::readLayout(kLayout, this);
+    if (!root)
         return false;
-    }
     addChild(root);
     return true;
 }

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "Game/Login/ZR_LayerSettingMain.h"
 #include "platform/CCCommon.h"
@@ -27,14 +26,9 @@ bool ZR_NodeSettingUnit::initWithLayout(const char* layout)
         return false;
     if (!layout || !*layout)
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(layout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(layout, this);
     if (!root)
-    {
-        CCLog("zr_log_ settings row: can't read the layout '%s'", layout);
         return false;
-    }
     addChild(root);
     return true;
 }

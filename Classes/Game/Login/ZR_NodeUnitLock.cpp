@@ -7,6 +7,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "support/user_default/CCUserDefault.h"
 
 USING_NS_CC;
@@ -117,15 +118,9 @@ void ZR_NodeUnitLock::showNightMute(bool muted)
 void ZR_NodeUnitLock::onServerMsgRecv(CCNode* sender, void* data)
 {
     (void)sender;
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
     unsigned short id = 0;
-    if (!buffer->ReadUINT16(&id) || id != kPushSettingReply)
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer || id != kPushSettingReply)
         return;
     ZR_Message::removeALLMessage();
     showNightMute(ZR_RoleData::getInstance()->getisPushNightMute());

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "network/HttpResponse.h"
 #include "platform/CCCommon.h"
 
@@ -59,13 +58,9 @@ bool ZR_SceneLogin::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
-    if (!root) {
-        CCLog("zr_log_ ZR_SceneLogin: can't read the layout '%s'", kLayout);
+    CCNode* root = zr_window::readLayout(kLayout, this);
+    if (!root)
         return false;
-    }
     addChild(root);
     readAccountFile();
     return true;

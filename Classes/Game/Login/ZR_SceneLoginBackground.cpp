@@ -6,8 +6,7 @@
 
 #include <json/json.h>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Login/ZR_AccountServer.h"
 #include "Game/Login/ZR_LayerFirstLogin.h"
 #include "Game/Login/ZR_LayerVersionCheck.h"
@@ -120,14 +119,10 @@ bool ZR_SceneLoginBackground::init()
     const char* layout = platform()->getBackGround();
     if (layout && *layout)
     {
-        CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-        CCNode* root = reader->readNodeGraphFromFile(layout, this);
-        reader->release();
+        CCNode* root = zr_window::readLayout(layout, this);
         // A missing background leaves the login reachable.
         if (root)
             addChild(root);
-        else
-            CCLog("zr_log_ ZR_SceneLoginBackground: can't read the layout '%s'", layout);
     }
     if (m_pLabelVersion)
         m_pLabelVersion->setString(DeviceHelper::getVervion());

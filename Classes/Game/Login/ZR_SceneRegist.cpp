@@ -1,6 +1,6 @@
 #include "ZR_SceneRegist.h"
 
-#include "CCBReader/CCBReader.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "network/HttpResponse.h"
 #include "platform/CCCommon.h"
@@ -81,13 +81,9 @@ bool ZR_SceneRegist::init()
     CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary();
     library->registerCCNodeLoader(kLoaderName, ZR_SceneRegistLoader::loader());
     const char* layout = isBindMode() ? kBindLayout : kRegistLayout;
-    CCBReader* reader = new CCBReader(library);
-    CCNode* root = reader->readNodeGraphFromFile(layout, this);
-    reader->release();
-    if (!root) {
-        CCLog("zr_log_ ZR_SceneRegist: can't read the layout '%s'", layout);
+    CCNode* root = zr_window::readLayout(layout, this);
+    if (!root)
         return false;
-    }
     addChild(root);
     return true;
 }

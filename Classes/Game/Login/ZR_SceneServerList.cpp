@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "actions/CCActionInstant.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -23,16 +22,6 @@ namespace {
 
 const char* const kCellLayout = "ccbfiles/obj_gameserver.ccbi";
 const char* const kLayout = "ccbfiles/gui_login_choosegs.ccbi";
-
-CCNode* readLayout(const char* file, CCObject* owner)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, owner);
-    reader->release();
-    if (!root)
-        CCLog("zr_log_ ZR_SceneServerList: can't read the layout '%s'", file);
-    return root;
-}
 
 }  // namespace
 
@@ -74,12 +63,12 @@ bool ZR_SceneServerList::init()
         return false;
 
     // The cell layout is read once for the size of one server cell.
-    if (!readLayout(kCellLayout, this))
+    if (!zr_window::readLayout(kCellLayout, this))
         return false;
     m_fTemplateWidth = m_cellSize.width;
     float cellHeight = m_cellSize.height;
 
-    CCNode* root = readLayout(kLayout, this);
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;
     addChild(root);

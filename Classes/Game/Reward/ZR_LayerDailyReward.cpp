@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "platform/CCCommon.h"
 
 USING_NS_CC;
@@ -43,13 +42,9 @@ bool ZR_LayerDailyReward::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_LayerDailyReward: can't read the layout '%s'", kLayout);
     return true;
 }
 

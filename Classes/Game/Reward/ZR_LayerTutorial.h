@@ -1,23 +1,43 @@
 #ifndef __ZR_LAYERTUTORIAL_H__
 #define __ZR_LAYERTUTORIAL_H__
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
-// The tutorial pointer overlay placed over the node a step points at.
-// Its pointer and skip layouts are not read yet: it is an empty layer.
-class ZR_LayerTutorial : public ZR_LayerWindow
+namespace cocos2d { class CCMenu; }
+
+// The tutorial pointer overlay placed over the node a step points at: the
+// layout "ccbfiles/obj_tutorial_pos.ccbi", whose menu takes the touches ahead
+// of the modal dialogs (priority -129) everywhere but on the target.
+class ZR_LayerTutorial : public ZR_LayerWindow,
+                         public cocos2d::extension::CCBMemberVariableAssigner,
+                         public cocos2d::extension::CCBSelectorResolver
 {
 public:
+    enum { kTouchPriority = -129 };
+
     // A new overlay for `target` (not retained), autoreleased; null when init fails.
     static ZR_LayerTutorial* create(cocos2d::CCNode* target);
     virtual bool init(cocos2d::CCNode* target);
 
     cocos2d::CCNode* getTarget() const { return m_pTarget; }
+    cocos2d::CCMenu* getMenu() const { return m_pMenu; }
+
+    virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
+                                           cocos2d::CCNode* pNode);
+    // The pointer's menu items have no handlers.
+    virtual cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,
+                                                                    const char* pSelectorName);
+    virtual cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject* pTarget,
+                                                                                   const char* pSelectorName);
 
 protected:
     ZR_LayerTutorial();
+    virtual ~ZR_LayerTutorial();
 
     cocos2d::CCNode* m_pTarget;
+    cocos2d::CCMenu* m_pMenu;
 };
 
 #endif

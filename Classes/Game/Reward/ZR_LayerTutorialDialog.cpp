@@ -1,7 +1,6 @@
 #include "ZR_LayerTutorialDialog.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "ZR_TutorialManager.h"
@@ -29,10 +28,11 @@ size_t charBytes(unsigned char lead)
     return 4;
 }
 
+// Before the menus are on the stage: they register at this priority when they enter it.
 void raiseMenus(CCNode* node, int priority)
 {
     if (CCMenu* menu = dynamic_cast<CCMenu*>(node))
-        menu->setHandlerPriority(priority);
+        menu->setTouchPriority(priority);
     CCArray* children = node->getChildren();
     for (unsigned int i = 0; children && i < children->count(); ++i)
         raiseMenus(static_cast<CCNode*>(children->objectAtIndex(i)), priority);
@@ -104,17 +104,11 @@ bool ZR_LayerTutorialDialog::init(const char* text, bool isLeft)
     }
     m_bLeft = isLeft;
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {
         raiseMenus(root, kTouchPriority);
         addChild(root);
-    }
-    else
-    {
-        CCLog("ZR_LayerTutorialDialog: can't read the layout '%s'", kLayout);
     }
     setTouchPriority(kTouchPriority);
 

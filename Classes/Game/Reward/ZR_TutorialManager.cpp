@@ -1,12 +1,19 @@
 #include "ZR_TutorialManager.h"
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "CCDirector.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "Game/Role/ZR_RoleData.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "ZR_ReplyHead.h"
+#include "ZR_XmlReader.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -25,7 +32,18 @@ ZR_TutorialTemplete::ZR_TutorialTemplete()
 
 namespace {
 
-const unsigned short kTutorialManagerReplies[] = {10154};
+const unsigned short kGuideStateRequest = 10153;
+const unsigned short kGuideStateReply = 10154;
+const unsigned short kSaveStateRequest = 10155;
+const unsigned short kSaveStateReply = 10156;
+const unsigned short kTutorialManagerReplies[] = {kGuideStateReply, kSaveStateReply};
+const char* const kStepTable = "xml/tutorial/tutorial.xml";
+
+// A number as far as its leading digits go (0 when there are none).
+int numberOf(const std::string& text)
+{
+    return atoi(text.c_str());
+}
 
 }  // namespace
 
@@ -36,6 +54,7 @@ ZR_TutorialManager* ZR_TutorialManager::getInstance()
     if (!s_pInstance)
     {
         s_pInstance = new ZR_TutorialManager();
+        s_pInstance->initTemplete();
         s_pInstance->initData();
         s_pInstance->m_bIsNeedOpen = false;
     }
@@ -174,6 +193,39 @@ void ZR_TutorialManager::setPassedRange(int first, int last)
     }
 }
 
+void ZR_TutorialManager::initTemplete()
+{
+    m_pTempleteArray->removeAllObjects();
+    std::vector<ZR_XmlRow> rows;
+    if (!ZR_XmlReader::readRows(kStepTable, rows))
+    {
+        CCLog("ZR_TutorialManager: can't read '%s'", kStepTable);
+        return;
+    }
+    for (const ZR_XmlRow& element : rows)
+    {
+        ZR_TutorialTemplete* row = new ZR_TutorialTemplete();
+        for (const std::pair<std::string, std::string>& attribute : element.attributes)
+        {
+            const std::string& name = attribute.first;
+            const std::string& value = attribute.second;
+            if (value.empty())
+                continue;
+            if (name == "id") row->setTypeID(numberOf(value));
+            else if (name == "type") row->setType(numberOf(value));
+            else if (name == "tagid") row->setTagID(numberOf(value));
+            else if (name == "rolelevel") row->setRoleLevel(numberOf(value));
+            else if (name == "gernum") row->setGerNum(numberOf(value));
+            else if (name == "nextid") row->setNextTypeID(numberOf(value));
+            else if (name == "previd") row->setPrevTypeID(numberOf(value));
+            else if (name == "show") row->setIsShow(numberOf(value));
+            else if (name == "text") row->setText(value.c_str());
+        }
+        m_pTempleteArray->addObject(row);
+        row->release();
+    }
+}
+
 void ZR_TutorialManager::addTemplete(ZR_TutorialTemplete* row)
 {
     if (row)
@@ -261,7 +313,6 @@ bool ZR_TutorialManager::canTriggerByTypeID(int id)
 
 void ZR_TutorialManager::triggerComplete(bool noSave)
 {
-    (void)noSave;  // not sent yet: the guide-state request (10155) is not built
     const unsigned char track = m_TutorialTpye;
     const int step = m_CurTypeID[track];
     ZR_TutorialData* data = findData(step);
@@ -269,6 +320,8 @@ void ZR_TutorialManager::triggerComplete(bool noSave)
         return;
     data->setIsPassed(true);
     m_StatusID[track] = (unsigned short)step;
+    if (!noSave)
+        cs_role_set_guide_state((unsigned short)step);
 
     setIsOpen(false);
     ZR_TutorialTemplete* row = getTempleteByID(step);
@@ -292,6 +345,7 @@ void ZR_TutorialManager::triggerComplete(bool noSave)
     {
         m_StatusID[track] = end;
         m_CurTypeID[track] = end;
+        cs_role_set_guide_state(end);
         initData();
     }
 }
@@ -305,16 +359,62 @@ void ZR_TutorialManager::cs_role_get_all_guide_state()
         SerBuffer* data = request->getRequestData();
         data->WriteBegin();
         data->WriteUINT8(0);
-        data->WriteUINT16(10153);
+        data->WriteUINT16(kGuideStateRequest);
         data->WriteUINT8(track);
         data->WriteEnd();
-        request->setTag(10154);
+        request->setTag(kGuideStateReply);
         SocketClient::getInstance()->Send(request);
         request->release();
     }
 }
 
-void ZR_TutorialManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+void ZR_TutorialManager::sc_role_get_guide_state(SerBuffer* buffer)
 {
-    // The replies are not decoded yet.
+    unsigned short state = 0;
+    unsigned char result = 0;
+    unsigned char track = 0;
+    if (!buffer->ReadUINT16(&state) || !buffer->ReadUINT8(&result) || !buffer->ReadUINT8(&track))
+    {
+        zr_logCutReply(kGuideStateReply);
+        return;
+    }
+    if (result != 1 || !isTrack(track))
+        return;
+    m_StatusID[track] = state;
+    m_TutorialTpye = track;
+    // A tutorial begun before is not taken up again, nor one of a role past its level.
+    if (ZR_RoleData::getInstance()->getLevel() > kTutorialMaxRoleLevel || state != 0)
+    {
+        const unsigned short closed = track == kTutorialTrackMain ? kTutorialMainFinished : kTutorialSecondFinished;
+        if (state != closed)
+        {
+            m_StatusID[track] = closed;
+            cs_role_set_guide_state(closed);
+        }
+    }
+    initData();
+}
+
+void ZR_TutorialManager::cs_role_set_guide_state(unsigned short state)
+{
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(kSaveStateRequest);
+    data->WriteUINT16(state);
+    data->WriteUINT8(m_TutorialTpye);
+    data->WriteEnd();
+    request->setTag(kSaveStateReply);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+}
+
+void ZR_TutorialManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
+{
+    unsigned short id = 0;
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (buffer && id == kGuideStateReply)
+        sc_role_get_guide_state(buffer);
+    // 10156 says whether a save was taken; a refused one is not tried again.
 }

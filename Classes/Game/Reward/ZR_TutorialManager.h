@@ -6,6 +6,7 @@
 #include "cocoa/CCObject.h"
 
 namespace cocos2d { class CCArray; class CCNode; }
+class SerBuffer;
 
 // One step of the tutorial table.
 class ZR_TutorialTemplete : public cocos2d::CCObject
@@ -55,8 +56,9 @@ enum
     kTutorialStoryTagFirst = 2000
 };
 
-// The tutorial: the step table, the passed flags, the saved state and the
-// current step of each track, and whether a step is shown.
+// The tutorial: the step table of "xml/tutorial/tutorial.xml", the passed
+// flags, the saved state and the current step of each track as the server
+// keeps them (10153/10154, saved with 10155), and whether a step is shown.
 class ZR_TutorialManager : public cocos2d::CCObject
 {
 public:
@@ -91,9 +93,13 @@ public:
     // Whether a step bound to this node tag may start now; it becomes current when it may.
     bool canTriggerByTagID(int tag);
     bool canTriggerByTypeID(int id);
-    // Completes the current step of the current track and closes it.
+    // Completes the current step of the current track and closes it; saves the
+    // step unless noSave, and the end of a stretch always.
     void triggerComplete(bool noSave);
 
+    // Reads the step table (every child element of the root, in order); an
+    // unreadable table leaves it empty.
+    void initTemplete();
     // Appends a step row to the table (the rows are rebuilt into flags by initData).
     void addTemplete(ZR_TutorialTemplete* row);
     // Rebuilds the passed flags from the table and the current track's state.
@@ -101,6 +107,11 @@ public:
 
     // Asks for the guide states: request 10153 with the byte 1, then with 0, each answered by 10154.
     void cs_role_get_all_guide_state();
+    // A track's saved state (state, result, track); a role above the tutorial's
+    // level or a tutorial begun before is closed for good.
+    void sc_role_get_guide_state(SerBuffer* buffer);
+    // Saves a state of the current track: request 10155, answered by 10156.
+    void cs_role_set_guide_state(unsigned short state);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerData.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemData.h"
@@ -161,23 +160,15 @@ bool ZR_LayerAutoMatic::init(const unsigned long long* entries)
         addChild(blocker);
     }
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_LayerAutoMatic: can't read the layout '%s'", kLayout);
 
     if (!m_picture.empty())
     {
-        CCBReader* pictureReader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-        CCNode* picture = pictureReader->readNodeGraphFromFile(m_picture.c_str(), this);
-        pictureReader->release();
+        CCNode* picture = zr_window::readLayout(m_picture.c_str(), this);
         if (picture && m_pNode)
             m_pNode->addChild(picture);
-        else if (!picture)
-            CCLog("ZR_LayerAutoMatic: can't read the layout '%s'", m_picture.c_str());
     }
 
     if (m_pTitle)

@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/Role/ZR_RoleData.h"
@@ -41,19 +40,9 @@ bool ZR_LayerCommandMenu::initWithLayout(const char* layout)
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(layout, this);
+    CCNode* root = zr_window::readLayout(layout, this, &m_pAnimationManager);
     if (root)
-    {
-        m_pAnimationManager = reader->getAnimationManager();
-        CC_SAFE_RETAIN(m_pAnimationManager);
         addChild(root);
-    }
-    else
-    {
-        CCLog("ZR_LayerCommandMenu: can't read the layout '%s'", layout);
-    }
-    reader->release();
     return true;
 }
 
@@ -71,14 +60,9 @@ void ZR_LayerCommandMenu::buildList(CCNode* frame, const char* listLayout)
     m_pScrollView->setDirection(kCCScrollViewDirectionHorizontal);
     m_pScrollView->setTouchPriority(kTouchPriority);
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(listLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(listLayout, this);
     if (!root)
-    {
-        CCLog("ZR_LayerCommandMenu: can't read the layout '%s'", listLayout);
         return;
-    }
     m_pScrollView->setContainer(root);
     if (scrollsize)
         m_pScrollView->setContentSize(scrollsize->getContentSize());

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
 #include "ZR_Format.h"
 #include "ZR_LayerAutoMatic.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_RoleData.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -107,17 +107,6 @@ ZR_SceneMain* mainHub()
 {
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     return scene ? dynamic_cast<ZR_SceneMain*>(scene->getChildByTag(kZRSceneMainTag)) : nullptr;
-}
-
-void readNodeGraph(const char* file, CCObject* owner, CCNode** root, CCBAnimationManager** timeline)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    *root = reader->readNodeGraphFromFile(file, owner);
-    if (timeline)
-        *timeline = *root ? reader->getAnimationManager() : nullptr;
-    reader->release();
-    if (!*root)
-        CCLog("ZR_LayerMain: can't read the layout '%s'", file);
 }
 
 }  // namespace
@@ -244,15 +233,13 @@ void ZR_LayerMain::loadPanel(const char* file, CCNode* container, CCBAnimationMa
         CCLog("ZR_LayerMain: no place for the layout '%s'", file);
         return;
     }
-    CCNode* root = nullptr;
     CCBAnimationManager* manager = nullptr;
-    readNodeGraph(file, this, &root, timeline ? &manager : nullptr);
+    CCNode* root = zr_window::readLayout(file, this, timeline ? &manager : nullptr);
     if (!root)
         return;
     container->addChild(root);
     if (timeline && manager)
     {
-        manager->retain();
         CC_SAFE_RELEASE(*timeline);
         *timeline = manager;
     }
@@ -262,8 +249,7 @@ bool ZR_LayerMain::init()
 {
     if (!CCLayer::init())
         return false;
-    CCNode* root = nullptr;
-    readNodeGraph(kLayout, this, &root, nullptr);
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
 
@@ -346,16 +332,14 @@ void ZR_LayerMain::resetHeads()
     const int open = team->getLimitGer();
     for (; k < open && k < kHeadCount; ++k)
     {
-        CCNode* root = nullptr;
-        readNodeGraph("ccbfiles/obj_general_add.ccbi", this, &root, nullptr);
+        CCNode* root = zr_window::readLayout("ccbfiles/obj_general_add.ccbi", this);
         m_nHeadState[k] = kZRMainHeadOpen;
         if (root && m_pGer[k])
             m_pGer[k]->addChild(root);
     }
     for (; k < kHeadCount; ++k)
     {
-        CCNode* root = nullptr;
-        readNodeGraph("ccbfiles/obj_general_locked.ccbi", this, &root, nullptr);
+        CCNode* root = zr_window::readLayout("ccbfiles/obj_general_locked.ccbi", this);
         m_nHeadState[k] = kZRMainHeadLocked;
         setText(m_pInfo, ZR_Format::fill("Lv.%d\n开启", {ZR_TeamData::getLimitLevelByIndex(k)}).c_str());
         if (root && m_pGer[k])
@@ -659,15 +643,9 @@ void ZR_LayerMain::enterSubLayer(int type)
 
 void ZR_LayerMain::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

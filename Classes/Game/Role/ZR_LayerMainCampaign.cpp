@@ -1,8 +1,7 @@
 #include "ZR_LayerMainCampaign.h"
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Campaign/ZR_LayerAdvance.h"
 #include "Game/Campaign/ZR_LayerHard.h"
@@ -100,19 +99,15 @@ bool ZR_LayerMainCampaign::init(int type, bool first)
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    m_pRoot = reader->readNodeGraphFromFile(kLayout, this);
+    CCBAnimationManager* timelines = nullptr;
+    m_pRoot = zr_window::readLayout(kLayout, this, &timelines);
     if (m_pRoot)
     {
         addChild(m_pRoot);
-        if (CCBAnimationManager* timelines = reader->getAnimationManager())
+        if (timelines)
             timelines->runAnimationsForSequenceNamed("open");
     }
-    else
-    {
-        CCLog("ZR_LayerMainCampaign: can't read the layout '%s'", kLayout);
-    }
-    reader->release();
+    CC_SAFE_RELEASE(timelines);
     setCampaignType(type);
     setIsFisrt(first);
     dirty();

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_RoleData.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -138,13 +138,10 @@ bool ZR_LayerNewFuncTip::initWithLayout(const char* file)
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(file, this);
     if (!root)
     {
         // No art for this level: no tip rather than an empty one that swallows every touch.
-        CCLog("ZR_LayerNewFuncTip: can't read the layout '%s'", file);
         return false;
     }
     if (ZR_MessageBox3* backdrop = ZR_MessageBox3::create())
@@ -231,15 +228,9 @@ void ZR_LayerNewFuncTip::onCloseClick(CCObject*)
 
 void ZR_LayerNewFuncTip::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == 12102)
     {

@@ -13,6 +13,7 @@
 #include "SocketClient.h"
 #include "SocketResponse.h"
 #include "ZR_Format.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_RoleData.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -309,15 +310,9 @@ void ZR_LayerPvpCommand::onRestEvent()
 
 void ZR_LayerPvpCommand::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

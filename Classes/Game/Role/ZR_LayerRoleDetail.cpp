@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/Window/ZR_LabelFit.h"
@@ -17,6 +16,7 @@
 #include "ZR_TitleManager.h"
 #include "ZR_TitleTemplete.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
 #include "platform/CCCommon.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
@@ -142,21 +142,16 @@ bool ZR_LayerRoleDetail::init()
     if (!CCLayer::init())
         return false;
 
-    // Takes every touch the window's own buttons do not.
+    // Takes every touch the window's own buttons do not, the menus beneath included.
     ZR_MessageBox3::addTouchBlocker(this);
+    ZR_AddTouchGuard(this);
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {
-        // The buttons sit above the blocker.
-        ZR_RaiseControls(root, -1);
+        // The buttons go ahead of the guard.
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root, 1);
-    }
-    else
-    {
-        CCLog("ZR_LayerRoleDetail: can't read the layout '%s'", kLayout);
     }
 
     fillRole();

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Window/ZR_LabelFit.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
 #include "ZR_LayerRoleDetail.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_RoleData.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
@@ -117,13 +117,9 @@ bool ZR_LayerRoleInfoHeader::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_LayerRoleInfoHeader: can't read the layout '%s'", kLayout);
 
     showName();
     showLevel();
@@ -251,15 +247,9 @@ void ZR_LayerRoleInfoHeader::runExpBar(bool levelUp)
 
 void ZR_LayerRoleInfoHeader::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

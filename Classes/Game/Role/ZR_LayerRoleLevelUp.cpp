@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "Game/General/GerData.h"
@@ -120,18 +119,12 @@ bool ZR_LayerRoleLevelUp::init(int preLevel, int preDiscoveryTimes, int preEnerg
         m_layoutFile = kPlainLayout;
     else
         m_layoutFile = level >= kRegisterLevel ? kShareLayout : kPlainLayout;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    m_pRoot = reader->readNodeGraphFromFile(m_layoutFile.c_str(), this);
-    reader->release();
+    m_pRoot = zr_window::readLayout(m_layoutFile.c_str(), this);
     if (m_pRoot)
     {
         // The buttons sit above the blocker.
         ZR_RaiseControls(m_pRoot, -1);
         addChild(m_pRoot);
-    }
-    else
-    {
-        CCLog("ZR_LayerRoleLevelUp: can't read the layout '%s'", m_layoutFile.c_str());
     }
 
     setNumber(m_pPreLevel, preLevel);

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "ZR_RoleData.h"
 #include "platform/CCCommon.h"
@@ -11,20 +10,6 @@
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-
-namespace {
-
-CCNode* readLayout(const char* file, CCObject* owner)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, owner);
-    reader->release();
-    if (!root)
-        CCLog("ZR_LayerVipInfo: can't read the layout '%s'", file);
-    return root;
-}
-
-}  // namespace
 
 ZR_LayerVipInfo::ZR_LayerVipInfo()
     : m_pVipContainer(nullptr)
@@ -56,7 +41,7 @@ bool ZR_LayerVipInfo::init()
     if (!CCLayer::init())
         return false;
     m_VipText = std::to_string((int)ZR_RoleData::getInstance()->getVipLevel());
-    if (CCNode* root = readLayout("ccbfiles/gui_main_vip.ccbi", this))
+    if (CCNode* root = zr_window::readLayout("ccbfiles/gui_main_vip.ccbi", this))
         addChild(root);
     if (!m_pVipContainer)
         return true;
@@ -65,7 +50,7 @@ bool ZR_LayerVipInfo::init()
     m_pScrollView = CCScrollView::create(view);
     m_pScrollView->setDirection(kCCScrollViewDirectionVertical);
     m_pScrollView->setAnchorPoint(ccp(0, 0));
-    if (CCNode* privileges = readLayout("ccbfiles/obj_vip_des.ccbi", this))
+    if (CCNode* privileges = zr_window::readLayout("ccbfiles/obj_vip_des.ccbi", this))
         m_pScrollView->addChild(privileges);
     const CCSize whole = cellSize ? cellSize->getContentSize() : view;
     m_pScrollView->setContentSize(whole);

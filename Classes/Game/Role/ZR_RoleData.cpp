@@ -1365,15 +1365,9 @@ void ZR_RoleData::sc_monthVIP_info(SerBuffer* b)
 
 void ZR_RoleData::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* b = response ? response->getResponseData() : nullptr;
-    if (!b)
-        return;
     unsigned short id = 0;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
-    if (!b->ReadUINT16(&id))
+    SerBuffer* b = zr_replyBody(data, &id);
+    if (!b)
         return;
     switch (id)
     {

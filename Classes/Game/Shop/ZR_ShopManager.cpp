@@ -3,6 +3,7 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "platform/CCCommon.h"
 #include "Game/Window/ZR_Message.h"
 #include "SerBuffer.h"
@@ -177,15 +178,9 @@ void ZR_ShopManager::sc_box_item(SerBuffer* buffer)
 
 void ZR_ShopManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == 12002)
         sc_box_item(buffer);

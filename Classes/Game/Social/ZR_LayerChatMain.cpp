@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Window/ZR_Message.h"
 #include "cocoa/CCArray.h"
@@ -52,14 +51,9 @@ bool ZR_LayerChatMain::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
-    {
-        CCLog("ZR_LayerChatMain: can't read the layout '%s'", kLayout);
         return true;
-    }
     m_pRootNode = root;
     m_pRootNode->retain();
     addChild(root);

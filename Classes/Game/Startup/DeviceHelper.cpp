@@ -149,12 +149,15 @@ void DeviceHelper::setLockSceen(bool keepAwake)
 void DeviceHelper::convertScollerViewSuitable(CCNode* view)
 {
     if (!view) return;
-    float height = CCDirector::sharedDirector()->getWinSize().height;
-    CCPoint top(0.0f, height - 480.0f);
-    CCPoint origin(0.0f, 0.0f);
+    // The layouts centre their 480-point-high design on the window, which moves a view laid out
+    // in it half the extra height away from the window's bottom and top: it reaches that far
+    // further at both ends, so the room it fills between the window's edges grows by all of it.
+    float half = (CCDirector::sharedDirector()->getWinSize().height - 480.0f) / 2.0f;
     CCNode* parent = view->getParent();
-    // The extra height measured in the parent's space, whatever the parent's offset.
-    float d = parent ? parent->convertToNodeSpace(top).y - parent->convertToNodeSpace(origin).y : top.y;
+    // Measured in the parent's space, whatever the parent's offset.
+    float d = half;
+    if (parent)
+        d = parent->convertToNodeSpace(CCPoint(0.0f, half)).y - parent->convertToNodeSpace(CCPoint(0.0f, 0.0f)).y;
     float scaleY = view->getScaleY();
     if (d == 0.0f || scaleY == 0.0f) return;
 

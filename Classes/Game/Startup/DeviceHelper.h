@@ -20,7 +20,8 @@ public:
     static void cancelLocalTips(const char* name);
     static void removeAllMessage();
     static void setLockSceen(bool keepAwake);
-    // Stretches a view laid out for a 480-point-high window to the real height.
+    // Stretches a view laid out for a 480-point-high window, in a layout centred on the
+    // window, to the real height: it keeps its distances to the window's top and bottom.
     static void convertScollerViewSuitable(cocos2d::CCNode* view);
     // The application's version string.
     static const char* getVervion();

@@ -1,7 +1,6 @@
 #include "ZR_LayerGerBuyConfirm.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Startup/ZR_SceneInitGer.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
@@ -36,18 +35,12 @@ bool ZR_LayerGerBuyConfirm::init(int option, ZR_SceneInitGer* window)
     m_nOption = option;
     m_pWindow = window;
     const std::string layout = ZR_Format::fill("ccbfiles/gui_chooseger_unit%02d.ccbi", {option});
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(layout.c_str(), this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(layout.c_str(), this);
     if (root)
     {
         // The pop-up's buttons answer ahead of its guard, the guard ahead of the window below.
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 2);
         addChild(root);
-    }
-    else
-    {
-        CCLog("ZR_LayerGerBuyConfirm: can't read the layout '%s'", layout.c_str());
     }
     setTouchPriority(kCCMenuHandlerPriority - 1);
     setTouchMode(kCCTouchesOneByOne);

@@ -1,7 +1,6 @@
 #include "ZR_LayerMap.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "platform/CCCommon.h"
 
 USING_NS_CC;
@@ -29,13 +28,9 @@ bool ZR_LayerMap::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_LayerMap: can't read the layout '%s'", kLayout);
-    reader->release();
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "ZR_LayerWeiboShare.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "Game/Reward/ZR_RewardData.h"
@@ -14,6 +13,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "WeChatSdk/ZR_WeChatManager.h"
+#include "ZR_ReplyHead.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
 #include "cocoa/CCArray.h"
@@ -88,13 +88,9 @@ bool ZR_LayerWeiboShare::init()
     setTouchPriority(kTouchPriority);
     setTouchMode(kCCTouchesOneByOne);
     setTouchEnabled(true);
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_warning_share.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_warning_share.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ can't read the layout 'ccbfiles/gui_warning_share.ccbi'");
     return true;
 }
 
@@ -203,15 +199,9 @@ void ZR_LayerWeiboShare::onFail()
 
 void ZR_LayerWeiboShare::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (buffer->ReadUINT16(&id) && id == kShareReply)
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (buffer && id == kShareReply)
         sc_share_reward(buffer);
 }
 

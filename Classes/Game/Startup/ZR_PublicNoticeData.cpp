@@ -6,6 +6,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "platform/CCCommon.h"
 
 USING_NS_CC;
@@ -80,15 +81,9 @@ void ZR_PublicNoticeData::cs_message_notice()
 
 void ZR_PublicNoticeData::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (buffer->ReadUINT16(&id) && id == kNoticeReply)
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (buffer && id == kNoticeReply)
         sc_message_notice(buffer);
 }
 

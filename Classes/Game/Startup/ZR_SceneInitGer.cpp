@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Startup/ZR_LayerGerBuyConfirm.h"
-#include "Game/Startup/ZR_SceneLoading.h"
+#include "CCDirector.h"
+#include "Game/Startup/ZR_SceneStory.h"
 #include "Game/Window/ZR_Message.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
@@ -15,6 +15,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCString.h"
@@ -80,13 +81,9 @@ bool ZR_SceneInitGer::init()
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_SceneInitGer: can't read the layout '%s'", kLayout);
     addGerInList();
     return true;
 }
@@ -222,8 +219,10 @@ void ZR_SceneInitGer::sc_role_select_ger(SerBuffer* buffer)
     if (result == 1)
     {
         ZR_SDKFactory::getInstance()->getSDKPlatform()->createRole();
-        if (ZR_SceneLoading* loading = ZR_SceneLoading::create())
-            addChild(loading);
+        // The first general's demo fight comes before the loading: story part 3
+        // plays it, and its part 4 brings the loading layer.
+        if (CCScene* next = ZR_SceneStory::scene(kStoryPart3))
+            CCDirector::sharedDirector()->replaceScene(next);
         return;
     }
     if (result >= 2 && result <= 4)
@@ -234,15 +233,9 @@ void ZR_SceneInitGer::sc_role_select_ger(SerBuffer* buffer)
 
 void ZR_SceneInitGer::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == kSelectReply)
         sc_role_select_ger(buffer);

@@ -11,7 +11,7 @@ class SerBuffer;
 
 // The choice of the first general among the offers of "xml/chooseger.xml":
 // a button per offer opens a confirmation pop-up; confirming sends 10182
-// (reply 10183); on success the game data are loaded over this window.
+// (reply 10183); on success the demo fight's story part follows.
 class ZR_SceneInitGer : public ZR_LayerWindow,
                         public cocos2d::extension::CCBMemberVariableAssigner,
                         public cocos2d::extension::CCBSelectorResolver

@@ -14,6 +14,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "ZR_GameInfo.h"
+#include "ZR_ReplyHead.h"
 
 #include "ZR_LoginNotice.h"
 #include "ZR_NotificationManager.h"
@@ -325,15 +326,9 @@ void ZR_SceneLoading::sc_account_login(SerBuffer* buffer)
 
 void ZR_SceneLoading::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
 
     if (id == kLoginReply) {

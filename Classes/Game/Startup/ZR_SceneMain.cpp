@@ -4,8 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "DescriptionCommonUnit.h"
 #include "Game/Events/ZR_MoneyEevntManager.h"
@@ -45,6 +44,7 @@
 #include "ZR_DescriptionCommonTable.h"
 #include "ZR_Format.h"
 #include "ZR_LayerMap.h"
+#include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
@@ -187,18 +187,12 @@ bool ZR_SceneMain::init(CCScene* scene)
             addChild(m_pMapLayer);
     }
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* command = reader->readNodeGraphFromFile(kCommandLayout, this);
-    reader->release();
+    CCNode* command = zr_window::readLayout(kCommandLayout, this);
     if (command)
     {
         command->setTag(kZRSceneMainCommandTag);
         if (scene)
             scene->addChild(command, kZRSceneMainCommandZOrder);
-    }
-    else
-    {
-        CCLog("ZR_SceneMain: can't read the layout '%s'", kCommandLayout);
     }
 
     if (!m_pRoleHeader)
@@ -555,15 +549,9 @@ void ZR_SceneMain::tickOfRecovery(float)
 
 void ZR_SceneMain::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

@@ -1,7 +1,6 @@
 #include "ZR_SceneReconnect.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 USING_NS_CC;
@@ -35,13 +34,9 @@ ZR_SceneReconnect* ZR_SceneReconnect::create()
 bool ZR_SceneReconnect::init()
 {
     if (!CCLayer::init()) return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_SceneReconnect: can't read the layout '%s'", kLayout);
     return true;
 }
 

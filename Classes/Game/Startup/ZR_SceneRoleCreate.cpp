@@ -3,8 +3,7 @@
 #include <cstdlib>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Role/ZR_RoleData.h"
@@ -17,6 +16,7 @@
 #include "SocketResponse.h"
 #include "ZR_DirtyWordsCheck.h"
 #include "ZR_Format.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TextMgr.h"
 #include "ZR_XmlReader.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -126,15 +126,9 @@ bool ZR_SceneRoleCreate::init()
     if (!CCLayer::init())
         return false;
     const char* layout = layoutFile();
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(layout, this);
+    CCNode* root = zr_window::readLayout(layout, this, &m_pAnimationManager);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_SceneRoleCreate: can't read the layout '%s'", layout);
-    m_pAnimationManager = reader->getAnimationManager();
-    CC_SAFE_RETAIN(m_pAnimationManager);
-    reader->release();
 
     if (m_pMale)
     {
@@ -391,15 +385,9 @@ void ZR_SceneRoleCreate::sc_account_create(SerBuffer* buffer)
 
 void ZR_SceneRoleCreate::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == kCreateReply)
         sc_account_create(buffer);

@@ -1,8 +1,7 @@
 #include "ZR_SceneStart.h"
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -49,17 +48,11 @@ ZR_SceneStart* ZR_SceneStart::create()
 bool ZR_SceneStart::init()
 {
     if (!CCLayer::init()) return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* logo = reader->readNodeGraphFromFile(kLogoLayout, this);
-    m_pAnimationManager = reader->getAnimationManager();
-    CC_SAFE_RETAIN(m_pAnimationManager);
-    reader->release();
+    CCNode* logo = zr_window::readLayout(kLogoLayout, this, &m_pAnimationManager);
     if (m_pAnimationManager)
         m_pAnimationManager->setAnimationCompletedCallback(this, callfunc_selector(ZR_SceneStart::onAnimationOVer));
     if (logo)
         addChild(logo);
-    else
-        CCLog("ZR_SceneStart: can't read the layout '%s'", kLogoLayout);
     return true;
 }
 
@@ -85,13 +78,8 @@ void ZR_SceneStart::changeScene()
     ZR_SDKPlatform* platform = ZR_SDKFactory::getInstance()->getSDKPlatform();
     const char* layout = platform ? platform->getBackGround() : nullptr;
     if (!layout || !*layout) return;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* background = reader->readNodeGraphFromFile(layout, this);
-    reader->release();
-    if (!background) {
-        CCLog("ZR_SceneStart: can't read the layout '%s'", layout);
-        return;
-    }
+    CCNode* background = zr_window::readLayout(layout, this);
+    if (!background) return;
     addChild(background);
     if (m_pLabelVersion) m_pLabelVersion->setString(DeviceHelper::getVervion());
 }

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"
@@ -18,6 +17,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_XmlReader.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
@@ -100,15 +100,9 @@ bool ZR_SceneStory::init(kStoryPart part)
         return false;
     m_ePart = part;
     const char* layout = layoutOf(part);
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = *layout ? reader->readNodeGraphFromFile(layout, this) : nullptr;
+    CCNode* root = *layout ? zr_window::readLayout(layout, this, &m_pAnimationManager) : nullptr;
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_SceneStory: can't read the layout '%s'", layout);
-    m_pAnimationManager = reader->getAnimationManager();
-    CC_SAFE_RETAIN(m_pAnimationManager);
-    reader->release();
     // The manager holds this window while the callback is set; it is cleared
     // when the timeline ends and when the window leaves the stage for good.
     if (m_pAnimationManager)
@@ -298,15 +292,9 @@ void ZR_SceneStory::sc_role_demo_fight(SerBuffer* buffer)
 
 void ZR_SceneStory::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    if (!response)
-        return;
-    SerBuffer* buffer = response->getResponseData();
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     if (id == kDemoFightReply)
         sc_role_demo_fight(buffer);

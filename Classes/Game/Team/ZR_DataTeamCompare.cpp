@@ -1,5 +1,7 @@
 #include "ZR_DataTeamCompare.h"
 
+#include "ZR_ReplyHead.h"
+
 #include <vector>
 
 #include "Game/General/GerData.h"
@@ -142,13 +144,8 @@ bool ZR_TeamCompareDetail::decode(SerBuffer* b, unsigned short selectType, ZR_Te
     out.selectedIndex = 0;
     out.atkBonus = 0;
     out.hpBonus = 0;
-    if (!b)
-        return false;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
     unsigned short id = 0;
-    if (!b->ReadUINT16(&id) || id != 10443)
+    if (!zr_replyBodyOf(b, &id) || id != 10443)
         return false;
 
     ZR_TeamCompareDetail d;

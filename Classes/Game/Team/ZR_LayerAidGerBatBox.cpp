@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
@@ -20,6 +19,7 @@
 #include "SocketResponse.h"
 #include "ZR_AidBoxArt.h"
 #include "ZR_NodeGerAid.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TeamData.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -175,13 +175,9 @@ bool ZR_LayerAidGerBatBox::init(unsigned char slotIndex)
     if (!CCLayer::init())
         return false;
     m_slotIndex = slotIndex;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_main_propertyrefresh_01.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_main_propertyrefresh_01.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_LayerAidGerBatBox: can't read 'ccbfiles/gui_main_propertyrefresh_01.ccbi'");
     for (int i = 0; i < 3; ++i)
     {
         if (m_pPar[i])
@@ -477,16 +473,10 @@ void ZR_LayerAidGerBatBox::onGiveUp(CCObject*)
 
 void ZR_LayerAidGerBatBox::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* b = response ? response->getResponseData() : nullptr;
-    if (!b)
-        return;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
     unsigned short id = 0;
     unsigned char first = 0;
-    if (!b->ReadUINT16(&id) || !b->ReadUINT8(&first))
+    SerBuffer* b = zr_replyBody(data, &id);
+    if (!b || !b->ReadUINT8(&first))
         return;
     switch (id)
     {

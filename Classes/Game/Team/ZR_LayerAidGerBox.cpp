@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemManager.h"
@@ -22,6 +21,7 @@
 #include "ZR_AidBoxArt.h"
 #include "ZR_LayerAidGerBatBox.h"
 #include "ZR_NodeGerAid.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TeamData.h"
 #include "include/CCProtocols.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -142,13 +142,9 @@ bool ZR_LayerAidGerBox::init(unsigned char slotIndex)
     if (!CCLayer::init())
         return false;
     m_slotIndex = slotIndex;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_main_propertyrefresh.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_main_propertyrefresh.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_LayerAidGerBox: can't read 'ccbfiles/gui_main_propertyrefresh.ccbi'");
 
     CCMenuItemImage* toggles[3] = {m_pSpLock, m_pAtkLock, m_pHpLock};
     for (int i = 0; i < 3; ++i)
@@ -414,15 +410,9 @@ void ZR_LayerAidGerBox::onBackClick(CCObject*, unsigned int)
 
 void ZR_LayerAidGerBox::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* b = response ? response->getResponseData() : nullptr;
-    if (!b)
-        return;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
     unsigned short id = 0;
-    if (!b->ReadUINT16(&id))
+    SerBuffer* b = zr_replyBody(data, &id);
+    if (!b)
         return;
     unsigned char first = 0;
     if (!b->ReadUINT8(&first))

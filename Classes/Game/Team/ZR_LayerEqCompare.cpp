@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerData.h"
 #include "Game/Item/ItemData.h"
 #include "ZR_LayerEqOther.h"
@@ -120,13 +119,9 @@ bool ZR_LayerEqCompare::init(TeamDataStruct** records, CCArray* lieutenants, int
             ++filled;
     }
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_result_compareteam2.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_result_compareteam2.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_LayerEqCompare: can't read 'ccbfiles/gui_result_compareteam2.ccbi'");
     if (CCLabelProtocol* label = dynamic_cast<CCLabelProtocol*>(text_tile))
         label->setString(title ? title : "");
 

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_DestinyData.h"
@@ -130,13 +129,9 @@ bool ZR_LayerEqOther::init(TeamDataStruct* records, CCArray* lieutenants, int in
 {
     if (!records || index < 0 || index >= 6 || !records[index].ger || !CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_equip_gerneral3.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_equip_gerneral3.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_LayerEqOther: can't read 'ccbfiles/gui_equip_gerneral3.ccbi'");
     m_pLieutenants = lieutenants;
     m_pRecords = records;
     CCNode* limits[3] = {m_pNodeLimit20, m_pNodeLimit40, m_pNodeLimit30};

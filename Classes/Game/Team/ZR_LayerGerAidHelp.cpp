@@ -1,7 +1,6 @@
 #include "ZR_LayerGerAidHelp.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
 
 USING_NS_CC;
@@ -25,13 +24,9 @@ bool ZR_LayerGerAidHelp::init()
         return false;
     // The touch guard under the panel keeps taps off the page beneath.
     ZR_MessageBox3::addTouchBlocker(this);
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_ger_helpinfo.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_ger_helpinfo.ccbi", this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ ZR_LayerGerAidHelp: can't read 'ccbfiles/gui_ger_helpinfo.ccbi'");
     return true;
 }
 

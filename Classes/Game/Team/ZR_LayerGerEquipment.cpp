@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
@@ -19,6 +18,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TextMgr.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerLetterData.h"
@@ -335,13 +335,9 @@ bool ZR_LayerGerEquipment::init(long long gerId)
 {
     if (!CCLayer::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
         addChild(root);
-    else
-        CCLog("zr_log_ equipment page: can't read the layout '%s'", kLayout);
 
     // The starting index: lineup generals first, then lieutenants, in the order shown.
     ZR_TeamData* team = ZR_TeamData::getInstance();
@@ -1180,15 +1176,9 @@ void ZR_LayerGerEquipment::onAddHpClick(CCObject*)
 
 void ZR_LayerGerEquipment::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     ZR_StarGerManager* stars = ZR_StarGerManager::getInstance();
     unsigned char result = 0;

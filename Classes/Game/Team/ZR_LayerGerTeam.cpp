@@ -4,8 +4,7 @@
 #include <cstring>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "actions/CCActionInterval.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -20,6 +19,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 #include "Game/General/GerData.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/General/ZR_LayerGerDetail.h"
@@ -48,18 +48,6 @@ const int kDetailZOrder = 4;
 const int kDragZOrder = 2;
 // Lieutenant icon types of this page.
 const unsigned char kAidGer = 6, kAidLocked = 7, kAidFree = 8, kAidBuy = 9;
-
-CCNode* readLayout(const char* file, CCObject* owner, const char* sequence)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, owner);
-    if (root && sequence && reader->getAnimationManager())
-        reader->getAnimationManager()->runAnimationsForSequenceNamed(sequence);
-    reader->release();
-    if (!root)
-        CCLog("zr_log_ lineup page: can't read the layout '%s'", file);
-    return root;
-}
 
 // Binds `node` to `member` when `name` is `base` followed by one digit from `first`.
 template <class T>
@@ -175,10 +163,16 @@ bool ZR_LayerGerTeam::init(int type)
     if (!CCLayer::init())
         return false;
     setType(type);
-    if (CCNode* back = readLayout(kBackLayout, this, nullptr))
+    if (CCNode* back = zr_window::readLayout(kBackLayout, this))
         addChild(back);
-    if (CCNode* root = readLayout(kLayout, this, "open"))
+    CCBAnimationManager* timelines = nullptr;
+    if (CCNode* root = zr_window::readLayout(kLayout, this, &timelines))
+    {
+        if (timelines)
+            timelines->runAnimationsForSequenceNamed("open");
         addChild(root);
+    }
+    CC_SAFE_RELEASE(timelines);
     m_bAllFilled = true;
     onResetWnd();
 
@@ -705,15 +699,9 @@ bool ZR_LayerGerTeam::sc_ger_move_pos(SerBuffer* buffer)
 
 void ZR_LayerGerTeam::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     switch (id)
     {

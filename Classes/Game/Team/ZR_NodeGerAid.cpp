@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
@@ -16,6 +15,7 @@
 #include "SocketClient.h"
 #include "SocketResponse.h"
 #include "ZR_GerAidHost.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_TeamData.h"
 #include "include/CCProtocols.h"
 #include "menu_nodes/CCMenu.h"
@@ -155,28 +155,14 @@ const char* ZR_NodeGerAid::layoutOfType(unsigned char type)
     }
 }
 
-bool ZR_NodeGerAid::readLayout(const char* file)
-{
-    if (!file)
-        return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(file, this);
-    reader->release();
-    if (!root)
-    {
-        CCLog("zr_log_ ZR_NodeGerAid: can't read the layout '%s'", file);
-        return false;
-    }
-    addChild(root);
-    return true;
-}
-
 bool ZR_NodeGerAid::init()
 {
     if (!CCLayer::init())
         return false;
     // A layout that fails to load leaves an empty icon rather than none.
-    readLayout(layoutOfType(m_type));
+    const char* layout = layoutOfType(m_type);
+    if (CCNode* root = layout ? zr_window::readLayout(layout, this) : nullptr)
+        addChild(root);
 
     if (m_type == 0 || m_type == 2)
     {
@@ -250,7 +236,8 @@ bool ZR_NodeGerAid::init(unsigned short typeId)
 {
     if (!CCLayer::init())
         return false;
-    readLayout("ccbfiles/obj_general_icon2.ccbi");
+    if (CCNode* root = zr_window::readLayout("ccbfiles/obj_general_icon2.ccbi", this))
+        addChild(root);
     GerTemplete* templete = ZR_GerManager::getInstance()->getGerTempleteByID(typeId);
     if (templete)
     {
@@ -271,7 +258,8 @@ bool ZR_NodeGerAid::init(GerData* general, unsigned char type)
     if (!CCLayer::init())
         return false;
     m_type = type;
-    readLayout("ccbfiles/obj_gerportrait_skipper.ccbi");
+    if (CCNode* root = zr_window::readLayout("ccbfiles/obj_gerportrait_skipper.ccbi", this))
+        addChild(root);
     if (m_pmenu)
         m_pmenu->setSwallowsTouches(false);
     if (m_pNodeSelect)
@@ -383,16 +371,10 @@ void ZR_NodeGerAid::goUnlock(CCObject*)
 
 void ZR_NodeGerAid::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* b = response ? response->getResponseData() : nullptr;
-    if (!b)
-        return;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
     unsigned short id = 0;
     unsigned char result = 0;
-    if (!b->ReadUINT16(&id) || id != kUntieReply || !b->ReadUINT8(&result) || result != 1)
+    SerBuffer* b = zr_replyBody(data, &id);
+    if (!b || id != kUntieReply || !b->ReadUINT8(&result) || result != 1)
         return;
 
     // The slot is bought: the icon becomes a free aid slot in place.
@@ -404,12 +386,14 @@ void ZR_NodeGerAid::onServerMsgRecv(CCNode*, void* data)
         SocketClient::getInstance()->unregisterResponseObject(kUntieReply, this);
     if (m_type == 9)
     {
-        readLayout("ccbfiles/obj_gerassistant_add2.ccbi");
+        if (CCNode* root = zr_window::readLayout("ccbfiles/obj_gerassistant_add2.ccbi", this))
+            addChild(root);
         setType(8);
     }
     else
     {
-        readLayout("ccbfiles/obj_gerportrait_add.ccbi");
+        if (CCNode* root = zr_window::readLayout("ccbfiles/obj_gerportrait_add.ccbi", this))
+            addChild(root);
         setType(4);
     }
     if (m_pmenu)

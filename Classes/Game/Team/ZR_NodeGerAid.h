@@ -70,7 +70,6 @@ protected:
     virtual ~ZR_NodeGerAid();
 
 private:
-    bool readLayout(const char* file);
     void releaseMembers();
     void showGeneral(GerData* general);
     int cellTag();

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/CrossServer/ZR_WorldWarData.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerTemplete.h"
@@ -82,17 +81,11 @@ bool ZR_NodeTeamCompare::init(GerData* general, CCPoint position)
         }
     }
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/obj_general_unit2.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/obj_general_unit2.ccbi", this);
     if (root)
     {
         root->setPosition(position);
         addChild(root);
-    }
-    else
-    {
-        CCLog("zr_log_ ZR_NodeTeamCompare: can't read 'ccbfiles/obj_general_unit2.ccbi'");
     }
     return true;
 }

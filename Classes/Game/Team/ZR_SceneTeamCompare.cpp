@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/General/GerData.h"
 #include "Game/Role/ZR_RoleData.h"
@@ -21,6 +20,8 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
+
+const char* const kLayout = "ccbfiles/gui_result_compareteam.ccbi";
 
 void setLabel(CCNode* label, const std::string& text)
 {
@@ -131,26 +132,13 @@ void ZR_SceneTeamCompare::setTargetData(ZR_DataTeamCompare* data)
     m_pTargetData = data;
 }
 
-bool ZR_SceneTeamCompare::loadLayout()
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_result_compareteam.ccbi", this);
-    reader->release();
-    if (!root)
-    {
-        CCLog("zr_log_ ZR_SceneTeamCompare: can't read 'ccbfiles/gui_result_compareteam.ccbi'");
-        return false;
-    }
-    addChild(root);
-    return true;
-}
-
 bool ZR_SceneTeamCompare::init(ZR_DataTeamCompare* data)
 {
     if (!data || !CCLayer::init())
         return false;
     setData(data);
-    loadLayout();
+    if (CCNode* root = zr_window::readLayout(kLayout, this))
+        addChild(root);
     listGenerals(m_pData, m_pEnemyPos, false);
     listOwnLineup();
     return true;
@@ -163,7 +151,8 @@ bool ZR_SceneTeamCompare::init(ZR_DataTeamCompare* data, ZR_DataTeamCompare* tar
     setData(data);
     setTargetData(target);
     m_bTwoRecord = true;
-    loadLayout();
+    if (CCNode* root = zr_window::readLayout(kLayout, this))
+        addChild(root);
     listGenerals(m_pData, m_pEnemyPos, true);
     if (m_pTargetData)
         listGenerals(m_pTargetData, m_pMyPos, true);

@@ -55,7 +55,6 @@ protected:
     virtual ~ZR_SceneTeamCompare();
 
 private:
-    bool loadLayout();
     void listGenerals(ZR_DataTeamCompare* record, cocos2d::CCNode* column, bool alien);
     void listOwnLineup();
 

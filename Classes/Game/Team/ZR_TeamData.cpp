@@ -517,15 +517,9 @@ void ZR_TeamData::cs_ger_giveup_refresh_info(unsigned long long)
 
 void ZR_TeamData::onServerMsgRecv(CCNode*, void* data)
 {
-    SocketResponse* response = (SocketResponse*)data;
-    SerBuffer* b = response ? response->getResponseData() : nullptr;
-    if (!b)
-        return;
-    b->Reset();
-    b->SkipUINT16();
-    b->SkipUINT8();
     unsigned short id = 0;
-    if (!b->ReadUINT16(&id))
+    SerBuffer* b = zr_replyBody(data, &id);
+    if (!b)
         return;
     switch (id)
     {

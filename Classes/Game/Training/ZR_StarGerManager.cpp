@@ -4,6 +4,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "ZR_ReplyHead.h"
 
 USING_NS_CC_EXT;
 
@@ -95,15 +96,9 @@ void ZR_StarGerManager::cs_gerstar_active(unsigned char slot, unsigned long long
 
 void ZR_StarGerManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
 {
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    SerBuffer* buffer = response ? response->getResponseData() : nullptr;
-    if (!buffer)
-        return;
     unsigned short id = 0;
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     // Only the counts the lineup pages ask for are kept so far; the slot records are not decoded.
     unsigned char value = 0, result = 0;

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "ZR_LayoutReader.h"
 #include "RichBox.h"
 
 USING_NS_CC;
@@ -42,14 +41,9 @@ bool ZR_LayerCommonHelp::init()
     if (!CCLayer::init())
         return false;
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kHelpLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kHelpLayout, this);
     if (!root)
-    {
-        CCLog("ZR_LayerCommonHelp: can't read the layout '%s'", kHelpLayout);
         return false;
-    }
     addChild(root);
     if (!m_pNodeDetail)
     {

@@ -1,7 +1,6 @@
 #include "ZR_LayerRewardMore.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "ZR_LayoutReader.h"
 #include "Game/General/ZR_NodeGer.h"
 #include "Game/Item/ZR_NodeItem.h"
 #include "Game/Reward/ZR_TutorialManager.h"
@@ -65,16 +64,12 @@ bool ZR_LayerRewardMore::init(CCArray* rewards)
     ZR_AddTouchGuard(this);
 
     m_pLayout = m_pRewards->count() > 4 ? "ccbfiles/gui_reward_huronmore.ccbi" : "ccbfiles/gui_reward_more.ccbi";
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(m_pLayout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(m_pLayout, this);
     if (root)
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
     }
-    else
-        CCLog("ZR_LayerRewardMore: can't read the layout '%s'", m_pLayout);
     onResetWnd();
     return true;
 }

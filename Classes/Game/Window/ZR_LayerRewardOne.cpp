@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "ZR_LayoutReader.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/General/ZR_NodeGerCard.h"
@@ -105,17 +104,11 @@ bool ZR_LayerRewardOne::build(unsigned char type, unsigned short typeID, unsigne
 
     ZR_AddTouchGuard(this);
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(layout, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(layout, this);
     if (root)
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
-    }
-    else
-    {
-        CCLog("ZR_LayerRewardOne: can't read the layout '%s'", layout);
     }
 
     if (strcmp(layout, "ccbfiles/gui_reward_one_s.ccbi") == 0)

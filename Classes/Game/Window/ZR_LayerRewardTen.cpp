@@ -1,7 +1,6 @@
 #include "ZR_LayerRewardTen.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "ZR_LayoutReader.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/General/ZR_NodeGerCard.h"
 #include "Game/Item/ZR_ItemCard.h"
@@ -66,17 +65,11 @@ bool ZR_LayerRewardTen::init(CCArray* rewards)
     // An emptied message box takes every touch meant for the screens below.
     ZR_MessageBox3::addTouchBlocker(this);
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/gui_reward_ten.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_reward_ten.ccbi", this);
     if (root)
     {
         ZR_RaiseControls(root, -1);
         addChild(root);
-    }
-    else
-    {
-        CCLog("ZR_LayerRewardTen: can't read the layout 'ccbfiles/gui_reward_ten.ccbi'");
     }
 
     std::string sound = ZR_GameInfo::GetConfigValue("background_music.xml", 6, "filepath");

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <vector>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "ZR_LayoutReader.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
 #include "ZR_HeadMessage.h"
 #include "ZR_MessageSpItem.h"
+#include "ZR_ReplyHead.h"
 #include "ZR_XmlReader.h"
 #include "Game/Campaign/ZR_ChapterData.h"
 #include "Game/Campaign/ZR_ChapterManager.h"
@@ -177,9 +177,7 @@ bool ZR_LayerWarningHeader::init()
     if (!CCLayer::init())
         return false;
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayoutFile, this);
-    reader->release();
+    CCNode* root = zr_window::readLayout(kLayoutFile, this);
     if (!root || !m_pNode)
     {
         CCLog("ZR_LayerWarningHeader: can't read the layout '%s' or its strip", kLayoutFile);
@@ -258,15 +256,9 @@ void ZR_LayerWarningHeader::onCommitClicked(CCObject* sender)
 void ZR_LayerWarningHeader::onServerMsgRecv(CCNode* sender, void* data)
 {
     (void)sender;
-    SocketResponse* response = static_cast<SocketResponse*>(data);
-    if (!response || !response->getResponseData())
-        return;
-    SerBuffer* buffer = response->getResponseData();
-    buffer->Reset();
-    buffer->SkipUINT16();
-    buffer->SkipUINT8();
     unsigned short id = 0;
-    if (!buffer->ReadUINT16(&id))
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
         return;
     bool known = false;
     for (size_t i = 0; i < sizeof(kBroadcastIds) / sizeof(kBroadcastIds[0]); ++i)

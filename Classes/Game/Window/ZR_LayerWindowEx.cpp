@@ -1,8 +1,7 @@
 #include "ZR_LayerWindowEx.h"
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "ZR_LayoutReader.h"
 #include "cocoa/CCArray.h"
 
 #include "ZR_LayerWindowTransition.h"
@@ -35,20 +34,14 @@ bool ZR_LayerWindowEx::init()
     if (!CCLayer::init())
         return false;
 
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(m_strCcbFile.c_str(), this);
+    CCBAnimationManager* timelines = nullptr;
+    CCNode* root = zr_window::readLayout(m_strCcbFile.c_str(), this, &timelines);
     if (!root)
-    {
-        CCLog("ZR_LayerWindowEx: can't read the layout '%s'", m_strCcbFile.c_str());
-        reader->release();
         return false;
-    }
     m_pRootNode = root;
     CC_SAFE_RELEASE(m_pAnimationManager);
-    m_pAnimationManager = reader->getAnimationManager();
-    CC_SAFE_RETAIN(m_pAnimationManager);
+    m_pAnimationManager = timelines;
     addChild(root);
-    reader->release();
 
     onInitDidFinish();
     return true;

@@ -3,8 +3,7 @@
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "support/CCPointExtension.h"
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
@@ -21,27 +20,6 @@ USING_NS_CC_EXT;
 const char* const kZRMessageTimeline = "Default Timeline";
 
 namespace {
-
-// Reads `file` with `owner` binding its members and selectors and adds the
-// root at z order 0; false when it cannot be read. `manager` (may be null)
-// receives the layout's animation manager, retained.
-bool loadLayout(CCLayer* owner, CCBMemberVariableAssigner* assigner, CCBSelectorResolver* resolver,
-                const char* file, CCBAnimationManager** manager)
-{
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary(), assigner, resolver);
-    CCNode* node = reader->readNodeGraphFromFile(file, owner);
-    if (node) {
-        owner->addChild(node, 0);
-        if (manager) {
-            *manager = reader->getAnimationManager();
-            CC_SAFE_RETAIN(*manager);
-        }
-    } else {
-        CCLog("message box: cannot read %s", file);
-    }
-    reader->release();
-    return node != NULL;
-}
 
 void setTitle(CCControlButton* button, const char* title)
 {
@@ -116,7 +94,9 @@ ZR_MessageBox2* ZR_MessageBox2::create()
 bool ZR_MessageBox2::init()
 {
     if (!CCLayer::init()) return false;
-    if (!loadLayout(this, this, this, "ccbfiles/gui_warning_messagebox.ccbi", NULL)) return false;
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_warning_messagebox.ccbi", this);
+    if (!root) return false;
+    addChild(root, 0);
     setTouchPriority(kZRMessageTouchPriority);
     setTouchMode(kCCTouchesOneByOne);
     setTouchEnabled(true);
@@ -282,7 +262,9 @@ ZR_MessageBox3* ZR_MessageBox3::addTouchBlocker(CCNode* parent)
 bool ZR_MessageBox3::init()
 {
     if (!CCLayerRGBA::init()) return false;
-    if (!loadLayout(this, this, this, "ccbfiles/gui_warning_wait.ccbi", &m_pAnimationManager)) return false;
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_warning_wait.ccbi", this, &m_pAnimationManager);
+    if (!root) return false;
+    addChild(root, 0);
     cascadeOpacity(this);
     setTouchPriority(kZRMessageTouchPriority);
     setTouchMode(kCCTouchesOneByOne);
@@ -347,8 +329,9 @@ ZR_MessageBox4* ZR_MessageBox4::create()
 bool ZR_MessageBox4::init()
 {
     if (!CCLayer::init()) return false;
-    if (!loadLayout(this, this, this, "ccbfiles/gui_warning_messagelite.ccbi", &m_pAnimationManager))
-        return false;
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_warning_messagelite.ccbi", this, &m_pAnimationManager);
+    if (!root) return false;
+    addChild(root, 0);
     return true;
 }
 
@@ -437,7 +420,9 @@ bool ZR_MessageBox5::init()
     setTouchPriority(kZRMessageTouchPriority);
     setTouchMode(kCCTouchesOneByOne);
     setTouchEnabled(true);
-    if (!loadLayout(this, this, this, "ccbfiles/gui_warning_editbox.ccbi", NULL)) return false;
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_warning_editbox.ccbi", this);
+    if (!root) return false;
+    addChild(root, 0);
     if (m_pEditBox) m_pEditBox->setDelegate(this);
     return true;
 }

@@ -1,8 +1,7 @@
 #include "ZR_MessageList.h"
 #include "ZR_MessageBox.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "support/CCPointExtension.h"
 #include "actions/CCActionInstant.h"
@@ -87,13 +86,8 @@ ZR_MessageUnit* ZR_MessageUnit::create()
 bool ZR_MessageUnit::init()
 {
     if (!CCLayer::init()) return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* node = reader->readNodeGraphFromFile("ccbfiles/obj_messagelist_unit.ccbi");
-    reader->release();
-    if (!node) {
-        CCLog("message list: cannot read ccbfiles/obj_messagelist_unit.ccbi");
-        return false;
-    }
+    CCNode* node = zr_window::readLayout("ccbfiles/obj_messagelist_unit.ccbi", nullptr);
+    if (!node) return false;
     addChild(node);
     node->retain();
     m_pNode = node;

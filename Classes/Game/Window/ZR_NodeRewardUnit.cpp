@@ -1,7 +1,6 @@
 #include "ZR_NodeRewardUnit.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "ZR_LayoutReader.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/General/ZR_NodeGer.h"
@@ -66,15 +65,11 @@ bool ZR_NodeRewardUnit::init()
 {
     if (!CCNode::init())
         return false;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile("ccbfiles/obj_item_icon.ccbi", this);
-    reader->release();
+    CCNode* root = zr_window::readLayout("ccbfiles/obj_item_icon.ccbi", this);
     if (m_pItemName)
         m_pItemName->setVisible(true);
     if (root)
         addChild(root);
-    else
-        CCLog("ZR_NodeRewardUnit: can't read the layout 'ccbfiles/obj_item_icon.ccbi'");
     return true;
 }
 

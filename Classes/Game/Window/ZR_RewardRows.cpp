@@ -1,5 +1,7 @@
 #include "ZR_RewardRows.h"
 
+#include "CCDirector.h"
+
 #include <cstring>
 
 #include "GUI/CCControlExtension/CCControl.h"
@@ -126,6 +128,8 @@ void ZR_RaiseControls(CCNode* node, int priority)
 void ZR_AddTouchGuard(CCNode* window)
 {
     CCSize size = window->getContentSize();
+    // A window that never took a size covers the screen.
+    if (size.width <= 0 || size.height <= 0) size = CCDirector::sharedDirector()->getWinSize();
     CCNode* normal = CCNode::create();
     normal->setContentSize(size);
     CCNode* selected = CCNode::create();

@@ -51,8 +51,8 @@ private:
 // the scroll view it stands in.
 void ZR_RaiseControls(cocos2d::CCNode* node, int priority);
 
-// Adds to `window` a menu holding one item of the window's size without an
-// action: at the menus' priority it takes every touch meant for the screens
+// Adds to `window` a menu holding one item of the window's size (the screen's
+// for a window without a size) without an action: at the menus' priority it takes every touch meant for the screens
 // below. The window's own buttons go ahead of it with ZR_RaiseControls at
 // kCCMenuHandlerPriority - 1.
 void ZR_AddTouchGuard(cocos2d::CCNode* window);

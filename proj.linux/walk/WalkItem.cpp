@@ -1,0 +1,140 @@
+// The walk through the bags: equipment and its fragments, an item's detail,
+// the treasures, the other items and the box chooser.
+#include "WalkSteps.h"
+
+#include "Game/Item/ItemData.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/ZR_LayerBoxOpenChoose.h"
+#include "Game/Item/ZR_LayerItemDetail.h"
+#include "Game/Item/ZR_LayerListEquip.h"
+#include "Game/Item/ZR_LayerListOther.h"
+#include "Game/Item/ZR_LayerListTreasure.h"
+#include "Game/Item/ZR_NodeItemUnit.h"
+#include "Game/Role/ZR_LayerMain.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace walk {
+
+namespace {
+
+// A bag's rows with a button bound to `handler`.
+template <class List>
+CCNode* bagRowButton(SEL_MenuHandler handler)
+{
+    std::vector<ZR_NodeItemUnit*> rows;
+    findAll<ZR_NodeItemUnit>(onStage<List>(), rows);
+    for (ZR_NodeItemUnit* r : rows)
+        if (CCNode* b = itemBoundTo(r, handler)) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+void walkItems(Road& road)
+{
+    road.push_back(backAtHub("main hub, to the equipment",
+                             [] { return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollEquipClicked)); },
+                             "equipment entry"));
+
+    road.push_back({"equipment bag", "equip-bag",
+                    [] { return onStage<ZR_LayerListEquip>() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the fragments tab";
+                        return itemBoundTo(onStage<ZR_LayerListEquip>(), menu_selector(ZR_LayerListEquip::onPieceClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"equipment fragments", "equip-fragments",
+                    [] {
+                        ZR_LayerListEquip* list = onStage<ZR_LayerListEquip>();
+                        return list && list->getSubType() == 3 && !waitBoxShown();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the equipment tab";
+                        return itemBoundTo(onStage<ZR_LayerListEquip>(), menu_selector(ZR_LayerListEquip::onEquipClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"equipment bag again", nullptr,
+                    [] {
+                        ZR_LayerListEquip* list = onStage<ZR_LayerListEquip>();
+                        return list && list->getSubType() == 0 && !waitBoxShown() && !onStage<ZR_LayerItemDetail>() &&
+                               bagRowButton<ZR_LayerListEquip>(menu_selector(ZR_NodeItemUnit::onDetailClicked));
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the first row's icon";
+                        return bagRowButton<ZR_LayerListEquip>(menu_selector(ZR_NodeItemUnit::onDetailClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"item detail", "item-detail",
+                    [] { return onStage<ZR_LayerItemDetail>() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the close button";
+                        return controlBoundTo(onStage<ZR_LayerItemDetail>(),
+                                              cccontrol_selector(ZR_LayerItemDetail::onCloseClicked));
+                    },
+                    false, [] { return (CCNode*)onStage<ZR_LayerItemDetail>(); }});
+
+    road.push_back({"equipment bag after the detail", nullptr,
+                    [] { return onStage<ZR_LayerListEquip>() && !onStage<ZR_LayerItemDetail>() && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the hub's main button";
+                        return hubMainButton();
+                    },
+                    false, nullptr});
+
+    road.push_back(backAtHub("main hub after the equipment",
+                             [] { return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollTreasureClicked)); },
+                             "treasure entry"));
+
+    road.push_back({"treasure bag", "treasure-bag",
+                    [] { return onStage<ZR_LayerListTreasure>() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the hub's main button";
+                        return hubMainButton();
+                    },
+                    false, nullptr});
+
+    road.push_back(backAtHub("main hub after the treasures",
+                             [] { return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollItemClicked)); },
+                             "items entry"));
+
+    road.push_back({"other items", "other-items",
+                    [] { return onStage<ZR_LayerListOther>() != nullptr && !waitBoxShown() && !onStage<ZR_LayerBoxOpenChoose>(); },
+                    [](std::string& note) -> CCNode* {
+                        // A pile of boxes asks how many to open.
+                        note = "no row with five boxes or more";
+                        std::vector<ZR_NodeItemUnit*> rows;
+                        findAll<ZR_NodeItemUnit>(onStage<ZR_LayerListOther>(), rows);
+                        for (ZR_NodeItemUnit* r : rows) {
+                            ItemData* item = ItemManager::getInstance()->getItemDataByUID(r->getItemUID());
+                            CCNode* open = itemBoundTo(r, menu_selector(ZR_NodeItemUnit::onOpenClicked));
+                            if (!item || !open || item->getItemNumber() < 5) continue;
+                            note = "tapped the open button of " + std::to_string(item->getItemNumber()) + " boxes";
+                            return open;
+                        }
+                        return nullptr;
+                    },
+                    false, nullptr});
+
+    road.push_back({"box chooser", "box-chooser",
+                    [] { return onStage<ZR_LayerBoxOpenChoose>() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the cancel button";
+                        return itemBoundTo(onStage<ZR_LayerBoxOpenChoose>(), menu_selector(ZR_LayerBoxOpenChoose::onCancleOpen));
+                    },
+                    false, [] { return (CCNode*)onStage<ZR_LayerBoxOpenChoose>(); }});
+
+    road.push_back({"other items after the chooser", nullptr,
+                    [] { return onStage<ZR_LayerListOther>() && !onStage<ZR_LayerBoxOpenChoose>() && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the hub's main button";
+                        return hubMainButton();
+                    },
+                    false, nullptr});
+}
+
+}  // namespace walk

@@ -1,0 +1,49 @@
+// The walk's roads and the order of their parts. Each part is a file of its own.
+#include "WalkSteps.h"
+
+namespace walk {
+
+void walkStart(Road& road);
+void walkAccounts(Road& road);
+void walkToHub(Road& road);
+void walkGenerals(Road& road);
+void walkItems(Road& road);
+void walkSettings(Road& road);
+void walkRole(Road& road);
+void walkTeam(Road& road);
+void walkCampaign(Road& road);
+void walkWindow(Road& road);
+void walkReconnect(Road& road);
+void walkNewPlayer(Road& road);
+
+namespace {
+
+// The road's last step: back on the hub's own screen.
+void walkEndAtHub(Road& road)
+{
+    road.push_back({"main hub at the end of the road", nullptr, hubShown, nullptr, false, nullptr});
+}
+
+}  // namespace
+
+const std::vector<RoadDefinition>& roads()
+{
+    static const std::vector<RoadDefinition> all = {
+        {"player", "an existing player from the start scene to the hub and through the screens it opens",
+         {walkStart, walkAccounts, walkToHub, walkGenerals, walkItems, walkSettings, walkRole, walkTeam, walkCampaign,
+          walkWindow, walkEndAtHub}},
+        {"newplayer", "a new player (tools/demo/newrole.json) from the story to the hub", {walkStart, walkNewPlayer}},
+        {"reconnect", "a player whose connection is cut (tools/demo/reconnect.json): the reconnect scene, back to the hub",
+         {walkStart, walkToHub, walkReconnect, walkEndAtHub}},
+    };
+    return all;
+}
+
+const RoadDefinition* roadNamed(const std::string& name)
+{
+    for (const RoadDefinition& r : roads())
+        if (name == r.name) return &r;
+    return nullptr;
+}
+
+}  // namespace walk

@@ -1,0 +1,111 @@
+#ifndef __ZR_WALK_STEPS_H__
+#define __ZR_WALK_STEPS_H__
+
+// The steps of the off-screen walk and what they use to find the screens and
+// buttons a person sees. Each subsystem's steps are in a file of their own
+// (Walk<Subsystem>.cpp) that adds them to a road; WalkRoads.cpp lists the
+// roads and the order of their parts.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base_nodes/CCNode.h"
+#include "cocoa/CCArray.h"
+#include "GUI/CCControlExtension/CCInvocation.h"
+
+namespace cocos2d { class CCLabelTTF; class CCScene; }
+
+namespace walk {
+
+struct Step {
+    const char* name;  // what a person sees
+    const char* file;  // picture, without ".png"; null: a way back, not pictured
+    std::function<bool()> reached;
+    // The step's button to tap once settled (null: the road moves on by itself).
+    std::function<cocos2d::CCNode*(std::string& note)> button;
+    // A step that may last only a few frames: it is pictured as soon as it shows.
+    bool transient;
+    // The modal pop-up the step shows, if any: before its button is tapped the
+    // walk presses on a button beneath it, and stops when that press gets through.
+    std::function<cocos2d::CCNode*()> modal;
+};
+
+typedef std::vector<Step> Road;
+// A part of a road: adds its steps.
+typedef void (*Part)(Road& road);
+
+struct RoadDefinition {
+    const char* name;     // as --walk-road gives it
+    const char* purpose;  // one line
+    std::vector<Part> parts;
+};
+
+// The roads, the first the default (WalkRoads.cpp).
+const std::vector<RoadDefinition>& roads();
+// The road named `name`; null when there is none.
+const RoadDefinition* roadNamed(const std::string& name);
+
+// --- finding what is on screen ---
+
+cocos2d::CCScene* runningScene();
+
+// The first node of class T under `root` (itself included), depth first.
+template <class T>
+T* find(cocos2d::CCNode* root)
+{
+    if (!root) return nullptr;
+    if (T* t = dynamic_cast<T*>(root)) return t;
+    cocos2d::CCArray* children = root->getChildren();
+    if (!children) return nullptr;
+    for (unsigned int i = 0; i < children->count(); ++i)
+        if (T* t = find<T>((cocos2d::CCNode*)children->objectAtIndex(i))) return t;
+    return nullptr;
+}
+
+template <class T>
+T* onStage()
+{
+    return find<T>((cocos2d::CCNode*)runningScene());
+}
+
+// Every node of class T under `root`, in drawing order of the tree.
+template <class T>
+void findAll(cocos2d::CCNode* root, std::vector<T*>& out)
+{
+    if (!root) return;
+    if (T* t = dynamic_cast<T*>(root)) out.push_back(t);
+    cocos2d::CCArray* children = root->getChildren();
+    if (!children) return;
+    for (unsigned int i = 0; i < children->count(); ++i) findAll<T>((cocos2d::CCNode*)children->objectAtIndex(i), out);
+}
+
+// Visible up to the running scene, running and, for a button, enabled.
+bool isTappable(cocos2d::CCNode* node);
+// Whether `node` is `ancestor` or lies under it.
+bool isUnder(cocos2d::CCNode* node, cocos2d::CCNode* ancestor);
+
+// The dialog service's boxes on the running scene.
+bool waitBoxShown();
+bool messageBoxShown();
+
+std::string textOf(cocos2d::CCLabelTTF* label);
+bool blank(const std::string& s);
+
+// The first tappable button (menu item or control) under `root`.
+cocos2d::CCNode* firstButton(cocos2d::CCNode* root);
+// The first tappable menu item under `root` bound to `handler`.
+cocos2d::CCNode* itemBoundTo(cocos2d::CCNode* root, cocos2d::SEL_MenuHandler handler);
+// The first tappable control under `root` bound to `handler`.
+cocos2d::CCNode* controlBoundTo(cocos2d::CCNode* root, cocos2d::extension::SEL_CCControlHandler handler);
+
+// The main hub's own screen, shown with nothing over it.
+bool hubShown();
+// The hub's bottom button back to its own screen.
+cocos2d::CCNode* hubMainButton();
+// A step back to the hub's own screen (not pictured) that taps `entry` of the
+// hub, named `next` in its note.
+Step backAtHub(const char* name, std::function<cocos2d::CCNode*()> entry, const char* next);
+
+}  // namespace walk
+
+#endif

@@ -1,0 +1,170 @@
+#include "WalkSteps.h"
+
+#include <set>
+#include <typeinfo>
+
+#include "CCDirector.h"
+#include "GUI/CCControlExtension/CCControl.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItem.h"
+
+#include "Game/Role/ZR_LayerMain.h"
+#include "Game/Startup/ZR_SceneMain.h"
+#include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_MessageBox.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace walk {
+
+namespace {
+
+// The handlers a menu item or a control was given by its layout.
+struct ItemPeek : CCMenuItem {
+    static SEL_MenuHandler handlerOf(CCMenuItem* item) { return item->*(&ItemPeek::m_pfnSelector); }
+};
+struct ControlPeek : CCControl {
+    static bool handles(CCControl* control, SEL_CCControlHandler handler)
+    {
+        for (int e = 0; e < 9; ++e) {
+            CCArray* list = (control->*(&ControlPeek::dispatchListforControlEvent))(1 << e);
+            for (unsigned int i = 0; list && i < list->count(); ++i)
+                if (((CCInvocation*)list->objectAtIndex(i))->getAction() == handler) return true;
+        }
+        return false;
+    }
+};
+
+// Whether a visible game layer other than the hub's own parts is on stage.
+bool overHub(CCNode* node, const std::set<std::string>& hubParts)
+{
+    if (!node || !node->isVisible()) return false;
+    if (dynamic_cast<CCLayer*>(node) && !dynamic_cast<ZR_MessageBox4*>(node)) {
+        const char* name = typeid(*node).name();
+        // Itanium names: the length, then the name.
+        std::string plain(name);
+        size_t digits = 0;
+        while (digits < plain.size() && plain[digits] >= '0' && plain[digits] <= '9') ++digits;
+        plain = plain.substr(digits);
+        if (plain.compare(0, 3, "ZR_") == 0 && !hubParts.count(plain)) return true;
+    }
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (overHub((CCNode*)children->objectAtIndex(i), hubParts)) return true;
+    return false;
+}
+
+}  // namespace
+
+CCScene* runningScene()
+{
+    return CCDirector::sharedDirector()->getRunningScene();
+}
+
+bool isTappable(CCNode* node)
+{
+    if (!node) return false;
+    if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(node))
+        if (!item->isEnabled()) return false;
+    if (CCControl* control = dynamic_cast<CCControl*>(node))
+        if (!control->isEnabled()) return false;
+    CCScene* scene = runningScene();
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+        if (n == scene) return node->isRunning();
+    }
+    return false;
+}
+
+bool isUnder(CCNode* node, CCNode* ancestor)
+{
+    for (CCNode* n = node; n; n = n->getParent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+bool waitBoxShown()
+{
+    CCScene* scene = runningScene();
+    CCNode* box = scene ? scene->getChildByTag(kZRMessageBoxTag) : nullptr;
+    return box && dynamic_cast<ZR_MessageBox3*>(box) && box->isVisible();
+}
+
+bool messageBoxShown()
+{
+    CCScene* scene = runningScene();
+    CCNode* box = scene ? scene->getChildByTag(kZRMessageBoxTag) : nullptr;
+    return box && dynamic_cast<ZR_MessageBox2*>(box) && box->isVisible();
+}
+
+std::string textOf(CCLabelTTF* label)
+{
+    return label && label->getString() ? label->getString() : "";
+}
+
+bool blank(const std::string& s)
+{
+    return s.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+CCNode* firstButton(CCNode* root)
+{
+    std::vector<CCNode*> nodes;
+    findAll<CCNode>(root, nodes);
+    for (CCNode* n : nodes)
+        if ((dynamic_cast<CCMenuItem*>(n) || dynamic_cast<CCControl*>(n)) && isTappable(n)) return n;
+    return nullptr;
+}
+
+CCNode* itemBoundTo(CCNode* root, SEL_MenuHandler handler)
+{
+    std::vector<CCMenuItem*> items;
+    findAll<CCMenuItem>(root, items);
+    for (CCMenuItem* i : items)
+        if (ItemPeek::handlerOf(i) == handler && isTappable(i)) return i;
+    return nullptr;
+}
+
+CCNode* controlBoundTo(CCNode* root, SEL_CCControlHandler handler)
+{
+    std::vector<CCControl*> controls;
+    findAll<CCControl>(root, controls);
+    for (CCControl* c : controls)
+        if (isTappable(c) && ControlPeek::handles(c, handler)) return c;
+    return nullptr;
+}
+
+bool hubShown()
+{
+    // The hub's own layers: the map, the header, the hub, its corner widgets,
+    // the broadcast header and the chat bar.
+    static const std::set<std::string> hubParts = {
+        "ZR_SceneMain",     "ZR_LayerMap",         "ZR_LayerRoleInfoHeader", "ZR_LayerMain",
+        "ZR_MailEnter",     "ZR_NodeOnlineReward", "ZR_NodeMineInviteTip",  "ZR_LayerWarningHeader",
+        "ZR_LayerChatMain",
+    };
+    ZR_LayerMain* hub = onStage<ZR_LayerMain>();
+    return hub && hub->isRunning() && !waitBoxShown() && !messageBoxShown() && !overHub(runningScene(), hubParts);
+}
+
+CCNode* hubMainButton()
+{
+    // The command menu sits on the scene beside the hub.
+    return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onMainClicked));
+}
+
+Step backAtHub(const char* name, std::function<CCNode*()> entry, const char* next)
+{
+    const std::string note = std::string("tapped the ") + next;
+    return {name, nullptr, hubShown,
+            [entry, note](std::string& n) -> CCNode* {
+                n = note;
+                return entry();
+            },
+            false, nullptr};
+}
+
+}  // namespace walk

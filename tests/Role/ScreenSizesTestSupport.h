@@ -1,0 +1,421 @@
+#ifndef ZR_TESTS_ROLE_SCREEN_SIZES_TEST_SUPPORT_H
+#define ZR_TESTS_ROLE_SCREEN_SIZES_TEST_SUPPORT_H
+
+// Screens from their shipped layouts inside the hub on the three design sizes
+// (320x480, 320x568, 384x512 points at content scale 2), as a table of screen
+// cases that each suite fills with its own screens: on every size a screen lies
+// on the screen, a screen that sits between the hub's header and command bar
+// keeps clear of both, its lists take all the room the taller screen gives and
+// its pieces stand centred where the screen is wider; a pop-up's panel is opaque
+// and its backdrop covers the screen; a scene of its own covers the screen.
+// ZR_KEEP_RENDERS=1 writes each case's picture to screen-sizes-out/ beside the
+// test program.
+
+#include "../Window/PortraitTestSupport.h"
+#include "NodesStage.h"
+
+#include "CCDirector.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+
+#include "Game/Role/ZR_LayerRoleInfoHeader.h"
+#include "Game/Startup/ZR_SceneMain.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace screensizes {
+
+struct StageCase
+{
+    const char* name;
+    zr_test::Stage stage;
+};
+
+// The phone stage first: the other sizes are held against it.
+inline const std::vector<StageCase>& stages()
+{
+    static const std::vector<StageCase> all = {
+        {"phone_320x480", zr_test::portraitStage(480)},
+        {"phone_320x568", zr_test::portraitStage(568)},
+        {"tablet_384x512", zr_test::tabletStage()},
+    };
+    return all;
+}
+
+// Where a screen stands.
+enum class Place
+{
+    kBetweenBars,  // the hub's content, between its header and its command bar
+    kPopup,        // a panel over the hub, its header and its command bar
+    kHubPopup,     // a panel in the hub's content, between its header and its command bar
+    kScene,        // a scene of its own
+};
+
+// The lists of a screen whose height follows the screen's, looked up when the
+// screen has settled (screens may build their lists anew).
+typedef std::function<std::vector<cocos2d::extension::CCScrollView*>(cocos2d::CCNode* screen)> ListsOf;
+
+struct ScreenCase
+{
+    const char* name;
+    Place place;
+    // Opens the screen in the hub (or as its own scene) on the current stage; its root.
+    std::function<cocos2d::CCNode*(ZR_SceneMain* hub)> open;
+    ListsOf lists = nullptr;
+    int frames = 30;  // of 1/60 s before the look: pop-in actions and timelines done
+};
+
+inline void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+template <class T>
+void collect(cocos2d::CCNode* node, std::vector<T*>& out)
+{
+    if (!node)
+        return;
+    if (T* t = dynamic_cast<T*>(node))
+        out.push_back(t);
+    cocos2d::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        collect<T>(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), out);
+}
+
+template <class T>
+T* first(cocos2d::CCNode* root)
+{
+    std::vector<T*> found;
+    collect<T>(root, found);
+    return found.empty() ? nullptr : found.front();
+}
+
+inline bool shownUnder(cocos2d::CCNode* node, cocos2d::CCNode* root)
+{
+    for (; node && node != root; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return node == root && (!root || root->isVisible());
+}
+
+inline bool insideScrollView(cocos2d::CCNode* node, cocos2d::CCNode* root)
+{
+    for (node = node->getParent(); node && node != root; node = node->getParent())
+        if (dynamic_cast<cocos2d::extension::CCScrollView*>(node))
+            return true;
+    return false;
+}
+
+// A part of a panel or of a button, which draws it as one piece.
+inline bool partOfAPiece(cocos2d::CCNode* node, cocos2d::CCNode* root)
+{
+    for (node = node->getParent(); node && node != root; node = node->getParent())
+        if (dynamic_cast<cocos2d::extension::CCScale9Sprite*>(node) ||
+            dynamic_cast<cocos2d::extension::CCControlButton*>(node))
+            return true;
+    return false;
+}
+
+// A scroll view's view rectangle in world points.
+inline cocos2d::CCRect viewBox(cocos2d::extension::CCScrollView* view)
+{
+    cocos2d::CCPoint origin = view->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCSize& size = view->getViewSize();
+    return cocos2d::CCRect(origin.x, origin.y, size.width * view->getScaleX(), size.height * view->getScaleY());
+}
+
+inline cocos2d::CCRect screenBox()
+{
+    cocos2d::CCSize win = cocos2d::CCDirector::sharedDirector()->getWinSize();
+    return cocos2d::CCRect(0, 0, win.width, win.height);
+}
+
+// A piece the player sees: a sprite, a panel, a text, a colour layer, a button,
+// or a scroll view (by its view; what it holds is clipped to it).
+struct Piece
+{
+    cocos2d::CCNode* node;
+    cocos2d::CCRect box;
+};
+
+inline std::vector<Piece> drawnPieces(cocos2d::CCNode* root)
+{
+    using namespace cocos2d;
+    using namespace cocos2d::extension;
+    std::vector<CCNode*> nodes;
+    collect<CCNode>(root, nodes);
+    std::vector<Piece> out;
+    for (CCNode* node : nodes)
+    {
+        if (!shownUnder(node, root) || insideScrollView(node, root) || partOfAPiece(node, root))
+            continue;
+        if (CCScrollView* view = dynamic_cast<CCScrollView*>(node))
+        {
+            out.push_back({view, viewBox(view)});
+            continue;
+        }
+        if (node->getContentSize().width <= 0 || node->getContentSize().height <= 0)
+            continue;
+        if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(node))
+        {
+            if (std::string(label->getString()).find_first_not_of(" \n") == std::string::npos)
+                continue;
+        }
+        if (CCRGBAProtocol* tint = dynamic_cast<CCRGBAProtocol*>(node))
+        {
+            if (tint->getOpacity() == 0)
+                continue;
+        }
+        if (dynamic_cast<CCSprite*>(node) || dynamic_cast<CCScale9Sprite*>(node) || dynamic_cast<CCLayerColor*>(node) ||
+            dynamic_cast<CCControlButton*>(node) || dynamic_cast<CCLabelTTF*>(node))
+            out.push_back({node, zrtest::worldBox(node)});
+    }
+    return out;
+}
+
+// A piece that covers the whole screen is a backdrop.
+inline bool isBackdrop(const Piece& p) { return zrtest::within(screenBox(), p.box); }
+
+// A band across the screen stands wherever the screen is wide.
+inline bool spansTheWidth(const Piece& p)
+{
+    const cocos2d::CCRect screen = screenBox();
+    return p.box.getMinX() <= screen.getMinX() + 0.5f && p.box.getMaxX() >= screen.getMaxX() - 0.5f;
+}
+
+inline bool under(cocos2d::CCNode* node, cocos2d::CCNode* ancestor)
+{
+    for (; node; node = node->getParent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+// The hub's header and command bar on the running scene.
+struct Bars
+{
+    cocos2d::CCRect header;  // the header's panel
+    cocos2d::CCRect bar;     // the command bar's art
+    bool found = false;
+    float bandBottom() const { return bar.getMaxY(); }
+    float bandTop() const { return header.getMinY(); }
+};
+
+inline Bars barsOf(cocos2d::CCScene* scene)
+{
+    using namespace cocos2d;
+    using namespace cocos2d::extension;
+    Bars bars;
+    ZR_SceneMain* hub = scene ? dynamic_cast<ZR_SceneMain*>(scene->getChildByTag(kZRSceneMainTag)) : nullptr;
+    ZR_LayerRoleInfoHeader* header = hub ? first<ZR_LayerRoleInfoHeader>(hub) : nullptr;
+    CCNode* command = scene ? scene->getChildByTag(kZRSceneMainCommandTag) : nullptr;
+    CCScale9Sprite* panel = zrtest::panelOf(header);
+    if (!panel || !command)
+        return bars;
+    bars.header = zrtest::worldBox(panel);
+    float area = 0;
+    for (const Piece& p : drawnPieces(command))
+    {
+        bool inButton = false;
+        for (CCNode* n = p.node; n && n != command; n = n->getParent())
+            inButton = inButton || dynamic_cast<CCMenuItem*>(n) != nullptr;
+        if (!inButton && p.box.size.width * p.box.size.height > area)
+        {
+            area = p.box.size.width * p.box.size.height;
+            bars.bar = p.box;
+        }
+    }
+    bars.found = area > 0;
+    return bars;
+}
+
+// What a case's look is measured by, to hold the other sizes against the phone's.
+struct Look
+{
+    bool found = false;
+    cocos2d::CCRect pieces;  // all pieces but the backdrops and the bands across the screen
+    cocos2d::CCRect withBands;  // all pieces but the backdrops (on the phone a design-wide piece spans the screen)
+    std::vector<cocos2d::CCRect> lists;
+};
+
+inline cocos2d::CCRect unite(const cocos2d::CCRect& a, const cocos2d::CCRect& b)
+{
+    float x0 = std::min(a.getMinX(), b.getMinX()), y0 = std::min(a.getMinY(), b.getMinY());
+    float x1 = std::max(a.getMaxX(), b.getMaxX()), y1 = std::max(a.getMaxY(), b.getMaxY());
+    return cocos2d::CCRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+inline std::string describe(const Piece& p)
+{
+    std::string what = typeid(*p.node).name();
+    if (cocos2d::CCLabelTTF* label = dynamic_cast<cocos2d::CCLabelTTF*>(p.node))
+        what += std::string(" \"") + label->getString() + "\"";
+    return what + " " + zrtest::describeBox(p.box);
+}
+
+// The checks of one case on the current stage; the look it had.
+inline Look checkScreen(const ScreenCase& c, cocos2d::CCNode* root)
+{
+    using namespace cocos2d;
+    using namespace cocos2d::extension;
+    Look look;
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    const CCRect screen = screenBox();
+    std::vector<Piece> pieces = drawnPieces(root);
+    EXPECT_FALSE(pieces.empty()) << "nothing drawn";
+
+    Bars bars = barsOf(scene);
+    const bool betweenBars = c.place == Place::kBetweenBars || c.place == Place::kHubPopup;
+    if (betweenBars)
+        EXPECT_TRUE(bars.found) << "the hub's header and command bar";
+
+    bool first = true;
+    bool firstOfAll = true;
+    for (const Piece& p : pieces)
+    {
+        if (isBackdrop(p))
+            continue;
+        look.withBands = firstOfAll ? p.box : unite(look.withBands, p.box);
+        firstOfAll = false;
+        if (!spansTheWidth(p))
+        {
+            look.pieces = first ? p.box : unite(look.pieces, p.box);
+            first = false;
+        }
+        EXPECT_TRUE(zrtest::within(p.box, screen)) << "off the screen: " << describe(p);
+        if (betweenBars && bars.found)
+        {
+            EXPECT_GE(p.box.getMinY(), bars.bandBottom() - 0.5f) << "under the command bar: " << describe(p);
+            EXPECT_LE(p.box.getMaxY(), bars.bandTop() + 0.5f) << "under the header: " << describe(p);
+        }
+    }
+    look.found = !first;
+
+    if (c.place == Place::kPopup || c.place == Place::kHubPopup)
+    {
+        CCScale9Sprite* panel = zrtest::panelOf(root);
+        EXPECT_NE(nullptr, panel) << "a panel";
+        if (panel)
+            EXPECT_EQ(0, zrtest::seeThroughPixels(root, zrtest::worldBox(panel)))
+                << "the screen beneath shows through the panel " << zrtest::describeBox(zrtest::worldBox(panel));
+        // A dimmed backdrop dims all of the screen.
+        for (const Piece& p : pieces)
+            if (dynamic_cast<CCLayerColor*>(p.node) && p.box.size.width * p.box.size.height > screen.size.width * 100)
+                EXPECT_TRUE(isBackdrop(p)) << "a backdrop short of the screen: " << describe(p);
+    }
+    else
+    {
+        // The screen, with the hub's map beneath a hub screen, hides what lies below.
+        CCNode* drawn = c.place == Place::kScene ? root : (CCNode*)scene;
+        EXPECT_EQ(0, zrtest::seeThroughPixels(drawn, screen, 0)) << "the backdrop leaves the screen uncovered";
+    }
+
+    std::vector<CCScrollView*> lists;
+    if (c.lists)
+        lists = c.lists(root);
+    for (CCScrollView* list : lists)
+    {
+        EXPECT_TRUE(list && shownUnder(list, root)) << "a shown list";
+        if (!list)
+            continue;
+        const CCRect box = viewBox(list);
+        look.lists.push_back(box);
+        // The list's own room: what stands beneath it holds all of it, and nothing else reaches into it.
+        for (const Piece& p : pieces)
+        {
+            if (p.node == list || isBackdrop(p) || zrtest::within(box, p.box))
+                continue;
+            CCRect overlap(std::max(box.getMinX(), p.box.getMinX()), std::max(box.getMinY(), p.box.getMinY()), 0, 0);
+            overlap.size.width = std::min(box.getMaxX(), p.box.getMaxX()) - overlap.origin.x;
+            overlap.size.height = std::min(box.getMaxY(), p.box.getMaxY()) - overlap.origin.y;
+            EXPECT_FALSE(overlap.size.width > 1.0f && overlap.size.height > 1.0f)
+                << "in the list's room " << zrtest::describeBox(box) << ": " << describe(p);
+        }
+    }
+
+    const char* keep = getenv("ZR_KEEP_RENDERS");
+    if (keep && *keep == '1')
+    {
+        const CCSize win = CCDirector::sharedDirector()->getWinSize();
+        char size[32];
+        snprintf(size, sizeof(size), "%dx%d", (int)win.width, (int)win.height);
+        zr_image_compare::savePng(zrtest::renderPicture(scene),
+                                  zr_image_compare::outputFolder("screen-sizes-out") + "/" + c.name + "_" + size + ".png");
+    }
+    return look;
+}
+
+// The other sizes against the phone: the pieces stand centred as on the phone,
+// and each list keeps its distances to the bars, taking all the extra height.
+inline void compareWithPhone(const Look& phone, const Look& here)
+{
+    const cocos2d::CCSize win = cocos2d::CCDirector::sharedDirector()->getWinSize();
+    const float dx = (win.width - 320.0f) / 2.0f;
+    const float dy = win.height - 480.0f;
+    if (phone.found && here.found)
+    {
+        // A piece as wide as the phone spans its screen but not a wider one: an
+        // edge stands where the phone's pieces put it, with or without such pieces.
+        auto nearest = [](float a, float b, float v) { return std::fabs(a - v) <= std::fabs(b - v) ? a : b; };
+        EXPECT_NEAR(nearest(phone.pieces.getMinX(), phone.withBands.getMinX(), here.pieces.getMinX() - dx) + dx,
+                    here.pieces.getMinX(), 1.0f)
+            << "left edge " << zrtest::describeBox(here.pieces) << " on the phone " << zrtest::describeBox(phone.pieces);
+        EXPECT_NEAR(nearest(phone.pieces.getMaxX(), phone.withBands.getMaxX(), here.pieces.getMaxX() - dx) + dx,
+                    here.pieces.getMaxX(), 1.0f)
+            << "right edge " << zrtest::describeBox(here.pieces) << " on the phone "
+            << zrtest::describeBox(phone.pieces);
+    }
+    ASSERT_EQ(phone.lists.size(), here.lists.size());
+    for (size_t i = 0; i < here.lists.size(); ++i)
+    {
+        const cocos2d::CCRect& a = phone.lists[i];
+        const cocos2d::CCRect& b = here.lists[i];
+        SCOPED_TRACE(testing::Message() << "list " << i << " " << zrtest::describeBox(b) << " on the phone "
+                                        << zrtest::describeBox(a));
+        EXPECT_NEAR(a.getMinY(), b.getMinY(), 1.0f) << "its bottom";
+        EXPECT_NEAR(a.getMaxY() + dy, b.getMaxY(), 1.0f) << "its top";
+        EXPECT_NEAR(a.getMinX() + dx, b.getMinX(), 1.0f);
+        EXPECT_NEAR(a.size.width, b.size.width, 1.0f);
+    }
+}
+
+// Runs one case on every size: `present` builds the hub on the current stage and
+// returns it, `close` clears what the case left before the next size.
+inline void runOnEverySize(const ScreenCase& c, const std::function<ZR_SceneMain*()>& present,
+                           const std::function<void()>& close = nullptr)
+{
+    Look phone;
+    for (const StageCase& s : stages())
+    {
+        SCOPED_TRACE(s.name);
+        zr_test::ScopedStage stage(s.stage);
+        ZR_SceneMain* hub = present();
+        ASSERT_NE(nullptr, hub);
+        cocos2d::CCNode* root = c.open(hub);
+        ASSERT_NE(nullptr, root) << c.name;
+        root->retain();
+        zr_test::runFrames(c.frames, 1.0f / 60.0f);
+        Look look = checkScreen(c, root);
+        root->release();
+        if (&s == &stages().front())
+            phone = look;
+        else
+            compareWithPhone(phone, look);
+        if (close)
+            close();
+    }
+}
+
+}  // namespace screensizes
+
+#endif
