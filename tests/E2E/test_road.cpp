@@ -355,6 +355,15 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"reward-one", "ZR_LayerRewardOne"},
                                      {"share-dialog", "ZR_LayerWeiboShare"},
                                      {"reward-more", "ZR_LayerRewardMore"},
+                                     {"item-sale", "ZR_LayerListItemSale"},
+                                     {"multi-box", "ZR_LayerMultiBoxShow"},
+                                     {"equipment", "ZR_LayerGerEquipment"},
+                                     {"equip-change", "ZR_LayerListEquipChange"},
+                                     {"lineup-picker", "ZR_NodeGerList"},
+                                     {"lineup", "ZR_LayerGerTeam"},
+                                     {"equipment-lieutenant", "ZR_LayerGerEquipment"},
+                                     {"lieutenant-help", "ZR_LayerGerAidHelp"},
+                                     {"lieutenant-box", "ZR_LayerAidGerBox"},
     };
     for (const auto& o : opened) {
         const size_t i = pictured(w, o[0]);
