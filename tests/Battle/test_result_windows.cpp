@@ -1111,6 +1111,12 @@ TEST_P(BattleLayoutTest, EveryScreenFitsTheScreen)
              zr_test::runFrames(60, 1.0f / 60);
              return scene;
          }},
+        {"gui_result_rolelvup", zrtest::kPopUp,
+         [this]() -> CCNode* {
+             ZR_LayerResultPve* window = show(PvePeek::make(fightOf(1), setReward(richWin())));
+             zr_test::runFrames(90, 1.0f / 60);
+             return window->getRoleLevelUpPanel();
+         }},
         {"gui_result_gerlvup", zrtest::kPopUp,
          [this]() -> CCNode* {
              PvePeek* window = show(PvePeek::make(fightOf(1), setReward(richWin())));

@@ -1,9 +1,9 @@
 // The start-up screens from their shipped layouts on the three design sizes:
 // the start scene (logo, then the background with the version), the story
 // parts with their dialogue, role creation (both forms), the first general's
-// choice and the reconnect scene each cover the whole screen and stay on it;
-// the notice board is a pop-up (a backdrop and a panel nothing shows through);
-// the story dialogue's portrait leaves the story's text free.
+// choice, the reconnect scene and the hub's map each cover the whole screen and
+// stay on it; the notice board is a pop-up (a backdrop and a panel nothing
+// shows through); the story dialogue's portrait leaves the story's text free.
 // ZR_KEEP_RENDERS=1 writes the screens to startup-renders-out/ beside the test
 // program.
 
@@ -16,6 +16,7 @@
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Reward/ZR_LayerTutorialDialog.h"
 #include "Game/Startup/AppController.h"
+#include "Game/Startup/ZR_LayerMap.h"
 #include "Game/Startup/ZR_LoginNotice.h"
 #include "Game/Startup/ZR_PublicNoticeData.h"
 #include "Game/Startup/ZR_SceneInitGer.h"
@@ -143,6 +144,7 @@ TEST_P(StartupLayoutTest, EveryScreenFitsTheScreen)
              zr_test::runFrames(30, 1.0f / 30);
              return running();
          }},
+        {"gui_main_map", kFullScreen, [](StartupLayoutTest& t) -> CCNode* { return t.alone(ZR_LayerMap::create()); }},
     };
     for (const Screen& s : screens)
     {
