@@ -1,7 +1,8 @@
 // The result windows and the battle report row on their shipped layouts: what
 // each shows for a win or a loss from reward fixtures, the order of the
 // level-up panels, the ways out, the arena's requests, the replay's line-up
-// cards and the report row with names typed by other players.
+// cards and the report row with names typed by other players; the battle
+// screen and the result windows on the three design sizes.
 
 #include <cstdlib>
 #include <map>
@@ -16,6 +17,7 @@
 #include "SocketResponse.h"
 #include "SocketTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
+#include "../Window/ScreenLayoutChecks.h"
 
 #include "GUI/CCControlExtension/CCControl.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
@@ -1052,5 +1054,126 @@ TEST_F(ResultTest, PveWindowPictures)
     show(PvePeek::make(fightOf(0), setReward(rewardOf(rewardHex(0, 42, {}, {}, {}, 0), s))));
     picture("result_pve_loss");
 }
+
+// The battle screen and every result window on each design size: the battle
+// covers the screen; a result window has a backdrop over the whole screen and
+// a panel nothing shows through; everything stays on the screen.
+// ZR_KEEP_RENDERS=1 writes them to battle-sizes-renders-out/ beside the test program.
+class BattleLayoutTest : public ReplayResultTest, public ::testing::WithParamInterface<zrtest::StageCase>
+{
+protected:
+    BattleLayoutTest() : sized(GetParam().stage) {}
+
+    // A window of the arena for a win or a loss.
+    CCNode* arena(bool win)
+    {
+        target = new ZR_DataPVPRank();
+        target->setRoleID(0x01020304);
+        target->setRoleRank(77);
+        target->setRoleName("对手");
+        rank.target = target;
+        rank.oldRank = 120;
+        rank.isWin = win ? 1 : 0;
+        rank.newRank = win ? 80 : 0;
+        return show(ZR_LayerResultPVPRanking::create(&rank));
+    }
+    void TearDown() override
+    {
+        ReplayResultTest::TearDown();
+        CC_SAFE_RELEASE_NULL(target);
+    }
+
+    zr_test::ScopedStage sized;
+    ZR_DataPVPRank* target = nullptr;
+    p_result_ranking rank;
+};
+
+struct BattleScreen
+{
+    const char* name;
+    zrtest::ScreenKind kind;
+    std::function<CCNode*()> open;
+};
+
+TEST_P(BattleLayoutTest, EveryScreenFitsTheScreen)
+{
+    lineup();
+    ItemManager::getInstance()->initItemTemplete();
+    const BattleScreen screens[] = {
+        {"gui_battle_main", zrtest::kFullScreen,
+         [this]() -> CCNode* {
+             sc_fight* f = decode(fixtureHex("small_fight.hex"), 7);
+             if (!f)
+                 return nullptr;
+             scene = ZR_SceneGame::scene(f, "甲方", "乙方", 0x1122334455667788ULL, 4, 7);
+             scene->retain();
+             push(scene);
+             zr_test::runFrames(60, 1.0f / 60);
+             return scene;
+         }},
+        {"gui_result_rolelvup", zrtest::kPopUp,
+         [this]() -> CCNode* {
+             ZR_LayerResultPve* window = show(PvePeek::make(fightOf(1), setReward(richWin())));
+             zr_test::runFrames(90, 1.0f / 60);
+             return window->getRoleLevelUpPanel();
+         }},
+        {"gui_result_gerlvup", zrtest::kPopUp,
+         [this]() -> CCNode* {
+             PvePeek* window = show(PvePeek::make(fightOf(1), setReward(richWin())));
+             zr_test::runFrames(90, 1.0f / 60);
+             window->press("onConfirmClicked");
+             zr_test::runFrame(0);
+             return window->getGerLevelUpPanel();
+         }},
+        {"gui_result_pve_win", zrtest::kPopUp,
+         [this]() -> CCNode* {
+             PvePeek* window = show(PvePeek::make(fightOf(1), setReward(richWin())));
+             zr_test::runFrames(90, 1.0f / 60);
+             window->press("onConfirmClicked");
+             window->press("onConfirmClicked2");
+             zr_test::runFrames(30, 1.0f / 60);
+             return window;
+         }},
+        {"gui_result_pve_loss", zrtest::kPopUp,
+         [this]() -> CCNode* {
+             Snapshot s;
+             s.bestScoreBefore = 1;
+             CCNode* window = show(PvePeek::make(fightOf(0), setReward(rewardOf(rewardHex(0, 42, {}, {}, {}, 0), s))));
+             zr_test::runFrames(30, 1.0f / 60);
+             return window;
+         }},
+        {"gui_result_pvp_win", zrtest::kPopUp,
+         [this]() -> CCNode* {
+             CCNode* window = arena(true);
+             zr_test::runFrames(30, 1.0f / 60);
+             return window;
+         }},
+        {"gui_result_pvp_loss", zrtest::kPopUp,
+         [this]() -> CCNode* {
+             CCNode* window = arena(false);
+             zr_test::runFrames(30, 1.0f / 60);
+             return window;
+         }},
+        {"gui_result_compareteam3", zrtest::kPopUp,
+         [this]() -> CCNode* {
+             ZR_SceneGame* game = playedReplay();
+             return game ? game->getResultWindow() : nullptr;
+         }},
+    };
+    for (const BattleScreen& screen : screens)
+    {
+        SCOPED_TRACE(screen.name);
+        CCNode* root = screen.open();
+        ASSERT_NE(nullptr, root);
+        zrtest::expectScreenFits(root, screen.kind);
+        zrtest::keepRender(root, "battle-sizes-renders-out", screen.name, GetParam().name);
+        CCDirector::sharedDirector()->popToRootScene();
+        zr_test::runFrame(0);
+        CC_SAFE_RELEASE_NULL(scene);
+        CC_SAFE_RELEASE_NULL(target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, BattleLayoutTest, ::testing::ValuesIn(zrtest::kDesignStages), zrtest::stageName);
 
 }  // namespace

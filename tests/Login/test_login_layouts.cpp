@@ -1,9 +1,12 @@
-// The shipped layouts of the update screen, of the settings screen and its
-// rows and of the account windows on the game's portrait stages: everything
-// stays on the screen, the retry item covers it, each row's pieces stay inside
-// the row, the account forms stand on their panel over a backdrop covering the
-// screen, buttons are large enough for a finger and texts of a readable size. ZR_KEEP_RENDERS=1
-// writes their pictures to login-renders-out/ beside the test program.
+// The shipped layouts of the login screens on the game's three design sizes:
+// every screen as the game shows it (the background with the update screen,
+// the login window's forms over it, the server chooser, the account windows)
+// stays on the screen and covers it, or as a pop-up has a backdrop over it and
+// a panel nothing shows through; the update screen's retry item covers the
+// screen; the settings rows keep their pieces inside the row; the account forms
+// stand on their panel in the middle of the screen; buttons are large enough
+// for a finger and texts of a readable size. ZR_KEEP_RENDERS=1 writes their
+// pictures to login-renders-out/ beside the test program.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,19 +15,26 @@
 #include <vector>
 
 #include "../Window/PortraitTestSupport.h"
+#include "../Window/ScreenLayoutChecks.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/Login/ZR_LayerAccoutManager.h"
+#include "Game/Login/ZR_LayerFirstLogin.h"
 #include "Game/Login/ZR_LayerSettingMain.h"
 #include "Game/Login/ZR_LayerVersionCheck.h"
 #include "Game/Login/ZR_NodeSettingUnit.h"
 #include "Game/Login/ZR_SceneLogin.h"
+#include "Game/Login/ZR_SceneLoginBackground.h"
 #include "Game/Login/ZR_SceneRegist.h"
+#include "Game/Login/ZR_SceneServerList.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "HexBytes.h"
+#include "QDSDK/ZR_SDKFactory.h"
+#include "QDSDK/ZR_SDKPlatform.h"
+#include "json/json.h"
 #include "LoginRootTestSupport.h"
 #include "SocketResponse.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -36,18 +46,6 @@ USING_NS_CC_EXT;
 namespace ic = zr_image_compare;
 
 namespace {
-
-struct StageCase
-{
-    const char* name;
-    zr_test::Stage stage;
-};
-
-const StageCase kStages[] = {
-    {"phone_320x480", zr_test::portraitStage(480)},
-    {"phone_320x568", zr_test::portraitStage(568)},
-    {"tablet_384x512", zr_test::tabletStage()},
-};
 
 void walk(CCNode* node, const std::function<bool(CCNode*)>& visit)
 {
@@ -71,7 +69,7 @@ void checkPieces(CCNode* root)
     });
 }
 
-class LoginLayoutTest : public login_root_test::LoginRootTest, public ::testing::WithParamInterface<StageCase>
+class LoginLayoutTest : public login_root_test::LoginRootTest, public ::testing::WithParamInterface<zrtest::StageCase>
 {
 protected:
     void SetUp() override
@@ -231,5 +229,131 @@ TEST_P(LoginLayoutTest, TheAccountWindowsStandOnTheirPanelInTheMiddleOfTheScreen
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, LoginLayoutTest, ::testing::ValuesIn(kStages),
-                         [](const ::testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
+namespace {
+
+ZR_SDKPlatform* platform() { return ZR_SDKFactory::getInstance()->getSDKPlatform(); }
+
+// Two servers on the list the chooser and the login window show.
+void listTwoServers()
+{
+    Json::Value reply(Json::objectValue);
+    reply["server_list"] = "2,S7,7,127.0.0.1,9\n3,S3,3,127.0.0.1,9";
+    reply["login_history"] = "7";
+    ZR_ServerList::getInstance()->initList(reply);
+}
+
+// The login background on the scene with the update screen it opens; `next`
+// takes the update screen's place as the finished update gives its place to the login.
+ZR_SceneLoginBackground* background(CCNode* scene, ZR_LayerWindow* next = nullptr)
+{
+    ZR_SceneLoginBackground* layer = ZR_SceneLoginBackground::create();
+    if (!layer)
+        return nullptr;
+    scene->addChild(layer);
+    if (next && layer->getSubLayer())
+        layer->getSubLayer()->replaceLayer(next, false);
+    zrtest::PumpFrames(1);
+    return layer;
+}
+
+struct LoginScreen
+{
+    const char* name;
+    zrtest::ScreenKind kind;
+    std::function<CCNode*(CCNode* scene)> open;
+};
+
+}  // namespace
+
+// Every login screen as the game shows it, on each design size: the login
+// background with the update screen, the login window's channel, guest and
+// account forms over the background, the server chooser over it and the account
+// windows alone. Full screens cover the screen; pop-ups have a backdrop over it
+// and a panel nothing shows through; everything stays on the screen.
+TEST_P(LoginLayoutTest, EveryScreenFitsTheScreen)
+{
+    const LoginScreen screens[] = {
+        {"gui_login_main", zrtest::kFullScreen, [](CCNode* scene) -> CCNode* { return background(scene); }},
+        {"gui_login_first_channel", zrtest::kFullScreen,
+         [](CCNode* scene) -> CCNode* { return background(scene, ZR_LayerFirstLogin::create2()); }},
+        {"gui_login_first_guest", zrtest::kFullScreen,
+         [](CCNode* scene) -> CCNode* {
+             listTwoServers();
+             ZR_LayerFirstLogin* first = ZR_LayerFirstLogin::create2();
+             CCNode* root = background(scene, first);
+             if (first)
+                 first->onGetList();
+             return root;
+         }},
+        {"gui_login_first_account", zrtest::kFullScreen,
+         [](CCNode* scene) -> CCNode* {
+             listTwoServers();
+             ZR_LayerFirstLogin* first = ZR_LayerFirstLogin::create2();
+             CCNode* root = background(scene, first);
+             platform()->setPlatformType(1);
+             if (first)
+                 first->onLoginSuccess();
+             platform()->setPlatformType(11);
+             return root;
+         }},
+        {"gui_login_choosegs", zrtest::kPopUp,
+         [](CCNode* scene) -> CCNode* {
+             listTwoServers();
+             ZR_LayerFirstLogin* first = ZR_LayerFirstLogin::create2();
+             CCNode* root = background(scene, first);
+             if (first)
+                 first->pushLayer(ZR_SceneServerList::create(), true);
+             zrtest::PumpFrames(1);
+             return root;
+         }},
+        {"gui_login_login_exist", zrtest::kPopUp,
+         [](CCNode* scene) -> CCNode* {
+             CCNode* window = ZR_LayerAccoutManager::create(0);
+             scene->addChild(window);
+             return window;
+         }},
+        {"gui_login_login_regist", zrtest::kPopUp,
+         [](CCNode* scene) -> CCNode* {
+             CCNode* window = ZR_LayerAccoutManager::create(1);
+             scene->addChild(window);
+             return window;
+         }},
+        {"gui_login_login_password", zrtest::kPopUp,
+         [](CCNode* scene) -> CCNode* {
+             CCNode* window = ZR_LayerAccoutManager::create(2);
+             scene->addChild(window);
+             return window;
+         }},
+        {"gui_login_login_account", zrtest::kPopUp,
+         [](CCNode* scene) -> CCNode* {
+             CCNode* window = ZR_SceneLogin::create();
+             scene->addChild(window);
+             return window;
+         }},
+        {"gui_login_regist", zrtest::kPopUp,
+         [](CCNode* scene) -> CCNode* {
+             CCNode* window = ZR_SceneRegist::create();
+             scene->addChild(window);
+             return window;
+         }},
+        {"gui_main_regist", zrtest::kPopUp,
+         [](CCNode* scene) -> CCNode* {
+             CCNode* window = ZR_SceneRegist::create(ZR_SceneRegist::kBindMode);
+             scene->addChild(window);
+             return window;
+         }},
+    };
+    for (const LoginScreen& s : screens)
+    {
+        SCOPED_TRACE(s.name);
+        CCNode* root = s.open(scene);
+        ASSERT_NE(nullptr, root);
+        zrtest::PumpFrames(1);
+        zrtest::expectScreenFits(root, s.kind);
+        zrtest::keepRender(root, "login-renders-out", std::string("screen_") + s.name, GetParam().name);
+        scene->removeAllChildrenWithCleanup(true);
+        zrtest::PumpFrames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, LoginLayoutTest, ::testing::ValuesIn(zrtest::kDesignStages), zrtest::stageName);

@@ -77,6 +77,9 @@ protected:
     {
         ZR_Settings::getInstance()->reset();
         ZR_ServerList::m_nSelectServerid = 0;
+        // The shipped background again for the tests that follow.
+        zrtest::RemoveDataFile("ccbfiles/gui_login_main.ccbi");
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
         SharingTest::TearDown();
     }
     void answer(int errCode)

@@ -19,6 +19,7 @@
 #include "Game/Role/ZR_LayerNewFuncTip.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/DeviceHelper.h"
+#include "Game/Window/ZR_LabelFit.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_Message.h"
 #include "SerBuffer.h"
@@ -51,6 +52,8 @@ const unsigned short kChallengeReply = 10207;
 const unsigned short kPerfectReply = 10209;
 const unsigned short kSweepRequest = 10214;
 const unsigned short kSweepReply = 10215;
+// Points kept free at each end of the chapter name's banner.
+const float kBannerMargin = 8.0f;
 const unsigned short kEncounterListReply = 10505;
 const unsigned short kEncounterChallenge = 10507;
 const unsigned short kEncounterChallengeReply = 10508;
@@ -223,9 +226,17 @@ bool ZR_LayerDungeonList::init()
                 m_pTable->setContentOffset(CCPoint(0, (k - m_nRows + 2) * m_cellSize.height), false);
         }
     }
-    zr_campaign::setText(chapterText, m_pChapter ? m_pChapter->getName() : "");
+    showChapterName(m_pChapter ? m_pChapter->getName() : "");
     m_bNextChapter = nextChapterOpen(m_type == kCampaignTierHard);
     return true;
+}
+
+void ZR_LayerDungeonList::showChapterName(const char* name)
+{
+    zr_campaign::setText(chapterText, name);
+    // A long name shrinks to its banner, the label's parent, less a margin at each end.
+    if (chapterText && chapterText->getParent())
+        zr_window::fitLabelWidth(chapterText, chapterText->getParent()->getContentSize().width - 2 * kBannerMargin);
 }
 
 void ZR_LayerDungeonList::onEnter()
@@ -451,7 +462,7 @@ void ZR_LayerDungeonList::onResetWnd()
         m_nChapterId = m_pChapter->getID();
         holdDungeons(listedDungeons());
         m_nRows = rowsFor(m_pDungeons);
-        zr_campaign::setText(chapterText, m_pChapter->getName());
+        showChapterName(m_pChapter->getName());
         m_bNextChapter = nextChapterOpen(false);
 
         const int count = (int)countOf(m_pDungeons);

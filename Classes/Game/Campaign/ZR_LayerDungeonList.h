@@ -104,6 +104,8 @@ protected:
     void holdDungeons(cocos2d::CCArray* dungeons);
     void holdFought(ZR_DungeonData* dungeon);
     void scrollTo(int n, bool changed);
+    // The chapter's name on its banner.
+    void showChapterName(const char* name);
 
     cocos2d::CCLabelTTF* text_title;
     cocos2d::CCLabelTTF* chapterText;

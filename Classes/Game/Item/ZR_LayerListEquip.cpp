@@ -24,6 +24,7 @@
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Training/ZR_LayerItemUnionUnit.h"
+#include "Game/Window/ZR_LabelFit.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 
 USING_NS_CC;
@@ -35,6 +36,8 @@ const char* const kCellLayout = "ccbfiles/obj_item_unit.ccbi";
 const char* const kLayout = "ccbfiles/gui_main_itemlist1.ccbi";
 const unsigned short kComposeReply = 10632;
 const unsigned short kUniversalFragments[3] = {21144, 21145, 21146};
+// Points kept free between the bag count and the decompose button.
+const float kCountGap = 4.0f;
 
 CCSpriteFrame* frameOf(CCNode* image)
 {
@@ -51,6 +54,18 @@ void setText(CCLabelTTF* label, int value)
     char text[16];
     snprintf(text, sizeof(text), "%d", value);
     label->setString(text);
+}
+
+// Shrinks the count so that it ends before the button to its right.
+void fitBefore(CCNode* count, CCNode* button)
+{
+    if (!count || !button || !count->getParent() || !button->getParent())
+        return;
+    const CCRect box = button->boundingBox();
+    const float end = button->getParent()->convertToWorldSpace(ccp(box.getMinX(), box.getMidY())).x;
+    const float start = count->getParent()->convertToWorldSpace(count->getPosition()).x -
+                        count->getAnchorPoint().x * count->getContentSize().width;
+    zr_window::fitLabelWidth(count, end - kCountGap - start);
 }
 
 // Keys of one fragment stack for the bag order.
@@ -269,6 +284,7 @@ void ZR_LayerListEquip::onResetWnd()
 void ZR_LayerListEquip::refreshCount()
 {
     setText(ItemCount, m_SubType == 0 ? m_nRowCount - 1 : m_nRowCount);
+    fitBefore(ItemCount, btSale);
 }
 
 void ZR_LayerListEquip::updateButton()

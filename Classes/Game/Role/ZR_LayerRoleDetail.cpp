@@ -5,6 +5,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
+#include "Game/Window/ZR_LabelFit.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "SerBuffer.h"
@@ -31,6 +32,8 @@ namespace {
 
 const char* const kLayout = "ccbfiles/gui_role_infomation.ccbi";
 
+// The name's field: from its left edge to the panel's inner right edge.
+const float kNameFieldWidth = 180.0f;
 const unsigned short kPurchaseResult = 10106;
 const unsigned short kEnergyUpdate = 10114;
 const unsigned short kDiscoveryUpdate = 10115;
@@ -164,6 +167,7 @@ void ZR_LayerRoleDetail::fillRole()
     ZR_RoleData* role = ZR_RoleData::getInstance();
     if (roleName)
         roleName->setString(role->getName());
+    zr_window::fitLabelWidth(roleName, kNameFieldWidth);
     if (ZR_TitleTemplete* title = ZR_TitleManager::getInstance()->getTitleByID(role->getTitle()))
         setText(roleTitle, ZR_Format::fill("官爵：%s", {title->getTitleName()}));
     const int level = role->getLevel();

@@ -5,6 +5,7 @@
 
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
+#include "Game/Window/ZR_LabelFit.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
@@ -34,6 +35,8 @@ const unsigned short kHeaderReplies[] = {10106, 10107, 10108, 10109, 10110, 1011
 // The role detail window sits above the hub's content on the running scene.
 const int kRoleDetailZOrder = 3;
 
+// The name's field: from its left edge to the level tag.
+const float kNameFieldWidth = 112.0f;
 const float kBarDelay = 0.4f;
 const float kBarMove = 0.2f;
 const float kBarLevelUpStep = 0.1f;
@@ -165,6 +168,7 @@ CCProgressTimer* ZR_LayerRoleInfoHeader::makeBar(CCSprite* sprite, CCNode* label
 void ZR_LayerRoleInfoHeader::showName()
 {
     setText(roleName, ZR_RoleData::getInstance()->getName());
+    zr_window::fitLabelWidth(roleName, kNameFieldWidth);
 }
 
 void ZR_LayerRoleInfoHeader::showLevel()
