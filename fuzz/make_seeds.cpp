@@ -472,6 +472,25 @@ void tables()
             std::string(1, '\0') + "a bad, \xE5\x9D\x8F text badbad");
 }
 
+// Card-draw replies: records of a selector (0 11102, 1 11106, 2 11108, 3 11121),
+// a u16 length and the payload, as in the data manager's tests.
+void cardDraws()
+{
+    const std::string base = "00 00 24  00 02 01 01 00 00 27 19 04 03 00 00 01 F4"
+                             " 00 04 01 00 00 27 11 01 00 00 27 19 04 00 00 00 32 01 00 00 27 16  ";
+    put("callgeneral", "set_draws_open_all",
+        hex(base + "01 00 09  01 03 00 01 01 00 00 27 16  01 00 09  01 02 00 01 01 00 00 27 19"
+                   "  01 00 09  01 09 00 01 01 00 00 27 16  01 00 04  01 02 00 00"
+                   "  03 00 0F  01 00 02 00 01 00 00 27 11 02 01 00 00 27 19"));
+    put("callgeneral", "six_taken_refresh",
+        hex("00 00 28  00 06 05 01 00 00 27 16 04 01 00 00 27 15 03 01 00 00 27 14 02 01 00 00 27 13"
+            " 01 01 00 00 27 12 00 02 00 00 2A F9 00 00"
+            "  02 00 0D  01 00 02 01 00 00 27 1B 05 00 00 00 1E  01 00 09  01 00 00 01 00 00 00 00 00"));
+    put("callgeneral", "failures_and_cuts",
+        hex(base + "01 00 01  02  03 00 01  03  02 00 01  03  00 00 05  00 02 01 01 00"
+                   "  01 00 06  01 03 00 01 01 00  03 00 03  01 00 04  02 00 00"));
+}
+
 void paramLists()
 {
     SerBuffer buffer;
@@ -506,7 +525,7 @@ void starSlots()
     r.attris[13] = 9;
     r.attack = 120;
     r.hp = 900;
-    put("starslots", "info_two", hex("00 " + startest::hexOf(2, 1) + "00 02 " + startest::record(r) + startest::record(2004)));
+    put("starslots", "info_two", hex("00 02 00 02 " + startest::record(r) + startest::record(2004)));
     put("starslots", "info_cut", hex("00 01 00 02 " + startest::record(3001) + "00 00 0B B9"));
     put("starslots", "openneed", hex("01 0A 00 01 86 A0"));
     put("starslots", "open_done", hex("02 01 05 " + startest::records({4001})));
@@ -539,6 +558,7 @@ int main(int argc, char** argv)
     tables();
     paramLists();
     markup();
+    cardDraws();
     starSlots();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;

@@ -18,6 +18,7 @@
 #include "platform/CCEGLView.h"
 #include "platform/CCImage.h"
 #include "renderer/CCRenderer.h"
+#include "text_input_node/CCIMEDispatcher.h"
 
 #include "ScreenNames.h"
 #include "Game/Window/ZR_Message.h"
@@ -147,6 +148,7 @@ void RoadWalk::enterStep(size_t index)
     m_stillFrames = 0;
     m_picture.clear();
     m_note.clear();
+    m_typed.clear();
     m_notices.clear();
     m_waitSince = -1;
 }
@@ -199,9 +201,9 @@ void RoadWalk::finishStep(bool settled)
             fail("the button is off the screen" + std::string(where) + " (" + m_note + ")");
             return;
         }
-        line += "; " + m_note;
+        line += m_typed + "; " + m_note;
         CCNode* modal = step.modal ? step.modal() : nullptr;
-        if (modal && !pressBeneath(modal, line)) return;
+        if (modal && !pressBeneath(modal, button, line)) return;
     }
     printf("%s\n", line.c_str());
     fflush(stdout);
@@ -271,6 +273,7 @@ void RoadWalk::tick(float)
     const bool shown = step.reached();
     if (m_phase == kWaiting) {
         if (shown) {
+            if (step.keys && m_typed.empty() && !type(step.keys)) return;
             m_phase = kSettling;
             m_reachFrames = m_frames;
             m_stillFrames = 0;
@@ -310,14 +313,35 @@ void RoadWalk::tick(float)
     }
 }
 
-bool RoadWalk::pressBeneath(CCNode* modal, std::string& line)
+bool RoadWalk::type(const char* keys)
+{
+    CCIMEDispatcher* ime = CCIMEDispatcher::sharedDispatcher();
+    if (!ime->hasAttachedDelegate()) {
+        fail("no field has the keyboard to type \"" + std::string(keys) + "\" into");
+        return false;
+    }
+    // What the field holds goes first, a character at a time, as a person clears it.
+    for (int i = 0; i < 256 && *ime->getContentText(); ++i) ime->dispatchDeleteBackward();
+    ime->dispatchInsertText(keys, (int)strlen(keys));
+    const std::string shows = ime->hasAttachedDelegate() ? ime->getContentText() : "";
+    if (shows != keys) {
+        fail("typed \"" + std::string(keys) + "\", the field holds \"" + shows + "\"");
+        return false;
+    }
+    m_typed = "; typed \"" + std::string(keys) + "\"";
+    return true;
+}
+
+bool RoadWalk::pressBeneath(CCNode* modal, CCNode* own, std::string& line)
 {
     // The buttons of the screens beneath the pop-up that lie on the screen.
     const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
     std::vector<CCNode*> nodes;
     findAll<CCNode>(runningScene(), nodes);
     for (CCNode* n : nodes) {
-        if (!(dynamic_cast<CCMenuItem*>(n) || dynamic_cast<CCControl*>(n)) || isUnder(n, modal) || !isTappable(n)) continue;
+        if (!(dynamic_cast<CCMenuItem*>(n) || dynamic_cast<CCControl*>(n)) || isUnder(n, modal) || n == own ||
+            !isTappable(n))
+            continue;
         float x = 0, y = 0;
         if (!framePointOf(n, x, y) || x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
         // Pressed and let go with a cancel, so that nothing beneath acts on it.

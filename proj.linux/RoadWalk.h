@@ -58,7 +58,10 @@ private:
     void enterStep(size_t index);
     // Presses on a button beneath the step's modal pop-up; false (and the road
     // stopped) when the press gets through.
-    bool pressBeneath(cocos2d::CCNode* modal, std::string& line);
+    // `own` is the step's button, which a pop-up may leave open (a tutorial's mask).
+    bool pressBeneath(cocos2d::CCNode* modal, cocos2d::CCNode* own, std::string& line);
+    // Types the step's keys into the field that has the keyboard; false when it stopped the road.
+    bool type(const char* keys);
     void takePicture();
     bool writePicture(const std::string& path);
     void finishStep(bool settled);
@@ -82,6 +85,7 @@ private:
     int m_width;
     int m_height;
     std::string m_note;
+    std::string m_typed;                    // "; typed ..." once the step's keys went in
     std::vector<std::string> m_notices;     // lite notices seen during the step
     double m_waitSince;                     // seconds, while the wait box is up; < 0 otherwise
     float m_touchX;

@@ -1,5 +1,6 @@
 // The walk through the bags: equipment and its fragments, an item's detail,
-// the treasures, the other items and the box chooser.
+// the sell list, the treasures, the other items, the box chooser and what the
+// boxes gave; and the equipment change picker of the equipment page.
 #include "WalkSteps.h"
 
 #include "Game/Item/ItemData.h"
@@ -7,8 +8,12 @@
 #include "Game/Item/ZR_LayerBoxOpenChoose.h"
 #include "Game/Item/ZR_LayerItemDetail.h"
 #include "Game/Item/ZR_LayerListEquip.h"
+#include "Game/Item/ZR_LayerListEquipChange.h"
+#include "Game/Item/ZR_LayerListItemSale.h"
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Item/ZR_LayerListTreasure.h"
+#include "Game/Item/ZR_LayerMultiBoxShow.h"
+#include "Game/Item/ZR_NodeDivideUnit.h"
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "Game/Role/ZR_LayerMain.h"
 
@@ -28,6 +33,29 @@ CCNode* bagRowButton(SEL_MenuHandler handler)
     for (ZR_NodeItemUnit* r : rows)
         if (CCNode* b = itemBoundTo(r, handler)) return b;
     return nullptr;
+}
+
+// The sell list of the equipment bag, closed without selling (closing clears the marks).
+void walkItemSale(Road& road)
+{
+    road.push_back({"item sale list", "item-sale",
+                    [] {
+                        ZR_LayerListItemSale* list = onStage<ZR_LayerListItemSale>();
+                        return list && list->isRunning() && !waitBoxShown();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the close button";
+                        return itemBoundTo(onStage<ZR_LayerListItemSale>(), menu_selector(ZR_LayerListItemSale::onCloseClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"equipment bag after the sale list", nullptr,
+                    [] { return onStage<ZR_LayerListEquip>() && !onStage<ZR_LayerListItemSale>() && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the hub's main button";
+                        return hubMainButton();
+                    },
+                    false, nullptr});
 }
 
 }  // namespace
@@ -81,10 +109,13 @@ void walkItems(Road& road)
     road.push_back({"equipment bag after the detail", nullptr,
                     [] { return onStage<ZR_LayerListEquip>() && !onStage<ZR_LayerItemDetail>() && !waitBoxShown(); },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the hub's main button";
-                        return hubMainButton();
+                        note = "tapped the sell row";
+                        return itemBoundTo(find<ZR_NodeDivideUnit>(onStage<ZR_LayerListEquip>()),
+                                           menu_selector(ZR_NodeDivideUnit::onDivideClick));
                     },
                     false, nullptr});
+
+    walkItemSale(road);
 
     road.push_back(backAtHub("main hub after the equipment",
                              [] { return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollTreasureClicked)); },
@@ -120,19 +151,51 @@ void walkItems(Road& road)
                     },
                     false, nullptr});
 
+    // The chooser starts at the whole pile: confirming opens every box of it.
     road.push_back({"box chooser", "box-chooser",
                     [] { return onStage<ZR_LayerBoxOpenChoose>() != nullptr && !waitBoxShown(); },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the cancel button";
-                        return itemBoundTo(onStage<ZR_LayerBoxOpenChoose>(), menu_selector(ZR_LayerBoxOpenChoose::onCancleOpen));
+                        note = "tapped the confirm button";
+                        return itemBoundTo(onStage<ZR_LayerBoxOpenChoose>(), menu_selector(ZR_LayerBoxOpenChoose::onConfirmOpen));
                     },
                     false, [] { return (CCNode*)onStage<ZR_LayerBoxOpenChoose>(); }});
 
-    road.push_back({"other items after the chooser", nullptr,
-                    [] { return onStage<ZR_LayerListOther>() && !onStage<ZR_LayerBoxOpenChoose>() && !waitBoxShown(); },
+    road.push_back({"multi-box result", "multi-box",
+                    [] {
+                        ZR_LayerMultiBoxShow* result = onStage<ZR_LayerMultiBoxShow>();
+                        return result && result->isRunning() && !waitBoxShown();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the confirm button";
+                        return itemBoundTo(onStage<ZR_LayerMultiBoxShow>(), menu_selector(ZR_LayerMultiBoxShow::onConfirmClick));
+                    },
+                    false, [] { return (CCNode*)onStage<ZR_LayerMultiBoxShow>(); }});
+
+    road.push_back({"other items after the boxes", nullptr,
+                    [] {
+                        return onStage<ZR_LayerListOther>() && !onStage<ZR_LayerBoxOpenChoose>() &&
+                               !onStage<ZR_LayerMultiBoxShow>() && !waitBoxShown();
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the hub's main button";
                         return hubMainButton();
+                    },
+                    false, nullptr});
+}
+
+// Reached from the equipment page's weapon slot (WalkTeam.cpp): the picker is
+// closed without changing the slot.
+void walkEquipChange(Road& road)
+{
+    road.push_back({"equipment change picker", "equip-change",
+                    [] {
+                        ZR_LayerListEquipChange* picker = onStage<ZR_LayerListEquipChange>();
+                        return picker && picker->isRunning() && !waitBoxShown();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the close button";
+                        return itemBoundTo(onStage<ZR_LayerListEquipChange>(),
+                                           menu_selector(ZR_LayerListEquipChange::onCloseClicked));
                     },
                     false, nullptr});
 }

@@ -80,16 +80,7 @@ void walkReconnect(Road& road)
     road.push_back({"reconnect scene", "reconnect", [] { return onStage<ZR_SceneReconnect>() != nullptr; }, nullptr,
                     true, nullptr});
 
-    road.push_back({"login notice board after the reconnect", "reconnect-notice-board",
-                    [] {
-                        ZR_LoginNotice* board = onStage<ZR_LoginNotice>();
-                        return board && !waitBoxShown() && firstButton(board);
-                    },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the enter button";
-                        return firstButton(onStage<ZR_LoginNotice>());
-                    },
-                    false, nullptr});
+    road.push_back(noticeBoard("login notice board after the reconnect", "reconnect-notice-board"));
 }
 
 }  // namespace walk

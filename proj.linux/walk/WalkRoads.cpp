@@ -32,7 +32,10 @@ const std::vector<RoadDefinition>& roads()
         {"player", "an existing player from the start scene to the hub and through the screens it opens",
          {walkStart, walkAccounts, walkToHub, walkGenerals, walkItems, walkSettings, walkRole, walkTeam, walkCampaign,
           walkWindow, walkEndAtHub}},
-        {"newplayer", "a new player (tools/demo/newrole.json) from the story to the hub", {walkStart, walkNewPlayer}},
+        {"newplayer",
+         "a new player (tools/demo/newrole.json): the story, a typed role name, the first general and its demo fight, "
+         "the hub's tutorial step",
+         {walkStart, walkNewPlayer}},
         {"reconnect", "a player whose connection is cut (tools/demo/reconnect.json): the reconnect scene, back to the hub",
          {walkStart, walkToHub, walkReconnect, walkEndAtHub}},
     };

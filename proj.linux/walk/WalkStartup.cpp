@@ -56,7 +56,7 @@ void walkStart(Road& road)
                     nullptr, true, nullptr});
 }
 
-void walkToHub(Road& road)
+void walkFirstLogin(Road& road)
 {
     // The server picked in the chooser, for the step after it.
     std::shared_ptr<std::string> picked = std::make_shared<std::string>();
@@ -97,20 +97,19 @@ void walkToHub(Road& road)
                         return loginButton(onStage<ZR_LayerFirstLogin>());
                     },
                     false, nullptr});
+}
 
+void walkIntoGame(Road& road)
+{
     road.push_back({"loading", "loading", [] { return onStage<ZR_SceneLoading>() != nullptr; }, nullptr, true, nullptr});
 
-    road.push_back({"login notice board", "notice-board",
-                    [] {
-                        ZR_LoginNotice* board = onStage<ZR_LoginNotice>();
-                        return board && !waitBoxShown() && firstButton(board);
-                    },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the enter button";
-                        return firstButton(onStage<ZR_LoginNotice>());
-                    },
-                    false, nullptr});
+    road.push_back(noticeBoard("login notice board", "notice-board"));
+}
 
+void walkToHub(Road& road)
+{
+    walkFirstLogin(road);
+    walkIntoGame(road);
     // The road goes on from the hub with the next part's first entry.
     road.push_back({"main hub", "hub", [] { return onStage<ZR_SceneMain>() != nullptr && hubShown(); }, nullptr, false,
                     nullptr});

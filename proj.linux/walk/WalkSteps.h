@@ -28,6 +28,9 @@ struct Step {
     // The modal pop-up the step shows, if any: before its button is tapped the
     // walk presses on a button beneath it, and stops when that press gets through.
     std::function<cocos2d::CCNode*()> modal;
+    // Text typed through the keyboard once the step shows, after clearing what
+    // the focused field holds (null: nothing typed).
+    const char* keys = nullptr;
 };
 
 typedef std::vector<Step> Road;
@@ -44,6 +47,11 @@ struct RoadDefinition {
 const std::vector<RoadDefinition>& roads();
 // The road named `name`; null when there is none.
 const RoadDefinition* roadNamed(const std::string& name);
+
+// Shared steps (WalkStartup.cpp): the first login window through the server
+// chooser to its login button; the loading and the login notice board.
+void walkFirstLogin(Road& road);
+void walkIntoGame(Road& road);
 
 // --- finding what is on screen ---
 
@@ -102,6 +110,8 @@ cocos2d::CCNode* controlBoundTo(cocos2d::CCNode* root, cocos2d::extension::SEL_C
 bool hubShown();
 // The hub's bottom button back to its own screen.
 cocos2d::CCNode* hubMainButton();
+// The login notice board, left by its enter button.
+Step noticeBoard(const char* name, const char* file);
 // A step back to the hub's own screen (not pictured) that taps `entry` of the
 // hub, named `next` in its note.
 Step backAtHub(const char* name, std::function<cocos2d::CCNode*()> entry, const char* next);

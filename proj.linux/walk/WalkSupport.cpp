@@ -11,6 +11,7 @@
 #include "menu_nodes/CCMenuItem.h"
 
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Startup/ZR_LoginNotice.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
@@ -154,6 +155,20 @@ CCNode* hubMainButton()
 {
     // The command menu sits on the scene beside the hub.
     return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onMainClicked));
+}
+
+Step noticeBoard(const char* name, const char* file)
+{
+    return {name, file,
+            [] {
+                ZR_LoginNotice* board = onStage<ZR_LoginNotice>();
+                return board && !waitBoxShown() && firstButton(board);
+            },
+            [](std::string& note) -> CCNode* {
+                note = "tapped the enter button";
+                return firstButton(onStage<ZR_LoginNotice>());
+            },
+            false, nullptr};
 }
 
 Step backAtHub(const char* name, std::function<CCNode*()> entry, const char* next)

@@ -355,6 +355,15 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"reward-one", "ZR_LayerRewardOne"},
                                      {"share-dialog", "ZR_LayerWeiboShare"},
                                      {"reward-more", "ZR_LayerRewardMore"},
+                                     {"item-sale", "ZR_LayerListItemSale"},
+                                     {"multi-box", "ZR_LayerMultiBoxShow"},
+                                     {"equipment", "ZR_LayerGerEquipment"},
+                                     {"equip-change", "ZR_LayerListEquipChange"},
+                                     {"lineup-picker", "ZR_NodeGerList"},
+                                     {"lineup", "ZR_LayerGerTeam"},
+                                     {"equipment-lieutenant", "ZR_LayerGerEquipment"},
+                                     {"lieutenant-help", "ZR_LayerGerAidHelp"},
+                                     {"lieutenant-box", "ZR_LayerAidGerBox"},
     };
     for (const auto& o : opened) {
         const size_t i = pictured(w, o[0]);
@@ -513,6 +522,97 @@ TEST(Road, TheReconnectRoadLosesTheConnectionAndComesBackToTheHub)
         while (at < screens.size() && screens[at].find(wanted) == std::string::npos) ++at;
         EXPECT_LT(at, screens.size()) << "no screen line with " << wanted << " in its place\n" << r.err;
     }
+}
+
+TEST(Road, TheNewPlayerRoadTypesARoleNameAndReachesTheHubsTutorialStep)
+{
+    const std::string run = freshDir("newplayer");
+    const std::string pictures = run + "/pictures";
+    const std::string overlay = std::string(ZR_DEMO_SCENARIO).substr(0, std::string(ZR_DEMO_SCENARIO).rfind('/')) +
+                                "/newrole.json";
+    LauncherRun r = runLauncher({"--scenario", overlay, "--walk", pictures, "--walk-road", "newplayer",
+                                 "--video-seconds", "0.2"},
+                                run, 300);
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+
+    // The login, then the story's parts around role creation, the first
+    // general and the demo fight, into the game; every step taps on but the
+    // fight, the loading and the last.
+    const Walk w = walkOf(r.out);
+    EXPECT_EQ("newplayer", w.road);
+    ASSERT_EQ(w.count, w.steps.size()) << r.out;
+    const char* const road[][2] = {
+        {"start scene", "ZR_SceneStart"},
+        {"version check", "ZR_LayerVersionCheck"},
+        {"first login with the server list", "ZR_LayerFirstLogin"},
+        {"server chooser", "ZR_SceneServerList"},
+        {"first login, server picked", "ZR_LayerFirstLogin"},
+        {"story, part 1", "ZR_SceneStory"},
+        {"role creation", "ZR_SceneRoleCreate"},
+        {"role creation, the name typed", "ZR_SceneRoleCreate"},
+        {"story, part 2", "ZR_SceneStory"},
+        {"first general choice", "ZR_SceneInitGer"},
+        {"first general confirmation", "ZR_LayerGerBuyConfirm"},
+        {"story, part 3", "ZR_SceneStory"},
+        {"demo fight", "ZR_SceneGame"},
+        {"demo fight result", "ZR_LayerResultPve"},
+        {"story, part 4", "ZR_SceneStory"},
+        {"loading", "ZR_SceneLoading"},
+        {"login notice board", "ZR_LoginNotice"},
+        {"main hub with the tutorial pointer", "ZR_LayerTutorial"},
+        {"campaign command menu", "ZR_LayerPveCommand"},
+    };
+    const size_t steps = sizeof(road) / sizeof(road[0]);
+    ASSERT_EQ(steps, w.count) << r.out;
+    for (size_t i = 0; i < w.count; ++i) {
+        const bool login = i >= 2 && i < 5;
+        const bool taps = i >= 5 && i + 1 < w.count && std::string(road[i][0]) != "loading" &&
+                          std::string(road[i][0]) != "demo fight";
+        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(w.count) + " " + road[i][0] +
+                              R"( \(.+\) reached in \d+ frames, (settled in|gone after) \d+ -> \d\d-[a-z0-9-]+\.png)" +
+                              (login ? "; .+" : taps ? "(; typed .+)?; tapped .+" : ""));
+        EXPECT_TRUE(std::regex_match(w.steps[i], line)) << w.steps[i];
+        EXPECT_NE(std::string::npos, w.steps[i].find(road[i][1])) << w.steps[i];
+    }
+    // The name typed into the box is the one the hub shows (its step checks the header).
+    EXPECT_NE(std::string::npos, w.steps[7].find("; typed \"关云飞\"; tapped the enter button")) << w.steps[7];
+    // The general's pop-up and the tutorial's mask hold a press meant for the screen beneath them.
+    for (size_t i : {10, 17}) EXPECT_NE(std::string::npos, w.steps[i].find("; a press beneath held")) << w.steps[i];
+    EXPECT_TRUE(std::regex_match(w.end, std::regex(R"(walk: reached the campaign command menu in \d+ frames, resident memory [0-9.]+ MiB)")))
+        << w.end;
+
+    // The server: the role created with the typed name, the first general,
+    // the demo fight, the role's record, and the tutorial's first step saved
+    // when the campaign button was tapped; every request answered.
+    const std::vector<std::string>& frames = readRecord(run + "/server-record.txt").frames;
+    size_t created = frames.size();
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].compare(0, 6, "10003 ") == 0) created = i;
+    ASSERT_LT(created, frames.size()) << "no role created";
+    EXPECT_EQ(0u, frames[created].find("10003 0009E585B3E4BA91E9A39E")) << frames[created];
+    const size_t fight = indexOf(frames, "10184 01"), role = indexOf(frames, "10101 "),
+                 tutorial = indexOf(frames, "10155 000100");
+    EXPECT_LT(created, fight);
+    EXPECT_LT(fight, role);
+    EXPECT_LT(role, tutorial);
+    EXPECT_LT(tutorial, frames.size());
+    const std::string serverLog = readFile(run + "/server.log");
+    EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
+
+    // Every picture shows its screen, and each tap changes what is seen (the
+    // typed name only a little).
+    std::vector<Picture> shots;
+    for (const std::string& name : w.pictures) {
+        ASSERT_NE("", name);
+        Picture p = load(pictures + "/" + name + ".png");
+        EXPECT_EQ(640, p.width) << name;
+        EXPECT_EQ(960, p.height) << name;
+        EXPECT_GT(p.colours(), 16u) << name << " looks blank";
+        shots.push_back(p);
+    }
+    for (size_t i = 5; i < shots.size(); ++i)
+        EXPECT_GT(shots[i].differenceFrom(shots[i - 1]), i == 7 ? 0.001 : 0.1)
+            << w.pictures[i] << " is much like " << w.pictures[i - 1];
 }
 
 TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)

@@ -5,6 +5,7 @@
 // reply fixtures (10602 bag, 10605 worn equipment), pushes that add, change and
 // delete items, and looks into the tables the screens place.
 
+#include "HexBytes.h"
 #include "../Role/HubScreensTestSupport.h"
 
 #include "DataFixtures.h"
@@ -57,14 +58,7 @@ const char* const kExtraTemplates =
 
 inline std::string hex(unsigned long long v, int bytes)
 {
-    std::string out;
-    for (int i = bytes - 1; i >= 0; --i)
-    {
-        char b[4];
-        snprintf(b, sizeof(b), "%02X ", (unsigned)((v >> (8 * i)) & 0xFF));
-        out += b;
-    }
-    return out;
+    return zrtest::HexOf(v, bytes);
 }
 
 struct Owned

@@ -62,14 +62,7 @@ struct Dialogs : ZR_MessageSink {
 // Big-endian hex of an unsigned value of `bytes` bytes.
 inline std::string H(unsigned long long value, int bytes)
 {
-    std::string out;
-    for (int i = bytes - 1; i >= 0; --i)
-    {
-        char part[4];
-        snprintf(part, sizeof(part), "%02X ", (unsigned)((value >> (8 * i)) & 0xFF));
-        out += part;
-    }
-    return out;
+    return zrtest::HexOf(value, bytes);
 }
 inline std::string U8(unsigned long long v) { return H(v, 1); }
 inline std::string U16(unsigned long long v) { return H(v, 2); }

@@ -294,4 +294,33 @@ TEST_F(BoxTest, ResultMergesEqualIdsAndSizesTheGridFromTheEntriesPassed)
     }
 }
 
+TEST_F(BoxTest, ResultTakesTheTapsMeantForTheScreenBeneathAndAnswersItsOwn)
+{
+    // A menu of the screen beneath, as the role header's, there before the result opens.
+    window_test::MenuBeneath beneath;
+    beneath.addTo(CCDirector::sharedDirector()->getRunningScene(), 30, 460);
+    parent = plainWindow();
+    PumpFrames(1);
+    std::vector<RewardTempleteValue> rewards(6, value(1, 11001, 1));
+    rewards.push_back(value(1, 21100, 500));
+    ZR_LayerMultiBoxShow* window = ZR_LayerMultiBoxShow::create(entriesOf(rewards));
+    ASSERT_NE(nullptr, window);
+    parent->pushLayer(window, false);
+    PumpFrames(1);
+    window_test::Finger finger;
+    for (const CCPoint& at : {CCPoint(30, 460), CCPoint(160, 40), CCPoint(5, 5)}) finger.tap(at.x, at.y);
+    EXPECT_EQ(0, beneath.taps) << "a tap went through the result";
+
+    // Its confirm button answers: the result closes.
+    std::vector<CCMenuItem*> items;
+    findNodes<CCMenuItem>(window, items);
+    CCMenuItem* confirm = nullptr;
+    for (CCMenuItem* item : items)
+        if (zrtest::detail::shownUnder(item, window) && item->isEnabled()) confirm = item;
+    ASSERT_NE(nullptr, confirm);
+    finger.tap(confirm);
+    PumpFrames(1);
+    EXPECT_EQ(nullptr, parent->getSubLayer()) << "the confirm button does not close the result";
+}
+
 }  // namespace

@@ -211,6 +211,15 @@ TEST_F(ItemBag, RemovalsByUidTypeAndSale)
     Deliver(10608, U8(1) + U16(1) + U8(1) + U16(kItemCoin) + U32(300));
     EXPECT_EQ((UidList{3}), Uids(manager->getItemDataArray()));
     EXPECT_GE(dialogs.removals, 2);
+
+    // A count above one stack goes on to the kind's next stacks, past 255.
+    Deliver(10613, U16(3) + BagRecord(6, 19003, 1, 0, 200) + BagRecord(7, 19003, 1, 0, 200) +
+                       BagRecord(8, 19003, 1, 0, 200));
+    manager->removeItemByTypeID(19003, 300);
+    EXPECT_EQ(300u, manager->getItemEntityCount(19003));
+    EXPECT_EQ(3u, manager->getItemDataArray()->count());
+    manager->removeItemByTypeID(19003, 1000);
+    EXPECT_EQ((UidList{3}), Uids(manager->getItemDataArray()));
 }
 
 TEST_F(ItemBag, UsedItemAndItsFailure)

@@ -65,13 +65,7 @@ void deliver(CCObject* owner, SEL_CallFuncND handler, unsigned short id, const s
 
 std::string hex(unsigned long long value, int bytes)
 {
-    std::string out;
-    for (int i = bytes - 1; i >= 0; --i) {
-        char b[4];
-        snprintf(b, sizeof(b), "%02X ", (unsigned)((value >> (8 * i)) & 0xFF));
-        out += b;
-    }
-    return out;
+    return zrtest::HexOf(value, bytes);
 }
 
 void collectLabels(CCNode* node, std::vector<CCLabelTTF*>& out)

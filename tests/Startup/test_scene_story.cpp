@@ -4,6 +4,7 @@
 
 #include "NewRoleTestSupport.h"
 #include "../Window/DialogTestSupport.h"
+#include "../Window/PortraitTestSupport.h"
 
 #include "DataFixtures.h"
 #include "Game/Battle/ZR_NetStructFight.h"
@@ -14,6 +15,7 @@
 #include "Game/Startup/ZR_SceneLoading.h"
 #include "Game/Startup/ZR_SceneRoleCreate.h"
 #include "Game/Startup/ZR_SceneStory.h"
+#include "CCProtocols.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -88,6 +90,45 @@ TEST_F(StoryTest, PartOneTimelineThenDialogueThenRoleCreation)
     zr_test::runFrame(0.0f);
     EXPECT_NE(nullptr, onRunningScene<ZR_SceneRoleCreate>());
     EXPECT_EQ(nullptr, onRunningScene<ZR_SceneStory>());
+}
+
+// The shown labels with text under `root`, those under `skip` left out.
+void textsUnder(CCNode* root, CCNode* skip, std::vector<CCNode*>& out)
+{
+    if (!root || root == skip || !root->isVisible())
+        return;
+    CCLabelProtocol* label = dynamic_cast<CCLabelProtocol*>(root);
+    if (label && label->getString() && *label->getString())
+        out.push_back(root);
+    CCArray* children = root->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        textsUnder(static_cast<CCNode*>(children->objectAtIndex(i)), skip, out);
+}
+
+TEST_F(StoryTest, TheSpeakersPortraitLeavesThePartsTextReadableOnEveryStage)
+{
+    const zr_test::Stage stages[] = {zr_test::portraitStage(), zr_test::portraitStage(568), zr_test::tabletStage()};
+    for (const zr_test::Stage& stage : stages) {
+        zr_test::ScopedStage scoped(stage);
+        for (kStoryPart part : {kStoryPart1, kStoryPart2, kStoryPart3, kStoryPart4}) {
+            SCOPED_TRACE(testing::Message() << "part " << part << " on " << stage.designWidth << "x" << stage.designHeight);
+            ZR_SceneStory* story = show(part);
+            ASSERT_NE(nullptr, story);
+            ZR_LayerTutorialDialog* dialog = untilDialogue();
+            ASSERT_NE(nullptr, dialog);
+            CCNode* portrait = dialog->getPortrait(dialog->isLeft());
+            ASSERT_NE(nullptr, portrait);
+            CCNode* figure = childOf<CCSprite>(portrait);
+            ASSERT_NE(nullptr, figure);
+            const CCRect speaker = zrtest::worldBox(figure);
+            std::vector<CCNode*> texts;
+            textsUnder(story, dialog, texts);
+            ASSERT_FALSE(texts.empty());
+            for (CCNode* text : texts)
+                EXPECT_FALSE(zrtest::worldBox(text).intersectsRect(speaker))
+                    << dynamic_cast<CCLabelProtocol*>(text)->getString() << " lies under the portrait";
+        }
+    }
 }
 
 TEST_F(StoryTest, DialogueTableRows)

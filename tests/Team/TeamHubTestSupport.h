@@ -4,6 +4,7 @@
 // The hub with a team to show: seven owned generals, three worn items, four
 // lineup generals and two lieutenants, put in through the managers' replies.
 
+#include "HexBytes.h"
 #include "../Role/HubScreensTestSupport.h"
 
 #include "Game/General/GerData.h"
@@ -19,14 +20,7 @@ namespace teamhub {
 
 inline std::string hexOf(unsigned long long v, int bytes)
 {
-    std::string out;
-    for (int i = bytes - 1; i >= 0; --i)
-    {
-        char b[4];
-        snprintf(b, sizeof(b), "%02X ", (unsigned)((v >> (8 * i)) & 0xFF));
-        out += b;
-    }
-    return out;
+    return zrtest::HexOf(v, bytes);
 }
 
 class TeamHubFixture : public hubtest::HubScreensTest

@@ -6,6 +6,7 @@
 // team data through its replies, worn items through the item manager's,
 // drags through the touch dispatcher and frames checked at the loopback peer.
 
+#include "HexBytes.h"
 #include "../General/GeneralScreensTestSupport.h"
 
 #include "Game/Item/ItemData.h"
@@ -31,14 +32,7 @@ using gerscreens::shown;
 
 inline std::string hexOf(unsigned long long v, int bytes)
 {
-    std::string out;
-    for (int i = bytes - 1; i >= 0; --i)
-    {
-        char b[4];
-        snprintf(b, sizeof(b), "%02X ", (unsigned)((v >> (8 * i)) & 0xFF));
-        out += b;
-    }
-    return out;
+    return zrtest::HexOf(v, bytes);
 }
 
 // Records every box with both buttons and the callbacks.

@@ -18,6 +18,7 @@
 #include "sprite_nodes/CCSprite.h"
 
 #include "ReferenceImageCompare.h"
+#include "../Window/DialogTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
 
 #include <cstdlib>
@@ -461,6 +462,30 @@ TEST_F(LieuWindowTest, HelpPanelClosesItself)
     EXPECT_TRUE(hasText(help, "副将说明"));
     ASSERT_TRUE(tapItem(help, help, menu_selector(ZR_LayerGerAidHelp::onCloseClicked)));
     EXPECT_EQ(0u, scene->getChildrenCount());
+}
+
+TEST_F(LieuWindowTest, HelpPanelTakesTheTapsMeantForThePageBeneathAndAnswersItsOwn)
+{
+    // A menu of the page beneath, as the role header's, there before the help opens.
+    window_test::MenuBeneath beneath;
+    beneath.addTo(scene, 30, 460);
+    zr_test::runFrame(0.0f);
+    ZR_LayerGerAidHelp* help = ZR_LayerGerAidHelp::create();
+    ASSERT_NE(nullptr, help);
+    scene->addChild(help);
+    zr_test::runFrame(0.0f);
+    window_test::Finger finger;
+    for (const CCPoint& at : {CCPoint(30, 460), CCPoint(160, 240), CCPoint(5, 5)}) finger.tap(at.x, at.y);
+    EXPECT_EQ(0, beneath.taps) << "a tap went through the help";
+
+    CCMenuItem* close = nullptr;
+    for (CCMenuItem* item : nodesOf<CCMenuItem>(help))
+        if (ItemBinding::selector(item) == menu_selector(ZR_LayerGerAidHelp::onCloseClicked)) close = item;
+    ASSERT_NE(nullptr, close);
+    help->retain();
+    finger.tap(close);
+    EXPECT_EQ(nullptr, help->getParent()) << "the close button does not answer";
+    help->release();
 }
 
 TEST_F(LieuWindowTest, RefreshWindowOnThePhoneScreen)

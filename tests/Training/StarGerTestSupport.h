@@ -3,23 +3,14 @@
 
 // Star-slot replies written as hex: slot records and whole reply payloads.
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "HexBytes.h"
+
 namespace startest {
 
-inline std::string hexOf(unsigned long long v, int bytes)
-{
-    std::string out;
-    for (int i = bytes - 1; i >= 0; --i)
-    {
-        char b[4];
-        snprintf(b, sizeof(b), "%02X ", (unsigned)((v >> (8 * i)) & 0xFF));
-        out += b;
-    }
-    return out;
-}
+using zrtest::HexOf;
 
 struct Record
 {
@@ -38,11 +29,11 @@ struct Record
 // One slot record on the wire (54 bytes).
 inline std::string record(const Record& r)
 {
-    std::string out = hexOf(r.openID, 4) + hexOf(r.coin, 4) + hexOf(r.repu, 4) + hexOf(r.item, 2) +
-                      hexOf(r.itemNum, 2) + hexOf(r.active, 1) + hexOf(r.pos, 1);
+    std::string out = HexOf(r.openID, 4) + HexOf(r.coin, 4) + HexOf(r.repu, 4) + HexOf(r.item, 2) +
+                      HexOf(r.itemNum, 2) + HexOf(r.active, 1) + HexOf(r.pos, 1);
     for (int i = 0; i < 14; ++i)
-        out += hexOf(i < (int)r.attris.size() ? r.attris[i] : 0, 2);
-    return out + hexOf(r.attack, 4) + hexOf(r.hp, 4);
+        out += HexOf(i < (int)r.attris.size() ? r.attris[i] : 0, 2);
+    return out + HexOf(r.attack, 4) + HexOf(r.hp, 4);
 }
 
 inline std::string record(unsigned int openID)
@@ -55,7 +46,7 @@ inline std::string record(unsigned int openID)
 // A u16 count and the records of those position ids.
 inline std::string records(const std::vector<unsigned int>& openIDs)
 {
-    std::string out = hexOf(openIDs.size(), 2);
+    std::string out = HexOf(openIDs.size(), 2);
     for (unsigned int id : openIDs)
         out += record(id);
     return out;
@@ -64,7 +55,7 @@ inline std::string records(const std::vector<unsigned int>& openIDs)
 // 13802: open count, then the records.
 inline std::string info(unsigned char openNum, const std::vector<unsigned int>& openIDs)
 {
-    return hexOf(openNum, 1) + records(openIDs);
+    return HexOf(openNum, 1) + records(openIDs);
 }
 
 }  // namespace startest

@@ -35,6 +35,7 @@ TEST(CallGeneralCard, KindAndValueFillTheCard)
         // other kinds leave the card as it was
         {0, 9, kCardTypeGeneral, 7, 8},
         {6, 9, kCardTypeGeneral, 7, 8},
+        {255, 9, kCardTypeGeneral, 7, 8},
     };
     for (const Case& c : cases)
     {

@@ -25,7 +25,7 @@
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-using startest::hexOf;
+using zrtest::HexOf;
 
 namespace {
 
@@ -87,7 +87,7 @@ protected:
     void deliver(unsigned short id, const std::string& payloadHex)
     {
         SocketResponse* response = new SocketResponse(nullptr);
-        zrtest::FillReplyBuffer(*response->getResponseData(), "00 00 00 " + hexOf(id, 2) + payloadHex);
+        zrtest::FillReplyBuffer(*response->getResponseData(), "00 00 00 " + HexOf(id, 2) + payloadHex);
         stars()->onServerMsgRecv(nullptr, response);
         response->release();
     }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using startest::hexOf;
+using zrtest::HexOf;
 
 const unsigned long long kGer = 101;
 
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(StarOpeningTest, PageOpensAndActivatesTheFirstSlotThenShowsTheScreen)
 {
-    const std::string ger = hexOf(kGer, 8);
+    const std::string ger = HexOf(kGer, 8);
     const std::string refused = ZR_TextMgr::getText("50000052");
     const OpeningCase cases[] = {
         {"first opening", startest::info(0, {}), "01 01 " + startest::records({1001}),

@@ -42,6 +42,19 @@ std::vector<unsigned char> HexBytes(const std::string& text)
     return out;
 }
 
+std::string HexOf(unsigned long long value, int bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) {
+        const unsigned int b = (unsigned int)((value >> (8 * i)) & 0xFF);
+        out += digits[b >> 4];
+        out += digits[b & 15];
+        out += ' ';
+    }
+    return out;
+}
+
 std::string ToHex(const void* data, size_t len)
 {
     static const char digits[] = "0123456789ABCDEF";

@@ -20,6 +20,10 @@ std::string ToHex(const void* data, size_t len);
 std::string ToHex(const std::vector<unsigned char>& bytes);
 std::string ToHex(const std::vector<char>& bytes);
 
+// An unsigned value as `bytes` big-endian bytes of hex, each followed by a
+// space ("00 2A " for 42 in two), so that fixtures are built by concatenation.
+std::string HexOf(unsigned long long value, int bytes);
+
 // A reply handler's buffer as the receive thread builds it from a wire frame
 // written as hex (length, flag, id, payload): the bytes after the wire length,
 // prefixed with their own u16 count. The read position is 0.

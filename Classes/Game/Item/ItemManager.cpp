@@ -936,21 +936,26 @@ void ItemManager::removeItem(unsigned long long uid, unsigned char count)
     updateSubArray();
 }
 
-void ItemManager::removeItemByTypeID(unsigned short typeID, unsigned char count)
+void ItemManager::removeItemByTypeID(unsigned short typeID, unsigned int count)
 {
-    ItemData* item = nullptr;
-    for (unsigned int i = 0; i < m_pItemDataArray->count() && !item; ++i)
+    for (unsigned int i = 0; i < m_pItemDataArray->count() && count > 0;)
     {
-        ItemData* candidate = itemAt(m_pItemDataArray, i);
-        if (candidate && candidate->getItemID() == typeID)
-            item = candidate;
-    }
-    if (item)
-    {
+        ItemData* item = itemAt(m_pItemDataArray, i);
+        if (!item || item->getItemID() != typeID)
+        {
+            ++i;
+            continue;
+        }
         if (count < item->getItemNumber())
-            item->setItemNumber(item->getItemNumber() - count);
+        {
+            item->setItemNumber((unsigned short)(item->getItemNumber() - count));
+            count = 0;
+        }
         else
-            removeRecord(item);
+        {
+            count -= item->getItemNumber();
+            m_pItemDataArray->removeObjectAtIndex(i);
+        }
     }
     updateSubArray();
 }
@@ -1563,7 +1568,7 @@ bool ItemManager::sc_item_compound(SerBuffer* buffer)
                 {
                     unsigned short universal = (unsigned short)((general ? kItemUniversalGer3 : kItemUniversalEquip3) + (star - 3));
                     int spent = need - held;
-                    removeItemByTypeID(universal, (unsigned char)(spent > 255 ? 255 : spent));
+                    removeItemByTypeID(universal, (unsigned int)spent);
                 }
                 else
                     ZR_Message::sharedZR_Message()->showMessage("材料不匹配");

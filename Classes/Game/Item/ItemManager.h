@@ -142,7 +142,9 @@ public:
     void removeItemByUID(unsigned long long uid);
     // Lowers the stack by count or removes it when it runs out.
     void removeItem(unsigned long long uid, unsigned char count);
-    void removeItemByTypeID(unsigned short typeID, unsigned char count);
+    // Takes `count` of the template from its stacks in bag order, removing each
+    // stack that runs out.
+    void removeItemByTypeID(unsigned short typeID, unsigned int count);
     void clearItemForSell();
     void removeItemAfterSell();
     // Shows a frame of "pic_1.plist"/"pic_2.plist" on the sprite when there is one.

@@ -274,16 +274,7 @@ void ZR_LayerListOther::onMultiBox(SerBuffer* buffer)
         unsigned short box = 0;
         unsigned short number = 0;
         if (readMultiBoxRewards(buffer, entries, &box, &number))
-        {
-            // The manager takes at most 255 at a time.
-            ItemManager* manager = ItemManager::getInstance();
-            for (unsigned int left = number; left > 0;)
-            {
-                unsigned char part = left > 255 ? 255 : (unsigned char)left;
-                manager->removeItemByTypeID(box, part);
-                left -= part;
-            }
-        }
+            ItemManager::getInstance()->removeItemByTypeID(box, number);
         dirty();
         ZR_LayerMultiBoxShow* result = ZR_LayerMultiBoxShow::create(entries);  // takes the array
         ZR_Message::removeALLMessage();

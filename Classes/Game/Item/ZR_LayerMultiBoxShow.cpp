@@ -11,6 +11,8 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_NodeRewardUnit.h"
+#include "Game/Window/ZR_RewardRows.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -19,7 +21,8 @@ namespace {
 
 const char* const kLayout = "ccbfiles/gui_main_reward_more1.ccbi";
 const char* const kIconLayout = "ccbfiles/obj_item_icon.ccbi";
-const int kScrollPriority = -128;
+// The grid scrolls ahead of the touch guard, as the window's own buttons.
+const int kScrollPriority = kCCMenuHandlerPriority - 1;
 
 void freeEntries(CCArray* entries)
 {
@@ -101,8 +104,13 @@ bool ZR_LayerMultiBoxShow::init(CCArray* entries)
 
     ZR_MessageBox3::addTouchBlocker(this);
     ZR_Message::removeALLMessage();
+    // The menus beneath too; the window's own buttons come after it, so go first.
+    ZR_AddTouchGuard(this);
     if (CCNode* root = zr_itemlist::readLayout(kLayout, this))
+    {
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
+    }
 
     if (m_pNode)
     {

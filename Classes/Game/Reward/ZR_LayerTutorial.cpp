@@ -1,8 +1,8 @@
 #include "ZR_LayerTutorial.h"
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
 #include "menu_nodes/CCMenu.h"
+
+#include "Game/Window/ZR_LayoutReader.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -41,13 +41,8 @@ bool ZR_LayerTutorial::init(CCNode* target)
     if (!CCLayer::init())
         return false;
     m_pTarget = target;
-    CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(kLayout, this);
-    reader->release();
-    if (root)
+    if (CCNode* root = zr_window::readLayout(kLayout, this))
         addChild(root);
-    else
-        CCLog("ZR_LayerTutorial: can't read the layout '%s'", kLayout);
     // Set before the menu enters the stage: it registers at this priority.
     if (m_pMenu)
         m_pMenu->setTouchPriority(kTouchPriority);

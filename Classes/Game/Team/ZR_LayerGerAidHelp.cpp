@@ -2,6 +2,8 @@
 
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -24,9 +26,14 @@ bool ZR_LayerGerAidHelp::init()
         return false;
     // The touch guard under the panel keeps taps off the page beneath.
     ZR_MessageBox3::addTouchBlocker(this);
+    // The menus beneath too; the panel's own button comes after it, so goes first.
+    ZR_AddTouchGuard(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_ger_helpinfo.ccbi", this);
     if (root)
+    {
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
+    }
     return true;
 }
 
