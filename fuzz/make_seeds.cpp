@@ -14,6 +14,7 @@
 
 #include "CcbiWriter.h"
 #include "HexBytes.h"
+#include "../tests/Training/StarGerTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -512,6 +513,29 @@ void markup()
     put("rbf", "no_props", "\x41plain text <b>not a prop</b> \xE4\xBD\xA0\xE5\xA5\xBD");
 }
 
+// Star-slot replies: a selector byte (0 13802, 1 13805, 2 13807, 3 13809,
+// 4 13811), then the payload, from the star-slot suite's records.
+void starSlots()
+{
+    startest::Record r;
+    r.openID = 2003;
+    r.repu = 500;
+    r.item = 21152;
+    r.itemNum = 3;
+    r.attris[13] = 9;
+    r.attack = 120;
+    r.hp = 900;
+    put("starslots", "info_two", hex("00 02 00 02 " + startest::record(r) + startest::record(2004)));
+    put("starslots", "info_cut", hex("00 01 00 02 " + startest::record(3001) + "00 00 0B B9"));
+    put("starslots", "openneed", hex("01 0A 00 01 86 A0"));
+    put("starslots", "open_done", hex("02 01 05 " + startest::records({4001})));
+    put("starslots", "open_refused", hex("02 02"));
+    put("starslots", "refresh_done", hex("03 01 " + startest::record(r)));
+    put("starslots", "refresh_refused", hex("03 07"));
+    put("starslots", "activate_done", hex("04 01 " + startest::records({2001, 2002})));
+    put("starslots", "activate_count_too_big", hex("04 01 FF FF " + startest::record(1)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -535,6 +559,7 @@ int main(int argc, char** argv)
     paramLists();
     markup();
     cardDraws();
+    starSlots();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }
