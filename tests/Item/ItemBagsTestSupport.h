@@ -77,6 +77,13 @@ struct Worn
     unsigned char pos;
 };
 
+// A bag of every kind the bag screens list, and the item a lineup general wears.
+const std::vector<Owned> kMixedBag = {
+    {101, 11001, 1, 0}, {103, 12001, 1, 12}, {104, 13001, 1, 3}, {105, 11903, 1, 0}, {108, 11002, 1, 9},
+    {106, 14001, 1, 0}, {201, 24001, 250, 0}, {202, 19001, 3, 0}, {203, 24902, 4, 0}, {301, 21902, 12, 0},
+};
+const std::vector<Worn> kMixedWorn = {{102, 11002, 9001, 1}};
+
 // A bag record of 10602 and 10613.
 inline std::string bagRecord(const Owned& o)
 {

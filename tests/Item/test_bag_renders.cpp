@@ -29,11 +29,6 @@ using namespace zrtest;
 
 namespace {
 
-const std::vector<Owned> kBag = {
-    {101, 11001, 1, 0}, {103, 12001, 1, 12}, {104, 13001, 1, 3}, {105, 11903, 1, 0}, {108, 11002, 1, 9},
-    {106, 14001, 1, 0}, {201, 24001, 250, 0}, {202, 19001, 3, 0}, {203, 24902, 4, 0}, {301, 21902, 12, 0},
-};
-const std::vector<Worn> kWorn = {{102, 11002, 9001, 1}};
 
 void keep(const std::string& name)
 {
@@ -71,7 +66,7 @@ protected:
 
 TEST_P(BagRenderTest, BagListsFitBetweenTheHubBars)
 {
-    fillBag(kBag, kWorn);
+    fillBag(kMixedBag, kMixedWorn);
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
     std::string tag = std::to_string((int)GetParam());

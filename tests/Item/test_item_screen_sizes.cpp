@@ -26,11 +26,6 @@ using namespace screensizes;
 
 namespace {
 
-const std::vector<Owned> kBag = {
-    {101, 11001, 1, 0}, {103, 12001, 1, 12}, {104, 13001, 1, 3}, {105, 11903, 1, 0}, {108, 11002, 1, 9},
-    {106, 14001, 1, 0}, {201, 24001, 250, 0}, {202, 19001, 3, 0}, {203, 24902, 4, 0}, {301, 21902, 12, 0},
-};
-const std::vector<Worn> kWorn = {{102, 11002, 9001, 1}};
 
 // In place of the hub's content, as the main screen opens its pages.
 CCNode* inPlaceOfContent(ZR_SceneMain* hub, ZR_LayerWindow* window)
@@ -124,7 +119,7 @@ protected:
     void SetUp() override
     {
         BagTest::SetUp();
-        fillBag(kBag, kWorn);
+        fillBag(kMixedBag, kMixedWorn);
         // The general wearing the weapon stands first in the lineup.
         TeamDataStruct* member = ZR_TeamData::getInstance()->getTeamMemberByIndex(0);
         GerData* ger = new GerData();
