@@ -670,6 +670,24 @@ TEST_F(RoleWindowsTest, NothingBeneathShowsThroughTheDetailOrTheSuggestion)
     }
 }
 
+namespace {
+
+// The shown, enabled menu items of the running scene outside `popup`.
+std::vector<CCMenuItem*> entriesBeneath(CCNode* popup)
+{
+    std::vector<CCMenuItem*> beneath;
+    std::vector<CCMenuItem*> items;
+    collectNodes(CCDirector::sharedDirector()->getRunningScene(), items);
+    for (CCMenuItem* item : items) {
+        bool inside = false;
+        for (CCNode* n = item; n; n = n->getParent()) inside = inside || n == popup;
+        if (!inside && shown(item) && item->isEnabled()) beneath.push_back(item);
+    }
+    return beneath;
+}
+
+}  // namespace
+
 TEST_F(RoleWindowsTest, SuggestionTakesTheTapsMeantForTheHubUntilClosed)
 {
     zr_test::ScopedStage phone(zr_test::portraitStage());
@@ -683,14 +701,7 @@ TEST_F(RoleWindowsTest, SuggestionTakesTheTapsMeantForTheHubUntilClosed)
     PumpFrames(1);
 
     // Every entry of the hub beneath: the main screen's, the header's and the bottom bar's.
-    std::vector<CCMenuItem*> beneath;
-    std::vector<CCMenuItem*> items;
-    collectNodes(CCDirector::sharedDirector()->getRunningScene(), items);
-    for (CCMenuItem* item : items) {
-        bool inPopup = false;
-        for (CCNode* n = item; n; n = n->getParent()) inPopup = inPopup || n == popup;
-        if (!inPopup && shown(item) && item->isEnabled()) beneath.push_back(item);
-    }
+    std::vector<CCMenuItem*> beneath = entriesBeneath(popup);
     ASSERT_GT(beneath.size(), 10u);
     window_test::Finger finger;
     for (CCMenuItem* item : beneath) {
@@ -735,14 +746,7 @@ TEST_F(RoleWindowsTest, DetailTakesTheTapsMeantForTheHubAndAnswersItsOwn)
 
     // Every entry of the hub beneath: the header's (the detail's own opener among them),
     // the main screen's and the bottom bar's.
-    std::vector<CCMenuItem*> beneath;
-    std::vector<CCMenuItem*> items;
-    collectNodes(CCDirector::sharedDirector()->getRunningScene(), items);
-    for (CCMenuItem* item : items) {
-        bool inDetail = false;
-        for (CCNode* n = item; n; n = n->getParent()) inDetail = inDetail || n == detail;
-        if (!inDetail && shown(item) && item->isEnabled()) beneath.push_back(item);
-    }
+    std::vector<CCMenuItem*> beneath = entriesBeneath(detail);
     ASSERT_GT(beneath.size(), 10u);
     window_test::Finger finger;
     for (CCMenuItem* item : beneath) {
