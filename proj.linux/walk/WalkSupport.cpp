@@ -1,7 +1,6 @@
 #include "WalkSteps.h"
 
 #include <set>
-#include <typeinfo>
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControl.h"
@@ -10,6 +9,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 
+#include "ScreenNames.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Startup/ZR_LoginNotice.h"
 #include "Game/Startup/ZR_SceneMain.h"
@@ -44,13 +44,8 @@ bool overHub(CCNode* node, const std::set<std::string>& hubParts)
 {
     if (!node || !node->isVisible()) return false;
     if (dynamic_cast<CCLayer*>(node) && !dynamic_cast<ZR_MessageBox4*>(node)) {
-        const char* name = typeid(*node).name();
-        // Itanium names: the length, then the name.
-        std::string plain(name);
-        size_t digits = 0;
-        while (digits < plain.size() && plain[digits] >= '0' && plain[digits] <= '9') ++digits;
-        plain = plain.substr(digits);
-        if (plain.compare(0, 3, "ZR_") == 0 && !hubParts.count(plain)) return true;
+        const std::string name = zr_screens::nameOf(node);
+        if (name.compare(0, 3, "ZR_") == 0 && !hubParts.count(name)) return true;
     }
     CCArray* children = node->getChildren();
     for (unsigned int i = 0; children && i < children->count(); ++i)
