@@ -15,6 +15,11 @@ void walkCampaign(Road& road);
 void walkWindow(Road& road);
 void walkReconnect(Road& road);
 void walkNewPlayer(Road& road);
+void walkTrainingLevelUp(Road& road);
+void walkTrainingRankUp(Road& road);
+void walkTrainingStars(Road& road);
+void walkTrainingTitles(Road& road);
+void walkTrainingCompose(Road& road);
 
 namespace {
 
@@ -38,6 +43,10 @@ const std::vector<RoadDefinition>& roads()
          {walkStart, walkNewPlayer}},
         {"reconnect", "a player whose connection is cut (tools/demo/reconnect.json): the reconnect scene, back to the hub",
          {walkStart, walkToHub, walkReconnect, walkEndAtHub}},
+        {"training", "an existing player through the general training screens: level-up, rank-up, star slots, titles, "
+                     "fragment compose",
+         {walkStart, walkToHub, walkTrainingLevelUp, walkTrainingRankUp, walkTrainingStars, walkTrainingTitles,
+          walkTrainingCompose, walkEndAtHub}},
     };
     return all;
 }
