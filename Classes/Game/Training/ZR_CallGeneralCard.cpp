@@ -191,26 +191,28 @@ void ZR_CallGeneralCard::onResetBack()
 
 void ZR_CallGeneralCard::onResetItemFront(unsigned int id, unsigned int count)
 {
-    ItemTemplete* templete = id <= 0xFFFF ? ItemManager::getInstance()->getItemTempleteByID((unsigned short)id) : nullptr;
+    ItemManager* items = ItemManager::getInstance();
+    ItemTemplete* templete = id <= 0xFFFF ? items->getItemTempleteByID((unsigned short)id) : nullptr;
     if (!templete)
         return;
     setText(m_pReward, ZR_Format::fill("%s:%d", {templete->getItemName(), count}));
     ZR_IconArt::tintByQuality(m_pQualityFrame, templete->getItemStar());
     ZR_IconArt::setImage(m_pCardIcon, templete->getItemCard());
-    ItemManager::getInstance()->setSpriteFrame(m_pTypeOrCountry,
-                                               ZR_GameInfo::GetConfigValue("itemtype.xml", templete->getItemType(), "Icon"));
+    const std::string icon = ZR_GameInfo::GetConfigValue("itemtype.xml", templete->getItemType(), "Icon");
+    items->setSpriteFrame(m_pTypeOrCountry, icon);
 }
 
 void ZR_CallGeneralCard::onResetGeneralFront(unsigned int id, unsigned int count)
 {
-    GerTemplete* templete = id <= 0xFFFF ? ZR_GerManager::getInstance()->getGerTempleteByID((unsigned short)id) : nullptr;
+    ZR_GerManager* generals = ZR_GerManager::getInstance();
+    GerTemplete* templete = id <= 0xFFFF ? generals->getGerTempleteByID((unsigned short)id) : nullptr;
     if (!templete)
         return;
     setText(m_pReward, ZR_Format::fill("%s:%d", {templete->getGerName(), count}));
     ZR_IconArt::tintByQuality(m_pQualityFrame, templete->getGerStar());
     ZR_IconArt::setImage(m_pCardIcon, templete->getGerCard());
-    ItemManager::getInstance()->setSpriteFrame(
-        m_pTypeOrCountry, ZR_GameInfo::GetConfigValue("countrytype.xml", templete->getGerKingdom(), "Icon"));
+    const std::string icon = ZR_GameInfo::GetConfigValue("countrytype.xml", templete->getGerKingdom(), "Icon");
+    ItemManager::getInstance()->setSpriteFrame(m_pTypeOrCountry, icon);
 }
 
 void ZR_CallGeneralCard::playFlip(const char* timeline, CCObject* target, SEL_CallFunc selector)

@@ -168,8 +168,8 @@ bool ZR_CallGeneralMainView::init()
         return false;
     addChild(root);
     if (m_pAnimationManager)
-        m_pAnimationManager->setAnimationCompletedCallback(this,
-                                                           callfunc_selector(ZR_CallGeneralMainView::onAnimationComplette));
+        m_pAnimationManager->setAnimationCompletedCallback(
+            this, callfunc_selector(ZR_CallGeneralMainView::onAnimationComplette));
     onInitDidFinish();
     onResetWnd();
     return true;
@@ -338,7 +338,10 @@ void ZR_CallGeneralMainView::onResetCounts()
         else if (have == 0)
             line = ZR_Format::fill("本次抽取需要消耗元宝%d。", {need * ratio});
         else
-            line = ZR_Format::fill("本次抽取需要消耗神兵符%d个+元宝%d ", {have, (need - (long long)have) * ratio});
+        {
+            const long long gold = (need - (long long)have) * ratio;
+            line = ZR_Format::fill("本次抽取需要消耗神兵符%d个+元宝%d ", {have, gold});
+        }
     }
     setText(m_pDescription, line);
 }
@@ -488,7 +491,8 @@ void ZR_CallGeneralMainView::onCardTurnFront()
         if (hall && card && card->getID() != 0 && card->getID() <= 0xFFFF)
         {
             const unsigned char type = card->getType() == kCardTypeGeneral ? 2 : 1;
-            if (ZR_LayerRewardOne* popup = ZR_LayerRewardOne::create(type, (unsigned short)card->getID(), card->getNum()))
+            const unsigned short id = (unsigned short)card->getID();
+            if (ZR_LayerRewardOne* popup = ZR_LayerRewardOne::create(type, id, card->getNum()))
             {
                 popup->setShareType(kShareCardDraw);
                 popup->setTarget(this, callfuncO_selector(ZR_CallGeneralMainView::on_cc_callgeneral_show_all_card));
