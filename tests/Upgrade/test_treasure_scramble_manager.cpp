@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemTemplete.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_Message.h"
@@ -250,6 +252,40 @@ TEST_F(TreasureTablesTest, ProgressCountsMaterialsHeldNotNumbersNeeded)
     add(14203, 1);
     // Recipe 9 needs three of each and the bag holds one of each: five of five.
     progress({{5, 2}, {9, 5}});
+    ItemManager::destroyInstance();
+}
+
+TEST_F(TreasureTablesTest, ShippedRecipesComposeShippedTreasuresFromShippedFragments)
+{
+    zrtest::UseShippedResources();
+    ItemManager::destroyInstance();
+    ItemManager* items = ItemManager::getInstance();
+    ASSERT_FALSE(rob()->getComposeMap().empty());
+    std::vector<unsigned int> fragments;
+    for (const auto& entry : rob()->getComposeMap())
+    {
+        SCOPED_TRACE(describe(entry.second));
+        EXPECT_LE(entry.first, 255u) << "the server names recipes in 8 bits";
+        ItemTemplete* treasure = items->getItemTempleteByID((unsigned short)entry.second.generateItemId);
+        ASSERT_NE(nullptr, treasure);
+        const int type = treasure->getItemType();
+        EXPECT_TRUE((type >= 4 && type <= 17) || (type >= 25 && type <= 32)) << type;
+        for (const sMaterialUnit& unit : entry.second.materials)
+        {
+            if (unit.needNum == 0)
+            {
+                EXPECT_EQ(0u, unit.itemId);
+                continue;
+            }
+            ItemTemplete* fragment = items->getItemTempleteByID((unsigned short)unit.itemId);
+            ASSERT_NE(nullptr, fragment) << unit.itemId;
+            EXPECT_EQ(18, fragment->getItemType()) << unit.itemId;
+            fragments.push_back(unit.itemId);
+        }
+    }
+    ASSERT_FALSE(rob()->getProtectedItemList().empty());
+    for (int id : rob()->getProtectedItemList())
+        EXPECT_NE(fragments.end(), std::find(fragments.begin(), fragments.end(), (unsigned int)id)) << id;
     ItemManager::destroyInstance();
 }
 
