@@ -464,8 +464,8 @@ void ZR_TreasureScrambleManager::sc_plunder_get_target121(SerBuffer* buffer)
         break;
     case 2: ZR_Message::sharedZR_Message()->showMessage("夺宝次数不足"); break;
     case 3: ZR_Message::sharedZR_Message()->showMessage("你点太快了，稍等几秒再点"); break;
-    // Any other refusal names no reason either; an empty list alone would pass for "no targets".
-    default: ZR_Message::sharedZR_Message()->showMessage("失败-未知原因"); break;
+    case 4: ZR_Message::sharedZR_Message()->showMessage("失败-未知原因"); break;
+    default: break;
     }
 }
 
