@@ -550,6 +550,10 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
     // Each screen is the one its button opens.
     const char* const opened[][2] = {
         {"", ""},
+        {"ger-titles", "ZR_LayerGerLetters"},
+        {"ger-titles-picker", "ZR_NodeGerList"},
+        {"ger-titles-general", "ZR_LayerGerLetters"},
+        {"ger-titles-promoted", "ZR_LayerGerLetters"},
     };
     for (const auto& o : opened) {
         if (!*o[0]) continue;
