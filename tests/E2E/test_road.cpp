@@ -550,6 +550,10 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
     // Each screen is the one its button opens.
     const char* const opened[][2] = {
         {"", ""},
+        {"ger-levelup", "ZR_LayerGerUpdate"},
+        {"ger-levelup-food", "ZR_NodeUpdateGerList"},
+        {"ger-levelup-chosen", "ZR_LayerGerUpdate"},
+        {"ger-levelup-fed", "ZR_LayerGerUpdate"},
     };
     for (const auto& o : opened) {
         if (!*o[0]) continue;

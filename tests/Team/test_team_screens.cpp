@@ -11,6 +11,7 @@
 #include "Game/Item/ZR_LayerListEquipChange.h"
 #include "Game/Team/ZR_LayerAidGerBatBox.h"
 #include "Game/Team/ZR_LayerAidGerBox.h"
+#include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Training/ZR_LayerStarGer.h"
 
 USING_NS_CC;
@@ -684,16 +685,25 @@ TEST_F(EquipmentPageTest, StarSlotButtonSaysNotOpenOrThatTheRankIsShort)
     EXPECT_TRUE(payloads(13801).empty());
 }
 
-// General training is not in the client yet: the page's level-up and rank-up
-// buttons show the notice and the page stays.
-TEST_F(EquipmentPageTest, TrainingButtonsSayNotOpen)
+// The page's level-up button opens the level-up screen for the general shown in
+// the page's place; the rank-up is not in the client yet: its button shows the
+// notice and the page stays.
+TEST_F(EquipmentPageTest, TrainingButtonsOpenTheLevelUpOrSayNotOpen)
 {
     lineup({{101, 1, {}}});
     ZR_LayerWindow* host = hostWindow();
     ZR_LayerGerEquipment* page = ZR_LayerGerEquipment::create(101);
     host->addChild(page);
-    for (void (ZR_LayerGerEquipment::*tap)(CCObject*) :
-         {&ZR_LayerGerEquipment::onLevelUpClick, &ZR_LayerGerEquipment::onQualityUpClick}) {
+    page->onLevelUpClick(nullptr);
+    ZR_LayerGerUpdate* screen = child<ZR_LayerGerUpdate>(host);
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(101ULL, screen->getGerID());
+    EXPECT_EQ(page, screen->getLogicParent());
+    EXPECT_EQ(nullptr, page->getParent());
+    screen->onCloseClick(nullptr, 0);
+    EXPECT_EQ(host, page->getParent());
+    EXPECT_EQ(nullptr, child<ZR_LayerGerUpdate>(host));
+    for (void (ZR_LayerGerEquipment::*tap)(CCObject*) : {&ZR_LayerGerEquipment::onQualityUpClick}) {
         boxes.lites.clear();
         (page->*tap)(nullptr);
         EXPECT_EQ(std::vector<std::string>{"暂未开放"}, boxes.lites);
