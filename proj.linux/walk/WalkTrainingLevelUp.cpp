@@ -101,7 +101,7 @@ void walkTrainingLevelUp(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"general level-up with its food", "ger-levelup-chosen",
+    road.push_back({"general level-up with its food", nullptr,
                     [] {
                         ZR_LayerGerUpdate* screen = levelUpShown();
                         return screen && screen->getFoodList()->count() == 1;

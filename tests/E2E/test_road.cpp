@@ -552,7 +552,6 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
         {"", ""},
         {"ger-levelup", "ZR_LayerGerUpdate"},
         {"ger-levelup-food", "ZR_NodeUpdateGerList"},
-        {"ger-levelup-chosen", "ZR_LayerGerUpdate"},
         {"ger-levelup-fed", "ZR_LayerGerUpdate"},
     };
     for (const auto& o : opened) {
