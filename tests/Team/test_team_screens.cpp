@@ -316,6 +316,21 @@ TEST_F(LineupPageTest, TapsOpenTheRosterForAnEmptyPositionAndTheEquipmentPageFor
     EXPECT_EQ(1, equip->getCurIndex());
 }
 
+TEST_F(LineupPageTest, LevelUpButtonOpensTheLevelUpScreenForTheCurrentGeneral)
+{
+    lineup({{101, 1, {}}, {102, 2, {}}});
+    ZR_LayerGerCommand* window = command(31);
+    ZR_LayerGerTeam* p = page(window);
+    ASSERT_NE(nullptr, p);
+    team()->setCurIndex(1);
+    p->onLevelClicked(nullptr);
+    ZR_LayerGerUpdate* screen = child<ZR_LayerGerUpdate>(window);
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(102ULL, screen->getGerID());
+    EXPECT_EQ(p, screen->getLogicParent());
+    EXPECT_EQ(nullptr, child<ZR_LayerGerTeam>(window));
+}
+
 TEST_F(LineupPageTest, AidIconDraggedOntoAFreeSlotSendsTheAidMove)
 {
     lineup({{101, 1, {}}});
