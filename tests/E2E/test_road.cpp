@@ -581,6 +581,9 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
         {"ger-titles-picker", "ZR_NodeGerList"},
         {"ger-titles-general", "ZR_LayerGerLetters"},
         {"ger-titles-promoted", "ZR_LayerGerLetters"},
+        {"ger-levelup", "ZR_LayerGerUpdate"},
+        {"ger-levelup-food", "ZR_NodeUpdateGerList"},
+        {"ger-levelup-fed", "ZR_LayerGerUpdate"},
     });
 }
 
