@@ -28,6 +28,7 @@
 #include "ZR_LayerResultPVPRanking.h"
 #include "ZR_LayerResultPve.h"
 #include "ZR_LayerResultRepLay.h"
+#include "Game/Upgrade/ZR_TreasureRobResult.h"
 #include "ZR_NetStructFight.h"
 #include "ZR_NodeShow.h"
 #include "ZR_BattleBind.h"
@@ -908,6 +909,13 @@ void ZR_SceneGame::delayOver(float)
         break;
     case 2:
         window = ZR_LayerResultPVPRanking::create(m_pRankResult);
+        break;
+    case 3:
+        if (ZR_TreasureRobResult* rob = ZR_TreasureRobResult::create())
+        {
+            rob->setTreasureRobData(&m_robResult);
+            window = rob;
+        }
         break;
     case 7:
     case 8:

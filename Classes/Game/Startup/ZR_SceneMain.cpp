@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "DescriptionCommonUnit.h"
@@ -271,8 +272,10 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
         return true;
     case kMainLayerCampaign:
         return ZR_LayerMainCampaign::hasFeature(sub);
+    case kMainLayerPVP:
+        return sub == kSubLayerTreasureRob;
     default:
-        // The PvP hub, the shop and the events hall belong to subsystems not in the client yet.
+        // The rest of the PvP hub, the shop and the events hall belong to subsystems not in the client yet.
         return false;
     }
 }
@@ -308,6 +311,10 @@ bool ZR_SceneMain::enterLayer(int main, int sub, bool first)
         break;
     case kMainLayerSetting:
         if (ZR_LayerSettingMain* screen = ZR_LayerSettingMain::create())
+            showContent(screen);
+        break;
+    case kMainLayerPVP:
+        if (ZR_TreasureRobTable* screen = ZR_TreasureRobTable::create())
             showContent(screen);
         break;
     default:
