@@ -590,6 +590,12 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
 TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
 {
     walkRoadFromTheHub("upgrade", {
+        {"treasure-rob", "ZR_TreasureRobTable"},
+        {"treasure-compose", "ZR_LayerComposeShow"},
+        {"treasure-rob-targets", "ZR_TreasureRobEnemyPanel"},
+        {"rob-battle", "ZR_SceneGame"},
+        {"rob-fragment", "ZR_LayerRewardOne"},
+        {"rob-result", "ZR_TreasureRobResult"},
     });
 }
 
