@@ -14,6 +14,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 
+#include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/General/GerData.h"
 #include "Game/Raid/ZR_EventData.h"
 #include "Game/Raid/ZR_EventData2.h"
@@ -393,7 +394,6 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
         std::vector<std::string> frames;  // what goes out, in this order, after the connection's first
     } cases[] = {
         {kArena, nullptr, 0, {}},
-        {kPlunder, nullptr, 0, {}},
         {kKing, "", 30, {"00 05 00 2F 45"}},
         {kOnes, " ", 15, {"00 06 00 32 78 00"}},
         {kMining, "", 15, {"00 05 00 35 85", "00 0D 00 35 AC 00 00 00 00 00 00 00 00"}},
@@ -437,6 +437,16 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
         }));
         EXPECT_EQ(c.frames, sent) << c.entry;
     }
+
+    // The treasure-rob entry opens its tab.
+    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+    dialogs = Dialogs();
+    ZR_LayerPvpCommand* pvp = openPvp(hub);
+    ASSERT_NE(nullptr, pvp);
+    entries(pvp)[kPlunder].item->activate();
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
+    EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobTable*>(hub->getSubLayer()));
 }
 
 TEST_F(CommandMenusTest, RefusedPvpEntriesSayWhyAndOpenNothing)

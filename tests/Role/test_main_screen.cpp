@@ -360,7 +360,7 @@ TEST_F(MainScreenTest, FeatureEntriesGoThroughTheHubUnlessTheirLockShows)
 {
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
-    // The hub opens the campaign and the settings; the other screens are not in the
+    // The hub opens the campaign, the treasure robbing and the settings; the other screens are not in the
     // client yet and leave the hub as it is under the notice "暂未开放".
     struct Case {
         void (ZR_LayerMain::*tap)(CCObject*);
@@ -372,7 +372,7 @@ TEST_F(MainScreenTest, FeatureEntriesGoThroughTheHubUnlessTheirLockShows)
         {&ZR_LayerMain::onContactClicked, "m_pNodeAdventure", 2, 13, false},
         {&ZR_LayerMain::onHuLaoClicked, "m_pNodeCarbon", 2, 15, false},
         {&ZR_LayerMain::onPVPRankClicked, "m_pNodePvp", 3, 23, false},
-        {&ZR_LayerMain::onPVPTreasureClicked, "m_pNodePlunder", 3, 24, false},
+        {&ZR_LayerMain::onPVPTreasureClicked, "m_pNodePlunder", 3, 24, true},
         {&ZR_LayerMain::onPVPKingClicked, "m_pNodePvpKing", 3, 25, false},
         {&ZR_LayerMain::onActivityClicked, nullptr, 6, 0, false},
         {&ZR_LayerMain::onClickOpenCoin, nullptr, 6, 38, false},

@@ -27,6 +27,7 @@
 #include "Game/Role/ZR_LayerNewFuncTip.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_SceneMain.h"
+#include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
@@ -202,7 +203,7 @@ TEST_F(NewFuncTipTest, ALevelWithoutTipArtShowsNoTip)
     EXPECT_TRUE(tips().empty());
 }
 
-// None of the features the tips point at is in the client yet: the tip goes, its
+// The features the tips point at that are not in the client yet: the tip goes, its
 // requests go out, and the hub stays where it was under the notice "暂未开放".
 TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
 {
@@ -212,7 +213,7 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         int level;
         std::vector<unsigned short> requests;
     } cases[] = {
-        {5, {}},  {10, {}}, {15, {}}, {20, {}}, {28, {}},
+        {5, {}},  {10, {}}, {15, {}}, {28, {}},
         {30, {}}, {32, {}}, {26, {}}, {24, {13701, 13703}},
         {42, {14601, 14613}},
     };
@@ -232,6 +233,19 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         ASSERT_GE(ids.size(), 2u);
         EXPECT_EQ(c.requests, std::vector<unsigned short>(ids.end() - 2, ids.end())) << c.level;
     }
+}
+
+// The treasure-robbing tip goes to the treasure-rob tab.
+TEST_F(NewFuncTipTest, GoToOfTheTreasureRobbingOpensItsTab)
+{
+    ZR_LayerNewFuncTip* tip = showTip(20);
+    ASSERT_NE(nullptr, tip);
+    dialogs.lites.clear();
+    tip->onGoIndexClick(nullptr);
+    EXPECT_TRUE(tips().empty());
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
+    EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobTable*>(hub->getSubLayer()));
 }
 
 // The guild is not in the client yet: the main screen comes, and its guild page says so.

@@ -17,6 +17,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "textures/CCTextureCache.h"
 
+#include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/General/GerData.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
@@ -593,6 +594,9 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
     } cases[] = {
         {{0, 0, 0, 0, 0, 0, 0, 1}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerListOther*>(w) != nullptr; }, 1, 0},
         {{0, 0, 0, 0, 0, 0, 6, 0}, nullptr, kMainLayerTeam, kSubLayerGerEquip},
+        // Treasure robbing: the treasure-rob tab.
+        {{0, 0, 0, 0, 5, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_TreasureRobTable*>(w) != nullptr; },
+         kMainLayerPVP, kSubLayerTreasureRob},
         // The main screen's equipment list in mode 3.
         {{0, 0, 4, 0, 0, 0, 0, 0},
          [](ZR_LayerWindow* w) {
@@ -616,11 +620,11 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
     }
     EXPECT_TRUE(dialogs.lites.empty());
 
-    // General training, fragment compose, the item upgrades and treasure robbing are not
-    // in the client yet: the notice, and the pop-up stays over the main screen.
+    // General training, fragment compose and the item upgrades are not in the client
+    // yet: the notice, and the pop-up stays over the main screen.
     const std::vector<std::vector<unsigned long long>> notOpen = {
         {0, 501, 0, 0, 0, 0, 0, 0}, {0, 502, 0, 0, 0, 0, 0, 0}, {0, 999, 0, 0, 0, 0, 0, 0},
-        {0, 0, 0, 601, 0, 0, 0, 0}, {0, 0, 0, 602, 0, 0, 0, 0}, {0, 0, 0, 0, 5, 0, 0, 0},
+        {0, 0, 0, 601, 0, 0, 0, 0}, {0, 0, 0, 602, 0, 0, 0, 0},
         {0, 0, 0, 0, 0, 77, 0, 0},  {2, 0, 0, 0, 0, 0, 0, 0}};
     for (const std::vector<unsigned long long>& entries : notOpen) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
