@@ -550,6 +550,9 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
     // Each screen is the one its button opens.
     const char* const opened[][2] = {
         {"", ""},
+        {"ger-compose", "ZR_LayerGerUnion"},
+        {"ger-compose-gain", "ZR_LayerRewardOne"},
+        {"ger-compose-after", "ZR_LayerGerUnion"},
     };
     for (const auto& o : opened) {
         if (!*o[0]) continue;

@@ -49,6 +49,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Training/ZR_LayerGerUnion.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
@@ -425,6 +426,7 @@ TEST_F(MainScreenTest, PagesTakeTheScreensPlaceAndGiveItBack)
              ZR_LayerListEquip* list = dynamic_cast<ZR_LayerListEquip*>(w);
              return list && list->getSubType() == 3;
          }},
+        {9, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerGerUnion*>(w) != nullptr; }},
         {1, nullptr},
         {12, nullptr},
     };
@@ -444,7 +446,7 @@ TEST_F(MainScreenTest, PagesTakeTheScreensPlaceAndGiveItBack)
     }
 }
 
-// Friends, the guild, fragment compose and general titles are not in the client yet:
+// Friends, the guild and general titles are not in the client yet:
 // their pages show the notice "暂未开放", ask nothing and leave the screen in place.
 TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
 {
@@ -455,7 +457,7 @@ TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
     ASSERT_NE(nullptr, screen);
     for (int clan : {0, 9}) {
         role->setClan(clan);
-        for (int type : {7, 8, 9, 11}) {
+        for (int type : {7, 8, 11}) {
             dialogs.lites.clear();
             screen->enterSubLayer(type);
             EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << type;
