@@ -219,40 +219,31 @@ TEST_F(ComposeTest, GainPopUpOutlivingTheScreenCallsNothing)
     popUp->release();
 }
 
-TEST_F(ComposeTest, TabsSwapTheRosterAndTheComposeScreenInPlace)
+// Its own tab is the current one and the roster's commands are hidden; the
+// roster tab puts the roster back in its place (the roster's own tab is held
+// in ../General/test_general_roster.cpp).
+TEST_F(ComposeTest, RosterTabPutsTheRosterBackInItsPlace)
 {
     fillComposeBag({{1, 29001, 12, 0}});
-    ZR_LayerWindow* hub = bagtest::plainWindow();
-    ZR_NodeGerList* roster = ZR_NodeGerList::create(0, 0, 1);
-    ASSERT_NE(nullptr, roster);
-    hub->pushLayer(roster, true);
-    zrtest::PumpFrames(1);
-
-    ASSERT_TRUE(gerscreens::tapItem(roster, "碎片"));
-    zrtest::PumpFrames(1);
-    std::vector<ZR_LayerGerUnion*> screens = hubtest::childrenOf<ZR_LayerGerUnion>(scene);
-    ASSERT_EQ(1u, screens.size());
-    EXPECT_TRUE(hubtest::childrenOf<ZR_NodeGerList>(scene).empty());
-    EXPECT_EQ(hub, screens[0]->getLogicParent());
-    EXPECT_TRUE(dialogs.lites.empty());
-    // Its own tab is the current one; the roster's commands are hidden.
-    std::vector<CCMenuItemImage*> tabs = all<CCMenuItemImage>(screens[0]);
+    ZR_LayerGerUnion* screen = open();
+    ASSERT_NE(nullptr, screen);
     int disabled = 0;
-    for (CCMenuItemImage* tab : tabs)
+    for (CCMenuItemImage* tab : all<CCMenuItemImage>(screen))
         disabled += tab->isEnabled() ? 0 : 1;
     EXPECT_EQ(1, disabled);
-    EXPECT_EQ(nullptr, gerscreens::labelShowing(screens[0], "武将数量："));
-    EXPECT_EQ(nullptr, gerscreens::labelShowing(screens[0], "关闭"));
+    EXPECT_EQ(nullptr, gerscreens::labelShowing(screen, "武将数量："));
+    EXPECT_EQ(nullptr, gerscreens::labelShowing(screen, "关闭"));
 
-    ASSERT_TRUE(gerscreens::tapItem(screens[0], "武将"));
+    ASSERT_TRUE(gerscreens::tapItem(screen, "武将"));
     zrtest::PumpFrames(1);
     std::vector<ZR_NodeGerList*> rosters = hubtest::childrenOf<ZR_NodeGerList>(scene);
     ASSERT_EQ(1u, rosters.size());
     EXPECT_TRUE(hubtest::childrenOf<ZR_LayerGerUnion>(scene).empty());
-    EXPECT_EQ(hub, rosters[0]->getLogicParent());
+    EXPECT_EQ(opener, rosters[0]->getLogicParent());
     EXPECT_EQ(0, rosters[0]->getLayerType());
     EXPECT_EQ(nullptr, gerscreens::labelShowing(rosters[0], "三星将魂："));
     EXPECT_NE(nullptr, gerscreens::labelShowing(rosters[0], "武将数量："));
+    EXPECT_NE(nullptr, gerscreens::labelShowing(rosters[0], "关闭"));
 }
 
 // ---- the row -----------------------------------------------------------------
