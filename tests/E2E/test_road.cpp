@@ -584,6 +584,9 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
         {"ger-levelup", "ZR_LayerGerUpdate"},
         {"ger-levelup-food", "ZR_NodeUpdateGerList"},
         {"ger-levelup-fed", "ZR_LayerGerUpdate"},
+        {"ger-compose", "ZR_LayerGerUnion"},
+        {"ger-compose-gain", "ZR_LayerRewardOne"},
+        {"ger-compose-after", "ZR_LayerGerUnion"},
     });
 }
 

@@ -167,15 +167,20 @@ TEST_F(RosterTest, RowTrainingButtonsOpenTheLevelUpOrSayNotOpenAndTheSellRowOpen
     EXPECT_EQ(list, sell->getLogicParent());
 }
 
-// Fragment compose of generals is not in the client yet.
-TEST_F(RosterTest, FragmentTabSaysNotOpenAndTheListStays)
+// The fragment tab puts the compose screen in the roster's place.
+TEST_F(RosterTest, FragmentTabOpensTheComposeScreenInItsPlace)
 {
-    ZR_NodeGerList* list = show(ZR_NodeGerList::create(0, 0, 1));
+    ZR_LayerWindow* opener = new ZR_LayerWindow();
+    opener->init();
+    opener->autorelease();
+    ZR_NodeGerList* list = pushFrom(opener, ZR_NodeGerList::create(0, 0, 1));
     ASSERT_TRUE(tapItem(list, "碎片"));
     zrtest::PumpFrames(1);
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
-    EXPECT_EQ(nullptr, windowIn<ZR_LayerGerUnion>(scene));
-    EXPECT_EQ(list, windowIn<ZR_NodeGerList>(scene));
+    EXPECT_TRUE(dialogs.lites.empty());
+    ZR_LayerGerUnion* compose = windowIn<ZR_LayerGerUnion>(scene);
+    ASSERT_NE(nullptr, compose);
+    EXPECT_EQ(opener, compose->getLogicParent());
+    EXPECT_EQ(nullptr, windowIn<ZR_NodeGerList>(scene));
 }
 
 TEST_F(RosterTest, PickersListByTheirLayerType)
