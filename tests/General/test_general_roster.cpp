@@ -127,12 +127,28 @@ TEST_F(RosterTest, RosterRowsFollowTheManagerOnReset)
     EXPECT_NE(nullptr, labelShowing(rowOf(list, 3), ZR_GerManager::getInstance()->getGerRealName(10003, 0)));
 }
 
-// General training is not in the client yet: its row buttons show the notice and
-// the list stays.
+// The level-up screen is not in the client yet: its row button shows the notice
+// and the list stays. The rank-up button opens the rank-up screen for the row's
+// general in the list's place.
 TEST_F(RosterTest, RowTrainingButtonsSayNotOpenAndTheSellRowOpensTheSellScreen)
 {
     addGer(7, 10001);
-    for (const char* title : {"升级", "进阶"})
+    {
+        ZR_NodeGerList* list = show(ZR_NodeGerList::create(0, 0, 1));
+        dialogs.lites.clear();
+        ASSERT_TRUE(tapItem(rowOf(list, 7), "进阶"));
+        zrtest::PumpFrames(1);
+        EXPECT_TRUE(dialogs.lites.empty());
+        ZR_LayerGerEnhance* screen = windowIn<ZR_LayerGerEnhance>(scene);
+        ASSERT_NE(nullptr, screen);
+        EXPECT_EQ(7ULL, screen->getGerID());
+        EXPECT_EQ(kGerEnhanceEntrGeneral, screen->getEntry());
+        EXPECT_EQ(nullptr, windowIn<ZR_NodeGerList>(scene));
+        screen->popLayer(false);
+        EXPECT_EQ(list, windowIn<ZR_NodeGerList>(scene)) << "the list comes back";
+        scene->removeAllChildrenWithCleanup(true);
+    }
+    for (const char* title : {"升级"})
     {
         ZR_NodeGerList* list = show(ZR_NodeGerList::create(0, 0, 1));
         dialogs.lites.clear();
@@ -292,7 +308,7 @@ TEST_F(RosterTest, ChoosingPickersHandTheGeneralBackAndClose)
     } cases[] = {{3, 2, 0}, {4, 1, 2}};
     for (const Case& c : cases)
     {
-        ZR_LayerGerEnhance* opener = ZR_LayerGerEnhance::create(1, 1);
+        ZR_LayerGerEnhance* opener = ZR_LayerGerEnhance::create(kGerEnhanceEntrGeneral, 1);
         ZR_NodeGerList* list = pushFrom(opener, c.layerType == 4 ? ZR_NodeGerList::create(4, (unsigned short)10003, 1ULL)
                                                                   : ZR_NodeGerList::create(3));
         ASSERT_TRUE(tapItem(rowOf(list, 2), "选择")) << c.layerType;

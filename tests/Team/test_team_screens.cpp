@@ -684,16 +684,15 @@ TEST_F(EquipmentPageTest, StarSlotButtonSaysNotOpenOrThatTheRankIsShort)
     EXPECT_TRUE(payloads(13801).empty());
 }
 
-// General training is not in the client yet: the page's level-up and rank-up
-// buttons show the notice and the page stays.
+// The level-up screen is not in the client yet: the page's level-up button shows
+// the notice and the page stays.
 TEST_F(EquipmentPageTest, TrainingButtonsSayNotOpen)
 {
     lineup({{101, 1, {}}});
     ZR_LayerWindow* host = hostWindow();
     ZR_LayerGerEquipment* page = ZR_LayerGerEquipment::create(101);
     host->addChild(page);
-    for (void (ZR_LayerGerEquipment::*tap)(CCObject*) :
-         {&ZR_LayerGerEquipment::onLevelUpClick, &ZR_LayerGerEquipment::onQualityUpClick}) {
+    for (void (ZR_LayerGerEquipment::*tap)(CCObject*) : {&ZR_LayerGerEquipment::onLevelUpClick}) {
         boxes.lites.clear();
         (page->*tap)(nullptr);
         EXPECT_EQ(std::vector<std::string>{"暂未开放"}, boxes.lites);
