@@ -550,6 +550,9 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
     // Each screen is the one its button opens.
     const char* const opened[][2] = {
         {"", ""},
+        {"ger-rankup", "ZR_LayerGerEnhance"},
+        {"ger-rankup-done", "ZR_LayerGerEnhance"},
+        {"ger-ascension", "ZR_LayerGerEnhanceSpecial"},
     };
     for (const auto& o : opened) {
         if (!*o[0]) continue;
