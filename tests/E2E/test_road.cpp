@@ -587,6 +587,9 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
         {"ger-compose", "ZR_LayerGerUnion"},
         {"ger-compose-gain", "ZR_LayerRewardOne"},
         {"ger-compose-after", "ZR_LayerGerUnion"},
+        {"ger-rankup", "ZR_LayerGerEnhance"},
+        {"ger-rankup-done", "ZR_LayerGerEnhance"},
+        {"ger-ascension", "ZR_LayerGerEnhanceSpecial"},
     });
 }
 

@@ -701,9 +701,8 @@ TEST_F(EquipmentPageTest, StarSlotButtonSaysNotOpenOrThatTheRankIsShort)
 }
 
 // The page's level-up button opens the level-up screen for the general shown in
-// the page's place; the rank-up is not in the client yet: its button shows the
-// notice and the page stays.
-TEST_F(EquipmentPageTest, TrainingButtonsOpenTheLevelUpOrSayNotOpen)
+// the page's place; closing it puts the page back.
+TEST_F(EquipmentPageTest, LevelUpButtonOpensTheLevelUpScreenInThePagesPlace)
 {
     lineup({{101, 1, {}}});
     ZR_LayerWindow* host = hostWindow();
@@ -718,14 +717,6 @@ TEST_F(EquipmentPageTest, TrainingButtonsOpenTheLevelUpOrSayNotOpen)
     screen->onCloseClick(nullptr, 0);
     EXPECT_EQ(host, page->getParent());
     EXPECT_EQ(nullptr, child<ZR_LayerGerUpdate>(host));
-    for (void (ZR_LayerGerEquipment::*tap)(CCObject*) : {&ZR_LayerGerEquipment::onQualityUpClick}) {
-        boxes.lites.clear();
-        (page->*tap)(nullptr);
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, boxes.lites);
-        EXPECT_EQ(host, page->getParent());
-        EXPECT_EQ(1u, host->getChildrenCount());
-        EXPECT_EQ(nullptr, page->getSubLayer());
-    }
 }
 
 TEST_F(EquipmentPageTest, WaitingBatchResultsWarnBeforeChangingOrRefreshing)

@@ -45,6 +45,7 @@
 #include "Game/Team/ZR_LayerGerCommand.h"
 #include "Game/Team/ZR_NodeGerAid.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Training/ZR_LayerStarGer.h"
 #include "Game/Training/ZR_StarGerManager.h"
@@ -1094,7 +1095,8 @@ void ZR_LayerGerEquipment::onQualityUpClick(CCObject*)
     if (!m_ShowGer)
         return;
     completeTutorialStep();
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGerEnhance* screen = ZR_LayerGerEnhance::create(kGerEnhanceEntrGeneral, m_ShowGer))
+        pushLayer(screen, true);
 }
 
 void ZR_LayerGerEquipment::onSuperStarClick(CCObject*)
