@@ -3,6 +3,8 @@
 // drags and what they send, the replies that complete or undo a drag, paging
 // between the generals and the slot taps.
 
+#include <functional>
+
 #include "TeamScreensTestSupport.h"
 
 #include "Game/General/ZR_LayerGerDetail.h"
@@ -11,6 +13,7 @@
 #include "Game/Item/ZR_LayerListEquipChange.h"
 #include "Game/Team/ZR_LayerAidGerBatBox.h"
 #include "Game/Team/ZR_LayerAidGerBox.h"
+#include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Training/ZR_LayerStarGer.h"
 
@@ -316,19 +319,40 @@ TEST_F(LineupPageTest, TapsOpenTheRosterForAnEmptyPositionAndTheEquipmentPageFor
     EXPECT_EQ(1, equip->getCurIndex());
 }
 
-TEST_F(LineupPageTest, LevelUpButtonOpensTheLevelUpScreenForTheCurrentGeneral)
+// The level-up and rank-up buttons open their screens for the general at the
+// current position in the page's place; with no general there they do nothing.
+TEST_F(LineupPageTest, TrainingButtonsOpenTheirScreensForTheCurrentGeneral)
 {
-    lineup({{101, 1, {}}, {102, 2, {}}});
-    ZR_LayerGerCommand* window = command(31);
-    ZR_LayerGerTeam* p = page(window);
-    ASSERT_NE(nullptr, p);
-    team()->setCurIndex(1);
-    p->onLevelClicked(nullptr);
-    ZR_LayerGerUpdate* screen = child<ZR_LayerGerUpdate>(window);
-    ASSERT_NE(nullptr, screen);
-    EXPECT_EQ(102ULL, screen->getGerID());
-    EXPECT_EQ(p, screen->getLogicParent());
-    EXPECT_EQ(nullptr, child<ZR_LayerGerTeam>(window));
+    struct Case {
+        const char* name;
+        void (ZR_LayerGerTeam::*tap)(CCObject*);
+        std::function<ZR_LayerWindow*(CCNode*)> opened;
+        std::function<unsigned long long(ZR_LayerWindow*)> gerOf;
+    } cases[] = {
+        {"level-up", &ZR_LayerGerTeam::onLevelClicked, [](CCNode* w) -> ZR_LayerWindow* { return child<ZR_LayerGerUpdate>(w); },
+         [](ZR_LayerWindow* s) { return static_cast<ZR_LayerGerUpdate*>(s)->getGerID(); }},
+        {"rank-up", &ZR_LayerGerTeam::onQualityClicked,
+         [](CCNode* w) -> ZR_LayerWindow* { return child<ZR_LayerGerEnhance>(w); },
+         [](ZR_LayerWindow* s) { return static_cast<ZR_LayerGerEnhance*>(s)->getGerID(); }},
+    };
+    for (const Case& c : cases) {
+        lineup({{101, 1, {}}, {102, 2, {}}});
+        ZR_LayerGerCommand* window = command(31);
+        ZR_LayerGerTeam* p = page(window);
+        ASSERT_NE(nullptr, p) << c.name;
+        team()->setCurIndex(3);
+        (p->*c.tap)(nullptr);
+        EXPECT_EQ(nullptr, c.opened(window)) << c.name << " with no general at the position";
+        EXPECT_EQ(p, child<ZR_LayerGerTeam>(window)) << c.name;
+        team()->setCurIndex(1);
+        (p->*c.tap)(nullptr);
+        ZR_LayerWindow* screen = c.opened(window);
+        ASSERT_NE(nullptr, screen) << c.name;
+        EXPECT_EQ(102ULL, c.gerOf(screen)) << c.name;
+        EXPECT_EQ(p, screen->getLogicParent()) << c.name;
+        EXPECT_EQ(nullptr, child<ZR_LayerGerTeam>(window)) << c.name;
+        window->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(LineupPageTest, AidIconDraggedOntoAFreeSlotSendsTheAidMove)
