@@ -550,6 +550,9 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
     // Each screen is the one its button opens.
     const char* const opened[][2] = {
         {"", ""},
+        {"ger-stars", "ZR_LayerStarGer"},
+        {"ger-stars-refreshed", "ZR_LayerStarGer"},
+        {"ger-stars-help", "ZR_LayerStarGerHelp"},
     };
     for (const auto& o : opened) {
         if (!*o[0]) continue;
