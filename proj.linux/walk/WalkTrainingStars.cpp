@@ -1,5 +1,5 @@
 // The walk through the star-slot screen: from a general's equipment page its
-// star button opens the slot, a refresh moves it, the help page explains it.
+// star button opens the slot, the help page explains it, a refresh moves it.
 #include "WalkSteps.h"
 
 #include "cocoa/CCArray.h"
@@ -64,14 +64,6 @@ void walkTrainingStars(Road& road)
 
     road.push_back({"star-slot screen, its first slot opened", "ger-stars", [] { return starScreenAt(kOpenedAt); },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the refresh button";
-                        return starButton(menu_selector(ZR_LayerStarGer::onBtClicked));
-                    },
-                    false, nullptr});
-
-    road.push_back({"star-slot screen after a refresh", "ger-stars-refreshed",
-                    [] { return starScreenAt(kRefreshedAt); },
-                    [](std::string& note) -> CCNode* {
                         note = "tapped the help button";
                         return starButton(menu_selector(ZR_LayerStarGer::onDetailClicked));
                     },
@@ -89,7 +81,15 @@ void walkTrainingStars(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"star-slot screen after its help", nullptr, [] { return starScreenAt(kRefreshedAt); },
+    road.push_back({"star-slot screen after its help", nullptr, [] { return starScreenAt(kOpenedAt); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the refresh button";
+                        return starButton(menu_selector(ZR_LayerStarGer::onBtClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"star-slot screen after a refresh", "ger-stars-refreshed",
+                    [] { return starScreenAt(kRefreshedAt); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the star-slot screen's close button";
                         return starButton(menu_selector(ZR_LayerStarGer::onCloseClick));

@@ -551,8 +551,8 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
     const char* const opened[][2] = {
         {"", ""},
         {"ger-stars", "ZR_LayerStarGer"},
-        {"ger-stars-refreshed", "ZR_LayerStarGer"},
         {"ger-stars-help", "ZR_LayerStarGerHelp"},
+        {"ger-stars-refreshed", "ZR_LayerStarGer"},
     };
     for (const auto& o : opened) {
         if (!*o[0]) continue;
