@@ -15,6 +15,7 @@
 #include "CcbiWriter.h"
 #include "HexBytes.h"
 #include "../tests/Training/StarGerTestSupport.h"
+#include "../tests/Upgrade/TreasureRobTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -536,6 +537,28 @@ void starSlots()
     put("starslots", "activate_count_too_big", hex("04 01 FF FF " + startest::record(1)));
 }
 
+// Treasure-robbing replies: a selector byte (0 10902, 1 10908, 2 10913,
+// 3 10916, 4 10921), then the payload, from the treasure-robbing suite's records.
+void treasureRob()
+{
+    robtest::Target a{11, "\xE7\x94\xB2", 14101};
+    a.guild = "guild";
+    const robtest::Target b{12, "", 14202};
+    put("treasurerob", "info", hex("00 00 00 04 B0 " + robtest::composeList({{1, 1, 11}, {7, 4, 44}, {2, 200, 9}})));
+    put("treasurerob", "info_count_too_big", hex("00 00 00 00 05 FF FF 01 01 00 00 00 01"));
+    put("treasurerob", "begin_done", hex("01 01 " + robtest::composeList({{2, 0, 0}})));
+    put("treasurerob", "begin_refused", hex("01 03"));
+    put("treasurerob", "targets", hex("02 01 " + robtest::targets({a, b}, false)));
+    put("treasurerob", "targets_cut", hex("02 01 00 02 " + robtest::target(a) + "00 00 00 0C 01"));
+    put("treasurerob", "fight_won", hex("03 " + robtest::fightReply(1, 14101)));
+    put("treasurerob", "fight_lost", hex("03 " + robtest::fightReply(0, 0)));
+    put("treasurerob", "fight_no_marker", hex("03 00 00 00 00 01 00 00"));
+    put("treasurerob", "fight_refused", hex("03 00 00 00 00 02"));
+    put("treasurerob", "rob_targets", hex("04 01 " + robtest::targets({a, b}, true)));
+    put("treasurerob", "rob_targets_count_too_big", hex("04 01 FF FF " + robtest::target121(b)));
+    put("treasurerob", "rob_targets_refused", hex("04 02"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -560,6 +583,7 @@ int main(int argc, char** argv)
     markup();
     cardDraws();
     starSlots();
+    treasureRob();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -20,6 +20,10 @@ void walkTrainingRankUp(Road& road);
 void walkTrainingStars(Road& road);
 void walkTrainingTitles(Road& road);
 void walkTrainingCompose(Road& road);
+void walkUpgradeLevel(Road& road);
+void walkUpgradeRankUp(Road& road);
+void walkUpgradeTreasure(Road& road);
+void walkUpgradeRob(Road& road);
 
 namespace {
 
@@ -47,6 +51,8 @@ const std::vector<RoadDefinition>& roads()
                      "fragment compose",
          {walkStart, walkToHub, walkTrainingLevelUp, walkTrainingRankUp, walkTrainingStars, walkTrainingTitles,
           walkTrainingCompose, walkEndAtHub}},
+        {"upgrade", "an existing player through the item upgrade screens and the treasure robbing, with a robbing fight",
+         {walkStart, walkToHub, walkUpgradeLevel, walkUpgradeRankUp, walkUpgradeTreasure, walkUpgradeRob, walkEndAtHub}},
     };
     return all;
 }

@@ -302,6 +302,56 @@ std::string scenarioWithGameServerOn(int port)
     return Json::writeString(Json::StreamWriterBuilder(), overlay);
 }
 
+// Walks `road` from the start scene to the hub and through the screens it
+// opens: every step after the hub taps on, each pictured screen in `opened`
+// is the one its button opens, every request is answered, every picture
+// shows its screen and every tap changes what is seen.
+void walkRoadFromTheHub(const std::string& road, const std::vector<std::pair<std::string, std::string>>& opened)
+{
+    const std::string run = freshDir(road);
+    const std::string pictures = run + "/pictures";
+    LauncherRun r = runLauncher({"--walk", pictures, "--walk-road", road, "--video-seconds", "0.2"}, run, 600);
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+
+    // To the hub as the player road goes; every step after it taps on but the last.
+    const Walk w = walkOf(r.out);
+    EXPECT_EQ(road, w.road);
+    ASSERT_EQ(w.count, w.steps.size()) << r.out;
+    const size_t hub = 7;
+    ASSERT_GT(w.count, hub) << r.out;
+    EXPECT_EQ(0u, w.steps[hub].find("walk: 8/" + std::to_string(w.count) + " main hub (ZR_SceneMain")) << w.steps[hub];
+    for (size_t i = hub + 1; i < w.count; ++i) {
+        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(w.count) +
+                              R"( .+ \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?)" +
+                              (i + 1 < w.count ? "; tapped .+" : ""));
+        EXPECT_TRUE(std::regex_match(w.steps[i], line)) << w.steps[i];
+    }
+    EXPECT_TRUE(std::regex_match(w.end, std::regex(R"(walk: reached the main hub at the end of the road in \d+ frames, resident memory [0-9.]+ MiB)")))
+        << w.end;
+
+    // Each screen is the one its button opens.
+    for (const auto& o : opened) {
+        const size_t i = pictured(w, o.first);
+        ASSERT_LT(i, w.count) << o.first;
+        EXPECT_NE(std::string::npos, w.steps[i].find(o.second)) << w.steps[i];
+    }
+
+    // Every request was answered; every picture shows its screen, and every
+    // tap from the hub on changes what is seen.
+    const std::string serverLog = readFile(run + "/server.log");
+    EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
+    std::vector<Picture> shots;
+    std::vector<std::string> names;
+    for (size_t i = hub; i < w.pictures.size(); ++i) {
+        if (w.pictures[i].empty()) continue;
+        shots.push_back(load(pictures + "/" + w.pictures[i] + ".png"));
+        names.push_back(w.pictures[i]);
+        EXPECT_GT(shots.back().colours(), 16u) << names.back() << " looks blank";
+    }
+    for (size_t i = 1; i < shots.size(); ++i)
+        EXPECT_GT(shots[i].differenceFrom(shots[i - 1]), 0.1) << names[i] << " is much like " << names[i - 1];
+}
+
 #endif  // ZR_CLIENT_BUILD_DIR
 
 }  // namespace
@@ -526,55 +576,24 @@ TEST(Road, TheReconnectRoadLosesTheConnectionAndComesBackToTheHub)
 
 TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
 {
-    const std::string run = freshDir("training");
-    const std::string pictures = run + "/pictures";
-    LauncherRun r = runLauncher({"--walk", pictures, "--walk-road", "training", "--video-seconds", "0.2"}, run, 600);
-    ASSERT_EQ(0, r.status) << r.out << r.err;
-
-    // To the hub as the player road goes; every step after it taps on but the last.
-    const Walk w = walkOf(r.out);
-    EXPECT_EQ("training", w.road);
-    ASSERT_EQ(w.count, w.steps.size()) << r.out;
-    const size_t hub = 7;
-    ASSERT_GT(w.count, hub) << r.out;
-    EXPECT_EQ(0u, w.steps[hub].find("walk: 8/" + std::to_string(w.count) + " main hub (ZR_SceneMain")) << w.steps[hub];
-    for (size_t i = hub + 1; i < w.count; ++i) {
-        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(w.count) +
-                              R"( .+ \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?)" +
-                              (i + 1 < w.count ? "; tapped .+" : ""));
-        EXPECT_TRUE(std::regex_match(w.steps[i], line)) << w.steps[i];
-    }
-    EXPECT_TRUE(std::regex_match(w.end, std::regex(R"(walk: reached the main hub at the end of the road in \d+ frames, resident memory [0-9.]+ MiB)")))
-        << w.end;
-
-    // Each screen is the one its button opens.
-    const char* const opened[][2] = {
-        {"", ""},
+    walkRoadFromTheHub("training", {
+        {"ger-titles", "ZR_LayerGerLetters"},
+        {"ger-titles-picker", "ZR_NodeGerList"},
+        {"ger-titles-general", "ZR_LayerGerLetters"},
+        {"ger-titles-promoted", "ZR_LayerGerLetters"},
+        {"ger-levelup", "ZR_LayerGerUpdate"},
+        {"ger-levelup-food", "ZR_NodeUpdateGerList"},
+        {"ger-levelup-fed", "ZR_LayerGerUpdate"},
         {"ger-stars", "ZR_LayerStarGer"},
         {"ger-stars-help", "ZR_LayerStarGerHelp"},
         {"ger-stars-refreshed", "ZR_LayerStarGer"},
-    };
-    for (const auto& o : opened) {
-        if (!*o[0]) continue;
-        const size_t i = pictured(w, o[0]);
-        ASSERT_LT(i, w.count) << o[0];
-        EXPECT_NE(std::string::npos, w.steps[i].find(o[1])) << w.steps[i];
-    }
+    });
+}
 
-    // Every request was answered; every picture shows its screen, and every
-    // tap from the hub on changes what is seen.
-    const std::string serverLog = readFile(run + "/server.log");
-    EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
-    std::vector<Picture> shots;
-    std::vector<std::string> names;
-    for (size_t i = hub; i < w.pictures.size(); ++i) {
-        if (w.pictures[i].empty()) continue;
-        shots.push_back(load(pictures + "/" + w.pictures[i] + ".png"));
-        names.push_back(w.pictures[i]);
-        EXPECT_GT(shots.back().colours(), 16u) << names.back() << " looks blank";
-    }
-    for (size_t i = 1; i < shots.size(); ++i)
-        EXPECT_GT(shots[i].differenceFrom(shots[i - 1]), 0.1) << names[i] << " is much like " << names[i - 1];
+TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
+{
+    walkRoadFromTheHub("upgrade", {
+    });
 }
 
 TEST(Road, TheNewPlayerRoadTypesARoleNameAndReachesTheHubsTutorialStep)

@@ -127,12 +127,23 @@ TEST_F(RosterTest, RosterRowsFollowTheManagerOnReset)
     EXPECT_NE(nullptr, labelShowing(rowOf(list, 3), ZR_GerManager::getInstance()->getGerRealName(10003, 0)));
 }
 
-// General training is not in the client yet: its row buttons show the notice and
-// the list stays.
-TEST_F(RosterTest, RowTrainingButtonsSayNotOpenAndTheSellRowOpensTheSellScreen)
+// The row's level-up button opens the level-up screen in the list's place; the
+// rank-up is not in the client yet: its button shows the notice and the list stays.
+TEST_F(RosterTest, RowTrainingButtonsOpenTheLevelUpOrSayNotOpenAndTheSellRowOpensTheSellScreen)
 {
     addGer(7, 10001);
-    for (const char* title : {"升级", "进阶"})
+    {
+        ZR_NodeGerList* list = show(ZR_NodeGerList::create(0, 0, 1));
+        ASSERT_TRUE(tapItem(rowOf(list, 7), "升级"));
+        zrtest::PumpFrames(1);
+        ZR_LayerGerUpdate* screen = windowIn<ZR_LayerGerUpdate>(scene);
+        ASSERT_NE(nullptr, screen);
+        EXPECT_EQ(7ULL, screen->getGerID());
+        EXPECT_EQ(list, screen->getLogicParent());
+        EXPECT_EQ(nullptr, windowIn<ZR_NodeGerList>(scene));
+        scene->removeAllChildrenWithCleanup(true);
+    }
+    for (const char* title : {"进阶"})
     {
         ZR_NodeGerList* list = show(ZR_NodeGerList::create(0, 0, 1));
         dialogs.lites.clear();
@@ -457,7 +468,9 @@ TEST_F(RosterRowTest, ModesShowTheirGroupAndHeadRule)
 
 TEST_F(RosterRowTest, FoodPickerTakesEightAtMost)
 {
-    ZR_NodeUpdateGerList* picker = show(ZR_NodeUpdateGerList::create());
+    // The food list belongs to the level-up screen, which outlives the picker.
+    CCArray* foods = new CCArray();
+    ZR_NodeUpdateGerList* picker = show(ZR_NodeUpdateGerList::create(foods, ZR_LayerGerUpdate::kNoGer));
     std::vector<ZR_NodeGerUnit*> made;
     for (int i = 0; i < 9; ++i)
     {
@@ -482,6 +495,8 @@ TEST_F(RosterRowTest, FoodPickerTakesEightAtMost)
     made[8]->onChooseClick(nullptr);
     EXPECT_EQ(8u, picker->getSoldList()->count());
     EXPECT_EQ(1u, dialogs.lites.size());
+    scene->removeAllChildrenWithCleanup(true);
+    foods->release();
 }
 
 }  // namespace

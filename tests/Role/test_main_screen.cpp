@@ -49,6 +49,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Training/ZR_LayerGerLetters.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
@@ -425,6 +426,7 @@ TEST_F(MainScreenTest, PagesTakeTheScreensPlaceAndGiveItBack)
              ZR_LayerListEquip* list = dynamic_cast<ZR_LayerListEquip*>(w);
              return list && list->getSubType() == 3;
          }},
+        {11, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerGerLetters*>(w) != nullptr; }},
         {1, nullptr},
         {12, nullptr},
     };
@@ -444,7 +446,7 @@ TEST_F(MainScreenTest, PagesTakeTheScreensPlaceAndGiveItBack)
     }
 }
 
-// Friends, the guild, fragment compose and general titles are not in the client yet:
+// Friends, the guild and fragment compose are not in the client yet:
 // their pages show the notice "暂未开放", ask nothing and leave the screen in place.
 TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
 {
@@ -455,7 +457,7 @@ TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
     ASSERT_NE(nullptr, screen);
     for (int clan : {0, 9}) {
         role->setClan(clan);
-        for (int type : {7, 8, 9, 11}) {
+        for (int type : {7, 8, 9}) {
             dialogs.lites.clear();
             screen->enterSubLayer(type);
             EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << type;
@@ -478,10 +480,11 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
         void (ZR_LayerMain::*tap)(CCObject*);
         int below, at;  // the level limits of the shipped table (none: 0)
         const char* refusal;
+        bool opens;  // a window of the client takes the screen's place
     } cases[] = {
-        {&ZR_LayerMain::onScrollFriendClicked, 0, 1, nullptr},
-        {&ZR_LayerMain::onScrollGuildClicked, 15, 16, "主公您的等级未达到16级，无法进入联盟！"},
-        {&ZR_LayerMain::onScrollGerLetterClicked, 29, 30, "主公您的等级未达到30级，无法进入出师表！"},
+        {&ZR_LayerMain::onScrollFriendClicked, 0, 1, nullptr, false},
+        {&ZR_LayerMain::onScrollGuildClicked, 15, 16, "主公您的等级未达到16级，无法进入联盟！", false},
+        {&ZR_LayerMain::onScrollGerLetterClicked, 19, 20, "主公您的等级未达到20级，无法进入出师表！", true},
     };
     for (const Case& c : cases) {
         if (c.refusal) {
@@ -489,12 +492,21 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
             dialogs.lites.clear();
             (screen->*c.tap)(nullptr);
             EXPECT_EQ(std::vector<std::string>{c.refusal}, dialogs.lites);
+            EXPECT_EQ(nullptr, windowInPlaceOf(screen)) << c.below;
         }
         role->setLevel((unsigned short)c.at);
         dialogs.lites.clear();
         (screen->*c.tap)(nullptr);
+        ZR_LayerWindow* page = windowInPlaceOf(screen);
+        if (c.opens) {
+            EXPECT_TRUE(dialogs.lites.empty()) << c.at;
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGerLetters*>(page)) << c.at;
+            if (page)
+                page->popLayer(true);
+            continue;
+        }
         EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << c.at;
-        EXPECT_EQ(nullptr, windowInPlaceOf(screen)) << c.at;
+        EXPECT_EQ(nullptr, page) << c.at;
     }
     EXPECT_TRUE(dialogs.waits.empty());
 }

@@ -11,6 +11,7 @@
 #include "Game/Item/ZR_LayerListEquipChange.h"
 #include "Game/Team/ZR_LayerAidGerBatBox.h"
 #include "Game/Team/ZR_LayerAidGerBox.h"
+#include "Game/Training/ZR_LayerGerUpdate.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -312,6 +313,21 @@ TEST_F(LineupPageTest, TapsOpenTheRosterForAnEmptyPositionAndTheEquipmentPageFor
     ASSERT_NE(nullptr, equip);
     EXPECT_EQ(102u, equip->getShowGer());
     EXPECT_EQ(1, equip->getCurIndex());
+}
+
+TEST_F(LineupPageTest, LevelUpButtonOpensTheLevelUpScreenForTheCurrentGeneral)
+{
+    lineup({{101, 1, {}}, {102, 2, {}}});
+    ZR_LayerGerCommand* window = command(31);
+    ZR_LayerGerTeam* p = page(window);
+    ASSERT_NE(nullptr, p);
+    team()->setCurIndex(1);
+    p->onLevelClicked(nullptr);
+    ZR_LayerGerUpdate* screen = child<ZR_LayerGerUpdate>(window);
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(102ULL, screen->getGerID());
+    EXPECT_EQ(p, screen->getLogicParent());
+    EXPECT_EQ(nullptr, child<ZR_LayerGerTeam>(window));
 }
 
 TEST_F(LineupPageTest, AidIconDraggedOntoAFreeSlotSendsTheAidMove)
@@ -688,16 +704,25 @@ TEST_F(EquipmentPageTest, StarSlotButtonAsksForTheSlotsOrSaysTheRankIsShort)
     EXPECT_EQ(hexOf(101, 8), payloads(13801)[0] + " ");
 }
 
-// General training is not in the client yet: the page's level-up and rank-up
-// buttons show the notice and the page stays.
-TEST_F(EquipmentPageTest, TrainingButtonsSayNotOpen)
+// The page's level-up button opens the level-up screen for the general shown in
+// the page's place; the rank-up is not in the client yet: its button shows the
+// notice and the page stays.
+TEST_F(EquipmentPageTest, TrainingButtonsOpenTheLevelUpOrSayNotOpen)
 {
     lineup({{101, 1, {}}});
     ZR_LayerWindow* host = hostWindow();
     ZR_LayerGerEquipment* page = ZR_LayerGerEquipment::create(101);
     host->addChild(page);
-    for (void (ZR_LayerGerEquipment::*tap)(CCObject*) :
-         {&ZR_LayerGerEquipment::onLevelUpClick, &ZR_LayerGerEquipment::onQualityUpClick}) {
+    page->onLevelUpClick(nullptr);
+    ZR_LayerGerUpdate* screen = child<ZR_LayerGerUpdate>(host);
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(101ULL, screen->getGerID());
+    EXPECT_EQ(page, screen->getLogicParent());
+    EXPECT_EQ(nullptr, page->getParent());
+    screen->onCloseClick(nullptr, 0);
+    EXPECT_EQ(host, page->getParent());
+    EXPECT_EQ(nullptr, child<ZR_LayerGerUpdate>(host));
+    for (void (ZR_LayerGerEquipment::*tap)(CCObject*) : {&ZR_LayerGerEquipment::onQualityUpClick}) {
         boxes.lites.clear();
         (page->*tap)(nullptr);
         EXPECT_EQ(std::vector<std::string>{"暂未开放"}, boxes.lites);

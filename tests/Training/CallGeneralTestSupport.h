@@ -26,7 +26,11 @@ namespace calltest {
 // The draw talisman of the tables below.
 const unsigned short kTalisman = 21300;
 // "num" of rows 1 to 6: every sum of consecutive rows is unique.
-const int kPrice[7] = {0, 10, 20, 40, 80, 160, 320};
+const int kPrice[7] = {0, 5, 20, 40, 80, 160, 320};
+// "costRatio" of rows 1 to 6: gold per missing talisman.
+const int kRatio[7] = {0, 20, 2, 3, 4, 5, 6};
+// "levellimit" of "callgeneral_openall_viplevel.xml": the lowest VIP level that opens all.
+const int kOpenAllVip = 3;
 
 // Writes and registers the card-draw tables and the "gameinfo.xml" rows they
 // use. A process whose registry already holds other card-draw tables fails
@@ -41,7 +45,7 @@ inline void LoadTables()
         for (int row = 1; row <= 6; ++row)
             cost += "  <row id=\"" + std::to_string(row) + "\" costItem=\"" + std::to_string(kTalisman) +
                     "\" num=\"" + std::to_string(kPrice[row]) + "\" costBackItem=\"" + std::to_string(100 + row) +
-                    "\" costRatio=\"" + std::to_string(row) + "\"/>\n";
+                    "\" costRatio=\"" + std::to_string(kRatio[row]) + "\"/>\n";
         cost += "</callgeneral_cost>\n";
         const struct {
             const char* name;
@@ -51,6 +55,11 @@ inline void LoadTables()
             {"callgeneral_take_result.xml",
              "<t><row id=\"2\" 汉语=\"元宝不足\"/><row id=\"3\" 汉语=\"抽取失败三\"/><row id=\"4\" 汉语=\"抽取失败四\"/></t>"},
             {"callgeneral_refresh_result.xml", "<t><row id=\"3\" 汉语=\"刷新失败三\"/></t>"},
+            {"callgeneral_state_des.xml",
+             "<t><row id=\"0\" 汉语=\"状态零\"/><row id=\"1\" 汉语=\"状态一\"/><row id=\"2\" 汉语=\"状态二\"/>"
+             "<row id=\"3\" 汉语=\"状态三\"/><row id=\"4\" 汉语=\"状态四\"/></t>"},
+            {"callgeneral_openall_viplevel.xml",
+             "<t><row id=\"1\" levellimit=\"" + std::to_string(kOpenAllVip) + "\"/></t>"},
             {"gameinfo.xml", "<t><row id=\"0\" 汉语=\"请稍候\"/><row id=\"15\" 汉语=\"取消\"/><row id=\"23\" 汉语=\"提示\"/>"
                              "<row id=\"30\" 汉语=\"充值\"/></t>"},
         };
@@ -81,6 +90,12 @@ struct Dialogs : ZR_MessageSink {
         char s[32];
         snprintf(s, sizeof(s), "%g", seconds);
         lines.push_back(std::string("wait ") + (text ? text : "(null)") + " " + s);
+    }
+    void showBlocker(float seconds) override
+    {
+        char s[32];
+        snprintf(s, sizeof(s), "%g", seconds);
+        lines.push_back(std::string("blocker ") + s);
     }
     void showLite(const char* text) override { lines.push_back(std::string("lite ") + (text ? text : "")); }
     void showBox(const char* title, const char* text, const char* button1, const char* button2,

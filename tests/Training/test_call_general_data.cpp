@@ -215,7 +215,7 @@ TEST_F(CallGeneralData, CostRows)
     EXPECT_EQ(kTalisman, row->costItem);
     EXPECT_EQ(kPrice[3], row->num);
     EXPECT_EQ(103, row->costBackItem);
-    EXPECT_EQ(3, row->costRatio);
+    EXPECT_EQ(kRatio[3], row->costRatio);
     // A missing row leaves the last one read.
     EXPECT_EQ(row, data->queryCallGeneralCost(7));
     EXPECT_EQ(kPrice[3], row->num);
@@ -223,7 +223,7 @@ TEST_F(CallGeneralData, CostRows)
     const struct {
         int turn;
         unsigned int sum;
-    } sums[] = {{1, 630}, {3, 600}, {6, 320}, {7, 0}, {0, 630}};
+    } sums[] = {{1, 625}, {3, 600}, {6, 320}, {7, 0}, {0, 625}};
     for (const auto& s : sums)
         EXPECT_EQ(s.sum, data->queryAllCallGeneralNumber(s.turn)) << s.turn;
     EXPECT_EQ(kPrice[6], row->num);

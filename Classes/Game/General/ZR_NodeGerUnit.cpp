@@ -364,7 +364,8 @@ void ZR_NodeGerUnit::onUpdateClick(CCObject*)
     ZR_NodeGerList* list = findOwner<ZR_NodeGerList>();
     if (!list || !ZR_GerManager::getInstance()->getGerDataByUID(m_GerID))
         return;
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGerUpdate* screen = ZR_LayerGerUpdate::create(m_GerID))
+        list->pushLayer(screen, true);
 }
 
 void ZR_NodeGerUnit::onChooseClick(CCObject*)

@@ -43,6 +43,7 @@
 #include "Game/Social/ZR_MailEnter.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Training/ZR_LayerGerLetters.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_Message.h"
 
@@ -631,12 +632,11 @@ void ZR_LayerMain::enterSubLayer(int type)
     case kSubLayerOtherItems: pushSubWindow(ZR_LayerListOther::create()); break;
     case kSubLayerHandbook: pushSubWindow(ZR_LayerShowPic::create()); break;
     case kSubLayerEquipListMode3: pushSubWindow(ZR_LayerListEquip::create(3)); break;
-    // Friends, the guild, fragment compose and general titles belong to subsystems
-    // not in the client yet.
+    case kSubLayerGerLetters: pushSubWindow(ZR_LayerGerLetters::create()); break;
+    // Friends, the guild and fragment compose belong to subsystems not in the client yet.
     case kSubLayerFriend:
     case kSubLayerGuild:
-    case kSubLayerGerUnion:
-    case kSubLayerGerLetters: ZR_Message::showNotOpen(); break;
+    case kSubLayerGerUnion: ZR_Message::showNotOpen(); break;
     default: break;
     }
 }

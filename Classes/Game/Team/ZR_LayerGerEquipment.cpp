@@ -45,6 +45,7 @@
 #include "Game/Team/ZR_LayerGerCommand.h"
 #include "Game/Team/ZR_NodeGerAid.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Training/ZR_LayerStarGer.h"
 #include "Game/Training/ZR_StarGerManager.h"
 #include "Game/Window/ScrollViewEX.h"
@@ -1084,8 +1085,8 @@ void ZR_LayerGerEquipment::onLevelUpClick(CCObject*)
     if (!m_ShowGer)
         return;
     completeTutorialStep();
-    // General training is not in the client yet.
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGerUpdate* screen = ZR_LayerGerUpdate::create(m_ShowGer))
+        pushLayer(screen, true);
 }
 
 void ZR_LayerGerEquipment::onQualityUpClick(CCObject*)

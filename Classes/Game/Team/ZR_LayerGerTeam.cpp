@@ -32,6 +32,7 @@
 #include "Game/Team/ZR_LayerGerCommand.h"
 #include "Game/Team/ZR_NodeGerAid.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Window/ZR_Message.h"
 
 USING_NS_CC;
@@ -450,8 +451,8 @@ void ZR_LayerGerTeam::onLevelClicked(CCObject*)
     if (!id)
         return;
     completeTutorialStep();
-    // General training is not in the client yet.
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGerUpdate* screen = ZR_LayerGerUpdate::create(id))
+        pushLayer(screen, true);
 }
 
 void ZR_LayerGerTeam::onQualityClicked(CCObject*)
