@@ -590,6 +590,9 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
         {"ger-rankup", "ZR_LayerGerEnhance"},
         {"ger-rankup-done", "ZR_LayerGerEnhance"},
         {"ger-ascension", "ZR_LayerGerEnhanceSpecial"},
+        {"ger-stars", "ZR_LayerStarGer"},
+        {"ger-stars-help", "ZR_LayerStarGerHelp"},
+        {"ger-stars-refreshed", "ZR_LayerStarGer"},
     });
 }
 

@@ -463,7 +463,7 @@ TEST_F(ItemBag, DemoScenarioFillsTheBagListsWithShippedItems)
         ItemData* d = static_cast<ItemData*>(all->objectAtIndex(i));
         EXPECT_NE(nullptr, manager->getItemTempleteByID(d->getItemID())) << d->getItemUID();
     }
-    EXPECT_EQ(all->count(), listed + 3); // the two universal fragments and the treasure piece stay out
+    EXPECT_EQ(all->count(), listed + 4); // the two universal fragments, the treasure piece and the star stone stay out
     EXPECT_GT(manager->getCanComposGerNum(), 0);
     EXPECT_GT(manager->getCanComposItemNum(), 0);
 }

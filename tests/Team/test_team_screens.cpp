@@ -15,7 +15,6 @@
 #include "Game/Team/ZR_LayerAidGerBox.h"
 #include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerUpdate.h"
-#include "Game/Training/ZR_LayerStarGer.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -704,24 +703,29 @@ TEST_F(EquipmentPageTest, SlotTapsOpenTheSlotPickerWithTheSlotsKindAndItem)
     EXPECT_EQ(5, picker->getItemPos());
 }
 
-// The star-slot screen is not in the client yet: the button shows the notice and
-// asks nothing; below the rank star slots need it says so.
-TEST_F(EquipmentPageTest, StarSlotButtonSaysNotOpenOrThatTheRankIsShort)
+// The star button asks for the general's slots behind a 15 s wait box; below
+// the rank star slots need it says so and asks nothing.
+TEST_F(EquipmentPageTest, StarSlotButtonAsksForTheSlotsOrSaysTheRankIsShort)
 {
     lineup({{101, 1, {}}});
     ZR_LayerWindow* host = hostWindow();
     ZR_LayerGerEquipment* page = ZR_LayerGerEquipment::create(101);
     host->addChild(page);
-    page->onSuperStarClick(nullptr);
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, boxes.lites);
-    EXPECT_EQ(nullptr, child<ZR_LayerStarGer>(host));
-
     deliver(ZR_StarGerManager::getInstance(), 13805, "05 00 00 00 00");
-    boxes.lites.clear();
     page->onSuperStarClick(nullptr);
     EXPECT_EQ(std::vector<std::string>{"武将品阶不足，暂不能开启将星"}, boxes.lites);
+    EXPECT_TRUE(boxes.waits.empty());
     zrtest::PumpFrames(3);
     EXPECT_TRUE(payloads(13801).empty());
+
+    deliver(ZR_StarGerManager::getInstance(), 13805, "00 00 00 00 00");
+    boxes.lites.clear();
+    page->onSuperStarClick(nullptr);
+    EXPECT_TRUE(boxes.lites.empty());
+    ASSERT_EQ(1u, boxes.waits.size());
+    EXPECT_EQ(15.0f, boxes.waits[0].second);
+    ASSERT_TRUE(waitFor(13801, 1));
+    EXPECT_EQ(hexOf(101, 8), payloads(13801)[0] + " ");
 }
 
 // The page's level-up button opens the level-up screen for the general shown in
