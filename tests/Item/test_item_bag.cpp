@@ -316,7 +316,7 @@ TEST_F(ItemBag, CompoundReply)
         {"universal ones make up", 20002, 7, -1, 21141, 2, ""},
         {"more than enough", 20002, 13, 3, 21141, 5, ""},
         {"equipment fragment", 21003, 18, -1, 21145, 3, ""},
-        {"a fragment of 5 stars has no universal", 20001, 25, -1, 21143, 5, "材料不匹配"},
+        {"a 5-star general's fragments take the 5-star universal ones", 20001, 25, -1, 21143, 0, ""},
     };
     for (const Case& c : cases)
     {
