@@ -590,6 +590,8 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
 TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
 {
     walkRoadFromTheHub("upgrade", {
+        {"equip-levelup", "ZR_LayerItemUpdate"},
+        {"equip-levelup-done", "ZR_LayerItemUpdate"},
     });
 }
 
