@@ -65,6 +65,19 @@ void walkUpgradeLevel(Road& road)
                     },
                     false, nullptr});
 
+    // The reply's level step plays: a flash over the card with the gain marker.
+    road.push_back({"equipment level-enhance playing its level step", "equip-levelup-step",
+                    [] {
+                        ZR_LayerItemUpdate* screen = onStage<ZR_LayerItemUpdate>();
+                        return screen && screen->isPlaying() && screen->getStepCount() > 0;
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the item's card";
+                        return controlBoundTo(onStage<ZR_LayerItemUpdate>(),
+                                              cccontrol_selector(ZR_LayerItemUpdate::onSelectItem));
+                    },
+                    true, nullptr});
+
     road.push_back({"equipment level-enhanced", "equip-levelup-done",
                     [] { return settledScreen() != nullptr && armourLevel() > levelBefore; },
                     [](std::string& note) -> CCNode* {

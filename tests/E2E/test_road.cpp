@@ -591,6 +591,7 @@ TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
 {
     walkRoadFromTheHub("upgrade", {
         {"equip-levelup", "ZR_LayerItemUpdate"},
+        {"equip-levelup-step", "ZR_LayerItemUpdate"},
         {"equip-levelup-done", "ZR_LayerItemUpdate"},
     });
 }
