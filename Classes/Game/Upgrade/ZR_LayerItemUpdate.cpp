@@ -266,7 +266,7 @@ void ZR_LayerItemUpdate::onRefreshCost()
     if (!cost)
         return;
     cost->setString(decimal((int)price).c_str());
-    if ((long long)ZR_RoleData::getInstance()->getCurrency(2) >= (long long)price)
+    if ((unsigned int)ZR_RoleData::getInstance()->getCurrency(2) >= price)
     {
         cost->setColor(ccc3(255, 255, 255));
         return;
