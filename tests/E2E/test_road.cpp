@@ -599,6 +599,9 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
 TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
 {
     walkRoadFromTheHub("upgrade", {
+        {"equip-levelup", "ZR_LayerItemUpdate"},
+        {"equip-levelup-step", "ZR_LayerItemUpdate"},
+        {"equip-levelup-done", "ZR_LayerItemUpdate"},
     });
 }
 
