@@ -9,6 +9,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "support/CCPointExtension.h"
 
+#include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Item/ZR_LayerListEquip.h"
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Item/ZR_LayerListTreasure.h"
@@ -205,8 +206,8 @@ TEST_F(BagListsTest, TreasureBagListsTreasuresAndSwitchesToThePanel)
     EXPECT_EQ("0", countOf(list));
 }
 
-// Treasure robbing is not in the client yet: from its unlock level the hub says so.
-TEST_F(BagListsTest, RobbingButtonNeedsItsUnlockLevelThenSaysNotOpen)
+// The robbing button of the fragment page opens the treasure-rob tab from its unlock level.
+TEST_F(BagListsTest, RobbingButtonNeedsItsUnlockLevelThenOpensTheTab)
 {
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
@@ -223,9 +224,9 @@ TEST_F(BagListsTest, RobbingButtonNeedsItsUnlockLevelThenSaysNotOpen)
 
     role->setLevel(12);
     list->onPVPTreasureClicked(nullptr);
-    ASSERT_EQ(2u, dialogs.lites.size());
-    EXPECT_EQ("暂未开放", dialogs.lites[1]);
-    EXPECT_EQ(before, hub->getMainLayerStatus());
+    EXPECT_EQ(1u, dialogs.lites.size());
+    EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
+    EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobTable*>(hub->getSubLayer()));
 }
 
 TEST_F(BagListsTest, HubEntriesOpenTheBagLists)
