@@ -523,6 +523,8 @@ TEST_F(RobScreensTest, TheResultWindowTellsTheOutcomeAndOffersTheFragment)
         if (popup)
         {
             EXPECT_EQ(window, popup->getParent()) << "over the window, which stays";
+            window->sortAllChildren();
+            EXPECT_EQ(popup, window->getChildren()->lastObject()) << "drawn over the window's layout";
             EXPECT_EQ(10008, popup->getShareType());
         }
         window->removeFromParent();

@@ -96,10 +96,7 @@ void ZR_TreasureRobResult::onInitDidFinish()
     // The battle scene's buttons beneath take no taps while the window is up.
     ZR_AddTouchGuard(this);
     if (m_pRootNode)
-    {
-        m_pRootNode->setZOrder(1);
         ZR_RaiseControls(m_pRootNode, kCCMenuHandlerPriority - 1);
-    }
     ZR_LayerWindowEx::onInitDidFinish();
 }
 
