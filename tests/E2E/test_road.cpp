@@ -590,6 +590,11 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
 TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
 {
     walkRoadFromTheHub("upgrade", {
+        {"treasure-refine", "ZR_LayerTreasureEnhance"},
+        {"treasure-refine-food", "ZR_LayerListTreasureEnhance"},
+        {"treasure-refined", "ZR_LayerTreasureEnhance"},
+        {"treasure-forge", "ZR_LayerTreasureForge"},
+        {"treasure-forge-material", "ZR_LayerListForgeTreasure"},
     });
 }
 

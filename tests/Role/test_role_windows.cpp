@@ -621,7 +621,7 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
     const std::vector<std::vector<unsigned long long>> notOpen = {
         {0, 501, 0, 0, 0, 0, 0, 0}, {0, 502, 0, 0, 0, 0, 0, 0}, {0, 999, 0, 0, 0, 0, 0, 0},
         {0, 0, 0, 601, 0, 0, 0, 0}, {0, 0, 0, 602, 0, 0, 0, 0}, {0, 0, 0, 0, 5, 0, 0, 0},
-        {0, 0, 0, 0, 0, 77, 0, 0},  {2, 0, 0, 0, 0, 0, 0, 0}};
+        {2, 0, 0, 0, 0, 0, 0, 0}};
     for (const std::vector<unsigned long long>& entries : notOpen) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());

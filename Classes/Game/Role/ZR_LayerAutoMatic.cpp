@@ -11,6 +11,7 @@
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Upgrade/ZR_LayerTreasureEnhance.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "ZR_Format.h"
@@ -237,10 +238,17 @@ void ZR_LayerAutoMatic::onGoIndexClick(CCObject*)
     case kComposeGeneral:
     case kRankUpGeneral:
     case kRankUpItem:
-    case kRefineTreasure:
         // Fragment compose, general training and the item upgrades are not in the client
         // yet: the notice, and the pop-up stays.
         ZR_Message::showNotOpen();
+        return;
+    case kRefineTreasure:
+        // A treasure no longer owned opens nothing; the pop-up stays.
+        if (ZR_LayerTreasureEnhance* screen = main ? ZR_LayerTreasureEnhance::create(m_entries[m_nIndex]) : nullptr)
+        {
+            main->pushLayer(screen, false);
+            break;
+        }
         return;
     case kEquipList:
         if (main)
