@@ -1,6 +1,6 @@
 // The walk through the treasure refine screen and its food picker, and the
-// supreme forge with its material picker: from the treasure bag, 虎符 eats
-// one treasure; the full-rank 玉玺 opens the forge, its consumed treasure is
+// supreme forge with its material picker: from the treasure bag, 夜明珠 eats
+// 兵法残卷; the full-rank 玉玺 opens the forge, its consumed treasure is
 // picked again and the forge is left without forging.
 #include "WalkSteps.h"
 
@@ -22,7 +22,8 @@ namespace walk {
 namespace {
 
 // The demo bag's treasures (tools/demo/scenario.json).
-const unsigned long long kRefined = 3005;  // 虎符
+const unsigned long long kRefined = 2004;  // 夜明珠, worn by the first lineup general, the bag's first row
+const unsigned long long kFood = 3007;     // 兵法残卷
 const unsigned long long kForged = 3040;   // 玉玺 at its full rank
 
 // The button bound to `handler` of the row of `uid` under `root`.
@@ -98,7 +99,7 @@ void walkUpgradeTreasure(Road& road)
     road.push_back({"treasure bag, to the refine", nullptr,
                     [] { return bagShown() && rowButton(bagShown(), kRefined, menu_selector(ZR_NodeItemUnit::onEnhance2Clicked)); },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the refine button of 虎符";
+                        note = "tapped the refine button of 夜明珠";
                         return rowButton(bagShown(), kRefined, menu_selector(ZR_NodeItemUnit::onEnhance2Clicked));
                     },
                     false, nullptr});
@@ -115,11 +116,15 @@ void walkUpgradeTreasure(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"treasure food picker", "treasure-refine-food", [] { return foodPickerShown(0) != nullptr; },
+    road.push_back({"treasure food picker", "treasure-refine-food",
+                    [] {
+                        return foodPickerShown(0) &&
+                               rowButton(foodPickerShown(0), kFood, menu_selector(ZR_NodeItemUnit::onTreChooseClicked));
+                    },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the choose button of the first row";
-                        return firstRowButton(onStage<ZR_LayerListTreasureEnhance>(),
-                                              menu_selector(ZR_NodeItemUnit::onTreChooseClicked));
+                        note = "tapped the choose button of 兵法残卷";
+                        return rowButton(onStage<ZR_LayerListTreasureEnhance>(), kFood,
+                                         menu_selector(ZR_NodeItemUnit::onTreChooseClicked));
                     },
                     false, nullptr});
 

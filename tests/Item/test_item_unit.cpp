@@ -437,7 +437,7 @@ TEST_F(ItemUnitTest, PickerButtonsHandTheItemToTheirScreens)
     EXPECT_EQ(2ULL, refine->getItemID());
     EXPECT_EQ(refine, childOf<ZR_LayerTreasureEnhance>(scene));
 
-    // forge material: the forge screen keeps its id and the picker closes
+    // forge material: the forge screen takes its id and the picker closes
     scene->removeAllChildren();
     ZR_LayerTreasureForge* forge = ZR_LayerTreasureForge::create(3);
     scene->addChild(forge);
@@ -446,8 +446,8 @@ TEST_F(ItemUnitTest, PickerButtonsHandTheItemToTheirScreens)
     ZR_NodeItemUnit* use = ZR_NodeItemUnit::create(12, 2ULL);
     forgeList->addChild(use);
     ASSERT_TRUE(tap(use, "onUseClicked"));
-    zr_test::runFrames(2, 1.0f / 60.0f);
     EXPECT_EQ(2ULL, forge->getsoldId());
+    zr_test::runFrames(2, 1.0f / 60.0f);
     EXPECT_EQ(forge, childOf<ZR_LayerTreasureForge>(scene));
     EXPECT_EQ(nullptr, childOf<ZR_LayerListForgeTreasure>(scene));
 }

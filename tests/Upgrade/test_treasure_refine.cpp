@@ -57,6 +57,8 @@ TEST_F(RefineTest, ShowsTheTreasureItsExperienceAndWhatTheFoodWouldBring)
         // 16 bits would wrap the food's 65546 to 10 and preview rank 0
         {"food beyond 16 bits", 0, 0, {32763, 32763}, "经验：0/100", "品阶：+0 -> +9", "可获经验：65546",
          "下阶需要:100"},
+        // the server's rank stands when its experience lies below the rank's start
+        {"experience behind the rank", 3, 0, {0}, "经验：0/100", "品阶：+3 -> +3", "可获经验：10", "下阶需要:400"},
     };
     for (const Case& c : cases)
     {

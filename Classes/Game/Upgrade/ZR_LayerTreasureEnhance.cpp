@@ -396,6 +396,9 @@ void ZR_LayerTreasureEnhance::onResetWnd()
                                                       star < 5 ? 4 : 5);
         if (preview > kMaxRank)
             preview = kMaxRank;
+        // Experience behind the rank the server gave must not preview a loss.
+        if (preview < m_showRank)
+            preview = m_showRank;
         snprintf(text, sizeof(text), "品阶：+%u -> +%u", (unsigned int)m_showRank, (unsigned int)preview);
         setText(m_pRank, text);
         snprintf(text, sizeof(text), "可获经验：%u", food);
