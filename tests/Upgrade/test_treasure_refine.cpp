@@ -121,6 +121,16 @@ TEST_F(RefineTest, AtTheFullRankTheButtonsGiveWayToTheForgeOrTheTip)
         EXPECT_EQ(c.forge, widgettest::hasText(screen, "宝物已满阶，可以至尊")) << c.type;
         EXPECT_EQ(c.tip, widgettest::hasText(screen, "宝物已达到最高品阶")) << c.type;
         EXPECT_EQ(c.buttons, widgettest::hasText(screen, "精炼")) << c.type;
+
+        // another treasure below the full rank brings the buttons back
+        treasure(2, kSigil, 1, 150);
+        listed();
+        screen->resetItemUID(2);
+        zr_test::runFrames(2, 1.0f / 60.0f);
+        EXPECT_TRUE(widgettest::hasText(screen, "精炼")) << c.type;
+        EXPECT_TRUE(widgettest::hasText(screen, "自动添加")) << c.type;
+        EXPECT_FALSE(widgettest::hasText(screen, "宝物已满阶，可以至尊")) << c.type;
+        EXPECT_FALSE(widgettest::hasText(screen, "宝物已达到最高品阶")) << c.type;
     }
 }
 

@@ -408,8 +408,19 @@ void ZR_LayerTreasureEnhance::onResetWnd()
         if (m_pTextNextExp)
             m_pTextNextExp->setVisible(true);
         showAttributes(m_showRank, preview, true);
-        enable(m_pUpdateBt, true);
-        enable(m_pCollect, true);
+        // A treasure below the full rank (another one picked) gets its buttons back.
+        CCControlButton* buttons[] = {m_pUpdateBt, m_pCollect};
+        for (CCControlButton* button : buttons)
+            if (button)
+            {
+                button->setVisible(true);
+                button->setEnabled(true);
+                button->setTouchEnabled(true);
+            }
+        if (m_pNodeForge)
+            m_pNodeForge->setVisible(false);
+        if (m_pNodeRankMaxTip)
+            m_pNodeRankMaxTip->setVisible(false);
     }
     else
     {
