@@ -600,6 +600,23 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
              return list && list->getSubType() == 3;
          },
          1, 0},
+        // The general fragment compose page.
+        {{2, 0, 0, 0, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerGerUnion*>(w) != nullptr; }, 1, 0},
+        // A general at quality 19 goes to its ascension, one at another quality to its rank-up.
+        {{0, 501, 0, 0, 0, 0, 0, 0},
+         [](ZR_LayerWindow* w) {
+             auto* screen = dynamic_cast<ZR_LayerGerEnhanceSpecial*>(w);
+             return screen && screen->getGerID() == 501;
+         },
+         1, 0},
+        {{0, 502, 0, 0, 0, 0, 0, 0},
+         [](ZR_LayerWindow* w) {
+             auto* screen = dynamic_cast<ZR_LayerGerEnhance*>(w);
+             return screen && screen->getGerID() == 502 && screen->getEntry() == kGerEnhanceEntrOther;
+         },
+         1, 0},
+        // No owned general of that id: nothing opens.
+        {{0, 999, 0, 0, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerMain*>(w) != nullptr; }, 1, 0},
     };
     for (const Case& c : cases) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
@@ -616,12 +633,10 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
     }
     EXPECT_TRUE(dialogs.lites.empty());
 
-    // General training, fragment compose, the item upgrades and treasure robbing are not
-    // in the client yet: the notice, and the pop-up stays over the main screen.
+    // The item upgrades and treasure robbing are not in the client yet: the notice,
+    // and the pop-up stays over the main screen.
     const std::vector<std::vector<unsigned long long>> notOpen = {
-        {0, 501, 0, 0, 0, 0, 0, 0}, {0, 502, 0, 0, 0, 0, 0, 0}, {0, 999, 0, 0, 0, 0, 0, 0},
-        {0, 0, 0, 601, 0, 0, 0, 0}, {0, 0, 0, 602, 0, 0, 0, 0}, {0, 0, 0, 0, 5, 0, 0, 0},
-        {2, 0, 0, 0, 0, 0, 0, 0}};
+        {0, 0, 0, 601, 0, 0, 0, 0}, {0, 0, 0, 602, 0, 0, 0, 0}, {0, 0, 0, 0, 5, 0, 0, 0}};
     for (const std::vector<unsigned long long>& entries : notOpen) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
