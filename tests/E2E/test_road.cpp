@@ -602,6 +602,11 @@ TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
         {"equip-levelup", "ZR_LayerItemUpdate"},
         {"equip-levelup-step", "ZR_LayerItemUpdate"},
         {"equip-levelup-done", "ZR_LayerItemUpdate"},
+        {"treasure-refine", "ZR_LayerTreasureEnhance"},
+        {"treasure-refine-food", "ZR_LayerListTreasureEnhance"},
+        {"treasure-refined", "ZR_LayerTreasureEnhance"},
+        {"treasure-forge", "ZR_LayerTreasureForge"},
+        {"treasure-forge-material", "ZR_LayerListForgeTreasure"},
     });
 }
 
