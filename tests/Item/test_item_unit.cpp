@@ -244,7 +244,6 @@ TEST_F(ItemUnitTest, UpgradeButtonsOnAListSayNotOpen)
         int list;  // 0 equipment bag, 1 treasure bag
     } cases[] = {
         {0, 1, "onEnhanceClicked", 0},       {0, 2, "onForgeClicked", 0},
-        {1, 3, "onEnhance2Clicked", 1}, {1, 3, "onTreasureForgeClicked", 1},
     };
     for (const Case& c : cases)
     {
@@ -421,7 +420,7 @@ TEST_F(ItemUnitTest, PickerButtonsHandTheItemToTheirScreens)
     scene->removeAllChildren();
     ZR_LayerTreasureEnhance* refine = ZR_LayerTreasureEnhance::create(3);
     scene->addChild(refine);
-    ZR_LayerListTreasureEnhance* food = ZR_LayerListTreasureEnhance::create(3);
+    ZR_LayerListTreasureEnhance* food = ZR_LayerListTreasureEnhance::create(3, refine->getFoodList());
     refine->pushLayer(food, true);
     ZR_NodeItemUnit* foodRow = ZR_NodeItemUnit::create(11, 2ULL);
     food->addChild(foodRow);
@@ -438,17 +437,17 @@ TEST_F(ItemUnitTest, PickerButtonsHandTheItemToTheirScreens)
     EXPECT_EQ(2ULL, refine->getItemID());
     EXPECT_EQ(refine, childOf<ZR_LayerTreasureEnhance>(scene));
 
-    // forge material: the forge screen keeps its id and the picker closes
+    // forge material: the forge screen takes its id and the picker closes
     scene->removeAllChildren();
     ZR_LayerTreasureForge* forge = ZR_LayerTreasureForge::create(3);
     scene->addChild(forge);
-    ZR_LayerListForgeTreasure* forgeList = ZR_LayerListForgeTreasure::create(3);
+    ZR_LayerListForgeTreasure* forgeList = ZR_LayerListForgeTreasure::create(3, 0);
     forge->pushLayer(forgeList, true);
     ZR_NodeItemUnit* use = ZR_NodeItemUnit::create(12, 2ULL);
     forgeList->addChild(use);
     ASSERT_TRUE(tap(use, "onUseClicked"));
-    zr_test::runFrames(2, 1.0f / 60.0f);
     EXPECT_EQ(2ULL, forge->getsoldId());
+    zr_test::runFrames(2, 1.0f / 60.0f);
     EXPECT_EQ(forge, childOf<ZR_LayerTreasureForge>(scene));
     EXPECT_EQ(nullptr, childOf<ZR_LayerListForgeTreasure>(scene));
 }

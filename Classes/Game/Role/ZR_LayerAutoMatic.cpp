@@ -13,6 +13,7 @@
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
+#include "Game/Upgrade/ZR_LayerTreasureEnhance.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "ZR_Format.h"
@@ -254,9 +255,16 @@ void ZR_LayerAutoMatic::onGoIndexClick(CCObject*)
         }
         break;
     case kRankUpItem:
-    case kRefineTreasure:
         // The item upgrades are not in the client yet: the notice, and the pop-up stays.
         ZR_Message::showNotOpen();
+        return;
+    case kRefineTreasure:
+        // A treasure no longer owned opens nothing; the pop-up stays.
+        if (ZR_LayerTreasureEnhance* screen = main ? ZR_LayerTreasureEnhance::create(m_entries[m_nIndex]) : nullptr)
+        {
+            main->pushLayer(screen, false);
+            break;
+        }
         return;
     case kEquipList:
         if (main)
