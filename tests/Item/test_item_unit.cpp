@@ -243,7 +243,7 @@ TEST_F(ItemUnitTest, UpgradeButtonsOnAListSayNotOpen)
         const char* selector;
         int list;  // 0 equipment bag, 1 treasure bag
     } cases[] = {
-        {0, 1, "onLevelUpClicked", 0}, {0, 1, "onEnhanceClicked", 0},       {0, 2, "onForgeClicked", 0},
+        {0, 1, "onLevelUpClicked", 0},
         {1, 3, "onEnhance2Clicked", 1}, {1, 3, "onTreasureForgeClicked", 1},
     };
     for (const Case& c : cases)

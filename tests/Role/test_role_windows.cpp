@@ -25,6 +25,8 @@
 #include "Game/Login/ZR_SceneRegist.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Role/ZR_LayerAutoMatic.h"
+#include "Game/Upgrade/ZR_LayerItemEnhance.h"
+#include "Game/Upgrade/ZR_LayerItemForge.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Role/ZR_LayerNewFuncTip.h"
 #include "Game/Role/ZR_LayerRoleDetail.h"
@@ -600,6 +602,9 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
              return list && list->getSubType() == 3;
          },
          1, 0},
+        // The god forge from rank 9 on, the rank-up below it, in the main screen's place.
+        {{0, 0, 0, 601, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerItemForge*>(w) != nullptr; }, 1, 0},
+        {{0, 0, 0, 602, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerItemEnhance*>(w) != nullptr; }, 1, 0},
     };
     for (const Case& c : cases) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
@@ -616,11 +621,11 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
     }
     EXPECT_TRUE(dialogs.lites.empty());
 
-    // General training, fragment compose, the item upgrades and treasure robbing are not
+    // General training, fragment compose, the treasure upgrades and treasure robbing are not
     // in the client yet: the notice, and the pop-up stays over the main screen.
     const std::vector<std::vector<unsigned long long>> notOpen = {
         {0, 501, 0, 0, 0, 0, 0, 0}, {0, 502, 0, 0, 0, 0, 0, 0}, {0, 999, 0, 0, 0, 0, 0, 0},
-        {0, 0, 0, 601, 0, 0, 0, 0}, {0, 0, 0, 602, 0, 0, 0, 0}, {0, 0, 0, 0, 5, 0, 0, 0},
+        {0, 0, 0, 0, 5, 0, 0, 0},
         {0, 0, 0, 0, 0, 77, 0, 0},  {2, 0, 0, 0, 0, 0, 0, 0}};
     for (const std::vector<unsigned long long>& entries : notOpen) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);

@@ -11,6 +11,8 @@
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Upgrade/ZR_LayerItemEnhance.h"
+#include "Game/Upgrade/ZR_LayerItemForge.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "ZR_Format.h"
@@ -236,12 +238,22 @@ void ZR_LayerAutoMatic::onGoIndexClick(CCObject*)
     {
     case kComposeGeneral:
     case kRankUpGeneral:
-    case kRankUpItem:
     case kRefineTreasure:
-        // Fragment compose, general training and the item upgrades are not in the client
-        // yet: the notice, and the pop-up stays.
+        // Fragment compose, general training and the treasure upgrades are not in the
+        // client yet: the notice, and the pop-up stays.
         ZR_Message::showNotOpen();
         return;
+    case kRankUpItem:
+        // The god forge from the top rank on, the rank-up below it, in the main screen's place.
+        if (main)
+        {
+            ItemData* item = ItemManager::getInstance()->getItemDataByUID(m_entries[m_nIndex]);
+            if (item && item->getItemRank() > 8)
+                main->pushLayer(ZR_LayerItemForge::create(m_entries[m_nIndex]), true);
+            else
+                main->pushLayer(ZR_LayerItemEnhance::create(m_entries[m_nIndex]), true);
+        }
+        break;
     case kEquipList:
         if (main)
             main->enterSubLayer(kEquipListPage);
