@@ -590,6 +590,11 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
 TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
 {
     walkRoadFromTheHub("upgrade", {
+        {"equip-rankup", "ZR_LayerItemEnhance"},
+        {"equip-rankup-material", "ZR_LayerListItemEnhance"},
+        {"equip-rankup-done", "ZR_LayerItemEnhance"},
+        {"equip-forge", "ZR_LayerItemForge"},
+        {"equip-forged", "ZR_LayerItemEnhance"},
     });
 }
 
