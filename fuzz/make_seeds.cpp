@@ -559,6 +559,20 @@ void treasureRob()
     put("treasurerob", "rob_targets_refused", hex("04 02"));
 }
 
+// Equipment enhance replies: a selector byte (0 10621, 1 10623), then the
+// payload, from the level-enhance suite's replies (item 1 at level 10).
+void enhance()
+{
+    put("enhance", "one_level", hex("00 01 00 00 00 00 00 00 00 01 00 0B"));
+    put("enhance", "one_level_cut", hex("00 01 00 00 00 00 00 00 00 01 00"));
+    put("enhance", "one_level_refused", hex("00 05"));
+    put("enhance", "steps", hex("01 01 00 00 00 00 00 00 00 01 00 03 00 0B 00 0D 00 0E"));
+    put("enhance", "steps_cut", hex("01 01 00 00 00 00 00 00 00 01 00 03 00 0B 00 0C"));
+    put("enhance", "no_step", hex("01 01 00 00 00 00 00 00 00 01 00 00"));
+    put("enhance", "steps_count_too_big", hex("01 01 00 00 00 00 00 00 00 01 FF FF 00 0B"));
+    put("enhance", "steps_refused", hex("01 02"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -584,6 +598,7 @@ int main(int argc, char** argv)
     cardDraws();
     starSlots();
     treasureRob();
+    enhance();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -47,9 +47,10 @@ const std::vector<RoadDefinition>& roads()
          {walkStart, walkNewPlayer}},
         {"reconnect", "a player whose connection is cut (tools/demo/reconnect.json): the reconnect scene, back to the hub",
          {walkStart, walkToHub, walkReconnect, walkEndAtHub}},
-        {"training", "an existing player through the general training screens: level-up, rank-up, star slots, titles, "
+        {"training", "an existing player through the general training screens: level-up, titles, rank-up, star slots, "
                      "fragment compose",
-         {walkStart, walkToHub, walkTrainingLevelUp, walkTrainingRankUp, walkTrainingStars, walkTrainingTitles,
+         // The titles come before the rank-up, which spends the silver a promotion needs.
+         {walkStart, walkToHub, walkTrainingLevelUp, walkTrainingTitles, walkTrainingRankUp, walkTrainingStars,
           walkTrainingCompose, walkEndAtHub}},
         {"upgrade", "an existing player through the item upgrade screens and the treasure robbing, with a robbing fight",
          {walkStart, walkToHub, walkUpgradeLevel, walkUpgradeRankUp, walkUpgradeTreasure, walkUpgradeRob, walkEndAtHub}},

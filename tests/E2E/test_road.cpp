@@ -584,12 +584,24 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
         {"ger-levelup", "ZR_LayerGerUpdate"},
         {"ger-levelup-food", "ZR_NodeUpdateGerList"},
         {"ger-levelup-fed", "ZR_LayerGerUpdate"},
+        {"ger-compose", "ZR_LayerGerUnion"},
+        {"ger-compose-gain", "ZR_LayerRewardOne"},
+        {"ger-compose-after", "ZR_LayerGerUnion"},
+        {"ger-rankup", "ZR_LayerGerEnhance"},
+        {"ger-rankup-done", "ZR_LayerGerEnhance"},
+        {"ger-ascension", "ZR_LayerGerEnhanceSpecial"},
+        {"ger-stars", "ZR_LayerStarGer"},
+        {"ger-stars-help", "ZR_LayerStarGerHelp"},
+        {"ger-stars-refreshed", "ZR_LayerStarGer"},
     });
 }
 
 TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
 {
     walkRoadFromTheHub("upgrade", {
+        {"equip-levelup", "ZR_LayerItemUpdate"},
+        {"equip-levelup-step", "ZR_LayerItemUpdate"},
+        {"equip-levelup-done", "ZR_LayerItemUpdate"},
         {"equip-rankup", "ZR_LayerItemEnhance"},
         {"equip-rankup-material", "ZR_LayerListItemEnhance"},
         {"equip-rankup-done", "ZR_LayerItemEnhance"},

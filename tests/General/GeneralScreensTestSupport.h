@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -160,20 +161,22 @@ inline cocos2d::CCLabelTTF* labelShowing(cocos2d::CCNode* root, const std::strin
     return nullptr;
 }
 
-// The label to the right of the caption `caption` on the same line (the count labels).
+// The label to the right of the caption `caption` on the same line of the
+// screen (the count labels), wherever in the layout either stands.
 inline std::string valueAfter(cocos2d::CCNode* root, const std::string& caption)
 {
     cocos2d::CCLabelTTF* head = nullptr;
     for (cocos2d::CCLabelTTF* label : all<cocos2d::CCLabelTTF>(root))
-        if (label->getString() == caption)
+        if (label->getString() == caption && shown(label))
             head = label;
     if (!head)
         return "<no caption>";
+    auto at = [](cocos2d::CCLabelTTF* label) { return label->getParent()->convertToWorldSpace(label->getPosition()); };
+    const cocos2d::CCPoint from = at(head);
     cocos2d::CCLabelTTF* best = nullptr;
     for (cocos2d::CCLabelTTF* label : all<cocos2d::CCLabelTTF>(root))
-        if (label != head && label->getParent() == head->getParent() &&
-            label->getPositionY() == head->getPositionY() && label->getPositionX() > head->getPositionX() &&
-            (!best || label->getPositionX() < best->getPositionX()))
+        if (label != head && shown(label) && std::fabs(at(label).y - from.y) < 0.5f && at(label).x > from.x &&
+            (!best || at(label).x < at(best).x))
             best = label;
     return best ? best->getString() : "<none>";
 }

@@ -127,9 +127,9 @@ TEST_F(RosterTest, RosterRowsFollowTheManagerOnReset)
     EXPECT_NE(nullptr, labelShowing(rowOf(list, 3), ZR_GerManager::getInstance()->getGerRealName(10003, 0)));
 }
 
-// The row's level-up button opens the level-up screen in the list's place; the
-// rank-up is not in the client yet: its button shows the notice and the list stays.
-TEST_F(RosterTest, RowTrainingButtonsOpenTheLevelUpOrSayNotOpenAndTheSellRowOpensTheSellScreen)
+// The row's level-up and rank-up buttons open their screens for the row's
+// general in the list's place; the sell row opens the sell screen.
+TEST_F(RosterTest, RowTrainingButtonsAndTheSellRowOpenTheirScreensInTheListsPlace)
 {
     addGer(7, 10001);
     {
@@ -143,16 +143,19 @@ TEST_F(RosterTest, RowTrainingButtonsOpenTheLevelUpOrSayNotOpenAndTheSellRowOpen
         EXPECT_EQ(nullptr, windowIn<ZR_NodeGerList>(scene));
         scene->removeAllChildrenWithCleanup(true);
     }
-    for (const char* title : {"进阶"})
     {
         ZR_NodeGerList* list = show(ZR_NodeGerList::create(0, 0, 1));
         dialogs.lites.clear();
-        ASSERT_TRUE(tapItem(rowOf(list, 7), title)) << title;
+        ASSERT_TRUE(tapItem(rowOf(list, 7), "进阶"));
         zrtest::PumpFrames(1);
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << title;
-        EXPECT_EQ(list, windowIn<ZR_NodeGerList>(scene)) << title;
-        EXPECT_EQ(nullptr, windowIn<ZR_LayerGerUpdate>(scene)) << title;
-        EXPECT_EQ(nullptr, windowIn<ZR_LayerGerEnhance>(scene)) << title;
+        EXPECT_TRUE(dialogs.lites.empty());
+        ZR_LayerGerEnhance* screen = windowIn<ZR_LayerGerEnhance>(scene);
+        ASSERT_NE(nullptr, screen);
+        EXPECT_EQ(7ULL, screen->getGerID());
+        EXPECT_EQ(kGerEnhanceEntrGeneral, screen->getEntry());
+        EXPECT_EQ(nullptr, windowIn<ZR_NodeGerList>(scene));
+        screen->popLayer(false);
+        EXPECT_EQ(list, windowIn<ZR_NodeGerList>(scene)) << "the list comes back";
         scene->removeAllChildrenWithCleanup(true);
     }
     // the sell row opens the sell screen in the list's place
@@ -167,15 +170,20 @@ TEST_F(RosterTest, RowTrainingButtonsOpenTheLevelUpOrSayNotOpenAndTheSellRowOpen
     EXPECT_EQ(list, sell->getLogicParent());
 }
 
-// Fragment compose of generals is not in the client yet.
-TEST_F(RosterTest, FragmentTabSaysNotOpenAndTheListStays)
+// The fragment tab puts the compose screen in the roster's place.
+TEST_F(RosterTest, FragmentTabOpensTheComposeScreenInItsPlace)
 {
-    ZR_NodeGerList* list = show(ZR_NodeGerList::create(0, 0, 1));
+    ZR_LayerWindow* opener = new ZR_LayerWindow();
+    opener->init();
+    opener->autorelease();
+    ZR_NodeGerList* list = pushFrom(opener, ZR_NodeGerList::create(0, 0, 1));
     ASSERT_TRUE(tapItem(list, "碎片"));
     zrtest::PumpFrames(1);
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
-    EXPECT_EQ(nullptr, windowIn<ZR_LayerGerUnion>(scene));
-    EXPECT_EQ(list, windowIn<ZR_NodeGerList>(scene));
+    EXPECT_TRUE(dialogs.lites.empty());
+    ZR_LayerGerUnion* compose = windowIn<ZR_LayerGerUnion>(scene);
+    ASSERT_NE(nullptr, compose);
+    EXPECT_EQ(opener, compose->getLogicParent());
+    EXPECT_EQ(nullptr, windowIn<ZR_NodeGerList>(scene));
 }
 
 TEST_F(RosterTest, PickersListByTheirLayerType)
@@ -303,7 +311,7 @@ TEST_F(RosterTest, ChoosingPickersHandTheGeneralBackAndClose)
     } cases[] = {{3, 2, 0}, {4, 1, 2}};
     for (const Case& c : cases)
     {
-        ZR_LayerGerEnhance* opener = ZR_LayerGerEnhance::create(1, 1);
+        ZR_LayerGerEnhance* opener = ZR_LayerGerEnhance::create(kGerEnhanceEntrGeneral, 1);
         ZR_NodeGerList* list = pushFrom(opener, c.layerType == 4 ? ZR_NodeGerList::create(4, (unsigned short)10003, 1ULL)
                                                                   : ZR_NodeGerList::create(3));
         ASSERT_TRUE(tapItem(rowOf(list, 2), "选择")) << c.layerType;

@@ -316,7 +316,7 @@ TEST_F(ItemBag, CompoundReply)
         {"universal ones make up", 20002, 7, -1, 21141, 2, ""},
         {"more than enough", 20002, 13, 3, 21141, 5, ""},
         {"equipment fragment", 21003, 18, -1, 21145, 3, ""},
-        {"a fragment of 5 stars has no universal", 20001, 25, -1, 21143, 5, "材料不匹配"},
+        {"a 5-star general's fragments take the 5-star universal ones", 20001, 25, -1, 21143, 0, ""},
     };
     for (const Case& c : cases)
     {
@@ -464,7 +464,7 @@ TEST_F(ItemBag, DemoScenarioFillsTheBagListsWithShippedItems)
         ItemData* d = static_cast<ItemData*>(all->objectAtIndex(i));
         EXPECT_NE(nullptr, manager->getItemTempleteByID(d->getItemID())) << d->getItemUID();
     }
-    EXPECT_EQ(all->count(), listed + 3); // the two universal fragments and the treasure piece stay out
+    EXPECT_EQ(all->count(), listed + 4); // the two universal fragments, the treasure piece and the star stone stay out
     EXPECT_GT(manager->getCanComposGerNum(), 0);
     EXPECT_GT(manager->getCanComposItemNum(), 0);
 }

@@ -93,8 +93,8 @@ TEST_F(ItemIconTest, TemplateIconShowsFrameColourAndFragmentMark)
         ccColor3B color;
     };
     const Case cases[] = {
-        {20001, true, true, ccc3(255, 160, 40)},  // general fragment, 5 stars
-        {21001, true, true, ccc3(255, 160, 40)},  // equipment fragment, 5 stars
+        {20001, true, true, ccc3(190, 90, 255)},  // general fragment, 4 stars
+        {21001, true, true, ccc3(190, 90, 255)},  // equipment fragment, 4 stars
         {11001, false, true, ccc3(70, 150, 255)}, // weapon, 3 stars
         {65000, false, false, ccc3(255, 255, 255)},
     };

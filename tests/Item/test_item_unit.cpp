@@ -229,12 +229,10 @@ TEST_F(ItemUnitTest, DetailButtonOpensThePopUpOnTheRunningScene)
     EXPECT_EQ(1ULL, popup->getItemUID());
 }
 
-// The item upgrades are not in the client yet: on a bag list their buttons show the
+// The treasure upgrades are not in the client yet: on a bag list their buttons show the
 // notice and the list stays; outside any list they do nothing.
 TEST_F(ItemUnitTest, UpgradeButtonsOnAListSayNotOpen)
 {
-    own(1, kSword, 10, 3);
-    own(2, kSword, 10, 9);
     own(3, kSeal, 1, 9);
     struct Case
     {
@@ -243,7 +241,6 @@ TEST_F(ItemUnitTest, UpgradeButtonsOnAListSayNotOpen)
         const char* selector;
         int list;  // 0 equipment bag, 1 treasure bag
     } cases[] = {
-        {0, 1, "onLevelUpClicked", 0},
         {1, 3, "onEnhance2Clicked", 1}, {1, 3, "onTreasureForgeClicked", 1},
     };
     for (const Case& c : cases)

@@ -50,6 +50,7 @@
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Training/ZR_LayerGerLetters.h"
+#include "Game/Training/ZR_LayerGerUnion.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
@@ -427,6 +428,7 @@ TEST_F(MainScreenTest, PagesTakeTheScreensPlaceAndGiveItBack)
              return list && list->getSubType() == 3;
          }},
         {11, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerGerLetters*>(w) != nullptr; }},
+        {9, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerGerUnion*>(w) != nullptr; }},
         {1, nullptr},
         {12, nullptr},
     };
@@ -446,7 +448,7 @@ TEST_F(MainScreenTest, PagesTakeTheScreensPlaceAndGiveItBack)
     }
 }
 
-// Friends, the guild and fragment compose are not in the client yet:
+// Friends and the guild are not in the client yet:
 // their pages show the notice "暂未开放", ask nothing and leave the screen in place.
 TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
 {
@@ -457,7 +459,7 @@ TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
     ASSERT_NE(nullptr, screen);
     for (int clan : {0, 9}) {
         role->setClan(clan);
-        for (int type : {7, 8, 9}) {
+        for (int type : {7, 8}) {
             dialogs.lites.clear();
             screen->enterSubLayer(type);
             EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << type;

@@ -25,8 +25,6 @@
 #include "Game/Login/ZR_SceneRegist.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Role/ZR_LayerAutoMatic.h"
-#include "Game/Upgrade/ZR_LayerItemEnhance.h"
-#include "Game/Upgrade/ZR_LayerItemForge.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Role/ZR_LayerNewFuncTip.h"
 #include "Game/Role/ZR_LayerRoleDetail.h"
@@ -605,6 +603,23 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
         // The god forge from rank 9 on, the rank-up below it, in the main screen's place.
         {{0, 0, 0, 601, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerItemForge*>(w) != nullptr; }, 1, 0},
         {{0, 0, 0, 602, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerItemEnhance*>(w) != nullptr; }, 1, 0},
+        // The general fragment compose page.
+        {{2, 0, 0, 0, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerGerUnion*>(w) != nullptr; }, 1, 0},
+        // A general at quality 19 goes to its ascension, one at another quality to its rank-up.
+        {{0, 501, 0, 0, 0, 0, 0, 0},
+         [](ZR_LayerWindow* w) {
+             auto* screen = dynamic_cast<ZR_LayerGerEnhanceSpecial*>(w);
+             return screen && screen->getGerID() == 501;
+         },
+         1, 0},
+        {{0, 502, 0, 0, 0, 0, 0, 0},
+         [](ZR_LayerWindow* w) {
+             auto* screen = dynamic_cast<ZR_LayerGerEnhance*>(w);
+             return screen && screen->getGerID() == 502 && screen->getEntry() == kGerEnhanceEntrOther;
+         },
+         1, 0},
+        // No owned general of that id: nothing opens.
+        {{0, 999, 0, 0, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerMain*>(w) != nullptr; }, 1, 0},
     };
     for (const Case& c : cases) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
@@ -621,12 +636,10 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
     }
     EXPECT_TRUE(dialogs.lites.empty());
 
-    // General training, fragment compose, the treasure upgrades and treasure robbing are not
-    // in the client yet: the notice, and the pop-up stays over the main screen.
+    // The treasure upgrades and treasure robbing are not in the client yet: the notice,
+    // and the pop-up stays over the main screen.
     const std::vector<std::vector<unsigned long long>> notOpen = {
-        {0, 501, 0, 0, 0, 0, 0, 0}, {0, 502, 0, 0, 0, 0, 0, 0}, {0, 999, 0, 0, 0, 0, 0, 0},
-        {0, 0, 0, 0, 5, 0, 0, 0},
-        {0, 0, 0, 0, 0, 77, 0, 0},  {2, 0, 0, 0, 0, 0, 0, 0}};
+        {0, 0, 0, 0, 5, 0, 0, 0}, {0, 0, 0, 0, 0, 77, 0, 0}};
     for (const std::vector<unsigned long long>& entries : notOpen) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());

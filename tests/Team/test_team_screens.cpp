@@ -3,6 +3,8 @@
 // drags and what they send, the replies that complete or undo a drag, paging
 // between the generals and the slot taps.
 
+#include <functional>
+
 #include "TeamScreensTestSupport.h"
 
 #include "Game/General/ZR_LayerGerDetail.h"
@@ -11,8 +13,8 @@
 #include "Game/Item/ZR_LayerListEquipChange.h"
 #include "Game/Team/ZR_LayerAidGerBatBox.h"
 #include "Game/Team/ZR_LayerAidGerBox.h"
+#include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerUpdate.h"
-#include "Game/Training/ZR_LayerStarGer.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -316,19 +318,40 @@ TEST_F(LineupPageTest, TapsOpenTheRosterForAnEmptyPositionAndTheEquipmentPageFor
     EXPECT_EQ(1, equip->getCurIndex());
 }
 
-TEST_F(LineupPageTest, LevelUpButtonOpensTheLevelUpScreenForTheCurrentGeneral)
+// The level-up and rank-up buttons open their screens for the general at the
+// current position in the page's place; with no general there they do nothing.
+TEST_F(LineupPageTest, TrainingButtonsOpenTheirScreensForTheCurrentGeneral)
 {
-    lineup({{101, 1, {}}, {102, 2, {}}});
-    ZR_LayerGerCommand* window = command(31);
-    ZR_LayerGerTeam* p = page(window);
-    ASSERT_NE(nullptr, p);
-    team()->setCurIndex(1);
-    p->onLevelClicked(nullptr);
-    ZR_LayerGerUpdate* screen = child<ZR_LayerGerUpdate>(window);
-    ASSERT_NE(nullptr, screen);
-    EXPECT_EQ(102ULL, screen->getGerID());
-    EXPECT_EQ(p, screen->getLogicParent());
-    EXPECT_EQ(nullptr, child<ZR_LayerGerTeam>(window));
+    struct Case {
+        const char* name;
+        void (ZR_LayerGerTeam::*tap)(CCObject*);
+        std::function<ZR_LayerWindow*(CCNode*)> opened;
+        std::function<unsigned long long(ZR_LayerWindow*)> gerOf;
+    } cases[] = {
+        {"level-up", &ZR_LayerGerTeam::onLevelClicked, [](CCNode* w) -> ZR_LayerWindow* { return child<ZR_LayerGerUpdate>(w); },
+         [](ZR_LayerWindow* s) { return static_cast<ZR_LayerGerUpdate*>(s)->getGerID(); }},
+        {"rank-up", &ZR_LayerGerTeam::onQualityClicked,
+         [](CCNode* w) -> ZR_LayerWindow* { return child<ZR_LayerGerEnhance>(w); },
+         [](ZR_LayerWindow* s) { return static_cast<ZR_LayerGerEnhance*>(s)->getGerID(); }},
+    };
+    for (const Case& c : cases) {
+        lineup({{101, 1, {}}, {102, 2, {}}});
+        ZR_LayerGerCommand* window = command(31);
+        ZR_LayerGerTeam* p = page(window);
+        ASSERT_NE(nullptr, p) << c.name;
+        team()->setCurIndex(3);
+        (p->*c.tap)(nullptr);
+        EXPECT_EQ(nullptr, c.opened(window)) << c.name << " with no general at the position";
+        EXPECT_EQ(p, child<ZR_LayerGerTeam>(window)) << c.name;
+        team()->setCurIndex(1);
+        (p->*c.tap)(nullptr);
+        ZR_LayerWindow* screen = c.opened(window);
+        ASSERT_NE(nullptr, screen) << c.name;
+        EXPECT_EQ(102ULL, c.gerOf(screen)) << c.name;
+        EXPECT_EQ(p, screen->getLogicParent()) << c.name;
+        EXPECT_EQ(nullptr, child<ZR_LayerGerTeam>(window)) << c.name;
+        window->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(LineupPageTest, AidIconDraggedOntoAFreeSlotSendsTheAidMove)
@@ -680,30 +703,34 @@ TEST_F(EquipmentPageTest, SlotTapsOpenTheSlotPickerWithTheSlotsKindAndItem)
     EXPECT_EQ(5, picker->getItemPos());
 }
 
-// The star-slot screen is not in the client yet: the button shows the notice and
-// asks nothing; below the rank star slots need it says so.
-TEST_F(EquipmentPageTest, StarSlotButtonSaysNotOpenOrThatTheRankIsShort)
+// The star button asks for the general's slots behind a 15 s wait box; below
+// the rank star slots need it says so and asks nothing.
+TEST_F(EquipmentPageTest, StarSlotButtonAsksForTheSlotsOrSaysTheRankIsShort)
 {
     lineup({{101, 1, {}}});
     ZR_LayerWindow* host = hostWindow();
     ZR_LayerGerEquipment* page = ZR_LayerGerEquipment::create(101);
     host->addChild(page);
-    page->onSuperStarClick(nullptr);
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, boxes.lites);
-    EXPECT_EQ(nullptr, child<ZR_LayerStarGer>(host));
-
     deliver(ZR_StarGerManager::getInstance(), 13805, "05 00 00 00 00");
-    boxes.lites.clear();
     page->onSuperStarClick(nullptr);
     EXPECT_EQ(std::vector<std::string>{"武将品阶不足，暂不能开启将星"}, boxes.lites);
+    EXPECT_TRUE(boxes.waits.empty());
     zrtest::PumpFrames(3);
     EXPECT_TRUE(payloads(13801).empty());
+
+    deliver(ZR_StarGerManager::getInstance(), 13805, "00 00 00 00 00");
+    boxes.lites.clear();
+    page->onSuperStarClick(nullptr);
+    EXPECT_TRUE(boxes.lites.empty());
+    ASSERT_EQ(1u, boxes.waits.size());
+    EXPECT_EQ(15.0f, boxes.waits[0].second);
+    ASSERT_TRUE(waitFor(13801, 1));
+    EXPECT_EQ(hexOf(101, 8), payloads(13801)[0] + " ");
 }
 
 // The page's level-up button opens the level-up screen for the general shown in
-// the page's place; the rank-up is not in the client yet: its button shows the
-// notice and the page stays.
-TEST_F(EquipmentPageTest, TrainingButtonsOpenTheLevelUpOrSayNotOpen)
+// the page's place; closing it puts the page back.
+TEST_F(EquipmentPageTest, LevelUpButtonOpensTheLevelUpScreenInThePagesPlace)
 {
     lineup({{101, 1, {}}});
     ZR_LayerWindow* host = hostWindow();
@@ -718,14 +745,6 @@ TEST_F(EquipmentPageTest, TrainingButtonsOpenTheLevelUpOrSayNotOpen)
     screen->onCloseClick(nullptr, 0);
     EXPECT_EQ(host, page->getParent());
     EXPECT_EQ(nullptr, child<ZR_LayerGerUpdate>(host));
-    for (void (ZR_LayerGerEquipment::*tap)(CCObject*) : {&ZR_LayerGerEquipment::onQualityUpClick}) {
-        boxes.lites.clear();
-        (page->*tap)(nullptr);
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, boxes.lites);
-        EXPECT_EQ(host, page->getParent());
-        EXPECT_EQ(1u, host->getChildrenCount());
-        EXPECT_EQ(nullptr, page->getSubLayer());
-    }
 }
 
 TEST_F(EquipmentPageTest, WaitingBatchResultsWarnBeforeChangingOrRefreshing)

@@ -430,7 +430,9 @@ public:
     int resets = 0;
 };
 
-TEST_F(LevelUpTest, ClosingInsideTheEquipmentPageLeavesThePageAsItIs)
+// The screen is pushed over the window that opens it, the equipment page too:
+// closing marks that window for refresh, so that it shows the level gained.
+TEST_F(LevelUpTest, ClosingRefreshesTheWindowBelowTheEquipmentPageToo)
 {
     owned(kTarget, kTargetType, 22, kExp21);
     standUp(1, kTarget);
@@ -445,7 +447,7 @@ TEST_F(LevelUpTest, ClosingInsideTheEquipmentPageLeavesThePageAsItIs)
         screen->onCloseClick(nullptr, 0);
         zrtest::PumpFrames(2);
         EXPECT_EQ(page, scene->getChildren()->lastObject());
-        EXPECT_EQ(resets, page->resets) << "not marked for refresh";
+        EXPECT_EQ(resets + 1, page->resets) << "the page is marked for refresh";
         scene->removeAllChildrenWithCleanup(true);
     }
     {

@@ -1,6 +1,6 @@
-// The equipment page's first opening of a general's star slots against the
-// real star-slot manager and the loopback game server: the page reads what
-// the manager has applied from each reply before it.
+// The equipment page's star button and its first opening of a general's star
+// slots against the real star-slot manager and the loopback game server: the
+// page reads what the manager has applied from each reply before it.
 
 #include "../Team/TeamScreensTestSupport.h"
 #include "StarGerTestSupport.h"
@@ -80,15 +80,16 @@ TEST_F(StarOpeningTest, PageOpensAndActivatesTheFirstSlotThenShowsTheScreen)
         zrtest::PumpFrames(1);
 
         const size_t opensBefore = payloads(13806).size(), activationsBefore = payloads(13810).size();
+        const size_t infosBefore = payloads(13801).size();
         peer->answerOnce(13801, zrtest::LoopbackGameServer::Frame(13802, zrtest::HexBytes(c.info)));
         if (!c.open.empty())
             peer->answerOnce(13806, zrtest::LoopbackGameServer::Frame(13807, zrtest::HexBytes(c.open)));
         if (!c.activate.empty())
             peer->answerOnce(13810, zrtest::LoopbackGameServer::Frame(13811, zrtest::HexBytes(c.activate)));
 
-        // What the star button does once the general's quality is enough.
-        ZR_Message::sharedZR_Message()->showMessage("", 15.0f);
-        ZR_StarGerManager::getInstance()->cs_gerstar_info(kGer);
+        page->onSuperStarClick(nullptr);
+        ASSERT_EQ(1u, boxes.waits.size());
+        EXPECT_EQ(15.0f, boxes.waits[0].second);
 
         ASSERT_TRUE(gerscreens::pumpUntil([&] { return child<ZR_LayerStarGer>(host) || !boxes.lites.empty(); }));
         zrtest::PumpFrames(5);
@@ -103,7 +104,7 @@ TEST_F(StarOpeningTest, PageOpensAndActivatesTheFirstSlotThenShowsTheScreen)
         EXPECT_EQ(c.screen, screen != nullptr);
         if (screen)
         {
-            EXPECT_EQ(kGer, screen->getGerID());
+            EXPECT_EQ(kGer, screen->getGerId());
             EXPECT_EQ(nullptr, child<ZR_LayerGerEquipment>(host));
         }
         else
@@ -113,9 +114,10 @@ TEST_F(StarOpeningTest, PageOpensAndActivatesTheFirstSlotThenShowsTheScreen)
         EXPECT_EQ(c.openNum, ZR_StarGerManager::getInstance()->getOpenNum());
         EXPECT_EQ(c.openIDs, openIDs());
         EXPECT_EQ(c.lites, boxes.lites);
-        // The wait box shown before 13801 does not outlive the sequence.
+        // The wait box shown before 13801 does not outlive the sequence, refused or not.
         EXPECT_EQ(1u, boxes.waits.size());
         EXPECT_GE(boxes.removals, 1);
+        EXPECT_EQ(1u, payloads(13801).size() - infosBefore);
         // Closing the screen brings the page back, which then goes with its host.
         if (screen)
         {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <sys/stat.h>
 
@@ -165,6 +166,24 @@ TEST(ShippedTree, EverySourceHasItsPublishedForm)
         }
     }
     if (texts) EXPECT_TRUE(tooltest::exists(out + "language/language_zh.ini"));
+}
+
+// A table that is not well-formed is read as no table at all, so every screen
+// that needs it shows nothing: each shipped table parses.
+TEST(ShippedTree, EveryTableIsWellFormed)
+{
+    const std::string src = std::string(ZR_SOURCE_DIR) + "/resources/";
+    std::vector<std::string> files;
+    listFiles(src, "", &files);
+    size_t tables = 0;
+    for (const std::string& f : files) {
+        if (f.compare(0, 4, "xml/") != 0 || !endsWith(f, ".xml")) continue;
+        ++tables;
+        xmlDocPtr doc = xmlReadFile((src + f).c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        EXPECT_NE(nullptr, doc) << f << " is not well-formed";
+        if (doc) xmlFreeDoc(doc);
+    }
+    EXPECT_GT(tables, 0u);
 }
 
 TEST(ShippedTree, UseShippedResourcesFindsTheSharedImagesOnce)

@@ -39,6 +39,7 @@ void ZR_DiviningData::destroyInstance()
 ZR_DiviningData::ZR_DiviningData()
     : m_nAugurTimesLimit(0)
     , m_nAugurTimes(0)
+    , m_bFirstIn(true)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -54,14 +55,14 @@ ZR_DiviningData::~ZR_DiviningData()
     }
 }
 
-void ZR_DiviningData::cs_augur_info(bool flag)
+void ZR_DiviningData::cs_augur_info(bool unlocked)
 {
     SocketRequest* request = new SocketRequest();
     SerBuffer* data = request->getRequestData();
     data->WriteBegin();
     data->WriteUINT8(0);
     data->WriteUINT16(13901);
-    data->WriteUINT8(flag ? 1 : 0);
+    data->WriteUINT8(unlocked ? 2 : 0);
     data->WriteEnd();
     request->setTag(13902);
     SocketClient::getInstance()->Send(request);

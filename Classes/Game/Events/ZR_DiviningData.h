@@ -15,14 +15,18 @@ public:
     // Destroys the singleton if there is one.
     static void destroyInstance();
 
-    // Request 13901 with the flag as one byte, answered by 13902.
-    void cs_augur_info(bool flag);
+    // Request 13901, answered by 13902: one byte, 2 right after a rank-up has
+    // opened divining (`unlocked`), else 0.
+    void cs_augur_info(bool unlocked);
 
     // Divinations allowed today and used; what is left is the difference.
     virtual int getAugurTimesLimit() const { return m_nAugurTimesLimit; }
     virtual void setAugurTimesLimit(int limit) { m_nAugurTimesLimit = limit; }
     virtual int getAugurTimes() const { return m_nAugurTimes; }
     virtual void setAugurTimes(int times) { m_nAugurTimes = times; }
+    // True until the role has been told about divining (the rank-up screens clear it).
+    virtual bool getFirstIn() const { return m_bFirstIn; }
+    virtual void setFirstIn(bool firstIn) { m_bFirstIn = firstIn; }
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
@@ -36,6 +40,7 @@ private:
 
     int m_nAugurTimesLimit;
     int m_nAugurTimes;
+    bool m_bFirstIn;
 
     static ZR_DiviningData* s_pInstance;
 };

@@ -8,6 +8,7 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Training/ZR_LayerGerUnion.h"
 #include "Game/Window/ZR_Message.h"
 #include "GerData.h"
 #include "GerTemplete.h"
@@ -353,8 +354,8 @@ void ZR_NodeGerList::onSoldClick(CCObject*)
 
 void ZR_NodeGerList::OnClickUnion(CCObject*)
 {
-    // Fragment compose is not in the client yet.
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGerUnion* compose = ZR_LayerGerUnion::create())
+        replaceLayer(compose, false);
 }
 
 void ZR_NodeGerList::onListCloseClick(CCObject*)

@@ -355,8 +355,8 @@ void ZR_NodeGerUnit::onEnhanceClick(CCObject*)
     ZR_NodeGerList* list = findOwner<ZR_NodeGerList>();
     if (!list || !ZR_GerManager::getInstance()->getGerDataByUID(m_GerID))
         return;
-    // General training is not in the client yet.
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGerEnhance* screen = ZR_LayerGerEnhance::create(kGerEnhanceEntrGeneral, m_GerID))
+        list->pushLayer(screen, true);
 }
 
 void ZR_NodeGerUnit::onUpdateClick(CCObject*)

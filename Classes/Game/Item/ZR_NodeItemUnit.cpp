@@ -12,6 +12,7 @@
 #include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Upgrade/ZR_LayerItemEnhance.h"
 #include "Game/Upgrade/ZR_LayerItemForge.h"
+#include "Game/Upgrade/ZR_LayerItemUpdate.h"
 #include "Game/Upgrade/ZR_LayerListForgeTreasure.h"
 #include "Game/Upgrade/ZR_LayerListItemEnhance.h"
 #include "Game/Upgrade/ZR_LayerListTreasureEnhance.h"
@@ -500,8 +501,15 @@ void ZR_NodeItemUnit::onEnhance2Clicked(CCObject*)
 
 void ZR_NodeItemUnit::onLevelUpClicked(CCObject*)
 {
-    if (currentItem() && onUpgradeList<ZR_LayerListEquip>(this))
-        ZR_Message::showNotOpen();
+    if (!currentItem())
+        return;
+    ZR_LayerWindow* list = nearest<ZR_LayerListEquip>(this);
+    if (!list)
+        list = nearest<ZR_LayerListEquipChange>(this);
+    if (!list)
+        return;
+    if (ZR_LayerItemUpdate* screen = ZR_LayerItemUpdate::create(m_ItemUID))
+        list->pushLayer(screen, true);
 }
 
 void ZR_NodeItemUnit::onForgeClicked(CCObject*)

@@ -11,6 +11,8 @@
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Training/ZR_LayerGerEnhance.h"
+#include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
 #include "Game/Upgrade/ZR_LayerItemEnhance.h"
 #include "Game/Upgrade/ZR_LayerItemForge.h"
 #include "Game/Window/ZR_Message.h"
@@ -237,10 +239,24 @@ void ZR_LayerAutoMatic::onGoIndexClick(CCObject*)
     switch (m_nIndex)
     {
     case kComposeGeneral:
+        if (main)
+            main->enterSubLayer(kSubLayerGerUnion);
+        break;
     case kRankUpGeneral:
+        if (GerData* ger = ZR_GerManager::getInstance()->getGerDataByUID(m_entries[kRankUpGeneral]))
+        {
+            const unsigned short quality = ger->getGerQuallity();
+            ZR_LayerWindow* screen = nullptr;
+            if (quality == kGodQuality || quality == kSaintQuality)
+                screen = ZR_LayerGerEnhanceSpecial::create(ger->getGerID());
+            else
+                screen = ZR_LayerGerEnhance::create(kGerEnhanceEntrOther, ger->getGerID());
+            if (screen && main)
+                main->pushLayer(screen, true);
+        }
+        break;
     case kRefineTreasure:
-        // Fragment compose, general training and the treasure upgrades are not in the
-        // client yet: the notice, and the pop-up stays.
+        // The treasure upgrades are not in the client yet: the notice, and the pop-up stays.
         ZR_Message::showNotOpen();
         return;
     case kRankUpItem:

@@ -44,6 +44,7 @@
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Training/ZR_LayerGerLetters.h"
+#include "Game/Training/ZR_LayerGerUnion.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_Message.h"
 
@@ -633,10 +634,10 @@ void ZR_LayerMain::enterSubLayer(int type)
     case kSubLayerHandbook: pushSubWindow(ZR_LayerShowPic::create()); break;
     case kSubLayerEquipListMode3: pushSubWindow(ZR_LayerListEquip::create(3)); break;
     case kSubLayerGerLetters: pushSubWindow(ZR_LayerGerLetters::create()); break;
-    // Friends, the guild and fragment compose belong to subsystems not in the client yet.
+    case kSubLayerGerUnion: pushSubWindow(ZR_LayerGerUnion::create()); break;
+    // Friends and the guild belong to subsystems not in the client yet.
     case kSubLayerFriend:
-    case kSubLayerGuild:
-    case kSubLayerGerUnion: ZR_Message::showNotOpen(); break;
+    case kSubLayerGuild: ZR_Message::showNotOpen(); break;
     default: break;
     }
 }

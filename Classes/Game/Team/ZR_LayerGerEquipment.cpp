@@ -45,6 +45,7 @@
 #include "Game/Team/ZR_LayerGerCommand.h"
 #include "Game/Team/ZR_NodeGerAid.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Training/ZR_LayerStarGer.h"
 #include "Game/Training/ZR_StarGerManager.h"
@@ -1094,7 +1095,8 @@ void ZR_LayerGerEquipment::onQualityUpClick(CCObject*)
     if (!m_ShowGer)
         return;
     completeTutorialStep();
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGerEnhance* screen = ZR_LayerGerEnhance::create(kGerEnhanceEntrGeneral, m_ShowGer))
+        pushLayer(screen, true);
 }
 
 void ZR_LayerGerEquipment::onSuperStarClick(CCObject*)
@@ -1103,15 +1105,13 @@ void ZR_LayerGerEquipment::onSuperStarClick(CCObject*)
     if (!ger)
         return;
     ZR_StarGerManager* stars = ZR_StarGerManager::getInstance();
-    if (ger->getGerQuallity() >= stars->getGerRank())
-    {
-        // The star-slot screen is not in the client yet: nothing is asked.
-        ZR_Message::showNotOpen();
-    }
-    else
+    if (ger->getGerQuallity() < stars->getGerRank())
     {
         ZR_Message::sharedZR_Message()->showMessage(ZR_TextMgr::getText("50000052").c_str());
+        return;
     }
+    ZR_Message::sharedZR_Message()->showMessage("", 15.0f);
+    stars->cs_gerstar_info(m_ShowGer);
 }
 
 void ZR_LayerGerEquipment::onSuperGerClick(CCObject* sender)
@@ -1198,10 +1198,9 @@ void ZR_LayerGerEquipment::onServerMsgRecv(CCNode*, void* data)
         }
         break;
     case 13807:
+        // A refusal: the manager has shown it and ended the wait.
         if (buffer->ReadUINT8(&result) && result == 1)
             stars->cs_gerstar_active(1, m_ShowGer);
-        else
-            ZR_Message::removeALLMessage();
         break;
     case 13811:
         if (buffer->ReadUINT8(&result) && result == 1)
@@ -1209,10 +1208,6 @@ void ZR_LayerGerEquipment::onServerMsgRecv(CCNode*, void* data)
             ZR_Message::removeALLMessage();
             if (ZR_LayerStarGer* screen = ZR_LayerStarGer::create(m_ShowGer))
                 pushLayer(screen, true);
-        }
-        else
-        {
-            ZR_Message::removeALLMessage();
         }
         break;
     default:

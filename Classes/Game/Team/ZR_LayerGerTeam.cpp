@@ -32,6 +32,7 @@
 #include "Game/Team/ZR_LayerGerCommand.h"
 #include "Game/Team/ZR_NodeGerAid.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Window/ZR_Message.h"
 
@@ -460,7 +461,8 @@ void ZR_LayerGerTeam::onQualityClicked(CCObject*)
     unsigned long long id = gerIdAtCurIndex();
     if (!id)
         return;
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGerEnhance* screen = ZR_LayerGerEnhance::create(kGerEnhanceEntrGeneral, id))
+        pushLayer(screen, true);
 }
 
 void ZR_LayerGerTeam::onGerClicked(CCObject*)

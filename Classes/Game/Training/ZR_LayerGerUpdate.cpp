@@ -415,18 +415,16 @@ void ZR_LayerGerUpdate::onChangeGer(CCObject*)
 
 void ZR_LayerGerUpdate::onCloseClick(CCObject*, unsigned int)
 {
-    // Inside the general equipment page the page is not refreshed. The page is
-    // the window this screen was pushed over, so its logic parents count too.
-    bool inEquipment = false;
-    for (CCNode* node = this; node && !inEquipment; node = node->getParent())
-        inEquipment = dynamic_cast<ZR_LayerGerEquipment*>(node) != nullptr;
-    for (ZR_LayerWindow* below = getLogicParent(); below && !inEquipment; below = below->getLogicParent())
-    {
-        inEquipment = dynamic_cast<ZR_LayerGerEquipment*>(below) != nullptr;
-        if (below->getLogicParent() == below)
-            break;
-    }
-    popLayer(!inEquipment);
+    // Only a screen that stands inside the general equipment page leaves it
+    // unrefreshed; the page this screen was pushed over is marked, so that it
+    // shows the level gained.
+    for (CCNode* node = this; node; node = node->getParent())
+        if (dynamic_cast<ZR_LayerGerEquipment*>(node))
+        {
+            popLayer(false);
+            return;
+        }
+    popLayer(true);
 }
 
 void ZR_LayerGerUpdate::onUpdateClick(CCObject*, unsigned int)
