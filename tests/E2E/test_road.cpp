@@ -607,6 +607,11 @@ TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
         {"equip-rankup-done", "ZR_LayerItemEnhance"},
         {"equip-forge", "ZR_LayerItemForge"},
         {"equip-forged", "ZR_LayerItemEnhance"},
+        {"treasure-refine", "ZR_LayerTreasureEnhance"},
+        {"treasure-refine-food", "ZR_LayerListTreasureEnhance"},
+        {"treasure-refined", "ZR_LayerTreasureEnhance"},
+        {"treasure-forge", "ZR_LayerTreasureForge"},
+        {"treasure-forge-material", "ZR_LayerListForgeTreasure"},
     });
 }
 

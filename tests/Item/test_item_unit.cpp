@@ -229,42 +229,29 @@ TEST_F(ItemUnitTest, DetailButtonOpensThePopUpOnTheRunningScene)
     EXPECT_EQ(1ULL, popup->getItemUID());
 }
 
-// The treasure upgrades are not in the client yet: on a bag list their buttons show the
-// notice and the list stays; outside any list they do nothing.
-TEST_F(ItemUnitTest, UpgradeButtonsOnAListSayNotOpen)
+// Outside any list the upgrade buttons do nothing (on a bag list they open their screens:
+// tests/Upgrade).
+TEST_F(ItemUnitTest, UpgradeButtonsOutsideAnyListDoNothing)
 {
+    own(1, kSword, 10, 3);
+    own(2, kSword, 10, 9);
     own(3, kSeal, 1, 9);
     struct Case
     {
         int mode;
         unsigned long long uid;
         const char* selector;
-        int list;  // 0 equipment bag, 1 treasure bag
     } cases[] = {
-        {1, 3, "onEnhance2Clicked", 1}, {1, 3, "onTreasureForgeClicked", 1},
+        {0, 1, "onEnhanceClicked"},  {0, 2, "onForgeClicked"},         {0, 1, "onLevelUpClicked"},
+        {1, 3, "onEnhance2Clicked"}, {1, 3, "onTreasureForgeClicked"},
     };
     for (const Case& c : cases)
     {
         scene->removeAllChildren();
-        ZR_LayerWindow* list = c.list == 0 ? (ZR_LayerWindow*)ZR_LayerListEquip::create(0)
-                                           : (ZR_LayerWindow*)ZR_LayerListTreasure::create(1);
-        ASSERT_NE(nullptr, list);
-        scene->addChild(list);
-        ZR_NodeItemUnit* row = ZR_NodeItemUnit::create(c.mode, c.uid);
-        list->addChild(row);
-        dialogs.clear();
-        ASSERT_TRUE(tap(row, c.selector)) << c.selector;
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << c.selector;
-        ASSERT_EQ(1u, scene->getChildrenCount()) << c.selector;
-        EXPECT_EQ(list, scene->getChildren()->objectAtIndex(0)) << c.selector;
-        EXPECT_EQ(list, row->getParent()) << c.selector;
-
-        // outside any list the same button does nothing
-        scene->removeAllChildren();
         ZR_NodeItemUnit* loose = ZR_NodeItemUnit::create(c.mode, c.uid);
         scene->addChild(loose);
         dialogs.clear();
-        ASSERT_TRUE(tap(loose, c.selector));
+        ASSERT_TRUE(tap(loose, c.selector)) << c.selector;
         EXPECT_TRUE(dialogs.lites.empty()) << c.selector;
         EXPECT_EQ(1u, scene->getChildrenCount()) << c.selector;
         EXPECT_EQ(loose, scene->getChildren()->objectAtIndex(0)) << c.selector;
@@ -418,7 +405,7 @@ TEST_F(ItemUnitTest, PickerButtonsHandTheItemToTheirScreens)
     scene->removeAllChildren();
     ZR_LayerTreasureEnhance* refine = ZR_LayerTreasureEnhance::create(3);
     scene->addChild(refine);
-    ZR_LayerListTreasureEnhance* food = ZR_LayerListTreasureEnhance::create(3);
+    ZR_LayerListTreasureEnhance* food = ZR_LayerListTreasureEnhance::create(3, refine->getFoodList());
     refine->pushLayer(food, true);
     ZR_NodeItemUnit* foodRow = ZR_NodeItemUnit::create(11, 2ULL);
     food->addChild(foodRow);
@@ -435,17 +422,17 @@ TEST_F(ItemUnitTest, PickerButtonsHandTheItemToTheirScreens)
     EXPECT_EQ(2ULL, refine->getItemID());
     EXPECT_EQ(refine, childOf<ZR_LayerTreasureEnhance>(scene));
 
-    // forge material: the forge screen keeps its id and the picker closes
+    // forge material: the forge screen takes its id and the picker closes
     scene->removeAllChildren();
     ZR_LayerTreasureForge* forge = ZR_LayerTreasureForge::create(3);
     scene->addChild(forge);
-    ZR_LayerListForgeTreasure* forgeList = ZR_LayerListForgeTreasure::create(3);
+    ZR_LayerListForgeTreasure* forgeList = ZR_LayerListForgeTreasure::create(3, 0);
     forge->pushLayer(forgeList, true);
     ZR_NodeItemUnit* use = ZR_NodeItemUnit::create(12, 2ULL);
     forgeList->addChild(use);
     ASSERT_TRUE(tap(use, "onUseClicked"));
-    zr_test::runFrames(2, 1.0f / 60.0f);
     EXPECT_EQ(2ULL, forge->getsoldId());
+    zr_test::runFrames(2, 1.0f / 60.0f);
     EXPECT_EQ(forge, childOf<ZR_LayerTreasureForge>(scene));
     EXPECT_EQ(nullptr, childOf<ZR_LayerListForgeTreasure>(scene));
 }

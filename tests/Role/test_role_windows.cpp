@@ -636,10 +636,10 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
     }
     EXPECT_TRUE(dialogs.lites.empty());
 
-    // The treasure upgrades and treasure robbing are not in the client yet: the notice,
-    // and the pop-up stays over the main screen.
+    // Treasure robbing is not in the client yet: the notice, and the pop-up stays over
+    // the main screen.
     const std::vector<std::vector<unsigned long long>> notOpen = {
-        {0, 0, 0, 0, 5, 0, 0, 0}, {0, 0, 0, 0, 0, 77, 0, 0}};
+        {0, 0, 0, 0, 5, 0, 0, 0}};
     for (const std::vector<unsigned long long>& entries : notOpen) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());

@@ -16,6 +16,7 @@
 #include "Game/Upgrade/ZR_LayerListForgeTreasure.h"
 #include "Game/Upgrade/ZR_LayerListItemEnhance.h"
 #include "Game/Upgrade/ZR_LayerListTreasureEnhance.h"
+#include "Game/Upgrade/ZR_LayerTreasureEnhance.h"
 #include "Game/Upgrade/ZR_LayerTreasureForge.h"
 #include "Game/Window/ZR_Message.h"
 #include "ItemData.h"
@@ -485,18 +486,17 @@ void ZR_NodeItemUnit::onEnhance2Clicked(CCObject*)
 {
     if (!currentItem())
         return;
-    if (nearest<ZR_LayerListTreasure>(this))
-    {
-        ZR_Message::showNotOpen();
-        return;
-    }
     if (ZR_LayerListTreasureEnhance* picker = nearest<ZR_LayerListTreasureEnhance>(this))
     {
         picker->changeItem(m_ItemUID);
         return;
     }
-    if (nearest<ZR_LayerListEquipChange>(this))
-        ZR_Message::showNotOpen();
+    ZR_LayerWindow* list = nearest<ZR_LayerListTreasure>(this);
+    if (!list)
+        list = nearest<ZR_LayerListEquipChange>(this);
+    if (list)
+        if (ZR_LayerTreasureEnhance* screen = ZR_LayerTreasureEnhance::create(m_ItemUID))
+            list->pushLayer(screen, true);
 }
 
 void ZR_NodeItemUnit::onLevelUpClicked(CCObject*)
@@ -523,8 +523,14 @@ void ZR_NodeItemUnit::onForgeClicked(CCObject*)
 
 void ZR_NodeItemUnit::onTreasureForgeClicked(CCObject*)
 {
-    if (currentItem() && onUpgradeList<ZR_LayerListTreasure>(this))
-        ZR_Message::showNotOpen();
+    if (!currentItem())
+        return;
+    ZR_LayerWindow* list = nearest<ZR_LayerListTreasure>(this);
+    if (!list)
+        list = nearest<ZR_LayerListEquipChange>(this);
+    if (list)
+        if (ZR_LayerTreasureForge* screen = ZR_LayerTreasureForge::create(m_ItemUID))
+            list->pushLayer(screen, true);
 }
 
 void ZR_NodeItemUnit::onSaleClicked(CCObject*)

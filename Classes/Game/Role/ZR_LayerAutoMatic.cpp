@@ -15,6 +15,7 @@
 #include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
 #include "Game/Upgrade/ZR_LayerItemEnhance.h"
 #include "Game/Upgrade/ZR_LayerItemForge.h"
+#include "Game/Upgrade/ZR_LayerTreasureEnhance.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "ZR_Format.h"
@@ -255,10 +256,6 @@ void ZR_LayerAutoMatic::onGoIndexClick(CCObject*)
                 main->pushLayer(screen, true);
         }
         break;
-    case kRefineTreasure:
-        // The treasure upgrades are not in the client yet: the notice, and the pop-up stays.
-        ZR_Message::showNotOpen();
-        return;
     case kRankUpItem:
         // The god forge from the top rank on, the rank-up below it, in the main screen's place.
         if (main)
@@ -270,6 +267,14 @@ void ZR_LayerAutoMatic::onGoIndexClick(CCObject*)
                 main->pushLayer(ZR_LayerItemEnhance::create(m_entries[m_nIndex]), true);
         }
         break;
+    case kRefineTreasure:
+        // A treasure no longer owned opens nothing; the pop-up stays.
+        if (ZR_LayerTreasureEnhance* screen = main ? ZR_LayerTreasureEnhance::create(m_entries[m_nIndex]) : nullptr)
+        {
+            main->pushLayer(screen, false);
+            break;
+        }
+        return;
     case kEquipList:
         if (main)
             main->enterSubLayer(kEquipListPage);
