@@ -388,6 +388,7 @@ TEST_F(ItemBag, RankUpRepliesAndRefine)
         {3, 1, "升品失败,主道具不存在."},          {4, 1, "升品失败,材料道具不存在."},
         {5, 1, "升品失败,不同道具不能吞噬."},      {6, 1, "升品失败,银两不足."},
         {7, 1, "升品失败,非装备不能升品."},        {8, 1, "升品失败,未知错误."},
+        {12, 1, nullptr},  // a god forge that is done is no failure
     };
     for (const Case& c : failures)
     {

@@ -229,9 +229,9 @@ TEST_F(ItemUnitTest, DetailButtonOpensThePopUpOnTheRunningScene)
     EXPECT_EQ(1ULL, popup->getItemUID());
 }
 
-// The item upgrades are not in the client yet: on a bag list their buttons show the
-// notice and the list stays; outside any list they do nothing.
-TEST_F(ItemUnitTest, UpgradeButtonsOnAListSayNotOpen)
+// Outside any list the upgrade buttons do nothing (on a bag list they open their screens:
+// tests/Upgrade).
+TEST_F(ItemUnitTest, UpgradeButtonsOutsideAnyListDoNothing)
 {
     own(1, kSword, 10, 3);
     own(2, kSword, 10, 9);
@@ -241,32 +241,17 @@ TEST_F(ItemUnitTest, UpgradeButtonsOnAListSayNotOpen)
         int mode;
         unsigned long long uid;
         const char* selector;
-        int list;  // 0 equipment bag, 1 treasure bag
     } cases[] = {
-        {0, 1, "onEnhanceClicked", 0},       {0, 2, "onForgeClicked", 0},
+        {0, 1, "onEnhanceClicked"},  {0, 2, "onForgeClicked"},         {0, 1, "onLevelUpClicked"},
+        {1, 3, "onEnhance2Clicked"}, {1, 3, "onTreasureForgeClicked"},
     };
     for (const Case& c : cases)
     {
         scene->removeAllChildren();
-        ZR_LayerWindow* list = c.list == 0 ? (ZR_LayerWindow*)ZR_LayerListEquip::create(0)
-                                           : (ZR_LayerWindow*)ZR_LayerListTreasure::create(1);
-        ASSERT_NE(nullptr, list);
-        scene->addChild(list);
-        ZR_NodeItemUnit* row = ZR_NodeItemUnit::create(c.mode, c.uid);
-        list->addChild(row);
-        dialogs.clear();
-        ASSERT_TRUE(tap(row, c.selector)) << c.selector;
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << c.selector;
-        ASSERT_EQ(1u, scene->getChildrenCount()) << c.selector;
-        EXPECT_EQ(list, scene->getChildren()->objectAtIndex(0)) << c.selector;
-        EXPECT_EQ(list, row->getParent()) << c.selector;
-
-        // outside any list the same button does nothing
-        scene->removeAllChildren();
         ZR_NodeItemUnit* loose = ZR_NodeItemUnit::create(c.mode, c.uid);
         scene->addChild(loose);
         dialogs.clear();
-        ASSERT_TRUE(tap(loose, c.selector));
+        ASSERT_TRUE(tap(loose, c.selector)) << c.selector;
         EXPECT_TRUE(dialogs.lites.empty()) << c.selector;
         EXPECT_EQ(1u, scene->getChildrenCount()) << c.selector;
         EXPECT_EQ(loose, scene->getChildren()->objectAtIndex(0)) << c.selector;

@@ -604,6 +604,9 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
              return list && list->getSubType() == 3;
          },
          1, 0},
+        // The god forge from rank 9 on, the rank-up below it, in the main screen's place.
+        {{0, 0, 0, 601, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerItemForge*>(w) != nullptr; }, 1, 0},
+        {{0, 0, 0, 602, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerItemEnhance*>(w) != nullptr; }, 1, 0},
         // The general fragment compose page.
         {{2, 0, 0, 0, 0, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerGerUnion*>(w) != nullptr; }, 1, 0},
         // A general at quality 19 goes to its ascension, one at another quality to its rank-up.
@@ -636,25 +639,6 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
         PumpFrames(1);
     }
     EXPECT_TRUE(dialogs.lites.empty());
-
-    // The item upgrades are not in the client yet: the notice, and the pop-up stays
-    // over the main screen.
-    const std::vector<std::vector<unsigned long long>> notOpen = {
-        {0, 0, 0, 601, 0, 0, 0, 0}, {0, 0, 0, 602, 0, 0, 0, 0}};
-    for (const std::vector<unsigned long long>& entries : notOpen) {
-        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
-        ZR_LayerMain* main = dynamic_cast<ZR_LayerMain*>(hub->getSubLayer());
-        ASSERT_NE(nullptr, main);
-        ZR_LayerAutoMatic* popup = ZR_LayerAutoMatic::create(entries.data());
-        main->pushLayer(popup, false);
-        dialogs.lites.clear();
-        popup->onGoIndexClick(nullptr);
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << popup->getIndex();
-        EXPECT_EQ(std::vector<ZR_LayerAutoMatic*>{popup}, childrenOf<ZR_LayerAutoMatic>(main)) << popup->getIndex();
-        EXPECT_EQ(main, hub->getSubLayer()) << popup->getIndex();
-        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << popup->getIndex();
-        PumpFrames(1);
-    }
 
     // Close pops it and refreshes the main screen.
     const unsigned long long refine[8] = {0, 0, 0, 0, 0, 77, 0, 0};

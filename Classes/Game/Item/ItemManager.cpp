@@ -1411,6 +1411,8 @@ bool ItemManager::sc_item_update_rank(SerBuffer* buffer)
 
 bool ItemManager::sc_item_up_rank(SerBuffer* buffer)
 {
+    // Result of a god forge that is done (its new item came with 10627).
+    const unsigned char kForgeDone = 12;
     unsigned char result = 0;
     unsigned long long itemUID = 0, materialUID = 0;
     if (!buffer->ReadUINT8(&result))
@@ -1457,6 +1459,7 @@ bool ItemManager::sc_item_up_rank(SerBuffer* buffer)
     case 5: text = "升品失败,不同道具不能吞噬."; break;
     case 6: text = "升品失败,银两不足."; break;
     case 7: text = "升品失败,非装备不能升品."; break;
+    case kForgeDone: break;  // a god forge that succeeded: no failure box
     default: text = "升品失败,未知错误."; break;
     }
     if (!text.empty())

@@ -11,6 +11,7 @@
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Upgrade/ZR_LayerItemEnhance.h"
+#include "Game/Upgrade/ZR_LayerItemForge.h"
 #include "Game/Upgrade/ZR_LayerItemUpdate.h"
 #include "Game/Upgrade/ZR_LayerListForgeTreasure.h"
 #include "Game/Upgrade/ZR_LayerListItemEnhance.h"
@@ -84,6 +85,15 @@ template <typename List>
 bool onUpgradeList(CCNode* from)
 {
     return nearest<List>(from) || nearest<ZR_LayerListEquipChange>(from);
+}
+
+// The List that holds `from`, else the equipment-change list that does, else null.
+template <typename List>
+ZR_LayerWindow* upgradeList(CCNode* from)
+{
+    if (List* list = nearest<List>(from))
+        return list;
+    return nearest<ZR_LayerListEquipChange>(from);
 }
 
 }  // namespace
@@ -462,11 +472,14 @@ void ZR_NodeItemUnit::onDetailClicked(CCObject*)
         scene->addChild(popup, 4);
 }
 
-// The item upgrades are not in the client yet: their buttons show the notice.
+// The item upgrades not in the client yet show the notice.
 void ZR_NodeItemUnit::onEnhanceClicked(CCObject*)
 {
-    if (currentItem() && onUpgradeList<ZR_LayerListEquip>(this))
-        ZR_Message::showNotOpen();
+    ZR_LayerWindow* list = upgradeList<ZR_LayerListEquip>(this);
+    if (!currentItem() || !list)
+        return;
+    if (ZR_LayerItemEnhance* screen = ZR_LayerItemEnhance::create(m_ItemUID))
+        list->pushLayer(screen, true);
 }
 
 void ZR_NodeItemUnit::onEnhance2Clicked(CCObject*)
@@ -501,8 +514,11 @@ void ZR_NodeItemUnit::onLevelUpClicked(CCObject*)
 
 void ZR_NodeItemUnit::onForgeClicked(CCObject*)
 {
-    if (currentItem() && onUpgradeList<ZR_LayerListEquip>(this))
-        ZR_Message::showNotOpen();
+    ZR_LayerWindow* list = upgradeList<ZR_LayerListEquip>(this);
+    if (!currentItem() || !list)
+        return;
+    if (ZR_LayerItemForge* screen = ZR_LayerItemForge::create(m_ItemUID))
+        list->pushLayer(screen, true);
 }
 
 void ZR_NodeItemUnit::onTreasureForgeClicked(CCObject*)

@@ -13,6 +13,8 @@
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
+#include "Game/Upgrade/ZR_LayerItemEnhance.h"
+#include "Game/Upgrade/ZR_LayerItemForge.h"
 #include "Game/Upgrade/ZR_LayerTreasureEnhance.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
@@ -255,9 +257,16 @@ void ZR_LayerAutoMatic::onGoIndexClick(CCObject*)
         }
         break;
     case kRankUpItem:
-        // The item upgrades are not in the client yet: the notice, and the pop-up stays.
-        ZR_Message::showNotOpen();
-        return;
+        // The god forge from the top rank on, the rank-up below it, in the main screen's place.
+        if (main)
+        {
+            ItemData* item = ItemManager::getInstance()->getItemDataByUID(m_entries[m_nIndex]);
+            if (item && item->getItemRank() > 8)
+                main->pushLayer(ZR_LayerItemForge::create(m_entries[m_nIndex]), true);
+            else
+                main->pushLayer(ZR_LayerItemEnhance::create(m_entries[m_nIndex]), true);
+        }
+        break;
     case kRefineTreasure:
         // A treasure no longer owned opens nothing; the pop-up stays.
         if (ZR_LayerTreasureEnhance* screen = main ? ZR_LayerTreasureEnhance::create(m_entries[m_nIndex]) : nullptr)
