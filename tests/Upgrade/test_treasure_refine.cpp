@@ -4,6 +4,9 @@
 // automatic choice, and the picker's two modes editing the screen's food list.
 
 #include "TreasureUpgradeTestSupport.h"
+#include "ZR_DescriptionCommonTable.h"
+#include "DescriptionCommonUnit.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 
 #include "Game/Item/ZR_LayerListEquipChange.h"
 #include "Game/Item/ZR_LayerListTreasure.h"
@@ -98,6 +101,19 @@ TEST_F(RefineTest, ShowsTheTreasureItsExperienceAndWhatTheFoodWouldBring)
     snprintf(percent, sizeof(percent), "吸血 : %.2f%%->%.2f%%", atoi(attr(13, 2).c_str()) / 100.0,
              atoi(attr(13, 3).c_str()) / 100.0);
     EXPECT_EQ(percent, line(screen, "吸血"));
+
+    // The name takes the quality row's colour as its fill; the label itself is not tinted.
+    DescriptionCommonUnit* row = ZR_DescriptionCommonTable::getInstance()->getDesCommon("quality.xml", 4);
+    ASSERT_NE(nullptr, row);
+    CCLabelFX* name = nullptr;
+    for (CCLabelFX* label : widgettest::nodesOf<CCLabelFX>(screen))
+        if (std::string(label->getString()).find(manager->realName(1)) == 0) name = label;
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ(row->queryValue("r")->toInt(), name->getFillColor().r);
+    EXPECT_EQ(row->queryValue("g")->toInt(), name->getFillColor().g);
+    EXPECT_EQ(row->queryValue("b")->toInt(), name->getFillColor().b);
+    EXPECT_EQ(255, name->getColor().g);
+    EXPECT_EQ(255, name->getColor().b);
 }
 
 TEST_F(RefineTest, AtTheFullRankTheButtonsGiveWayToTheForgeOrTheTip)

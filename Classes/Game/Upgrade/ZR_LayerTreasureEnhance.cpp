@@ -342,7 +342,7 @@ void ZR_LayerTreasureEnhance::onResetWnd()
             int r = colour->queryValue("r")->toInt();
             int g = colour->queryValue("g")->toInt();
             int b = colour->queryValue("b")->toInt();
-            m_pGerName->setColor(ccc3((GLubyte)(r & 0xFF), (GLubyte)(g & 0xFF), (GLubyte)(b & 0xFF)));
+            m_pGerName->setFillColor(ccc3((GLubyte)(r & 0xFF), (GLubyte)(g & 0xFF), (GLubyte)(b & 0xFF)));
         }
         m_pGerName->setString(manager->realName(m_itemID).c_str());
         m_pGerName->setVisible(true);
