@@ -8,30 +8,14 @@
 #include <cstring>
 
 #include "base_nodes/CCNode.h"
+#include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 
 namespace cocos2d { namespace extension { class CCBAnimationManager; } }
 
 namespace zr_campaign {
 
-// Binds `node` to `member` when `name` matches `want`, retaining the new
-// value and releasing the old one; true when the name matched.
-template <class T>
-bool bind(const char* name, const char* want, cocos2d::CCNode* node, T*& member)
-{
-    if (!name || strcmp(name, want) != 0)
-        return false;
-    T* value = dynamic_cast<T*>(node);
-    if (value != member)
-    {
-        if (value)
-            value->retain();
-        if (member)
-            member->release();
-        member = value;
-    }
-    return true;
-}
+using zr_window::bind;
 
 // The nearest node of class T from `node` upwards (the node itself included), or null.
 template <class T>

@@ -18,6 +18,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "support/CCPointExtension.h"
 
+#include "Game/Window/ZR_BindMember.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
@@ -87,20 +88,7 @@ bool holds(CCArray* foods, unsigned long long gerID)
     return false;
 }
 
-template <class T>
-bool bind(const char* name, const char* wanted, CCNode* node, T*& member)
-{
-    if (std::strcmp(name, wanted) != 0)
-        return false;
-    T* bound = dynamic_cast<T*>(node);
-    if (bound != member)
-    {
-        CC_SAFE_RETAIN(bound);
-        CC_SAFE_RELEASE(member);
-        member = bound;
-    }
-    return true;
-}
+using zr_window::bind;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "sprite_nodes/CCSprite.h"
 
 #include "DescriptionCommonUnit.h"
+#include "Game/Window/ZR_BindMember.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
@@ -60,20 +61,7 @@ void setColour(CCLabelTTF* label, const ccColor3B& colour)
         label->setColor(colour);
 }
 
-template <class T>
-bool bind(const char* name, const char* wanted, CCNode* node, T*& member)
-{
-    if (std::strcmp(name, wanted) != 0)
-        return false;
-    T* bound = dynamic_cast<T*>(node);
-    if (bound != member)
-    {
-        CC_SAFE_RETAIN(bound);
-        CC_SAFE_RELEASE(member);
-        member = bound;
-    }
-    return true;
-}
+using zr_window::bind;
 
 // The quality colour of a star and rank; false when "quality.xml" has no row for it.
 bool qualityColour(unsigned char star, unsigned char rank, ccColor3B* colour)

@@ -10,6 +10,7 @@
 #include "sprite_nodes/CCSprite.h"
 
 #include "DescriptionCommonUnit.h"
+#include "Game/Window/ZR_BindMember.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemForgeTemplete.h"
 #include "Game/Item/ItemManager.h"
@@ -46,20 +47,7 @@ void show(CCNode* node, bool shown)
         node->setVisible(shown);
 }
 
-template <class T>
-bool bind(const char* name, const char* wanted, CCNode* node, T*& member)
-{
-    if (std::strcmp(name, wanted) != 0)
-        return false;
-    T* bound = dynamic_cast<T*>(node);
-    if (bound != member)
-    {
-        CC_SAFE_RETAIN(bound);
-        CC_SAFE_RELEASE(member);
-        member = bound;
-    }
-    return true;
-}
+using zr_window::bind;
 
 template <class T, int N>
 bool bindNumbered(const char* name, const char* pattern, CCNode* node, T* (&members)[N])

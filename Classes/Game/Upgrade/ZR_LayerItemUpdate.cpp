@@ -19,6 +19,7 @@
 #include "ZR_GameInfo.h"
 #include "ZR_ReplyHead.h"
 
+#include "Game/Window/ZR_BindMember.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
@@ -38,20 +39,7 @@ const unsigned short kOneLevelReply = 10621;
 const unsigned short kAutoReply = 10623;
 const char* const kAtRoleLevel = "装备的等级已经达到当前主公等级。";
 
-template <class T>
-bool bind(const char* name, const char* wanted, CCNode* node, T*& member)
-{
-    if (std::strcmp(name, wanted) != 0)
-        return false;
-    T* bound = dynamic_cast<T*>(node);
-    if (bound != member)
-    {
-        CC_SAFE_RETAIN(bound);
-        CC_SAFE_RELEASE(member);
-        member = bound;
-    }
-    return true;
-}
+using zr_window::bind;
 
 void setShown(CCNode* node, bool shown)
 {

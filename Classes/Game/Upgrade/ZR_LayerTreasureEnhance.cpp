@@ -18,6 +18,7 @@
 #include "support/CCPointExtension.h"
 
 #include "DescriptionCommonUnit.h"
+#include "Game/Window/ZR_BindMember.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
@@ -46,20 +47,7 @@ const float kBarStepSeconds = 0.2f;
 const int kCardTag = 0;
 const unsigned short kMaxExp = 0xFFFF;
 
-template <class T>
-bool bind(const char* name, const char* wanted, CCNode* node, T*& member)
-{
-    if (std::strcmp(name, wanted) != 0)
-        return false;
-    T* bound = dynamic_cast<T*>(node);
-    if (bound != member)
-    {
-        CC_SAFE_RETAIN(bound);
-        CC_SAFE_RELEASE(member);
-        member = bound;
-    }
-    return true;
-}
+using zr_window::bind;
 
 ItemData* itemAt(CCArray* list, unsigned int i)
 {

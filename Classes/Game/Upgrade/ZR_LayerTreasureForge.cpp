@@ -10,6 +10,7 @@
 #include "sprite_nodes/CCSprite.h"
 
 #include "DescriptionCommonUnit.h"
+#include "Game/Window/ZR_BindMember.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
@@ -36,20 +37,7 @@ const char* const kFallbackIcon = "ico_itm/ico_itm_11001.pvr.ccz";
 const unsigned short kForgeReply = 10636;
 const float kForgeWaitSeconds = 5.0f;
 
-template <class T>
-bool bind(const char* name, const char* wanted, CCNode* node, T*& member)
-{
-    if (std::strcmp(name, wanted) != 0)
-        return false;
-    T* bound = dynamic_cast<T*>(node);
-    if (bound != member)
-    {
-        CC_SAFE_RETAIN(bound);
-        CC_SAFE_RELEASE(member);
-        member = bound;
-    }
-    return true;
-}
+using zr_window::bind;
 
 void showNode(CCNode* node, bool on)
 {
