@@ -16,18 +16,28 @@ unsigned int SocketRequest::getRequestDataSize() const
     return m_pData->GetLength();
 }
 
-bool SocketRequest::sendEmpty(unsigned short id, unsigned short reply)
+SocketRequest* SocketRequest::begin(unsigned short id)
 {
     SocketRequest* request = new SocketRequest();
     SerBuffer* data = request->getRequestData();
     data->WriteBegin();
     data->WriteUINT8(0);
     data->WriteUINT16(id);
-    data->WriteEnd();
+    return request;
+}
+
+bool SocketRequest::send(SocketRequest* request, unsigned short reply)
+{
+    request->getRequestData()->WriteEnd();
     request->setTag(reply);
     bool sent = SocketClient::getInstance()->Send(request);
     request->release();
     return sent;
+}
+
+bool SocketRequest::sendEmpty(unsigned short id, unsigned short reply)
+{
+    return send(begin(id), reply);
 }
 
 NS_CC_EXT_END

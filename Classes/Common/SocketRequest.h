@@ -17,6 +17,12 @@ public:
     SerBuffer* getRequestData() { return m_pData; }
     unsigned int getRequestDataSize() const;
 
+    // A message framed up to its payload: the leading zero byte and `id`
+    // written; the caller writes the payload and passes it to send().
+    static SocketRequest* begin(unsigned short id);
+    // Ends the frame of a request from begin(), sends it with `reply` as tag
+    // and releases it; false when it could not be sent.
+    static bool send(SocketRequest* request, unsigned short reply);
     // Frames a message that carries nothing but its id and sends it with
     // `reply` as tag; false when it could not be sent.
     static bool sendEmpty(unsigned short id, unsigned short reply);

@@ -161,32 +161,13 @@ ZR_GerStarDelTemplete* ZR_StarGerManager::getGerStarDelTempleteByOpenID(unsigned
 
 namespace {
 
-// A request framed up to its payload: the zero byte and the message id written.
-SocketRequest* beginRequest(unsigned short id)
-{
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(id);
-    return request;
-}
-
-void sendRequest(SocketRequest* request, unsigned short reply)
-{
-    request->getRequestData()->WriteEnd();
-    request->setTag(reply);
-    SocketClient::getInstance()->Send(request);
-    request->release();
-}
-
 // The slot requests: slot number, then the general.
 void sendSlotRequest(unsigned short id, unsigned short reply, unsigned char slot, unsigned long long gerID)
 {
-    SocketRequest* request = beginRequest(id);
+    SocketRequest* request = SocketRequest::begin(id);
     request->getRequestData()->WriteUINT8(slot);
     request->getRequestData()->WriteUINT64(gerID);
-    sendRequest(request, reply);
+    SocketRequest::send(request, reply);
 }
 
 }  // namespace
@@ -194,14 +175,14 @@ void sendSlotRequest(unsigned short id, unsigned short reply, unsigned char slot
 void ZR_StarGerManager::cs_gerstar_info(unsigned long long gerID)
 {
     CCLog("zr_log_ info gerid %llu ", gerID);
-    SocketRequest* request = beginRequest(13801);
+    SocketRequest* request = SocketRequest::begin(13801);
     request->getRequestData()->WriteUINT64(gerID);
-    sendRequest(request, 13802);
+    SocketRequest::send(request, 13802);
 }
 
 void ZR_StarGerManager::cs_gerstar_openneed()
 {
-    sendRequest(beginRequest(13804), 13805);
+    SocketRequest::send(SocketRequest::begin(13804), 13805);
 }
 
 void ZR_StarGerManager::cs_gerstar_openone(unsigned char slot, unsigned long long gerID)
@@ -212,11 +193,11 @@ void ZR_StarGerManager::cs_gerstar_openone(unsigned char slot, unsigned long lon
 
 void ZR_StarGerManager::cs_gerstar_refresh_once(unsigned char slot, unsigned long long gerID, unsigned int openID)
 {
-    SocketRequest* request = beginRequest(13808);
+    SocketRequest* request = SocketRequest::begin(13808);
     request->getRequestData()->WriteUINT8(slot);
     request->getRequestData()->WriteUINT64(gerID);
     request->getRequestData()->WriteUINT32(openID);
-    sendRequest(request, 13809);
+    SocketRequest::send(request, 13809);
 }
 
 void ZR_StarGerManager::cs_gerstar_active(unsigned char slot, unsigned long long gerID)

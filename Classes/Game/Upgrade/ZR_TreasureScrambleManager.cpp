@@ -53,24 +53,6 @@ void showWait(float seconds)
     ZR_Message::sharedZR_Message()->showMessage("", seconds, static_cast<CCPoint*>(nullptr));
 }
 
-SocketRequest* beginRequest(unsigned short id)
-{
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(id);
-    return request;
-}
-
-void sendRequest(SocketRequest* request, unsigned short reply)
-{
-    request->getRequestData()->WriteEnd();
-    request->setTag(reply);
-    SocketClient::getInstance()->Send(request);
-    request->release();
-}
-
 // The fields both target records share up to the fight power's extra value.
 template <typename Record>
 bool readTargetHead(SerBuffer* buffer, Record& r)
@@ -271,18 +253,18 @@ void ZR_TreasureScrambleManager::cs_plunder_info()
 
 void ZR_TreasureScrambleManager::cs_plunder_begin(unsigned char composeId)
 {
-    SocketRequest* request = beginRequest(10907);
+    SocketRequest* request = SocketRequest::begin(10907);
     request->getRequestData()->WriteUINT8(composeId);
-    sendRequest(request, 10908);
+    SocketRequest::send(request, 10908);
     showWait(kBeginWaitSeconds);
 }
 
 void ZR_TreasureScrambleManager::cs_plunder_fight(unsigned int roleID, unsigned short materialID)
 {
-    SocketRequest* request = beginRequest(10915);
+    SocketRequest* request = SocketRequest::begin(10915);
     request->getRequestData()->WriteUINT32(roleID);
     request->getRequestData()->WriteUINT16(materialID);
-    sendRequest(request, 10916);
+    SocketRequest::send(request, 10916);
     m_currentFightRoleID = roleID;
     showWait(kFightWaitSeconds);
 }
