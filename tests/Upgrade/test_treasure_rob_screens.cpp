@@ -7,6 +7,8 @@
 #include "TreasureRobScreensTestSupport.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
+#include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/CCFileUtils.h"
@@ -14,6 +16,9 @@
 #include "Game/Item/ItemTemplete.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Battle/ZR_SceneGame.h"
+#include "Game/Social/ZR_FriendManager.h"
+#include "Game/Social/ZR_MailData.h"
+#include "Game/Social/ZR_MailList.h"
 #include "Game/Upgrade/ZR_LayerComposeShow.h"
 #include "Game/Upgrade/ZR_NodeTreasureUint.h"
 #include "Game/Upgrade/ZR_TreasureRobEnemyPanel.h"
@@ -586,3 +591,207 @@ TEST_F(RobScreensTest, ARobbingFightPlaysToItsResultWindowOverTheBattle)
 }
 
 }  // namespace
+
+// --- battle reports and relation marks ---
+
+class RobSocialTest : public RobScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        RobScreensTest::SetUp();
+        ZR_MailData::destroyInstance();
+        ZR_FriendManager::destroyInstance();
+        ZR_MailData::getInstance();  // registered before any screen, as the loading scene makes it
+    }
+    void TearDown() override
+    {
+        ZR_MailData::destroyInstance();
+        ZR_FriendManager::destroyInstance();
+        RobScreensTest::TearDown();
+    }
+    // 11502 for the rob table: clear flag, reports (uid, opponent), unread count; handed to
+    // the mail data, then to an open list.
+    void historyReply(bool clear, const std::vector<std::pair<unsigned long long, std::string>>& reports,
+                      unsigned short unread, ZR_MailList* list = nullptr)
+    {
+        std::string payload = HexOf(5, 1) + HexOf(clear ? 1 : 0, 1) + HexOf(reports.size(), 2);
+        for (const auto& r : reports)
+            payload += HexOf(r.first, 8) + HexOf(0x90, 1) + HexOf(r.second.size(), 2) + zrtest::ToHex(zrtest::Bytes(
+                           r.second.begin(), r.second.end())) + HexOf(30101, 4) + HexOf(0, 4) + HexOf(1, 2);
+        reply(11502, payload + HexOf(unread, 2), ZR_MailData::getInstance());
+        if (list)
+            reply(11502, payload + HexOf(unread, 2), list);
+    }
+    // How many 11501 frames the server got, once every frame sent before has arrived:
+    // an unread-count request goes out behind them as a fence.
+    size_t historyRequests()
+    {
+        const size_t fences = sent(11420).size();
+        ZR_MailData::getInstance()->cs_mail_unread_num();
+        EXPECT_TRUE(waitFor(11420, fences + 1));
+        return sent(11501).size();
+    }
+    static void addPlayer(cocos2d::CCArray* list, unsigned int roleID)
+    {
+        ZR_DataFriend* player = ZR_DataFriend::create();
+        player->setRoleID(roleID);
+        list->addObject(player);
+    }
+};
+
+TEST_F(RobSocialTest, TheUnreadBadgeShowsTheRobReportsCappedAt99)
+{
+    useRecipes({recipe(1)});
+    ZR_TreasureRobTable* t = tab();
+    ASSERT_NE(nullptr, t);
+    ASSERT_NE(nullptr, t->getMailNumNode());
+    EXPECT_FALSE(shown(t->getMailNumNode())) << "no count yet";
+    struct Case
+    {
+        unsigned short unread;
+        bool badge;
+        const char* text;
+    };
+    const Case cases[] = {{1, true, "1"}, {99, true, "99"}, {120, true, "99"}, {0, false, nullptr}};
+    for (const Case& c : cases)
+    {
+        historyReply(false, {}, c.unread);
+        t->onResetWnd();
+        EXPECT_EQ(c.badge, shown(t->getMailNumNode())) << c.unread;
+        if (c.text)
+            EXPECT_EQ(c.text, text(t->getMailNum())) << c.unread;
+    }
+    // Another table's count leaves the badge alone.
+    historyReply(false, {}, 7);
+    reply(11502, HexOf(4, 1) + HexOf(0, 1) + HexOf(0, 2) + HexOf(0, 2), ZR_MailData::getInstance());
+    t->onResetWnd();
+    EXPECT_EQ("7", text(t->getMailNum()));
+}
+
+TEST_F(RobSocialTest, TheReportPageAsksForReportsOnlyWhenUnreadOrNeverLoaded)
+{
+    useRecipes({recipe(1)});
+    struct Case
+    {
+        const char* name;
+        bool loaded;
+        unsigned short unread;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"never loaded", false, 0, true},
+        {"loaded, nothing unread", true, 0, false},
+        {"loaded, two unread", true, 2, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZR_MailData::destroyInstance();
+        ZR_MailData* mail = ZR_MailData::getInstance();
+        if (c.loaded)
+        {
+            const size_t before = sent(11501).size();
+            mail->cs_hist_get_list(vqMailsTable_RobHist);
+            ASSERT_TRUE(waitFor(11501, before + 1));
+            historyReply(true, {{7, "对手甲"}, {9, "对手乙"}}, c.unread);
+        }
+        ZR_TreasureRobTable* t = tab();
+        ASSERT_NE(nullptr, t);
+        const size_t before = historyRequests();
+        dialogs.waits.clear();
+        t->OnClickMail(nullptr);
+        ASSERT_EQ(before + (c.asks ? 1 : 0), historyRequests());
+        if (c.asks)
+        {
+            // The table and the largest report id held.
+            EXPECT_EQ(zrtest::ToHex(zrtest::HexBytes(HexOf(5, 1) + HexOf(c.loaded ? 9 : 0, 8))), sent(11501).back());
+            ASSERT_EQ(1u, dialogs.waits.size());
+            EXPECT_EQ(15.0f, dialogs.waits[0].second);
+        }
+        else
+            EXPECT_TRUE(dialogs.waits.empty());
+        EXPECT_TRUE(mail->isTableLoaded(vqMailsTable_RobHist));
+
+        // The page shows the rob table's report list, whichever way it went.
+        EXPECT_EQ(ZR_TreasureRobTable::kPageMail, t->getPage());
+        CCArray* children = t->getContainer()->getChildren();
+        ASSERT_TRUE(children && children->count() == 1);
+        ZR_MailList* list = dynamic_cast<ZR_MailList*>(children->objectAtIndex(0));
+        ASSERT_NE(nullptr, list);
+        EXPECT_EQ(vqMailsTable_RobHist, list->getCurrentTable());
+        zrtest::PumpFrames(2);
+        EXPECT_EQ(c.loaded ? 2u : 0u, list->getRows()->getChildrenCount());
+        t->removeFromParent();
+    }
+}
+
+TEST_F(RobSocialTest, AReportReplyFillsTheOpenListNewestFirst)
+{
+    useRecipes({recipe(1)});
+    ZR_TreasureRobTable* t = tab();
+    t->OnClickMail(nullptr);
+    ASSERT_TRUE(waitFor(11501, 1));
+    ZR_MailList* list = dynamic_cast<ZR_MailList*>(t->getContainer()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(nullptr, list);
+    zrtest::PumpFrames(2);
+    EXPECT_EQ(0u, list->getRows()->getChildrenCount());
+    dialogs.removals = 0;
+    historyReply(true, {{3, "对手甲"}, {8, "对手乙"}}, 0, list);
+    EXPECT_EQ(1, dialogs.removals) << "the wait box goes";
+    zrtest::PumpFrames(1);
+    std::vector<std::string> rows;
+    for (CCLabelTTF* label : gerscreens::all<CCLabelTTF>(list->getRows()))
+        rows.push_back(text(label));
+    EXPECT_EQ((std::vector<std::string>{"对手乙", "对手甲"}), rows);
+
+    // A reply cut short changes nothing.
+    reply(11502, HexOf(5, 1) + HexOf(1, 1) + HexOf(1, 2) + HexOf(4, 8), ZR_MailData::getInstance());
+    EXPECT_EQ(2u, ZR_MailData::getInstance()->getMails(vqMailsTable_RobHist).size());
+}
+
+TEST_F(RobSocialTest, ARowMarksAFriendBeforeAnEnemy)
+{
+    useRecipes({recipe(1)});
+    ZR_RoleData::getInstance()->setPlunderTimes(3);
+    ZR_RoleData::getInstance()->setPlunderTimesMax(5);
+    ZR_FriendManager* friends = ZR_FriendManager::getInstance();
+    addPlayer(friends->getFriendArray(), 40000);
+    addPlayer(friends->getFriendArray(), 40002);
+    addPlayer(friends->getEnemyArray(), 40001);
+    addPlayer(friends->getEnemyArray(), 40002);
+    ZR_TreasureRobTable* t = tab();
+    composeOf(t)->OnClickRob(nullptr);
+    std::vector<Target> targets;
+    for (unsigned int i = 0; i < 4; ++i)
+        targets.push_back({40000 + i, "对手" + std::to_string(i), 14101});
+    targetsReply(1, targets, t);
+    ZR_TreasureRobEnemyPanel* panel = onScene<ZR_TreasureRobEnemyPanel>();
+    ASSERT_NE(nullptr, panel);
+    std::vector<ZR_TreasureRobEnemySubItem*> rows = gerscreens::all<ZR_TreasureRobEnemySubItem>(panel->getTable());
+    struct Case
+    {
+        const char* name;
+        unsigned int index;
+        bool friendMark;
+        bool enemyMark;
+    };
+    const Case cases[] = {
+        {"friend", 0, true, false},
+        {"enemy", 1, false, true},
+        {"both: the friend mark only", 2, true, false},
+        {"neither", 3, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        ZR_TreasureRobEnemySubItem* row = nullptr;
+        for (ZR_TreasureRobEnemySubItem* r : rows)
+            if (r->getIndex() == c.index)
+                row = r;
+        ASSERT_NE(nullptr, row) << c.name;
+        ASSERT_NE(nullptr, row->getFriendNode());
+        ASSERT_NE(nullptr, row->getEnemyNode());
+        EXPECT_EQ(c.friendMark, shown(row->getFriendNode())) << c.name;
+        EXPECT_EQ(c.enemyMark, shown(row->getEnemyNode())) << c.name;
+    }
+}

@@ -3,8 +3,17 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "cocoa/CCArray.h"
 
+USING_NS_CC;
 USING_NS_CC_EXT;
+
+ZR_DataFriend* ZR_DataFriend::create()
+{
+    ZR_DataFriend* friendData = new ZR_DataFriend();
+    friendData->autorelease();
+    return friendData;
+}
 
 ZR_FriendManager* ZR_FriendManager::s_pInstance = nullptr;
 
@@ -26,11 +35,17 @@ void ZR_FriendManager::destroyInstance()
 }
 
 ZR_FriendManager::ZR_FriendManager()
+    : m_pFriends(CCArray::create())
+    , m_pEnemies(CCArray::create())
 {
+    m_pFriends->retain();
+    m_pEnemies->retain();
 }
 
 ZR_FriendManager::~ZR_FriendManager()
 {
+    m_pFriends->release();
+    m_pEnemies->release();
 }
 
 void ZR_FriendManager::cs_friend_get_list(unsigned char kind)

@@ -3,7 +3,23 @@
 
 #include "cocoa/CCObject.h"
 
-// The role's friends.
+namespace cocos2d { class CCArray; }
+
+// One player of the friend or enemy list.
+class ZR_DataFriend : public cocos2d::CCObject
+{
+public:
+    // Autoreleased, with role id 0.
+    static ZR_DataFriend* create();
+
+    virtual unsigned int getRoleID() const { return m_roleID; }
+    virtual void setRoleID(unsigned int id) { m_roleID = id; }
+
+private:
+    unsigned int m_roleID = 0;
+};
+
+// The role's friends and enemies.
 class ZR_FriendManager : public cocos2d::CCObject
 {
 public:
@@ -11,6 +27,10 @@ public:
     static ZR_FriendManager* getInstance();
     // Destroys the singleton if there is one.
     static void destroyInstance();
+
+    // The lists themselves (ZR_DataFriend records, in the manager's order); never null.
+    cocos2d::CCArray* getFriendArray() const { return m_pFriends; }
+    cocos2d::CCArray* getEnemyArray() const { return m_pEnemies; }
 
     // Request 11701 with a list kind (1 friends), answered by 11702.
     void cs_friend_get_list(unsigned char kind);
@@ -21,6 +41,8 @@ protected:
 
 private:
     static ZR_FriendManager* s_pInstance;
+    cocos2d::CCArray* m_pFriends;
+    cocos2d::CCArray* m_pEnemies;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "ZR_Format.h"
 #include "ZR_GameInfo.h"
 #include "ZR_ReplyHead.h"
+#include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
 #include "sprite_nodes/CCSprite.h"
@@ -21,6 +22,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Role/ZR_TitleManager.h"
 #include "Game/Role/ZR_TitleTemplete.h"
+#include "Game/Social/ZR_FriendManager.h"
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Upgrade/ZR_TreasureDelegate.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
@@ -58,6 +60,19 @@ void setShown(CCNode* node, bool shown)
 {
     if (node)
         node->setVisible(shown);
+}
+
+// Whether a ZR_DataFriend of the list has the role id.
+bool listsRole(CCArray* list, unsigned int roleID)
+{
+    const unsigned int count = list ? list->count() : 0;
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        ZR_DataFriend* player = dynamic_cast<ZR_DataFriend*>(list->objectAtIndex(i));
+        if (player && player->getRoleID() == roleID)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -179,7 +194,12 @@ void ZR_TreasureRobEnemySubItem::onResetWnd()
         if (m_pRoleIcon)
             ItemManager::getInstance()->setSpriteFrame(
                 m_pRoleIcon, (target->isMale & 1) ? title->getMCardFrame() : title->getFCardFrame());
-    // The friend and enemy lists are not kept by the client yet: neither mark shows.
+    // A friend who is also an enemy shows only the friend mark.
+    ZR_FriendManager* friends = ZR_FriendManager::getInstance();
+    if (listsRole(friends->getFriendArray(), target->roleID))
+        setShown(m_pNodeFriend, true);
+    else if (listsRole(friends->getEnemyArray(), target->roleID))
+        setShown(m_pNodeEnemy, true);
     ZR_MoneySignEmperor* emperor = ZR_MoneyEevntManager::getInstance()->getSignEmperor();
     setShown(m_pIsEmper, emperor && target->roleName == emperor->getEmperer());
     setText(m_pUnion, target->guildName.empty() ? std::string()

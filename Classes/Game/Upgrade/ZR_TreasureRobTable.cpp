@@ -16,6 +16,8 @@
 #include "Game/Battle/ZR_BattleBind.h"
 #include "Game/Item/ZR_ItemListSupport.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "Game/Social/ZR_MailData.h"
+#include "Game/Social/ZR_MailList.h"
 #include "Game/Upgrade/ZR_LayerComposeShow.h"
 #include "Game/Upgrade/ZR_NodeTreasureUint.h"
 #include "Game/Upgrade/ZR_TreasureRobEnemyPanel.h"
@@ -223,8 +225,20 @@ void ZR_TreasureRobTable::OnClickRob(CCObject*)
 
 void ZR_TreasureRobTable::OnClickMail(CCObject*)
 {
-    // The battle-report list belongs to the mail screens, which the client does not have yet.
-    ZR_Message::showNotOpen();
+    ZR_MailData::getInstance()->cs_hist_get_list(vqMailsTable_RobHist);
+    if (m_nPage == kPageMail)
+        return;
+    m_nPage = kPageMail;
+    ZR_MailList* list = ZR_MailList::create();
+    if (list)
+        list->setCurrentTable(vqMailsTable_RobHist);
+    if (m_pContainer)
+    {
+        m_pContainer->removeAllChildren();
+        if (list)
+            m_pContainer->addChild(list);
+    }
+    dirty();
 }
 
 void ZR_TreasureRobTable::showAttempts()
@@ -243,8 +257,7 @@ void ZR_TreasureRobTable::onResetWnd()
     const bool robPage = m_nPage == kPageRob;
     showFrame(m_pRobMail, robPage ? m_pMailNormalFrame : m_pMailSelectedFrame);
     showFrame(m_pTreasureRob, robPage ? m_pRobSelectedFrame : m_pRobNormalFrame);
-    // No unread count without the battle-report list.
-    const int unread = 0;
+    const int unread = ZR_MailData::getInstance()->queryMailUnRead(vqMailsTable_RobHist);
     if (m_pNodeMailNum)
         m_pNodeMailNum->setVisible(unread >= 1);
     if (unread >= 1 && m_pMailNum)

@@ -57,6 +57,8 @@ public:
     unsigned short getRequestedComposeID() const { return m_requestedComposeID; }
     ZR_NodeTreasureUint* getSelectedSlot() const { return m_pSelected; }
     cocos2d::CCNode* getContainer() const { return m_pContainer; }
+    cocos2d::CCNode* getMailNumNode() const { return m_pNodeMailNum; }
+    cocos2d::CCLabelFX* getMailNum() const { return m_pMailNum; }
 
     // "下一点恢复：MM:SS" for a number of seconds (minutes not limited to two digits).
     static std::string recoveryText(long long seconds);
