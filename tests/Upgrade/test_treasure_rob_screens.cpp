@@ -486,6 +486,54 @@ TEST_F(RobScreensTest, ARowFightSendsTheRobAndAnyFightReplyBringsTheTabBack)
     panel->release();
 }
 
+// The collect reply reaches the manager first, then the tab, as registered.
+TEST_F(RobScreensTest, ACollectRemovesTheOpenBoxOnlyWhenItSucceeds)
+{
+    useRecipes({recipe(1), recipe(2)});
+    ZR_TreasureScrambleManager* manager = ZR_TreasureScrambleManager::getInstance();
+    struct Case
+    {
+        const char* name;
+        const char* payload;
+        const char* failure;  // the manager's failure box, or empty
+        bool removed;
+        bool reward;
+    };
+    const Case cases[] = {
+        {"collected", "02 01", "", true, true},
+        {"collected, no such recipe", "07 01", "", true, false},
+        {"not composed yet", "02 02", "宝物尚未合成完成", false, false},
+        {"collected already", "02 03", "宝物已经领取过了", false, false},
+        {"cut", "02", "", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZR_TreasureRobTable* t = tab();
+        zrtest::PumpFrames(1);
+        dialogs.boxes.clear();
+        const int removalsBefore = dialogs.removals;
+        reply(10911, c.payload, manager, t);
+        zrtest::PumpFrames(1);
+        if (*c.failure)
+        {
+            ASSERT_EQ(1u, dialogs.boxes.size());
+            EXPECT_EQ(c.failure, dialogs.boxes.back().text);
+        }
+        else
+            EXPECT_TRUE(dialogs.boxes.empty());
+        EXPECT_EQ(c.removed ? removalsBefore + 1 : removalsBefore, dialogs.removals)
+            << "a failure box stays up until it is answered";
+        ZR_LayerRewardOne* popup = onScene<ZR_LayerRewardOne>();
+        EXPECT_EQ(c.reward, popup != nullptr);
+        EXPECT_EQ(c.reward, t->getParent() == nullptr) << "the reward takes the tab's place";
+        if (popup)
+            popup->popLayer(false);
+        t->removeFromParent();
+        zrtest::PumpFrames(1);
+    }
+}
+
 // --- the robbing result window ---
 
 TEST_F(RobScreensTest, TheResultWindowTellsTheOutcomeAndOffersTheFragment)

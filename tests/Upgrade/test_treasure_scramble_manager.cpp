@@ -199,6 +199,43 @@ TEST_F(TreasureTablesTest, RecipesAndProtectionItemsReadAtConstruction)
     }
 }
 
+// Compose ids travel as one byte: a row whose id does not fit would be sent as
+// another recipe, so it is dropped, with one log line for the whole table.
+TEST_F(TreasureTablesTest, RecipesWhoseIdDoesNotFitOneByteAreDroppedAndLoggedOnce)
+{
+    writeTable(kCompose,
+               "<c><Compose Composeid=\"255\" GenerateItemId=\"1\"/><Compose Composeid=\"256\" GenerateItemId=\"2\"/>"
+               "<Compose Composeid=\"0\" GenerateItemId=\"3\"/><Compose Composeid=\"261\" GenerateItemId=\"4\"/>"
+               "<Compose Composeid=\"4294967301\" GenerateItemId=\"5\"/><Compose Composeid=\"-1\" GenerateItemId=\"6\"/>"
+               "<Compose Composeid=\"5\" GenerateItemId=\"7\"/></c>");
+    writeTable(kProtected, nullptr);
+    ZR_TreasureScrambleManager::destroyInstance();
+    testing::internal::CaptureStderr();
+    rob();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    std::vector<std::string> recipes;
+    for (const auto& entry : rob()->getComposeMap())
+        recipes.push_back(std::to_string(entry.first) + ">" + std::to_string(entry.second.generateItemId));
+    EXPECT_EQ((std::vector<std::string>{"0>3", "5>7", "255>1"}), recipes);
+    EXPECT_EQ(nullptr, rob()->queryComposeInformation(256));
+
+    EXPECT_NE(std::string::npos,
+              log.find("zr_log_Warning: xml/item/compose.xml: 4 recipe(s) with a compose id above 255 dropped"))
+        << log;
+    size_t lines = 0;
+    for (size_t at = log.find("compose id above"); at != std::string::npos; at = log.find("compose id above", at + 1))
+        ++lines;
+    EXPECT_EQ(1u, lines) << "one line for the table\n" << log;
+
+    // A table without such rows logs nothing of the kind.
+    writeTable(kCompose, kRecipes);
+    ZR_TreasureScrambleManager::destroyInstance();
+    testing::internal::CaptureStderr();
+    rob();
+    EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStderr().find("compose id above"));
+}
+
 TEST_F(TreasureTablesTest, MaterialUnitsByIndex)
 {
     writeTable(kCompose, kRecipes);

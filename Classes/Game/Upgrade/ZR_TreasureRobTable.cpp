@@ -394,9 +394,10 @@ void ZR_TreasureRobTable::onCollect(SerBuffer* buffer)
 {
     unsigned char composeId = 0;
     unsigned char result = 0;
-    ZR_Message::removeALLMessage();
+    // Any other result leaves the manager's failure box up.
     if (!buffer->ReadUINT8(&composeId) || !buffer->ReadUINT8(&result) || result != 1)
         return;
+    ZR_Message::removeALLMessage();
     updateComposeItem();
     sComposeInformation* info = ZR_TreasureScrambleManager::getInstance()->queryComposeInformation(composeId);
     if (!info)

@@ -33,6 +33,8 @@ const unsigned short kReplies[] = {10902, 10905, 10906, 10908, 10909, 10917, 109
 
 const char* const kComposeTable = "xml/item/compose.xml";
 const char* const kProtectedTable = "xml/item/treasure_protected_item.xml";
+// Compose ids travel as one byte.
+const unsigned int kMaxComposeId = 255;
 
 // The daily-mission kind of a robbing fight.
 const int kTaskTreasureRob = 4;
@@ -161,18 +163,21 @@ bool ZR_TreasureScrambleManager::initComposeTable(const char* path)
     std::vector<ZR_XmlRow> rows;
     if (!ZR_XmlReader::readRows(path, rows))
         return false;
+    unsigned int wide = 0;
     for (const ZR_XmlRow& row : rows)
     {
         if (row.name != "Compose")
             continue;
         sComposeInformation recipe;
         memset(&recipe, 0, sizeof(recipe));
+        unsigned long composeId = 0;
         for (const std::pair<std::string, std::string>& attribute : row.attributes)
         {
             const std::string& name = attribute.first;
-            unsigned int value = (unsigned int)strtoul(attribute.second.c_str(), nullptr, 10);
+            unsigned long written = strtoul(attribute.second.c_str(), nullptr, 10);
+            unsigned int value = (unsigned int)written;
             if (name == "Composeid")
-                recipe.composeId = value;
+                composeId = written;
             else if (name == "GenerateItemId")
                 recipe.generateItemId = value;
             for (int unit = 0; unit < 5; ++unit)
@@ -184,8 +189,17 @@ bool ZR_TreasureScrambleManager::initComposeTable(const char* path)
                     recipe.materials[unit].needNum = value;
             }
         }
+        // The requests carry the compose id in one byte: a wider id would name another recipe.
+        if (composeId > kMaxComposeId)
+        {
+            ++wide;
+            continue;
+        }
+        recipe.composeId = (unsigned int)composeId;
         m_composeMap.insert(std::make_pair(recipe.composeId, recipe));
     }
+    if (wide)
+        CCLog("zr_log_Warning: %s: %u recipe(s) with a compose id above %u dropped", path, wide, kMaxComposeId);
     return true;
 }
 

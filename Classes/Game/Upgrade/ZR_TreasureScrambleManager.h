@@ -92,7 +92,8 @@ public:
     bool getComposeProgess(unsigned int composeId, unsigned short& owned, unsigned short& total);
     // Sets a recipe's state; an unknown id is ignored.
     void setComposeState(unsigned int composeId, vqComposeState state);
-    // Reads a recipe table ("Compose" rows); a later row of an id already read is dropped.
+    // Reads a recipe table ("Compose" rows); a later row of an id already read is dropped,
+    // and so is a row whose id does not fit the one byte the requests carry it in (logged once).
     bool initComposeTable(const char* path);
     // Replaces the protection items by the "item" rows of a table, in file order.
     bool initProtectedItems(const char* path);
