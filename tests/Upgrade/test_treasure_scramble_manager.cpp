@@ -481,10 +481,11 @@ TEST_F(TreasureRepliesTest, TargetListsReplacedKeptOrEmptied)
         {"rob targets: too fast", 10921, "03", before, "", {"remove", "lite 你点太快了，稍等几秒再点"}},
         {"rob targets: unknown reason", 10921, "04", before, "", {"remove", "lite 失败-未知原因"}},
         {"rob targets: another result shows nothing", 10921, "05", before, "", {"remove"}},
-        {"rob targets cut: no half list", 10921, "01 00 02 " + robtest::target121(c), before, "", {"remove"}},
-        {"rob targets counting more than they carry", 10921, "01 FF FF " + robtest::target121(c), before, "",
+        {"rob targets cut: kept, no half list", 10921, "01 00 02 " + robtest::target121(c), before, before,
          {"remove"}},
-        {"rob targets without a result", 10921, "", before, "", {"remove"}},
+        {"rob targets counting more than they carry are kept", 10921, "01 FF FF " + robtest::target121(c), before,
+         before, {"remove"}},
+        {"rob targets without a result are kept", 10921, "", before, before, {"remove"}},
     };
     for (const Case& k : cases)
     {

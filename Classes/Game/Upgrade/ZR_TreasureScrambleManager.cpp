@@ -435,7 +435,6 @@ void ZR_TreasureScrambleManager::sc_plunder_cancel_break(SerBuffer* buffer)
 
 bool ZR_TreasureScrambleManager::resetRoleGatherList121(SerBuffer* buffer)
 {
-    m_roleList121.clear();
     std::vector<sRoleInformation121> targets;
     if (!readTargets(buffer, targets))
         return false;
@@ -447,17 +446,19 @@ void ZR_TreasureScrambleManager::sc_plunder_get_target121(SerBuffer* buffer)
 {
     ZR_Message::removeALLMessage();
     unsigned char result = 0;
-    const bool whole = buffer->ReadUINT8(&result);
-    // The list belongs to the recipe last asked about: every reply empties it.
-    m_roleList121.clear();
-    if (!whole)
+    // A cut reply leaves the list as it was; any other empties the list of the
+    // recipe asked about before, or replaces it.
+    if (!buffer->ReadUINT8(&result))
         return zr_logCutReply(10921);
-    switch (result)
+    if (result == 1)
     {
-    case 1:
         if (!resetRoleGatherList121(buffer))
             zr_logCutReply(10921);
-        break;
+        return;
+    }
+    m_roleList121.clear();
+    switch (result)
+    {
     case 2: ZR_Message::sharedZR_Message()->showMessage("夺宝次数不足"); break;
     case 3: ZR_Message::sharedZR_Message()->showMessage("你点太快了，稍等几秒再点"); break;
     case 4: ZR_Message::sharedZR_Message()->showMessage("失败-未知原因"); break;

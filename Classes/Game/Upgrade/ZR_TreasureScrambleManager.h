@@ -139,8 +139,8 @@ protected:
 
     // The compose list: applied only when it is read whole; false when cut.
     bool updateComposeInfo(SerBuffer* buffer);
-    // Fills the rob target list from a count and its records; false, with the
-    // list left empty, when they are cut.
+    // Replaces the rob target list by a count and its records; false, with the
+    // list left as it was, when they are cut.
     bool resetRoleGatherList121(SerBuffer* buffer);
 
 private:
