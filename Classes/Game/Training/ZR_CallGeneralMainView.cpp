@@ -390,21 +390,34 @@ void ZR_CallGeneralMainView::shuffle()
         return;
     ZR_Message::sharedZR_Message()->showMessage(" ", kWaitSeconds);
     m_bBusy = true;
-    bool first = true;
-    for (ZR_CallGeneralCard* card : m_pCards)
-    {
-        if (!card || card->isTaked())
-            continue;
-        if (first)
-            card->playTurnBack(this, callfunc_selector(ZR_CallGeneralMainView::onCardTurnBack));
-        else
-            card->playTurnBack(nullptr, nullptr);
-        first = false;
-    }
+    const bool flipping = flipCards(
+        false, [](ZR_CallGeneralCard* card) { return !card->isTaked(); }, nullptr,
+        callfunc_selector(ZR_CallGeneralMainView::onCardTurnBack));
     setButtonsEnable(false);
     // Nothing to turn over: the shuffle goes on at once rather than waiting for a flip.
-    if (first)
+    if (!flipping)
         onCardTurnBack();
+}
+
+bool ZR_CallGeneralMainView::flipCards(bool front, const std::function<bool(ZR_CallGeneralCard*)>& which,
+                                       const std::function<void(ZR_CallGeneralCard*)>& prepare, SEL_CallFunc done)
+{
+    bool flipping = false;
+    for (ZR_CallGeneralCard* card : m_pCards)
+    {
+        if (!card || !which(card))
+            continue;
+        if (prepare)
+            prepare(card);
+        CCObject* target = flipping ? nullptr : this;
+        SEL_CallFunc selector = flipping ? nullptr : done;
+        if (front)
+            card->playTurnFront(target, selector);
+        else
+            card->playTurnBack(target, selector);
+        flipping = true;
+    }
+    return flipping;
 }
 
 void ZR_CallGeneralMainView::onCardTurnBack()
@@ -505,57 +518,37 @@ void ZR_CallGeneralMainView::onCardTurnFront()
 
 void ZR_CallGeneralMainView::on_cc_callgeneral_show_all_card(CCObject*)
 {
-    bool first = true;
-    for (ZR_CallGeneralCard* card : m_pCards)
-    {
-        if (!card || card->isTaked())
-            continue;
-        card->onResetWnd();
-        card->setIsFront(false);
-        if (first)
-            card->playTurnFront(this, callfunc_selector(ZR_CallGeneralMainView::onCardTurnFront));
-        else
-            card->playTurnFront(nullptr, nullptr);
-        first = false;
-    }
-    if (first)
+    const bool flipping = flipCards(
+        true, [](ZR_CallGeneralCard* card) { return !card->isTaked(); },
+        [](ZR_CallGeneralCard* card) {
+            card->onResetWnd();
+            card->setIsFront(false);
+        },
+        callfunc_selector(ZR_CallGeneralMainView::onCardTurnFront));
+    if (!flipping)
         onCardTurnFront();
 }
 
 void ZR_CallGeneralMainView::on_sc_card_refresh()
 {
-    bool first = true;
-    for (ZR_CallGeneralCard* card : m_pCards)
-    {
-        if (!card || !card->isShowCard())
-            continue;
-        if (first)
-            card->playTurnBack(this, callfunc_selector(ZR_CallGeneralMainView::onCardTurnBackWhileResetCard));
-        else
-            card->playTurnBack(nullptr, nullptr);
-        first = false;
-    }
+    const bool flipping = flipCards(
+        false, [](ZR_CallGeneralCard* card) { return card->isShowCard(); }, nullptr,
+        callfunc_selector(ZR_CallGeneralMainView::onCardTurnBackWhileResetCard));
     setButtonsEnable(false);
-    if (first)
+    if (!flipping)
         onCardTurnBackWhileResetCard();
 }
 
 void ZR_CallGeneralMainView::onCardTurnBackWhileResetCard()
 {
-    bool first = true;
-    for (ZR_CallGeneralCard* card : m_pCards)
-    {
-        if (!card)
-            continue;
-        card->setIsFront(false);
-        card->dirty();
-        if (first)
-            card->playTurnFront(this, callfunc_selector(ZR_CallGeneralMainView::onCardTurnFrontWhileResetCard));
-        else
-            card->playTurnFront(nullptr, nullptr);
-        first = false;
-    }
-    if (first)
+    const bool flipping = flipCards(
+        true, [](ZR_CallGeneralCard*) { return true; },
+        [](ZR_CallGeneralCard* card) {
+            card->setIsFront(false);
+            card->dirty();
+        },
+        callfunc_selector(ZR_CallGeneralMainView::onCardTurnFrontWhileResetCard));
+    if (!flipping)
         onCardTurnFrontWhileResetCard();
 }
 
@@ -568,25 +561,17 @@ void ZR_CallGeneralMainView::onCardTurnFrontWhileResetCard()
 void ZR_CallGeneralMainView::on_cs_card_onekey()
 {
     setButtonsEnable(false);
-    bool first = true;
-    for (ZR_CallGeneralCard* card : m_pCards)
-    {
-        if (!card || card->isShowCard())
-            continue;
-        card->dirty();
-        card->setIsFront(false);
-        if (first)
-        {
-            ZR_Message::sharedZR_Message()->showMessage(kWaitSeconds);
-            card->playTurnFront(this, callfunc_selector(ZR_CallGeneralMainView::onCardTurnFront));
-        }
-        else
-        {
-            card->playTurnFront(nullptr, nullptr);
-        }
-        first = false;
-    }
-    if (first)
+    // The wait box shows only while a card flips; the flips end on a later frame.
+    const bool flipping = flipCards(
+        true, [](ZR_CallGeneralCard* card) { return !card->isShowCard(); },
+        [](ZR_CallGeneralCard* card) {
+            card->dirty();
+            card->setIsFront(false);
+        },
+        callfunc_selector(ZR_CallGeneralMainView::onCardTurnFront));
+    if (flipping)
+        ZR_Message::sharedZR_Message()->showMessage(kWaitSeconds);
+    else
         onCardTurnFront();
     setText(m_pCallGeneralCardNum, ZR_Format::fill("%d", {talismansOwned()}));
 }

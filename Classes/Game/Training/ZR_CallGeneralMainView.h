@@ -69,6 +69,11 @@ protected:
     void on_sc_card_draw();
     void on_sc_card_refresh();
     void on_cs_card_onekey();
+    // Flips the cards `which` picks face up or face down, `prepare` run on each
+    // first; the first to flip calls `done` when its flip ends. False when no
+    // card flipped.
+    bool flipCards(bool front, const std::function<bool(ZR_CallGeneralCard*)>& which,
+                   const std::function<void(ZR_CallGeneralCard*)>& prepare, cocos2d::SEL_CallFunc done);
     void onCardTurnBack();
     void onCardTurnFront();
     void onCardTurnBackWhileResetCard();
