@@ -24,6 +24,11 @@ void walkUpgradeLevel(Road& road);
 void walkUpgradeRankUp(Road& road);
 void walkUpgradeTreasure(Road& road);
 void walkUpgradeRob(Road& road);
+void walkShopGoods(Road& road);
+void walkShopBox(Road& road);
+void walkArena(Road& road);
+void walkRewardTasks(Road& road);
+void walkRewardDaily(Road& road);
 
 namespace {
 
@@ -54,6 +59,11 @@ const std::vector<RoadDefinition>& roads()
           walkTrainingCompose, walkEndAtHub}},
         {"upgrade", "an existing player through the item upgrade screens and the treasure robbing, with a robbing fight",
          {walkStart, walkToHub, walkUpgradeLevel, walkUpgradeRankUp, walkUpgradeTreasure, walkUpgradeRob, walkEndAtHub}},
+        {"shop", "an existing player through the shop's tabs, a general-box draw and the arena, with a challenge fight "
+                 "and a top-eight replay",
+         {walkStart, walkToHub, walkShopGoods, walkShopBox, walkArena, walkEndAtHub}},
+        {"reward", "an existing player through the daily missions, the online reward and the reward windows",
+         {walkStart, walkToHub, walkRewardTasks, walkRewardDaily, walkEndAtHub}},
     };
     return all;
 }

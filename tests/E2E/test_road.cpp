@@ -621,6 +621,18 @@ TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
     });
 }
 
+TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
+{
+    walkRoadFromTheHub("shop", {
+    });
+}
+
+TEST(Road, TheRewardRoadGoesThroughTheMissionsAndTheRewardWindows)
+{
+    walkRoadFromTheHub("reward", {
+    });
+}
+
 TEST(Road, TheNewPlayerRoadTypesARoleNameAndReachesTheHubsTutorialStep)
 {
     const std::string run = freshDir("newplayer");
