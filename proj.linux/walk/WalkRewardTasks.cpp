@@ -3,7 +3,7 @@
 
 #include "GUI/CCScrollView/CCTableView.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Reward/ZR_LayerOnlineReward.h"
 #include "Game/Reward/ZR_LayerTask.h"
