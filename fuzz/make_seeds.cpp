@@ -602,6 +602,28 @@ void shop()
     put("shop", "offers_cut", hex("03 00 02 " + offer1 + "5D C1 00 00"));
     put("shop", "offers_none", hex("03 00 00"));
     put("shop", "offers_count_too_big", hex("03 FF FF " + offer2));
+
+// Mission and online reward replies: a selector byte (0 13602, 1 13604,
+// 2 14102, 3 14104), then the payload, from the reward suite's fixtures.
+void tasks()
+{
+    put("tasks", "list", hex("00 00 03 00 03 FF FF 00 01 00 03 00 02 00 04"));
+    put("tasks", "list_empty", hex("00 00 00"));
+    put("tasks", "list_duplicates", hex("00 00 02 00 01 00 03 00 01 00 03"));
+    put("tasks", "list_cut", hex("00 00 03 00 01 00 02 00 03 00"));
+    put("tasks", "list_count_too_big", hex("00 FF FF 00 01 00 02"));
+    put("tasks", "claim", hex("01 00 01"));
+    put("tasks", "claim_refused", hex("01 00 00"));
+    put("tasks", "online_pending",
+        hex("02 01 00 00 02 58 00 03 00 00 03 E8 00 00 00 00 00 00 00 00 00 00 00 32 00 00 00 00 "
+            "00 02 2A F9 01 00 00 01 2E E1 01 00 00 02 00 01 00 00 00 01 27 11"));
+    put("tasks", "online_none", hex("02 00"));
+    put("tasks", "online_bundle_cut", hex("02 01 00 00 00 00 00 04 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                                          "00 00 00 00 00 05 2A F9 01 00"));
+    put("tasks", "online_count_too_big", hex("02 01 00 00 00 00 00 04 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                                             "00 00 00 00 FF FF 2A F9 01 00 00 01"));
+    put("tasks", "online_granted", hex("03 01"));
+    put("tasks", "online_refused", hex("03 00"));
 }
 
 }  // namespace
@@ -631,6 +653,7 @@ int main(int argc, char** argv)
     treasureRob();
     enhance();
     shop();
+    tasks();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -36,6 +36,8 @@
 #include "Game/Item/ZR_LayerListTreasure.h"
 #include "Game/Mining/ZR_LayerMinePartnerInvite.h"
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
+#include "Game/Reward/ZR_LayerOnlineReward.h"
+#include "Game/Reward/ZR_LayerTask.h"
 #include "Game/Reward/ZR_NodeOnlineReward.h"
 #include "Game/Reward/ZR_OnlineRewardData.h"
 #include "Game/Reward/ZR_TaskManager.h"
@@ -668,8 +670,13 @@ void ZR_LayerMain::OldUserMessageCB(CCObject*)
 
 void ZR_LayerMain::onOnlineRewardClick()
 {
-    if (ZR_OnlineRewardData::getInstance()->getHasReward())
-        ZR_Message::showNotOpen();
+    if (!ZR_OnlineRewardData::getInstance()->getHasReward())
+        return;
+    ZR_TutorialManager* tutorial = ZR_TutorialManager::getInstance();
+    if (tutorial->getIsOpen())
+        tutorial->triggerComplete(false);
+    if (ZR_LayerOnlineReward* window = ZR_LayerOnlineReward::create())
+        pushLayer(window, false);
 }
 
 bool ZR_LayerMain::checkLock(CCNode* overlay, CCLabelTTF* notice)
@@ -841,7 +848,8 @@ void ZR_LayerMain::onInviteClicked(CCObject*)
 
 void ZR_LayerMain::onClickOpenMission(CCObject*)
 {
-    ZR_Message::showNotOpen();
+    if (ZR_LayerTask* window = ZR_LayerTask::create())
+        pushLayer(window, true);
 }
 
 void ZR_LayerMain::onMineInviteClick(CCObject*)
