@@ -602,6 +602,7 @@ void shop()
     put("shop", "offers_cut", hex("03 00 02 " + offer1 + "5D C1 00 00"));
     put("shop", "offers_none", hex("03 00 00"));
     put("shop", "offers_count_too_big", hex("03 FF FF " + offer2));
+}
 
 // Mission and online reward replies: a selector byte (0 13602, 1 13604,
 // 2 14102, 3 14104), then the payload, from the reward suite's fixtures.
