@@ -3,12 +3,15 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "cocoa/CCArray.h"
+#include "ZR_DataPVPRank.h"
 
+USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
 
-const unsigned short kReplies[] = {10802};
+const unsigned short kReplies[] = {10802, 10805};
 
 }  // namespace
 
@@ -32,6 +35,9 @@ void ZR_DataPVPManager::destroyInstance()
 }
 
 ZR_DataPVPManager::ZR_DataPVPManager()
+    : m_RoleRank(0)
+    , m_pRankArray(new CCArray())
+    , m_pTarget(new ZR_DataPVPRank())
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -45,37 +51,31 @@ ZR_DataPVPManager::~ZR_DataPVPManager()
         for (unsigned short id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
+    m_pTarget->release();
+    m_pRankArray->release();
 }
 
-void ZR_DataPVPManager::cs_pvp_get_list()
+bool ZR_DataPVPManager::cs_pvp_get_list()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10801);
-    data->WriteEnd();
-    request->setTag(10802);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    return SocketRequest::sendEmpty(10801, 10802);
 }
 
-void ZR_DataPVPManager::cs_pvp_fight(unsigned int roleId, unsigned short rank)
+bool ZR_DataPVPManager::cs_pvp_fight(unsigned int roleId, unsigned short rank)
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(10804);
-    data->WriteUINT32(roleId);
-    data->WriteUINT16(rank);
-    data->WriteEnd();
-    request->setTag(10805);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    SocketRequest* request = SocketRequest::begin(10804);
+    request->getRequestData()->WriteUINT32(roleId);
+    request->getRequestData()->WriteUINT16(rank);
+    return SocketRequest::send(request, 10805);
 }
 
-void ZR_DataPVPManager::onServerMsgRecv(cocos2d::CCNode*, void*)
-{
-    // The replies are not decoded yet.
-}
+void ZR_DataPVPManager::setTarget(ZR_DataPVPRank*) {}
+
+bool ZR_DataPVPManager::canFight(unsigned short, unsigned short) { return false; }
+
+void ZR_DataPVPManager::showBuyTimesPrompt() {}
+
+void ZR_DataPVPManager::onServerMsgRecv(CCNode*, void*) {}
+
+void ZR_DataPVPManager::sc_pvp_get_list(SerBuffer*) {}
+
+void ZR_DataPVPManager::sc_pvp_fight(SerBuffer*) {}
