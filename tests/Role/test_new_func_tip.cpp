@@ -27,6 +27,7 @@
 #include "Game/Role/ZR_LayerNewFuncTip.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_SceneMain.h"
+#include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
@@ -245,7 +246,9 @@ TEST_F(NewFuncTipTest, GoToOfTheTreasureRobbingOpensItsTab)
     EXPECT_TRUE(tips().empty());
     EXPECT_TRUE(dialogs.lites.empty());
     EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
-    EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobTable*>(hub->getSubLayer()));
+    ZR_LayerPVP* pvp = dynamic_cast<ZR_LayerPVP*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, pvp);
+    EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobTable*>(pvp->getSubLayer()));
 }
 
 // The guild is not in the client yet: the main screen comes, and its guild page says so.
