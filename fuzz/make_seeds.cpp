@@ -16,6 +16,7 @@
 #include "HexBytes.h"
 #include "../tests/Training/StarGerTestSupport.h"
 #include "../tests/Upgrade/TreasureRobTestSupport.h"
+#include "../tests/Arena/ArenaTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -559,6 +560,26 @@ void treasureRob()
     put("treasurerob", "rob_targets_refused", hex("04 02"));
 }
 
+// Arena replies: a selector byte (0 10802, 1 10805), then the payload, from
+// the arena suite's records.
+void arena()
+{
+    arenatest::Entry a{601, 297, "\xE7\x94\xB2"};
+    a.guild = "guild";
+    const arenatest::Entry b{602, 12, ""};
+    put("arena", "list", hex("00 " + arenatest::list(300, {a, b})));
+    put("arena", "list_own_11", hex("00 " + arenatest::list(11, {b})));
+    put("arena", "list_cut", hex("00 00 0C 00 02 " + arenatest::entry(a) + "00 00 02 5A 01"));
+    put("arena", "list_count_too_big", hex("00 01 2C FF FF " + arenatest::entry(b)));
+    put("arena", "fight_won", hex("01 " + arenatest::fightReply(arenatest::fight(1), 120)));
+    put("arena", "fight_lost", hex("01 " + arenatest::fightReply(arenatest::fight(0), 120)));
+    put("arena", "fight_two_records", hex("01 01 00 02 " + arenatest::fight(1) + "00 78"));
+    put("arena", "fight_no_record", hex("01 01 00 00"));
+    put("arena", "fight_no_rank", hex("01 01 00 01 " + arenatest::fight(1)));
+    put("arena", "fight_rank_changed", hex("01 02"));
+    put("arena", "fight_no_tries", hex("01 03"));
+}
+
 // Equipment enhance replies: a selector byte (0 10621, 1 10623), then the
 // payload, from the level-enhance suite's replies (item 1 at level 10).
 void enhance()
@@ -655,6 +676,7 @@ int main(int argc, char** argv)
     enhance();
     shop();
     tasks();
+    arena();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "support/CCPointExtension.h"
 
+#include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Item/ZR_LayerListEquip.h"
 #include "Game/Item/ZR_LayerListOther.h"
@@ -226,7 +227,9 @@ TEST_F(BagListsTest, RobbingButtonNeedsItsUnlockLevelThenOpensTheTab)
     list->onPVPTreasureClicked(nullptr);
     EXPECT_EQ(1u, dialogs.lites.size());
     EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
-    EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobTable*>(hub->getSubLayer()));
+    ZR_LayerPVP* pvp = dynamic_cast<ZR_LayerPVP*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, pvp);
+    EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobTable*>(pvp->getSubLayer()));
 }
 
 TEST_F(BagListsTest, HubEntriesOpenTheBagLists)

@@ -14,6 +14,8 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 
+#include "Game/Arena/ZR_LayerPVP.h"
+#include "Game/Arena/ZR_PvpTable.h"
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/General/GerData.h"
 #include "Game/Raid/ZR_EventData.h"
@@ -393,7 +395,6 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
         float waitSeconds;
         std::vector<std::string> frames;  // what goes out, in this order, after the connection's first
     } cases[] = {
-        {kArena, nullptr, 0, {}},
         {kKing, "", 30, {"00 05 00 2F 45"}},
         {kOnes, " ", 15, {"00 06 00 32 78 00"}},
         {kMining, "", 15, {"00 05 00 35 85", "00 0D 00 35 AC 00 00 00 00 00 00 00 00"}},
@@ -438,15 +439,29 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
         EXPECT_EQ(c.frames, sent) << c.entry;
     }
 
-    // The treasure-rob entry opens its tab.
-    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
-    dialogs = Dialogs();
-    ZR_LayerPvpCommand* pvp = openPvp(hub);
-    ASSERT_NE(nullptr, pvp);
-    entries(pvp)[kPlunder].item->activate();
-    EXPECT_TRUE(dialogs.lites.empty());
-    EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
-    EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobTable*>(hub->getSubLayer()));
+    // The arena and treasure-rob entries open the PvP hub on their pages.
+    const struct {
+        int entry;
+        int type;
+        std::function<bool(ZR_LayerWindow*)> page;
+    } opened[] = {
+        {kArena, kSubLayerPvpTable, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_PvpTable*>(w) != nullptr; }},
+        {kPlunder, kSubLayerTreasureRob,
+         [](ZR_LayerWindow* w) { return dynamic_cast<ZR_TreasureRobTable*>(w) != nullptr; }},
+    };
+    for (const auto& o : opened) {
+        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+        dialogs = Dialogs();
+        ZR_LayerPvpCommand* pvp = openPvp(hub);
+        ASSERT_NE(nullptr, pvp);
+        entries(pvp)[o.entry].item->activate();
+        EXPECT_TRUE(dialogs.lites.empty()) << o.entry;
+        EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
+        ZR_LayerPVP* pvpHub = dynamic_cast<ZR_LayerPVP*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, pvpHub) << o.entry;
+        EXPECT_EQ(o.type, pvpHub->getLayerPVPType());
+        EXPECT_TRUE(o.page(pvpHub->getSubLayer())) << o.entry;
+    }
 }
 
 TEST_F(CommandMenusTest, RefusedPvpEntriesSayWhyAndOpenNothing)

@@ -17,6 +17,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "textures/CCTextureCache.h"
 
+#include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/General/GerData.h"
 #include "Game/Item/ItemData.h"
@@ -594,8 +595,12 @@ TEST_F(RoleWindowsTest, SuggestionGoOpensItsScreenAndCloses)
     } cases[] = {
         {{0, 0, 0, 0, 0, 0, 0, 1}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerListOther*>(w) != nullptr; }, 1, 0},
         {{0, 0, 0, 0, 0, 0, 6, 0}, nullptr, kMainLayerTeam, kSubLayerGerEquip},
-        // Treasure robbing: the treasure-rob tab.
-        {{0, 0, 0, 0, 5, 0, 0, 0}, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_TreasureRobTable*>(w) != nullptr; },
+        // Treasure robbing: the PvP hub on the treasure-rob tab.
+        {{0, 0, 0, 0, 5, 0, 0, 0},
+         [](ZR_LayerWindow* w) {
+             auto* pvp = dynamic_cast<ZR_LayerPVP*>(w);
+             return pvp && dynamic_cast<ZR_TreasureRobTable*>(pvp->getSubLayer()) != nullptr;
+         },
          kMainLayerPVP, kSubLayerTreasureRob},
         // The main screen's equipment list in mode 3.
         {{0, 0, 4, 0, 0, 0, 0, 0},

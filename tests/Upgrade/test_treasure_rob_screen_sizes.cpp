@@ -7,6 +7,7 @@
 #include "../Role/ScreenSizesTestSupport.h"
 #include "TreasureRobTestSupport.h"
 
+#include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Upgrade/ZR_TreasureRobEnemyPanel.h"
 #include "Game/Upgrade/ZR_TreasureRobResult.h"
@@ -23,7 +24,8 @@ ZR_TreasureRobTable* robTab(ZR_SceneMain* hub)
 {
     hub->enterLayer(kMainLayerPVP, kSubLayerTreasureRob, false);
     zr_test::runFrames(2, 1.0f / 60.0f);
-    return dynamic_cast<ZR_TreasureRobTable*>(hub->getSubLayer());
+    ZR_LayerPVP* pvp = dynamic_cast<ZR_LayerPVP*>(hub->getSubLayer());
+    return pvp ? dynamic_cast<ZR_TreasureRobTable*>(pvp->getSubLayer()) : nullptr;
 }
 
 CCScrollView* panelTable(CCNode* screen)

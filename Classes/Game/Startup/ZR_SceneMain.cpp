@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "Game/Upgrade/ZR_TreasureRobTable.h"
+#include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "DescriptionCommonUnit.h"
@@ -273,7 +273,8 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
     case kMainLayerCampaign:
         return ZR_LayerMainCampaign::hasFeature(sub);
     case kMainLayerPVP:
-        return sub == kSubLayerTreasureRob;
+        // The arena and treasure robbing; the other PvP pages have no screens yet.
+        return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob;
     default:
         // The rest of the PvP hub, the shop and the events hall belong to subsystems not in the client yet.
         return false;
@@ -314,7 +315,7 @@ bool ZR_SceneMain::enterLayer(int main, int sub, bool first)
             showContent(screen);
         break;
     case kMainLayerPVP:
-        if (ZR_TreasureRobTable* screen = ZR_TreasureRobTable::create())
+        if (ZR_LayerPVP* screen = ZR_LayerPVP::create(sub, first))
             showContent(screen);
         break;
     default:
