@@ -677,7 +677,7 @@ TEST_F(ArenaResultTest, FightAgainSendsOneChallengeAndCompareKeepsTheWindow)
     zr_test::runFrame(0);
     EXPECT_EQ(base, running());
     EXPECT_TRUE(window->isLeaving());
-    EXPECT_EQ(waitsBefore + 2, dialogs.waits) << "each tap shows the wait box";
+    EXPECT_EQ(waitsBefore + 3, dialogs.waits) << "each tap shows the wait box, the challenge its own";
     ASSERT_TRUE(server.waitForFrames(++frames));
     EXPECT_EQ("00 0B 00 2A 34 01 02 03 04 00 4D", zrtest::ToHex(server.frames().back()));
     EXPECT_FALSE(server.waitForFrames(frames + 1, 200)) << "a second tap sends nothing";

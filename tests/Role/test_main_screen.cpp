@@ -372,7 +372,7 @@ TEST_F(MainScreenTest, FeatureEntriesGoThroughTheHubUnlessTheirLockShows)
         {&ZR_LayerMain::onBattleClicked, "m_pNodeNormal", 2, 12, true},
         {&ZR_LayerMain::onContactClicked, "m_pNodeAdventure", 2, 13, false},
         {&ZR_LayerMain::onHuLaoClicked, "m_pNodeCarbon", 2, 15, false},
-        {&ZR_LayerMain::onPVPRankClicked, "m_pNodePvp", 3, 23, false},
+        {&ZR_LayerMain::onPVPRankClicked, "m_pNodePvp", 3, 23, true},
         {&ZR_LayerMain::onPVPTreasureClicked, "m_pNodePlunder", 3, 24, true},
         {&ZR_LayerMain::onPVPKingClicked, "m_pNodePvpKing", 3, 25, false},
         {&ZR_LayerMain::onActivityClicked, nullptr, 6, 0, false},

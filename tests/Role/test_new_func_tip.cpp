@@ -28,12 +28,14 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Arena/ZR_LayerPVP.h"
+#include "Game/Arena/ZR_PvpTable.h"
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -214,7 +216,7 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         int level;
         std::vector<unsigned short> requests;
     } cases[] = {
-        {5, {}},  {10, {}}, {15, {}}, {28, {}},
+        {5, {}},  {15, {}}, {28, {}},
         {30, {}}, {32, {}}, {26, {}}, {24, {13701, 13703}},
         {42, {14601, 14613}},
     };
@@ -236,19 +238,30 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
     }
 }
 
-// The treasure-robbing tip goes to the treasure-rob tab.
-TEST_F(NewFuncTipTest, GoToOfTheTreasureRobbingOpensItsTab)
+// The arena and treasure-robbing tips go to their pages of the PvP hub.
+TEST_F(NewFuncTipTest, GoToOfTheArenaAndTheTreasureRobbingOpensTheirPages)
 {
-    ZR_LayerNewFuncTip* tip = showTip(20);
-    ASSERT_NE(nullptr, tip);
-    dialogs.lites.clear();
-    tip->onGoIndexClick(nullptr);
-    EXPECT_TRUE(tips().empty());
-    EXPECT_TRUE(dialogs.lites.empty());
-    EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
-    ZR_LayerPVP* pvp = dynamic_cast<ZR_LayerPVP*>(hub->getSubLayer());
-    ASSERT_NE(nullptr, pvp);
-    EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobTable*>(pvp->getSubLayer()));
+    const struct {
+        int level, sub;
+        std::function<bool(ZR_LayerWindow*)> page;
+    } cases[] = {
+        {10, kSubLayerPvpTable, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_PvpTable*>(w) != nullptr; }},
+        {20, kSubLayerTreasureRob, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_TreasureRobTable*>(w) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        resetHub();
+        ZR_LayerNewFuncTip* tip = showTip(c.level);
+        ASSERT_NE(nullptr, tip) << c.level;
+        dialogs.lites.clear();
+        tip->onGoIndexClick(nullptr);
+        EXPECT_TRUE(tips().empty()) << c.level;
+        EXPECT_TRUE(dialogs.lites.empty()) << c.level;
+        EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus()) << c.level;
+        ZR_LayerPVP* pvp = dynamic_cast<ZR_LayerPVP*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, pvp) << c.level;
+        EXPECT_EQ(c.sub, pvp->getLayerPVPType());
+        EXPECT_TRUE(c.page(pvp->getSubLayer())) << c.level;
+    }
 }
 
 // The guild is not in the client yet: the main screen comes, and its guild page says so.
@@ -276,11 +289,13 @@ TEST_F(NewFuncTipTest, KingTipWaitsForTheContestsAnswer)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
-    // The contest and the arena are not in the client yet: the answer's notice, then "暂未开放".
+    // The contest is not in the client yet ("暂未开放"); a contest not running sends the
+    // player to the arena under the answer's notice.
     struct Case {
         unsigned short reply;
         std::vector<std::string> lites;
-    } cases[] = {{12102, {"暂未开放"}}, {12103, {"此活动未开启", "暂未开放"}}};
+        int main;
+    } cases[] = {{12102, {"暂未开放"}, kMainLayerMain}, {12103, {"此活动未开启"}, kMainLayerPVP}};
     for (const Case& c : cases) {
         resetHub();
         dialogs.lites.clear();
@@ -296,7 +311,7 @@ TEST_F(NewFuncTipTest, KingTipWaitsForTheContestsAnswer)
         EXPECT_TRUE(tips().empty()) << c.reply;
         EXPECT_EQ(removals + 1, dialogs.removals) << c.reply;
         EXPECT_EQ(c.lites, dialogs.lites) << c.reply;
-        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << c.reply;
+        EXPECT_EQ(c.main, hub->getMainLayerStatus()) << c.reply;
     }
 }
 

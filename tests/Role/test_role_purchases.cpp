@@ -514,23 +514,28 @@ TEST_F(RoleNavigation, JumpsNeedTheHubAndScreensTheClientHas)
     ZR_SceneMain* main = hub();
     ASSERT_NE(nullptr, main);
 
-    // The campaign and the treasure robbing open; the adventure, the arena, the events hall
+    // The campaign, the arena and the treasure robbing open; the adventure, the events hall
     // and the shop are not in the client yet and leave the hub where it is.
     const struct {
         void (ZR_RoleData::*go)(CCObject*);
         int main, sub;  // 0: not in the client
-    } jumps[] = {{&ZR_RoleData::goFight, 2, 12},    {&ZR_RoleData::goDiscovery, 0, 0}, {&ZR_RoleData::goPvp, 0, 0},
+    } jumps[] = {{&ZR_RoleData::goFight, 2, 12},    {&ZR_RoleData::goDiscovery, 0, 0}, {&ZR_RoleData::goPvp, 3, 23},
                  {&ZR_RoleData::goMakeSilver, 0, 0}, {&ZR_RoleData::goCharge, 0, 0},
                  {&ZR_RoleData::goPlunder, 3, 24}};
     // Called through a local: gcc 12's vptr check of a call through a member pointer on a member of
     // the fixture's base reads a stale copy of `this` (a false report).
     ZR_RoleData* data = role;
+    int wantMain = 0, wantSub = 0;
     for (const auto& j : jumps) {
         dialogs.lites.clear();
         (data->*j.go)(nullptr);
+        if (j.main) {
+            wantMain = j.main;
+            wantSub = j.sub;
+        }
         EXPECT_EQ(main, hub());
-        EXPECT_EQ(j.main ? j.main : kMainLayerCampaign, main->getMainLayerStatus());
-        EXPECT_EQ(j.main ? j.sub : kSubLayerNormal, main->getSubLayerStatus());
+        EXPECT_EQ(wantMain, main->getMainLayerStatus());
+        EXPECT_EQ(wantSub, main->getSubLayerStatus());
         EXPECT_EQ(j.main ? std::vector<std::string>{} : std::vector<std::string>{"暂未开放"}, dialogs.lites);
     }
 }

@@ -2,6 +2,7 @@
 // the will-show jumps, the command menus, the badges, the daily claim notices, the
 // emperor audience refresh on the server clock and the invite code.
 
+#include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Login/ZR_LayerSettingMain.h"
 #include "DeviceClock.h"
 #include "HexBytes.h"
@@ -341,12 +342,12 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
     ZR_LayerWindow* content = hub->getSubLayer();
-    // Screens that are not in the client yet (the PvP hub, the shop, the events hall, an
-    // unknown number) leave the numbers, the highlight and the content as they were.
+    // Screens that are not in the client yet (the shop, the events hall, an unknown number)
+    // leave the numbers, the highlight and the content as they were.
     struct Case {
         int main, sub, selected;  // selected -1: none
         bool shown;
-    } cases[] = {{1, 0, 0, true},  {2, 12, 1, true},  {3, 23, 1, false}, {4, 32, 3, true},  {5, 37, 3, false},
+    } cases[] = {{1, 0, 0, true},  {2, 12, 1, true},  {3, 23, 2, true}, {4, 32, 3, true},  {5, 37, 3, false},
                  {6, 6, 3, false}, {7, 0, -1, true},  {9, 3, -1, false}, {1, 0, 0, true}};
     int main = kMainLayerMain, sub = kSubLayerNone;
     for (const Case& c : cases) {
@@ -374,6 +375,11 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
             EXPECT_EQ(kZRSceneMainCampaignTag, campaign->getTag());
             EXPECT_EQ(hub, campaign->getParent());
             EXPECT_EQ(c.sub, campaign->getCampaignType());
+        } else if (c.main == kMainLayerPVP) {
+            // The PvP hub, on the page of the sub-layer.
+            ZR_LayerPVP* pvp = dynamic_cast<ZR_LayerPVP*>(hub->getSubLayer());
+            ASSERT_NE(nullptr, pvp);
+            EXPECT_EQ(c.sub, pvp->getLayerPVPType());
         } else if (c.main == kMainLayerSetting) {
             EXPECT_NE(nullptr, dynamic_cast<ZR_LayerSettingMain*>(hub->getSubLayer()));
         } else if (c.main == kMainLayerTeam) {
