@@ -1,14 +1,181 @@
 // The walk through the arena page of the PvP hub: the ranking list, a challenge fight, the battle reports and a top-eight replay.
 #include "WalkSteps.h"
 
+#include "GUI/CCScrollView/CCTableView.h"
+#include "GUI/CCScrollView/CCTableViewCell.h"
+#include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
+#include "Game/Arena/ZR_DataPVPRank.h"
+#include "Game/Arena/ZR_LayerPVPRanking.h"
+#include "Game/Arena/ZR_LyaerReportTop8.h"
+#include "Game/Arena/ZR_NodePVPInfo.h"
+#include "Game/Arena/ZR_PvpTable.h"
+#include "Game/Battle/ZR_LayerResultPVPRanking.h"
+#include "Game/Battle/ZR_NetStructFight.h"
+#include "Game/Battle/ZR_LayerResultRepLay.h"
+#include "Game/Battle/ZR_NodeReportBox.h"
+#include "Game/Battle/ZR_SceneGame.h"
+#include "Game/Role/ZR_LayerPvpCommand.h"
+#include "Game/Social/ZR_MailList.h"
+#include "Game/Startup/ZR_SceneMain.h"
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace walk {
 
+namespace {
+
+CCNode* pvpButton()
+{
+    return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onPVPClicked));
+}
+
+// The arena tab with nothing over it, showing one list of class T.
+template <class T>
+T* arenaShowing()
+{
+    ZR_PvpTable* tab = onStage<ZR_PvpTable>();
+    if (!tab || waitBoxShown() || messageBoxShown() || onStage<ZR_SceneGame>() || !tab->getContainer())
+        return nullptr;
+    return find<T>(tab->getContainer());
+}
+
+// The first row of the ranking list on screen that may be challenged.
+ZR_NodePVPInfo* challengeRow()
+{
+    ZR_LayerPVPRanking* list = arenaShowing<ZR_LayerPVPRanking>();
+    if (!list || !list->getTable())
+        return nullptr;
+    std::vector<ZR_NodePVPInfo*> rows;
+    findAll<ZR_NodePVPInfo>(list->getTable(), rows);
+    ZR_NodePVPInfo* best = nullptr;
+    for (ZR_NodePVPInfo* row : rows)
+    {
+        ZR_DataPVPRank* record = row->getRecord();
+        if (!record || !row->getNodeBattle() || !row->getNodeBattle()->isVisible())
+            continue;
+        if (!isTappable(itemBoundTo(row, menu_selector(ZR_NodePVPInfo::onFightClicked))))
+            continue;
+        if (!best || record->getRoleRank() < best->getRecord()->getRoleRank())
+            best = row;
+    }
+    return best;
+}
+
+// The first shown row of the top-eight list.
+ZR_NodeReportBox* firstReplayRow()
+{
+    ZR_LyaerReportTop8* list = arenaShowing<ZR_LyaerReportTop8>();
+    CCNode* row = list && list->getContainer() ? list->getContainer()->getChildByTag(0) : nullptr;
+    ZR_NodeReportBox* box = dynamic_cast<ZR_NodeReportBox*>(row);
+    return box && box->isVisible() ? box : nullptr;
+}
+
+ZR_SceneGame* battle()
+{
+    return onStage<ZR_SceneGame>();
+}
+
+bool battlePlaying(int kind)
+{
+    ZR_SceneGame* scene = battle();
+    return scene && scene->getFight() && scene->getFight()->fightKind == kind && scene->isPlaying() &&
+           !scene->isOver();
+}
+
+template <class W>
+W* resultWindow()
+{
+    ZR_SceneGame* scene = battle();
+    return scene ? dynamic_cast<W*>(scene->getResultWindow()) : nullptr;
+}
+
+CCNode* speedUp(std::string& note)
+{
+    note = "tapped the speed-up button";
+    return controlBoundTo(battle(), cccontrol_selector(ZR_SceneGame::onSpeedUpClick));
+}
+
+}  // namespace
+
 void walkArena(Road& road)
 {
-    (void)road;
+    road.push_back(backAtHub("main hub, to the PvP menu", pvpButton, "PvP button"));
+
+    road.push_back({"PvP command menu, to the arena", nullptr,
+                    [] { return onStage<ZR_LayerPvpCommand>() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the arena entry";
+                        return itemBoundTo(onStage<ZR_LayerPvpCommand>(), menu_selector(ZR_LayerPvpCommand::onPvpClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"arena ranking list", "arena-ranking", [] { return challengeRow() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the fight button of the best-ranked player to challenge";
+                        return itemBoundTo(challengeRow(), menu_selector(ZR_NodePVPInfo::onFightClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"arena challenge battle", "arena-battle", [] { return battlePlaying(2); }, speedUp, true,
+                    nullptr});
+
+    road.push_back({"arena result", "arena-result",
+                    [] { return resultWindow<ZR_LayerResultPVPRanking>() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the back button";
+                        return controlBoundTo(resultWindow<ZR_LayerResultPVPRanking>(),
+                                              cccontrol_selector(ZR_LayerResultPVPRanking::onBackClicked));
+                    },
+                    false, [] { return (CCNode*)resultWindow<ZR_LayerResultPVPRanking>(); }});
+
+    road.push_back({"arena ranking list after the fight", nullptr,
+                    [] { return arenaShowing<ZR_LayerPVPRanking>() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the reports tab";
+                        return itemBoundTo(onStage<ZR_PvpTable>(), menu_selector(ZR_PvpTable::OnClickReport));
+                    },
+                    false, nullptr});
+
+    road.push_back({"arena battle reports", "arena-reports",
+                    [] {
+                        ZR_MailList* list = arenaShowing<ZR_MailList>();
+                        return list && list->getRows() && list->getRows()->getChildrenCount() > 0;
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the top-eight tab";
+                        return itemBoundTo(onStage<ZR_PvpTable>(), menu_selector(ZR_PvpTable::onClickReportTop8));
+                    },
+                    false, nullptr});
+
+    road.push_back({"arena top-eight replays", "arena-top8", [] { return firstReplayRow() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the first fight's replay button";
+                        return itemBoundTo(firstReplayRow(), menu_selector(ZR_NodeReportBox::onReplayClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"top-eight replay battle", "arena-replay", [] { return battlePlaying(7); }, speedUp, true,
+                    nullptr});
+
+    road.push_back({"top-eight replay result", "arena-replay-result",
+                    [] { return resultWindow<ZR_LayerResultRepLay>() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the back button";
+                        return controlBoundTo(resultWindow<ZR_LayerResultRepLay>(),
+                                              cccontrol_selector(ZR_LayerResultRepLay::onBackClicked));
+                    },
+                    false, [] { return (CCNode*)resultWindow<ZR_LayerResultRepLay>(); }});
+
+    road.push_back({"arena top-eight replays after the replay", nullptr,
+                    [] { return firstReplayRow() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the main button";
+                        return hubMainButton();
+                    },
+                    false, nullptr});
 }
 
 }  // namespace walk

@@ -624,6 +624,13 @@ TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
 TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
 {
     walkRoadFromTheHub("shop", {
+        {"arena-ranking", "ZR_LayerPVPRanking"},
+        {"arena-battle", "ZR_SceneGame"},
+        {"arena-result", "ZR_LayerResultPVPRanking"},
+        {"arena-reports", "ZR_MailList"},
+        {"arena-top8", "ZR_LyaerReportTop8"},
+        {"arena-replay", "ZR_SceneGame"},
+        {"arena-replay-result", "ZR_LayerResultRepLay"},
     });
 }
 

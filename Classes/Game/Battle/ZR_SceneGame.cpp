@@ -8,6 +8,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "Game/Arena/ZR_DataPVPRank.h"
+#include "Game/Arena/ZR_PvpTable.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_Audio.h"
 #include "Game/Window/ZR_Message.h"
@@ -975,6 +976,10 @@ void ZR_SceneGame::requestReplay(unsigned char replayType, unsigned char table, 
     case 0:
         ZR_MailData::getInstance()->cs_hist_replay(table, replayID);
         break;
+    case 3:
+        if (ZR_PvpTable* arena = ZR_PvpTable::getCurrentInstance())
+            arena->rePlaySelectTop8Report();
+        break;
     case 6:
         ZR_MiningDataManager::getInstance()->cs_mine_replay(replayID);
         break;
@@ -985,7 +990,7 @@ void ZR_SceneGame::requestReplay(unsigned char replayType, unsigned char table, 
         ZR_WorldWarData::getInstance()->cs_alien_fight_replay(replayID);
         break;
     default:
-        // The contests, the top eight, the tournament and the guild war keep
+        // The contests, the tournament and the guild war keep
         // the fight being watched themselves; they ask for it again.
         CCLog("zr_log_Warning: replay type %u is not asked for again here", (unsigned)replayType);
         break;

@@ -73,12 +73,15 @@ void ZR_MailList::onResetWnd()
     m_pRows->removeAllChildren();
     const std::vector<sMailCell>& mails = ZR_MailData::getInstance()->getMails(m_nTable);
     const std::string& font = ZR_TextMgr::getText("10000056");
-    const CCSize screen = CCDirector::sharedDirector()->getWinSize();
-    float y = screen.height - kRowHeight / 2;
+    // Rows from the top of the area the list is placed in (the screen when it has none).
+    CCSize area = CCDirector::sharedDirector()->getWinSize();
+    if (getParent() && getParent()->getContentSize().width > 0 && getParent()->getContentSize().height > 0)
+        area = getParent()->getContentSize();
+    float y = area.height - kRowHeight / 2;
     for (const sMailCell& mail : mails)
     {
         CCLabelTTF* row = CCLabelTTF::create(mail.roleName.c_str(), font.c_str(), kFontSize);
-        row->setPosition(ccp(screen.width / 2, y));
+        row->setPosition(ccp(area.width / 2, y));
         m_pRows->addChild(row);
         y -= kRowHeight;
     }
