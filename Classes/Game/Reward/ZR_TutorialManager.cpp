@@ -443,5 +443,13 @@ void ZR_TutorialManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
     SerBuffer* buffer = zr_replyBody(data, &id);
     if (buffer && id == kGuideStateReply)
         sc_role_get_guide_state(buffer);
-    // 10156 says whether a save was taken; a refused one is not tried again.
+    else if (buffer && id == kSaveStateReply)
+        sc_role_set_guide_state(buffer);
+}
+
+void ZR_TutorialManager::sc_role_set_guide_state(SerBuffer* buffer)
+{
+    // Whether the save was taken; a refused one is not tried again.
+    unsigned char result = 0;
+    buffer->ReadUINT8(&result);
 }

@@ -116,6 +116,8 @@ public:
     void sc_role_get_guide_state(SerBuffer* buffer);
     // Saves a state of the current track: request 10155, answered by 10156.
     void cs_role_set_guide_state(unsigned short state);
+    // The save's answer (a u8 result), not acted on.
+    void sc_role_set_guide_state(SerBuffer* buffer);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
