@@ -648,6 +648,21 @@ void tasks()
     put("tasks", "online_refused", hex("03 00"));
 }
 
+// Reward bundles, from the bundle suite's fixtures: empty, the five amounts,
+// items and generals, and bundles cut short.
+void rewardBundle()
+{
+    const std::string none = "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ";
+    put("rewardbundle", "empty", hex(none + "00 00 00 00"));
+    put("rewardbundle", "amounts", hex("00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05 00 00 00 00"));
+    put("rewardbundle", "items_and_generals",
+        hex(none + "00 04 F6 22 05 02 00 02 F6 23 01 00 00 00 27 0F 01 00 00 07 F6 24 01 00 00 01 "
+                   "00 02 00 03 00 0A 03 85 00 00 00 01 03 E7 BE EF"));
+    put("rewardbundle", "cut_in_an_item", hex(none + "00 02 F6 23 01 00 00 02 F6 22 01"));
+    put("rewardbundle", "items_count_too_big", hex(none + "FF FF F6 23 01 00 00 02"));
+    put("rewardbundle", "cut_in_a_general", hex(none + "00 00 00 02 00 00 00 01 03 85 00 00"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -677,6 +692,7 @@ int main(int argc, char** argv)
     shop();
     tasks();
     arena();
+    rewardBundle();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -7,12 +7,14 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "NodesStage.h"
 #include "ShippedResources.h"
+#include "SocketClient.h"
 #include "../Window/DialogTestSupport.h"
 
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 
 using namespace cocos2d;
+using namespace cocos2d::extension;
 
 namespace {
 
@@ -41,6 +43,7 @@ protected:
     void TearDown() override
     {
         ZR_TutorialManager::destroyInstance();
+        SocketClient::destroyInstance();  // with the saves the tutorial form queued
         CCDirector::sharedDirector()->setEnableTouchMove(true);
         zr_test::presentEmptyScene();
     }

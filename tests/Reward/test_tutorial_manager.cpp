@@ -311,3 +311,127 @@ TEST_F(TutorialManagerTest, CompletedStepsAreSavedUnlessQuietAndTheEndOfAStretch
     EXPECT_EQ(209, tutorial->getStatusID(1));
     EXPECT_EQ((std::vector<std::string>{"00 CB 01", "00 D1 01"}), saves());
 }
+
+// Completing a step saves it (unless quiet); the end of a stretch saves the
+// stretch's end after it, quiet or not, and leaves the stretch passed.
+TEST_F(TutorialManagerTest, CompletingTheLastStepOfAStretchSavesItThenTheStretchsEnd)
+{
+    struct Case
+    {
+        const char* what;
+        unsigned char track;
+        int id;
+        bool noSave;
+        unsigned short stateAfter;
+        std::vector<std::string> saved;
+        int passedFrom, passedTo;
+    } cases[] = {
+        {"step 35", 0, 35, false, 109, {"00 23 00", "00 6D 00"}, 0, 108},
+        {"step 35, quiet", 0, 35, true, 109, {"00 6D 00"}, 0, 108},
+        {"step 203", 1, 203, false, 209, {"00 CB 01", "00 D1 01"}, 200, 208},
+        {"step 12, quiet", 0, 12, true, 12, {}, 12, 12},
+        {"step 20", 0, 20, false, 20, {"00 14 00"}, 20, 20},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ZR_TutorialManager::destroyInstance();
+        tutorial = ZR_TutorialManager::getInstance();
+        first = server.frames().size();
+        step(c.id, 40, 0);
+        step(c.passedFrom == c.passedTo ? 5 : c.passedFrom + 1, 41, 0);  // another step of the stretch
+        start(c.track, 0);
+        ASSERT_TRUE(tutorial->canTriggerByTagID(40));
+        tutorial->setIsOpen(true);
+        tutorial->triggerComplete(c.noSave);
+        EXPECT_EQ(c.stateAfter, tutorial->getStatusID(c.track));
+        EXPECT_FALSE(tutorial->getIsOpen());
+        EXPECT_TRUE(tutorial->isPassed(c.id));
+        EXPECT_EQ(c.passedFrom != c.passedTo, tutorial->isPassed(c.passedFrom == c.passedTo ? 5 : c.passedFrom + 1));
+        EXPECT_EQ(c.saved, saves());
+    }
+}
+
+TEST_F(TutorialManagerTest, SkippingEndsTheTrackOrTheStretchOfTheCurrentStep)
+{
+    struct Case
+    {
+        const char* what;
+        unsigned char track;
+        unsigned short state;
+        int id;
+        unsigned short stateAfter;
+        std::vector<std::string> saved;
+    } cases[] = {
+        {"main track at step 3", 0, 0, 3, 109, {"00 6D 00"}},
+        {"second track at 205", 1, 200, 205, 209, {"00 D1 01"}},
+        {"second track at 209", 1, 209, 209, 250, {"00 FA 01"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ZR_TutorialManager::destroyInstance();
+        tutorial = ZR_TutorialManager::getInstance();
+        first = server.frames().size();
+        CCScene* scene = zr_test::presentEmptyScene();
+        for (int id : {3, 4, 107, 200, 205, 208, 209, 230, 249})
+            step(id, id == c.id ? 60 : 1000 + id, 0);
+        start(c.track, c.state);
+        ASSERT_TRUE(tutorial->canTriggerByTagID(60));
+        CCNode* overlay = CCNode::create();
+        scene->addChild(overlay, 10086, 60);
+        tutorial->setIsOpen(true);
+        tutorial->skipTutorial();
+        EXPECT_EQ(c.stateAfter, tutorial->getStatusID(c.track));
+        EXPECT_EQ(c.stateAfter, tutorial->getCurTypeID(c.track));
+        EXPECT_FALSE(tutorial->getIsOpen());
+        EXPECT_FALSE(tutorial->getIsNeedOpen());
+        EXPECT_TRUE(CCDirector::sharedDirector()->getEnableTouchMove());
+        EXPECT_EQ(overlay, scene->getChildByTag(60)) << "the overlay takes itself away";
+        for (int id : {4, 107})
+            EXPECT_EQ(c.track == 0, tutorial->isPassed(id)) << id;
+        for (int id : {200, 208, 230, 249})
+            EXPECT_EQ(c.track == 1 || (c.state >= 209 && id <= 208), tutorial->isPassed(id)) << id;
+        EXPECT_EQ(c.saved, saves());
+        EXPECT_EQ(-1, tutorial->getTutorialNodeTag());
+    }
+}
+
+// The table is read only from the scrambled twin; the plain file beside it is
+// not tried, and a twin that is not XML leaves the table empty.
+TEST_F(TutorialManagerTest, TheTableIsReadOnlyFromItsScrambledTwin)
+{
+    const char* plainName = "xml/tutorial/tutorial.xml";
+    const std::string table = "<tutorials><tutorial id=\"7\" tagid=\"11\"/></tutorials>";
+    zrtest::RemoveDataFile(kTable);
+    zrtest::WriteDataFile(plainName, table);
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    ZR_TutorialManager::destroyInstance();
+    tutorial = ZR_TutorialManager::getInstance();
+    EXPECT_EQ(nullptr, tutorial->getTempleteByID(7)) << "the plain file is not read";
+
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        std::vector<int> ids;
+    } cases[] = {
+        {"rows of any name, comments and text between", "<?xml version=\"1.0\"?><t><!-- a -->x<a id=\"7\"/><b id=\"8\"><c id=\"9\"/></b></t>", {7, 8}},
+        {"not XML", "<t><a id=\"7\"></t>", {}},
+        {"empty", "", {}},
+        {"a root without rows", "<t/>", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        zrtest::WriteScrambledDataFile(kTable, c.text);
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        ZR_TutorialManager::destroyInstance();
+        tutorial = ZR_TutorialManager::getInstance();
+        std::vector<int> ids;
+        for (int id : {7, 8, 9})
+            if (tutorial->getTempleteByID(id)) ids.push_back(id);
+        EXPECT_EQ(c.ids, ids);
+    }
+    zrtest::RemoveDataFile(plainName);
+}

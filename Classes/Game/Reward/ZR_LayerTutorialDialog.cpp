@@ -4,7 +4,7 @@
 #include "CCDirector.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "ZR_TutorialManager.h"
-#include "label_nodes/CCLabelTTF.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 #include "menu_nodes/CCMenu.h"
 #include "support/CCPointExtension.h"
 
@@ -28,6 +28,21 @@ size_t charBytes(unsigned char lead)
     return 4;
 }
 
+// UTF-16 units of a character of `bytes` UTF-8 bytes: those beyond the basic
+// plane take two.
+int charUnits(size_t bytes)
+{
+    return bytes >= 4 ? 2 : 1;
+}
+
+int utf16Length(const std::string& text)
+{
+    int units = 0;
+    for (size_t at = 0; at < text.size(); at += charBytes((unsigned char)text[at]))
+        units += charUnits(charBytes((unsigned char)text[at]));
+    return units;
+}
+
 // Before the menus are on the stage: they register at this priority when they enter it.
 void raiseMenus(CCNode* node, int priority)
 {
@@ -42,6 +57,8 @@ void raiseMenus(CCNode* node, int priority)
 
 ZR_LayerTutorialDialog::ZR_LayerTutorialDialog()
     : m_nShownBytes(0)
+    , m_nShownChars(0)
+    , m_nTotalChars(0)
     , m_bLeft(true)
     , m_pLeft(nullptr)
     , m_pRight(nullptr)
@@ -102,6 +119,7 @@ bool ZR_LayerTutorialDialog::init(const char* text, bool isLeft)
             --end;
         m_text.resize(end);
     }
+    m_nTotalChars = utf16Length(m_text);
     m_bLeft = isLeft;
 
     CCNode* root = zr_window::readLayout(kLayout, this);
@@ -129,12 +147,15 @@ void ZR_LayerTutorialDialog::showShown()
 
 void ZR_LayerTutorialDialog::tickType(float)
 {
-    if (m_nShownBytes >= m_text.size())
+    if (!isTyping())
     {
         unschedule(schedule_selector(ZR_LayerTutorialDialog::tickType));
         return;
     }
-    m_nShownBytes += charBytes((unsigned char)m_text[m_nShownBytes]);
+    const size_t bytes = charBytes((unsigned char)m_text[m_nShownBytes]);
+    m_nShownBytes += bytes;
+    m_nShownChars += charUnits(bytes);
+    // A character cut at the end of the text shows no more than the text has.
     if (m_nShownBytes > m_text.size())
         m_nShownBytes = m_text.size();
     showShown();
@@ -151,6 +172,7 @@ void ZR_LayerTutorialDialog::onCloseClicked(CCObject*)
     if (isTyping())
     {
         m_nShownBytes = m_text.size();
+        m_nShownChars = m_nTotalChars;
         unschedule(schedule_selector(ZR_LayerTutorialDialog::tickType));
         showShown();
         return;
@@ -185,7 +207,7 @@ bool ZR_LayerTutorialDialog::onAssignCCBMemberVariable(CCObject* pTarget, const 
         return true;
     CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "left", CCNode*, m_pLeft);
     CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "right", CCNode*, m_pRight);
-    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "text", CCLabelTTF*, m_pText);
+    CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "text", CCLabelFX*, m_pText);
     return false;
 }
 

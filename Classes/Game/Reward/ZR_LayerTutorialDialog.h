@@ -7,10 +7,11 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
-namespace cocos2d { class CCLabelTTF; }
+namespace cocos2d { class CCLabelFX; }
 
 // The story dialog ("ccbfiles/gui_story_dialog.ccbi"): a portrait on the left
-// or the right and a line of text typed out one character per frame. A tap
+// or the right and a line of text (UTF-8, at most 1023 bytes, cut between
+// characters) typed out one character per frame. A tap
 // while it types shows the whole line; the next tap closes it.
 class ZR_LayerTutorialDialog : public ZR_LayerWindow,
                                public cocos2d::extension::CCBMemberVariableAssigner,
@@ -44,7 +45,10 @@ public:
     bool isLeft() const { return m_bLeft; }
     // The part of the text shown so far.
     std::string getShownText() const { return m_text.substr(0, m_nShownBytes); }
-    bool isTyping() const { return m_nShownBytes < m_text.size(); }
+    bool isTyping() const { return m_nShownBytes < m_text.size() && m_nShownChars < m_nTotalChars; }
+    // Characters of the text in UTF-16 units: all of them, and those shown.
+    int getTotalChars() const { return m_nTotalChars; }
+    int getShownChars() const { return m_nShownChars; }
     // The layout's portrait on the left or on the right (null when it has none).
     cocos2d::CCNode* getPortrait(bool left) const { return left ? m_pLeft : m_pRight; }
 
@@ -55,10 +59,12 @@ protected:
 
     std::string m_text;
     size_t m_nShownBytes;
+    int m_nShownChars;
+    int m_nTotalChars;
     bool m_bLeft;
     cocos2d::CCNode* m_pLeft;
     cocos2d::CCNode* m_pRight;
-    cocos2d::CCLabelTTF* m_pText;
+    cocos2d::CCLabelFX* m_pText;
     cocos2d::CCObject* m_pTarget;
     cocos2d::SEL_CallFunc m_pSelector;
 };

@@ -1,8 +1,17 @@
 #include "ZR_RewardData.h"
 
+#include "CCDirector.h"
+#include "Game/General/GerTemplete.h"
+#include "Game/General/ZR_GerManager.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemTemplete.h"
 #include "Game/Item/RewardTempleteValue.h"
+#include "Game/Startup/ZR_SceneMain.h"
+#include "Game/Window/ZR_LayerRewardMore.h"
+#include "Game/Window/ZR_LayerRewardOne.h"
 #include "SerBuffer.h"
 #include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 
 USING_NS_CC;
 
@@ -123,4 +132,104 @@ void ZR_RewardData::convert2TemplateValueArray(CCArray* array)
         array->addObject(RewardTempleteValue::create(kRewardTypeItem, item.itemTypeID, item.count));
     for (const p_ger_view_& ger : m_gers)
         array->addObject(RewardTempleteValue::create(kRewardTypeGeneral, ger.gerTypeID, 1));
+}
+
+bool ZR_RewardData::getAllItemsDetail(std::vector<p_items>& rows)
+{
+    ItemManager* items = ItemManager::getInstance();
+    const struct
+    {
+        unsigned int amount;
+        unsigned short item;
+        const char* name;
+    } amounts[] = {{m_nCoin, kCoinItem, "银两"},
+                   {m_nGerExp, kGerExpItem, "武将经验"},
+                   {m_nRoleExp, kRoleExpItem, "主公经验"},
+                   {m_nReputation, kReputationItem, "声望"},
+                   {m_nGold, kGoldItem, "元宝"}};
+    for (const auto& a : amounts)
+    {
+        if (a.amount == 0)
+            continue;
+        ItemTemplete* currency = items->getItemTempleteByID(a.item);
+        if (!currency)
+            continue;
+        p_items row;
+        row.icon = currency->getItemIcon();
+        row.name = a.name;
+        row.count = a.amount;
+        rows.push_back(row);
+    }
+    for (const p_item_view_& item : m_items)
+    {
+        ItemTemplete* templete = items->getItemTempleteByID(item.itemTypeID);
+        if (!templete)
+            continue;
+        p_items row;
+        row.icon = templete->getItemIcon();
+        row.name = templete->getItemName();
+        row.count = item.count;
+        const unsigned char type = templete->getItemType();
+        row.isFragment = type >= kItemTypeGerFragment && type <= kItemTypeEquipFragmentLast;
+        rows.push_back(row);
+    }
+    ZR_GerManager* gers = ZR_GerManager::getInstance();
+    for (const p_ger_view_& ger : m_gers)
+    {
+        GerTemplete* templete = gers->getGerTempleteByID(ger.gerTypeID);
+        if (!templete)
+            continue;
+        p_items row;
+        row.icon = templete->getGerFace();
+        row.name = templete->getGerName();
+        row.count = 1;
+        rows.push_back(row);
+    }
+    return !rows.empty();
+}
+
+bool ZR_RewardData::getAllItemsPropInfo(std::vector<PropInfo>& previews)
+{
+    for (const p_ger_view_& ger : m_gers)
+        previews.push_back(PropInfo(ger.gerTypeID, 1));
+    for (const p_item_view_& item : m_items)
+        previews.push_back(PropInfo(item.itemTypeID, item.count));
+    return !previews.empty();
+}
+
+bool ZR_RewardData::showReward(int fontSize)
+{
+    CCArray* entries = CCArray::create();
+    convert2TemplateValueArray(entries);
+    if (entries->count() == 0)
+        return false;
+    ZR_LayerWindow* popup = nullptr;
+    if (entries->count() == 1)
+    {
+        RewardTempleteValue* entry = static_cast<RewardTempleteValue*>(entries->objectAtIndex(0));
+        if (entry->getType() == kRewardTypeGeneral)
+            popup = ZR_LayerRewardOne::createGer(kRewardTypeGeneral, entry->getValueID(), 1);
+        else
+            popup = ZR_LayerRewardOne::create(kRewardTypeItem, entry->getValueID(), entry->getNumber());
+    }
+    else
+    {
+        ZR_LayerRewardMore* more = ZR_LayerRewardMore::create(entries);
+        if (more && fontSize > 0)
+            more->setLabelFontSize(fontSize);
+        popup = more;
+    }
+    pushRewardLayer(popup);
+    return true;
+}
+
+void ZR_RewardData::pushRewardLayer(ZR_LayerWindow* window)
+{
+    if (!window)
+        return;
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    ZR_SceneMain* hub = scene ? dynamic_cast<ZR_SceneMain*>(scene->getChildByTag(kZRSceneMainTag)) : nullptr;
+    ZR_LayerWindow* open = hub ? hub->getSubLayer() : nullptr;
+    if (open)
+        open->pushLayer(window, false);
 }

@@ -13,7 +13,7 @@
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "ZR_ReplyHead.h"
-#include "ZR_XmlReader.h"
+#include "ZR_RapidXml.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -196,31 +196,37 @@ void ZR_TutorialManager::setPassedRange(int first, int last)
 void ZR_TutorialManager::initTemplete()
 {
     m_pTempleteArray->removeAllObjects();
-    std::vector<ZR_XmlRow> rows;
-    if (!ZR_XmlReader::readRows(kStepTable, rows))
+    ZR_RapidXmlDocument document;
+    if (!document.LoadFile(kStepTable, 0, true))
     {
         CCLog("ZR_TutorialManager: can't read '%s'", kStepTable);
         return;
     }
-    for (const ZR_XmlRow& element : rows)
+    ZR_RapidXmlElement root = document.RootElement();
+    for (ZR_RapidXmlElement element = root.FirstChildElement(); element; element = element.NextSiblingElement())
     {
         ZR_TutorialTemplete* row = new ZR_TutorialTemplete();
-        for (const std::pair<std::string, std::string>& attribute : element.attributes)
+        const struct
         {
-            const std::string& name = attribute.first;
-            const std::string& value = attribute.second;
-            if (value.empty())
-                continue;
-            if (name == "id") row->setTypeID(numberOf(value));
-            else if (name == "type") row->setType(numberOf(value));
-            else if (name == "tagid") row->setTagID(numberOf(value));
-            else if (name == "rolelevel") row->setRoleLevel(numberOf(value));
-            else if (name == "gernum") row->setGerNum(numberOf(value));
-            else if (name == "nextid") row->setNextTypeID(numberOf(value));
-            else if (name == "previd") row->setPrevTypeID(numberOf(value));
-            else if (name == "show") row->setIsShow(numberOf(value));
-            else if (name == "text") row->setText(value.c_str());
+            const char* name;
+            void (ZR_TutorialTemplete::*set)(int);
+        } numbers[] = {{"id", &ZR_TutorialTemplete::setTypeID},
+                       {"type", &ZR_TutorialTemplete::setType},
+                       {"tagid", &ZR_TutorialTemplete::setTagID},
+                       {"rolelevel", &ZR_TutorialTemplete::setRoleLevel},
+                       {"gernum", &ZR_TutorialTemplete::setGerNum},
+                       {"nextid", &ZR_TutorialTemplete::setNextTypeID},
+                       {"previd", &ZR_TutorialTemplete::setPrevTypeID},
+                       {"show", &ZR_TutorialTemplete::setIsShow}};
+        for (const auto& field : numbers)
+        {
+            const char* value = element.Attribute(field.name);
+            if (*value)
+                (row->*field.set)(numberOf(value));
         }
+        const char* text = element.Attribute("text");
+        if (*text)
+            row->setText(text);
         m_pTempleteArray->addObject(row);
         row->release();
     }
@@ -350,6 +356,27 @@ void ZR_TutorialManager::triggerComplete(bool noSave)
     }
 }
 
+void ZR_TutorialManager::skipTutorial()
+{
+    const unsigned char track = m_TutorialTpye;
+    unsigned short state = 0;
+    if (track == kTutorialTrackSecond)
+    {
+        state = m_CurTypeID[track] < kTutorialSecondHalf ? kTutorialSecondHalf : kTutorialSecondFinished;
+        setPassedRange(kTutorialSecondStart, kTutorialSecondFinished - 1);
+    }
+    else
+    {
+        state = kTutorialMainFinished;
+        setPassedRange(1, kTutorialMainFinished - 1);
+    }
+    m_StatusID[track] = state;
+    m_CurTypeID[track] = state;
+    cs_role_set_guide_state(state);
+    setIsOpen(false);
+    m_bIsNeedOpen = false;
+}
+
 void ZR_TutorialManager::cs_role_get_all_guide_state()
 {
     const unsigned char tracks[] = {1, 0};
@@ -416,5 +443,13 @@ void ZR_TutorialManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
     SerBuffer* buffer = zr_replyBody(data, &id);
     if (buffer && id == kGuideStateReply)
         sc_role_get_guide_state(buffer);
-    // 10156 says whether a save was taken; a refused one is not tried again.
+    else if (buffer && id == kSaveStateReply)
+        sc_role_set_guide_state(buffer);
+}
+
+void ZR_TutorialManager::sc_role_set_guide_state(SerBuffer* buffer)
+{
+    // Whether the save was taken; a refused one is not tried again.
+    unsigned char result = 0;
+    buffer->ReadUINT8(&result);
 }

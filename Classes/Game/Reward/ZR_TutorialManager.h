@@ -96,9 +96,13 @@ public:
     // Completes the current step of the current track and closes it; saves the
     // step unless noSave, and the end of a stretch always.
     void triggerComplete(bool noSave);
+    // Ends the current track at once (on the second track, the stretch of its
+    // current step) and saves the end.
+    void skipTutorial();
 
-    // Reads the step table (every child element of the root, in order); an
-    // unreadable table leaves it empty.
+    // Reads the step table from the scrambled twin of "xml/tutorial/tutorial.xml"
+    // only (every child element of the root, in order); an unreadable table
+    // leaves it empty.
     void initTemplete();
     // Appends a step row to the table (the rows are rebuilt into flags by initData).
     void addTemplete(ZR_TutorialTemplete* row);
@@ -112,6 +116,8 @@ public:
     void sc_role_get_guide_state(SerBuffer* buffer);
     // Saves a state of the current track: request 10155, answered by 10156.
     void cs_role_set_guide_state(unsigned short state);
+    // The save's answer (a u8 result), not acted on.
+    void sc_role_set_guide_state(SerBuffer* buffer);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
