@@ -103,6 +103,8 @@ class RewardBundleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Other tests of the program put the shipped item table on the paths.
+        zrtest::DropShippedResources();
         zrtest::WriteDataFile("xml/test_bundle_items.xml", kItems);
         zrtest::WriteDataFile("xml/test_bundle_generals.xml", kGenerals);
         ASSERT_TRUE(ItemManager::getInstance()->initItemTemplete("xml/test_bundle_items.xml"));

@@ -1,5 +1,6 @@
 #include "ShippedResources.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/CCFileUtils.h"
@@ -28,6 +29,15 @@ void UseShippedResources()
             return;
     }
     files->addSearchPath(ShippedResourcesDir().c_str());
+}
+
+void DropShippedResources()
+{
+    cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+    std::vector<std::string> paths = files->getSearchPaths();
+    paths.erase(std::remove(paths.begin(), paths.end(), ShippedResourcesDir()), paths.end());
+    files->setSearchPaths(paths);
+    files->purgeCachedEntries();
 }
 
 }  // namespace zrtest

@@ -18,6 +18,11 @@ const std::string& ShippedResourcesDir();
 // folder was put on the paths first.
 void UseShippedResources();
 
+// Takes ShippedResourcesDir() off the engine's search paths and forgets the
+// files found through it, for tests that read only their own tables after
+// others in the same program used the shipped ones.
+void DropShippedResources();
+
 // The test-only resources of tests/fixtures/resources/, published the same way
 // (target zr_test_resources), with a trailing '/': a bitmap font
 // "fonts/zr_test_font.fnt", a 12x32-tile digit map "fonts/zr_digits.png" ('.' first),
