@@ -624,6 +624,9 @@ TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
 TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
 {
     walkRoadFromTheHub("shop", {
+        {"shop-box", "ZR_LayerShopBox"},
+        {"shop-box-turned", "ZR_LayerShopBox"},
+        {"shop-box-reward", "ZR_LayerRewardOne"},
     });
 }
 
