@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
@@ -274,8 +275,10 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
         return ZR_LayerMainCampaign::hasFeature(sub);
     case kMainLayerPVP:
         return sub == kSubLayerTreasureRob;
+    case kMainLayerShop:
+        return sub >= kSubLayerCallGeneral && sub <= kSubLayerShopBox;
     default:
-        // The rest of the PvP hub, the shop and the events hall belong to subsystems not in the client yet.
+        // The rest of the PvP hub and the events hall belong to subsystems not in the client yet.
         return false;
     }
 }
@@ -315,6 +318,10 @@ bool ZR_SceneMain::enterLayer(int main, int sub, bool first)
         break;
     case kMainLayerPVP:
         if (ZR_TreasureRobTable* screen = ZR_TreasureRobTable::create())
+            showContent(screen);
+        break;
+    case kMainLayerShop:
+        if (ZR_ShopMainView* screen = ZR_ShopMainView::create((kSubLayerType)sub))
             showContent(screen);
         break;
     default:
