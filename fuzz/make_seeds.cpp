@@ -573,6 +573,37 @@ void enhance()
     put("enhance", "steps_refused", hex("01 02"));
 }
 
+// Shop replies: a selector byte (0 10702, 1 12002, 2 12004, 3 12008), then
+// the payload, as in the shop suite's fixtures (goods 1 and 2 of shop 1,
+// goods 2 of shop 2, box 24001 = 5D C1).
+void shop()
+{
+    const std::string every = "01 00 00 03 E8 02 00 00 00 14 03 00 00 00 1E 04 00 00 00 28 05 00 00 00 32 "
+                              "06 4A 39 00 02 07 27 11 00 01 ";
+    std::string ten;
+    for (int i = 1; i <= 10; ++i)
+        ten += "06 4A 3" + std::to_string(i % 10) + " 00 0" + std::to_string(i % 10) + " ";
+    const std::string offer1 = "5D C1 00 00 00 C7 00 00 07 08 65 53 F1 00 00 00 01 18 ";
+    const std::string offer2 = "5D C2 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 64 ";
+    put("shop", "counts", hex("00 00 02 00 01 00 02 00 01 00 02 00 02 00 02"));
+    put("shop", "counts_none", hex("00 00 00"));
+    put("shop", "counts_cut", hex("00 00 02 00 01 00 01 00 07 00 01 00 02"));
+    put("shop", "counts_count_too_big", hex("00 FF FF 00 01 00 02 00 00"));
+    put("shop", "box_every_kind", hex("01 01 00 07 " + every + "5D C1"));
+    put("shop", "box_none", hex("01 01 00 00 5D C1"));
+    put("shop", "box_unknown_kind", hex("01 01 00 03 01 00 00 00 05 08 00 00 00 09 02 00 00 00 06 5D C1"));
+    put("shop", "box_cut", hex("01 01 00 02 01 00 00 00 05 06 00"));
+    put("shop", "box_refused", hex("01 02"));
+    put("shop", "draw_ten", hex("02 01 00 0A " + ten));
+    put("shop", "draw_unknown_kind", hex("02 01 00 03 03 00 00 00 08 09 00 00 00 01 03 00 00 00 09"));
+    put("shop", "draw_count_too_big", hex("02 01 FF FF 07 27 12 00 01"));
+    put("shop", "draw_no_gold", hex("02 02"));
+    put("shop", "offers", hex("03 00 02 " + offer1 + offer2));
+    put("shop", "offers_cut", hex("03 00 02 " + offer1 + "5D C1 00 00"));
+    put("shop", "offers_none", hex("03 00 00"));
+    put("shop", "offers_count_too_big", hex("03 FF FF " + offer2));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -599,6 +630,7 @@ int main(int argc, char** argv)
     starSlots();
     treasureRob();
     enhance();
+    shop();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

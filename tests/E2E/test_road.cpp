@@ -629,6 +629,9 @@ TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
         {"shop-bought", "ZR_ShopIngots"},
         {"shop-points", "ZR_ShopPoints"},
         {"shop-pay", "ZR_ShopPay"},
+        {"shop-box", "ZR_LayerShopBox"},
+        {"shop-box-turned", "ZR_LayerShopBox"},
+        {"shop-box-reward", "ZR_LayerRewardOne"},
     });
 }
 

@@ -416,12 +416,9 @@ bool ZR_ShopManager::sc_shop_buy(SerBuffer* buffer)
     return true;
 }
 
-bool ZR_ShopManager::queueBoxRewards(SerBuffer* buffer, unsigned short count, unsigned short reply)
+ZR_ShopManager::BoxRewards ZR_ShopManager::readBoxRewards(SerBuffer* buffer, unsigned short count,
+                                                          CCArray* entries, unsigned short reply)
 {
-    // Entries are read whole before any is queued: a cut reply queues nothing.
-    // An unknown kind ends the reply, as what follows it can't be read; the
-    // entries before it are queued.
-    CCArray* entries = CCArray::create();
     for (unsigned int i = 0; i < count; ++i)
     {
         unsigned char kind = 0;
@@ -429,19 +426,17 @@ bool ZR_ShopManager::queueBoxRewards(SerBuffer* buffer, unsigned short count, un
         if (!buffer->ReadUINT8(&kind) || !buffer->ReadUINT32(&value))
         {
             zr_logCutReply(reply);
-            return false;
+            return kBoxRewardsCut;
         }
         RewardTempleteValue* entry = boxReward(kind, value);
         if (!entry)
         {
             CCLog("zr_log_ ZR_ShopManager: reply %d: box reward of unknown kind %d", (int)reply, (int)kind);
-            m_pRewardQueue->addObjectsFromArray(entries);
-            return false;
+            return kBoxRewardsUnknownKind;
         }
         entries->addObject(entry);
     }
-    m_pRewardQueue->addObjectsFromArray(entries);
-    return true;
+    return kBoxRewardsRead;
 }
 
 bool ZR_ShopManager::sc_box_item(SerBuffer* buffer)
@@ -464,8 +459,13 @@ bool ZR_ShopManager::sc_box_item(SerBuffer* buffer)
         zr_logCutReply(12002);
         return false;
     }
-    // After an unknown kind the box's id can't be found: the box stays.
-    if (!queueBoxRewards(buffer, count, 12002))
+    CCArray* entries = CCArray::create();
+    BoxRewards read = readBoxRewards(buffer, count, entries, 12002);
+    // The width of what follows an unknown kind is unknown: the entries before
+    // it are queued, the box's id is not reached and the box stays.
+    if (read == kBoxRewardsUnknownKind)
+        m_pRewardQueue->addObjectsFromArray(entries);
+    if (read != kBoxRewardsRead)
         return false;
     unsigned short box = 0;
     if (!buffer->ReadUINT16(&box))
@@ -473,6 +473,7 @@ bool ZR_ShopManager::sc_box_item(SerBuffer* buffer)
         zr_logCutReply(12002);
         return false;
     }
+    m_pRewardQueue->addObjectsFromArray(entries);
     ItemManager::getInstance()->removeItemByTypeID(box, 1);
     return true;
 }
@@ -487,6 +488,8 @@ bool ZR_ShopManager::sc_box_shop(SerBuffer* buffer)
     unsigned char result = 0;
     if (!buffer->ReadUINT8(&result))
     {
+        // No result: the draw's wait box goes all the same.
+        ZR_Message::removeALLMessage();
         zr_logCutReply(12004);
         return false;
     }
@@ -507,7 +510,12 @@ bool ZR_ShopManager::sc_box_shop(SerBuffer* buffer)
         zr_logCutReply(12004);
         return false;
     }
-    return queueBoxRewards(buffer, count, 12004);
+    CCArray* entries = CCArray::create();
+    BoxRewards read = readBoxRewards(buffer, count, entries, 12004);
+    // A cut reply queues nothing; an unknown kind ends it after the entries before it.
+    if (read != kBoxRewardsCut)
+        m_pRewardQueue->addObjectsFromArray(entries);
+    return read == kBoxRewardsRead;
 }
 
 bool ZR_ShopManager::sc_box_shop_info(SerBuffer* buffer)

@@ -84,9 +84,16 @@ protected:
     virtual ~ZR_ShopManager();
 
 private:
-    // Reads `count` box reward entries of reply `reply` into the queue; false
-    // at a cut (nothing queued) or an unknown kind (the entries before it queued).
-    bool queueBoxRewards(SerBuffer* buffer, unsigned short count, unsigned short reply);
+    enum BoxRewards
+    {
+        kBoxRewardsRead,
+        kBoxRewardsCut,
+        kBoxRewardsUnknownKind
+    };
+    // Reads up to `count` box reward entries of reply `reply` into `entries`,
+    // stopping at a cut entry or at one of an unknown kind.
+    BoxRewards readBoxRewards(SerBuffer* buffer, unsigned short count, cocos2d::CCArray* entries,
+                              unsigned short reply);
 
     unsigned short m_pendingShopID;
     unsigned short m_pendingGoodsID;
