@@ -20,8 +20,8 @@ namespace walk {
 
 namespace {
 
-// The ingot row the walk buys: a limited one, so the purchase shows in what is left.
-const unsigned short kBoughtGoods = 3002;
+// The points row the walk buys: one purchase left, so that it leaves the list.
+const unsigned short kBoughtGoods = 3102;
 int s_boughtBefore = -1;
 
 ZR_ShopMainView* shopShown()
@@ -54,6 +54,20 @@ ZR_ShopGoodsItem* boughtGoods()
     return ZR_ShopManager::getInstance()->getShopGoodsItemByID(kBoughtGoods);
 }
 
+// The shown points tab once the last purchase is counted.
+bool purchaseCounted()
+{
+    ZR_ShopGoodsItem* goods = boughtGoods();
+    return tabShown<ZR_ShopPoints>() && goods && goods->getRealBuyNum() == s_boughtBefore + 1;
+}
+
+CCNode* buyBoughtGoods()
+{
+    ZR_ShopGoodsItem* goods = boughtGoods();
+    s_boughtBefore = goods ? goods->getRealBuyNum() : -1;
+    return itemBoundTo(rowOf(tabShown<ZR_ShopPoints>(), kBoughtGoods), menu_selector(ZR_ShopSubItem::onClickBuy));
+}
+
 ZR_ShopPay* payShown()
 {
     ZR_ShopMainView* shop = shopShown();
@@ -82,28 +96,24 @@ void walkShopGoods(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"ingot shop", "shop-ingots", [] { return tabShown<ZR_ShopIngots>() && rowOf(tabShown<ZR_ShopIngots>(), kBoughtGoods); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the buy button of a limited row";
-                        ZR_ShopGoodsItem* goods = boughtGoods();
-                        s_boughtBefore = goods ? goods->getRealBuyNum() : -1;
-                        return itemBoundTo(rowOf(tabShown<ZR_ShopIngots>(), kBoughtGoods),
-                                           menu_selector(ZR_ShopSubItem::onClickBuy));
-                    },
-                    false, nullptr});
-
-    road.push_back({"ingot shop, the row bought", "shop-bought",
-                    [] {
-                        ZR_ShopGoodsItem* goods = boughtGoods();
-                        return tabShown<ZR_ShopIngots>() && goods && goods->getRealBuyNum() == s_boughtBefore + 1;
-                    },
+    road.push_back({"ingot shop", "shop-ingots", [] { return tabShown<ZR_ShopIngots>() != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the points shop tab";
                         return tabButton(menu_selector(ZR_ShopMainView::onClickPointsShop));
                     },
                     false, nullptr});
 
-    road.push_back({"points shop", "shop-points", [] { return tabShown<ZR_ShopPoints>() != nullptr; },
+    road.push_back({"points shop", "shop-points",
+                    [] { return tabShown<ZR_ShopPoints>() && rowOf(tabShown<ZR_ShopPoints>(), kBoughtGoods); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the buy button of the row's last purchase";
+                        return buyBoughtGoods();
+                    },
+                    false, nullptr});
+
+    // Sold out, the row leaves the list (too little changes on screen for a picture of its own).
+    road.push_back({"points shop, the row sold out", nullptr,
+                    [] { return purchaseCounted() && !rowOf(tabShown<ZR_ShopPoints>(), kBoughtGoods); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the recharge tab";
                         return tabButton(menu_selector(ZR_ShopMainView::onClickPay));

@@ -626,7 +626,6 @@ TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
     walkRoadFromTheHub("shop", {
         {"shop", "ZR_ShopMainView"},
         {"shop-ingots", "ZR_ShopIngots"},
-        {"shop-bought", "ZR_ShopIngots"},
         {"shop-points", "ZR_ShopPoints"},
         {"shop-pay", "ZR_ShopPay"},
         {"shop-box", "ZR_LayerShopBox"},
