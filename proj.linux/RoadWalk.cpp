@@ -93,6 +93,8 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     , m_waitSince(-1)
     , m_touchX(0)
     , m_touchY(0)
+    , m_swipeMoves(0)
+    , m_swipeStep(0)
     , m_result(1)
 {
     if (!m_folder.empty() && m_folder[m_folder.size() - 1] == '/') m_folder.erase(m_folder.size() - 1);
@@ -211,6 +213,9 @@ void RoadWalk::finishStep(bool settled)
         int id = 0;
         CCEGLView::sharedOpenGLView()->handleTouchesBegin(1, &id, &m_touchX, &m_touchY);
         m_phase = kTouching;
+        // A swipe moves the finger a frame at a time before it lifts.
+        m_swipeMoves = step.swipe != 0 ? kSwipeMoves : 0;
+        m_swipeStep = step.swipe * CCEGLView::sharedOpenGLView()->getScaleX() / kSwipeMoves;
         return;
     }
     if (m_step + 1 == m_road.size()) {
@@ -253,8 +258,15 @@ void RoadWalk::tick(float)
     }
 
     if (m_phase == kTouching) {
-        // The touch ends one frame after it began, where it began.
+        // The touch ends one frame after it began, where it began (a swipe
+        // after its moves, where they took it).
         int id = 0;
+        if (m_swipeMoves > 0) {
+            --m_swipeMoves;
+            m_touchX += m_swipeStep;
+            CCEGLView::sharedOpenGLView()->handleTouchesMove(1, &id, &m_touchX, &m_touchY);
+            return;
+        }
         CCEGLView::sharedOpenGLView()->handleTouchesEnd(1, &id, &m_touchX, &m_touchY);
         if (m_step + 1 == m_road.size()) {
             end(0);

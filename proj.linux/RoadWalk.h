@@ -34,6 +34,8 @@ public:
     static const int kDefaultStepFrames = 1800;
     // Seconds the wait box of a request may stay up.
     static const int kMostWaitSeconds = 2;
+    // Moves of a swipe, one a frame.
+    static const int kSwipeMoves = 8;
 
     RoadWalk(const std::string& folder, int stepFrames, const walk::RoadDefinition& road);
     virtual ~RoadWalk();
@@ -90,6 +92,8 @@ private:
     double m_waitSince;                     // seconds, while the wait box is up; < 0 otherwise
     float m_touchX;
     float m_touchY;
+    int m_swipeMoves;  // moves of the touch still to come before it ends
+    float m_swipeStep; // frame pixels per move
     int m_result;
 };
 

@@ -31,6 +31,10 @@ struct Step {
     // Text typed through the keyboard once the step shows, after clearing what
     // the focused field holds (null: nothing typed).
     const char* keys = nullptr;
+    // Points the finger moves to the right (negative: to the left) between
+    // pressing the step's button and lifting, over a few frames: a swipe
+    // (0: a tap).
+    float swipe = 0;
 };
 
 typedef std::vector<Step> Road;

@@ -624,6 +624,13 @@ TEST(Road, TheUpgradeRoadGoesThroughTheItemUpgradeScreensAndARobbingFight)
 TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
 {
     walkRoadFromTheHub("shop", {
+        {"shop", "ZR_ShopMainView"},
+        {"shop-ingots", "ZR_ShopIngots"},
+        {"shop-points", "ZR_ShopPoints"},
+        {"shop-pay", "ZR_ShopPay"},
+        {"shop-box", "ZR_LayerShopBox"},
+        {"shop-box-turned", "ZR_LayerShopBox"},
+        {"shop-box-reward", "ZR_LayerRewardOne"},
         {"arena-ranking", "ZR_LayerPVPRanking"},
         {"arena-battle", "ZR_SceneGame"},
         {"arena-result", "ZR_LayerResultPVPRanking"},

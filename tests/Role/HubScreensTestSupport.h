@@ -33,6 +33,7 @@
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
@@ -227,6 +228,7 @@ protected:
         ZR_OnesData::destroyInstance();
         ZR_WorldWarData::destroyInstance();
         ZR_MiningDataManager::destoryInstance();
+        ZR_ShopManager::destroyInstance();  // the shop window's badge makes it
         ZR_GerManager::destroyInstance();
         ZR_TeamData::destroyInstance();
         ZR_TutorialManager::destroyInstance();

@@ -14,6 +14,7 @@
 
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Social/ZR_LayerChatMain.h"
+#include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Team/ZR_LayerGerCommand.h"
 
 USING_NS_CC;
@@ -66,8 +67,8 @@ TEST_F(HubTapsTest, BottomBarEntriesWithoutAScreenSayNotOpenAndKeepTheHighlight)
     ASSERT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(content));
     ASSERT_EQ(std::vector<int>{0}, selectedButtons(hub));
 
-    // The shop (fifth button) and the events hall (sixth).
-    for (int button : {4, 5})
+    // The events hall (sixth button).
+    for (int button : {5})
     {
         ASSERT_NE(nullptr, hub->getButton(button));
         dialogs.lites.clear();
@@ -85,12 +86,21 @@ TEST_F(HubTapsTest, BottomBarEntriesWithoutAScreenSayNotOpenAndKeepTheHighlight)
     EXPECT_EQ(std::vector<int>{3}, selectedButtons(hub));
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGerCommand*>(hub->getSubLayer()));
 
-    // From there the shop leaves the team screen and its highlight in place too.
+    // From there the events hall leaves the team screen and its highlight in place too.
     content = hub->getSubLayer();
-    finger.tap(hub->getButton(4));
+    finger.tap(hub->getButton(5));
     EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
     EXPECT_EQ(std::vector<int>{3}, selectedButtons(hub));
     EXPECT_EQ(content, hub->getSubLayer());
+
+    // The shop (fifth button) opens its window in the content's place.
+    dialogs.lites.clear();
+    finger.tap(hub->getButton(4));
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(std::vector<int>{4}, selectedButtons(hub));
+    EXPECT_EQ(kMainLayerShop, hub->getMainLayerStatus());
+    EXPECT_EQ(kSubLayerShopBox, hub->getSubLayerStatus());
+    EXPECT_NE(nullptr, dynamic_cast<ZR_ShopMainView*>(hub->getSubLayer()));
 }
 
 TEST_F(HubTapsTest, FriendsAndGuildEntriesOfTheMainScreenSayNotOpen)

@@ -498,14 +498,13 @@ TEST_F(RoleNavigation, JumpsNeedTheHubAndScreensTheClientHas)
     CCDirector::sharedDirector()->mainLoop(0.0f);
     EXPECT_EQ(nullptr, hub()) << "without the hub the jumps do nothing";
 
-    // The recharge page is not in the client yet: away from the hub the player stays on
-    // his screen under the notice, no hub is built for it.
-    CCScene* here = CCDirector::sharedDirector()->getRunningScene();
+    // Away from the hub the recharge page builds the hub and opens the shop's recharge tab there.
     role->goCharge();
     CCDirector::sharedDirector()->mainLoop(0.0f);
-    EXPECT_EQ(here, CCDirector::sharedDirector()->getRunningScene());
-    EXPECT_EQ(nullptr, hub());
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    ASSERT_NE(nullptr, hub());
+    EXPECT_EQ(kMainLayerShop, hub()->getMainLayerStatus());
+    EXPECT_EQ(kSubLayerShopPay, hub()->getSubLayerStatus());
+    EXPECT_TRUE(dialogs.lites.empty());
 
     CCScene* scene = ZR_SceneMain::scene();
     ASSERT_NE(nullptr, scene);
@@ -514,13 +513,13 @@ TEST_F(RoleNavigation, JumpsNeedTheHubAndScreensTheClientHas)
     ZR_SceneMain* main = hub();
     ASSERT_NE(nullptr, main);
 
-    // The campaign, the arena and the treasure robbing open; the adventure, the events hall
-    // and the shop are not in the client yet and leave the hub where it is.
+    // The campaign, the arena, the treasure robbing and the recharge page open; the adventure
+    // and the events hall are not in the client yet and leave the hub where it is.
     const struct {
         void (ZR_RoleData::*go)(CCObject*);
         int main, sub;  // 0: not in the client
     } jumps[] = {{&ZR_RoleData::goFight, 2, 12},    {&ZR_RoleData::goDiscovery, 0, 0}, {&ZR_RoleData::goPvp, 3, 23},
-                 {&ZR_RoleData::goMakeSilver, 0, 0}, {&ZR_RoleData::goCharge, 0, 0},
+                 {&ZR_RoleData::goMakeSilver, 0, 0}, {&ZR_RoleData::goCharge, 5, 36},
                  {&ZR_RoleData::goPlunder, 3, 24}};
     // Called through a local: gcc 12's vptr check of a call through a member pointer on a member of
     // the fixture's base reads a stale copy of `this` (a false report).

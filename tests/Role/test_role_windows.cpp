@@ -321,13 +321,14 @@ TEST_F(RoleWindowsTest, DetailButtonsCloseItFirst)
     ASSERT_EQ(1u, dialogs.boxes.size());
     EXPECT_EQ("购买体力", dialogs.boxes[0].title);
 
-    // The recharge page is not in the client yet.
+    // The recharge page opens in the hub.
     detail = show(ZR_LayerRoleDetail::create(), 3);
     dialogs.lites.clear();
     detail->onChargeClick(nullptr);
     EXPECT_TRUE(onScene<ZR_LayerRoleDetail>().empty());
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
-    EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus());
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(kMainLayerShop, hub->getMainLayerStatus());
+    EXPECT_EQ(kSubLayerShopPay, hub->getSubLayerStatus());
 
     detail = show(ZR_LayerRoleDetail::create(), 3);
     std::vector<CCControlButton*> buttons;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ShopTestSupport.h"
 #include "ShippedResources.h"
 
@@ -29,6 +31,11 @@ class ShopTables : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The suite's screen tests put the shipped tables on the search paths; these tests read only their own.
+        std::vector<std::string> paths = cocos2d::CCFileUtils::sharedFileUtils()->getSearchPaths();
+        paths.erase(std::remove(paths.begin(), paths.end(), zrtest::ShippedResourcesDir()), paths.end());
+        cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
+        cocos2d::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
         ZR_Message::setSink(&dialogs);
         WriteTables();
         ZR_ShopManager::destroyInstance();

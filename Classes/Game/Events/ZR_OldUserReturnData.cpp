@@ -33,6 +33,7 @@ void ZR_OldUserReturnData::destroyInstance()
 
 ZR_OldUserReturnData::ZR_OldUserReturnData()
     : m_IsIback(0)
+    , m_StopTime(0)
     , m_CanGetMore(false)
     , m_Open(false)
 {

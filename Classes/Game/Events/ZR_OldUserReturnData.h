@@ -17,6 +17,9 @@ public:
     // Non-zero while the role counts as a returning player.
     virtual unsigned char getIsIback() { return m_IsIback; }
     virtual void setIsIback(unsigned char iback) { m_IsIback = iback; }
+    // The server second at which the returning-player benefits stop.
+    virtual unsigned int getStopTime() { return m_StopTime; }
+    virtual void setStopTime(unsigned int stopTime) { m_StopTime = stopTime; }
     // A returning-player reward can still be taken.
     bool IsCanGetMore() { return m_CanGetMore; }
     void setCanGetMore(bool can) { m_CanGetMore = can; }
@@ -35,6 +38,7 @@ protected:
 
 private:
     unsigned char m_IsIback;
+    unsigned int m_StopTime;
     bool m_CanGetMore;
     bool m_Open;
     static ZR_OldUserReturnData* s_pInstance;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game/Arena/ZR_LayerPVP.h"
+#include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "DescriptionCommonUnit.h"
@@ -275,8 +276,10 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
     case kMainLayerPVP:
         // The arena and treasure robbing; the other PvP pages have no screens yet.
         return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob;
+    case kMainLayerShop:
+        return sub >= kSubLayerCallGeneral && sub <= kSubLayerShopBox;
     default:
-        // The rest of the PvP hub, the shop and the events hall belong to subsystems not in the client yet.
+        // The rest of the PvP hub and the events hall belong to subsystems not in the client yet.
         return false;
     }
 }
@@ -316,6 +319,10 @@ bool ZR_SceneMain::enterLayer(int main, int sub, bool first)
         break;
     case kMainLayerPVP:
         if (ZR_LayerPVP* screen = ZR_LayerPVP::create(sub, first))
+            showContent(screen);
+        break;
+    case kMainLayerShop:
+        if (ZR_ShopMainView* screen = ZR_ShopMainView::create((kSubLayerType)sub))
             showContent(screen);
         break;
     default:

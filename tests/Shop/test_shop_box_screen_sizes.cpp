@@ -1,0 +1,67 @@
+// The general-box tab from its shipped layouts in the hub's content on the
+// three design sizes, each of the four offer cards in front: between the
+// hub's header and command bar, centred where the screen is wider
+// (../Role/ScreenSizesTestSupport.h).
+
+#include "../Role/HubScreensTestSupport.h"
+#include "../Role/ScreenSizesTestSupport.h"
+
+#include "Game/Item/ItemManager.h"
+#include "Game/Shop/ZR_LayerShopBox.h"
+#include "Game/Shop/ZR_ShopManager.h"
+
+#include "ShopBoxTestSupport.h"
+
+USING_NS_CC;
+using namespace screensizes;
+
+namespace {
+
+// The tab in place of the hub's content, the offer `frontID` first (in front)
+// with its discount counting down.
+CCNode* tabInTheHub(ZR_SceneMain* hub, int frontID)
+{
+    using namespace shopboxtest;
+    std::string payload = U16(4) + Offer(frontID, 199, 1800, 176703, 280);
+    for (int id = 24001; id <= 24004; ++id)
+        if (id != frontID)
+            payload += Offer(id, 100, 1000, 0, 100);
+    DeliverTo(ZR_ShopManager::getInstance(), 12008, payload);
+    ZR_LayerShopBox* tab = ZR_LayerShopBox::create();
+    if (!tab || !hub->getSubLayer())
+        return nullptr;
+    hub->getSubLayer()->pushLayer(tab, true);
+    return tab;
+}
+
+const std::vector<ScreenCase>& boxScreens()
+{
+    static const std::vector<ScreenCase> cases = {
+        {"box_tab_24001", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheHub(hub, 24001); }},
+        {"box_tab_24002", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheHub(hub, 24002); }},
+        {"box_tab_24003", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheHub(hub, 24003); }},
+        {"box_tab_24004", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheHub(hub, 24004); }},
+    };
+    return cases;
+}
+
+class ShopBoxScreenSizes : public hubtest::HubScreensTest, public ::testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void TearDown() override
+    {
+        hubtest::HubScreensTest::TearDown();
+        ZR_ShopManager::destroyInstance();
+        ItemManager::destroyInstance();
+    }
+};
+
+}  // namespace
+
+TEST_P(ShopBoxScreenSizes, StaysInItsPlaceOnEverySize)
+{
+    runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopBoxScreenSizes, ::testing::ValuesIn(boxScreens()),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
