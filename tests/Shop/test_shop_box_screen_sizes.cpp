@@ -12,6 +12,8 @@
 
 #include "ShopBoxTestSupport.h"
 
+#include "platform/CCFileUtils.h"
+
 USING_NS_CC;
 using namespace screensizes;
 
@@ -48,12 +50,20 @@ const std::vector<ScreenCase>& boxScreens()
 class ShopBoxScreenSizes : public hubtest::HubScreensTest, public ::testing::WithParamInterface<ScreenCase>
 {
 protected:
+    void SetUp() override
+    {
+        searchPaths = CCFileUtils::sharedFileUtils()->getSearchPaths();
+        hubtest::HubScreensTest::SetUp();
+    }
     void TearDown() override
     {
         hubtest::HubScreensTest::TearDown();
         ZR_ShopManager::destroyInstance();
         ItemManager::destroyInstance();
+        // The shipped tables stay off the search paths of the suite's later tests.
+        CCFileUtils::sharedFileUtils()->setSearchPaths(searchPaths);
     }
+    std::vector<std::string> searchPaths;
 };
 
 }  // namespace
