@@ -11,6 +11,8 @@
 
 #include "NodesStage.h"
 
+#include "platform/CCFileUtils.h"
+
 #include "GUI/CCScrollView/CCTableView.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -23,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace shoptest {
+namespace shopgoodstest {
 
 // The shops of the shipped "shop_setting.xml".
 const unsigned short kIngotShop = 101;
@@ -84,11 +86,28 @@ inline std::vector<unsigned short> goodsIdsOf(cocos2d::CCNode* root)
     return ids;
 }
 
+// The search paths as a test found them, given back when it ends: the suite's
+// other tests read tables of their own that the shipped ones must not shadow.
+class KeptSearchPaths
+{
+public:
+    KeptSearchPaths() : m_paths(cocos2d::CCFileUtils::sharedFileUtils()->getSearchPaths()) {}
+    ~KeptSearchPaths()
+    {
+        cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths(m_paths);
+        cocos2d::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    }
+
+private:
+    std::vector<std::string> m_paths;
+};
+
 class ShopTest : public hubtest::HubScreensTest
 {
 protected:
     void SetUp() override
     {
+        paths.reset(new KeptSearchPaths());
         stage.reset(new zr_test::ScopedStage(zr_test::portraitStage()));
         hubtest::HubScreensTest::SetUp();
         peer.reset(new zrtest::LoopbackGameServer());
@@ -112,12 +131,14 @@ protected:
         ItemManager::destroyInstance();
         hubtest::HubScreensTest::TearDown();
         stage.reset();
+        paths.reset();
     }
 
+    std::unique_ptr<KeptSearchPaths> paths;
     std::unique_ptr<zr_test::ScopedStage> stage;
     std::unique_ptr<zrtest::LoopbackGameServer> peer;
 };
 
-}  // namespace shoptest
+}  // namespace shopgoodstest
 
 #endif

@@ -16,7 +16,7 @@
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-using namespace shoptest;
+using namespace shopgoodstest;
 
 namespace {
 

@@ -59,6 +59,7 @@ class ShopScreenSizesTest : public hubtest::HubScreensTest, public ::testing::Wi
 protected:
     void SetUp() override
     {
+        paths.reset(new shopgoodstest::KeptSearchPaths());
         hubtest::HubScreensTest::SetUp();
         ItemManager::getInstance();
         ZR_ShopManager::getInstance();
@@ -66,17 +67,20 @@ protected:
         role->setVipLevel(2);
         role->setGoldPay(0);  // the recharge banner and the first-recharge mark shown
         // Rows in the points shop, one of them a level short.
-        shoptest::unlimitAll(shoptest::kPointsShop);
-        shoptest::setRow(shoptest::goodsAt(shoptest::kPointsShop, 0), 3, 1, 0);
-        shoptest::setRow(shoptest::goodsAt(shoptest::kPointsShop, 1), 2, 0, 3);
-        shoptest::setRow(shoptest::goodsAt(shoptest::kPointsShop, 2), 5, 0, 0);
+        shopgoodstest::unlimitAll(shopgoodstest::kPointsShop);
+        shopgoodstest::setRow(shopgoodstest::goodsAt(shopgoodstest::kPointsShop, 0), 3, 1, 0);
+        shopgoodstest::setRow(shopgoodstest::goodsAt(shopgoodstest::kPointsShop, 1), 2, 0, 3);
+        shopgoodstest::setRow(shopgoodstest::goodsAt(shopgoodstest::kPointsShop, 2), 5, 0, 0);
     }
     void TearDown() override
     {
         hubtest::HubScreensTest::TearDown();
         ZR_ShopManager::destroyInstance();
         ItemManager::destroyInstance();
+        paths.reset();
     }
+
+    std::unique_ptr<shopgoodstest::KeptSearchPaths> paths;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "Game/Shop/ZR_LayerShopBox.h"
 #include "Game/Shop/ZR_ShopIngots.h"
 #include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Shop/ZR_ShopPay.h"
@@ -25,12 +26,6 @@
 #include "Game/Training/ZR_CallGeneralMainView.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-
-// The general-box tab comes with its own sources; without them that tab stays empty.
-#if __has_include("Game/Shop/ZR_LayerShopBox.h")
-#include "Game/Shop/ZR_LayerShopBox.h"
-#define ZR_SHOP_HAS_BOX_TAB 1
-#endif
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -260,9 +255,7 @@ ZR_LayerWindow* ZR_ShopMainView::createPage(int page)
     case kPageIngots: return ZR_ShopIngots::create();
     case kPagePoints: return ZR_ShopPoints::create();
     case kPagePay: return ZR_ShopPay::create();
-#ifdef ZR_SHOP_HAS_BOX_TAB
     case kPageBox: return ZR_LayerShopBox::create();
-#endif
     default: return nullptr;
     }
 }
