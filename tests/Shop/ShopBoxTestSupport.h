@@ -18,6 +18,7 @@
 #include "cocoa/CCArray.h"
 #include "cocoa/CCSet.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/CCFileUtils.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
@@ -167,6 +168,7 @@ class ShopBoxTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        searchPaths = cocos2d::CCFileUtils::sharedFileUtils()->getSearchPaths();
         stage.reset(new zr_test::ScopedStage(zr_test::portraitStage()));
         zrtest::UseShippedResources();
         ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
@@ -191,10 +193,13 @@ protected:
         cocos2d::extension::SocketClient::destroyInstance();
         ZR_Message::setSink(nullptr);
         stage.reset();
+        // The shipped tables stay off the search paths of the suite's later tests.
+        cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths(searchPaths);
     }
     void frames(int n) { zr_test::runFrames(n, 1.0f / 60.0f); }
     void seconds(float s) { frames((int)(s * 60.0f + 0.5f)); }
 
+    std::vector<std::string> searchPaths;
     std::unique_ptr<zr_test::ScopedStage> stage;
     cocos2d::CCScene* scene = nullptr;
     Dialogs dialogs;

@@ -1,6 +1,6 @@
-// The general-box tab from its shipped layouts in the hub's content on the
-// three design sizes, each of the four offer cards in front: between the
-// hub's header and command bar, centred where the screen is wider
+// The general-box tab from its shipped layouts in the shop window, opened from
+// the hub, on the three design sizes, each of the four offer cards in front:
+// between the hub's header and command bar, centred where the screen is wider
 // (../Role/ScreenSizesTestSupport.h).
 
 #include "../Role/HubScreensTestSupport.h"
@@ -8,18 +8,21 @@
 
 #include "Game/Item/ItemManager.h"
 #include "Game/Shop/ZR_LayerShopBox.h"
+#include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Shop/ZR_ShopManager.h"
 
 #include "ShopBoxTestSupport.h"
+
+#include "platform/CCFileUtils.h"
 
 USING_NS_CC;
 using namespace screensizes;
 
 namespace {
 
-// The tab in place of the hub's content, the offer `frontID` first (in front)
-// with its discount counting down.
-CCNode* tabInTheHub(ZR_SceneMain* hub, int frontID)
+// The shop window opened from the hub on its box tab, the offer `frontID`
+// first (in front) with its discount counting down.
+CCNode* tabInTheShop(ZR_SceneMain* hub, int frontID)
 {
     using namespace shopboxtest;
     std::string payload = U16(4) + Offer(frontID, 199, 1800, 176703, 280);
@@ -27,20 +30,19 @@ CCNode* tabInTheHub(ZR_SceneMain* hub, int frontID)
         if (id != frontID)
             payload += Offer(id, 100, 1000, 0, 100);
     DeliverTo(ZR_ShopManager::getInstance(), 12008, payload);
-    ZR_LayerShopBox* tab = ZR_LayerShopBox::create();
-    if (!tab || !hub->getSubLayer())
-        return nullptr;
-    hub->getSubLayer()->pushLayer(tab, true);
-    return tab;
+    hub->enterLayer(kMainLayerShop, kSubLayerShopBox, false);
+    zr_test::runFrames(2, 1.0f / 60.0f);
+    ZR_ShopMainView* shop = dynamic_cast<ZR_ShopMainView*>(hub->getSubLayer());
+    return shop && dynamic_cast<ZR_LayerShopBox*>(shop->getSubLayer()) ? shop : nullptr;
 }
 
 const std::vector<ScreenCase>& boxScreens()
 {
     static const std::vector<ScreenCase> cases = {
-        {"box_tab_24001", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheHub(hub, 24001); }},
-        {"box_tab_24002", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheHub(hub, 24002); }},
-        {"box_tab_24003", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheHub(hub, 24003); }},
-        {"box_tab_24004", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheHub(hub, 24004); }},
+        {"box_tab_24001", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheShop(hub, 24001); }},
+        {"box_tab_24002", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheShop(hub, 24002); }},
+        {"box_tab_24003", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheShop(hub, 24003); }},
+        {"box_tab_24004", Place::kBetweenBars, [](ZR_SceneMain* hub) { return tabInTheShop(hub, 24004); }},
     };
     return cases;
 }
@@ -48,12 +50,20 @@ const std::vector<ScreenCase>& boxScreens()
 class ShopBoxScreenSizes : public hubtest::HubScreensTest, public ::testing::WithParamInterface<ScreenCase>
 {
 protected:
+    void SetUp() override
+    {
+        searchPaths = CCFileUtils::sharedFileUtils()->getSearchPaths();
+        hubtest::HubScreensTest::SetUp();
+    }
     void TearDown() override
     {
         hubtest::HubScreensTest::TearDown();
         ZR_ShopManager::destroyInstance();
         ItemManager::destroyInstance();
+        // The shipped tables stay off the search paths of the suite's later tests.
+        CCFileUtils::sharedFileUtils()->setSearchPaths(searchPaths);
     }
+    std::vector<std::string> searchPaths;
 };
 
 }  // namespace
