@@ -630,6 +630,12 @@ TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
 TEST(Road, TheRewardRoadGoesThroughTheMissionsAndTheRewardWindows)
 {
     walkRoadFromTheHub("reward", {
+        {"reward-daily", "ZR_LayerDailyReward"},
+        {"reward-daily-claimed", "ZR_LayerRewardMore"},
+        {"reward-daily-after", "ZR_LayerDailyReward"},
+        {"reward-daily-upcoming", "ZR_LayerDailyRewardWill"},
+        {"reward-title", "ZR_LayerTitleReward"},
+        {"reward-level", "ZR_LayerLevelReward"},
     });
 }
 

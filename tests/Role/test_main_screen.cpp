@@ -513,8 +513,8 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
     EXPECT_TRUE(dialogs.waits.empty());
 }
 
-// The reward windows, the invitation help, the missions and the mine-guard invitations
-// are not in the client yet: each entry shows the notice, asks nothing and opens nothing.
+// The invitation help, the missions and the mine-guard invitations are not in
+// the client yet: each entry shows the notice, asks nothing and opens nothing.
 TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
 {
     LoopbackGameServer server;
@@ -522,8 +522,7 @@ TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
     void (ZR_LayerMain::*taps[])(CCObject*) = {
-        &ZR_LayerMain::onDailyRewardClicked, &ZR_LayerMain::onTitleRewardClicked, &ZR_LayerMain::onLevelRewardClicked,
-        &ZR_LayerMain::onInviteClicked,      &ZR_LayerMain::onClickOpenMission,   &ZR_LayerMain::onMineInviteClick};
+        &ZR_LayerMain::onInviteClicked, &ZR_LayerMain::onClickOpenMission, &ZR_LayerMain::onMineInviteClick};
     for (void (ZR_LayerMain::*tap)(CCObject*) : taps) {
         dialogs.lites.clear();
         (screen->*tap)(nullptr);
@@ -531,7 +530,6 @@ TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
         EXPECT_EQ(nullptr, windowInPlaceOf(screen));
         EXPECT_EQ(nullptr, screen->getSubLayer());
     }
-    EXPECT_TRUE(requestsWithId(server, 11001).empty());
     EXPECT_TRUE(requestsWithId(server, 13720).empty());
 
     // An invitation list the server sends still opens its window, as the screen's reply says.
