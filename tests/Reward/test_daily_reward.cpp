@@ -4,6 +4,7 @@
 // the windows standing in for one another before the opener.
 
 #include "DailyRewardTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/Guild/ZR_LayerDailyGuildUnit.h"
@@ -15,6 +16,7 @@
 #include "Game/Reward/ZR_LayerTitleReward.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
 USING_NS_CC;
@@ -375,4 +377,40 @@ TEST_F(DailyWindowTest, TheGuildRowClaimsKindFourAndShowsItsOwnPopUp)
     reply(11006, "01 04 02 01", window, guild);
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerRewardMore*>(inPlace()));
     EXPECT_FALSE(guild->getGetButton()->isEnabled());
+}
+
+// The rows' buttons answer taps ahead of the list they stand in.
+TEST_F(DailyWindowTest, TappingARowsButtonsInTheListOpensTheirWindows)
+{
+    setStates({{1, 2, 0}, {2, 3, 0}});
+    ZR_LayerDailyReward* window = open(ZR_LayerDailyReward::create());
+    ASSERT_NE(nullptr, window);
+    zrtest::PumpFrames(5);
+    window_test::Finger finger;
+    CCControlButton* preview = findIn<CCControlButton>(rowOf<ZR_LayerDailyRewardUnit>(window, 0));
+    ASSERT_NE(nullptr, preview);
+    finger.tap(preview);
+    zrtest::PumpFrames(2);
+    ZR_LayerDailyRewardWill* upcoming = dynamic_cast<ZR_LayerDailyRewardWill*>(inPlace());
+    ASSERT_NE(nullptr, upcoming) << "the login row's preview button";
+
+    upcoming->onDetailClicked(nullptr, 0);
+    zrtest::PumpFrames(5);
+    window = dynamic_cast<ZR_LayerDailyReward*>(inPlace());
+    ASSERT_NE(nullptr, window);
+    CCControlButton* titles = findIn<CCControlButton>(rowOf<ZR_LayerDailyPVPUnit>(window, 1));
+    ASSERT_NE(nullptr, titles);
+    finger.tap(titles);
+    zrtest::PumpFrames(2);
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerTitleReward*>(inPlace())) << "the title row's titles button";
+
+    // The claim buttons too.
+    setStates({{1, 2, 0}, {2, 3, 0}});
+    ZR_LayerDailyReward* again = ZR_LayerDailyReward::create();
+    static_cast<ZR_LayerWindow*>(inPlace())->replaceLayer(again, false);
+    zrtest::PumpFrames(5);
+    ZR_LayerDailyRewardUnit* login = rowOf<ZR_LayerDailyRewardUnit>(again, 0);
+    ASSERT_NE(nullptr, login);
+    finger.tap(login->getGetButton());
+    EXPECT_TRUE(login->getCanGet());
 }

@@ -8,6 +8,7 @@
 #include "Game/Role/ZR_TitleTemplete.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "SocketClient.h"
 #include "ZR_DailyRewardRows.h"
 #include "ZR_LayerDailyReward.h"
@@ -23,6 +24,8 @@ namespace {
 
 const char* const kLayout = "ccbfiles/obj_reward_dailyunit02.ccbi";
 const unsigned short kDrawReply = 11006;
+// Ahead of the list the row stands in.
+const int kRowControlPriority = -1;
 const char* const kHighest = "主公已达到最高官阶";
 
 const char* const kIconNames[] = {"curIcon1", "curIcon2"};
@@ -95,7 +98,11 @@ bool ZR_LayerDailyPVPUnit::init(RewardTemplete* current, RewardTemplete* next, i
     m_pNext = next;
     m_pTitleTempletes = ItemManager::getInstance()->getTitleRewardTempleteArray();
     if (CCNode* root = zr_window::readLayout(kLayout, this))
+    {
+        // The window's list takes touches at priority 0 and swallows them.
+        ZR_RaiseControls(root, kRowControlPriority);
         addChild(root);
+    }
     onResetWnd();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "SerBuffer.h"
@@ -29,6 +30,8 @@ namespace {
 const char* const kLayout = "ccbfiles/gui_reward_daily.ccbi";
 const char* const kRowLayout = "ccbfiles/obj_reward_dailyunit01.ccbi";
 const unsigned short kDrawReply = 11006;
+// Ahead of the list the row stands in.
+const int kRowControlPriority = -1;
 // The tutorial step that opens the next one from this window.
 const int kTutorialStepDaily = 50;
 const char* const kComeTomorrow = "主公请明日再登录领取登录奖励";
@@ -382,7 +385,11 @@ bool ZR_LayerDailyRewardUnit::init(RewardTemplete* today, RewardTemplete* next, 
     m_pNext = next;
     m_pDailyTempletes = ItemManager::getInstance()->getDailyRewardTempleteArray();
     if (CCNode* root = zr_window::readLayout(kRowLayout, this))
+    {
+        // The window's list takes touches at priority 0 and swallows them.
+        ZR_RaiseControls(root, kRowControlPriority);
         addChild(root);
+    }
     onResetWnd();
     return true;
 }
