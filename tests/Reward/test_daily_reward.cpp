@@ -4,6 +4,7 @@
 // the windows standing in for one another before the opener.
 
 #include "DailyRewardTestSupport.h"
+#include "../Role/ScreenSizesTestSupport.h"
 #include "../Window/DialogTestSupport.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
@@ -413,4 +414,50 @@ TEST_F(DailyWindowTest, TappingARowsButtonsInTheListOpensTheirWindows)
     ASSERT_NE(nullptr, login);
     finger.tap(login->getGetButton());
     EXPECT_TRUE(login->getCanGet());
+}
+
+// The windows' own buttons answer taps ahead of their touch blockers.
+TEST_F(DailyWindowTest, TappingTheWindowsButtonsSwitchesBetweenThem)
+{
+    setStates({{1, 2, 0}, {2, 3, 0}});
+    window_test::Finger finger;
+    ZR_LayerDailyRewardWill* upcoming = open(ZR_LayerDailyRewardWill::create());
+    ASSERT_NE(nullptr, upcoming);
+    zrtest::PumpFrames(5);
+    finger.tap(findIn<CCControlButton>(upcoming));
+    zrtest::PumpFrames(2);
+    ZR_LayerDailyReward* daily = dynamic_cast<ZR_LayerDailyReward*>(inPlace());
+    ASSERT_NE(nullptr, daily) << "the upcoming window's today's button";
+    daily->popLayer(false);
+
+    ZR_LayerTitleReward* titles = open(ZR_LayerTitleReward::create());
+    zrtest::PumpFrames(5);
+    finger.tap(findIn<CCControlButton>(titles));
+    zrtest::PumpFrames(2);
+    ASSERT_NE(nullptr, dynamic_cast<ZR_LayerDailyReward*>(inPlace())) << "the title window's daily button";
+    static_cast<ZR_LayerWindow*>(inPlace())->popLayer(false);
+
+    ZR_LayerGuildDailyReward* guild = open(ZR_LayerGuildDailyReward::create());
+    zrtest::PumpFrames(5);
+    finger.tap(findIn<CCControlButton>(guild));
+    zrtest::PumpFrames(2);
+    ASSERT_NE(nullptr, dynamic_cast<ZR_LayerDailyReward*>(inPlace())) << "the guild window's daily button";
+
+    // Claim-all: the last control of the daily window, after its rows'.
+    daily = static_cast<ZR_LayerDailyReward*>(inPlace());
+    zrtest::PumpFrames(5);
+    std::vector<CCControlButton*> controls;
+    screensizes::collect<CCControlButton>(daily, controls);
+    CCControlButton* claimAll = nullptr;
+    for (CCControlButton* c : controls)
+    {
+        bool inRow = false;
+        for (CCNode* n = c; n && n != daily; n = n->getParent())
+            inRow = inRow || dynamic_cast<ZR_LayerWindow*>(n);
+        if (!inRow)
+            claimAll = c;
+    }
+    ASSERT_NE(nullptr, claimAll);
+    finger.tap(claimAll);
+    EXPECT_EQ(opener, inPlace()) << "claim-all closes the window";
 }

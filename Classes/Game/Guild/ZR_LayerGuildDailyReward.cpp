@@ -7,6 +7,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "ZR_LayerDailyGuildUnit.h"
 #include "cocoa/CCArray.h"
 
@@ -15,6 +16,8 @@ USING_NS_CC_EXT;
 
 namespace {
 
+// The window's controls: ahead of its touch blocker and its list (priority 0).
+const int kControlPriority = -1;
 const char* const kLayout = "ccbfiles/gui_guild_daily_reward.ccbi";
 
 }  // namespace
@@ -47,7 +50,11 @@ bool ZR_LayerGuildDailyReward::init()
         return false;
     ZR_MessageBox3::addTouchBlocker(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
+    {
+        // Ahead of the touch blocker and of the list.
+        ZR_RaiseControls(root, kControlPriority);
         addChild(root);
+    }
     CCArray* table = ItemManager::getInstance()->getGuildRewardTempleteArray();
     const int level = ItemManager::getInstance()->getDailyGuildLv();
     RewardTemplete* current = zr_daily::templeteByID(table, level);

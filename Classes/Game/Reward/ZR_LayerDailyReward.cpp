@@ -27,6 +27,8 @@ USING_NS_CC_EXT;
 
 namespace {
 
+// The window's controls: ahead of its touch blocker and its list (priority 0).
+const int kControlPriority = -1;
 const char* const kLayout = "ccbfiles/gui_reward_daily.ccbi";
 const char* const kRowLayout = "ccbfiles/obj_reward_dailyunit01.ccbi";
 const unsigned short kDrawReply = 11006;
@@ -132,7 +134,11 @@ bool ZR_LayerDailyReward::init()
         return false;
     ZR_MessageBox3::addTouchBlocker(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
+    {
+        // Ahead of the touch blocker and of the list.
+        ZR_RaiseControls(root, kControlPriority);
         addChild(root);
+    }
     if (cellSize)
         m_cellSize = cellSize->getContentSize();
 

@@ -8,6 +8,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "SocketClient.h"
 #include "ZR_DailyRewardRows.h"
 #include "ZR_Format.h"
@@ -22,6 +23,8 @@ USING_NS_CC_EXT;
 
 namespace {
 
+// The window's controls: ahead of its touch blocker and its list (priority 0).
+const int kControlPriority = -1;
 const char* const kLayout = "ccbfiles/gui_reward_daily02.ccbi";
 const char* const kRowLayout = "ccbfiles/obj_reward_dailyunit_2.ccbi";
 const unsigned short kDrawReply = 11006;
@@ -72,7 +75,11 @@ bool ZR_LayerDailyRewardWill::init()
         return false;
     ZR_MessageBox3::addTouchBlocker(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
+    {
+        // Ahead of the touch blocker and of the list.
+        ZR_RaiseControls(root, kControlPriority);
         addChild(root);
+    }
     if (cellSize)
         m_cellSize = cellSize->getContentSize();
     m_pDailyTempletes = ItemManager::getInstance()->getDailyRewardTempleteArray();

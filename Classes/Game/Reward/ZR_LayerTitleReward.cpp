@@ -11,6 +11,7 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "SocketClient.h"
 #include "ZR_DailyRewardRows.h"
 #include "ZR_Format.h"
@@ -23,6 +24,8 @@ USING_NS_CC_EXT;
 
 namespace {
 
+// The window's controls: ahead of its touch blocker and its list (priority 0).
+const int kControlPriority = -1;
 const char* const kLayout = "ccbfiles/gui_reward_daily03.ccbi";
 const char* const kRowLayout = "ccbfiles/obj_reward_titleunit_2.ccbi";
 const unsigned short kDrawReply = 11006;
@@ -71,7 +74,11 @@ bool ZR_LayerTitleReward::init()
         return false;
     ZR_MessageBox3::addTouchBlocker(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
+    {
+        // Ahead of the touch blocker and of the list.
+        ZR_RaiseControls(root, kControlPriority);
         addChild(root);
+    }
     if (cellSize)
         m_cellSize = cellSize->getContentSize();
     m_pTitleTempletes = ItemManager::getInstance()->getTitleRewardTempleteArray();
