@@ -14,6 +14,7 @@
 #include "Game/Reward/ZR_LayerDailyPVPUnit.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_LayerDailyRewardWill.h"
+#include "Game/Reward/ZR_LayerLevelReward.h"
 #include "Game/Reward/ZR_LayerTitleReward.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
@@ -460,4 +461,29 @@ TEST_F(DailyWindowTest, TappingTheWindowsButtonsSwitchesBetweenThem)
     ASSERT_NE(nullptr, claimAll);
     finger.tap(claimAll);
     EXPECT_EQ(opener, inPlace()) << "claim-all closes the window";
+}
+
+// The hub's entries open the reward windows in its place; the daily one asks the list again.
+TEST_F(DailyWindowTest, TheHubsEntriesOpenTheRewardWindowsInItsPlace)
+{
+    ZR_LayerMain* hub = ZR_LayerMain::create();
+    ASSERT_NE(nullptr, hub);
+    opener->removeFromParent();
+    scene->addChild(hub);
+    zrtest::PumpFrames(1);
+
+    hub->onDailyRewardClicked(nullptr);
+    ASSERT_NE(nullptr, dynamic_cast<ZR_LayerDailyReward*>(inPlace()));
+    EXPECT_EQ(std::vector<std::string>{""}, payloadsOf(11001, 1));
+    static_cast<ZR_LayerWindow*>(inPlace())->popLayer(true);
+    EXPECT_EQ(hub, inPlace());
+
+    hub->onTitleRewardClicked(nullptr);
+    ASSERT_NE(nullptr, dynamic_cast<ZR_LayerTitleReward*>(inPlace()));
+    static_cast<ZR_LayerWindow*>(inPlace())->popLayer(true);
+    EXPECT_EQ(hub, inPlace());
+
+    hub->onLevelRewardClicked(nullptr);
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerLevelReward*>(inPlace()));
+    EXPECT_TRUE(dialogs.lites.empty());
 }
