@@ -573,6 +573,60 @@ void enhance()
     put("enhance", "steps_refused", hex("01 02"));
 }
 
+// Shop replies: a selector byte (0 10702, 1 12002, 2 12004, 3 12008), then
+// the payload, as in the shop suite's fixtures (goods 1 and 2 of shop 1,
+// goods 2 of shop 2, box 24001 = 5D C1).
+void shop()
+{
+    const std::string every = "01 00 00 03 E8 02 00 00 00 14 03 00 00 00 1E 04 00 00 00 28 05 00 00 00 32 "
+                              "06 4A 39 00 02 07 27 11 00 01 ";
+    std::string ten;
+    for (int i = 1; i <= 10; ++i)
+        ten += "06 4A 3" + std::to_string(i % 10) + " 00 0" + std::to_string(i % 10) + " ";
+    const std::string offer1 = "5D C1 00 00 00 C7 00 00 07 08 65 53 F1 00 00 00 01 18 ";
+    const std::string offer2 = "5D C2 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 64 ";
+    put("shop", "counts", hex("00 00 02 00 01 00 02 00 01 00 02 00 02 00 02"));
+    put("shop", "counts_none", hex("00 00 00"));
+    put("shop", "counts_cut", hex("00 00 02 00 01 00 01 00 07 00 01 00 02"));
+    put("shop", "counts_count_too_big", hex("00 FF FF 00 01 00 02 00 00"));
+    put("shop", "box_every_kind", hex("01 01 00 07 " + every + "5D C1"));
+    put("shop", "box_none", hex("01 01 00 00 5D C1"));
+    put("shop", "box_unknown_kind", hex("01 01 00 03 01 00 00 00 05 08 00 00 00 09 02 00 00 00 06 5D C1"));
+    put("shop", "box_cut", hex("01 01 00 02 01 00 00 00 05 06 00"));
+    put("shop", "box_refused", hex("01 02"));
+    put("shop", "draw_ten", hex("02 01 00 0A " + ten));
+    put("shop", "draw_unknown_kind", hex("02 01 00 03 03 00 00 00 08 09 00 00 00 01 03 00 00 00 09"));
+    put("shop", "draw_count_too_big", hex("02 01 FF FF 07 27 12 00 01"));
+    put("shop", "draw_no_gold", hex("02 02"));
+    put("shop", "offers", hex("03 00 02 " + offer1 + offer2));
+    put("shop", "offers_cut", hex("03 00 02 " + offer1 + "5D C1 00 00"));
+    put("shop", "offers_none", hex("03 00 00"));
+    put("shop", "offers_count_too_big", hex("03 FF FF " + offer2));
+}
+
+// Mission and online reward replies: a selector byte (0 13602, 1 13604,
+// 2 14102, 3 14104), then the payload, from the reward suite's fixtures.
+void tasks()
+{
+    put("tasks", "list", hex("00 00 03 00 03 FF FF 00 01 00 03 00 02 00 04"));
+    put("tasks", "list_empty", hex("00 00 00"));
+    put("tasks", "list_duplicates", hex("00 00 02 00 01 00 03 00 01 00 03"));
+    put("tasks", "list_cut", hex("00 00 03 00 01 00 02 00 03 00"));
+    put("tasks", "list_count_too_big", hex("00 FF FF 00 01 00 02"));
+    put("tasks", "claim", hex("01 00 01"));
+    put("tasks", "claim_refused", hex("01 00 00"));
+    put("tasks", "online_pending",
+        hex("02 01 00 00 02 58 00 03 00 00 03 E8 00 00 00 00 00 00 00 00 00 00 00 32 00 00 00 00 "
+            "00 02 2A F9 01 00 00 01 2E E1 01 00 00 02 00 01 00 00 00 01 27 11"));
+    put("tasks", "online_none", hex("02 00"));
+    put("tasks", "online_bundle_cut", hex("02 01 00 00 00 00 00 04 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                                          "00 00 00 00 00 05 2A F9 01 00"));
+    put("tasks", "online_count_too_big", hex("02 01 00 00 00 00 00 04 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                                             "00 00 00 00 FF FF 2A F9 01 00 00 01"));
+    put("tasks", "online_granted", hex("03 01"));
+    put("tasks", "online_refused", hex("03 00"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -599,6 +653,8 @@ int main(int argc, char** argv)
     starSlots();
     treasureRob();
     enhance();
+    shop();
+    tasks();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -630,6 +630,12 @@ TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
 TEST(Road, TheRewardRoadGoesThroughTheMissionsAndTheRewardWindows)
 {
     walkRoadFromTheHub("reward", {
+        {"missions", "ZR_LayerTask"},
+        {"mission-reward", "ZR_LayerRewardMore"},
+        {"missions-claimed", "ZR_LayerTask"},
+        {"online-reward-entry", "ZR_LayerMain"},
+        {"online-reward", "ZR_LayerOnlineReward"},
+        {"online-reward-received", "ZR_LayerOnlineRewardConfirm"},
         {"reward-daily", "ZR_LayerDailyReward"},
         {"reward-daily-claimed", "ZR_LayerRewardMore"},
         {"reward-daily-after", "ZR_LayerDailyReward"},

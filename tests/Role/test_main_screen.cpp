@@ -40,6 +40,7 @@
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_LayerOnlineReward.h"
+#include "Game/Reward/ZR_LayerTask.h"
 #include "Game/Reward/ZR_NodeOnlineReward.h"
 #include "Game/Reward/ZR_OnlineRewardData.h"
 #include "Game/Reward/ZR_TaskManager.h"
@@ -95,6 +96,16 @@ void deliver(CCObject* owner, SEL_CallFuncND handler, unsigned short id, const s
     response->setSucceed(true);
     (owner->*handler)(nullptr, response);
     response->release();
+}
+
+// The first `done` missions of the shipped table done and not claimed (13602).
+void setDoneMissions(unsigned short done)
+{
+    char entries[8 * 16 + 8];
+    int at = snprintf(entries, sizeof(entries), "%02X %02X", done >> 8, done & 0xFF);
+    for (unsigned short id = 1; id <= done && at < (int)sizeof(entries) - 12; ++id)
+        at += snprintf(entries + at, sizeof(entries) - at, " 00 %02X 7F FF", id);
+    deliver(ZR_TaskManager::getInstance(), callfuncND_selector(ZR_TaskManager::onServerMsgRecv), 13602, entries);
 }
 
 // The main screen with its bound members and timelines in reach.
@@ -513,8 +524,8 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
     EXPECT_TRUE(dialogs.waits.empty());
 }
 
-// The invitation help, the missions and the mine-guard invitations are not in
-// the client yet: each entry shows the notice, asks nothing and opens nothing.
+// The invitation help and the mine-guard invitations are not in the client
+// yet: each entry shows the notice, asks nothing and opens nothing.
 TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
 {
     LoopbackGameServer server;
@@ -522,7 +533,7 @@ TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
     void (ZR_LayerMain::*taps[])(CCObject*) = {
-        &ZR_LayerMain::onInviteClicked, &ZR_LayerMain::onClickOpenMission, &ZR_LayerMain::onMineInviteClick};
+        &ZR_LayerMain::onInviteClicked, &ZR_LayerMain::onMineInviteClick};
     for (void (ZR_LayerMain::*tap)(CCObject*) : taps) {
         dialogs.lites.clear();
         (screen->*tap)(nullptr);
@@ -548,7 +559,7 @@ TEST_F(MainScreenTest, SuggestionsOpenOverTheScreen)
     EXPECT_EQ(scene, screen->getParent());
 }
 
-TEST_F(MainScreenTest, OnlineRewardSaysNotOpenOnlyWhenReady)
+TEST_F(MainScreenTest, OnlineRewardOpensItsWindowOnlyWhileARewardIsPending)
 {
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
@@ -561,12 +572,25 @@ TEST_F(MainScreenTest, OnlineRewardSaysNotOpenOnlyWhenReady)
     EXPECT_NE(nullptr, dynamic_cast<ZR_NodeMineInviteTip*>(minePlace->getChildByTag(kZRNodeMineInviteTipTag)));
 
     online->onButtonClick(nullptr);
-    EXPECT_TRUE(dialogs.lites.empty());
-    // Ready: the online reward window is not in the client yet.
+    EXPECT_EQ(nullptr, childOf<ZR_LayerOnlineReward>(screen));
     ZR_OnlineRewardData::getInstance()->setHasReward(true);
     online->onButtonClick(nullptr);
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
-    EXPECT_EQ(nullptr, childOf<ZR_LayerOnlineReward>(screen));
+    ZR_LayerOnlineReward* window = childOf<ZR_LayerOnlineReward>(screen);
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(window, screen->getSubLayer());
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(scene, screen->getParent());
+}
+
+TEST_F(MainScreenTest, TheMissionsEntryOpensTheMissionWindowInTheScreensPlace)
+{
+    ProbeMain* screen = present();
+    ASSERT_NE(nullptr, screen);
+    screen->onClickOpenMission(nullptr);
+    ZR_LayerTask* window = dynamic_cast<ZR_LayerTask*>(windowInPlaceOf(screen));
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(nullptr, screen->getParent());
+    window->onCloseClick(nullptr);
     EXPECT_EQ(scene, screen->getParent());
 }
 
@@ -737,12 +761,12 @@ TEST_F(MainScreenTest, BadgesAndRewardEntriesFollowTheManagers)
         {"other items without boxes", [&] { addItem(1, 19001, 9); }, {{"m_pNodeItem", false}}, {}},
         {"missions not open yet", [&] {
              role->setLevel(9);
-             ZR_TaskManager::getInstance()->setTaskNum(3);
+             setDoneMissions(3);
          },
          {{"reward_mission", false}}, {}},
         {"missions open, none done", [&] { role->setLevel(10); },
          {{"reward_mission", true}, {"m_pNodeTaskNum", false}, {"m_pNodeMissionEffect", false}}, {}},
-        {"missions done", [&] { ZR_TaskManager::getInstance()->setTaskNum(2); },
+        {"missions done", [&] { setDoneMissions(2); },
          {{"reward_mission", true}, {"m_pNodeTaskNum", true}, {"m_pNodeMissionEffect", true}}, {}},
         {"returning player with rewards", [&] {
              ZR_OldUserReturnData* back = ZR_OldUserReturnData::getInstance();
@@ -794,13 +818,13 @@ TEST_F(MainScreenTest, RepliesRefreshOnceOnTheNextFrameWhileTheScreenIsVisible)
 {
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
-    ZR_TaskManager* tasks = ZR_TaskManager::getInstance();
+    ZR_TaskManager::getInstance();
     CCNode* badge = screen->member("m_pNodeTaskNum");
     ASSERT_NE(nullptr, badge);
     EXPECT_FALSE(badge->isVisible());
 
     PumpFrames(1);  // a window's refresh tick starts with the frame after it enters
-    tasks->setTaskNum(1);
+    setDoneMissions(1);
     for (unsigned short id : {10132, 13228, 11421})
         screen->reply(id, "00");
     EXPECT_FALSE(badge->isVisible());  // not before the window's tick
@@ -809,7 +833,7 @@ TEST_F(MainScreenTest, RepliesRefreshOnceOnTheNextFrameWhileTheScreenIsVisible)
 
     // Hidden, the screen lets the replies pass.
     screen->setVisible(false);
-    tasks->setTaskNum(0);
+    setDoneMissions(0);
     screen->reply(10107, "00 0A");
     PumpFrames(2);
     EXPECT_TRUE(badge->isVisible());
@@ -819,7 +843,7 @@ TEST_F(MainScreenTest, RepliesRefreshOnceOnTheNextFrameWhileTheScreenIsVisible)
     CCNotificationCenter::sharedNotificationCenter()->postNotification("iback_msg_main");
     PumpFrames(1);
     EXPECT_FALSE(badge->isVisible());
-    tasks->setTaskNum(4);
+    setDoneMissions(4);
     CCNotificationCenter::sharedNotificationCenter()->postNotification("iback_msg_main");
     PumpFrames(1);
     EXPECT_FALSE(badge->isVisible());

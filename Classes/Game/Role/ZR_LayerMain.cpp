@@ -38,6 +38,8 @@
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_LayerLevelReward.h"
+#include "Game/Reward/ZR_LayerOnlineReward.h"
+#include "Game/Reward/ZR_LayerTask.h"
 #include "Game/Reward/ZR_LayerTitleReward.h"
 #include "Game/Reward/ZR_NodeOnlineReward.h"
 #include "Game/Reward/ZR_OnlineRewardData.h"
@@ -671,8 +673,13 @@ void ZR_LayerMain::OldUserMessageCB(CCObject*)
 
 void ZR_LayerMain::onOnlineRewardClick()
 {
-    if (ZR_OnlineRewardData::getInstance()->getHasReward())
-        ZR_Message::showNotOpen();
+    if (!ZR_OnlineRewardData::getInstance()->getHasReward())
+        return;
+    ZR_TutorialManager* tutorial = ZR_TutorialManager::getInstance();
+    if (tutorial->getIsOpen())
+        tutorial->triggerComplete(false);
+    if (ZR_LayerOnlineReward* window = ZR_LayerOnlineReward::create())
+        pushLayer(window, false);
 }
 
 bool ZR_LayerMain::checkLock(CCNode* overlay, CCLabelTTF* notice)
@@ -852,7 +859,8 @@ void ZR_LayerMain::onInviteClicked(CCObject*)
 
 void ZR_LayerMain::onClickOpenMission(CCObject*)
 {
-    ZR_Message::showNotOpen();
+    if (ZR_LayerTask* window = ZR_LayerTask::create())
+        pushLayer(window, true);
 }
 
 void ZR_LayerMain::onMineInviteClick(CCObject*)
