@@ -650,6 +650,12 @@ TEST(Road, TheRewardRoadGoesThroughTheMissionsAndTheRewardWindows)
         {"online-reward-entry", "ZR_LayerMain"},
         {"online-reward", "ZR_LayerOnlineReward"},
         {"online-reward-received", "ZR_LayerOnlineRewardConfirm"},
+        {"reward-daily", "ZR_LayerDailyReward"},
+        {"reward-daily-claimed", "ZR_LayerRewardMore"},
+        {"reward-daily-after", "ZR_LayerDailyReward"},
+        {"reward-daily-upcoming", "ZR_LayerDailyRewardWill"},
+        {"reward-title", "ZR_LayerTitleReward"},
+        {"reward-level", "ZR_LayerLevelReward"},
     });
 }
 

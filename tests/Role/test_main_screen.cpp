@@ -524,8 +524,8 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
     EXPECT_TRUE(dialogs.waits.empty());
 }
 
-// The reward windows, the invitation help and the mine-guard invitations
-// are not in the client yet: each entry shows the notice, asks nothing and opens nothing.
+// The invitation help and the mine-guard invitations are not in the client
+// yet: each entry shows the notice, asks nothing and opens nothing.
 TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
 {
     LoopbackGameServer server;
@@ -533,7 +533,6 @@ TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
     void (ZR_LayerMain::*taps[])(CCObject*) = {
-        &ZR_LayerMain::onDailyRewardClicked, &ZR_LayerMain::onTitleRewardClicked, &ZR_LayerMain::onLevelRewardClicked,
         &ZR_LayerMain::onInviteClicked, &ZR_LayerMain::onMineInviteClick};
     for (void (ZR_LayerMain::*tap)(CCObject*) : taps) {
         dialogs.lites.clear();
@@ -542,7 +541,6 @@ TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
         EXPECT_EQ(nullptr, windowInPlaceOf(screen));
         EXPECT_EQ(nullptr, screen->getSubLayer());
     }
-    EXPECT_TRUE(requestsWithId(server, 11001).empty());
     EXPECT_TRUE(requestsWithId(server, 13720).empty());
 
     // An invitation list the server sends still opens its window, as the screen's reply says.

@@ -36,8 +36,11 @@
 #include "Game/Item/ZR_LayerListTreasure.h"
 #include "Game/Mining/ZR_LayerMinePartnerInvite.h"
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
+#include "Game/Reward/ZR_LayerDailyReward.h"
+#include "Game/Reward/ZR_LayerLevelReward.h"
 #include "Game/Reward/ZR_LayerOnlineReward.h"
 #include "Game/Reward/ZR_LayerTask.h"
+#include "Game/Reward/ZR_LayerTitleReward.h"
 #include "Game/Reward/ZR_NodeOnlineReward.h"
 #include "Game/Reward/ZR_OnlineRewardData.h"
 #include "Game/Reward/ZR_TaskManager.h"
@@ -818,22 +821,30 @@ void ZR_LayerMain::onScrollSettingClicked(CCObject*)
     enterLayer(kMainLayerSetting, kSubLayerNone);
 }
 
-// The reward windows, the invitation window, the missions and the mine-guard
-// invitations belong to subsystems not in the client yet.
 void ZR_LayerMain::onDailyRewardClicked(CCObject*)
 {
-    ZR_Message::showNotOpen();
+    ZR_TutorialManager* tutorial = ZR_TutorialManager::getInstance();
+    if (tutorial->getIsOpen())
+        tutorial->triggerComplete(false);
+    ItemManager::getInstance()->cs_daily_get_list();
+    if (ZR_LayerDailyReward* window = ZR_LayerDailyReward::create())
+        pushLayer(window, true);
 }
 
 void ZR_LayerMain::onTitleRewardClicked(CCObject*)
 {
-    ZR_Message::showNotOpen();
+    if (ZR_LayerTitleReward* window = ZR_LayerTitleReward::create())
+        pushLayer(window, true);
 }
 
 void ZR_LayerMain::onLevelRewardClicked(CCObject*)
 {
-    ZR_Message::showNotOpen();
+    if (ZR_LayerLevelReward* window = ZR_LayerLevelReward::create())
+        pushLayer(window, true);
 }
+
+// The invitation window and the mine-guard invitations belong to subsystems
+// not in the client yet.
 
 void ZR_LayerMain::onClickOpenCoin(CCObject*)
 {
