@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "ShopTestSupport.h"
 #include "ShippedResources.h"
 
@@ -32,10 +30,7 @@ protected:
     void SetUp() override
     {
         // The suite's screen tests put the shipped tables on the search paths; these tests read only their own.
-        std::vector<std::string> paths = cocos2d::CCFileUtils::sharedFileUtils()->getSearchPaths();
-        paths.erase(std::remove(paths.begin(), paths.end(), zrtest::ShippedResourcesDir()), paths.end());
-        cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
-        cocos2d::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        zrtest::DropShippedResources();
         ZR_Message::setSink(&dialogs);
         WriteTables();
         ZR_ShopManager::destroyInstance();
