@@ -17,6 +17,7 @@
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_TableView.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -98,13 +99,9 @@ bool ZR_LayerPVPRanking::init()
         return true;
     DeviceHelper::convertScollerViewSuitable(m_pSubItemPositionSign);
     findOwnIndex();
-    m_pTableView = CCTableView::create(this, m_pSubItemPositionSign->getContentSize());
+    m_pTableView = zr_window::makeTable(this, this, m_pSubItemPositionSign->getContentSize(), m_pSubItemPositionSign);
     if (!m_pTableView)
         return true;
-    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
-    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pTableView->setDelegate(this);
-    m_pSubItemPositionSign->addChild(m_pTableView);
     m_pTableView->setSwaller(false);
     m_pTableView->setTouchEnabled(true);
     scrollToFirstChallenge();

@@ -22,6 +22,7 @@
 #include "Game/Window/ZR_LabelFit.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TableView.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
@@ -209,13 +210,9 @@ bool ZR_LayerDungeonList::init()
         holdDungeons(listedDungeons());
         m_nRows = rowsFor(m_pDungeons);
         DeviceHelper::convertScollerViewSuitable(scrollsize);
-        m_pTable = CCTableView::create(this, scrollsize->getContentSize());
+        m_pTable = zr_window::makeTable(this, this, scrollsize->getContentSize(), scrollsize);
         if (m_pTable)
         {
-            m_pTable->setDirection(kCCScrollViewDirectionVertical);
-            m_pTable->setDelegate(this);
-            m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
-            scrollsize->addChild(m_pTable);
             m_pTable->reloadData();
             // Open on the first dungeon without a star once two lead the list.
             int k = 0;

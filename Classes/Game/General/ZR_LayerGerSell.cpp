@@ -11,6 +11,7 @@
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TableView.h"
 #include "GerData.h"
 #include "GerTemplete.h"
 #include "SerBuffer.h"
@@ -89,11 +90,7 @@ bool ZR_LayerGerSell::init()
     if (scrollsize)
     {
         DeviceHelper::convertScollerViewSuitable(scrollsize);
-        m_pTableView = CCTableView::create(this, scrollsize->getContentSize());
-        m_pTableView->setDirection(kCCScrollViewDirectionVertical);
-        m_pTableView->setDelegate(this);
-        m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-        scrollsize->addChild(m_pTableView);
+        m_pTableView = zr_window::makeTable(this, this, scrollsize->getContentSize(), scrollsize);
         m_pTableView->reloadData();
     }
     return true;

@@ -10,6 +10,7 @@
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Training/ZR_LayerGerUnion.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TableView.h"
 #include "GerData.h"
 #include "GerTemplete.h"
 #include "SerBuffer.h"
@@ -174,11 +175,7 @@ bool ZR_NodeGerList::init(int layerType, int pos, int type, unsigned short typeI
     if (scrollsize)
     {
         DeviceHelper::convertScollerViewSuitable(scrollsize);
-        m_pTableView = CCTableView::create(this, scrollsize->getContentSize());
-        m_pTableView->setDirection(kCCScrollViewDirectionVertical);
-        m_pTableView->setDelegate(this);
-        m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-        scrollsize->addChild(m_pTableView);
+        m_pTableView = zr_window::makeTable(this, this, scrollsize->getContentSize(), scrollsize);
         m_pTableView->reloadData();
     }
 

@@ -9,6 +9,7 @@
 #include "GUI/CCScrollView/CCTableView.h"
 #include "platform/CCCommon.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_TableView.h"
 
 #include "SerBuffer.h"
 #include "ZR_ReplyHead.h"
@@ -17,31 +18,8 @@ namespace zr_itemlist {
 
 using zr_window::readLayout;
 
-// A vertical, top-down table of `size` added to `parent` (when there is one).
-inline cocos2d::extension::CCTableView* makeTable(cocos2d::extension::CCTableViewDataSource* source,
-                                                  cocos2d::extension::CCTableViewDelegate* delegate,
-                                                  const cocos2d::CCSize& size, cocos2d::CCNode* parent)
-{
-    using namespace cocos2d::extension;
-    CCTableView* table = CCTableView::create(source, size);
-    if (!table)
-        return nullptr;
-    table->setDirection(kCCScrollViewDirectionVertical);
-    table->setVerticalFillOrder(kCCTableViewFillTopDown);
-    table->setDelegate(delegate);
-    if (parent)
-        parent->addChild(table);
-    return table;
-}
-
-// Detaches a table from a window that is going away.
-inline void detachTable(cocos2d::extension::CCTableView* table)
-{
-    if (!table)
-        return;
-    table->setDataSource(nullptr);
-    table->setDelegate(nullptr);
-}
+using zr_window::detachTable;
+using zr_window::makeTable;
 
 // The node itself or its nearest ancestor of class T, or null.
 template <class T>

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_TableView.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "actions/CCActionInstant.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -90,13 +91,9 @@ bool ZR_SceneServerList::init()
     }
 
     m_cellSize = CCSize(m_pContainer->getContentSize().width, cellHeight);
-    m_pTable = CCTableView::create(this, m_pContainer->getContentSize());
+    m_pTable = zr_window::makeTable(this, this, m_pContainer->getContentSize(), m_pContainer);
     if (!m_pTable)
         return false;
-    m_pTable->setDirection(kCCScrollViewDirectionVertical);
-    m_pTable->setDelegate(this);
-    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pContainer->addChild(m_pTable);
     m_pTable->reloadData();
     m_pTable->setSwaller(false);
     m_pTable->setTouchEnabled(true);

@@ -11,6 +11,7 @@
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_TableView.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "ZR_ReplyHead.h"
@@ -152,13 +153,9 @@ bool ZR_LayerDailyReward::init()
 
     if (container)
     {
-        m_pTable = CCTableView::create(this, container->getContentSize());
+        m_pTable = zr_window::makeTable(this, this, container->getContentSize(), container);
         if (m_pTable)
         {
-            m_pTable->setDirection(kCCScrollViewDirectionVertical);
-            m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
-            m_pTable->setDelegate(this);
-            container->addChild(m_pTable);
             m_pTable->reloadData();
         }
     }

@@ -9,6 +9,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_TableView.h"
 #include "SocketClient.h"
 #include "ZR_DailyRewardRows.h"
 #include "ZR_Format.h"
@@ -86,13 +87,9 @@ bool ZR_LayerDailyRewardWill::init()
     onResetWnd();
     if (m_pContainer)
     {
-        m_pTable = CCTableView::create(this, m_pContainer->getContentSize());
+        m_pTable = zr_window::makeTable(this, this, m_pContainer->getContentSize(), m_pContainer);
         if (m_pTable)
         {
-            m_pTable->setDirection(kCCScrollViewDirectionVertical);
-            m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
-            m_pTable->setDelegate(this);
-            m_pContainer->addChild(m_pTable);
             m_pTable->reloadData();
         }
     }

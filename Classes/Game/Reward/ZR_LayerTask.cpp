@@ -15,6 +15,7 @@
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TableView.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -112,13 +113,9 @@ bool ZR_LayerTask::init()
     m_nRowCount = 0;
     if (m_pNode)
     {
-        m_pTableView = CCTableView::create(this, m_pNode->getContentSize());
+        m_pTableView = zr_window::makeTable(this, this, m_pNode->getContentSize(), m_pNode);
         if (m_pTableView)
         {
-            m_pTableView->setDirection(kCCScrollViewDirectionVertical);
-            m_pTableView->setDelegate(this);
-            m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-            m_pNode->addChild(m_pTableView);
             m_pTableView->setSwaller(false);
         }
     }

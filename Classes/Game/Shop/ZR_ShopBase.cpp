@@ -10,6 +10,7 @@
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_TableView.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -108,13 +109,9 @@ void ZR_ShopBase::onResetWnd()
     }
     if (!m_pPanel)
         return;
-    m_pTable = CCTableView::create(this, m_pPanel->getContentSize());
+    m_pTable = zr_window::makeTable(this, this, m_pPanel->getContentSize(), m_pPanel);
     if (!m_pTable)
         return;
-    m_pTable->setDirection(kCCScrollViewDirectionVertical);
-    m_pTable->setDelegate(this);
-    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pPanel->addChild(m_pTable);
     m_pTable->reloadData();
 }
 

@@ -25,6 +25,7 @@
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TableView.h"
 #include "ZR_LayerItemUnionUnit.h"
 
 USING_NS_CC;
@@ -170,11 +171,7 @@ bool ZR_LayerGerUnion::init()
     if (scrollsize2)
     {
         DeviceHelper::convertScollerViewSuitable(scrollsize2);
-        m_pTableView = CCTableView::create(this, scrollsize2->getContentSize());
-        m_pTableView->setDirection(kCCScrollViewDirectionVertical);
-        m_pTableView->setDelegate(this);
-        m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-        scrollsize2->addChild(m_pTableView);
+        m_pTableView = zr_window::makeTable(this, this, scrollsize2->getContentSize(), scrollsize2);
         m_pTableView->reloadData();
     }
     showCounts();

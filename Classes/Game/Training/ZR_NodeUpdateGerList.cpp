@@ -11,6 +11,7 @@
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_TableView.h"
 #include "ZR_LayerGerUpdate.h"
 
 USING_NS_CC;
@@ -87,11 +88,7 @@ bool ZR_NodeUpdateGerList::init(CCArray* food, unsigned long long targetID)
     if (m_pListSize)
     {
         DeviceHelper::convertScollerViewSuitable(m_pListSize);
-        m_pTableView = CCTableView::create(this, m_pListSize->getContentSize());
-        m_pTableView->setDirection(kCCScrollViewDirectionVertical);
-        m_pTableView->setDelegate(this);
-        m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-        m_pListSize->addChild(m_pTableView, 1);
+        m_pTableView = zr_window::makeTable(this, this, m_pListSize->getContentSize(), m_pListSize, 1);
         m_pTableView->reloadData();
     }
     return true;

@@ -27,6 +27,7 @@
 #include "Game/Upgrade/ZR_TreasureDelegate.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_TableView.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -294,13 +295,9 @@ void ZR_TreasureRobEnemyPanel::onInitDidFinish()
     m_CellSize = CCSize(area.width, area.height / 4);
     DeviceHelper::convertScollerViewSuitable(m_pSubItemPositionSign);
     m_nRowCount = 0;
-    m_pTableView = CCTableView::create(this, m_pSubItemPositionSign->getContentSize());
+    m_pTableView = zr_window::makeTable(this, this, m_pSubItemPositionSign->getContentSize(), m_pSubItemPositionSign);
     if (!m_pTableView)
         return;
-    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
-    m_pTableView->setDelegate(this);
-    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pSubItemPositionSign->addChild(m_pTableView);
 }
 
 void ZR_TreasureRobEnemyPanel::setDelegate(ZR_TreasureDelegate* delegate)
