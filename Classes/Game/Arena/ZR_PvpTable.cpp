@@ -214,15 +214,7 @@ void ZR_PvpTable::OnClickReport(CCObject*)
     if (m_nTab == kTabReports)
         return;
     m_nTab = kTabReports;
-    ZR_MailList* list = ZR_MailList::create();
-    if (list)
-        list->setCurrentTable(vqMailsTable_ArenaHist);
-    if (m_pContainer)
-    {
-        m_pContainer->removeAllChildren();
-        if (list)
-            m_pContainer->addChild(list);
-    }
+    ZR_MailList::showIn(m_pContainer, vqMailsTable_ArenaHist);
     dirty();
 }
 

@@ -44,6 +44,20 @@ ZR_MailList* ZR_MailList::create()
     return nullptr;
 }
 
+ZR_MailList* ZR_MailList::showIn(CCNode* container, int table)
+{
+    ZR_MailList* list = create();
+    if (list)
+        list->setCurrentTable(table);
+    if (container)
+    {
+        container->removeAllChildren();
+        if (list)
+            container->addChild(list);
+    }
+    return list;
+}
+
 bool ZR_MailList::init()
 {
     if (!CCLayer::init())

@@ -12,6 +12,8 @@ class ZR_MailList : public ZR_LayerWindow
 public:
     // Autoreleased; null when it cannot be built.
     static ZR_MailList* create();
+    // Replaces what `container` shows (when there is one) by the list of `table`; the list, or null.
+    static ZR_MailList* showIn(cocos2d::CCNode* container, int table);
 
     virtual bool init();
     virtual void onResetWnd();

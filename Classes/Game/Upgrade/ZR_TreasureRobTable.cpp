@@ -229,15 +229,7 @@ void ZR_TreasureRobTable::OnClickMail(CCObject*)
     if (m_nPage == kPageMail)
         return;
     m_nPage = kPageMail;
-    ZR_MailList* list = ZR_MailList::create();
-    if (list)
-        list->setCurrentTable(vqMailsTable_RobHist);
-    if (m_pContainer)
-    {
-        m_pContainer->removeAllChildren();
-        if (list)
-            m_pContainer->addChild(list);
-    }
+    ZR_MailList::showIn(m_pContainer, vqMailsTable_RobHist);
     dirty();
 }
 
