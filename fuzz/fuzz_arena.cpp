@@ -1,12 +1,14 @@
 // Arena replies that carry lists or fight records: the first byte picks the
-// reply (even 10802, odd 10805), the rest is its payload, handed to the arena
-// manager as the dispatcher hands a reply.
+// reply (0 10802, 1 10805, as the rest modulo 3; 2 the top-eight list 10807),
+// the rest is its payload, handed to the arena manager as the dispatcher hands
+// a reply, or read as the top-eight list reads its entries.
 
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "SerBuffer.h"
 #include "SocketResponse.h"
 #include "cocoa/CCArray.h"
 
@@ -29,8 +31,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1 || size > 65000)
         return 0;
     ZR_Message::setSink(&g_quiet);
+    if (data[0] % 3 == 2)
+    {
+        SerBuffer reply;
+        reply.Write(data + 1, (unsigned int)(size - 1));
+        reply.Reset();
+        unsigned short n = 0;
+        reply.ReadUINT16(&n);
+        size_t text = 0;
+        p_pvp_replay_info info;
+        for (unsigned short i = 0; i < n && i < 10 && info.read(&reply); ++i)
+            text += info.attackerName.size() + info.defenderName.size();
+        // Names come only from the bytes given.
+        if (text > size)
+            abort();
+        return 0;
+    }
     ZR_DataPVPManager* pvp = ZR_DataPVPManager::getInstance();
-    const unsigned short id = (data[0] & 1) ? 10805 : 10802;
+    const unsigned short id = (data[0] % 3 == 1) ? 10805 : 10802;
     std::vector<char> body = {0, (char)(id >> 8), (char)(id & 0xFF)};
     body.insert(body.end(), data + 1, data + size);
 

@@ -578,6 +578,10 @@ void arena()
     put("arena", "fight_no_rank", hex("01 01 00 01 " + arenatest::fight(1)));
     put("arena", "fight_rank_changed", hex("01 02"));
     put("arena", "fight_no_tries", hex("01 03"));
+    const std::string top = "00 03 E7 94 B2 00 00 00 05 00 01 00 00 00 00 00 00 30 39 65 53 F1 00 ";
+    put("arena", "top8", hex("02 00 02 " + top + top));
+    put("arena", "top8_cut", hex("02 00 02 " + top + "00 03 E7 94"));
+    put("arena", "top8_count_too_big", hex("02 FF FF " + top));
 }
 
 // Equipment enhance replies: a selector byte (0 10621, 1 10623), then the

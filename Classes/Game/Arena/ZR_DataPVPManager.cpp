@@ -76,6 +76,12 @@ bool readEntry(SerBuffer* buffer, ZR_DataPVPRank* rank)
 
 }  // namespace
 
+bool p_pvp_replay_info::read(SerBuffer* reply)
+{
+    return reply && readText(reply, attackerName) && readText(reply, defenderName) && reply->ReadUINT16(&value1) &&
+           reply->ReadUINT16(&value2) && reply->ReadUINT64(&replayUID) && reply->ReadUINT32(&time);
+}
+
 ZR_DataPVPManager* ZR_DataPVPManager::s_pInstance = nullptr;
 
 ZR_DataPVPManager* ZR_DataPVPManager::getInstance()

@@ -18,6 +18,10 @@ struct p_pvp_replay_info
     unsigned short value2 = 0;
     unsigned long long replayUID = 0;
     unsigned int time = 0;  // seconds of the server clock
+
+    // Reads one entry of the top-eight list in wire order; false when it is cut
+    // short. An absent name reads as empty.
+    bool read(SerBuffer* reply);
 };
 
 // The arena: the player's own rank, the list of players of the last 10802,

@@ -148,13 +148,8 @@ void ZR_LyaerReportTop8::installSingleData(SerBuffer* reply, unsigned short i)
         m_pContainer ? dynamic_cast<ZR_NodeReportBox*>(m_pContainer->getChildByTag(i)) : nullptr;
     if (!row || !reply)
         return;
+    // An entry cut short stays hidden.
     p_pvp_replay_info info;
-    // An absent name reads as empty; an entry cut short stays hidden.
-    reply->ReadString(info.attackerName);
-    reply->ReadString(info.defenderName);
-    const bool read = !reply->ReadCutShort() && reply->ReadUINT16(&info.value1) &&
-                      reply->ReadUINT16(&info.value2) && reply->ReadUINT64(&info.replayUID) &&
-                      reply->ReadUINT32(&info.time);
-    if (read)
+    if (info.read(reply))
         row->setReportInfo(info);
 }
