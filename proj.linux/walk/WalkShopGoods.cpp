@@ -12,6 +12,7 @@
 #include "Game/Shop/ZR_ShopPoints.h"
 #include "Game/Shop/ZR_ShopSubItem.h"
 #include "Game/Startup/ZR_SceneMain.h"
+#include "Game/Training/ZR_CallGeneralMainView.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -76,6 +77,13 @@ ZR_ShopPay* payShown()
     return list && list->getContainer() && list->getContainer()->getChildrenCount() > 0 ? pay : nullptr;
 }
 
+ZR_CallGeneralMainView* callShown()
+{
+    ZR_ShopMainView* shop = shopShown();
+    ZR_CallGeneralMainView* call = shop ? dynamic_cast<ZR_CallGeneralMainView*>(shop->getSubLayer()) : nullptr;
+    return call && call->isRunning() ? call : nullptr;
+}
+
 CCNode* tabButton(SEL_MenuHandler handler)
 {
     return itemBoundTo(shopShown(), handler);
@@ -121,6 +129,13 @@ void walkShopGoods(Road& road)
                     false, nullptr});
 
     road.push_back({"recharge tab", "shop-pay", [] { return payShown() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the card-draw tab";
+                        return tabButton(menu_selector(ZR_ShopMainView::onClickCallGeneral));
+                    },
+                    false, nullptr});
+
+    road.push_back({"card draw in the shop", "shop-call", [] { return callShown() != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the main button";
                         return hubMainButton();

@@ -628,6 +628,7 @@ TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
         {"shop-ingots", "ZR_ShopIngots"},
         {"shop-points", "ZR_ShopPoints"},
         {"shop-pay", "ZR_ShopPay"},
+        {"shop-call", "ZR_CallGeneralMainView"},
         {"shop-box", "ZR_LayerShopBox"},
         {"shop-box-turned", "ZR_LayerShopBox"},
         {"shop-box-reward", "ZR_LayerRewardOne"},
