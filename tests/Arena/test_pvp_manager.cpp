@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "../Battle/BattleTestSupport.h"
+#include "../Reward/TaskTestSupport.h"
 #include "ArenaTestSupport.h"
 #include "SocketConnection.h"
 #include "cocoa/CCArray.h"
 
 #include "Game/Arena/ZR_DataPVPManager.h"
 #include "Game/Arena/ZR_DataPVPRank.h"
+#include "Game/Reward/ZR_TaskManager.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_VipConfig.h"
 #include "Game/Team/ZR_TeamData.h"
@@ -278,6 +280,55 @@ TEST_F(ArenaManagerTest, ChallengeReplyPlaysTheFightAndMovesTheRankOnAWin)
         EXPECT_EQ(pvp()->getTarget(), result->target);
         CCDirector::sharedDirector()->popScene();
         zr_test::runFrame(0);
+    }
+}
+
+TEST_F(ArenaManagerTest, AChallengeCountsForTheArenaMissionsOnlyWhenItsFightIsRead)
+{
+    // One mission counting arena challenges (kind 3).
+    struct Table
+    {
+        Table()
+        {
+            // Earlier challenges made the manager without this table.
+            ZR_TaskManager::destroyInstance();
+            tasktest::writeTable(std::vector<tasktest::Mission>{{7, 3, 5, {}}});
+        }
+        ~Table()
+        {
+            ZR_TaskManager::destroyInstance();
+            tasktest::removeTable();
+        }
+    } table;
+    ZR_TaskManager* tasks = ZR_TaskManager::getInstance();
+    const std::string won = battle_test::fixtureHex("small_fight.hex");
+    const struct
+    {
+        const char* name;
+        std::string payload;
+        int count;
+    } cases[] = {
+        {"won", arenatest::fightReply(won, 120), 1},
+        {"lost", arenatest::fightReply(arenatest::fight(0), 120), 1},
+        {"no record", "01 00 00", 0},
+        {"record cut", "01 00 01 " + won.substr(0, 200), 0},
+        {"new rank missing", "01 00 01 " + arenatest::fight(1), 0},
+        {"refused", "02", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tasktest::deliver(tasks, 13602, tasktest::listPayload({{7, 0}}));
+        pvp()->setRoleRank(300);
+        setTarget(501, 290, "对手", 33);
+        hubtest::deliver(pvp(), 10805, c.payload);
+        ZR_TaskData* mission = static_cast<ZR_TaskData*>(tasks->getTaskArray()->objectAtIndex(0));
+        EXPECT_EQ(c.count, mission->getMissionCompleteTimes());
+        if (battle())
+        {
+            CCDirector::sharedDirector()->popScene();
+            zr_test::runFrame(0);
+        }
     }
 }
 

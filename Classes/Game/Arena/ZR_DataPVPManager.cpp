@@ -278,7 +278,6 @@ void ZR_DataPVPManager::sc_pvp_fight(SerBuffer* buffer)
     }
     if (records == 0)
         return;
-    ZR_TaskManager::getInstance()->addTime(kTaskArenaFight);
 
     ZR_NetStructFight net;
     sc_fight* fight = net.sc_fight_request(buffer);
@@ -290,6 +289,8 @@ void ZR_DataPVPManager::sc_pvp_fight(SerBuffer* buffer)
         zr_logCutReply(10805);
         return;
     }
+    // A challenge counts once its fight is there to be fought.
+    ZR_TaskManager::getInstance()->addTime(kTaskArenaFight);
     fight->fightKind = kFightKindArena;
 
     p_result_ranking* ranking = new p_result_ranking();
