@@ -12,6 +12,7 @@
 #include "Game/Arena/ZR_NodePVPInfo.h"
 #include "Game/Arena/ZR_PvpTable.h"
 #include "Game/Battle/ZR_LayerResultPVPRanking.h"
+#include "Game/Team/ZR_SceneTeamCompare.h"
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_LayerResultRepLay.h"
 #include "Game/Battle/ZR_NodeReportBox.h"
@@ -125,11 +126,32 @@ void walkArena(Road& road)
     road.push_back({"arena result", "arena-result",
                     [] { return resultWindow<ZR_LayerResultPVPRanking>() != nullptr && !waitBoxShown(); },
                     [](std::string& note) -> CCNode* {
+                        note = "tapped the compare lineups button";
+                        return controlBoundTo(resultWindow<ZR_LayerResultPVPRanking>(),
+                                              cccontrol_selector(ZR_LayerResultPVPRanking::onCompareClicked));
+                    },
+                    false, [] { return (CCNode*)resultWindow<ZR_LayerResultPVPRanking>(); }});
+
+    road.push_back({"the opponent's lineup beside the player's", "arena-compare",
+                    [] { return onStage<ZR_SceneTeamCompare>() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the back button";
+                        return controlBoundTo(onStage<ZR_SceneTeamCompare>(),
+                                              cccontrol_selector(ZR_SceneTeamCompare::onBackClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"arena result after the lineups", nullptr,
+                    [] {
+                        return !onStage<ZR_SceneTeamCompare>() && resultWindow<ZR_LayerResultPVPRanking>() != nullptr &&
+                               !waitBoxShown();
+                    },
+                    [](std::string& note) -> CCNode* {
                         note = "tapped the back button";
                         return controlBoundTo(resultWindow<ZR_LayerResultPVPRanking>(),
                                               cccontrol_selector(ZR_LayerResultPVPRanking::onBackClicked));
                     },
-                    false, [] { return (CCNode*)resultWindow<ZR_LayerResultPVPRanking>(); }});
+                    false, nullptr});
 
     road.push_back({"arena ranking list after the fight", nullptr,
                     [] { return arenaShowing<ZR_LayerPVPRanking>() != nullptr; },

@@ -635,6 +635,7 @@ TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
         {"arena-ranking", "ZR_LayerPVPRanking"},
         {"arena-battle", "ZR_SceneGame"},
         {"arena-result", "ZR_LayerResultPVPRanking"},
+        {"arena-compare", "ZR_SceneTeamCompare"},
         {"arena-reports", "ZR_MailList"},
         {"arena-top8", "ZR_LyaerReportTop8"},
         {"arena-replay", "ZR_SceneGame"},
