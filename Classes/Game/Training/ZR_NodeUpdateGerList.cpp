@@ -12,6 +12,7 @@
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_BindMember.h"
 #include "ZR_LayerGerUpdate.h"
 
 USING_NS_CC;
@@ -96,16 +97,8 @@ bool ZR_NodeUpdateGerList::init(CCArray* food, unsigned long long targetID)
 
 bool ZR_NodeUpdateGerList::onAssignCCBMemberVariable(CCObject* pTarget, const char* name, CCNode* pNode)
 {
-    if (pTarget == this && name && std::strcmp(name, "m_pListSize") == 0)
-    {
-        if (pNode != m_pListSize)
-        {
-            CC_SAFE_RETAIN(pNode);
-            CC_SAFE_RELEASE(m_pListSize);
-            m_pListSize = pNode;
-        }
+    if (pTarget == this && zr_window::bind(name, "m_pListSize", pNode, m_pListSize))
         return true;
-    }
     return ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, name, pNode);
 }
 

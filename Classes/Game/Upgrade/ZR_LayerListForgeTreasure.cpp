@@ -8,6 +8,7 @@
 #include "Game/Item/ZR_ItemListSupport.h"
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "Game/Startup/DeviceHelper.h"
+#include "Game/Window/ZR_BindMember.h"
 #include "ZR_LayerTreasureForge.h"
 #include "cocoa/CCArray.h"
 
@@ -86,16 +87,8 @@ bool ZR_LayerListForgeTreasure::onAssignCCBMemberVariable(CCObject* pTarget, con
             m_cellSize = pNode->getContentSize();
         return true;
     }
-    if (std::strcmp(name, "m_pListSize") == 0)
-    {
-        if (pNode != m_pListSize)
-        {
-            CC_SAFE_RETAIN(pNode);
-            CC_SAFE_RELEASE(m_pListSize);
-            m_pListSize = pNode;
-        }
+    if (zr_window::bind(name, "m_pListSize", pNode, m_pListSize))
         return true;
-    }
     return ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, name, pNode);
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_BindMember.h"
 #include "ZR_LayerTreasureEnhance.h"
 #include "actions/CCActionInstant.h"
 #include "cocoa/CCArray.h"
@@ -110,16 +111,8 @@ bool ZR_LayerListTreasureEnhance::onAssignCCBMemberVariable(CCObject* pTarget, c
             m_cellSize = pNode->getContentSize();
         return true;
     }
-    if (std::strcmp(name, "m_pListSize") == 0)
-    {
-        if (pNode != m_pListSize)
-        {
-            CC_SAFE_RETAIN(pNode);
-            CC_SAFE_RELEASE(m_pListSize);
-            m_pListSize = pNode;
-        }
+    if (zr_window::bind(name, "m_pListSize", pNode, m_pListSize))
         return true;
-    }
     return ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, name, pNode);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ZR_BindMember.h"
 #include "ZR_LayoutReader.h"
 #include "RichBox.h"
 
@@ -71,16 +72,8 @@ bool ZR_LayerCommonHelp::init()
 bool ZR_LayerCommonHelp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     // Help windows take no tutorial anchors: the window base is not asked.
-    if (pTarget == this && pMemberVariableName && std::strcmp(pMemberVariableName, "m_pNodeDetail") == 0)
-    {
-        if (pNode != m_pNodeDetail)
-        {
-            CC_SAFE_RETAIN(pNode);
-            CC_SAFE_RELEASE(m_pNodeDetail);
-            m_pNodeDetail = pNode;
-        }
+    if (pTarget == this && zr_window::bind(pMemberVariableName, "m_pNodeDetail", pNode, m_pNodeDetail))
         return true;
-    }
     return false;
 }
 
