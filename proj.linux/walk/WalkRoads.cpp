@@ -29,6 +29,12 @@ void walkShopBox(Road& road);
 void walkArena(Road& road);
 void walkRewardTasks(Road& road);
 void walkRewardDaily(Road& road);
+void walkRaidBoss(Road& road);
+void walkRaidTrial(Road& road);
+void walkGuildHub(Road& road);
+void walkGuildMembers(Road& road);
+void walkEventsHall(Road& road);
+void walkEventsPages(Road& road);
 
 namespace {
 
@@ -64,6 +70,12 @@ const std::vector<RoadDefinition>& roads()
          {walkStart, walkToHub, walkShopGoods, walkShopBox, walkArena, walkEndAtHub}},
         {"reward", "an existing player through the daily missions, the online reward and the reward windows",
          {walkStart, walkToHub, walkRewardTasks, walkRewardDaily, walkEndAtHub}},
+        {"raid", "an existing player through the world-boss raids and the HuaRong and Changban trials, with their fights",
+         {walkStart, walkToHub, walkRaidBoss, walkRaidTrial, walkEndAtHub}},
+        {"guild", "a player without a guild through the guild list, creating a guild, and the guild's screens",
+         {walkStart, walkToHub, walkGuildHub, walkGuildMembers, walkEndAtHub}},
+        {"events", "an existing player through the events hall, its activity pages, the energy claim and the emperor audience",
+         {walkStart, walkToHub, walkEventsHall, walkEventsPages, walkEndAtHub}},
     };
     return all;
 }

@@ -661,6 +661,24 @@ TEST(Road, TheRewardRoadGoesThroughTheMissionsAndTheRewardWindows)
     });
 }
 
+TEST(Road, TheRaidRoadGoesThroughTheWorldBossesAndTheTrials)
+{
+    walkRoadFromTheHub("raid", {
+    });
+}
+
+TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
+{
+    walkRoadFromTheHub("guild", {
+    });
+}
+
+TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
+{
+    walkRoadFromTheHub("events", {
+    });
+}
+
 TEST(Road, TheNewPlayerRoadTypesARoleNameAndReachesTheHubsTutorialStep)
 {
     const std::string run = freshDir("newplayer");
