@@ -49,11 +49,19 @@ void ZR_EventManager::destroyInstance()
 }
 
 ZR_EventManager::ZR_EventManager()
-    : m_bIsHulaoOnLine(false)
+    : m_pEventList(new CCArray())
+    , m_bIsHulaoOnLine(false)
     , m_bIsNanMOnLine(false)
+    , m_HRClickIndex(0)
+    , m_pCBDungeonList(CCArray::create())
+    , m_CBGetPassReward(0)
     , m_CBTimes(0)
-    , m_pEventList(new CCArray())
+    , m_Is_Buff(0)
+    , m_CBDungeonID(0)
+    , m_CBBuffGold(0)
+    , m_CBRank(0)
 {
+    m_pCBDungeonList->retain();
     m_pEventList->init();
     ZR_EventData* hulao = new ZR_EventData();
     m_pEventList->addObject(hulao);
@@ -77,6 +85,7 @@ ZR_EventManager::~ZR_EventManager()
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
     CC_SAFE_RELEASE(m_pEventList);
+    CC_SAFE_RELEASE(m_pCBDungeonList);
 }
 
 void ZR_EventManager::cs_hron_open_time()
@@ -217,6 +226,67 @@ void ZR_EventManager::sc_hron_info_on(SerBuffer* buffer)
         huarong->setLastFightResult(result);
     }
 }
+
+
+ZR_EventData* ZR_EventManager::getBossEvent(unsigned int index)
+{
+    if (index >= m_pEventList->count())
+        return nullptr;
+    return dynamic_cast<ZR_EventData*>(m_pEventList->objectAtIndex(index));
+}
+
+ZR_EventData2* ZR_EventManager::getHuaRongEvent()
+{
+    return dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong));
+}
+
+void ZR_EventManager::cs_hula_close() {}
+void ZR_EventManager::cs_nanm_close() {}
+void ZR_EventManager::cs_hron_last_rank_list(unsigned char) {}
+void ZR_EventManager::cs_hron_cur_rank_list(unsigned char) {}
+void ZR_EventManager::cs_hron_buy(unsigned char) {}
+void ZR_EventManager::cs_hron_succ_reward() {}
+void ZR_EventManager::cs_cbpo_buybuff() {}
+void ZR_EventManager::cs_get_pass_reward() {}
+ZR_CBDungeonData* ZR_EventManager::getCBDDungeonByID(unsigned short) { return nullptr; }
+bool ZR_EventManager::initCBDungeon() { return false; }
+void ZR_EventManager::sc_hula_open_time(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_open_time(SerBuffer*) {}
+void ZR_EventManager::sc_hula_open(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_open(SerBuffer*) {}
+void ZR_EventManager::sc_hula_init_state(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_init_state(SerBuffer*) {}
+void ZR_EventManager::sc_hula_buff(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_buff(SerBuffer*) {}
+void ZR_EventManager::sc_hula_last_info_ignore(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_last_info_ignore(SerBuffer*) {}
+void ZR_EventManager::sc_hula_last_info_win(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_last_info_win(SerBuffer*) {}
+void ZR_EventManager::sc_hula_last_info_fail(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_last_info_fail(SerBuffer*) {}
+void ZR_EventManager::sc_hula_cur_info_ignore(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_cur_info_ignore(SerBuffer*) {}
+void ZR_EventManager::sc_hula_cur_info(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_cur_info(SerBuffer*) {}
+void ZR_EventManager::sc_hula_hp_sync(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_hp_sync(SerBuffer*) {}
+void ZR_EventManager::sc_hula_harm_broadcast(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_harm_broadcast(SerBuffer*) {}
+void ZR_EventManager::sc_hula_buff_sync(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_buff_sync(SerBuffer*) {}
+void ZR_EventManager::sc_hula_rank_sync(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_rank_sync(SerBuffer*) {}
+void ZR_EventManager::sc_hula_reborn(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_reborn(SerBuffer*) {}
+void ZR_EventManager::sc_hula_offline_play(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_offline_play(SerBuffer*) {}
+void ZR_EventManager::sc_hron_last_rank_list(SerBuffer*) {}
+void ZR_EventManager::sc_hron_cur_rank_list(SerBuffer*) {}
+void ZR_EventManager::sc_hron_buy(SerBuffer*) {}
+void ZR_EventManager::sc_hron_stop(SerBuffer*) {}
+void ZR_EventManager::sc_hron_succ_reward(SerBuffer*) {}
+void ZR_EventManager::sc_cbpo_info(SerBuffer*) {}
+void ZR_EventManager::sc_cbpo_buybuff(SerBuffer*) {}
 
 void ZR_EventManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
 {
