@@ -9,6 +9,7 @@
 #include "Game/Battle/ZR_LayerResultPVPRanking.h"
 #include "Game/Battle/ZR_LayerResultPve.h"
 #include "Game/Battle/ZR_LayerResultRepLay.h"
+#include "Game/Raid/ZR_LayerResultHuLao.h"
 #include "Game/Battle/ZR_NodeShow.h"
 #include "Game/Upgrade/ZR_TreasureRobResult.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -258,8 +259,8 @@ TEST_F(SceneTest, ResultWindowByFightKind)
     {
         int kind;
         const char* window;  // "pve", "pvp", "rob", "replay" or "tap"
-    } rows[] = {{1, "pve"}, {2, "pvp"}, {3, "rob"}, {4, "tap"}, {5, "tap"}, {6, "tap"}, {7, "replay"},
-                {8, "replay"}, {9, "replay"}, {10, "tap"}, {11, "tap"}, {12, "tap"}, {0, "tap"}, {99, "tap"}};
+    } rows[] = {{1, "pve"}, {2, "pvp"}, {3, "rob"}, {4, "boss"}, {5, "boss"}, {6, "tap"}, {7, "replay"},
+                {8, "replay"}, {9, "replay"}, {10, "tap"}, {11, "tap"}, {12, "boss"}, {0, "tap"}, {99, "tap"}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.kind);
@@ -278,13 +279,19 @@ TEST_F(SceneTest, ResultWindowByFightKind)
             EXPECT_NE(nullptr, dynamic_cast<ZR_LayerResultRepLay*>(window));
         else if (kind == "rob")
             EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobResult*>(window));
+        else if (kind == "boss")
+        {
+            ZR_LayerResultHuLao* boss = dynamic_cast<ZR_LayerResultHuLao*>(window);
+            ASSERT_NE(nullptr, boss);
+            EXPECT_EQ(row.kind, boss->getResultType());
+        }
         else
         {
             // No window of its own: the scene is not left blank and a tap leaves.
             ASSERT_NE(nullptr, dynamic_cast<CCLabelTTF*>(window));
             EXPECT_TRUE(window->isVisible());
             EXPECT_TRUE(game->isTouchEnabled());
-            const bool waits = row.kind == 4 || row.kind == 5 || row.kind == 6 || row.kind == 12;
+            const bool waits = row.kind == 6;
             EXPECT_TRUE(game->ccTouchBegan(nullptr, nullptr));
             game->ccTouchEnded(nullptr, nullptr);
             zr_test::runFrame(0);

@@ -133,7 +133,8 @@ TEST_F(CampaignContainerTest, HubOpensOnlyTheFeaturesTheClientHas)
         ASSERT_NE(nullptr, hub->getPveCommand());
         ZR_LayerWindow* before = hub->getSubLayer();
         dialogs = Dialogs();
-        const bool tier = type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard;
+        const bool tier = type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard ||
+                          type == kSubLayerHulao || type == kSubLayerNanMan;
         EXPECT_EQ(tier, hub->enterLayer(kMainLayerCampaign, type, false)) << type;
         EXPECT_EQ(tier, ZR_SceneMain::hasScreen(kMainLayerCampaign, type)) << type;
         if (tier) {

@@ -236,9 +236,19 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
     EXPECT_EQ(nullptr, hub->getPveCommand()) << "a jump closes the menu";
     EXPECT_TRUE(dialogs.lites.empty());
 
+    // The world bosses open their container page too.
+    for (auto boss : {std::make_pair(kHulao, kSubLayerHulao), std::make_pair(kNanMan, kSubLayerNanMan)}) {
+        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+        pve = openPve(hub);
+        ASSERT_NE(nullptr, pve);
+        entries(pve)[boss.first].item->activate();
+        EXPECT_EQ(kMainLayerCampaign, hub->getMainLayerStatus()) << boss.first;
+        EXPECT_EQ(boss.second, hub->getSubLayerStatus()) << boss.first;
+    }
+
     // The other features are not in the client yet: the notice, and the hub and the
     // menu stay as they are.
-    for (int entry : {kAdventure, kHulao, kHuaRong, kNanMan, kChallengeGod, kChangban, kDivine}) {
+    for (int entry : {kAdventure, kHuaRong, kChallengeGod, kChangban, kDivine}) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         pve = openPve(hub);
         ASSERT_NE(nullptr, pve);
@@ -267,9 +277,11 @@ TEST_F(CommandMenusTest, HulaoTapFollowsTheDungeonTierWhileItsTextFollowsTheBoss
     EXPECT_TRUE(hasText(hulao, "30级开启"));
     EXPECT_FALSE(hulao.glow) << "running, but below the boss's level";
 
-    // Open by the dungeon tier's level; the boss is not in the client yet.
+    // Open by the dungeon tier's level.
     hulao.item->activate();
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(kSubLayerHulao, hub->getSubLayerStatus());
+    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
     dialogs = Dialogs();
 
     // Past the tier's level but not the dungeon tier's: the text reads running, the tap refuses.

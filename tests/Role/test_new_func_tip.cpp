@@ -216,8 +216,8 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         int level;
         std::vector<unsigned short> requests;
     } cases[] = {
-        {5, {}},  {15, {}}, {28, {}},
-        {30, {}}, {32, {}}, {26, {}}, {24, {13701, 13703}},
+        {5, {}},  {28, {}},
+        {32, {}}, {26, {}}, {24, {13701, 13703}},
         {42, {14601, 14613}},
     };
     for (const Case& c : cases) {
@@ -235,6 +235,17 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         std::vector<unsigned short> ids = requestIds(server);
         ASSERT_GE(ids.size(), 2u);
         EXPECT_EQ(c.requests, std::vector<unsigned short>(ids.end() - 2, ids.end())) << c.level;
+    }
+    // The world bosses' tips (levels 15 and 30) go to their campaign page.
+    for (int level : {15, 30}) {
+        resetHub();
+        dialogs.lites.clear();
+        ZR_LayerNewFuncTip* tip = showTip(level);
+        ASSERT_NE(nullptr, tip) << level;
+        tip->onGoIndexClick(nullptr);
+        EXPECT_TRUE(tips().empty()) << level;
+        EXPECT_TRUE(dialogs.lites.empty()) << level;
+        EXPECT_EQ(kMainLayerCampaign, hub->getMainLayerStatus()) << level;
     }
 }
 

@@ -30,6 +30,7 @@
 #include "ZR_LayerResultPve.h"
 #include "ZR_LayerResultRepLay.h"
 #include "Game/Upgrade/ZR_TreasureRobResult.h"
+#include "Game/Raid/ZR_LayerResultHuLao.h"
 #include "ZR_NetStructFight.h"
 #include "ZR_NodeShow.h"
 #include "ZR_BattleBind.h"
@@ -922,6 +923,16 @@ void ZR_SceneGame::delayOver(float)
     case 8:
     case 9:
         window = ZR_LayerResultRepLay::create(this);
+        break;
+    case 4:
+    case 5:
+    case 12:
+        if (ZR_LayerResultHuLao* boss =
+                ZR_LayerResultHuLao::create(m_nResultValue1, m_nResultValue2, m_pFight->result, m_nDamageTotal))
+        {
+            boss->setResultType((unsigned char)kind);
+            window = boss;
+        }
         break;
     default:
         break;

@@ -39,6 +39,8 @@ public:
     static ZR_EventManager* getInstence();
     // Destroys the singleton if there is one.
     static void destroyInstance();
+    // Whether the singleton exists (asking does not make it).
+    static bool hasInstance() { return s_pInstance != nullptr; }
 
     // HuLao (ZR_EventData), HuaRong (ZR_EventData2) and NanMan (ZR_EventData), in this order.
     cocos2d::CCArray* getEvenlist() { return m_pEventList; }

@@ -154,7 +154,8 @@ void ZR_LayerMainCampaign::placeLayer(ZR_LayerWindow* window)
 
 bool ZR_LayerMainCampaign::hasFeature(int type)
 {
-    return type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard;
+    return type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard ||
+           type == kSubLayerHulao || type == kSubLayerNanMan;
 }
 
 void ZR_LayerMainCampaign::entersubLayer(int type)

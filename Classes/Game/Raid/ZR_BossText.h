@@ -1,0 +1,28 @@
+#ifndef __ZR_BOSSTEXT_H__
+#define __ZR_BOSSTEXT_H__
+
+#include <string>
+
+class ZR_EventHarm;
+namespace cocos2d { class CCNode; }
+
+// What the world-boss screens and panels share: texts formatted from their
+// event record, and their modal panels.
+namespace zr_raid {
+
+// part × 100 ÷ whole in single precision; 0 when whole is 0.
+float percentOf(int part, int whole);
+
+// "总伤害:%d (%.2f%%)": a ranking row's damage and its share of the boss's HP.
+std::string damageText(int damage, int maxHp);
+
+// The name of a ranking entry, never null.
+const char* nameOf(ZR_EventHarm* harm);
+
+// Makes a panel over the screen modal: its own buttons answer first and a touch
+// guard over the screen takes every other touch.
+void guardPanel(cocos2d::CCNode* panel);
+
+}  // namespace zr_raid
+
+#endif
