@@ -17,6 +17,7 @@
 #include "../tests/Training/StarGerTestSupport.h"
 #include "../tests/Upgrade/TreasureRobTestSupport.h"
 #include "../tests/Arena/ArenaTestSupport.h"
+#include "../tests/Raid/RaidTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -667,6 +668,44 @@ void rewardBundle()
     put("rewardbundle", "cut_in_a_general", hex(none + "00 00 00 02 00 00 00 01 03 85 00 00"));
 }
 
+// Raid replies: a selector byte (the index in fuzz_raid.cpp's table: 0 11213,
+// 1 11214, 2 11218, 3 11203, 4 11202, 5 11244, 6 12501, 7 11312, 8 11314,
+// 9 11305, 10 11322, 11 11371, 12 13404, 13 12413, 14 12418, 15 13410), then
+// the payload, from the raid suite's fixtures.
+void raid()
+{
+    using namespace raidtest;
+    const Harms two = {{"\xE5\x88\x98\xE5\xA4\x87", 300}, {"", 2}};
+    put("raid", "last_win", hex("00 " + LastWin(40, 1800, 5000000, two, {"<&\"", ""})));
+    put("raid", "last_win_empty", hex("00 " + LastWin(43, 61, 800, {}, {})));
+    put("raid", "last_win_cut", hex("00 " + U16(44) + U32(1) + U32(2) + HarmRows({{"a", 1}}) + U16(2) + Text("b")));
+    put("raid", "last_win_count_too_big", hex("00 " + U16(1) + U32(1) + U32(2) + "FF FF " + Text("a") + U32(1)));
+    put("raid", "last_fail", hex("01 " + U16(41) + U32(3600)));
+    put("raid", "ranking", hex("02 " + HarmRows(two)));
+    put("raid", "ranking_cut", hex("02 " + U16(2) + Text("a") + U32(9)));
+    put("raid", "state_big_rank", hex("03 " + U32(1500000) + U32(12345) + U32(0x12345) + U32(1700000100)));
+    put("raid", "open", hex("04 " + U8(1) + U32(2000000) + U16(45) + U8(1) + U16(20) + U8(1) + U32(1700003600)));
+    put("raid", "offline_on", hex("05 01 01"));
+    put("raid", "offline_refused", hex("05 03"));
+    put("raid", "online_other_event", hex("06 03 00"));
+    put("raid", "yesterday_none", hex("07 " + RankList(4, {})));
+    put("raid", "today", hex("08 " + RankList(2, {{"zhao", 30, 1001}, {"", 5, 1002}})));
+    put("raid", "today_cut", hex("08 " + U8(1) + U16(2) + Text("a") + U16(1) + U32(1) + Text("b")));
+    put("raid", "run_on", hex("09 " + RunOn(12, 5, 6, 70000, 3001, 3002, 3003, 2, 3, 1)));
+    put("raid", "buy", hex("0A " + U8(1) + U8(9) + U32(60) + U16(7) + U16(8)));
+    put("raid", "buy_refused", hex("0A 04"));
+    put("raid", "claim", hex("0B " + CardClaim(0, {{2, 11001, 1, 0}, {3, 0, 50, 1}}, {{3, 0, 50, 0}})));
+    put("raid", "changban_state", hex("0C " + CbInfo(3, 0, 1, 4001, 50, 7)));
+    put("raid", "changban_refused", hex("0C 02"));
+    put("raid", "nanman_last_win", hex("0D " + LastWin(60, 300, 3000, {{"m", 100}}, {"z"})));
+    put("raid", "nanman_ranking", hex("0E " + HarmRows(two)));
+    const Bundle first{100, 20, 0, 5, 0, {{11001, 2}}, {10003}};
+    const Bundle second{0, 0, 30, 0, 7, {}, {}};
+    put("raid", "pass_reward", hex("0F " + PassReward(1, {first, second})));
+    put("raid", "pass_reward_refused", hex("0F " + PassReward(2, {first})));
+    put("raid", "pass_reward_count_too_big", hex("0F 01 FF FF " + BundleHex(first)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -697,6 +736,7 @@ int main(int argc, char** argv)
     tasks();
     arena();
     rewardBundle();
+    raid();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -1,14 +1,22 @@
 #include "ZR_EventManager.h"
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "SerBuffer.h"
-#include "ZR_EventData.h"
-#include "ZR_EventData2.h"
-#include "cocoa/CCArray.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
-#include "platform/CCCommon.h"
+#include "ZR_CBDungeonData.h"
+#include "ZR_EventData.h"
+#include "ZR_EventData2.h"
 #include "ZR_ReplyHead.h"
+#include "ZR_XmlReader.h"
+#include "Game/Window/ZR_Message.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCString.h"
+#include "platform/CCCommon.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -16,16 +24,137 @@ USING_NS_CC_EXT;
 namespace {
 
 const unsigned short kRaidOnLinePush = 12501;
-const unsigned short kHulaoOpenTime = 11251;
-const unsigned short kNanmOpenTime = 12451;
-const unsigned short kHulaoOpen = 11202;
-const unsigned short kNanmOpen = 12402;
-const unsigned short kHronOpenTime = 11361;
+
+// HuLao's ids; NanMan's are these plus kRaidNanManIdOffset.
+enum
+{
+    kBossOpen = 11202,
+    kBossInitState = 11203,
+    kBossClose = 11204,
+    kBossBuff = 11206,
+    kBossLastIgnore = 11212,
+    kBossLastWin = 11213,
+    kBossLastFail = 11214,
+    kBossCurIgnore = 11217,
+    kBossCurInfo = 11218,
+    kBossHpSync = 11220,
+    kBossHarmBroadcast = 11221,
+    kBossBuffSync = 11224,
+    kBossRankSync = 11227,
+    kBossReborn = 11242,
+    kBossOfflinePlay = 11244,
+    kBossOpenTimeAsk = 11250,
+    kBossOpenTime = 11251
+};
+
+const unsigned short kBossReplies[] = {kBossOpen,     kBossInitState, kBossBuff,      kBossLastIgnore, kBossLastWin,
+                                       kBossLastFail, kBossCurInfo,   kBossCurIgnore, kBossHpSync,     kBossHarmBroadcast,
+                                       kBossRankSync, kBossOpenTime,  kBossReborn,    kBossOfflinePlay, kBossBuffSync};
+
 const unsigned short kHronWait = 11302;
 const unsigned short kHronStop = 11303;
 const unsigned short kHronOn = 11305;
-const unsigned short kReplies[] = {kHulaoOpen, kHulaoOpenTime, kNanmOpen, kHronWait, kHronStop, kHronOn,
-                                   kHronOpenTime, kRaidOnLinePush, kNanmOpenTime};
+const unsigned short kHronLastRank = 11312;
+const unsigned short kHronCurRank = 11314;
+const unsigned short kHronBuy = 11322;
+const unsigned short kHronStopped = 11341;
+const unsigned short kHronOpenTime = 11361;
+const unsigned short kHronSuccReward = 11371;
+const unsigned short kCbpoInfo = 13404;
+const unsigned short kCbpoBuyBuff = 13408;
+
+const unsigned short kOtherReplies[] = {kHronWait,    kHronStop,       kHronOn,        kHronLastRank, kHronCurRank,
+                                        kHronBuy,     kHronStopped,    kHronOpenTime,  kRaidOnLinePush, kHronSuccReward,
+                                        kCbpoInfo,    kCbpoBuyBuff};
+
+const char* const kOfflineFailTexts[] = {"设置以后将不能关闭", "vip等级不足", "元宝不足", "未知错误"};
+const char* const kHronBuyFailTexts[] = {"士气不足", "活动已经结束", "你已经结束挑战", "未知原因"};
+
+// Calls `fn` for every registered id, in the order of registration.
+template <typename F>
+void forEachReply(F fn)
+{
+    for (unsigned short id : kBossReplies)
+        fn(id);
+    for (unsigned short id : kBossReplies)
+        fn((unsigned short)(id + kRaidNanManIdOffset));
+    for (unsigned short id : kOtherReplies)
+        fn(id);
+}
+
+// A text field: a u16 byte count and the bytes; a count of 0 is an empty text.
+bool readText(SerBuffer* buffer, std::string& text)
+{
+    return buffer->ReadString(text) || !buffer->ReadCutShort();
+}
+
+// A u16 count of {text name, u32 damage} rows into new ZR_EventHarm records.
+bool readHarmRows(SerBuffer* buffer, CCArray* rows)
+{
+    unsigned short count = 0;
+    if (!buffer->ReadUINT16(&count))
+        return false;
+    for (unsigned short i = 0; i < count; ++i)
+    {
+        std::string name;
+        unsigned int harm = 0;
+        if (!readText(buffer, name) || !buffer->ReadUINT32(&harm))
+            return false;
+        ZR_EventHarm* row = new ZR_EventHarm();
+        row->setName(name.c_str());
+        row->setHarm((int)harm);
+        rows->addObject(row);
+        row->release();
+    }
+    return true;
+}
+
+long number(const std::string& value)
+{
+    return strtol(value.c_str(), nullptr, 10);
+}
+
+const char* const kCBDungeonColumns[] = {
+    "ID", "Number", "Name", "activeneedpass", "costenergy", "maxtimes",
+    "general01", "general02", "general03", "general04", "general05", "general06",
+    "coin", "exprole", "expgeneral", "dropitem1", "dropitem2", "boss_postion",
+    "addMorale", "dungeon_icon", "dungeon_level", "canupnum",
+};
+const int kCBDungeonColumnCount = (int)(sizeof(kCBDungeonColumns) / sizeof(kCBDungeonColumns[0]));
+
+void fillCBDungeon(ZR_CBDungeonData* d, int column, const std::string& v)
+{
+    const unsigned short u16 = (unsigned short)number(v);
+    switch (column)
+    {
+    case 0: d->setID(u16); break;
+    case 1: d->setNumber(u16); break;
+    case 2: d->setName(v.c_str()); break;
+    case 3: d->setActiveNeedPass(u16); break;
+    case 4: d->setCostEnergy(u16); break;
+    case 5: d->setMaxTimes(u16); break;
+    case 6: d->setGeneral1(u16); break;
+    case 7: d->setGeneral2(u16); break;
+    case 8: d->setGeneral3(u16); break;
+    case 9: d->setGeneral4(u16); break;
+    case 10: d->setGeneral5(u16); break;
+    case 11: d->setGeneral6(u16); break;
+    case 12: d->setCoin((int)number(v)); break;
+    case 13: d->setExpRole((int)number(v)); break;
+    case 14: d->setExpGeneral((int)number(v)); break;
+    case 15: d->setDropItem1(u16); break;
+    case 16: d->setDropItem2(u16); break;
+    case 17: d->setBossList(v.c_str()); break;
+    case 18: break;  // addMorale: matched, not kept
+    case 19: d->setDungeon_icon((int)number(v)); break;
+    case 20:
+        d->setDungeonLevel(u16);
+        CCLog("doungeonLevel %s", v.c_str());
+        break;
+    case 21: d->setCanUpNum((unsigned char)number(v)); break;
+    default: break;
+    }
+}
 
 }  // namespace
 
@@ -53,7 +182,7 @@ ZR_EventManager::ZR_EventManager()
     , m_bIsHulaoOnLine(false)
     , m_bIsNanMOnLine(false)
     , m_HRClickIndex(0)
-    , m_pCBDungeonList(CCArray::create())
+    , m_pCBDungeonList(nullptr)
     , m_CBGetPassReward(0)
     , m_CBTimes(0)
     , m_Is_Buff(0)
@@ -61,57 +190,472 @@ ZR_EventManager::ZR_EventManager()
     , m_CBBuffGold(0)
     , m_CBRank(0)
 {
-    m_pCBDungeonList->retain();
     m_pEventList->init();
     ZR_EventData* hulao = new ZR_EventData();
     m_pEventList->addObject(hulao);
     hulao->release();
+    hulao->setEventID(1);
+    hulao->setEventName("虎牢关");
+    hulao->loadRank();
+
     ZR_EventData2* huarong = new ZR_EventData2();
     m_pEventList->addObject(huarong);
     huarong->release();
+    huarong->setEventName("华容道");
+
     ZR_EventData* nanman = new ZR_EventData();
     m_pEventList->addObject(nanman);
     nanman->release();
+    nanman->setEventID(2);
+    nanman->setEventName("战南蛮");
+    nanman->loadRank();
+
+    m_pCBDungeonList = new CCArray();
+    m_pCBDungeonList->init();
+    if (!initCBDungeon())
+        CCLog("init CBDungeon fail");
+
     SocketClient* client = SocketClient::getInstance();
-    for (unsigned short id : kReplies)
+    forEachReply([this, client](unsigned short id) {
         client->registerResponseObject(id, callfuncND_selector(ZR_EventManager::onServerMsgRecv), this);
+    });
 }
 
 ZR_EventManager::~ZR_EventManager()
 {
     if (SocketClient::isAlive())
     {
-        for (unsigned short id : kReplies)
-            SocketClient::getInstance()->unregisterResponseObject(id, this);
+        SocketClient* client = SocketClient::getInstance();
+        forEachReply([this, client](unsigned short id) { client->unregisterResponseObject(id, this); });
     }
     CC_SAFE_RELEASE(m_pEventList);
-    CC_SAFE_RELEASE(m_pCBDungeonList);
+    if (m_pCBDungeonList)
+    {
+        m_pCBDungeonList->removeAllObjects();
+        m_pCBDungeonList->release();
+    }
 }
 
-void ZR_EventManager::cs_hron_open_time()
+ZR_EventData* ZR_EventManager::getBossEvent(unsigned int index)
 {
-    SocketRequest::sendEmpty(11360, 11361);
+    if (index >= m_pEventList->count())
+        return nullptr;
+    return dynamic_cast<ZR_EventData*>(m_pEventList->objectAtIndex(index));
 }
+
+ZR_EventData2* ZR_EventManager::getHuaRongEvent()
+{
+    return dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong));
+}
+
+// ---- requests
 
 void ZR_EventManager::cs_hula_open_time()
 {
-    SocketRequest::sendEmpty(11250, 11251);
+    SocketRequest::sendEmpty(kBossOpenTimeAsk, kBossOpenTime);
 }
 
 void ZR_EventManager::cs_nanm_open_time()
 {
-    SocketRequest::sendEmpty(12450, 12451);
+    SocketRequest::sendEmpty(kBossOpenTimeAsk + kRaidNanManIdOffset, kBossOpenTime + kRaidNanManIdOffset);
+}
+
+void ZR_EventManager::cs_hula_close()
+{
+    SocketRequest::sendEmpty(kBossClose, kBossClose);
+}
+
+void ZR_EventManager::cs_nanm_close()
+{
+    SocketRequest::sendEmpty(kBossClose + kRaidNanManIdOffset, kBossClose + kRaidNanManIdOffset);
+}
+
+void ZR_EventManager::cs_hron_open_time()
+{
+    SocketRequest::sendEmpty(11360, kHronOpenTime);
+}
+
+void ZR_EventManager::cs_hron_last_rank_list(unsigned char star)
+{
+    SocketRequest* request = SocketRequest::begin(11311);
+    request->getRequestData()->WriteUINT8(star);
+    SocketRequest::send(request, kHronLastRank);
+}
+
+void ZR_EventManager::cs_hron_cur_rank_list(unsigned char star)
+{
+    SocketRequest* request = SocketRequest::begin(11313);
+    request->getRequestData()->WriteUINT8(star);
+    SocketRequest::send(request, kHronCurRank);
+}
+
+void ZR_EventManager::cs_hron_buy(unsigned char buff)
+{
+    SocketRequest* request = SocketRequest::begin(11321);
+    request->getRequestData()->WriteUINT8(buff);
+    SocketRequest::send(request, kHronBuy);
+}
+
+void ZR_EventManager::cs_hron_succ_reward()
+{
+    SocketRequest::sendEmpty(11370, kHronSuccReward);
 }
 
 void ZR_EventManager::cs_cbpo_info()
 {
-    SocketRequest::sendEmpty(13403, 13404);
+    SocketRequest::sendEmpty(13403, kCbpoInfo);
 }
+
+void ZR_EventManager::cs_cbpo_buybuff()
+{
+    SocketRequest::sendEmpty(13407, kCbpoBuyBuff);
+}
+
+void ZR_EventManager::cs_get_pass_reward()
+{
+    SocketRequest::sendEmpty(13409, 13410);
+}
+
+// ---- saved files and tables
 
 void ZR_EventManager::saveEvent()
 {
-    // No raid event records are held yet.
+    CCObject* object = nullptr;
+    CCARRAY_FOREACH(m_pEventList, object)
+    {
+        if (ZR_EventData* event = dynamic_cast<ZR_EventData*>(object))
+            event->saveRank();
+    }
 }
+
+ZR_CBDungeonData* ZR_EventManager::getCBDDungeonByID(unsigned short id)
+{
+    CCObject* object = nullptr;
+    CCARRAY_FOREACH(m_pCBDungeonList, object)
+    {
+        ZR_CBDungeonData* dungeon = static_cast<ZR_CBDungeonData*>(object);
+        if (dungeon->getID() == id)
+            return dungeon;
+    }
+    return nullptr;
+}
+
+bool ZR_EventManager::initCBDungeon()
+{
+    std::vector<ZR_XmlRow> rows;
+    if (!ZR_XmlReader::readRows("xml/changbanpo_dungeon.xml", rows))
+        return false;
+    for (const ZR_XmlRow& row : rows)
+    {
+        if (row.name != "Dungeon" || row.attributes.empty())
+            continue;
+        ZR_CBDungeonData* dungeon = new ZR_CBDungeonData();
+        row.readColumns(kCBDungeonColumns, kCBDungeonColumnCount,
+                        [dungeon](int column, const std::string& value) { fillCBDungeon(dungeon, column, value); });
+        dungeon->setLeftTime(dungeon->getMaxTimes());
+        dungeon->setBestScore(0);
+        m_pCBDungeonList->addObject(dungeon);
+        dungeon->release();
+    }
+    return true;
+}
+
+// ---- dispatch
+
+void ZR_EventManager::onServerMsgRecv(CCNode*, void* data)
+{
+    unsigned short id = 0;
+    SerBuffer* buffer = zr_replyBody(data, &id);
+    if (!buffer)
+        return;
+    if (dispatchBoss(id, buffer))
+        return;
+    switch (id)
+    {
+    case kRaidOnLinePush: sc_raid_online(buffer); break;
+    case kHronOpenTime: sc_hron_open_time(buffer); break;
+    case kHronWait: sc_hron_info_wait(buffer); break;
+    case kHronStop: sc_hron_info_stop(buffer); break;
+    case kHronOn: sc_hron_info_on(buffer); break;
+    case kHronLastRank: sc_hron_last_rank_list(buffer); break;
+    case kHronCurRank: sc_hron_cur_rank_list(buffer); break;
+    case kHronBuy: sc_hron_buy(buffer); break;
+    case kHronStopped: sc_hron_stop(buffer); break;
+    case kHronSuccReward: sc_hron_succ_reward(buffer); break;
+    case kCbpoInfo: sc_cbpo_info(buffer); break;
+    case kCbpoBuyBuff: sc_cbpo_buybuff(buffer); break;
+    default: break;
+    }
+}
+
+bool ZR_EventManager::dispatchBoss(unsigned short id, SerBuffer* buffer)
+{
+    unsigned int index = kRaidEventHulao;
+    unsigned short base = id;
+    if (id >= kBossOpen + kRaidNanManIdOffset && id <= kBossOpenTime + kRaidNanManIdOffset)
+    {
+        index = kRaidEventNanMan;
+        base = (unsigned short)(id - kRaidNanManIdOffset);
+    }
+    else if (id < kBossOpen || id > kBossOpenTime)
+        return false;
+    switch (base)
+    {
+    case kBossOpenTime: sc_boss_open_time(buffer, index); break;
+    case kBossOpen: sc_boss_open(buffer, index); break;
+    case kBossInitState: sc_boss_init_state(buffer, index); break;
+    case kBossBuff: sc_boss_buff(buffer, index); break;
+    case kBossLastWin: sc_boss_last_info_win(buffer, index); break;
+    case kBossLastFail: sc_boss_last_info_fail(buffer, index); break;
+    case kBossCurInfo: sc_boss_cur_info(buffer, index); break;
+    case kBossHpSync: sc_boss_hp_sync(buffer, index); break;
+    case kBossBuffSync: sc_boss_buff_sync(buffer, index); break;
+    case kBossRankSync: sc_boss_rank_sync(buffer, index); break;
+    case kBossReborn: sc_boss_reborn(buffer, index); break;
+    case kBossOfflinePlay: sc_boss_offline_play(buffer, index); break;
+    case kBossLastIgnore:
+    case kBossCurIgnore:
+    case kBossHarmBroadcast:
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+// ---- world bosses
+
+void ZR_EventManager::sc_boss_open_time(SerBuffer* buffer, unsigned int index)
+{
+    unsigned int begin = 0;
+    if (!buffer->ReadUINT32(&begin))
+    {
+        zr_logCutReply(index == kRaidEventHulao ? kBossOpenTime : kBossOpenTime + kRaidNanManIdOffset);
+        return;
+    }
+    if (ZR_EventData* event = getBossEvent(index))
+        event->setBeginTime((int)begin);
+}
+
+void ZR_EventManager::sc_boss_open(SerBuffer* buffer, unsigned int index)
+{
+    unsigned char open = 0;
+    unsigned int maxHp = 0;
+    unsigned short level = 0;
+    unsigned char buffed = 0;
+    unsigned short buff = 0;
+    unsigned char offline = 0;
+    unsigned int begin = 0;
+    if (!buffer->ReadUINT8(&open) || !buffer->ReadUINT32(&maxHp) || !buffer->ReadUINT16(&level) ||
+        !buffer->ReadUINT8(&buffed) || !buffer->ReadUINT16(&buff) || !buffer->ReadUINT8(&offline) ||
+        !buffer->ReadUINT32(&begin))
+    {
+        CCLog("ZR_EventManager: world boss open state cut short");
+        return;
+    }
+    ZR_EventData* event = getBossEvent(index);
+    if (!event)
+        return;
+    event->setIsOpen(open == 1);
+    event->setMaxHp((int)maxHp);
+    event->setbossLevel(level);
+    event->setIsBuffed(buffed == 1);
+    event->setBuffNum(buff);
+    event->setIsOfflinePlay(offline == 1);
+    event->setBeginTime((int)begin);
+}
+
+void ZR_EventManager::sc_boss_init_state(SerBuffer* buffer, unsigned int index)
+{
+    unsigned int hp = 0;
+    unsigned int harm = 0;
+    unsigned int rank = 0;
+    unsigned int reborn = 0;
+    if (!buffer->ReadUINT32(&hp) || !buffer->ReadUINT32(&harm) || !buffer->ReadUINT32(&rank) ||
+        !buffer->ReadUINT32(&reborn))
+    {
+        CCLog("ZR_EventManager: world boss state cut short");
+        return;
+    }
+    ZR_EventData* event = getBossEvent(index);
+    if (!event)
+        return;
+    event->setCurHp((int)hp);
+    event->setCurHarm((int)harm);
+    event->setCurRank((unsigned short)(rank & 0xFFFF));
+    event->setRebornTime((int)reborn);
+}
+
+void ZR_EventManager::sc_boss_buff(SerBuffer* buffer, unsigned int index)
+{
+    unsigned char tier = 0;
+    unsigned char result = 0;
+    if (!buffer->ReadUINT8(&tier) || !buffer->ReadUINT8(&result))
+        return;
+    ZR_EventData* event = getBossEvent(index);
+    if (event && result == 1)
+        event->setIsBuffed(true);
+}
+
+void ZR_EventManager::sc_boss_last_info_win(SerBuffer* buffer, unsigned int index)
+{
+    unsigned short level = 0;
+    unsigned int seconds = 0;
+    unsigned int maxHp = 0;
+    CCArray* harms = CCArray::create();
+    CCArray* lucky = CCArray::create();
+    bool ok = buffer->ReadUINT16(&level) && buffer->ReadUINT32(&seconds) && buffer->ReadUINT32(&maxHp) &&
+              readHarmRows(buffer, harms);
+    unsigned short count = 0;
+    ok = ok && buffer->ReadUINT16(&count);
+    for (unsigned short i = 0; ok && i < count; ++i)
+    {
+        std::string name;
+        ok = readText(buffer, name);
+        if (ok)
+            lucky->addObject(CCString::create(name));
+    }
+    if (!ok)
+    {
+        CCLog("ZR_EventManager: world boss last report cut short");
+        return;
+    }
+    ZR_EventData* event = getBossEvent(index);
+    if (!event)
+        return;
+    ZR_EventLastReport* report = event->getEventLastReport();
+    report->setBossLevel((short)level);
+    report->setInterValSec((int)seconds);
+    report->setBossMaxHp((int)maxHp);
+    report->getLuckyRoleList()->removeAllObjects();
+    report->getHuaInfoList()->removeAllObjects();
+    report->getHuaInfoList()->addObjectsFromArray(harms);
+    report->getLuckyRoleList()->addObjectsFromArray(lucky);
+    event->saveRank();
+}
+
+void ZR_EventManager::sc_boss_last_info_fail(SerBuffer* buffer, unsigned int index)
+{
+    unsigned short level = 0;
+    unsigned int seconds = 0;
+    if (!buffer->ReadUINT16(&level) || !buffer->ReadUINT32(&seconds))
+    {
+        CCLog("ZR_EventManager: world boss last report cut short");
+        return;
+    }
+    ZR_EventData* event = getBossEvent(index);
+    if (!event)
+        return;
+    ZR_EventLastReport* report = event->getEventLastReport();
+    report->setBossLevel((short)level);
+    report->setInterValSec((int)seconds);
+    report->getLuckyRoleList()->removeAllObjects();
+    report->getHuaInfoList()->removeAllObjects();
+    event->saveRank();
+}
+
+void ZR_EventManager::sc_boss_cur_info(SerBuffer* buffer, unsigned int index)
+{
+    CCArray* harms = CCArray::create();
+    if (!readHarmRows(buffer, harms))
+    {
+        CCLog("ZR_EventManager: world boss ranking cut short");
+        return;
+    }
+    ZR_EventData* event = getBossEvent(index);
+    if (!event)
+        return;
+    event->getHarmList()->removeAllObjects();
+    event->getHarmList()->addObjectsFromArray(harms);
+}
+
+void ZR_EventManager::sc_boss_hp_sync(SerBuffer* buffer, unsigned int index)
+{
+    unsigned int hp = 0;
+    if (!buffer->ReadUINT32(&hp))
+        return;
+    if (ZR_EventData* event = getBossEvent(index))
+        event->setCurHp((int)hp);
+}
+
+void ZR_EventManager::sc_boss_buff_sync(SerBuffer* buffer, unsigned int index)
+{
+    unsigned short buff = 0;
+    if (!buffer->ReadUINT16(&buff))
+        return;
+    if (ZR_EventData* event = getBossEvent(index))
+        event->setBuffNum(buff);
+}
+
+void ZR_EventManager::sc_boss_rank_sync(SerBuffer* buffer, unsigned int index)
+{
+    unsigned short rank = 0;
+    if (!buffer->ReadUINT16(&rank))
+        return;
+    if (ZR_EventData* event = getBossEvent(index))
+        event->setCurRank(rank);
+}
+
+void ZR_EventManager::sc_boss_reborn(SerBuffer* buffer, unsigned int index)
+{
+    unsigned char result = 0;
+    if (!buffer->ReadUINT8(&result))
+        return;
+    ZR_EventData* event = getBossEvent(index);
+    if (event && result == 1)
+        event->setRebornTime(0);
+}
+
+void ZR_EventManager::sc_boss_offline_play(SerBuffer* buffer, unsigned int index)
+{
+    unsigned char result = 0;
+    if (!buffer->ReadUINT8(&result))
+        return;
+    if (result == 1)
+    {
+        ZR_Message::removeALLMessage();
+        unsigned char state = 0;
+        if (!buffer->ReadUINT8(&state))
+        {
+            CCLog("ZR_EventManager: offline play state cut short");
+            return;
+        }
+        if (ZR_EventData* event = getBossEvent(index))
+            event->setIsOfflinePlay(state == 1);
+    }
+    else if (result >= 2 && result <= 5)
+        ZR_Message::sharedZR_Message()->showMessage("失败", kOfflineFailTexts[result - 2], "确定");
+}
+
+void ZR_EventManager::sc_hula_open_time(SerBuffer* buffer) { sc_boss_open_time(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_open_time(SerBuffer* buffer) { sc_boss_open_time(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_open(SerBuffer* buffer) { sc_boss_open(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_open(SerBuffer* buffer) { sc_boss_open(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_init_state(SerBuffer* buffer) { sc_boss_init_state(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_init_state(SerBuffer* buffer) { sc_boss_init_state(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_buff(SerBuffer* buffer) { sc_boss_buff(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_buff(SerBuffer* buffer) { sc_boss_buff(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_last_info_ignore(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_last_info_ignore(SerBuffer*) {}
+void ZR_EventManager::sc_hula_last_info_win(SerBuffer* buffer) { sc_boss_last_info_win(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_last_info_win(SerBuffer* buffer) { sc_boss_last_info_win(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_last_info_fail(SerBuffer* buffer) { sc_boss_last_info_fail(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_last_info_fail(SerBuffer* buffer) { sc_boss_last_info_fail(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_cur_info_ignore(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_cur_info_ignore(SerBuffer*) {}
+void ZR_EventManager::sc_hula_cur_info(SerBuffer* buffer) { sc_boss_cur_info(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_cur_info(SerBuffer* buffer) { sc_boss_cur_info(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_hp_sync(SerBuffer* buffer) { sc_boss_hp_sync(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_hp_sync(SerBuffer* buffer) { sc_boss_hp_sync(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_harm_broadcast(SerBuffer*) {}
+void ZR_EventManager::sc_nanm_harm_broadcast(SerBuffer*) {}
+void ZR_EventManager::sc_hula_buff_sync(SerBuffer* buffer) { sc_boss_buff_sync(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_buff_sync(SerBuffer* buffer) { sc_boss_buff_sync(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_rank_sync(SerBuffer* buffer) { sc_boss_rank_sync(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_rank_sync(SerBuffer* buffer) { sc_boss_rank_sync(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_reborn(SerBuffer* buffer) { sc_boss_reborn(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_reborn(SerBuffer* buffer) { sc_boss_reborn(buffer, kRaidEventNanMan); }
+void ZR_EventManager::sc_hula_offline_play(SerBuffer* buffer) { sc_boss_offline_play(buffer, kRaidEventHulao); }
+void ZR_EventManager::sc_nanm_offline_play(SerBuffer* buffer) { sc_boss_offline_play(buffer, kRaidEventNanMan); }
 
 void ZR_EventManager::sc_raid_online(SerBuffer* buffer)
 {
@@ -132,37 +676,7 @@ void ZR_EventManager::sc_raid_online(SerBuffer* buffer)
         m_bIsNanMOnLine = running == 1;
 }
 
-void ZR_EventManager::sc_boss_open_time(SerBuffer* buffer, unsigned int index)
-{
-    unsigned int begin = 0;
-    if (!buffer->ReadUINT32(&begin))
-        return;
-    if (ZR_EventData* event = dynamic_cast<ZR_EventData*>(m_pEventList->objectAtIndex(index)))
-        event->setBeginTime((int)begin);
-}
-
-void ZR_EventManager::sc_boss_open(SerBuffer* buffer, unsigned int index)
-{
-    unsigned char open = 0;
-    unsigned int maxHp = 0;
-    unsigned short level = 0;
-    unsigned char buffed = 0;
-    unsigned short buff = 0;
-    unsigned char offline = 0;
-    unsigned int begin = 0;
-    if (!buffer->ReadUINT8(&open) || !buffer->ReadUINT32(&maxHp) || !buffer->ReadUINT16(&level) ||
-        !buffer->ReadUINT8(&buffed) || !buffer->ReadUINT16(&buff) || !buffer->ReadUINT8(&offline) ||
-        !buffer->ReadUINT32(&begin))
-    {
-        CCLog("ZR_EventManager: world boss open state cut short");
-        return;
-    }
-    if (ZR_EventData* event = dynamic_cast<ZR_EventData*>(m_pEventList->objectAtIndex(index)))
-    {
-        event->setIsOpen(open == 1);
-        event->setBeginTime((int)begin);
-    }
-}
+// ---- HuaRong
 
 void ZR_EventManager::sc_hron_open_time(SerBuffer* buffer)
 {
@@ -170,11 +684,12 @@ void ZR_EventManager::sc_hron_open_time(SerBuffer* buffer)
     unsigned char star = 0;
     if (!buffer->ReadUINT32(&begin) || !buffer->ReadUINT8(&star))
     {
-        CCLog("ZR_EventManager: HuaRong open time cut short");
+        zr_logCutReply(kHronOpenTime);
         return;
     }
-    if (ZR_EventData2* huarong = dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong)))
-        huarong->setBeginTime((int)begin);
+    ZR_EventData2* huarong = getHuaRongEvent();
+    huarong->setBeginTime((int)begin);
+    huarong->setStar(star);
 }
 
 void ZR_EventManager::sc_hron_info_wait(SerBuffer* buffer)
@@ -184,11 +699,14 @@ void ZR_EventManager::sc_hron_info_wait(SerBuffer* buffer)
     unsigned char star = 0;
     if (!buffer->ReadUINT8(&tries) || !buffer->ReadUINT16(&best) || !buffer->ReadUINT8(&star))
     {
-        CCLog("ZR_EventManager: HuaRong state cut short");
+        zr_logCutReply(kHronWait);
         return;
     }
-    if (ZR_EventData2* huarong = dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong)))
-        huarong->setBeginTime(0);
+    ZR_EventData2* huarong = getHuaRongEvent();
+    huarong->setChallengeTimes(tries);
+    huarong->setBestScore((short)best);
+    huarong->setStar(star);
+    huarong->setBeginTime(0);
 }
 
 void ZR_EventManager::sc_hron_info_stop(SerBuffer* buffer)
@@ -196,134 +714,170 @@ void ZR_EventManager::sc_hron_info_stop(SerBuffer* buffer)
     unsigned int begin = 0;
     if (!buffer->ReadUINT32(&begin))
     {
-        CCLog("ZR_EventManager: HuaRong state cut short");
+        zr_logCutReply(kHronStop);
         return;
     }
-    if (ZR_EventData2* huarong = dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong)))
-        huarong->setBeginTime((int)begin);
+    getHuaRongEvent()->setBeginTime((int)begin);
 }
 
 void ZR_EventManager::sc_hron_info_on(SerBuffer* buffer)
 {
-    // Stage, attack bonus, HP bonus, morale, three offered stages, then the fields kept here.
-    unsigned short skip16 = 0;
-    unsigned int skip32 = 0;
+    unsigned short stage = 0;
+    unsigned short attack = 0;
+    unsigned short hp = 0;
+    unsigned int morale = 0;
+    unsigned short offered[3] = {0, 0, 0};
     unsigned short reward = 0;
     unsigned char tries = 0;
     unsigned char result = 0;
-    bool ok = buffer->ReadUINT16(&skip16) && buffer->ReadUINT16(&skip16) && buffer->ReadUINT16(&skip16) &&
-              buffer->ReadUINT32(&skip32) && buffer->ReadUINT16(&skip16) && buffer->ReadUINT16(&skip16) &&
-              buffer->ReadUINT16(&skip16) && buffer->ReadUINT16(&reward) && buffer->ReadUINT8(&tries) &&
+    bool ok = buffer->ReadUINT16(&stage) && buffer->ReadUINT16(&attack) && buffer->ReadUINT16(&hp) &&
+              buffer->ReadUINT32(&morale) && buffer->ReadUINT16(&offered[0]) && buffer->ReadUINT16(&offered[1]) &&
+              buffer->ReadUINT16(&offered[2]) && buffer->ReadUINT16(&reward) && buffer->ReadUINT8(&tries) &&
               buffer->ReadUINT8(&result);
     if (!ok)
     {
-        CCLog("ZR_EventManager: HuaRong run state cut short");
+        zr_logCutReply(kHronOn);
         return;
     }
-    if (ZR_EventData2* huarong = dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong)))
+    ZR_EventData2* huarong = getHuaRongEvent();
+    huarong->setCurDungeonNum(stage);
+    huarong->setAttackAdd(attack);
+    huarong->setHpAdd(hp);
+    huarong->setMorale(morale);
+    huarong->setDungeonID1(offered[0]);
+    huarong->setDungeonID2(offered[1]);
+    huarong->setDungeonID3(offered[2]);
+    huarong->setIsHaveSyccReward(reward);
+    huarong->setChallengeTimes(tries);
+    huarong->setLastFightResult(result);
+}
+
+void ZR_EventManager::sc_hron_rank_list(SerBuffer* buffer, bool today)
+{
+    unsigned char star = 0;
+    unsigned short count = 0;
+    CCArray* rows = CCArray::create();
+    bool ok = buffer->ReadUINT8(&star) && buffer->ReadUINT16(&count);
+    for (unsigned short i = 0; ok && i < count; ++i)
     {
-        huarong->setIsHaveSyccReward(reward);
-        huarong->setLastFightResult(result);
+        std::string name;
+        unsigned short score = 0;
+        unsigned int roleId = 0;
+        ok = readText(buffer, name) && buffer->ReadUINT16(&score) && buffer->ReadUINT32(&roleId);
+        if (!ok)
+            break;
+        ZR_EventRole* row = new ZR_EventRole();
+        row->setUserName(name.c_str());
+        row->setSore(score);
+        row->setRoleID((int)roleId);
+        rows->addObject(row);
+        row->release();
     }
-}
-
-
-ZR_EventData* ZR_EventManager::getBossEvent(unsigned int index)
-{
-    if (index >= m_pEventList->count())
-        return nullptr;
-    return dynamic_cast<ZR_EventData*>(m_pEventList->objectAtIndex(index));
-}
-
-ZR_EventData2* ZR_EventManager::getHuaRongEvent()
-{
-    return dynamic_cast<ZR_EventData2*>(m_pEventList->objectAtIndex(kRaidEventHuaRong));
-}
-
-void ZR_EventManager::cs_hula_close() {}
-void ZR_EventManager::cs_nanm_close() {}
-void ZR_EventManager::cs_hron_last_rank_list(unsigned char) {}
-void ZR_EventManager::cs_hron_cur_rank_list(unsigned char) {}
-void ZR_EventManager::cs_hron_buy(unsigned char) {}
-void ZR_EventManager::cs_hron_succ_reward() {}
-void ZR_EventManager::cs_cbpo_buybuff() {}
-void ZR_EventManager::cs_get_pass_reward() {}
-ZR_CBDungeonData* ZR_EventManager::getCBDDungeonByID(unsigned short) { return nullptr; }
-bool ZR_EventManager::initCBDungeon() { return false; }
-void ZR_EventManager::sc_hula_open_time(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_open_time(SerBuffer*) {}
-void ZR_EventManager::sc_hula_open(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_open(SerBuffer*) {}
-void ZR_EventManager::sc_hula_init_state(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_init_state(SerBuffer*) {}
-void ZR_EventManager::sc_hula_buff(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_buff(SerBuffer*) {}
-void ZR_EventManager::sc_hula_last_info_ignore(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_last_info_ignore(SerBuffer*) {}
-void ZR_EventManager::sc_hula_last_info_win(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_last_info_win(SerBuffer*) {}
-void ZR_EventManager::sc_hula_last_info_fail(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_last_info_fail(SerBuffer*) {}
-void ZR_EventManager::sc_hula_cur_info_ignore(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_cur_info_ignore(SerBuffer*) {}
-void ZR_EventManager::sc_hula_cur_info(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_cur_info(SerBuffer*) {}
-void ZR_EventManager::sc_hula_hp_sync(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_hp_sync(SerBuffer*) {}
-void ZR_EventManager::sc_hula_harm_broadcast(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_harm_broadcast(SerBuffer*) {}
-void ZR_EventManager::sc_hula_buff_sync(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_buff_sync(SerBuffer*) {}
-void ZR_EventManager::sc_hula_rank_sync(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_rank_sync(SerBuffer*) {}
-void ZR_EventManager::sc_hula_reborn(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_reborn(SerBuffer*) {}
-void ZR_EventManager::sc_hula_offline_play(SerBuffer*) {}
-void ZR_EventManager::sc_nanm_offline_play(SerBuffer*) {}
-void ZR_EventManager::sc_hron_last_rank_list(SerBuffer*) {}
-void ZR_EventManager::sc_hron_cur_rank_list(SerBuffer*) {}
-void ZR_EventManager::sc_hron_buy(SerBuffer*) {}
-void ZR_EventManager::sc_hron_stop(SerBuffer*) {}
-void ZR_EventManager::sc_hron_succ_reward(SerBuffer*) {}
-void ZR_EventManager::sc_cbpo_info(SerBuffer*) {}
-void ZR_EventManager::sc_cbpo_buybuff(SerBuffer*) {}
-
-void ZR_EventManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
-{
-    unsigned short id = 0;
-    SerBuffer* buffer = zr_replyBody(data, &id);
-    if (!buffer)
+    if (!ok)
+    {
+        zr_logCutReply(today ? kHronCurRank : kHronLastRank);
         return;
-    switch (id)
-    {
-    case kRaidOnLinePush:
-        sc_raid_online(buffer);
-        break;
-    case kHulaoOpenTime:
-        sc_boss_open_time(buffer, kRaidEventHulao);
-        break;
-    case kNanmOpenTime:
-        sc_boss_open_time(buffer, kRaidEventNanMan);
-        break;
-    case kHulaoOpen:
-        sc_boss_open(buffer, kRaidEventHulao);
-        break;
-    case kNanmOpen:
-        sc_boss_open(buffer, kRaidEventNanMan);
-        break;
-    case kHronOpenTime:
-        sc_hron_open_time(buffer);
-        break;
-    case kHronWait:
-        sc_hron_info_wait(buffer);
-        break;
-    case kHronStop:
-        sc_hron_info_stop(buffer);
-        break;
-    case kHronOn:
-        sc_hron_info_on(buffer);
-        break;
-    default:
-        break;
     }
+    ZR_EventData2* huarong = getHuaRongEvent();
+    CCArray* list = today ? huarong->getRankList() : huarong->getLastRankList();
+    if (today)
+        huarong->setCurStar(star);
+    else
+        huarong->setLastStar(star);
+    list->removeAllObjects();
+    list->addObjectsFromArray(rows);
+}
+
+void ZR_EventManager::sc_hron_last_rank_list(SerBuffer* buffer)
+{
+    sc_hron_rank_list(buffer, false);
+}
+
+void ZR_EventManager::sc_hron_cur_rank_list(SerBuffer* buffer)
+{
+    sc_hron_rank_list(buffer, true);
+}
+
+void ZR_EventManager::sc_hron_buy(SerBuffer* buffer)
+{
+    unsigned char result = 0;
+    if (!buffer->ReadUINT8(&result))
+        return;
+    if (result == 1)
+    {
+        ZR_Message::removeALLMessage();
+        unsigned char unused = 0;
+        unsigned int morale = 0;
+        unsigned short attack = 0;
+        unsigned short hp = 0;
+        if (!buffer->ReadUINT8(&unused) || !buffer->ReadUINT32(&morale) || !buffer->ReadUINT16(&attack) ||
+            !buffer->ReadUINT16(&hp))
+        {
+            zr_logCutReply(kHronBuy);
+            return;
+        }
+        ZR_EventData2* huarong = getHuaRongEvent();
+        huarong->setMorale(morale);
+        huarong->setAttackAdd(attack);
+        huarong->setHpAdd(hp);
+    }
+    else if (result >= 2 && result <= 5)
+        ZR_Message::sharedZR_Message()->showMessage("购买失败", kHronBuyFailTexts[result - 2], "确定");
+}
+
+void ZR_EventManager::sc_hron_stop(SerBuffer* buffer)
+{
+    unsigned short best = 0;
+    unsigned short rank = 0;
+    if (!buffer->ReadUINT16(&best) || !buffer->ReadUINT16(&rank))
+    {
+        zr_logCutReply(kHronStopped);
+        return;
+    }
+    ZR_EventData2* huarong = getHuaRongEvent();
+    huarong->setBestScore((short)best);
+    huarong->setRank((short)rank);
+}
+
+void ZR_EventManager::sc_hron_succ_reward(SerBuffer* buffer)
+{
+    unsigned char result = 0;
+    if (!buffer->ReadUINT8(&result))
+        return;
+    if (result == 0)
+        getHuaRongEvent()->setIsHaveSyccReward(0);
+}
+
+// ---- Changban
+
+void ZR_EventManager::sc_cbpo_info(SerBuffer* buffer)
+{
+    unsigned char result = 0;
+    if (!buffer->ReadUINT8(&result) || result != 1)
+        return;
+    unsigned char times = 0;
+    unsigned char buff = 0;
+    unsigned char passReward = 0;
+    unsigned short dungeon = 0;
+    unsigned short gold = 0;
+    unsigned char rank = 0;
+    if (!buffer->ReadUINT8(&times) || !buffer->ReadUINT8(&buff) || !buffer->ReadUINT8(&passReward) ||
+        !buffer->ReadUINT16(&dungeon) || !buffer->ReadUINT16(&gold) || !buffer->ReadUINT8(&rank))
+    {
+        zr_logCutReply(kCbpoInfo);
+        return;
+    }
+    m_CBTimes = times;
+    m_Is_Buff = buff;
+    m_CBGetPassReward = passReward;
+    m_CBDungeonID = dungeon;
+    m_CBBuffGold = gold;
+    m_CBRank = rank;
+}
+
+void ZR_EventManager::sc_cbpo_buybuff(SerBuffer* buffer)
+{
+    unsigned char result = 0;
+    if (buffer->ReadUINT8(&result) && result == 1)
+        m_Is_Buff = 1;
 }

@@ -5,8 +5,9 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "Game/Window/ZR_LayerWindow.h"
+#include "Game/Window/ZR_RewardRows.h"
 
-namespace cocos2d { class CCArray; class CCLabelTTF; }
+namespace cocos2d { class CCArray; }
 class SerBuffer;
 
 // The Changban pass reward: up to four entries with icon and "name*count",
@@ -44,9 +45,8 @@ protected:
     ZR_LayerChangbanReward();
     virtual ~ZR_LayerChangbanReward();
 
-    cocos2d::CCNode* m_pNode[4];
-    cocos2d::CCLabelTTF* m_pName[4];
-    cocos2d::CCNode* m_pIcon[4];
+    // "node1" ... "node4" with their "name" labels and "icon" holders.
+    ZR_RewardRows m_rows;
     cocos2d::CCObject* m_pTarget;
     cocos2d::SEL_CallFuncO m_pSelector;
     cocos2d::CCArray* m_pRewardList;

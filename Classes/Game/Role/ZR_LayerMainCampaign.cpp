@@ -266,12 +266,7 @@ void ZR_LayerMainCampaign::onServerMsgRecv(CCNode*, void* data)
             placeLayer(ZR_NodeHuaRong::create());
         }
         if (huarong && huarong->getIsHaveSyccReward() != 0)
-        {
-            CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-            ZR_LayerHuarongReward* reward = ZR_LayerHuarongReward::create();
-            if (scene && reward)
-                scene->addChild(reward, kRewardZOrder);
-        }
+            ZR_LayerHuarongReward::showOnce(kRewardZOrder);
         break;
     }
     case kDiviningInfo:
