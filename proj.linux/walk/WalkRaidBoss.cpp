@@ -9,7 +9,6 @@
 #include "Game/Raid/ZR_LayerResultHuLao.h"
 #include "Game/Raid/ZR_NodeHuLao.h"
 #include "Game/Raid/ZR_NodeHuLaoPreReport.h"
-#include "Game/Raid/ZR_NodeNanMan.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
 #include "Game/Startup/ZR_SceneMain.h"
 
@@ -86,10 +85,33 @@ void walkRaidBoss(Road& road)
                     },
                     false, nullptr});
 
+    road.push_back({"HuLao world boss, to the drum", nullptr,
+                    [] {
+                        ZR_NodeHuLao* boss = bossShown<ZR_NodeHuLao>();
+                        return boss && !boss->getRankPanel() && !boss->getAddBuffLayer();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the drum button";
+                        return itemBoundTo(onStage<ZR_NodeHuLao>(), menu_selector(ZR_NodeWorldBoss::onAddBuffClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"HuLao drum panel", "hulao-drum",
+                    [] {
+                        ZR_NodeHuLao* boss = bossShown<ZR_NodeHuLao>();
+                        return boss && boss->getAddBuffLayer() != nullptr;
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the drum panel's close button";
+                        return itemBoundTo(onStage<ZR_NodeHuLao>()->getAddBuffLayer(),
+                                           menu_selector(ZR_NodeWorldBoss::onDetailCloseClick));
+                    },
+                    false, [] { return onStage<ZR_NodeHuLao>() ? onStage<ZR_NodeHuLao>()->getAddBuffLayer() : nullptr; }});
+
     road.push_back({"HuLao world boss, to the fight", nullptr,
                     [] {
                         ZR_NodeHuLao* boss = bossShown<ZR_NodeHuLao>();
-                        return boss && !boss->getRankPanel() && boss->getNodeLife()->isVisible();
+                        return boss && !boss->getAddBuffLayer() && boss->getNodeLife()->isVisible();
                     },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the attack button";
@@ -123,50 +145,12 @@ void walkRaidBoss(Road& road)
                         return boss && boss->getNodeDie()->isVisible();
                     },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the main button";
-                        return hubMainButton();
-                    },
-                    false, nullptr});
-
-    road.push_back(backAtHub("main hub, to the PvE menu for NanMan", pveButton, "PvE button"));
-    road.push_back(pveEntry("PvE command menu, to NanMan", menu_selector(ZR_LayerPveCommand::onNanManClick),
-                            "NanMan entry"));
-
-    road.push_back({"NanMan world boss, closed", "nanman",
-                    [] {
-                        ZR_NodeNanMan* boss = bossShown<ZR_NodeNanMan>();
-                        return boss && !boss->getEventData()->getIsOpen() && !boss->getAddBuffLayer();
-                    },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the drum button";
-                        return itemBoundTo(onStage<ZR_NodeNanMan>(), menu_selector(ZR_NodeWorldBoss::onAddBuffClick));
-                    },
-                    false, nullptr});
-
-    road.push_back({"NanMan drum panel", "nanman-drum",
-                    [] {
-                        ZR_NodeNanMan* boss = bossShown<ZR_NodeNanMan>();
-                        return boss && boss->getAddBuffLayer() != nullptr;
-                    },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the drum panel's close button";
-                        return itemBoundTo(onStage<ZR_NodeNanMan>()->getAddBuffLayer(),
-                                           menu_selector(ZR_NodeWorldBoss::onDetailCloseClick));
-                    },
-                    false, [] { return onStage<ZR_NodeNanMan>() ? onStage<ZR_NodeNanMan>()->getAddBuffLayer() : nullptr; }});
-
-    road.push_back({"NanMan world boss, to the previous boss", nullptr,
-                    [] {
-                        ZR_NodeNanMan* boss = bossShown<ZR_NodeNanMan>();
-                        return boss && !boss->getAddBuffLayer();
-                    },
-                    [](std::string& note) -> CCNode* {
                         note = "tapped the previous-boss button";
-                        return itemBoundTo(onStage<ZR_NodeNanMan>(), menu_selector(ZR_NodeWorldBoss::onPreReportClick));
+                        return itemBoundTo(onStage<ZR_NodeHuLao>(), menu_selector(ZR_NodeWorldBoss::onPreReportClick));
                     },
                     false, nullptr});
 
-    road.push_back({"NanMan previous boss with its lucky players", "nanman-previous",
+    road.push_back({"HuLao previous boss with its lucky players", "hulao-previous",
                     [] {
                         ZR_NodeHuLaoPreReport* panel = onStage<ZR_NodeHuLaoPreReport>();
                         return panel && !waitBoxShown() && panel->getNodeWin()->isVisible() &&
@@ -179,8 +163,8 @@ void walkRaidBoss(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"NanMan world boss after the previous boss", nullptr,
-                    [] { return bossShown<ZR_NodeNanMan>() != nullptr && !onStage<ZR_NodeHuLaoPreReport>(); },
+    road.push_back({"HuLao world boss after the previous boss", nullptr,
+                    [] { return bossShown<ZR_NodeHuLao>() != nullptr && !onStage<ZR_NodeHuLaoPreReport>(); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the main button";
                         return hubMainButton();

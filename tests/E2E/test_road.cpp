@@ -664,6 +664,13 @@ TEST(Road, TheRewardRoadGoesThroughTheMissionsAndTheRewardWindows)
 TEST(Road, TheRaidRoadGoesThroughTheWorldBossesAndTheTrials)
 {
     walkRoadFromTheHub("raid", {
+        {"hulao", "ZR_NodeHuLao"},
+        {"hulao-rank", "ZR_NodeHuLao"},
+        {"hulao-drum", "ZR_NodeHuLao"},
+        {"hulao-battle", "ZR_SceneGame"},
+        {"hulao-result", "ZR_LayerResultHuLao"},
+        {"hulao-revive", "ZR_NodeHuLao"},
+        {"hulao-previous", "ZR_NodeHuLaoPreReport"},
     });
 }
 

@@ -60,10 +60,22 @@ inline std::string broadcast(const std::vector<Hit>& hits)
     return out;
 }
 
+// A boss fight: the role's general at 1 hits the boss at -1 for 800, then the result.
+inline std::string bossFight(unsigned char result)
+{
+    return "00 02"
+           " 00 00 00 00 00 00 00 01 27 11 01 00 00 11 94 00 00 11 94 00 00 00 00 00"
+           " 00 00 00 00 00 00 00 02 27 1E FF 00 0B 3D 24 00 0F 42 40 00 00 00 00 00"
+           " 00 02"
+           " FF 0A 00 00 00 FF FF FC E0 00"
+           " 01 02 00 01 FF 19 00 00 00 00 00 " +
+           HexOf(result, 1);
+}
+
 // 11232 result 1: the dropped u16, the fight record, revive time, coin, reputation.
 inline std::string fightWon(unsigned char fightResult, unsigned int revive, unsigned int coin, unsigned int reputation)
 {
-    return "01 00 00 " + robtest::fight(fightResult) + HexOf(revive, 4) + HexOf(coin, 4) + HexOf(reputation, 4);
+    return "01 00 00 " + bossFight(fightResult) + HexOf(revive, 4) + HexOf(coin, 4) + HexOf(reputation, 4);
 }
 
 class RaidBossTest : public hubtest::HubScreensTest

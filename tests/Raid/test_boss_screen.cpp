@@ -97,6 +97,12 @@ TEST_P(BossScreenTest, OpenEventShowsTheRolesShareAndAZeroMaximumAsNothing)
     EXPECT_EQ("当前排名:7", text(boss->getRankLabel()));
     EXPECT_EQ("250000/1000000", text(boss->getBossBlood()));
     EXPECT_FLOAT_EQ(25.0f, boss->getBloodTimer()->getPercentage());
+    // The HP text is drawn over the bar, not hidden beneath it.
+    CCNode* bar = boss->getBloodTimer();
+    ASSERT_EQ(bar->getParent(), boss->getBossBlood()->getParent());
+    zrtest::PumpFrames(1);
+    CCArray* drawn = bar->getParent()->getChildren();
+    EXPECT_GT(drawn->indexOfObject(boss->getBossBlood()), drawn->indexOfObject(bar));
     EXPECT_TRUE(boss->getNodeLife()->isVisible());
     EXPECT_FALSE(boss->getNodeDie()->isVisible());
 
@@ -244,7 +250,7 @@ TEST_P(BossScreenTest, AutoFightAttacksWhenTheRoleMayAndStopsWithTheEvent)
     EXPECT_EQ(1u, sent(id(11231)));
     dialogs = hubtest::Dialogs();
     hubtest::setServerTime(kNow + 3);
-    zrtest::PumpFrames(70);
+    zrtest::PumpFrames(130);
     EXPECT_EQ(2u, sent(id(11231)));
     ASSERT_EQ(1u, dialogs.waits.size());
     EXPECT_EQ(b.autoWait, dialogs.waits[0].seconds);

@@ -242,6 +242,7 @@ bool ZR_NodeWorldBoss::init()
         const CCPoint position = m_pBloodBar->getPosition();
         const float scaleX = m_pBloodBar->getScaleX();
         const float scaleY = m_pBloodBar->getScaleY();
+        const int zOrder = m_pBloodBar->getZOrder();
         m_pBloodBar->retain();
         m_pBloodBar->removeFromParentAndCleanup(true);
         m_pBloodBar->setPosition(CCPointZero);
@@ -255,7 +256,10 @@ bool ZR_NodeWorldBoss::init()
             m_pBloodTimer->setMidpoint(ccp(0, 1));
             m_pBloodTimer->setBarChangeRate(ccp(1, 0));
             m_pBloodTimer->setPosition(position);
-            parent->addChild(m_pBloodTimer);
+            parent->addChild(m_pBloodTimer, zOrder);
+            // The HP text stays over the bar.
+            if (m_pBossBlood && m_pBossBlood->getParent() == parent)
+                parent->reorderChild(m_pBossBlood, zOrder + 1);
         }
     }
     m_bAutoFight = CCUserDefault::sharedUserDefault()->getBoolForKey(m_kind.autoKey, false);

@@ -1,0 +1,115 @@
+// The HuLao world-boss screen drawn off-screen on the game's portrait frame
+// (640x960 pixels, design 320x480, content scale 2), its event open, fed a
+// damage broadcast of 50 hits every frame for 600 frames at a fixed 1/60 s
+// through the director's main loop: each hit becomes a floating damage number
+// that plays its timeline and removes itself.
+// Reported: the wall time of a frame (median and worst, the broadcast's
+// handling included) and the floating numbers alive at the end.
+// Needs -DZR_BUILD_TESTS=ON as well (the shipped resources and the stages).
+
+#include "LoopbackGameServer.h"
+#include "NodesStage.h"
+#include "ShippedResources.h"
+#include "SocketClient.h"
+#include "SocketRequest.h"
+#include "SocketResponse.h"
+
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
+#include "Game/Raid/ZR_EventData.h"
+#include "Game/Raid/ZR_EventManager.h"
+#include "Game/Raid/ZR_NodeHuLao.h"
+#include "Game/Raid/ZR_NodeHulaoDamage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+const int kFrames = 600;
+const int kHits = 50;
+
+double wallMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// 11221 as the socket client hands it to an owner.
+SocketResponse* broadcast()
+{
+    zrtest::Bytes payload;
+    payload.push_back(0);
+    payload.push_back(kHits);
+    for (int i = 0; i < kHits; ++i)
+    {
+        const std::string name = "玩家" + std::to_string(i);
+        payload.push_back(0);
+        payload.push_back((unsigned char)name.size());
+        payload.insert(payload.end(), name.begin(), name.end());
+        const unsigned int damage = 1000 + 37 * i;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            payload.push_back((unsigned char)(damage >> shift));
+    }
+    SocketRequest* request = new SocketRequest();
+    SocketResponse* response = new SocketResponse(request);
+    request->release();
+    zrtest::Bytes frame = zrtest::LoopbackGameServer::Frame(11221, payload);
+    response->setResponseData((const char*)frame.data() + 2, (unsigned int)frame.size() - 2);
+    response->setSucceed(true);
+    return response;
+}
+
+void BM_BossBroadcast(benchmark::State& state)
+{
+    zrtest::UseShippedResources();
+    zr_test::ScopedStage stage(zr_test::portraitStage());
+    ZR_EventData* event = ZR_EventManager::getInstence()->getBossEvent(kRaidEventHulao);
+    event->setIsOpen(true);
+    event->setMaxHp(100000000);
+    event->setCurHp(60000000);
+    event->setCurHarm(12345);
+    SocketResponse* response = broadcast();
+    std::vector<double> frames;
+    unsigned int alive = 0;
+    for (auto _ : state)
+    {
+        CCScene* scene = CCScene::create();
+        ZR_NodeHuLao* boss = ZR_NodeHuLao::create();
+        if (!boss)
+        {
+            state.SkipWithError("the boss screen cannot be built");
+            return;
+        }
+        scene->addChild(boss);
+        zr_test::presentScene(scene);
+        zr_test::runFrames(10, 1.0f / 60);
+        for (int i = 0; i < kFrames; ++i)
+        {
+            const double start = wallMs();
+            boss->onServerMsgRecv(nullptr, response);
+            zr_test::runFrame(1.0f / 60);
+            frames.push_back(wallMs() - start);
+        }
+        alive = boss->getDamageZone() ? boss->getDamageZone()->getChildrenCount() : 0;
+        zr_test::presentScene(CCScene::create());
+    }
+    response->release();
+    std::sort(frames.begin(), frames.end());
+    state.counters["frame_ms_median"] = frames[frames.size() / 2];
+    state.counters["frame_ms_worst"] = frames.back();
+    state.counters["numbers_alive"] = alive;
+    ZR_EventManager::destroyInstance();
+    SocketClient::destroyInstance();
+}
+
+}  // namespace
+
+BENCHMARK(BM_BossBroadcast)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
