@@ -4,7 +4,8 @@
 // through the director's main loop: each hit becomes a floating damage number
 // that plays its timeline and removes itself.
 // Reported: the wall time of a frame (median and worst, the broadcast's
-// handling included) and the floating numbers alive at the end.
+// handling included), the broadcast's handling alone (median) and the
+// floating numbers alive at the end.
 // Needs -DZR_BUILD_TESTS=ON as well (the shipped resources and the stages).
 
 #include "LoopbackGameServer.h"
@@ -78,6 +79,7 @@ void BM_BossBroadcast(benchmark::State& state)
     event->setCurHarm(12345);
     SocketResponse* response = broadcast();
     std::vector<double> frames;
+    std::vector<double> handling;
     unsigned int alive = 0;
     for (auto _ : state)
     {
@@ -95,6 +97,7 @@ void BM_BossBroadcast(benchmark::State& state)
         {
             const double start = wallMs();
             boss->onServerMsgRecv(nullptr, response);
+            handling.push_back(wallMs() - start);
             zr_test::runFrame(1.0f / 60);
             frames.push_back(wallMs() - start);
         }
@@ -106,6 +109,8 @@ void BM_BossBroadcast(benchmark::State& state)
     state.counters["frame_ms_median"] = frames[frames.size() / 2];
     state.counters["frame_ms_worst"] = frames.back();
     state.counters["numbers_alive"] = alive;
+    std::sort(handling.begin(), handling.end());
+    state.counters["broadcast_ms_median"] = handling[handling.size() / 2];
     ZR_EventManager::destroyInstance();
     SocketClient::destroyInstance();
 }

@@ -415,3 +415,32 @@ TEST_P(BossScreenTest, RankPanelTogglesAndThePreviousBossTakesTheScreensPlace)
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossScreenTest, ::testing::ValuesIn(kBosses),
                          [](const ::testing::TestParamInfo<Boss>& info) { return std::string(info.param.name); });
+
+TEST_P(BossScreenTest, OnlyTheNewestScreenClosesTheEventAndNeverAfterLogout)
+{
+    const unsigned short close = id(11204);
+    openEvent(event(), 1000, 900, 100, 0);
+    ZR_NodeWorldBoss* older = GetParam().make();
+    older->retain();
+    ZR_NodeWorldBoss* newer = GetParam().make();
+    newer->retain();
+    zrtest::PumpFrames(1);
+    older->release();
+    EXPECT_EQ(0u, sent(close)) << "an older screen sends nothing";
+    newer->onCloseClick(nullptr);
+    EXPECT_EQ(1u, sent(close));
+    newer->release();
+    EXPECT_EQ(2u, sent(close)) << "the newest screen's end closes again";
+
+    // After logout neither the socket client nor the manager comes back.
+    const unsigned int held = event()->retainCount();
+    ZR_NodeWorldBoss* last = GetParam().make();
+    last->retain();
+    zrtest::PumpFrames(1);
+    EXPECT_EQ(held + 1, last->getEventData()->retainCount()) << "the screen holds its record";
+    ZR_EventManager::destroyInstance();
+    SocketClient::destroyInstance();
+    last->release();
+    EXPECT_FALSE(SocketClient::isAlive());
+    EXPECT_FALSE(ZR_EventManager::hasInstance());
+}
