@@ -413,9 +413,6 @@ TEST_P(BossScreenTest, RankPanelTogglesAndThePreviousBossTakesTheScreensPlace)
     EXPECT_NE(std::string::npos, hubtest::framesOf(server, id(11211))[0].find("01 02 03 04"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossScreenTest, ::testing::ValuesIn(kBosses),
-                         [](const ::testing::TestParamInfo<Boss>& info) { return std::string(info.param.name); });
-
 TEST_P(BossScreenTest, OnlyTheNewestScreenClosesTheEventAndNeverAfterLogout)
 {
     const unsigned short close = id(11204);
@@ -444,3 +441,6 @@ TEST_P(BossScreenTest, OnlyTheNewestScreenClosesTheEventAndNeverAfterLogout)
     EXPECT_FALSE(SocketClient::isAlive());
     EXPECT_FALSE(ZR_EventManager::hasInstance());
 }
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossScreenTest, ::testing::ValuesIn(kBosses),
+                         [](const ::testing::TestParamInfo<Boss>& info) { return std::string(info.param.name); });
