@@ -10,6 +10,7 @@
 #include "Game/Battle/ZR_LayerResultPve.h"
 #include "Game/Battle/ZR_LayerResultRepLay.h"
 #include "Game/Battle/ZR_NodeShow.h"
+#include "Game/Raid/ZR_LayerResultHuaRong.h"
 #include "Game/Upgrade/ZR_TreasureRobResult.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -257,8 +258,8 @@ TEST_F(SceneTest, ResultWindowByFightKind)
     struct Row
     {
         int kind;
-        const char* window;  // "pve", "pvp", "rob", "replay" or "tap"
-    } rows[] = {{1, "pve"}, {2, "pvp"}, {3, "rob"}, {4, "tap"}, {5, "tap"}, {6, "tap"}, {7, "replay"},
+        const char* window;  // "pve", "pvp", "rob", "replay", "huarong" or "tap"
+    } rows[] = {{1, "pve"}, {2, "pvp"}, {3, "rob"}, {4, "tap"}, {5, "tap"}, {6, "huarong"}, {7, "replay"},
                 {8, "replay"}, {9, "replay"}, {10, "tap"}, {11, "tap"}, {12, "tap"}, {0, "tap"}, {99, "tap"}};
     for (const Row& row : rows)
     {
@@ -278,6 +279,8 @@ TEST_F(SceneTest, ResultWindowByFightKind)
             EXPECT_NE(nullptr, dynamic_cast<ZR_LayerResultRepLay*>(window));
         else if (kind == "rob")
             EXPECT_NE(nullptr, dynamic_cast<ZR_TreasureRobResult*>(window));
+        else if (kind == "huarong")
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerResultHuaRong*>(window));
         else
         {
             // No window of its own: the scene is not left blank and a tap leaves.

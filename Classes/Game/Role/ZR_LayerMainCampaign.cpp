@@ -154,7 +154,9 @@ void ZR_LayerMainCampaign::placeLayer(ZR_LayerWindow* window)
 
 bool ZR_LayerMainCampaign::hasFeature(int type)
 {
-    return type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard;
+    return type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard ||
+           type == kSubLayerHuaRong ||
+           type == kSubLayerChangban;
 }
 
 void ZR_LayerMainCampaign::entersubLayer(int type)
