@@ -1,8 +1,13 @@
 // The walk through the HuaRong stage run and the Changban escort trial, with their fights, results and pass rewards.
 #include "WalkSteps.h"
 
+#include <algorithm>
+
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "cocoa/CCGeometry.h"
+#include "support/CCPointExtension.h"
 
 #include "Game/Battle/ZR_LayerResultPve.h"
 #include "Game/Battle/ZR_NetStructFight.h"
@@ -69,6 +74,20 @@ ZR_NodeHuaRong* runShown()
     if (!run || !settled() || onStage<ZR_LayerHuarongReward>() || run->isRankOpen() || run->getBuffPanel())
         return nullptr;
     return run;
+}
+
+// Scrolls the horizontal list `view` so that `node` stands in its middle, or as near as the list goes.
+void scrollIntoView(CCScrollView* view, CCNode* node)
+{
+    if (!view || !node || !view->getContainer())
+        return;
+    CCNode* container = view->getContainer();
+    const CCPoint inContainer = container->convertToNodeSpace(node->convertToWorldSpace(
+        ccp(node->getContentSize().width / 2, node->getContentSize().height / 2)));
+    const float width = view->getViewSize().width;
+    const float least = std::min(0.0f, width - view->getContentSize().width);
+    const float x = std::max(least, std::min(0.0f, width / 2 - inContainer.x));
+    view->setContentOffset(ccp(x, view->getContentOffset().y), false);
 }
 
 ZR_LayerHuarongReward* cards()
@@ -204,12 +223,41 @@ void walkRaidTrial(Road& road)
     road.push_back({"PvE command menu, to the Changban trial", nullptr,
                     [] { return onStage<ZR_LayerPveCommand>() != nullptr && !waitBoxShown(); },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the Changban entry";
-                        return itemBoundTo(onStage<ZR_LayerPveCommand>(), menu_selector(ZR_LayerPveCommand::onChangbanClick));
+                        note = "scrolled the list to the Changban entry and tapped it";
+                        ZR_LayerPveCommand* menu = onStage<ZR_LayerPveCommand>();
+                        CCNode* entry = itemBoundTo(menu, menu_selector(ZR_LayerPveCommand::onChangbanClick));
+                        scrollIntoView(menu ? menu->getScrollView() : nullptr, entry);
+                        return entry;
                     },
                     false, nullptr});
 
-    road.push_back({"Changban escort trial", "changban", [] { return changbanShown() != nullptr; },
+    // The stage asks for as many guards as its CanUpNum: each tap on a lineup slot marks one.
+    road.push_back({"Changban escort trial", "changban",
+                    [] { return changbanShown() != nullptr && changbanShown()->getSelectCount() == 0; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the first lineup slot to mark a guard";
+                        return changbanShown()->getSlot(0);
+                    },
+                    false, nullptr});
+    road.push_back({"Changban escort trial, one guard marked", nullptr,
+                    [] { return changbanShown() != nullptr && changbanShown()->getSelectCount() == 1; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the second lineup slot";
+                        return changbanShown()->getSlot(1);
+                    },
+                    false, nullptr});
+    road.push_back({"Changban escort trial, two guards marked", nullptr,
+                    [] { return changbanShown() != nullptr && changbanShown()->getSelectCount() == 2; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the third lineup slot";
+                        return changbanShown()->getSlot(2);
+                    },
+                    false, nullptr});
+    road.push_back({"Changban escort trial, three guards marked", "changban-guards",
+                    [] {
+                        ZR_LayerChangban* screen = changbanShown();
+                        return screen != nullptr && screen->getSelectCount() == screen->guardsNeeded();
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the fight button";
                         return itemBoundTo(changbanShown(), menu_selector(ZR_LayerChangban::onBattleClick));

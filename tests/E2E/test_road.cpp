@@ -681,6 +681,7 @@ TEST(Road, TheRaidRoadGoesThroughTheWorldBossesAndTheTrials)
         {"huarong-battle", "ZR_SceneGame"},
         {"huarong-result", "ZR_LayerResultHuaRong"},
         {"changban", "ZR_LayerChangban"},
+        {"changban-guards", "ZR_LayerChangban"},
         {"changban-battle", "ZR_SceneGame"},
         {"changban-result", "ZR_LayerResultPve"},
         {"changban-pass-reward", "ZR_LayerChangbanReward"},

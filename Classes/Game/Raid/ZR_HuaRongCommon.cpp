@@ -2,7 +2,10 @@
 
 #include "Game/Raid/ZR_EventData2.h"
 #include "Game/Raid/ZR_EventManager.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "ZR_Format.h"
+#include "base_nodes/CCNode.h"
+#include "menu_nodes/CCMenu.h"
 #include "cocoa/CCArray.h"
 
 USING_NS_CC;
@@ -29,6 +32,17 @@ std::string timeUpText(ZR_EventData2* event)
     return ZR_Format::fill("主公，华容道的闯关时间到了：%d \n本次通过的关数为：%d\n当前的最好成绩排名为：未上榜 \r\n "
                            "<最好成绩相同者，先达成的排名靠前>\n",
                            {passed, (int)event->getBestScore()});
+}
+
+cocos2d::CCNode* modalPanel(cocos2d::CCNode* layout)
+{
+    if (!layout)
+        return nullptr;
+    cocos2d::CCNode* holder = cocos2d::CCNode::create();
+    ZR_AddTouchGuard(holder);
+    ZR_RaiseControls(layout, cocos2d::kCCMenuHandlerPriority - 1);
+    holder->addChild(layout);
+    return holder;
 }
 
 }  // namespace zr_huarong

@@ -3,6 +3,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "Game/Raid/ZR_EventData2.h"
 #include "Game/Raid/ZR_EventManager.h"
+#include "Game/Raid/ZR_HuaRongCommon.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
@@ -164,7 +165,7 @@ void ZR_HuaRongRankHost::onEnterLayerRank()
 {
     if (!m_pRankPanel)
     {
-        CCNode* root = zr_window::readLayout(kRankLayout, this);
+        CCNode* root = zr_huarong::modalPanel(zr_window::readLayout(kRankLayout, this));
         if (!root)
             return;
         m_pRankPanel = root;

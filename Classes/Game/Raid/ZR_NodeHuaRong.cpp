@@ -409,7 +409,7 @@ void ZR_NodeHuaRong::onBuffClick(CCObject*, unsigned int)
         closeBuffPanel();
         return;
     }
-    if (CCNode* root = zr_window::readLayout(kBuffLayout, this))
+    if (CCNode* root = zr_huarong::modalPanel(zr_window::readLayout(kBuffLayout, this)))
     {
         m_pBuffPanel = root;
         addChild(root);
