@@ -18,6 +18,7 @@
 #include "Game/Raid/ZR_LayerHuaRong.h"
 #include "Game/Raid/ZR_LayerHuarongReward.h"
 #include "Game/Raid/ZR_LayerResultHuaRong.h"
+#include "Game/Raid/ZR_LayerResultHuaRong2.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
 #include "Game/Raid/ZR_NodeHuarongCard.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
@@ -209,8 +210,33 @@ void walkRaidTrial(Road& road)
     road.push_back({"HuaRong stage run after the fight", nullptr,
                     [] {
                         ZR_NodeHuaRong* run = runShown();
-                        return run && run->getEvent() && run->getEvent()->getCurDungeonNum() == 2;
+                        return run && run->getEvent() && run->getEvent()->getCurDungeonNum() == 2 && !run->getJumpFight();
                     },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the skip-the-fight box";
+                        return itemBoundTo(runShown(), menu_selector(ZR_NodeHuaRong::onJumpFightClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"HuaRong stage run, to a quick fight", nullptr,
+                    [] { return runShown() != nullptr && runShown()->getJumpFight(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the second stage's challenge button";
+                        return controlBoundTo(runShown(), cccontrol_selector(ZR_NodeHuaRong::onTwoClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"HuaRong quick result", "huarong-quick-result",
+                    [] { return onStage<ZR_LayerResultHuaRong2>() != nullptr && !waitBoxShown() && settled(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the confirm button";
+                        return controlBoundTo(onStage<ZR_LayerResultHuaRong2>(),
+                                              cccontrol_selector(ZR_LayerResultHuaRong2::onCommitClicked));
+                    },
+                    false, [] { return (CCNode*)onStage<ZR_LayerResultHuaRong2>(); }});
+
+    road.push_back({"HuaRong stage run after the quick fight", nullptr,
+                    [] { return runShown() != nullptr && onStage<ZR_LayerResultHuaRong2>() == nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the main button";
                         return hubMainButton();
@@ -223,7 +249,7 @@ void walkRaidTrial(Road& road)
     road.push_back({"PvE command menu, to the Changban trial", nullptr,
                     [] { return onStage<ZR_LayerPveCommand>() != nullptr && !waitBoxShown(); },
                     [](std::string& note) -> CCNode* {
-                        note = "scrolled the list to the Changban entry and tapped it";
+                        note = "tapped the Changban entry, the list scrolled to it";
                         ZR_LayerPveCommand* menu = onStage<ZR_LayerPveCommand>();
                         CCNode* entry = itemBoundTo(menu, menu_selector(ZR_LayerPveCommand::onChangbanClick));
                         scrollIntoView(menu ? menu->getScrollView() : nullptr, entry);
@@ -253,7 +279,7 @@ void walkRaidTrial(Road& road)
                         return changbanShown()->getSlot(2);
                     },
                     false, nullptr});
-    road.push_back({"Changban escort trial, three guards marked", "changban-guards",
+    road.push_back({"Changban escort trial, three guards marked", nullptr,
                     [] {
                         ZR_LayerChangban* screen = changbanShown();
                         return screen != nullptr && screen->getSelectCount() == screen->guardsNeeded();

@@ -1,5 +1,7 @@
 #include "ZR_LayerResultHuaRong2.h"
 
+#include "Game/Window/ZR_RewardRows.h"
+
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
 #include "Game/Window/ZR_BindMember.h"
@@ -58,9 +60,13 @@ bool ZR_LayerResultHuaRong2::init(sc_fight* fight, p_reward* reward, int stage)
         return false;
     m_nStage = stage;
     // An invisible layer under the window takes the touches meant for the run screen.
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Modal: nothing beneath gets a touch; the window's buttons answer ahead of the guard.
+    ZR_AddTouchGuard(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
+    {
+        ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root);
+    }
     const bool won = fight && fight->result == 1;
     if (won && m_pLose)
         m_pLose->setVisible(false);
