@@ -5,11 +5,13 @@
 // last report of a world boss, HuaRong rankings and the card-flip claim, the
 // Changban state and pass reward.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "HexBytes.h"
+#include "Scenario.h"
 
 namespace raidtest {
 
@@ -129,6 +131,42 @@ inline std::string PassReward(unsigned char result, const std::vector<Bundle>& b
         out += BundleHex(b);
     return out;
 }
+
+// The shipped demo scenario played at the server time `now`: each answer's
+// frames as (message id, payload hex).
+class DemoReplies
+{
+public:
+    explicit DemoReplies(unsigned long long now) : m_now(now)
+    {
+        zrdemo::Scenario scenario;
+        m_loaded = scenario.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/scenario.json", m_error);
+        m_demo.reset(new zrdemo::Responder(scenario, now));
+    }
+    bool loaded() const { return m_loaded; }
+    const std::string& error() const { return m_error; }
+    std::vector<std::pair<unsigned short, std::string> > answer(unsigned short request, const std::string& payload = "")
+    {
+        std::vector<std::pair<unsigned short, std::string> > out;
+        const zrdemo::Bytes all = m_demo->answer(request, zrtest::HexBytes(payload), m_now).frames;
+        for (size_t at = 0; at + 5 <= all.size();)
+        {
+            const size_t length = ((size_t)all[at] << 8) | all[at + 1];
+            if (length < 5 || at + length > all.size())
+                break;
+            const unsigned short id = (unsigned short)((all[at + 3] << 8) | all[at + 4]);
+            out.push_back({id, zrtest::ToHex(zrdemo::Bytes(all.begin() + at + 5, all.begin() + at + length))});
+            at += length;
+        }
+        return out;
+    }
+
+private:
+    unsigned long long m_now;
+    bool m_loaded = false;
+    std::string m_error;
+    std::unique_ptr<zrdemo::Responder> m_demo;
+};
 
 }  // namespace raidtest
 

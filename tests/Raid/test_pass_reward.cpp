@@ -230,6 +230,25 @@ TEST_F(PassRewardTest, TheMiddleCardGetsTheFlaggedFaceAndTheRewardPopUpFollows)
     }
 }
 
+TEST_F(PassRewardTest, TheDemoClaimTurnsTheTappedCardAndShowsItsReward)
+{
+    DemoReplies demo(1700000000);
+    ASSERT_TRUE(demo.loaded()) << demo.error();
+    ZR_LayerHuarongReward* screen = open();
+    ASSERT_NE(nullptr, screen);
+    screen->cardAt(1)->onClickCard(nullptr);
+    const auto answer = demo.answer(11370);
+    ASSERT_EQ(1u, answer.size());
+    ASSERT_EQ(11371, answer[0].first);
+    claim(screen, answer[0].second);
+    zr_test::runFrames(30, kFrame);
+    EXPECT_TRUE(screen->cardAt(1)->getIsGet());
+    EXPECT_TRUE(screen->cardAt(1)->isTurned());
+    EXPECT_FALSE(screen->cardAt(0)->getIsGet());
+    EXPECT_FALSE(screen->cardAt(2)->getIsGet());
+    EXPECT_EQ(1u, onScene<ZR_LayerRewardOne>().size());
+}
+
 TEST_F(PassRewardTest, AClaimThatFlagsNoFaceStillShowsTheConfirm)
 {
     ZR_LayerHuarongReward* screen = open();

@@ -17,6 +17,7 @@
 
 #include "DataFixtures.h"
 #include "RaidTestSupport.h"
+#include "ShippedResources.h"
 #include "SocketCallback.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCString.h"
@@ -28,6 +29,7 @@
 #include "Game/Raid/ZR_EventData.h"
 #include "Game/Raid/ZR_EventData2.h"
 #include "Game/Raid/ZR_EventManager.h"
+#include "Game/Raid/ZR_LayerChangbanReward.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -759,4 +761,67 @@ TEST_F(RaidManager, RequestsOnTheWire)
     }
     EXPECT_EQ(expected, sent);
     EXPECT_TRUE(dialogs.waits.empty());
+}
+
+TEST_F(RaidManager, TheDemoScenarioAnswersFillTheRecordsFromTheShippedTables)
+{
+    removeTables();
+    zrtest::UseShippedResources();
+    const unsigned int now = 1700000000;
+    DemoReplies demo(now);
+    ASSERT_TRUE(demo.loaded()) << demo.error();
+    auto play = [&](unsigned short request, const std::string& payload) {
+        std::vector<unsigned short> ids;
+        for (const auto& frame : demo.answer(request, payload))
+        {
+            ids.push_back(frame.first);
+            deliver(frame.first, frame.second);
+        }
+        return ids;
+    };
+    EXPECT_EQ((std::vector<unsigned short>{11251, 12501}), play(11250, ""));
+    EXPECT_EQ((int)now - 600, hulao()->getBeginTime());
+    EXPECT_TRUE(events()->getIsHulaoOnLine());
+    play(12450, "");
+    EXPECT_EQ((int)now + 10800, nanman()->getBeginTime());
+    EXPECT_FALSE(events()->getIsNanMOnLine());
+    play(11360, "");
+    EXPECT_EQ((int)now - 60, trial()->getBeginTime());
+    EXPECT_EQ(2, trial()->getStar());
+    play(13403, "");
+    EXPECT_EQ("times 3 buff 0 pass 0 stage 4001 gold 20 rank 1", changban(events()));
+    ASSERT_NE(nullptr, events()->getCBDDungeonByID(events()->getCBDungeonID())) << "a stage of the shipped table";
+    EXPECT_GT(events()->getCBDDungeonByID(4001)->getCanUpNum(), 0);
+    EXPECT_NE(nullptr, trial()->getDungeonByID(3001));
+    EXPECT_STRNE("", trial()->getReward(1, 0));
+
+    // The rankings answer the tier asked.
+    play(11311, "03");
+    EXPECT_EQ(3, trial()->getLastStar());
+    EXPECT_NE(std::string::npos, ranks(trial()->getLastRankList()).find("演示主公:12:10001"));
+    play(11313, "01");
+    EXPECT_EQ(1, trial()->getCurStar());
+    EXPECT_EQ(4u, trial()->getRankList()->count());
+    play(11321, "04");
+    EXPECT_EQ(40u, trial()->getMorale());
+    trial()->setIsHaveSyccReward(2);
+    play(11370, "");
+    EXPECT_EQ(0, trial()->getIsHaveSyccReward());
+    play(13407, "");
+    EXPECT_EQ(1, events()->getIs_Buff());
+    EXPECT_EQ((std::vector<unsigned short>{}), play(11204, ""));
+    EXPECT_EQ((std::vector<unsigned short>{}), play(12404, ""));
+
+    const auto pass = demo.answer(13409);
+    ASSERT_EQ(1u, pass.size());
+    EXPECT_EQ(13410, pass[0].first);
+    SerBuffer buffer;
+    const std::vector<unsigned char> bytes = zrtest::HexBytes(pass[0].second);
+    buffer.Write(bytes.data(), (unsigned int)bytes.size());
+    buffer.Reset();
+    buffer.SkipUINT16();  // the count Write puts first
+    CCArray* list = CCArray::create();
+    EXPECT_TRUE(ZR_LayerChangbanReward::readPassReward(&buffer, list));
+    EXPECT_EQ(4u, list->count());
+    EXPECT_TRUE(dialogs.boxes.empty());
 }

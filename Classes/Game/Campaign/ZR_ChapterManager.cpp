@@ -28,14 +28,6 @@ const char* const kChapterColumns[] = {
 };
 const int kChapterColumnCount = (int)(sizeof(kChapterColumns) / sizeof(kChapterColumns[0]));
 
-const char* const kDungeonColumns[] = {
-    "ID", "Number", "Name", "activeneedpass", "costenergy", "maxtimes",
-    "general01", "general02", "general03", "general04", "general05", "general06",
-    "coin", "exprole", "expgeneral", "dropitem1", "dropitem2", "boss_postion",
-    "addMorale", "dungeon_icon", "dungeon_level",
-};
-const int kDungeonColumnCount = (int)(sizeof(kDungeonColumns) / sizeof(kDungeonColumns[0]));
-
 const unsigned short kProgressReply = 10202;
 const unsigned short kPerfectReply = 10209;
 const unsigned short kInfoReply = 10204;
@@ -64,36 +56,6 @@ void fillChapter(ZR_ChapterData* c, int column, const std::string& v)
     case 11: c->setGoldBonus((int)number(v)); break;
     case 12: c->setReputation((short)number(v)); break;
     case 13: c->setPos((int)number(v)); break;
-    default: break;
-    }
-}
-
-void fillDungeon(ZR_DungeonData* d, int column, const std::string& v)
-{
-    const unsigned short u16 = (unsigned short)number(v);
-    switch (column)
-    {
-    case 0: d->setID(u16); break;
-    case 1: d->setNumber(u16); break;
-    case 2: d->setName(v.c_str()); break;
-    case 3: d->setActiveNeedPass(u16); break;
-    case 4: d->setCostEnergy(u16); break;
-    case 5: d->setMaxTimes(u16); break;
-    case 6: d->setGeneral1(u16); break;
-    case 7: d->setGeneral2(u16); break;
-    case 8: d->setGeneral3(u16); break;
-    case 9: d->setGeneral4(u16); break;
-    case 10: d->setGeneral5(u16); break;
-    case 11: d->setGeneral6(u16); break;
-    case 12: d->setCoin((int)number(v)); break;
-    case 13: d->setExpRole((int)number(v)); break;
-    case 14: d->setExpGeneral((int)number(v)); break;
-    case 15: d->setDropItem1(u16); break;
-    case 16: d->setDropItem2(u16); break;
-    case 17: d->setBossList(v.c_str()); break;
-    case 18: break;  // addMorale: the raid reader's own
-    case 19: d->setDungeon_icon((int)number(v)); break;
-    case 20: d->setDungeonLevel(u16); break;
     default: break;
     }
 }
@@ -251,8 +213,8 @@ bool ZR_ChapterManager::loadDungeons(DungeonMap& map, unsigned short chapterId)
         if (rows[i].name != "Dungeon" || rows[i].attributes.empty())
             continue;
         ZR_DungeonData* dungeon = new ZR_DungeonData();
-        rows[i].readColumns(kDungeonColumns, kDungeonColumnCount,
-                            [dungeon](int column, const std::string& value) { fillDungeon(dungeon, column, value); });
+        rows[i].readColumns(ZR_DungeonData::kTableColumns, ZR_DungeonData::kTableColumnCount,
+                            [dungeon](int column, const std::string& value) { dungeon->setTableColumn(column, value); });
         dungeon->setLeftTime(dungeon->getMaxTimes());
         dungeon->setBestScore(0);
         list->addObject(dungeon);

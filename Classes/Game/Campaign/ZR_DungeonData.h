@@ -45,6 +45,14 @@ public:
     CC_SYNTHESIZE(int, m_Dungeon_icon, Dungeon_icon);
     CC_SYNTHESIZE(unsigned short, m_DungeonLevel, DungeonLevel);
 
+    // The columns of a dungeon table row ("ID" ... "dungeon_level"), in the
+    // order ZR_XmlRow::readColumns matches them.
+    static const char* const kTableColumns[];
+    enum { kTableColumnCount = 21 };
+    // Sets the field of table column `column` from its text (decimal, 0 when
+    // not a number); "addMorale" is passed over, the raid tables keep their own.
+    void setTableColumn(int column, const std::string& value);
+
     const char* getName() const { return m_name.c_str(); }
     void setName(const char* name) { m_name = name ? name : ""; }
     const char* getBossList() const { return m_bossList.c_str(); }

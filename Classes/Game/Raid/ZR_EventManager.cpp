@@ -109,51 +109,26 @@ bool readHarmRows(SerBuffer* buffer, CCArray* rows)
     return true;
 }
 
-long number(const std::string& value)
+// The dungeon table's columns, then the number of generals that may fight.
+const std::vector<const char*>& cbDungeonColumns()
 {
-    return strtol(value.c_str(), nullptr, 10);
+    static const std::vector<const char*> columns = [] {
+        std::vector<const char*> all(ZR_DungeonData::kTableColumns,
+                                     ZR_DungeonData::kTableColumns + ZR_DungeonData::kTableColumnCount);
+        all.push_back("canupnum");
+        return all;
+    }();
+    return columns;
 }
-
-const char* const kCBDungeonColumns[] = {
-    "ID", "Number", "Name", "activeneedpass", "costenergy", "maxtimes",
-    "general01", "general02", "general03", "general04", "general05", "general06",
-    "coin", "exprole", "expgeneral", "dropitem1", "dropitem2", "boss_postion",
-    "addMorale", "dungeon_icon", "dungeon_level", "canupnum",
-};
-const int kCBDungeonColumnCount = (int)(sizeof(kCBDungeonColumns) / sizeof(kCBDungeonColumns[0]));
 
 void fillCBDungeon(ZR_CBDungeonData* d, int column, const std::string& v)
 {
-    const unsigned short u16 = (unsigned short)number(v);
-    switch (column)
-    {
-    case 0: d->setID(u16); break;
-    case 1: d->setNumber(u16); break;
-    case 2: d->setName(v.c_str()); break;
-    case 3: d->setActiveNeedPass(u16); break;
-    case 4: d->setCostEnergy(u16); break;
-    case 5: d->setMaxTimes(u16); break;
-    case 6: d->setGeneral1(u16); break;
-    case 7: d->setGeneral2(u16); break;
-    case 8: d->setGeneral3(u16); break;
-    case 9: d->setGeneral4(u16); break;
-    case 10: d->setGeneral5(u16); break;
-    case 11: d->setGeneral6(u16); break;
-    case 12: d->setCoin((int)number(v)); break;
-    case 13: d->setExpRole((int)number(v)); break;
-    case 14: d->setExpGeneral((int)number(v)); break;
-    case 15: d->setDropItem1(u16); break;
-    case 16: d->setDropItem2(u16); break;
-    case 17: d->setBossList(v.c_str()); break;
-    case 18: break;  // addMorale: matched, not kept
-    case 19: d->setDungeon_icon((int)number(v)); break;
-    case 20:
-        d->setDungeonLevel(u16);
+    if (column < ZR_DungeonData::kTableColumnCount)
+        d->setTableColumn(column, v);
+    else
+        d->setCanUpNum((unsigned char)strtol(v.c_str(), nullptr, 10));
+    if (column == ZR_DungeonData::kTableColumnCount - 1)
         CCLog("doungeonLevel %s", v.c_str());
-        break;
-    case 21: d->setCanUpNum((unsigned char)number(v)); break;
-    default: break;
-    }
 }
 
 }  // namespace
@@ -350,7 +325,8 @@ bool ZR_EventManager::initCBDungeon()
         if (row.name != "Dungeon" || row.attributes.empty())
             continue;
         ZR_CBDungeonData* dungeon = new ZR_CBDungeonData();
-        row.readColumns(kCBDungeonColumns, kCBDungeonColumnCount,
+        const std::vector<const char*>& columns = cbDungeonColumns();
+        row.readColumns(columns.data(), (int)columns.size(),
                         [dungeon](int column, const std::string& value) { fillCBDungeon(dungeon, column, value); });
         dungeon->setLeftTime(dungeon->getMaxTimes());
         dungeon->setBestScore(0);
