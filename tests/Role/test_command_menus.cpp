@@ -248,7 +248,7 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
 
     // The other features are not in the client yet: the notice, and the hub and the
     // menu stay as they are.
-    for (int entry : {kAdventure, kHuaRong, kChallengeGod, kChangban, kDivine}) {
+    for (int entry : {kAdventure, kChallengeGod, kDivine}) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         pve = openPve(hub);
         ASSERT_NE(nullptr, pve);
@@ -259,6 +259,23 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
         EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << entry;
         EXPECT_EQ(content, hub->getSubLayer()) << entry;
         EXPECT_EQ(pve, hub->getPveCommand()) << entry;
+    }
+
+    // The two trials open in the campaign container.
+    const struct {
+        int entry;
+        int type;
+    } trials[] = {{kHuaRong, kSubLayerHuaRong}, {kChangban, kSubLayerChangban}};
+    for (const auto& t : trials) {
+        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+        pve = openPve(hub);
+        ASSERT_NE(nullptr, pve);
+        dialogs = Dialogs();
+        entries(pve)[t.entry].item->activate();
+        EXPECT_TRUE(dialogs.lites.empty()) << t.entry;
+        ZR_LayerMainCampaign* trial = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, trial) << t.entry;
+        EXPECT_EQ(t.type, trial->getCampaignType());
     }
 }
 

@@ -206,6 +206,26 @@ TEST_F(NewFuncTipTest, ALevelWithoutTipArtShowsNoTip)
     EXPECT_TRUE(tips().empty());
 }
 
+// The trials' tips go to the campaign container on the trial's page.
+TEST_F(NewFuncTipTest, GoToOfATrialOpensItsCampaignPage)
+{
+    const struct {
+        int level;
+        int type;
+    } cases[] = {{28, kSubLayerHuaRong}, {26, kSubLayerChangban}};
+    for (const auto& c : cases) {
+        resetHub();
+        dialogs.lites.clear();
+        ZR_LayerNewFuncTip* tip = showTip(c.level);
+        ASSERT_NE(nullptr, tip) << c.level;
+        tip->onGoIndexClick(nullptr);
+        EXPECT_TRUE(tips().empty()) << c.level;
+        EXPECT_TRUE(dialogs.lites.empty()) << c.level;
+        EXPECT_EQ(kMainLayerCampaign, hub->getMainLayerStatus()) << c.level;
+        EXPECT_EQ(c.type, hub->getSubLayerStatus()) << c.level;
+    }
+}
+
 // The features the tips point at that are not in the client yet: the tip goes, its
 // requests go out, and the hub stays where it was under the notice "暂未开放".
 TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
@@ -216,8 +236,8 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         int level;
         std::vector<unsigned short> requests;
     } cases[] = {
-        {5, {}},  {28, {}},
-        {32, {}}, {26, {}}, {24, {13701, 13703}},
+        {5, {}},
+        {32, {}}, {24, {13701, 13703}},
         {42, {14601, 14613}},
     };
     for (const Case& c : cases) {

@@ -31,6 +31,7 @@
 #include "ZR_NetStructFight.h"
 #include "ZR_SceneGame.h"
 #include "ZR_BattleBind.h"
+#include "ZR_DropSlot.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -312,44 +313,7 @@ void ZR_LayerResultPve::fillDrops(const p_reward& reward)
 {
     int slot = 0;
     for (const p_drop* drop = reward.dropList; drop && slot < kDropSlots; drop = drop->next, ++slot)
-    {
-        unsigned short colourRow = 0;
-        bool known = false;
-        std::string name;
-        CCNode* icon = nullptr;
-        if (drop->num <= 0)
-        {
-            icon = ZR_NodeGer::create(drop->typeID, (short)drop->level, (short)drop->rank);
-            name = ZR_GerManager::getInstance()->getGerRealName(drop->typeID, drop->rank);
-            if (GerTemplete* templete = ZR_GerManager::getInstance()->getGerTempleteByID(drop->typeID))
-            {
-                colourRow = (unsigned short)(templete->getGerStar() + drop->rank / 10);
-                known = true;
-            }
-        }
-        else
-        {
-            ZR_NodeItem* node = ZR_NodeItem::create(drop->typeID);
-            if (node)
-                node->setNum(drop->num);
-            icon = node;
-            if (ItemTemplete* templete = ItemManager::getInstance()->getItemTempleteByID(drop->typeID))
-            {
-                name = templete->getItemName();
-                colourRow = templete->getItemStar();
-                known = true;
-            }
-        }
-        if (icon && item[slot])
-            item[slot]->addChild(icon);
-        if (itemname[slot])
-        {
-            itemname[slot]->setString(name.c_str());
-            // An unknown template keeps the label's colour.
-            if (known)
-                ZR_IconArt::tintByQuality(itemname[slot], colourRow);
-        }
-    }
+        zr_battle::fillDropSlot(*drop, item[slot], itemname[slot]);
 }
 
 void ZR_LayerResultPve::playStars(unsigned char score)

@@ -28,6 +28,7 @@
 #include "Game/Social/ZR_MailData.h"
 #include "ZR_LayerResultPVPRanking.h"
 #include "ZR_LayerResultPve.h"
+#include "Game/Raid/ZR_LayerResultHuaRong.h"
 #include "ZR_LayerResultRepLay.h"
 #include "Game/Upgrade/ZR_TreasureRobResult.h"
 #include "Game/Raid/ZR_LayerResultHuLao.h"
@@ -918,6 +919,9 @@ void ZR_SceneGame::delayOver(float)
             rob->setTreasureRobData(&m_robResult);
             window = rob;
         }
+        break;
+    case 6:
+        window = ZR_LayerResultHuaRong::create(m_pFight, m_pReward);
         break;
     case 7:
     case 8:

@@ -155,7 +155,8 @@ void ZR_LayerMainCampaign::placeLayer(ZR_LayerWindow* window)
 bool ZR_LayerMainCampaign::hasFeature(int type)
 {
     return type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard ||
-           type == kSubLayerHulao || type == kSubLayerNanMan;
+           type == kSubLayerHulao || type == kSubLayerNanMan || type == kSubLayerHuaRong ||
+           type == kSubLayerChangban;
 }
 
 void ZR_LayerMainCampaign::entersubLayer(int type)

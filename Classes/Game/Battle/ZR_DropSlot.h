@@ -1,0 +1,17 @@
+#ifndef __ZR_DROPSLOT_H__
+#define __ZR_DROPSLOT_H__
+
+namespace cocos2d { class CCLabelTTF; class CCNode; }
+struct p_drop;
+
+namespace zr_battle {
+
+// Shows one drop of a fight reward in a result window's slot: the item icon
+// with its count (num above 0) or the general icon, added to `holder`, and
+// the name in `label` in its "quality.xml" colour; an unknown template keeps
+// the label's colour. Either node may be null.
+void fillDropSlot(const p_drop& drop, cocos2d::CCNode* holder, cocos2d::CCLabelTTF* label);
+
+}  // namespace zr_battle
+
+#endif
