@@ -43,6 +43,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TableView.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -467,7 +468,8 @@ void ZR_LayerAllEvent::changeSubLayer(int index)
         container->setPosition(CCPoint(-index * m_showSize.width, 0));
         return;
     }
-    removeChildByTag(kTimedWindowTag, true);
+    if (getChildByTag(kTimedWindowTag))
+        removeChildByTag(kTimedWindowTag, true);
     if (index < m_nFixedCount)
     {
         m_nSelectIndex = index;
@@ -620,7 +622,10 @@ void ZR_LayerAllEvent::onServerMsgRecv(CCNode*, void* data)
     case kUnitsReply:
         ZR_Message::removeALLMessage();
         if (buffer)
-            buffer->ReadUINT16();
+        {
+            unsigned short activityID = 0;
+            buffer->ReadUINT16(&activityID);
+        }
         moveTable(0);
         break;
     case kCoinReply: showCoin(); break;

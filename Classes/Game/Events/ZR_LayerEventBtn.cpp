@@ -77,7 +77,7 @@ void showIconFrame(CCSprite* icon, const char* name)
 
 bool windowOpen(ZR_MoneyEventEnergy* window, unsigned int now)
 {
-    return window && (unsigned int)window->getStartTime() <= now && now < (unsigned int)window->getEnTime();
+    return window && window->isOpenAt(now);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ void ZR_LayerEventUnit::setActivityAndUnit(int activityID, int drawID)
     for (p_item_view* item = unit->getItemList(); item; item = item->next)
     {
         const bool general = (short)item->num < 0;
-        addIcon((short)item->typeID, general ? -1 : item->num, &slot, item->level, item->rank, general);
+        addIcon((short)item->templateID, general ? -1 : item->num, &slot, item->level, item->rank, general);
     }
     sc_activity_draw(nullptr);
 }
@@ -316,9 +316,9 @@ void ZR_LayerEventUnit::showReward()
     for (p_item_view* item = unit->getItemList(); item; item = item->next)
     {
         if ((short)item->num < 0)
-            add(2, item->typeID, 1);
+            add(2, item->templateID, 1);
         else
-            add(1, item->typeID, item->num);
+            add(1, item->templateID, item->num);
     }
     ZR_LayerWindow* popup = nullptr;
     if (m_activityType == 1)
@@ -348,8 +348,11 @@ void ZR_LayerEventUnit::showReward()
 void ZR_LayerEventUnit::sc_activity_draw(SerBuffer* reply)
 {
     bool ownDraw = false;
-    if (reply && reply->ReadUINT8() == 1 && reply->ReadUINT16() == (unsigned short)m_activityID &&
-        reply->ReadUINT16() == (unsigned short)m_drawID)
+    unsigned char result = 0;
+    unsigned short activityID = 0;
+    unsigned short drawID = 0;
+    if (reply && reply->ReadUINT8(&result) && result == 1 && reply->ReadUINT16(&activityID) &&
+        activityID == (unsigned short)m_activityID && reply->ReadUINT16(&drawID) && drawID == (unsigned short)m_drawID)
     {
         ownDraw = true;
         showReward();
