@@ -39,6 +39,12 @@ const char* const kClickFlags[] = {"isClickEnergy1_1", "isClickEnergy1_2", "isCl
 
 const unsigned short kGeneralCount = 0xFFFF;
 
+// A string field: a length of 0 reads as empty; false only when the reply is cut.
+bool readText(SerBuffer* buffer, std::string& text)
+{
+    return buffer->ReadString(text) || !buffer->ReadCutShort();
+}
+
 ZR_MoneyEevntData* eventAt(CCArray* list, unsigned int i)
 {
     return static_cast<ZR_MoneyEevntData*>(list->objectAtIndex(i));
@@ -107,7 +113,7 @@ bool readUnit(SerBuffer* buffer, ZR_MoneyEevntUnit* unit)
     unsigned short drawID = 0, maxTimes = 0, already = 0, can = 0;
     unsigned int amounts[5] = {};
     std::string text;
-    if (!buffer->ReadUINT16(&drawID) || !buffer->ReadString(text) || !buffer->ReadUINT16(&maxTimes)
+    if (!buffer->ReadUINT16(&drawID) || !readText(buffer, text) || !buffer->ReadUINT16(&maxTimes)
         || !buffer->ReadUINT16(&already) || !buffer->ReadUINT16(&can))
         return false;
     for (unsigned int& amount : amounts)
@@ -299,7 +305,7 @@ void ZR_MoneyEevntManager::sc_activity_get_list(SerBuffer* buffer)
     {
         unsigned short id = 0;
         std::string icon, name;
-        if (!buffer->ReadUINT16(&id) || !buffer->ReadString(icon) || !buffer->ReadString(name))
+        if (!buffer->ReadUINT16(&id) || !readText(buffer, icon) || !readText(buffer, name))
         {
             // A list cut short is not merged: it would drop the activities it lost.
             zr_logCutReply(kListReply);
@@ -345,7 +351,7 @@ bool ZR_MoneyEevntManager::sc_activity_info(SerBuffer* buffer)
     unsigned char type = 0;
     std::string description;
     unsigned short unitCount = 0;
-    bool whole = buffer->ReadUINT8(&type) && buffer->ReadString(description) && buffer->ReadUINT16(&unitCount);
+    bool whole = buffer->ReadUINT8(&type) && readText(buffer, description) && buffer->ReadUINT16(&unitCount);
     // Built apart and applied only when the whole reply has been read.
     CCArray* units = CCArray::create();
     for (unsigned int i = 0; whole && i < unitCount; ++i)
@@ -502,7 +508,7 @@ void ZR_MoneyEevntManager::sc_activity_sign_emperor_info(SerBuffer* buffer)
     unsigned char isSign = 0, signDay = 0, isGetBox = 0, isEmperor = 0;
     std::string name;
     if (!buffer->ReadUINT8(&isSign) || !buffer->ReadUINT8(&signDay) || !buffer->ReadUINT8(&isGetBox)
-        || !buffer->ReadUINT8(&isEmperor) || !buffer->ReadString(name))
+        || !buffer->ReadUINT8(&isEmperor) || !readText(buffer, name))
     {
         zr_logCutReply(kAudienceReply);
         return;
