@@ -2,8 +2,8 @@
 // portrait frame (640x960 pixels, design 320x480, content scale 2) with every
 // fixed page present and 30 activities with four units each, then moved through
 // every tab in order, each move driven at a fixed 1/60 s until it settles.
-// Reported: the wall time of opening (create and its first frame) and of the
-// frames while moving (median, 95th percentile, worst).
+// Reported: the wall and main-thread CPU time of opening (create and its first
+// frame) and of the frames while moving (median, 95th percentile, worst).
 // Needs -DZR_BUILD_TESTS=ON as well (the shipped resources).
 
 #include "LoopbackGameServer.h"
@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,13 @@ namespace {
 const int kActivities = 30;
 const int kUnits = 4;
 const unsigned int kNow = 1700000000u;
+
+double threadCpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 double wallMs()
 {
@@ -147,12 +155,19 @@ void BM_EventsHall(benchmark::State& state)
 
     for (auto _ : state)
     {
-        std::vector<double> frames;
+        std::vector<double> frames, cpu;
         const double start = wallMs();
+        const double startCpu = threadCpuMs();
         ZR_LayerAllEvent* hall = ZR_LayerAllEvent::create(kSubLayerEventCoin);
+        if (!hall)
+        {
+            state.SkipWithError("the hall's layout is missing (build zr_resources)");
+            break;
+        }
         scene->addChild(hall);
         director->mainLoop(dt);
         const double opening = wallMs() - start;
+        const double openingCpu = threadCpuMs() - startCpu;
         for (int i = 0; i < 30; ++i) director->mainLoop(dt);
         for (int tab = 0; tab < hall->getTabCount(); ++tab)
         {
@@ -160,17 +175,24 @@ void BM_EventsHall(benchmark::State& state)
             for (int frame = 0; frame < 20; ++frame)
             {
                 const double t = wallMs();
+                const double c = threadCpuMs();
                 director->mainLoop(dt);
                 frames.push_back(wallMs() - t);
+                cpu.push_back(threadCpuMs() - c);
                 if (!hall->isMoving() && frame > 13) break;
             }
         }
         std::sort(frames.begin(), frames.end());
+        std::sort(cpu.begin(), cpu.end());
         state.counters["tabs"] = hall->getTabCount();
         state.counters["open_ms"] = opening;
         state.counters["frame_ms_median"] = frames[frames.size() / 2];
         state.counters["frame_ms_p95"] = frames[frames.size() * 95 / 100];
         state.counters["frame_ms_worst"] = frames.back();
+        state.counters["open_cpu_ms"] = openingCpu;
+        state.counters["cpu_ms_median"] = cpu[cpu.size() / 2];
+        state.counters["cpu_ms_p95"] = cpu[cpu.size() * 95 / 100];
+        state.counters["cpu_ms_worst"] = cpu.back();
         hall->removeFromParentAndCleanup(true);
         director->mainLoop(dt);
     }
