@@ -236,10 +236,13 @@ TEST_F(EventRows, OnlyTheDrawingRowShowsItsRewardAndItsLastExchangeNotice)
         const int removals = dialogs.removals;
         // A push redraws every row and closes no box.
         deliverAll(11940, U16(6) + U16(2) + U16(1));
-        EXPECT_EQ(removals, dialogs.removals - 0) << "the push closes nothing";
-        // The second row's draw: its last exchange.
+        EXPECT_EQ(removals, dialogs.removals) << "the push closes nothing";
+        // The second row's draw: its last exchange. The manager and the drawing row
+        // close the boxes; the other row leaves them.
         second->onClickCollect(nullptr);
+        const int beforeReply = dialogs.removals;
         deliverAll(11921, U8(1) + U16(6) + U16(2) + U16(2) + U16(0));
+        EXPECT_EQ(beforeReply + 2, dialogs.removals) << c.type;
         int popups = 0;
         std::string shown;
         CCObject* object = nullptr;

@@ -295,3 +295,51 @@ TEST_F(EventsHall, TakesOnlyTouchesInsideThePageArea)
 }
 
 }  // namespace
+
+namespace {
+
+// 11946 while the hall is open: the hall asks the hub for a new hall in its own
+// place from inside its handler; the new hall is on its first tab and the old one
+// is gone once the delivery lets go of it.
+class EventsHallInTheHub : public hubtest::HubScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        hubtest::HubScreensTest::SetUp();
+        ZR_MoneyEevntManager::getInstance();
+    }
+    void TearDown() override
+    {
+        hubtest::HubScreensTest::TearDown();
+        ZR_MoneyEevntManager::destroyInstance();
+    }
+};
+
+TEST_F(EventsHallInTheHub, AnAudienceReplyReplacesTheHallWithANewOne)
+{
+    zr_test::ScopedStage stage(zr_test::portraitStage());
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    hub->enterLayer(kMainLayerAllEvent, kSubLayerEventCoin, false);
+    zr_test::runFrames(20, 1.0f / 30.0f);
+    ZR_LayerAllEvent* first = dynamic_cast<ZR_LayerAllEvent*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(0, first->getSelectIndex());
+    // today visited, 3 days, box taken, not the emperor, no name
+    deliverAll(11946, U8(1) + U8(3) + U8(1) + U8(0) + U16(0));
+    zr_test::runFrames(20, 1.0f / 30.0f);
+    ZR_LayerAllEvent* second = dynamic_cast<ZR_LayerAllEvent*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, second);
+    EXPECT_NE(first, second);  // the first is gone (a use after it would be reported)
+    EXPECT_EQ(0, second->getSelectIndex());
+    EXPECT_EQ(kSubLayerEventHall, hub->getSubLayerStatus());
+    // Without a hub above it a hall stays as it is.
+    ZR_LayerAllEvent* alone = ZR_LayerAllEvent::create();
+    ASSERT_NE(nullptr, alone);
+    CCDirector::sharedDirector()->getRunningScene()->addChild(alone);
+    deliverAll(11946, U8(1) + U8(3) + U8(1) + U8(0) + U16(0));
+    EXPECT_NE(nullptr, alone->getParent());
+}
+
+}  // namespace
