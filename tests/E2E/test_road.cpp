@@ -676,6 +676,10 @@ TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
 TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
 {
     walkRoadFromTheHub("events", {
+        {"events-energy", "ZR_LayerEventRecoveryEnergy"},
+        {"events-energy-claimed", "ZR_LayerEventRecoveryEnergy"},
+        {"events-emperor", "ZR_LayerEventEmperor"},
+        {"events-emperor-visit", "ZR_LayerEventEmperor"},
     });
 }
 
