@@ -11,6 +11,7 @@
 #include "SocketClient.h"
 #include "SocketConnection.h"
 #include "SocketHeartBit.h"
+#include "SocketRequest.h"
 #include "SocketResponse.h"
 
 #include "CCDirector.h"

@@ -51,7 +51,7 @@ CCNode* tabButton(int index)
     return nullptr;
 }
 
-// The activity page of the selected tab, its header and rows built.
+// The activity page of the selected tab, its rows built.
 ZR_LayerEventDetail* activityPage()
 {
     ZR_LayerAllEvent* hall = hallAt(-1);
@@ -59,20 +59,32 @@ ZR_LayerEventDetail* activityPage()
         return nullptr;
     CCNode* page = hall->getPage(hall->getSelectIndex());
     ZR_LayerEventDetail* detail = page ? find<ZR_LayerEventDetail>(page) : nullptr;
-    if (!detail || !find<ZR_LayerEventDiscription>(detail) || !find<ZR_LayerEventUnit>(detail))
+    if (!detail || !find<ZR_LayerEventUnit>(detail))
         return nullptr;
     return detail;
 }
 
-// The first row whose button can be tapped.
-CCNode* drawButton()
+// The first row whose button can be tapped; with `scroll`, its list is dragged to
+// bring it into view.
+CCNode* drawButton(bool scroll)
 {
     ZR_LayerEventDetail* page = activityPage();
     std::vector<ZR_LayerEventUnit*> rows;
     findAll<ZR_LayerEventUnit>(page, rows);
     for (ZR_LayerEventUnit* row : rows)
-        if (row->getCollectButton() && isTappable(row->getCollectButton()))
-            return row->getCollectButton();
+    {
+        if (!row->getCollectButton() || !isTappable(row->getCollectButton()))
+            continue;
+        CCTableView* table = page->getTable();
+        CCNode* cell = row->getParent();
+        if (scroll && table && cell)
+        {
+            // As a person drags the list until the row stands at its top.
+            const float top = table->getViewSize().height - page->cellSizeForTable(table).height - cell->getPositionY();
+            table->setContentOffset(CCPoint(0, top), false);
+        }
+        return row->getCollectButton();
+    }
     return nullptr;
 }
 
@@ -122,10 +134,10 @@ void walkEventsHall(Road& road)
                     false, nullptr});
 
     road.push_back({"events hall, activity page with its header and rows", "events-activity",
-                    [] { return drawButton() != nullptr; },
+                    [] { return drawButton(false) != nullptr && find<ZR_LayerEventDiscription>(activityPage()); },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped a row's draw button";
-                        return drawButton();
+                        note = "dragged the list to a row and tapped its draw button";
+                        return drawButton(true);
                     },
                     false, nullptr});
 

@@ -10,6 +10,7 @@
 #include "menu_nodes/CCMenuItem.h"
 
 #include "Game/Events/ZR_LayerEventDetail.h"
+#include "NodesStage.h"
 #include "Game/Events/ZR_LayerEventDiscription.h"
 #include "Game/Events/ZR_LayerEventUnit.h"
 #include "Game/Events/ZR_NodeActivityDescribe.h"
@@ -289,6 +290,43 @@ TEST_F(EventRows, DescribeNodeSetsItsTexts)
     EXPECT_EQ("说明", text(node->getDiscription()));
     EXPECT_TRUE(node->getDetail()->isVisible());
     EXPECT_GT(node->getNodeSize().height, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The activity page's fit to the window height, with its nodes' parents at the
+// origin and every scale 1: unchanged at 480 points, 44 more above and below and
+// the title 44 higher at 568.
+TEST(EventPageFit, GrowsTheListHalfAboveAndHalfBelowAndRaisesTheTitle)
+{
+    const struct Case {
+        float height;
+        float listY, listHeight, titleY;
+    } cases[] = {{480, 200, 218, 336}, {568, 200, 306, 380}, {512, 200, 250, 352}};
+    for (const Case& c : cases)
+    {
+        zr_test::ScopedStage stage(zr_test::portraitStage(c.height));
+        CCNode* parent = CCNode::create();
+        CCNode* list = CCNode::create();
+        list->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        list->setContentSize(CCSize(304, 218));
+        list->setPosition(CCPoint(160, 200));
+        parent->addChild(list);
+        CCNode* title = CCNode::create();
+        CCNode* name = CCNode::create();
+        title->setPosition(CCPoint(160, 336));
+        name->setPosition(CCPoint(160, 336));
+        parent->addChild(title);
+        parent->addChild(name);
+        ZR_LayerEventDetail::fitToWindowHeight(list, title, name);
+        EXPECT_FLOAT_EQ(c.listY, list->getPositionY()) << c.height;
+        EXPECT_FLOAT_EQ(c.listHeight, list->getContentSize().height) << c.height;
+        EXPECT_FLOAT_EQ(304, list->getContentSize().width) << c.height;
+        EXPECT_FLOAT_EQ(c.titleY, title->getPositionY()) << c.height;
+        EXPECT_FLOAT_EQ(c.titleY, name->getPositionY()) << c.height;
+    }
 }
 
 }  // namespace
