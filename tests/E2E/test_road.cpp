@@ -681,6 +681,10 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
         {"events-swiped", "ZR_LayerEventRecoveryEnergy"},
         {"events-activity", "ZR_LayerEventDetail"},
         {"events-activity-reward", "ZR_LayerRewardMore"},
+        {"events-energy", "ZR_LayerEventRecoveryEnergy"},
+        {"events-energy-claimed", "ZR_LayerEventRecoveryEnergy"},
+        {"events-emperor", "ZR_LayerEventEmperor"},
+        {"events-emperor-visit", "ZR_LayerEventEmperor"},
     });
 }
 

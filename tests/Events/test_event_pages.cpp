@@ -63,12 +63,15 @@ protected:
     }
 
     // Noon 12-14 (10 energy at `multiple`), afternoon 18-20 (claimed), late night 21-24, `days` from the 15th.
+    static std::string dayWindows(int days = 0, unsigned char multiple = 2)
+    {
+        return U16(3) + Window(1, at(12, 0, 0, days), at(14, 0, 0, days), 10, 0, multiple) +
+               Window(2, at(18, 0, 0, days), at(20, 0, 0, days), 5, 2, 1) +
+               Window(3, at(21, 0, 0, days), at(0, 0, 0, days + 1), 5, 0, 1);
+    }
     void windows(int days = 0, unsigned char multiple = 2)
     {
-        hubtest::deliver(events, 11944,
-                         U16(3) + Window(1, at(12, 0, 0, days), at(14, 0, 0, days), 10, 0, multiple) +
-                             Window(2, at(18, 0, 0, days), at(20, 0, 0, days), 5, 2, 1) +
-                             Window(3, at(21, 0, 0, days), at(0, 0, 0, days + 1), 5, 0, 1));
+        hubtest::deliver(events, 11944, dayWindows(days, multiple));
     }
 
     template <class Page>
@@ -154,21 +157,29 @@ CCMenuItem* firstItem(CCNode* node)
 
 TEST_F(EventPagesTest, EnergyPageShowsWindowZerosClaimAndTheHoursInTheDeviceZone)
 {
+    const std::string midnightAfternoon = U16(3) + Window(1, at(12), at(14), 7, 0, 3) + Window(2, at(18), at(0, 0, 0, 1)) +
+                                          Window(3, at(21), at(23));
     struct Case {
-        unsigned char multiple;
+        std::string windows;
         const char* energy;
         bool marker;
-    } cases[] = {{2, "20", true}, {1, "10", false}};
+        const char* afternoon;
+        const char* night;
+    } cases[] = {
+        {dayWindows(0, 2), "20", true, "下午:18～20点", "夜宵:21～24点"},  // midnight ends the last window at 24
+        {dayWindows(0, 1), "10", false, "下午:18～20点", "夜宵:21～24点"},
+        {midnightAfternoon, "21", true, "下午:18～0点", "夜宵:21～23点"},  // only the last window reads 24
+    };
     for (const Case& c : cases) {
         hubtest::setServerTime(at(9));
-        windows(0, c.multiple);
+        hubtest::deliver(events, 11944, c.windows);
         ZR_LayerEventRecoveryEnergy* page = show(ZR_LayerEventRecoveryEnergy::create());
         ASSERT_NE(nullptr, page);
         EXPECT_EQ(c.energy, text(page->getRecoveryEnerger()));
         EXPECT_EQ(c.marker, page->getNodeTimes()->isVisible());
         EXPECT_EQ("中午:12～14点", text(page->getTime(0)));
-        EXPECT_EQ("下午:18～20点", text(page->getTime(1)));
-        EXPECT_EQ("夜宵:21～24点", text(page->getTime(2)));  // midnight ends the last window at 24
+        EXPECT_EQ(c.afternoon, text(page->getTime(1)));
+        EXPECT_EQ(c.night, text(page->getTime(2)));
         EXPECT_FALSE(page->getEffect(0)->isVisible());
         EXPECT_FALSE(page->getEffect(1)->isVisible());
         page->removeFromParent();
