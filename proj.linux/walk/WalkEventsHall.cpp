@@ -136,7 +136,7 @@ void walkEventsHall(Road& road)
     road.push_back({"events hall, activity page with its header and rows", "events-activity",
                     [] { return drawButton(false) != nullptr && find<ZR_LayerEventDiscription>(activityPage()); },
                     [](std::string& note) -> CCNode* {
-                        note = "dragged the list to a row and tapped its draw button";
+                        note = "tapped a row's draw button, its list dragged to bring it into view";
                         return drawButton(true);
                     },
                     false, nullptr});

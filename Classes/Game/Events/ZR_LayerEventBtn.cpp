@@ -18,6 +18,7 @@
 #include "Game/Events/ZR_MoneyEevntManager.h"
 #include "Game/Events/ZR_OldUserReturnData.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "Game/Team/ZR_AidBoxArt.h"
 #include "Game/TimedEvents/ZR_KingTreasuresEventManager.h"
 #include "Game/TimedEvents/ZR_LimitTimeGodData.h"
 #include "Game/Window/ZR_BindMember.h"
@@ -54,14 +55,6 @@ bool isOwnLayout(const std::string& name)
         if (name == own)
             return true;
     return false;
-}
-
-CCSpriteFrame* frameOf(CCNode* image)
-{
-    CCSprite* sprite = dynamic_cast<CCSprite*>(image);
-    CCSpriteFrame* frame = sprite ? sprite->displayFrame() : nullptr;
-    CC_SAFE_RETAIN(frame);
-    return frame;
 }
 
 // Shows frame `name` of the icon sheet on `icon`, when the sheet has it.
@@ -163,8 +156,10 @@ bool ZR_LayerEventBtn::init(int index, int fixedCount, int)
     {
         CC_SAFE_RELEASE(m_pNormalFrame);
         CC_SAFE_RELEASE(m_pSelectFrame);
-        m_pNormalFrame = frameOf(m_pMenuItem->getNormalImage());
-        m_pSelectFrame = frameOf(m_pMenuItem->getSelectedImage());
+        m_pNormalFrame = ZR_AidBoxArt::normalFrame(m_pMenuItem);
+        m_pSelectFrame = ZR_AidBoxArt::selectedFrame(m_pMenuItem);
+        CC_SAFE_RETAIN(m_pNormalFrame);
+        CC_SAFE_RETAIN(m_pSelectFrame);
     }
     if (index >= fixedCount)
     {
@@ -251,10 +246,7 @@ CCSize ZR_LayerEventBtn::getSize()
 
 void ZR_LayerEventBtn::setSelect(bool selected)
 {
-    CCSprite* image = m_pMenuItem ? dynamic_cast<CCSprite*>(m_pMenuItem->getNormalImage()) : nullptr;
-    CCSpriteFrame* frame = selected ? m_pSelectFrame : m_pNormalFrame;
-    if (image && frame)
-        image->setDisplayFrame(frame);
+    ZR_AidBoxArt::showFrame(m_pMenuItem, selected ? m_pSelectFrame : m_pNormalFrame);
 }
 
 void ZR_LayerEventBtn::showNumber(int value)
