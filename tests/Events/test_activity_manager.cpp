@@ -347,10 +347,15 @@ protected:
     // The 10126 payloads the server got, after a marker request that follows them.
     std::vector<std::string> claimsSent()
     {
+        // Every request before a marker has arrived once the marker has.
         zrtest::SendRequest(2);
+        const size_t markers = ++m_markers;
         EXPECT_TRUE(zrtest::WaitUntil([&] {
-            std::vector<zrtest::Bytes> frames = server.frames();
-            return !frames.empty() && frames.back().size() >= 5 && frames.back()[4] == 2;
+            size_t seen = 0;
+            for (const zrtest::Bytes& f : server.frames())
+                if (f.size() >= 5 && f[3] == 0 && f[4] == 2)
+                    ++seen;
+            return seen >= markers;
         }));
         std::vector<std::string> out;
         for (const zrtest::Bytes& f : server.frames())
@@ -360,6 +365,7 @@ protected:
     }
 
     zrtest::LoopbackGameServer server;
+    size_t m_markers = 0;
     ZR_MoneyEevntManager* events = nullptr;
 };
 
