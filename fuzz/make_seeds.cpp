@@ -18,6 +18,7 @@
 #include "../tests/Upgrade/TreasureRobTestSupport.h"
 #include "../tests/Arena/ArenaTestSupport.h"
 #include "../tests/Raid/RaidTestSupport.h"
+#include "../tests/Events/EventsDataFixtures.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -706,6 +707,36 @@ void raid()
     put("raid", "pass_reward_count_too_big", hex("0F 01 FF FF " + BundleHex(first)));
 }
 
+// The activity manager's harness: runs of messages (selector, u16 length,
+// payload) made from the events suite's fixtures.
+void activities()
+{
+    using namespace eventsdata;
+    auto msg = [](int selector, const std::string& payloadHex) {
+        const size_t n = zrtest::HexBytes(payloadHex).size();
+        return U8(selector) + U16(n) + payloadHex;
+    };
+    const std::string items = U16(1) + U16(30001) + U8(2) + U8(3) + U16(5);
+    const std::string generals = U16(1) + U16(4) + U16(12) + U16(10005);
+    const std::string costs = U16(3) + U8(1) + U32(100) + U8(6) + U16(21300) + U16(3) + U8(9);
+    const std::string unit = PlainUnit(4, "row", 5, 1, 2) + items + generals + costs;
+    put("activities", "list_merge", hex(msg(0, ActivityList({{1, "a", "A"}, {4, "", "D"}})) +
+                                        msg(0, ActivityList({{4, "", "D"}, {5, "", "E"}}))));
+    put("activities", "info_units", hex(msg(1, ActivityInfo(2, 3, "text", {unit, PlainUnit(5) + NoItems()}, 1, 2, 3, 1))));
+    put("activities", "info_cut", hex(msg(1, ActivityInfo(2, 3, "text", {unit}, 1, 2, 3, 0).substr(0, 3 * 30))));
+    put("activities", "draw_and_pushes",
+        hex(msg(1, ActivityInfo(1, 2, "", {PlainUnit(4) + NoItems()}, 1, 2, 3, 0)) +
+            msg(2, U8(1) + U16(1) + U16(4) + U16(2) + U16(1)) + msg(2, U8(0)) + msg(3, U16(1) + U16(4) + U16(6)) +
+            msg(4, U16(1) + U32(120))));
+    put("activities", "energy_claim",
+        hex(msg(5, U16(4) + Window(1, 100, 200) + Window(2, 300, 400) + Window(3, 500, 600) + Window(4, 1, 2)) +
+            msg(6, U8(1))));
+    put("activities", "audience",
+        hex(msg(7, Audience(0, 255, 0, 0, "曹操")) + msg(9, U8(1) + U16(2) + U8(1) + U32(0) + U32(1000) + U8(7) +
+                                                           U32(0) + U32((10001u << 16) | 1)) +
+            msg(8, U8(1) + U16(1) + U8(6) + U32((21300u << 16) | 2)) + msg(7, Audience(1, 1, 1, 1, ""))));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -737,6 +768,7 @@ int main(int argc, char** argv)
     arena();
     rewardBundle();
     raid();
+    activities();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -81,6 +81,11 @@ const Default kDefaults[] = {
 
     // Device services.
     {"device.reachability_host", "www.example.com"},
+
+    // Emperor audience.
+    // The reward entries of the box and visit replies: "padded" (a kind, an
+    // unused u32, then the u32 value) or "packed" (a kind, then the u32 value).
+    {"events.emperor_reward_form", "padded"},
 };
 
 const char* builtIn(const std::string& key)

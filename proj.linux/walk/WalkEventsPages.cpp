@@ -1,14 +1,136 @@
 // The walk through the events hall's energy claim page and the emperor audience page.
 #include "WalkSteps.h"
 
+#include <string>
+#include <vector>
+
+#include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "particle_nodes/CCParticleSystemQuad.h"
+
+#include "Game/Events/ZR_LayerAllEvent.h"
+#include "Game/Events/ZR_LayerEventBtn.h"
+#include "Game/Events/ZR_LayerEventEmperor.h"
+#include "Game/Events/ZR_LayerEventRecoveryEnergy.h"
+#include "Game/Role/ZR_LayerMain.h"
+#include "Game/Window/ZR_MessageBox.h"
+#include "ZR_MessageTags.h"
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace walk {
 
+namespace {
+
+const char* const kEnergyTab = "ccbfiles/obj_event_btn_3.ccbi";
+const char* const kEmperorTab = "ccbfiles/obj_event_btn_5.ccbi";
+
+// The hall's tab button of the fixed page with button layout `file`, when it can be tapped.
+CCNode* tabButton(const char* file)
+{
+    std::vector<ZR_LayerEventBtn*> tabs;
+    findAll<ZR_LayerEventBtn>((CCNode*)runningScene(), tabs);
+    for (ZR_LayerEventBtn* tab : tabs)
+        if (tab->getBtnFile() == file && isTappable(tab->getMenuItem()))
+            return tab->getMenuItem();
+    return nullptr;
+}
+
+// The hall at rest on the page of class T, nothing over it.
+template <class T>
+T* pageShown()
+{
+    ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
+    if (!hall || !hall->isRunning() || hall->isMoving() || waitBoxShown() || messageBoxShown())
+        return nullptr;
+    CCNode* page = hall->getPage(hall->getSelectIndex());
+    return page ? find<T>(page) : nullptr;
+}
+
+ZR_MessageBox2* messageBox()
+{
+    CCScene* scene = runningScene();
+    return messageBoxShown() ? dynamic_cast<ZR_MessageBox2*>(scene->getChildByTag(kZRMessageBoxTag)) : nullptr;
+}
+
+}  // namespace
+
 void walkEventsPages(Road& road)
 {
-    (void)road;
+    road.push_back(backAtHub(
+        "main hub, to the events hall",
+        [] { return itemBoundTo((CCNode*)runningScene(), menu_selector(ZR_LayerMain::onActivityClicked)); },
+        "events button"));
+
+    road.push_back({"events hall, to its energy tab", nullptr,
+                    [] {
+                        ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
+                        return hall && hall->isRunning() && !hall->isMoving() && !waitBoxShown() &&
+                               tabButton(kEnergyTab);
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the energy tab";
+                        return tabButton(kEnergyTab);
+                    },
+                    false, nullptr});
+
+    road.push_back({"events hall, energy claim page", "events-energy",
+                    [] {
+                        ZR_LayerEventRecoveryEnergy* page = pageShown<ZR_LayerEventRecoveryEnergy>();
+                        return page && page->getBtGet() && page->getBtGet()->isEnabled();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the claim button";
+                        return controlBoundTo(pageShown<ZR_LayerEventRecoveryEnergy>(),
+                                              cccontrol_selector(ZR_LayerEventRecoveryEnergy::onGetClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"energy claim page after the claim", "events-energy-claimed",
+                    [] {
+                        ZR_LayerEventRecoveryEnergy* page = pageShown<ZR_LayerEventRecoveryEnergy>();
+                        return page && page->getEffect(0) && page->getEffect(0)->isVisible() &&
+                               !page->getBtGet()->isEnabled() && tabButton(kEmperorTab);
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the emperor audience tab";
+                        return tabButton(kEmperorTab);
+                    },
+                    false, nullptr});
+
+    road.push_back({"events hall, emperor audience page", "events-emperor",
+                    [] {
+                        ZR_LayerEventEmperor* page = pageShown<ZR_LayerEventEmperor>();
+                        return page && page->getVisitButton() && page->getVisitButton()->isEnabled();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the visit button";
+                        return controlBoundTo(pageShown<ZR_LayerEventEmperor>(),
+                                              cccontrol_selector(ZR_LayerEventEmperor::onBegClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"emperor audience visit reward", "events-emperor-visit",
+                    [] { return messageBox() && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the message's confirm button";
+                        return firstButton(messageBox());
+                    },
+                    false, [] { return (CCNode*)messageBox(); }});
+
+    road.push_back({"emperor audience page after the visit", nullptr,
+                    [] {
+                        ZR_LayerEventEmperor* page = pageShown<ZR_LayerEventEmperor>();
+                        return page && !page->getVisitButton()->isEnabled();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the hub's main button";
+                        return hubMainButton();
+                    },
+                    false, nullptr});
 }
 
 }  // namespace walk

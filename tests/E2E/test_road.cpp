@@ -704,6 +704,15 @@ TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
 TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
 {
     walkRoadFromTheHub("events", {
+        {"events-hall", "ZR_LayerAllEvent"},
+        {"events-month", "ZR_LayerEventMonthCard"},
+        {"events-swiped", "ZR_LayerEventRecoveryEnergy"},
+        {"events-activity", "ZR_LayerEventDetail"},
+        {"events-activity-reward", "ZR_LayerRewardMore"},
+        {"events-energy", "ZR_LayerEventRecoveryEnergy"},
+        {"events-energy-claimed", "ZR_LayerEventRecoveryEnergy"},
+        {"events-emperor", "ZR_LayerEventEmperor"},
+        {"events-emperor-visit", "ZR_LayerEventEmperor"},
     });
 }
 

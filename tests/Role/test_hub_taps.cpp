@@ -1,11 +1,14 @@
 // Taps on the hub's entries, sent through the touch dispatcher onto the shipped layouts
-// on the portrait stage: an entry whose screen the client does not have shows the notice
-// "暂未开放" and leaves the bottom bar's highlight and the content screen as they were.
+// on the portrait stage: the bottom bar's entries open their screens and move its
+// highlight; an entry whose screen the client does not have shows the notice "暂未开放"
+// and leaves the content screen as it was.
 
 #include "../Role/HubScreensTestSupport.h"
 #include "../Window/DialogTestSupport.h"
 
 #include "NodesStage.h"
+
+#include "Game/Events/ZR_LayerAllEvent.h"
 
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -59,7 +62,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HubTapsTest, BottomBarEntriesWithoutAScreenSayNotOpenAndKeepTheHighlight)
+TEST_F(HubTapsTest, BottomBarEntriesMoveTheHighlightAndOpenTheirScreens)
 {
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
@@ -67,31 +70,25 @@ TEST_F(HubTapsTest, BottomBarEntriesWithoutAScreenSayNotOpenAndKeepTheHighlight)
     ASSERT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(content));
     ASSERT_EQ(std::vector<int>{0}, selectedButtons(hub));
 
-    // The events hall (sixth button).
-    for (int button : {5})
-    {
-        ASSERT_NE(nullptr, hub->getButton(button));
-        dialogs.lites.clear();
-        finger.tap(hub->getButton(button));
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << button;
-        EXPECT_EQ(std::vector<int>{0}, selectedButtons(hub)) << button;
-        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << button;
-        EXPECT_EQ(content, hub->getSubLayer()) << button;
-    }
-
-    // A built screen still moves the highlight and takes the content's place.
+    // The events hall (sixth button) takes the content's place.
     dialogs.lites.clear();
+    finger.tap(hub->getButton(5));
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(std::vector<int>{5}, selectedButtons(hub));
+    EXPECT_EQ(kMainLayerAllEvent, hub->getMainLayerStatus());
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerAllEvent*>(hub->getSubLayer()));
+
+    // The team screen moves the highlight and takes the content's place.
     finger.tap(hub->getButton(3));
     EXPECT_TRUE(dialogs.lites.empty());
     EXPECT_EQ(std::vector<int>{3}, selectedButtons(hub));
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGerCommand*>(hub->getSubLayer()));
 
-    // From there the events hall leaves the team screen and its highlight in place too.
-    content = hub->getSubLayer();
+    // From there the events hall replaces the team screen.
     finger.tap(hub->getButton(5));
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
-    EXPECT_EQ(std::vector<int>{3}, selectedButtons(hub));
-    EXPECT_EQ(content, hub->getSubLayer());
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(std::vector<int>{5}, selectedButtons(hub));
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerAllEvent*>(hub->getSubLayer()));
 
     // The shop (fifth button) opens its window in the content's place.
     dialogs.lites.clear();

@@ -7,6 +7,8 @@
 #include "label_nodes/CCLabelTTF.h"
 
 #include "Game/Shop/ZR_ShopIngots.h"
+#include "Game/Events/ZR_LayerAllEvent.h"
+#include "Game/Events/ZR_LayerEventMonthCard.h"
 #include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Shop/ZR_ShopPay.h"
 #include "Game/Shop/ZR_ShopPoints.h"
@@ -220,10 +222,13 @@ TEST_F(ShopWindowTest, TheMonthCardButtonAsksTheHubForTheMonthCardPage)
     EXPECT_TRUE(dialogs.lites.empty()) << "nothing while a tutorial step is shown";
     ZR_TutorialManager::getInstance()->setIsOpen(false);
 
-    // The events hall is not in the client: the hub says so and the shop stays.
+    // The events hall opens on its month-card page in the shop's place.
+    (void)content;
     shop->onMonthClick(nullptr);
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
-    EXPECT_EQ(shop, hub->getSubLayer());
-    EXPECT_EQ(content, shop->getSubLayer());
-    EXPECT_EQ(kMainLayerShop, hub->getMainLayerStatus());
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(kMainLayerAllEvent, hub->getMainLayerStatus());
+    EXPECT_EQ(kSubLayerEventMonthCard, hub->getSubLayerStatus());
+    ZR_LayerAllEvent* hall = dynamic_cast<ZR_LayerAllEvent*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, hall);
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerEventMonthCard*>(hall->getPage(hall->getSelectIndex())));
 }

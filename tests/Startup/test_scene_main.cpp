@@ -45,6 +45,7 @@
 #include "Game/Startup/ZR_LayerMap.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_LayerGerCommand.h"
+#include "Game/Events/ZR_LayerAllEvent.h"
 #include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Window/ZR_Message.h"
@@ -345,13 +346,13 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
     ZR_LayerWindow* content = hub->getSubLayer();
-    // Screens that are not in the client yet (the events hall, an unknown number)
-    // leave the numbers, the highlight and the content as they were.
+    // A screen that is not in the client (an unknown number) leaves the numbers, the
+    // highlight and the content as they were.
     struct Case {
         int main, sub, selected;  // selected -1: none
         bool shown;
     } cases[] = {{1, 0, 0, true},  {2, 12, 1, true},  {3, 23, 2, true}, {4, 32, 3, true},  {5, 37, 4, true},
-                 {6, 6, 4, false}, {7, 0, -1, true},  {9, 3, -1, false}, {1, 0, 0, true}};
+                 {6, 6, 5, true},  {7, 0, -1, true},  {9, 3, -1, false}, {1, 0, 0, true}};
     int main = kMainLayerMain, sub = kSubLayerNone;
     for (const Case& c : cases) {
         dialogs.lites.clear();
@@ -385,6 +386,8 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
             EXPECT_EQ(c.sub, pvp->getLayerPVPType());
         } else if (c.main == kMainLayerSetting) {
             EXPECT_NE(nullptr, dynamic_cast<ZR_LayerSettingMain*>(hub->getSubLayer()));
+        } else if (c.main == kMainLayerAllEvent) {
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerAllEvent*>(hub->getSubLayer()));
         } else if (c.main == kMainLayerShop) {
             ZR_ShopMainView* shop = dynamic_cast<ZR_ShopMainView*>(hub->getSubLayer());
             ASSERT_NE(nullptr, shop);
@@ -401,15 +404,15 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
 
 TEST_F(SceneMainTest, WillShowValueJumpsOnceOnEntering)
 {
-    // The shop opens its window on the tab asked for; the events hall and the adventure
-    // are not in the client yet: the hub stays on its main screen under the notice "暂未开放".
+    // The shop opens its window on the tab asked for, the events hall its first page; the
+    // adventure is not in the client yet: the hub stays on its main screen under the notice "暂未开放".
     struct Case {
         kSceneTipLayerType willShow;
         int main, sub, page;  // page: the main screen's page asked for, -1 when no main screen is made
         bool notice;
     } cases[] = {
         {kSceneTipGerList, 1, 2, 2, false},      {kSceneTipEquipList, 1, 3, 3, false},
-        {kSceneTipBoxShop, 5, 37, -1, false},    {kSceneTipAllEvent, 1, 0, -1, true},
+        {kSceneTipBoxShop, 5, 37, -1, false},    {kSceneTipAllEvent, 6, 0, -1, false},
         {kSceneTipIngotsShop, 5, 34, -1, false}, {kSceneTipAdventure, 1, 0, -1, true},
     };
     for (const Case& c : cases) {
@@ -433,6 +436,8 @@ TEST_F(SceneMainTest, WillShowValueJumpsOnceOnEntering)
             ZR_ShopMainView* shop = dynamic_cast<ZR_ShopMainView*>(content);
             ASSERT_NE(nullptr, shop) << c.willShow;
             EXPECT_EQ(c.sub, shop->getSubLayerType());
+        } else if (c.main == kMainLayerAllEvent) {
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerAllEvent*>(content)) << c.willShow;
         } else {
             // The main screen stays as it is, or its page takes its place and keeps it to come back to.
             if (c.page == kSubLayerGerList)

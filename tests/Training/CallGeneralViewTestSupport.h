@@ -10,12 +10,27 @@
 #include "label_nodes/CCLabelTTF.h"
 
 #include "Game/Training/ZR_CallGeneralCard.h"
+#include "Game/Events/ZR_LayerAllEvent.h"
 #include "Game/Training/ZR_CallGeneralMainView.h"
 
 #include <string>
 #include <vector>
 
 namespace calltest {
+
+// An events hall without its pages, tabs or requests: only the ancestor that the
+// view pushes its pop-ups onto.
+class BareHall : public ZR_LayerAllEvent
+{
+public:
+    static BareHall* create()
+    {
+        BareHall* hall = new BareHall();
+        hall->cocos2d::CCLayer::init();
+        hall->autorelease();
+        return hall;
+    }
+};
 
 class ProbeView : public ZR_CallGeneralMainView
 {

@@ -3,7 +3,7 @@
 // command bar, centred where the screen is wider, in each state's look
 // (../Role/ScreenSizesTestSupport.h).
 
-#include "CallGeneralTestSupport.h"
+#include "CallGeneralViewTestSupport.h"
 
 #include "../Role/HubScreensTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
@@ -25,7 +25,7 @@ CCNode* viewInTheHall(ZR_SceneMain* hub, bool shuffled)
     Deliver(11102, U16(2) + At(1, 1, 10002) + At(4, 3, 50) + U16(4) + Card(1, 10001) + Card(2, 11001) +
                        Card(4, 5000) + Card(1, 10003));
     ZR_CallGeneralData::getInstance()->setcanCallGeneral(shuffled);
-    ZR_LayerAllEvent* hall = ZR_LayerAllEvent::create();
+    ZR_LayerAllEvent* hall = calltest::BareHall::create();
     ZR_CallGeneralMainView* view = ZR_CallGeneralMainView::create();
     if (!hall || !view || !hub->getSubLayer())
         return nullptr;

@@ -108,7 +108,7 @@ protected:
             return nullptr;
         if (inHall)
         {
-            hall = ZR_LayerAllEvent::create();
+            hall = calltest::BareHall::create();
             scene->addChild(hall);
             hall->addChild(view);
         }

@@ -1,6 +1,8 @@
 #ifndef __ZR_GIFTMONEYMANAGER_H__
 #define __ZR_GIFTMONEYMANAGER_H__
 
+#include <string>
+
 #include "cocoa/CCObject.h"
 
 namespace cocos2d { class CCNode; }
@@ -22,6 +24,12 @@ public:
     virtual bool getIsOpen() const { return m_bIsOpen; }
     virtual void setIsOpen(bool open) { m_bIsOpen = open; }
 
+    // The tab's icon frame in "btn_2.plist" and its title, as the server names them.
+    const char* getActivityIcon() const { return m_ActivityIcon.c_str(); }
+    void setActivityIcon(const char* icon) { m_ActivityIcon = icon ? icon : ""; }
+    const char* getActivityName() const { return m_ActivityName.c_str(); }
+    void setActivityName(const char* name) { m_ActivityName = name ? name : ""; }
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -30,6 +38,8 @@ protected:
 
 private:
     bool m_bIsOpen = false;
+    std::string m_ActivityIcon;
+    std::string m_ActivityName;
     static ZR_GiftMoneyManager* s_pInstance;
 };
 

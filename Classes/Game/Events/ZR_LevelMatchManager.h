@@ -17,6 +17,10 @@ public:
     // Request 11959, answered by 11960.
     void cs_activity_levelRank_open();
 
+    // Server second at which the ranking ends; 0 (over) until the event's reply is decoded.
+    unsigned int getEndTime() const { return m_EndTime; }
+    void setEndTime(unsigned int endTime) { m_EndTime = endTime; }
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -24,6 +28,7 @@ protected:
     virtual ~ZR_LevelMatchManager();
 
 private:
+    unsigned int m_EndTime = 0;
     static ZR_LevelMatchManager* s_pInstance;
 };
 

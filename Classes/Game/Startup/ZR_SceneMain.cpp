@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game/Arena/ZR_LayerPVP.h"
+#include "Game/Events/ZR_LayerAllEvent.h"
 #include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
@@ -278,8 +279,10 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
         return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob;
     case kMainLayerShop:
         return sub >= kSubLayerCallGeneral && sub <= kSubLayerShopBox;
+    case kMainLayerAllEvent:
+        return true;
     default:
-        // The rest of the PvP hub and the events hall belong to subsystems not in the client yet.
+        // The rest of the PvP hub belongs to subsystems not in the client yet.
         return false;
     }
 }
@@ -323,6 +326,10 @@ bool ZR_SceneMain::enterLayer(int main, int sub, bool first)
         break;
     case kMainLayerShop:
         if (ZR_ShopMainView* screen = ZR_ShopMainView::create((kSubLayerType)sub))
+            showContent(screen);
+        break;
+    case kMainLayerAllEvent:
+        if (ZR_LayerAllEvent* screen = ZR_LayerAllEvent::create((kSubLayerType)sub))
             showContent(screen);
         break;
     default:

@@ -19,6 +19,13 @@ public:
     // Request 13004, answered by 13005.
     void cs_treaHouse_is_open();
 
+    // The treasure house is open; closed until its replies are decoded.
+    bool getIsOpen() const { return m_bIsOpen; }
+    void setIsOpen(bool open) { m_bIsOpen = open; }
+    // Free explorations left.
+    unsigned char getFreeTimes() const { return m_FreeTimes; }
+    void setFreeTimes(unsigned char times) { m_FreeTimes = times; }
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -26,6 +33,8 @@ protected:
     virtual ~ZR_KingTreasuresEventManager();
 
 private:
+    bool m_bIsOpen = false;
+    unsigned char m_FreeTimes = 0;
     static ZR_KingTreasuresEventManager* s_pInstance;
 };
 

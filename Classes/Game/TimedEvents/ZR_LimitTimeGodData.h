@@ -17,6 +17,13 @@ public:
     // Request 14401, answered by 14402.
     void cs_pray_info();
 
+    // The prayer runs for this role; not until its replies are decoded.
+    bool getIsActive() const { return m_bIsActive; }
+    void setIsActive(bool active) { m_bIsActive = active; }
+    // Free prayers left.
+    int getFreeTimes() const { return m_FreeTimes; }
+    void setFreeTimes(int times) { m_FreeTimes = times; }
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -24,6 +31,8 @@ protected:
     virtual ~ZR_LimitTimeGodData();
 
 private:
+    bool m_bIsActive = false;
+    int m_FreeTimes = 0;
     static ZR_LimitTimeGodData* s_pInstance;
 };
 
