@@ -23,7 +23,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
-namespace guildtest {
+namespace guildscreens {
 
 using zrtest::HexOf;
 
@@ -203,6 +203,6 @@ protected:
     size_t seen = 0;
 };
 
-}  // namespace guildtest
+}  // namespace guildscreens
 
 #endif
