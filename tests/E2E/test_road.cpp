@@ -48,7 +48,7 @@ const char* const kBootstrap[] = {
     "11901 ", "11943 ", "11360 ", "11250 ", "12450 ", "11601 01", "11601 02", "10153 01", "10153 00",
     "10124 ", "10518 ", "10450 ", "10459 ", "10469 ", "10472 ", "12606 ", "12801 ", "11945 ", "10128 ",
     "12701 ", "12920 00", "13004 ", "13101 ", "11951 ", "11959 ", "11964 ", "13601 ", "13217 ", "13230 ",
-    "13227 ", "13250 ", "13248 ", "13232 ", "13252 ", "13257 ", "13804 ", "13701 ", "13703 ", "13720 ",
+    "13227 ", "13250 ", "13232 ", "13248 ", "13252 ", "13257 ", "13804 ", "13701 ", "13703 ", "13720 ",
     "13901 00", "14001 ", "14101 ", "14201 ", "14401 ", "14601 ", "14613 ",
 };
 
@@ -329,7 +329,7 @@ void walkRoadFromTheHub(const std::string& road, const std::vector<std::pair<std
     EXPECT_EQ(0u, w.steps[hub].find("walk: 8/" + std::to_string(w.count) + " main hub (ZR_SceneMain")) << w.steps[hub];
     for (size_t i = hub + 1; i < w.count; ++i) {
         const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(w.count) +
-                              R"( .+ \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?)" +
+                              R"( .+ \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?(; typed ".+")?)" +
                               (i + 1 < w.count ? "; tapped .+" : ""));
         EXPECT_TRUE(std::regex_match(w.steps[i], line)) << w.steps[i];
     }
@@ -698,6 +698,11 @@ TEST(Road, TheRaidRoadGoesThroughTheWorldBossesAndTheTrials)
 TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
 {
     walkRoadFromTheHub("guild", {
+        {"guild-list", "ZR_LayerGuild"},
+        {"guild-search", "ZR_LayerGuild"},
+        {"guild-create-named", "ZR_LayerCreatGuild"},
+        {"guild-hub", "ZR_LayerGuildMain"},
+        {"guild-building", "ZR_LayerGuildContribution"},
     });
 }
 

@@ -3,6 +3,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "cocoa/CCArray.h"
 
 USING_NS_CC_EXT;
 
@@ -31,7 +32,7 @@ void ZR_ChatDataManager::destroyInstance()
     }
 }
 
-ZR_ChatDataManager::ZR_ChatDataManager()
+ZR_ChatDataManager::ZR_ChatDataManager() : m_pGuildArray(new cocos2d::CCArray())
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -45,6 +46,7 @@ ZR_ChatDataManager::~ZR_ChatDataManager()
         for (unsigned short id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
+    CC_SAFE_RELEASE(m_pGuildArray);
 }
 
 void ZR_ChatDataManager::cs_get_gag_list()

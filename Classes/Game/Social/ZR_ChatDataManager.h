@@ -3,7 +3,7 @@
 
 #include "cocoa/CCObject.h"
 
-namespace cocos2d { class CCNode; }
+namespace cocos2d { class CCArray; class CCNode; }
 
 // Chat: channels and the gag list.
 class ZR_ChatDataManager : public cocos2d::CCObject
@@ -17,6 +17,9 @@ public:
     // Request 12606, answered by 12607.
     void cs_get_gag_list();
 
+    // The guild channel's messages.
+    cocos2d::CCArray* getGuildArray() const { return m_pGuildArray; }
+
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
 protected:
@@ -25,6 +28,7 @@ protected:
 
 private:
     static ZR_ChatDataManager* s_pInstance;
+    cocos2d::CCArray* m_pGuildArray;
 };
 
 #endif
