@@ -738,7 +738,6 @@ void activities()
             msg(8, U8(1) + U16(1) + U8(6) + U32((21300u << 16) | 2)) + msg(7, Audience(1, 1, 1, 1, ""))));
 }
 
-
 // Guild replies: a selector byte (the reply's place among the guild
 // manager's 28 ids, as fuzz_guild.cpp lists them), then the payload, from the
 // guild suite's records.
@@ -778,6 +777,7 @@ void guild()
     put("guild", "contribution_log", hex("19 00 02 " + guildtest::str("a") + "00 01 " + guildtest::str("b")));
     put("guild", "rice", hex("1B 00 00 00 00 00 01 00 00"));
 }
+
 }  // namespace
 
 int main(int argc, char** argv)

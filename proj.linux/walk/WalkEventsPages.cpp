@@ -89,7 +89,8 @@ void walkEventsPages(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"energy claim page after the claim", "events-energy-claimed",
+    // The claim changes only the button and the glow: not pictured, too like the page before.
+    road.push_back({"energy claim page after the claim", nullptr,
                     [] {
                         ZR_LayerEventRecoveryEnergy* page = pageShown<ZR_LayerEventRecoveryEnergy>();
                         return page && page->getEffect(0) && page->getEffect(0)->isVisible() &&

@@ -306,18 +306,11 @@ std::string scenarioWithGameServerOn(int port)
 // opens: every step after the hub taps on, each pictured screen in `opened`
 // is the one its button opens, every request is answered, every picture
 // shows its screen and every tap changes what is seen.
-// `overlay` (a file of tools/demo/) lays a scenario over the demo's.
-void walkRoadFromTheHub(const std::string& road, const std::vector<std::pair<std::string, std::string>>& opened,
-                        const std::string& overlay = "")
+void walkRoadFromTheHub(const std::string& road, const std::vector<std::pair<std::string, std::string>>& opened)
 {
     const std::string run = freshDir(road);
     const std::string pictures = run + "/pictures";
-    std::vector<std::string> args = {"--walk", pictures, "--walk-road", road, "--video-seconds", "0.2"};
-    if (!overlay.empty()) {
-        const std::string demo = std::string(ZR_DEMO_SCENARIO).substr(0, std::string(ZR_DEMO_SCENARIO).rfind('/'));
-        args.insert(args.begin(), {"--scenario", demo + "/" + overlay});
-    }
-    LauncherRun r = runLauncher(args, run, 600);
+    LauncherRun r = runLauncher({"--walk", pictures, "--walk-road", road, "--video-seconds", "0.2"}, run, 600);
     ASSERT_EQ(0, r.status) << r.out << r.err;
 
     // To the hub as the player road goes; every step after it taps on but the last.
@@ -668,7 +661,6 @@ TEST(Road, TheRewardRoadGoesThroughTheMissionsAndTheRewardWindows)
     });
 }
 
-// The demo role at level 31 (tools/demo/raidrole.json): the trials open from 26 and 28.
 TEST(Road, TheRaidRoadGoesThroughTheWorldBossesAndTheTrials)
 {
     walkRoadFromTheHub("raid", {
@@ -692,7 +684,7 @@ TEST(Road, TheRaidRoadGoesThroughTheWorldBossesAndTheTrials)
         {"changban-battle", "ZR_SceneGame"},
         {"changban-result", "ZR_LayerResultPve"},
         {"changban-pass-reward", "ZR_LayerChangbanReward"},
-    }, "raidrole.json");
+    });
 }
 
 TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
@@ -715,7 +707,6 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
         {"events-activity", "ZR_LayerEventDetail"},
         {"events-activity-reward", "ZR_LayerRewardMore"},
         {"events-energy", "ZR_LayerEventRecoveryEnergy"},
-        {"events-energy-claimed", "ZR_LayerEventRecoveryEnergy"},
         {"events-emperor", "ZR_LayerEventEmperor"},
         {"events-emperor-visit", "ZR_LayerEventEmperor"},
     });

@@ -19,6 +19,7 @@
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ZR_LayerListEquip.h"
+#include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_LayerTask.h"
 #include "Game/Reward/ZR_NodeTaskUnit.h"
 #include "Game/Reward/ZR_TaskManager.h"
@@ -257,6 +258,8 @@ TEST_F(TaskWindowTest, GoLeadsEachKindToItsFeatureOrSaysItIsLocked)
         {11, 1, 2, nullptr, nullptr},
         {12, 1, 3, nullptr, nullptr},
     };
+    // The escort trial has tries left today, so it opens without its notice.
+    ZR_EventManager::getInstence()->setCBTimes(3);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind);
@@ -296,7 +299,7 @@ TEST_F(TaskWindowTest, GoLeadsEachKindToItsFeatureOrSaysItIsLocked)
                 EXPECT_EQ(window, hub->getSubLayer());
                 continue;
             }
-            EXPECT_TRUE(dialogs.lites.empty());
+            EXPECT_TRUE(dialogs.lites.empty()) << dialogs.lites.front();
             EXPECT_EQ(c.main, hub->getMainLayerStatus());
             EXPECT_EQ(c.sub, hub->getSubLayerStatus());
             EXPECT_NE(nullptr, hub->getSubLayer());

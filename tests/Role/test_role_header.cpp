@@ -383,12 +383,12 @@ TEST_F(RoleHeaderTest, DemoScenarioAnswersRedrawTheHeaderAfterAFightAndAPurchase
     header = present();
     ASSERT_NE(nullptr, header);
     EXPECT_TRUE(shows(header, "80/100"));
-    EXPECT_TRUE(shows(header, "12600/20600"));  // level 25 runs from 170400 to 191000
+    EXPECT_TRUE(shows(header, "10800/31100"));  // level 31 runs from 319200 to 350300
     EXPECT_TRUE(shows(header, "900"));          // gold and bonus gold
 
     play(10206, "00 08");
     EXPECT_TRUE(shows(header, "74/100"));
-    EXPECT_TRUE(shows(header, "12630/20600"));
+    EXPECT_TRUE(shows(header, "10830/31100"));
     EXPECT_EQ(58300, role->getCoin());
 
     play(10105, "01");

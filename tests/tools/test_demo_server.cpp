@@ -515,7 +515,7 @@ TEST(DemoServer, ShippedScenarioLogsInAndAnswersTheBootstrap)
     readBig(role, at, 1);
     readText(role, at);
     readBig(role, at, 4);
-    EXPECT_EQ(25u, readBig(role, at, 2));
+    EXPECT_EQ(31u, readBig(role, at, 2));
     // Then experience (u64), coin, reputation, gold, bonus gold, gold used, VIP,
     // recharge, energy ... up to the pay-information id: nothing left over.
     at += 8 + 5 * 4 + 1 + 4;
@@ -932,7 +932,7 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     c.readFrame();  // the caps
     EXPECT_EQ(80u, start.energy);
     EXPECT_EQ(0u, start.buys);
-    EXPECT_EQ(183000u, start.exp);
+    EXPECT_EQ(330000u, start.exp);
     EXPECT_EQ(58000u, start.coin);
     EXPECT_EQ(880u, start.gold);
     EXPECT_GE(start.next, nowSeconds());
@@ -949,7 +949,7 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ(start.next, lastU32(energy)) << "the recovery period runs on";
     Bytes exp = c.readFrame();
     EXPECT_EQ(10108u, idOf(exp));
-    EXPECT_EQ("00 00 00 00 00 02 CA F6", payloadOf(exp));  // 183030
+    EXPECT_EQ("00 00 00 00 00 05 09 2E", payloadOf(exp));  // 330030
     Bytes coin = c.readFrame();
     EXPECT_EQ(10109u, idOf(coin));
     EXPECT_EQ("00 00 E3 BC", payloadOf(coin));  // 58300
@@ -1000,7 +1000,7 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     RoleValues now = roleValues(c.readFrame());
     EXPECT_EQ(224u, now.energy);
     EXPECT_EQ(4u, now.buys);
-    EXPECT_EQ(183000u + 30 * 12 + 90, now.exp);
+    EXPECT_EQ(330000u + 30 * 12 + 90, now.exp);
     EXPECT_EQ(58000u + 300 * 12 + 900, now.coin);
     EXPECT_EQ(760u, now.gold);
 }
