@@ -1,0 +1,433 @@
+#include "ZR_LayerGuildMember.h"
+
+#include "GUI/CCScrollView/CCTableViewCell.h"
+#include "SerBuffer.h"
+#include "SocketClient.h"
+#include "ZR_ReplyHead.h"
+#include "cocoa/CCArray.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "support/CCPointExtension.h"
+
+#include "Game/Guild/ZR_GuildDataManager.h"
+#include "Game/Guild/ZR_GuildRowTexts.h"
+#include "Game/Guild/ZR_LayerGuildAgreeList.h"
+#include "Game/Guild/ZR_LayerGuildNumberItem.h"
+#include "Game/Guild/ZR_NodeGuildAgreeNumber.h"
+#include "Game/Guild/ZR_NodeGuildGetActivity.h"
+#include "Game/Role/ZR_RoleData.h"
+#include "Game/Startup/DeviceHelper.h"
+#include "Game/Window/ZR_BindMember.h"
+#include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TableView.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+const char* const kLayout = "ccbfiles/gui_coalitionlist_member.ccbi";
+const int kReplies[] = {13228, 13218, 13229, 13249, 13253, 13247, 13224, 13220, 13242, 13210, 13212, 13243};
+const float kGiftBlockerSeconds = 2.0f;
+
+unsigned int countOf(CCArray* list)
+{
+    return list ? list->count() : 0;
+}
+
+template <class T>
+T* recordAt(CCArray* list, unsigned int i)
+{
+    return list && i < list->count() ? dynamic_cast<T*>(list->objectAtIndex(i)) : nullptr;
+}
+
+bool viewerOwnsGuild()
+{
+    return ZR_GuildDataManager::getInstance()->getGuildOwerRoleID() ==
+           (unsigned int)ZR_RoleData::getInstance()->getUID();
+}
+
+}  // namespace
+
+ZR_LayerGuildMember::ZR_LayerGuildMember()
+    : checkTabNode(nullptr)
+    , NumbersTabNode(nullptr)
+    , ActivityTabNode(nullptr)
+    , m_pActivityNode(nullptr)
+    , TeamNumber(nullptr)
+    , TeamCheckNumber(nullptr)
+    , m_pGuildActivityNumber(nullptr)
+    , m_pWarningActivity(nullptr)
+    , m_pWarningVerify(nullptr)
+    , m_pCheckNode(nullptr)
+    , memberTable(nullptr)
+    , requestTable(nullptr)
+    , giftTable(nullptr)
+    , rowCount(0)
+    , page(kGuildPageMembers)
+    , requestOrderDown(false)
+{
+    for (int i = 0; i < 6; ++i)
+        tabFrames[i] = nullptr;
+    for (int id : kReplies)
+        SocketClient::getInstance()->registerResponseObject(
+            id, callfuncND_selector(ZR_LayerGuildMember::onServerMsgRecv), this);
+}
+
+ZR_LayerGuildMember::~ZR_LayerGuildMember()
+{
+    zr_window::detachTable(memberTable);
+    zr_window::detachTable(requestTable);
+    zr_window::detachTable(giftTable);
+    CC_SAFE_RELEASE(checkTabNode);
+    CC_SAFE_RELEASE(NumbersTabNode);
+    CC_SAFE_RELEASE(ActivityTabNode);
+    CC_SAFE_RELEASE(m_pActivityNode);
+    CC_SAFE_RELEASE(TeamNumber);
+    CC_SAFE_RELEASE(TeamCheckNumber);
+    CC_SAFE_RELEASE(m_pGuildActivityNumber);
+    CC_SAFE_RELEASE(m_pWarningActivity);
+    CC_SAFE_RELEASE(m_pWarningVerify);
+    CC_SAFE_RELEASE(m_pCheckNode);
+    zr_guild::releaseTabFrames(tabFrames);
+    if (SocketClient::isAlive())
+        for (int id : kReplies)
+            SocketClient::getInstance()->unregisterResponseObject(id, this);
+}
+
+ZR_LayerGuildMember* ZR_LayerGuildMember::create(vqGuildPage page)
+{
+    ZR_LayerGuildMember* screen = new ZR_LayerGuildMember();
+    if (screen->init(page))
+    {
+        screen->autorelease();
+        return screen;
+    }
+    delete screen;
+    return nullptr;
+}
+
+bool ZR_LayerGuildMember::init(vqGuildPage first)
+{
+    if (!CCLayer::init())
+        return false;
+    CCNode* root = zr_window::readLayout(kLayout, this);
+    if (!root)
+        return false;
+    addChild(root);
+    page = first;
+    CCMenuItemImage* const tabs[3] = {TeamNumber, TeamCheckNumber, m_pGuildActivityNumber};
+    zr_guild::readTabFrames(tabs, tabFrames);
+    if (NumbersTabNode)
+        DeviceHelper::convertScollerViewSuitable(NumbersTabNode);
+    if (checkTabNode)
+        DeviceHelper::convertScollerViewSuitable(checkTabNode);
+    if (ActivityTabNode)
+        DeviceHelper::convertScollerViewSuitable(ActivityTabNode);
+    onResetWnd();
+    return true;
+}
+
+CCTableView* ZR_LayerGuildMember::getTable() const
+{
+    switch (page)
+    {
+    case kGuildPageMembers:
+        return memberTable;
+    case kGuildPageRequests:
+        return requestTable;
+    case kGuildPageGifts:
+        return giftTable;
+    default:
+        return nullptr;
+    }
+}
+
+CCTableView* ZR_LayerGuildMember::showTable(CCTableView*& table, CCNode* container)
+{
+    if (!table && container)
+    {
+        table = zr_window::makeTable(this, this, container->getContentSize(), container);
+        if (table)
+        {
+            table->setSwaller(false);
+            table->setTouchEnabled(true);
+        }
+    }
+    zr_guild::setShown(container, true);
+    return table;
+}
+
+void ZR_LayerGuildMember::dropTable(CCTableView*& table)
+{
+    if (!table)
+        return;
+    zr_window::detachTable(table);
+    table->removeFromParent();
+    table = nullptr;
+}
+
+void ZR_LayerGuildMember::setTabLook(CCMenuItemImage* tab, int index, bool current)
+{
+    zr_guild::setTabLook(tab, tabFrames, index, current);
+}
+
+void ZR_LayerGuildMember::onResetWnd()
+{
+    ZR_LayerWindow::onResetWnd();
+    if (ZR_RoleData::getInstance()->getClan() <= 0)
+    {
+        popLayer(false);
+        return;
+    }
+    ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
+    const bool office = guild->getGuildOfficalPosition() > 0;
+    rowCount = 0;
+    zr_guild::setShown(m_pCheckNode, false);
+    zr_guild::setShown(m_pActivityNode, false);
+    if (TeamNumber)
+        TeamNumber->setEnabled(true);
+    if (TeamCheckNumber)
+        TeamCheckNumber->setEnabled(true);
+    zr_guild::setShown(NumbersTabNode, false);
+    zr_guild::setShown(checkTabNode, false);
+    zr_guild::setShown(ActivityTabNode, false);
+    zr_guild::setShown(m_pWarningActivity, countOf(guild->getGuildGetEnergyArray()) > 0);
+    zr_guild::setShown(m_pWarningVerify, countOf(guild->getGuildRequestArray()) > 0 && office);
+    setTabLook(TeamNumber, 0, true);
+    setTabLook(TeamCheckNumber, 1, true);
+    setTabLook(m_pGuildActivityNumber, 2, true);
+    CCTableView* table = nullptr;
+    switch (page)
+    {
+    case kGuildPageMembers:
+        if (ZR_LayerGuildNumberItem* row = ZR_LayerGuildNumberItem::create(nullptr, false))
+            cellSize = row->get_node_size();
+        rowCount = countOf(guild->getGuildMemberArray());
+        table = showTable(memberTable, NumbersTabNode);
+        setTabLook(TeamCheckNumber, 1, false);
+        setTabLook(m_pGuildActivityNumber, 2, false);
+        guild->reorderGuildMember();
+        break;
+    case kGuildPageRequests:
+        zr_guild::setShown(m_pCheckNode, true);
+        if (ZR_NodeGuildAgreeNumber* row = ZR_NodeGuildAgreeNumber::create(nullptr))
+            cellSize = row->get_node_size();
+        rowCount = countOf(guild->getGuildRequestArray());
+        table = showTable(requestTable, checkTabNode);
+        setTabLook(TeamNumber, 0, false);
+        setTabLook(m_pGuildActivityNumber, 2, false);
+        if (requestOrderDown)
+            guild->reorderGuildRequestByTimeDown();
+        else
+            guild->reorderGuildRequestByTimeUp();
+        break;
+    case kGuildPageGifts:
+        zr_guild::setShown(m_pActivityNode, true);
+        if (ZR_NodeGuildGetActivity* row = ZR_NodeGuildGetActivity::create(nullptr, false))
+            cellSize = row->get_node_size();
+        rowCount = countOf(guild->getGuildGetEnergyArray());
+        table = showTable(giftTable, ActivityTabNode);
+        setTabLook(TeamNumber, 0, false);
+        setTabLook(TeamCheckNumber, 1, false);
+        break;
+    default:
+        break;
+    }
+    if (table)
+        table->reloadData();
+    if (!office && TeamCheckNumber)
+        TeamCheckNumber->setEnabled(false);
+}
+
+CCSize ZR_LayerGuildMember::cellSizeForTable(CCTableView*)
+{
+    return cellSize;
+}
+
+unsigned int ZR_LayerGuildMember::numberOfCellsInTableView(CCTableView*)
+{
+    return rowCount;
+}
+
+CCTableViewCell* ZR_LayerGuildMember::tableCellAtIndex(CCTableView* table, unsigned int idx)
+{
+    CCTableViewCell* cell = table->dequeueCell();
+    if (cell)
+        cell->removeAllChildrenWithCleanup(true);
+    else
+    {
+        cell = new CCTableViewCell();
+        cell->autorelease();
+    }
+    ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
+    CCNode* row = nullptr;
+    if (page == kGuildPageMembers)
+    {
+        if (ZR_GuildMemberTemplete* member = recordAt<ZR_GuildMemberTemplete>(guild->getGuildMemberArray(), idx))
+            row = ZR_LayerGuildNumberItem::create(member, viewerOwnsGuild());
+    }
+    else if (page == kGuildPageRequests)
+    {
+        if (ZR_GuildRequestTemplete* request = recordAt<ZR_GuildRequestTemplete>(guild->getGuildRequestArray(), idx))
+            row = ZR_NodeGuildAgreeNumber::create(request);
+    }
+    else if (page == kGuildPageGifts)
+    {
+        if (ZR_GetActivityTemplete* gift = recordAt<ZR_GetActivityTemplete>(guild->getGuildGetEnergyArray(), idx))
+            if (ZR_GuildMemberTemplete* giver = guild->getMemberInfoByRoleName(gift->getGetActivityName()))
+                row = ZR_NodeGuildGetActivity::create(giver, viewerOwnsGuild());
+    }
+    if (row)
+    {
+        row->setPosition(ccp(cellSize.width / 2, cellSize.height / 2));
+        cell->addChild(row);
+    }
+    return cell;
+}
+
+void ZR_LayerGuildMember::onMemberCloseClick(CCObject*)
+{
+    popLayer(true);
+}
+
+void ZR_LayerGuildMember::onGuildMemberClicked(CCObject*)
+{
+    if (page == kGuildPageMembers)
+        return;
+    page = kGuildPageMembers;
+    ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
+    guild->cs_family_get_role_send_energy_list();
+    guild->cs_family_get_info();
+    dropTable(requestTable);
+    dropTable(giftTable);
+    dirty();
+}
+
+void ZR_LayerGuildMember::onGuildVerifyClicked(CCObject*)
+{
+    if (page == kGuildPageRequests)
+        return;
+    ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
+    if (!guild->getGuildCanAgreeJoin() || guild->getGuildOfficalPosition() == 0)
+    {
+        ZR_Message::sharedZR_Message()->showMessage("你没有添加成员的权限");
+        return;
+    }
+    ZR_LayerGuildAgreeList* list = ZR_LayerGuildAgreeList::create();
+    if (!list)
+        return;
+    page = kGuildPageRequests;
+    // Kept alive through the replacement that removes it.
+    retain();
+    autorelease();
+    replaceLayer(list, false);
+}
+
+void ZR_LayerGuildMember::onActivityGetClicked(CCObject*)
+{
+    if (page != kGuildPageGifts)
+    {
+        page = kGuildPageGifts;
+        dropTable(memberTable);
+        dropTable(requestTable);
+        dirty();
+    }
+    ZR_GuildDataManager::getInstance()->cs_family_get_role_send_energy_list();
+}
+
+void ZR_LayerGuildMember::onActivityGetAllClicked(CCObject*)
+{
+    ZR_Message::sharedZR_Message()->showMessage(kGiftBlockerSeconds);
+    ZR_GuildDataManager::getInstance()->receiveAllEnergy();
+    dirty();
+}
+
+void ZR_LayerGuildMember::onCloseClick(CCObject*, CCControlEvent) {}
+
+void ZR_LayerGuildMember::onGuildOrderClicked(CCObject*, CCControlEvent)
+{
+    requestOrderDown = !requestOrderDown;
+    dirty();
+}
+
+void ZR_LayerGuildMember::onGuildRefuseClicked(CCObject*, CCControlEvent)
+{
+    ZR_GuildDataManager::getInstance()->cs_family_refuse_join(0);
+    dirty();
+}
+
+void ZR_LayerGuildMember::onServerMsgRecv(CCNode*, void* data)
+{
+    unsigned short id = 0;
+    SerBuffer* body = zr_replyBody(data, &id);
+    if (!body)
+        return;
+    switch (id)
+    {
+    case 13210:
+    case 13212:
+    case 13242:
+        ZR_GuildDataManager::getInstance()->reorderGuildMember();
+        dirty();
+        break;
+    case 13218:
+    case 13224:
+    case 13243:
+    case 13247:
+    case 13249:
+        dirty();
+        break;
+    case 13220:
+    {
+        unsigned char result = 1;
+        if (body->ReadUINT8(&result) && result == 0)
+            dirty();
+        break;
+    }
+    case 13228:
+    case 13229:
+    case 13253:
+        ZR_Message::removeALLMessage();
+        dirty();
+        break;
+    default:
+        break;
+    }
+}
+
+bool ZR_LayerGuildMember::onAssignCCBMemberVariable(CCObject* pTarget, const char* name, CCNode* pNode)
+{
+    if (pTarget != this || !name)
+        return false;
+    return zr_window::bind(name, "checkTabNode", pNode, checkTabNode) ||
+           zr_window::bind(name, "NumbersTabNode", pNode, NumbersTabNode) ||
+           zr_window::bind(name, "ActivityTabNode", pNode, ActivityTabNode) ||
+           zr_window::bind(name, "m_pActivityNode", pNode, m_pActivityNode) ||
+           zr_window::bind(name, "TeamNumber", pNode, TeamNumber) ||
+           zr_window::bind(name, "TeamCheckNumber", pNode, TeamCheckNumber) ||
+           zr_window::bind(name, "m_pGuildActivityNumber", pNode, m_pGuildActivityNumber) ||
+           zr_window::bind(name, "m_pWarningActivity", pNode, m_pWarningActivity) ||
+           zr_window::bind(name, "m_pWarningVerify", pNode, m_pWarningVerify) ||
+           zr_window::bind(name, "m_pCheckNode", pNode, m_pCheckNode) ||
+           ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, name, pNode);
+}
+
+SEL_MenuHandler ZR_LayerGuildMember::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onMemberCloseClick", ZR_LayerGuildMember::onMemberCloseClick);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onGuildMemberClicked", ZR_LayerGuildMember::onGuildMemberClicked);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onGuildVerifyClicked", ZR_LayerGuildMember::onGuildVerifyClicked);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onActivityGetClicked", ZR_LayerGuildMember::onActivityGetClicked);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onActivityGetAllClicked", ZR_LayerGuildMember::onActivityGetAllClicked);
+    return nullptr;
+}
+
+SEL_CCControlHandler ZR_LayerGuildMember::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "onCloseClick", ZR_LayerGuildMember::onCloseClick);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "onGuildOrderClicked", ZR_LayerGuildMember::onGuildOrderClicked);
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "onGuildRefuseClicked", ZR_LayerGuildMember::onGuildRefuseClicked);
+    return nullptr;
+}

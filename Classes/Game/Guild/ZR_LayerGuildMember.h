@@ -1,0 +1,88 @@
+#ifndef __ZR_LAYERGUILDMEMBER_H__
+#define __ZR_LAYERGUILDMEMBER_H__
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "Game/Window/ZR_LayerWindow.h"
+
+namespace cocos2d { class CCMenuItemImage; class CCSpriteFrame; }
+
+// Pages of the guild screens: the guild list (0) and the member screen's three.
+enum vqGuildPage
+{
+    kGuildPageList = 0,
+    kGuildPageMembers = 3,
+    kGuildPageRequests = 4,
+    kGuildPageGifts = 5,
+};
+
+// The guild's member screen: members, join requests and received energy gifts.
+class ZR_LayerGuildMember : public ZR_LayerWindow,
+                            public cocos2d::extension::CCBMemberVariableAssigner,
+                            public cocos2d::extension::CCBSelectorResolver,
+                            public cocos2d::extension::CCTableViewDataSource,
+                            public cocos2d::extension::CCTableViewDelegate
+{
+public:
+    static ZR_LayerGuildMember* create(vqGuildPage page);
+    virtual bool init(vqGuildPage page);
+
+    vqGuildPage getPage() const { return page; }
+    cocos2d::extension::CCTableView* getTable() const;
+
+    virtual void onResetWnd();
+    virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
+                                           cocos2d::CCNode* pNode);
+    virtual cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,
+                                                                    const char* pSelectorName);
+    virtual cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject* pTarget,
+                                                                                   const char* pSelectorName);
+    virtual cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableView* table);
+    virtual cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableView* table,
+                                                                  unsigned int idx);
+    virtual unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableView* table);
+    virtual void tableCellTouched(cocos2d::extension::CCTableView* table, cocos2d::extension::CCTableViewCell* cell) {}
+    virtual void scrollViewDidScroll(cocos2d::extension::CCScrollView* view) {}
+    virtual void scrollViewDidZoom(cocos2d::extension::CCScrollView* view) {}
+
+    void onMemberCloseClick(cocos2d::CCObject* sender);
+    void onGuildMemberClicked(cocos2d::CCObject* sender);
+    void onGuildVerifyClicked(cocos2d::CCObject* sender);
+    void onActivityGetClicked(cocos2d::CCObject* sender);
+    void onActivityGetAllClicked(cocos2d::CCObject* sender);
+    void onCloseClick(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
+    void onGuildOrderClicked(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
+    void onGuildRefuseClicked(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
+    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
+
+protected:
+    ZR_LayerGuildMember();
+    virtual ~ZR_LayerGuildMember();
+
+private:
+    cocos2d::extension::CCTableView* showTable(cocos2d::extension::CCTableView*& table, cocos2d::CCNode* container);
+    void dropTable(cocos2d::extension::CCTableView*& table);
+    void setTabLook(cocos2d::CCMenuItemImage* tab, int index, bool current);
+
+    cocos2d::CCNode* checkTabNode;
+    cocos2d::CCNode* NumbersTabNode;
+    cocos2d::CCNode* ActivityTabNode;
+    cocos2d::CCNode* m_pActivityNode;
+    cocos2d::CCMenuItemImage* TeamNumber;
+    cocos2d::CCMenuItemImage* TeamCheckNumber;
+    cocos2d::CCMenuItemImage* m_pGuildActivityNumber;
+    cocos2d::CCNode* m_pWarningActivity;
+    cocos2d::CCNode* m_pWarningVerify;
+    cocos2d::CCNode* m_pCheckNode;
+    cocos2d::CCSpriteFrame* tabFrames[6];
+    cocos2d::extension::CCTableView* memberTable;
+    cocos2d::extension::CCTableView* requestTable;
+    cocos2d::extension::CCTableView* giftTable;
+    cocos2d::CCSize cellSize;
+    unsigned int rowCount;
+    vqGuildPage page;
+    bool requestOrderDown;
+};
+
+#endif
