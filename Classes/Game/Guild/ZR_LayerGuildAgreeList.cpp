@@ -13,7 +13,6 @@
 #include "Game/Guild/ZR_LayerGuildMember.h"
 #include "Game/Guild/ZR_NodeGuildAgreeNumber.h"
 #include "Game/Role/ZR_RoleData.h"
-#include "Game/Startup/DeviceHelper.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
@@ -35,22 +34,10 @@ unsigned int countOf(CCArray* list)
 }  // namespace
 
 ZR_LayerGuildAgreeList::ZR_LayerGuildAgreeList()
-    : checkTabNode(nullptr)
-    , NumbersTabNode(nullptr)
-    , ActivityTabNode(nullptr)
-    , m_pActivityNode(nullptr)
-    , TeamNumber(nullptr)
-    , TeamCheckNumber(nullptr)
-    , m_pGuildActivityNumber(nullptr)
-    , m_pWarningActivity(nullptr)
-    , m_pWarningVerify(nullptr)
-    , m_pCheckNode(nullptr)
-    , m_pTable(nullptr)
+    : m_pTable(nullptr)
     , m_nCellCount(0)
     , HasShowDetail(false)
 {
-    for (int i = 0; i < 6; ++i)
-        m_pTabFrames[i] = nullptr;
     for (int id : kReplies)
         SocketClient::getInstance()->registerResponseObject(
             id, callfuncND_selector(ZR_LayerGuildAgreeList::onServerMsgRecv), this);
@@ -59,17 +46,6 @@ ZR_LayerGuildAgreeList::ZR_LayerGuildAgreeList()
 ZR_LayerGuildAgreeList::~ZR_LayerGuildAgreeList()
 {
     zr_window::detachTable(m_pTable);
-    CC_SAFE_RELEASE(checkTabNode);
-    CC_SAFE_RELEASE(NumbersTabNode);
-    CC_SAFE_RELEASE(ActivityTabNode);
-    CC_SAFE_RELEASE(m_pActivityNode);
-    CC_SAFE_RELEASE(TeamNumber);
-    CC_SAFE_RELEASE(TeamCheckNumber);
-    CC_SAFE_RELEASE(m_pGuildActivityNumber);
-    CC_SAFE_RELEASE(m_pWarningActivity);
-    CC_SAFE_RELEASE(m_pWarningVerify);
-    CC_SAFE_RELEASE(m_pCheckNode);
-    zr_guild::releaseTabFrames(m_pTabFrames);
     if (SocketClient::isAlive())
         for (int id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
@@ -95,14 +71,7 @@ bool ZR_LayerGuildAgreeList::init()
     if (!root)
         return false;
     addChild(root);
-    CCMenuItemImage* const tabs[3] = {TeamNumber, TeamCheckNumber, m_pGuildActivityNumber};
-    zr_guild::readTabFrames(tabs, m_pTabFrames);
-    if (NumbersTabNode)
-        DeviceHelper::convertScollerViewSuitable(NumbersTabNode);
-    if (checkTabNode)
-        DeviceHelper::convertScollerViewSuitable(checkTabNode);
-    if (ActivityTabNode)
-        DeviceHelper::convertScollerViewSuitable(ActivityTabNode);
+    m_Tabs.loaded();
     onResetWnd();
     return true;
 }
@@ -118,39 +87,21 @@ void ZR_LayerGuildAgreeList::onResetWnd()
     ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
     const bool office = guild->getGuildOfficalPosition() > 0;
     m_nCellCount = 0;
-    zr_guild::setShown(m_pCheckNode, false);
-    zr_guild::setShown(m_pActivityNode, false);
-    if (TeamNumber)
-        TeamNumber->setEnabled(true);
-    if (TeamCheckNumber)
-        TeamCheckNumber->setEnabled(true);
-    zr_guild::setShown(NumbersTabNode, false);
-    zr_guild::setShown(checkTabNode, false);
-    zr_guild::setShown(ActivityTabNode, false);
-    zr_guild::setShown(m_pWarningActivity, countOf(guild->getGuildGetEnergyArray()) > 0);
-    zr_guild::setShown(m_pWarningVerify, countOf(guild->getGuildRequestArray()) > 0 && office);
-    zr_guild::setTabLook(TeamNumber, m_pTabFrames, 0, false);
-    zr_guild::setTabLook(TeamCheckNumber, m_pTabFrames, 1, true);
-    zr_guild::setTabLook(m_pGuildActivityNumber, m_pTabFrames, 2, false);
-    zr_guild::setShown(m_pCheckNode, true);
+    m_Tabs.reset();
+    m_Tabs.unselect(0);
+    m_Tabs.unselect(2);
+    zr_guild::setShown(m_Tabs.m_pCheckNode, true);
     if (ZR_NodeGuildAgreeNumber* row = ZR_NodeGuildAgreeNumber::create(nullptr))
         m_CellSize = row->get_node_size();
     m_nCellCount = countOf(guild->getGuildRequestArray());
-    if (!m_pTable && checkTabNode)
-    {
-        m_pTable = zr_window::makeTable(this, this, checkTabNode->getContentSize(), checkTabNode);
-        if (m_pTable)
-        {
-            m_pTable->setSwaller(false);
-            m_pTable->setTouchEnabled(true);
-        }
-    }
-    zr_guild::setShown(checkTabNode, true);
+    if (!m_pTable)
+        m_pTable = zr_guild::listIn(m_Tabs.checkTabNode, this, this);
+    zr_guild::setShown(m_Tabs.checkTabNode, true);
     guild->reorderGuildRequestByTimeUp();
     if (m_pTable)
         m_pTable->reloadData();
-    if (!office && TeamCheckNumber)
-        TeamCheckNumber->setEnabled(false);
+    if (!office && m_Tabs.TeamCheckNumber)
+        m_Tabs.TeamCheckNumber->setEnabled(false);
 }
 
 void ZR_LayerGuildAgreeList::refreshTable()
@@ -247,16 +198,7 @@ bool ZR_LayerGuildAgreeList::onAssignCCBMemberVariable(CCObject* pTarget, const 
 {
     if (pTarget != this || !name)
         return false;
-    return zr_window::bind(name, "checkTabNode", pNode, checkTabNode) ||
-           zr_window::bind(name, "NumbersTabNode", pNode, NumbersTabNode) ||
-           zr_window::bind(name, "ActivityTabNode", pNode, ActivityTabNode) ||
-           zr_window::bind(name, "m_pActivityNode", pNode, m_pActivityNode) ||
-           zr_window::bind(name, "TeamNumber", pNode, TeamNumber) ||
-           zr_window::bind(name, "TeamCheckNumber", pNode, TeamCheckNumber) ||
-           zr_window::bind(name, "m_pGuildActivityNumber", pNode, m_pGuildActivityNumber) ||
-           zr_window::bind(name, "m_pWarningActivity", pNode, m_pWarningActivity) ||
-           zr_window::bind(name, "m_pWarningVerify", pNode, m_pWarningVerify) ||
-           zr_window::bind(name, "m_pCheckNode", pNode, m_pCheckNode) ||
+    return m_Tabs.bind(name, pNode) ||
            ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, name, pNode);
 }
 

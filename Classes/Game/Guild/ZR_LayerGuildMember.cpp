@@ -16,7 +16,6 @@
 #include "Game/Guild/ZR_NodeGuildAgreeNumber.h"
 #include "Game/Guild/ZR_NodeGuildGetActivity.h"
 #include "Game/Role/ZR_RoleData.h"
-#include "Game/Startup/DeviceHelper.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
@@ -51,25 +50,13 @@ bool viewerOwnsGuild()
 }  // namespace
 
 ZR_LayerGuildMember::ZR_LayerGuildMember()
-    : checkTabNode(nullptr)
-    , NumbersTabNode(nullptr)
-    , ActivityTabNode(nullptr)
-    , m_pActivityNode(nullptr)
-    , TeamNumber(nullptr)
-    , TeamCheckNumber(nullptr)
-    , m_pGuildActivityNumber(nullptr)
-    , m_pWarningActivity(nullptr)
-    , m_pWarningVerify(nullptr)
-    , m_pCheckNode(nullptr)
-    , memberTable(nullptr)
+    : memberTable(nullptr)
     , requestTable(nullptr)
     , giftTable(nullptr)
     , rowCount(0)
     , page(kGuildPageMembers)
     , requestOrderDown(false)
 {
-    for (int i = 0; i < 6; ++i)
-        tabFrames[i] = nullptr;
     for (int id : kReplies)
         SocketClient::getInstance()->registerResponseObject(
             id, callfuncND_selector(ZR_LayerGuildMember::onServerMsgRecv), this);
@@ -80,17 +67,6 @@ ZR_LayerGuildMember::~ZR_LayerGuildMember()
     zr_window::detachTable(memberTable);
     zr_window::detachTable(requestTable);
     zr_window::detachTable(giftTable);
-    CC_SAFE_RELEASE(checkTabNode);
-    CC_SAFE_RELEASE(NumbersTabNode);
-    CC_SAFE_RELEASE(ActivityTabNode);
-    CC_SAFE_RELEASE(m_pActivityNode);
-    CC_SAFE_RELEASE(TeamNumber);
-    CC_SAFE_RELEASE(TeamCheckNumber);
-    CC_SAFE_RELEASE(m_pGuildActivityNumber);
-    CC_SAFE_RELEASE(m_pWarningActivity);
-    CC_SAFE_RELEASE(m_pWarningVerify);
-    CC_SAFE_RELEASE(m_pCheckNode);
-    zr_guild::releaseTabFrames(tabFrames);
     if (SocketClient::isAlive())
         for (int id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
@@ -117,14 +93,7 @@ bool ZR_LayerGuildMember::init(vqGuildPage first)
         return false;
     addChild(root);
     page = first;
-    CCMenuItemImage* const tabs[3] = {TeamNumber, TeamCheckNumber, m_pGuildActivityNumber};
-    zr_guild::readTabFrames(tabs, tabFrames);
-    if (NumbersTabNode)
-        DeviceHelper::convertScollerViewSuitable(NumbersTabNode);
-    if (checkTabNode)
-        DeviceHelper::convertScollerViewSuitable(checkTabNode);
-    if (ActivityTabNode)
-        DeviceHelper::convertScollerViewSuitable(ActivityTabNode);
+    m_Tabs.loaded();
     onResetWnd();
     return true;
 }
@@ -146,15 +115,8 @@ CCTableView* ZR_LayerGuildMember::getTable() const
 
 CCTableView* ZR_LayerGuildMember::showTable(CCTableView*& table, CCNode* container)
 {
-    if (!table && container)
-    {
-        table = zr_window::makeTable(this, this, container->getContentSize(), container);
-        if (table)
-        {
-            table->setSwaller(false);
-            table->setTouchEnabled(true);
-        }
-    }
+    if (!table)
+        table = zr_guild::listIn(container, this, this);
     zr_guild::setShown(container, true);
     return table;
 }
@@ -168,11 +130,6 @@ void ZR_LayerGuildMember::dropTable(CCTableView*& table)
     table = nullptr;
 }
 
-void ZR_LayerGuildMember::setTabLook(CCMenuItemImage* tab, int index, bool current)
-{
-    zr_guild::setTabLook(tab, tabFrames, index, current);
-}
-
 void ZR_LayerGuildMember::onResetWnd()
 {
     ZR_LayerWindow::onResetWnd();
@@ -184,20 +141,7 @@ void ZR_LayerGuildMember::onResetWnd()
     ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
     const bool office = guild->getGuildOfficalPosition() > 0;
     rowCount = 0;
-    zr_guild::setShown(m_pCheckNode, false);
-    zr_guild::setShown(m_pActivityNode, false);
-    if (TeamNumber)
-        TeamNumber->setEnabled(true);
-    if (TeamCheckNumber)
-        TeamCheckNumber->setEnabled(true);
-    zr_guild::setShown(NumbersTabNode, false);
-    zr_guild::setShown(checkTabNode, false);
-    zr_guild::setShown(ActivityTabNode, false);
-    zr_guild::setShown(m_pWarningActivity, countOf(guild->getGuildGetEnergyArray()) > 0);
-    zr_guild::setShown(m_pWarningVerify, countOf(guild->getGuildRequestArray()) > 0 && office);
-    setTabLook(TeamNumber, 0, true);
-    setTabLook(TeamCheckNumber, 1, true);
-    setTabLook(m_pGuildActivityNumber, 2, true);
+    m_Tabs.reset();
     CCTableView* table = nullptr;
     switch (page)
     {
@@ -205,40 +149,40 @@ void ZR_LayerGuildMember::onResetWnd()
         if (ZR_LayerGuildNumberItem* row = ZR_LayerGuildNumberItem::create(nullptr, false))
             cellSize = row->get_node_size();
         rowCount = countOf(guild->getGuildMemberArray());
-        table = showTable(memberTable, NumbersTabNode);
-        setTabLook(TeamCheckNumber, 1, false);
-        setTabLook(m_pGuildActivityNumber, 2, false);
+        table = showTable(memberTable, m_Tabs.NumbersTabNode);
+        m_Tabs.unselect(1);
+        m_Tabs.unselect(2);
         guild->reorderGuildMember();
         break;
     case kGuildPageRequests:
-        zr_guild::setShown(m_pCheckNode, true);
+        zr_guild::setShown(m_Tabs.m_pCheckNode, true);
         if (ZR_NodeGuildAgreeNumber* row = ZR_NodeGuildAgreeNumber::create(nullptr))
             cellSize = row->get_node_size();
         rowCount = countOf(guild->getGuildRequestArray());
-        table = showTable(requestTable, checkTabNode);
-        setTabLook(TeamNumber, 0, false);
-        setTabLook(m_pGuildActivityNumber, 2, false);
+        table = showTable(requestTable, m_Tabs.checkTabNode);
+        m_Tabs.unselect(0);
+        m_Tabs.unselect(2);
         if (requestOrderDown)
             guild->reorderGuildRequestByTimeDown();
         else
             guild->reorderGuildRequestByTimeUp();
         break;
     case kGuildPageGifts:
-        zr_guild::setShown(m_pActivityNode, true);
+        zr_guild::setShown(m_Tabs.m_pActivityNode, true);
         if (ZR_NodeGuildGetActivity* row = ZR_NodeGuildGetActivity::create(nullptr, false))
             cellSize = row->get_node_size();
         rowCount = countOf(guild->getGuildGetEnergyArray());
-        table = showTable(giftTable, ActivityTabNode);
-        setTabLook(TeamNumber, 0, false);
-        setTabLook(TeamCheckNumber, 1, false);
+        table = showTable(giftTable, m_Tabs.ActivityTabNode);
+        m_Tabs.unselect(0);
+        m_Tabs.unselect(1);
         break;
     default:
         break;
     }
     if (table)
         table->reloadData();
-    if (!office && TeamCheckNumber)
-        TeamCheckNumber->setEnabled(false);
+    if (!office && m_Tabs.TeamCheckNumber)
+        m_Tabs.TeamCheckNumber->setEnabled(false);
 }
 
 CCSize ZR_LayerGuildMember::cellSizeForTable(CCTableView*)
@@ -401,16 +345,7 @@ bool ZR_LayerGuildMember::onAssignCCBMemberVariable(CCObject* pTarget, const cha
 {
     if (pTarget != this || !name)
         return false;
-    return zr_window::bind(name, "checkTabNode", pNode, checkTabNode) ||
-           zr_window::bind(name, "NumbersTabNode", pNode, NumbersTabNode) ||
-           zr_window::bind(name, "ActivityTabNode", pNode, ActivityTabNode) ||
-           zr_window::bind(name, "m_pActivityNode", pNode, m_pActivityNode) ||
-           zr_window::bind(name, "TeamNumber", pNode, TeamNumber) ||
-           zr_window::bind(name, "TeamCheckNumber", pNode, TeamCheckNumber) ||
-           zr_window::bind(name, "m_pGuildActivityNumber", pNode, m_pGuildActivityNumber) ||
-           zr_window::bind(name, "m_pWarningActivity", pNode, m_pWarningActivity) ||
-           zr_window::bind(name, "m_pWarningVerify", pNode, m_pWarningVerify) ||
-           zr_window::bind(name, "m_pCheckNode", pNode, m_pCheckNode) ||
+    return m_Tabs.bind(name, pNode) ||
            ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, name, pNode);
 }
 

@@ -4,6 +4,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCScrollView/CCTableView.h"
+#include "Game/Guild/ZR_GuildRowTexts.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
 namespace cocos2d { class CCMenuItemImage; class CCSpriteFrame; }
@@ -63,19 +64,8 @@ protected:
 private:
     cocos2d::extension::CCTableView* showTable(cocos2d::extension::CCTableView*& table, cocos2d::CCNode* container);
     void dropTable(cocos2d::extension::CCTableView*& table);
-    void setTabLook(cocos2d::CCMenuItemImage* tab, int index, bool current);
 
-    cocos2d::CCNode* checkTabNode;
-    cocos2d::CCNode* NumbersTabNode;
-    cocos2d::CCNode* ActivityTabNode;
-    cocos2d::CCNode* m_pActivityNode;
-    cocos2d::CCMenuItemImage* TeamNumber;
-    cocos2d::CCMenuItemImage* TeamCheckNumber;
-    cocos2d::CCMenuItemImage* m_pGuildActivityNumber;
-    cocos2d::CCNode* m_pWarningActivity;
-    cocos2d::CCNode* m_pWarningVerify;
-    cocos2d::CCNode* m_pCheckNode;
-    cocos2d::CCSpriteFrame* tabFrames[6];
+    zr_guild::MemberTabs m_Tabs;
     cocos2d::extension::CCTableView* memberTable;
     cocos2d::extension::CCTableView* requestTable;
     cocos2d::extension::CCTableView* giftTable;

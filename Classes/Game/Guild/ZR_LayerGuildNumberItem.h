@@ -3,6 +3,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
+#include "Game/Guild/ZR_GuildRowTexts.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
 namespace cocos2d { class CCLabelTTF; class CCMenuItemImage; class CCSprite; }
@@ -44,22 +45,8 @@ protected:
 private:
     bool isOwnRow() const;
 
-    cocos2d::CCLabelTTF* m_pGuildName;
-    cocos2d::CCLabelTTF* m_pGuildOwnerLevel;
-    cocos2d::CCLabelTTF* m_pGuildOfficalPosition;
-    cocos2d::CCNode* m_pGuildOfficalHead;
-    cocos2d::CCLabelTTF* m_pGuildJoinTime;
-    cocos2d::CCLabelTTF* m_pGuildMemberPower;
-    cocos2d::CCLabelTTF* m_pGuildContributionWeek;
-    cocos2d::CCLabelTTF* m_pGuildContributionAll;
-    cocos2d::CCLabelTTF* TeamName;
-    cocos2d::CCNode* m_pNotGiveActivity;
-    cocos2d::CCNode* m_pHasGiveActivity;
-    cocos2d::CCMenuItemImage* m_pGiveActivity;
-    cocos2d::CCNode* nodeSize;
+    zr_guild::MemberCard m_Card;
     bool viewerIsOwner;
-    cocos2d::CCLabelTTF* roleName;
-    cocos2d::CCSprite* roleIcon;
     ZR_GuildMemberTemplete* member;
     cocos2d::CCLabelTTF* m_pIsEmper;
     bool m_bWaitingGift;
