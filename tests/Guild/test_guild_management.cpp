@@ -12,6 +12,7 @@
 #include "Game/Guild/ZR_LayerGuildMember.h"
 #include "Game/Guild/ZR_LayerGuildMemberManager.h"
 #include "Game/Guild/ZR_LayerGuildNumberItem.h"
+#include "../Window/WindowTestSupport.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -299,5 +300,38 @@ TEST_F(GuildScreensTest, TheGuildPopUpShowsMemberVerificationAndDisbandByTheFlag
             EXPECT_EQ(c.verifyEnabled, verify->isEnabled());
         EXPECT_EQ(c.breakShown, shownUpTo(disband, popup));
         EXPECT_TRUE(shownUpTo(buttonTitled(popup, "退出联盟"), popup));
+    }
+}
+
+TEST_F(GuildScreensTest, TheMemberPopUpClosesOnTheRepliesThatSaySoAndRefreshesBelowOnlyOnSuccess)
+{
+    const struct
+    {
+        unsigned short id;
+        const char* payload;
+        bool closes, refreshes;
+    } cases[] = {
+        {13220, "00 00", true, true},  {13220, "05 00", true, false}, {13242, "01 00", true, true},
+        {13242, "08 00", false, false}, {13242, "00 00", false, false}, {13265, "01", true, true},
+        {13265, "00", false, false},    {13218, "01", false, false},
+    };
+    ZR_GuildDataManager::getInstance()->setGuildOfficalPosition(3);
+    addMember(40001, "赵子龙", 0);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.payload);
+        zrtest::CountingWindow* below = zrtest::CountingWindow::create();
+        opener->pushLayer(below, true);
+        zrtest::PumpFrames(2);
+        const int resetsBefore = below->resets;
+        ZR_LayerGuildMemberManager* popup = ZR_LayerGuildMemberManager::create("赵子龙", 40001);
+        ASSERT_NE(nullptr, popup);
+        below->pushLayer(popup, false);
+        hubtest::deliver(popup, c.id, c.payload);
+        zrtest::PumpFrames(2);
+        EXPECT_EQ(c.closes, below->getSubLayer() == nullptr);
+        EXPECT_EQ(c.refreshes, below->resets > resetsBefore);
+        below->popLayer(false);
+        zrtest::PumpFrames(1);
     }
 }
