@@ -17,6 +17,7 @@
 #include "../tests/Training/StarGerTestSupport.h"
 #include "../tests/Upgrade/TreasureRobTestSupport.h"
 #include "../tests/Arena/ArenaTestSupport.h"
+#include "../tests/Guild/GuildDataTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -667,6 +668,46 @@ void rewardBundle()
     put("rewardbundle", "cut_in_a_general", hex(none + "00 00 00 02 00 00 00 01 03 85 00 00"));
 }
 
+
+// Guild replies: a selector byte (the reply's place among the guild
+// manager's 28 ids, as fuzz_guild.cpp lists them), then the payload, from the
+// guild suite's records.
+void guild()
+{
+    guildtest::Info g;
+    g.level = 3;
+    g.experience = 3500;
+    g.notice = "\xE5\x85\xAC\xE5\x91\x8A";
+    g.members = {{2, "b", 1, 40}, {3, "c", 2, 30}, {4, "d", 0, 30, 1}};
+    const std::string block = guildtest::info(g);
+    const std::string page = guildtest::guilds({{101, "x"}, {102, "y", "z", 3, 0}});
+    put("guild", "list", hex("00 00 " + page));
+    put("guild", "list_cut", hex("00 00 " + page.substr(0, page.size() - 9)));
+    put("guild", "list_count_too_big", hex("00 00 FF FF " + guildtest::guild({103})));
+    put("guild", "create", hex("01 00 " + block + zrtest::HexOf(600, 4)));
+    put("guild", "create_protected", hex("01 09 " + block));
+    put("guild", "create_cut", hex("01 00 " + block.substr(0, block.size() / 2)));
+    put("guild", "agree", hex("04 00 00 " + block));
+    put("guild", "info", hex("06 00 " + block));
+    put("guild", "kicked", hex("07 00 00 " + block));
+    put("guild", "left", hex("09 00 00 " + block));
+    put("guild", "requests", hex("0B 00 00 03 " + guildtest::request({11, 3}) + guildtest::request({12, 1}) + guildtest::request({13, 2})));
+    put("guild", "requests_cut", hex("0B 00 00 02 " + guildtest::request({11, 3}) + "00 00"));
+    put("guild", "log", hex("0D 00 00 02 " + zrtest::HexOf(5, 4) + guildtest::str("x") + zrtest::HexOf(6, 4) + guildtest::str("")));
+    const std::string building = guildtest::buildingInfo(
+        1, {{1, 1, 10, 1, 1, 0, 0, 0, 0, 5, {{21153, 2}, {20001, 1}}, {{5001}}}, {2}, {1, 2}}, {{"a", 1}, {"b", 9}});
+    put("guild", "building", hex("0E " + building));
+    put("guild", "building_cut", hex("0E " + building.substr(0, building.size() - 30)));
+    put("guild", "experience", hex("10 00 00 10 00 00 05"));
+    put("guild", "search", hex("11 01 " + page));
+    put("guild", "changed", hex("13 " + block));
+    put("guild", "gift_claimed", hex("15 01"));
+    put("guild", "sent_list", hex("16 00 02 00 00 00 01 00 00 00 03"));
+    put("guild", "permissions", hex("17 00 04 01 0A 0C 63"));
+    put("guild", "gifts", hex("18 00 03 " + guildtest::str("a") + "00 00 " + guildtest::str("c")));
+    put("guild", "contribution_log", hex("19 00 02 " + guildtest::str("a") + "00 01 " + guildtest::str("b")));
+    put("guild", "rice", hex("1B 00 00 00 00 00 01 00 00"));
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -697,6 +738,7 @@ int main(int argc, char** argv)
     tasks();
     arena();
     rewardBundle();
+    guild();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

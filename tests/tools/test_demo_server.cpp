@@ -1025,7 +1025,9 @@ TEST(DemoServer, ShippedScenarioComposesAndAnswersTheLists)
     c.send(frame(11701, zrtest::HexBytes("01")));
     EXPECT_EQ("00 05 00 2D B6", zrtest::ToHex(c.readFrame()));
     c.send(frame(13205, zrtest::HexBytes("00 00 00 0A")));
-    EXPECT_EQ("00 05 00 33 96", zrtest::ToHex(c.readFrame()));
+    Bytes page = c.readFrame();
+    EXPECT_EQ(13206u, idOf(page));
+    EXPECT_EQ("00 00 03", payloadOf(page).substr(0, 8));  // result 0, three guilds
 }
 
 // The server sends the recovery points on its own as their time comes, up to

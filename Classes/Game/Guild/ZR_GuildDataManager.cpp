@@ -1460,7 +1460,7 @@ void ZR_GuildDataManager::sc_family_get_log_list(SerBuffer* b)
 namespace {
 
 // Contribution log entries, appended to `log` until the buffer runs short.
-void readContributionLog(SerBuffer* b, unsigned int n, CCArray* log, unsigned short id)
+void readContributionLog(SerBuffer* b, unsigned int n, CCArray* log)
 {
     for (unsigned int i = 0; i < n; ++i)
     {
@@ -1468,10 +1468,7 @@ void readContributionLog(SerBuffer* b, unsigned int n, CCArray* log, unsigned sh
         unsigned short type = 0;
         b->ReadUINT16(&type);
         if (b->ReadCutShort())
-        {
-            zr_logCutReply(id);
             break;
-        }
         ZR_GuildContributionLogTemplete* line = appendNew<ZR_GuildContributionLogTemplete>(log);
         line->setContributionName(name.c_str());
         line->setTypeID(type);
@@ -1492,16 +1489,13 @@ void ZR_GuildDataManager::sc_family_get_contribute_info(SerBuffer* b)
     }
     if (result != 0)
         return;
+    // Read whole before anything is applied.
     unsigned int day = 0;
-    unsigned short n = 0;
-    if (!b->ReadUINT32(&day))
-        return;
-    setGuildLastContributionTime(day);
-    setGuildCanContribution(!isContributionDay(day, serverTime()));
-    if (!b->ReadUINT16(&n))
-        return;
-    clearContributionMap();
-    for (unsigned int i = 0; i < n; ++i)
+    unsigned short n = 0, m = 0;
+    b->ReadUINT32(&day);
+    b->ReadUINT16(&n);
+    ZR_GuildContributionMap options;
+    for (unsigned int i = 0; i < n && !b->ReadCutShort(); ++i)
     {
         unsigned short type = 0;
         unsigned char needType = 0;
@@ -1513,10 +1507,7 @@ void ZR_GuildDataManager::sc_family_get_contribute_info(SerBuffer* b)
         b->ReadUINT32(&contribution);
         ZR_RewardInfo* reward = b->ReadCutShort() ? nullptr : updateRewardInfo(b);
         if (!reward)
-        {
-            zr_logCutReply(13233);
-            return;
-        }
+            break;
         ZR_GuildContributionTemplete* option = new ZR_GuildContributionTemplete();
         option->setTypeID(type);
         option->setNeedType(needType);
@@ -1525,7 +1516,7 @@ void ZR_GuildDataManager::sc_family_get_contribute_info(SerBuffer* b)
         option->setContributionGet(contribution);
         option->setRewardInfo(reward);
         reward->release();
-        CCArray* items = option->getRewardInfo()->getItemViewArray();
+        CCArray* items = reward->getItemViewArray();
         for (unsigned int k = 0; k < items->count(); ++k)
         {
             ZR_ItemView* item = static_cast<ZR_ItemView*>(items->objectAtIndex(k));
@@ -1536,14 +1527,26 @@ void ZR_GuildDataManager::sc_family_get_contribute_info(SerBuffer* b)
             }
         }
         // A repeated type keeps the first option; the later one is dropped.
-        if (!m_ContributionMap.insert(std::make_pair(type, option)).second)
+        if (!options.insert(std::make_pair(type, option)).second)
             option->release();
     }
-    unsigned short m = 0;
-    if (!b->ReadUINT16(&m))
+    b->ReadUINT16(&m);
+    CCArray* log = CCArray::create();
+    if (!b->ReadCutShort())
+        readContributionLog(b, m, log);
+    if (b->ReadCutShort())
+    {
+        zr_logCutReply(13233);
+        for (auto& option : options)
+            option.second->release();
         return;
+    }
+    setGuildLastContributionTime(day);
+    setGuildCanContribution(!isContributionDay(day, serverTime()));
+    clearContributionMap();
+    m_ContributionMap.swap(options);
     m_pContributionLogArray->removeAllObjects();
-    readContributionLog(b, m, m_pContributionLogArray, 13233);
+    m_pContributionLogArray->addObjectsFromArray(log);
 }
 
 void ZR_GuildDataManager::sc_family_do_contribute(SerBuffer* b)
@@ -1695,7 +1698,9 @@ void ZR_GuildDataManager::sc_family_update_contribute_log(SerBuffer* b)
     if (b->ReadUINT16(&n))
     {
         m_pContributionLogArray->removeAllObjects();
-        readContributionLog(b, n, m_pContributionLogArray, 13255);
+        readContributionLog(b, n, m_pContributionLogArray);
+        if (b->ReadCutShort())
+            zr_logCutReply(13255);
     }
     cs_family_get_log_list();
 }

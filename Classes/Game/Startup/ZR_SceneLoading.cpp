@@ -265,8 +265,8 @@ void ZR_SceneLoading::initData()
     guild->cs_family_get_log_list();
     guild->cs_family_request_list();
     guild->cs_family_get_member_power();
-    guild->cs_family_get_role_send_energy_list();
     guild->cs_family_get_contribute_info();
+    guild->cs_family_get_role_send_energy_list();
     guild->cs_family_get_send_role_energy_list();
     ZR_UnionWarDataManager::getInstance();
     ZR_UnionStorageData::getInstance()->cs_family_storage_info();
