@@ -7,6 +7,7 @@
 // the screens stand in for.
 
 #include "../Role/HubScreensTestSupport.h"
+#include "GuildDataFixture.h"
 #include "NodesStage.h"
 
 #include <algorithm>
@@ -29,47 +30,6 @@ namespace guildtest {
 
 const unsigned int kOwnID = 30001;
 const unsigned short kHeartbeat = 10013;
-
-// The device's time zone pinned for a test's life.
-class PinnedTimeZone
-{
-public:
-    explicit PinnedTimeZone(const char* zone)
-    {
-        const char* old = getenv("TZ");
-        m_hadOld = old != nullptr;
-        if (old)
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~PinnedTimeZone()
-    {
-        if (m_hadOld)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::string m_old;
-    bool m_hadOld = false;
-};
-
-// Seconds of a local wall-clock moment in the current time zone.
-inline unsigned int localSeconds(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm t = std::tm();
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return (unsigned int)mktime(&t);
-}
 
 inline ZR_GuildMemberTemplete* addMember(unsigned int id, const char* name, unsigned char office,
                                          unsigned short level = 30)

@@ -18,50 +18,14 @@ using namespace guildtest;
 
 namespace {
 
-std::string u16(unsigned int v)
-{
-    char out[8];
-    snprintf(out, sizeof(out), "%04X ", v & 0xFFFF);
-    return out;
-}
-
-std::string str(const std::string& s)
-{
-    std::string out = u16((unsigned int)s.size());
-    for (unsigned char c : s)
-    {
-        char b[4];
-        snprintf(b, sizeof(b), "%02X ", c);
-        out += b;
-    }
-    return out;
-}
-
-struct Member
-{
-    unsigned int id;
-    std::string name;
-    unsigned char office;  // as on the wire: 1 the leader
-};
-
-// The guild-info block of the guild replies.
+// The guild-info block of the demo guild with `members` (offices as on the wire: 1 the leader).
 std::string guildInfo(const std::vector<Member>& members)
 {
-    std::string hex = hubtest::hex32(7001) + " " + str("龙骧营") + u16(2) + hubtest::hex32(40009) + " " + str("曹孟德") +
-                      hubtest::hex32(40009) + " " + str("曹孟德") + u16((unsigned int)members.size()) +
-                      hubtest::hex32(120) + " " + str("同心协力") + u16((unsigned int)members.size());
-    for (const Member& m : members)
-    {
-        char fixed[64];
-        snprintf(fixed, sizeof(fixed), "%02X %02X %02X ", 1, 1, 1);
-        hex += hubtest::hex32(m.id) + " " + str(m.name) + hubtest::hex32(100) + " " + hubtest::hex32(50) + " " +
-               hubtest::hex32(0) + " " + fixed + u16(30) + "00 00 00 00 00 00 BC 48 ";
-        char office[8];
-        snprintf(office, sizeof(office), "%02X ", m.office);
-        hex += office + hubtest::hex32(1393635900) + " " + hubtest::hex32(10) + " ";
-    }
-    hex += hubtest::hex32(3) + " " + hubtest::hex32(1393635900) + " " + hubtest::hex32(0) + " " + hubtest::hex32(9);
-    return hex;
+    Info g;
+    g.ownerId = g.creatorId = 40009;
+    g.memberCount = (unsigned short)members.size();
+    g.members = members;
+    return info(g);
 }
 
 zrtest::Bytes frame(unsigned short id, const std::string& hex)
@@ -89,7 +53,13 @@ protected:
 
 TEST_F(ExpulsionRoadTest, AFailedKickKeepsTheScreensAndTheRolesOwnExpulsionLeavesThem)
 {
-    const std::vector<Member> guild = {{40009, "曹孟德", 1}, {kOwnID, "刘玄德", 2}, {40001, "赵子龙", 0}};
+    std::vector<Member> guild(3);
+    guild[0].roleId = 40009;
+    guild[0].office = 1;
+    guild[1].roleId = kOwnID;
+    guild[1].office = 2;
+    guild[2].roleId = 40001;
+    guild[2].name = "赵子龙";
     // The guild as the info reply leaves it: the role a deputy with the kick permission.
     hubtest::deliver(ZR_GuildDataManager::getInstance(), 13218, "00 " + guildInfo(guild));
     ZR_GuildDataManager::getInstance()->setGuildCanKickout(true);

@@ -86,7 +86,7 @@ bool visibleUpTo(CCNode* node, CCNode* root)
 
 TEST_F(GuildScreensTest, RowTimesReadInTheDevicesTimeZoneWithoutLeadingZeros)
 {
-    PinnedTimeZone zone("CST-8");
+    ScopedTimeZone zone("CST-8");
     ZR_GuildRequestTemplete* request = addRequest(50001, "马孟起", kMarch1At0905);
     ZR_GuildMemberTemplete* member = addMember(40001, "赵子龙", 0);
     member->setGuildJoinTime(kMarch2At0100);
