@@ -29,6 +29,8 @@
 #include "Game/General/ZR_NodeGer.h"
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/Guild/ZR_GuildDataManager.h"
+#include "Game/Guild/ZR_LayerGuild.h"
+#include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTemplete.h"
@@ -459,8 +461,8 @@ TEST_F(MainScreenTest, PagesTakeTheScreensPlaceAndGiveItBack)
     }
 }
 
-// Friends and the guild are not in the client yet:
-// their pages show the notice "暂未开放", ask nothing and leave the screen in place.
+// Friends are not in the client yet:
+// their page shows the notice "暂未开放", asks nothing and leaves the screen in place.
 TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
 {
     LoopbackGameServer server;
@@ -470,7 +472,7 @@ TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
     ASSERT_NE(nullptr, screen);
     for (int clan : {0, 9}) {
         role->setClan(clan);
-        for (int type : {7, 8}) {
+        for (int type : {7}) {
             dialogs.lites.clear();
             screen->enterSubLayer(type);
             EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << type;
@@ -482,6 +484,37 @@ TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
     EXPECT_TRUE(requestsWithId(server, 11701).empty());
     EXPECT_TRUE(requestsWithId(server, 13205).empty());
     EXPECT_EQ(0, registrations(screen, {11702, 13206}));
+}
+
+// The guild entry: a member gets the guild hub at once; a role without a
+// guild gets the list once the first page of ten has arrived.
+TEST_F(MainScreenTest, TheGuildEntryOpensTheHubOrTheListOnItsFirstPage)
+{
+    LoopbackGameServer server;
+    ASSERT_TRUE(ConnectClient(server));
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    ProbeMain* screen = present();
+    ASSERT_NE(nullptr, screen);
+
+    role->setClan(0);
+    screen->enterSubLayer(8);
+    ASSERT_EQ(1u, dialogs.waits.size());
+    EXPECT_EQ(16.0f, dialogs.waits[0].second);
+    EXPECT_EQ(1, registrations(screen, {13206}));
+    EXPECT_EQ(nullptr, windowInPlaceOf(screen));
+    ASSERT_EQ(1u, requestsWithId(server, 13205).size());
+    EXPECT_EQ("00 09 00 33 95 00 00 00 0A", ToHex(requestsWithId(server, 13205)[0]));
+    screen->reply(13206, "00 00 00");
+    EXPECT_EQ(0, registrations(screen, {13206}));
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGuild*>(windowInPlaceOf(screen)));
+    windowInPlaceOf(screen)->popLayer(false);
+
+    role->setClan(4);
+    dialogs.waits.clear();
+    screen->enterSubLayer(8);
+    EXPECT_TRUE(dialogs.waits.empty());
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGuildMain*>(windowInPlaceOf(screen)));
+    EXPECT_EQ(1u, requestsWithId(server, 13205).size());
 }
 
 TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
@@ -496,7 +529,7 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
         bool opens;  // a window of the client takes the screen's place
     } cases[] = {
         {&ZR_LayerMain::onScrollFriendClicked, 0, 1, nullptr, false},
-        {&ZR_LayerMain::onScrollGuildClicked, 15, 16, "主公您的等级未达到16级，无法进入联盟！", false},
+        {&ZR_LayerMain::onScrollGuildClicked, 15, 16, "主公您的等级未达到16级，无法进入联盟！", true},
         {&ZR_LayerMain::onScrollGerLetterClicked, 19, 20, "主公您的等级未达到20级，无法进入出师表！", true},
     };
     for (const Case& c : cases) {
@@ -513,6 +546,13 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
         ZR_LayerWindow* page = windowInPlaceOf(screen);
         if (c.opens) {
             EXPECT_TRUE(dialogs.lites.empty()) << c.at;
+            // The guild list opens on its first page's reply.
+            if (c.tap == &ZR_LayerMain::onScrollGuildClicked) {
+                EXPECT_EQ(nullptr, page) << c.at;
+                EXPECT_EQ(1u, dialogs.waits.size()) << c.at;
+                dialogs.waits.clear();
+                continue;
+            }
             EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGerLetters*>(page)) << c.at;
             if (page)
                 page->popLayer(true);

@@ -23,6 +23,7 @@
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_TutorialManager.h"
+#include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Role/ZR_LayerNewFuncTip.h"
 #include "Game/Role/ZR_RoleData.h"
@@ -264,25 +265,29 @@ TEST_F(NewFuncTipTest, GoToOfTheArenaAndTheTreasureRobbingOpensTheirPages)
     }
 }
 
-// The guild is not in the client yet: the main screen comes, and its guild page says so.
-TEST_F(NewFuncTipTest, GuildTipShowsTheMainScreenThenTheGuildPagesNotice)
+// The guild tip shows the main screen and its guild page: the hub of a
+// member at once, the first list page asked for a role without a guild.
+TEST_F(NewFuncTipTest, GuildTipShowsTheMainScreenThenTheGuildPage)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
     for (int clan : {0, 3}) {
         role->setClan(clan);
         dialogs.lites.clear();
+        dialogs.waits.clear();
         ZR_LayerNewFuncTip* tip = showTip(16);
         ASSERT_NE(nullptr, tip);
         tip->onGoIndexClick(nullptr);
         EXPECT_TRUE(tips().empty()) << clan;
         EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << clan;
         EXPECT_EQ(kSubLayerGuild, hub->getSubLayerStatus()) << clan;
-        EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer())) << clan;
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << clan;
+        EXPECT_TRUE(dialogs.lites.empty()) << clan;
+        if (clan > 0)
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerGuildMain*>(hub->getSubLayer())) << clan;
+        else
+            EXPECT_EQ(1u, dialogs.waits.size());
     }
-    EXPECT_TRUE(dialogs.waits.empty());
-    EXPECT_FALSE(contains(requestIds(server), 13205));
+    EXPECT_TRUE(contains(requestIds(server), 13205));
 }
 
 TEST_F(NewFuncTipTest, KingTipWaitsForTheContestsAnswer)

@@ -1,5 +1,9 @@
 #include "ZR_UnionShopData.h"
 
+#include "SocketRequest.h"
+
+USING_NS_CC_EXT;
+
 ZR_UnionShopData* ZR_UnionShopData::s_pInstance = nullptr;
 
 ZR_UnionShopData* ZR_UnionShopData::getInstance()
@@ -25,4 +29,9 @@ ZR_UnionShopData::ZR_UnionShopData()
 
 ZR_UnionShopData::~ZR_UnionShopData()
 {
+}
+
+void ZR_UnionShopData::cs_shop_family_info()
+{
+    SocketRequest::sendEmpty(10706, 10707);
 }

@@ -12,6 +12,9 @@ public:
     // Destroys the singleton if there is one.
     static void destoryInstance();
 
+    // Request 10706 (the shop's goods), answered by 10707.
+    void cs_shop_family_info();
+
 protected:
     ZR_UnionShopData();
     virtual ~ZR_UnionShopData();

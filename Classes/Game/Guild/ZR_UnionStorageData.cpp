@@ -32,6 +32,8 @@ void ZR_UnionStorageData::destoryInstance()
 }
 
 ZR_UnionStorageData::ZR_UnionStorageData()
+    : m_StorageMaxLen(0)
+    , m_StorageItemLen(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)

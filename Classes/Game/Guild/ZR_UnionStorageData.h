@@ -14,6 +14,13 @@ public:
     // Destroys the singleton if there is one.
     static void destoryInstance();
 
+    // The capacity and the number of entries of the last info reply; the
+    // warehouse is full when the entries are not below the capacity.
+    virtual unsigned short getStorageMaxLen() { return m_StorageMaxLen; }
+    virtual void setStorageMaxLen(unsigned short len) { m_StorageMaxLen = len; }
+    virtual unsigned int getStorageItemLen() { return m_StorageItemLen; }
+    virtual void setStorageItemLen(unsigned int len) { m_StorageItemLen = len; }
+
     // Request 13257, answered by 13258.
     void cs_family_storage_info();
 
@@ -24,6 +31,8 @@ protected:
     virtual ~ZR_UnionStorageData();
 
 private:
+    unsigned short m_StorageMaxLen;
+    unsigned int m_StorageItemLen;
     static ZR_UnionStorageData* s_pInstance;
 };
 

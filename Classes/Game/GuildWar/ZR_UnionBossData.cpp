@@ -1,5 +1,9 @@
 #include "ZR_UnionBossData.h"
 
+#include "SocketRequest.h"
+
+USING_NS_CC_EXT;
+
 ZR_UnionBossData* ZR_UnionBossData::s_pInstance = nullptr;
 
 ZR_UnionBossData* ZR_UnionBossData::getInstance()
@@ -25,4 +29,9 @@ ZR_UnionBossData::ZR_UnionBossData()
 
 ZR_UnionBossData::~ZR_UnionBossData()
 {
+}
+
+void ZR_UnionBossData::cs_familyBoss_base_info()
+{
+    SocketRequest::sendEmpty(14301, 14302);
 }

@@ -12,6 +12,9 @@ public:
     // Destroys the singleton if there is one.
     static void destoryInstance();
 
+    // Request 14301 (the boss's state), answered by 14302.
+    void cs_familyBoss_base_info();
+
 protected:
     ZR_UnionBossData();
     virtual ~ZR_UnionBossData();

@@ -27,6 +27,8 @@
 #include "Game/General/ZR_NodeGer.h"
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/Guild/ZR_GuildDataManager.h"
+#include "Game/Guild/ZR_LayerGuild.h"
+#include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
@@ -62,6 +64,7 @@ const char* const kLayout = "ccbfiles/gui_main_index.ccbi";
 const char* const kOldUserMessage = "iback_msg_main";
 
 const unsigned short kMineInviteListReply = 13721;
+const unsigned short kGuildListReply = 13206;
 
 // Every reply that refreshes the screen, and the mine invitation list.
 const unsigned short kMainReplies[] = {
@@ -193,6 +196,7 @@ ZR_LayerMain::~ZR_LayerMain()
         SocketClient* client = SocketClient::getInstance();
         for (unsigned short id : kMainReplies)
             client->unregisterResponseObject(id, this);
+        client->unregisterResponseObject(kGuildListReply, this);
     }
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     for (CCNode*& head : m_pGer)
@@ -640,11 +644,25 @@ void ZR_LayerMain::enterSubLayer(int type)
     case kSubLayerEquipListMode3: pushSubWindow(ZR_LayerListEquip::create(3)); break;
     case kSubLayerGerLetters: pushSubWindow(ZR_LayerGerLetters::create()); break;
     case kSubLayerGerUnion: pushSubWindow(ZR_LayerGerUnion::create()); break;
-    // Friends and the guild belong to subsystems not in the client yet.
-    case kSubLayerFriend:
-    case kSubLayerGuild: ZR_Message::showNotOpen(); break;
+    case kSubLayerGuild: enterGuild(); break;
+    // Friends belong to a subsystem not in the client yet.
+    case kSubLayerFriend: ZR_Message::showNotOpen(); break;
     default: break;
     }
+}
+
+void ZR_LayerMain::enterGuild()
+{
+    if (ZR_RoleData::getInstance()->getClan() > 0)
+    {
+        pushSubWindow(ZR_LayerGuildMain::create());
+        return;
+    }
+    // The list opens on its first page's reply.
+    ZR_Message::sharedZR_Message()->showMessage(" ", 16.0f);
+    SocketClient::getInstance()->registerResponseObject(kGuildListReply,
+                                                        callfuncND_selector(ZR_LayerMain::onServerMsgRecv), this);
+    ZR_GuildDataManager::getInstance()->cs_family_get_list(0, 10);
 }
 
 void ZR_LayerMain::onServerMsgRecv(CCNode*, void* data)
@@ -657,6 +675,12 @@ void ZR_LayerMain::onServerMsgRecv(CCNode*, void* data)
     {
     case kMineInviteListReply:
         pushSubWindow(ZR_LayerMinePartnerInvite::create());
+        break;
+    case kGuildListReply:
+        if (SocketClient::isAlive())
+            SocketClient::getInstance()->unregisterResponseObject(kGuildListReply, this);
+        ZR_Message::removeALLMessage();
+        pushSubWindow(ZR_LayerGuild::create(0));
         break;
     default:
         if (isVisible())

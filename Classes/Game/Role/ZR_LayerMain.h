@@ -42,9 +42,9 @@ public:
     // true when the hub showed it.
     bool enterLayer(int layer, int subLayer);
     // Opens a page of the main screen in its place: 2 generals, 3 equipment, 4 treasures,
-    // 5 other items, 6 handbook, 10 equipment list mode 3. The pages not in the client
-    // yet (7 friends, 8 guild, 9 fragment compose, 11 general titles) show the notice
-    // "暂未开放".
+    // 5 other items, 6 handbook, 8 guild (the hub, or for a role without a guild
+    // the guild list once its first page arrived), 10 equipment list mode 3. The
+    // pages not in the client yet (7 friends) show the notice "暂未开放".
     void enterSubLayer(int type);
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
@@ -92,6 +92,8 @@ public:
     void onClickOpenAuto(cocos2d::CCObject* sender);
 
 protected:
+    // The guild hub, or the first page of the guild list asked for.
+    void enterGuild();
     ZR_LayerMain();
     virtual ~ZR_LayerMain();
 

@@ -1,0 +1,6 @@
+#include "ZR_LayerUnionBoss.h"
+
+ZR_LayerUnionBoss* ZR_LayerUnionBoss::create()
+{
+    return nullptr;
+}

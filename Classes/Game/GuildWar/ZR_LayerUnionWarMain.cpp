@@ -1,0 +1,6 @@
+#include "ZR_LayerUnionWarMain.h"
+
+ZR_LayerUnionWarMain* ZR_LayerUnionWarMain::create()
+{
+    return nullptr;
+}

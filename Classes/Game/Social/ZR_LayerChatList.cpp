@@ -1,0 +1,6 @@
+#include "ZR_LayerChatList.h"
+
+ZR_LayerChatList* ZR_LayerChatList::create(int)
+{
+    return nullptr;
+}
