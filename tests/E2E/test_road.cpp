@@ -670,6 +670,13 @@ TEST(Road, TheRaidRoadGoesThroughTheWorldBossesAndTheTrials)
 TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
 {
     walkRoadFromTheHub("guild", {
+        {"guild-members", "ZR_LayerGuildMember"},
+        {"guild-member-manage", "ZR_LayerGuildMemberManager"},
+        {"guild-gifts", "ZR_LayerGuildMember"},
+        {"guild-requests", "ZR_LayerGuildAgreeList"},
+        {"guild-manage", "ZR_LayerGuildManager"},
+        {"guild-log", "ZR_LayerGuildLog"},
+        {"guild-notice", "ZR_LayerGuildDeclaration"},
     });
 }
 

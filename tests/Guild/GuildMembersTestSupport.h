@@ -27,6 +27,9 @@
 #include "Game/Window/ZR_LayerWindow.h"
 
 namespace guildtest {
+// The helpers of the member screens get names of their own: other guild test
+// headers define types of the same short names (Member, Guild, Option).
+inline namespace members {
 
 const unsigned int kOwnID = 30001;
 const unsigned short kHeartbeat = 10013;
@@ -215,6 +218,7 @@ protected:
     size_t baseline = 0;
 };
 
+}  // namespace members
 }  // namespace guildtest
 
 #endif

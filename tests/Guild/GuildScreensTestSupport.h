@@ -24,6 +24,9 @@
 #include "Game/Window/ZR_LayerWindow.h"
 
 namespace guildtest {
+// The helpers of the list and hub screens get names of their own: other guild test
+// headers define types of the same short names (Member, Guild, Option).
+inline namespace screens {
 
 using zrtest::HexOf;
 
@@ -203,6 +206,7 @@ protected:
     size_t seen = 0;
 };
 
+}  // namespace screens
 }  // namespace guildtest
 
 #endif

@@ -66,7 +66,7 @@ TEST_F(ExpulsionRoadTest, AFailedKickKeepsTheScreensAndTheRolesOwnExpulsionLeave
     ASSERT_EQ(3u, ZR_GuildDataManager::getInstance()->getGuildMemberArray()->count());
     ASSERT_EQ(2, ZR_GuildDataManager::getInstance()->getGuildOfficalPosition());
 
-    ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(kGuildPageMembers);
+    ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(vqGuildPage_Member);
     ASSERT_NE(nullptr, screen);
     opener->pushLayer(screen, true);
     zrtest::PumpFrames(1);

@@ -111,7 +111,7 @@ TEST_F(GuildScreensTest, AMemberRowOpensTheManagementPopUpOnlyWhereTheViewerMayA
         members->removeAllObjects();
         ZR_GuildDataManager::getInstance()->setGuildOfficalPosition(c.own);
         addMember(c.ownRow ? kOwnID : 40001, "赵子龙", c.target);
-        ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(kGuildPageMembers);
+        ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(vqGuildPage_Member);
         ASSERT_NE(nullptr, screen);
         opener->pushLayer(screen, true);
         zrtest::PumpFrames(1);

@@ -169,7 +169,7 @@ TEST_F(GuildScreensTest, ReceiveAllClaimsEachGiftInOrderGivesBackToMembersThenAs
     addGift("关云长");
     addGift("张翼德");  // no longer a member: claimed without a gift back
     addGift("赵子龙");
-    ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(kGuildPageGifts);
+    ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(vqGuildPage_Energy);
     ASSERT_NE(nullptr, screen);
     opener->pushLayer(screen, true);
     ASSERT_EQ(3u, screen->numberOfCellsInTableView(screen->getTable()));
@@ -199,7 +199,7 @@ TEST_F(GuildScreensTest, ReceiveAllClaimsEachGiftInOrderGivesBackToMembersThenAs
 
 TEST_F(GuildScreensTest, ReceiveAllWithNoGiftsOnlyAsksTheList)
 {
-    ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(kGuildPageGifts);
+    ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(vqGuildPage_Energy);
     ASSERT_NE(nullptr, screen);
     opener->pushLayer(screen, true);
     screen->onActivityGetAllClicked(nullptr);
@@ -229,7 +229,7 @@ TEST_F(GuildScreensTest, TheRequestTabOpensTheRequestListOnlyForAnOfficerWithThe
         addRequest(50001, "马孟起", kMarch1At0905);
         guild->setGuildOfficalPosition(c.office);
         guild->setGuildCanAgreeJoin(c.agree);
-        ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(kGuildPageMembers);
+        ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(vqGuildPage_Member);
         ASSERT_NE(nullptr, screen);
         opener->pushLayer(screen, true);
         zrtest::PumpFrames(1);

@@ -96,13 +96,13 @@ const std::vector<ScreenCase>& guildScreens()
 {
     static const std::vector<ScreenCase> cases = {
         {"guild_members", Place::kBetweenBars,
-         [](ZR_SceneMain* hub) { return inHubPlace(hub, [] { return (ZR_LayerWindow*)ZR_LayerGuildMember::create(kGuildPageMembers); }); },
+         [](ZR_SceneMain* hub) { return inHubPlace(hub, [] { return (ZR_LayerWindow*)ZR_LayerGuildMember::create(vqGuildPage_Member); }); },
          tableOf<ZR_LayerGuildMember>},
         {"guild_member_requests", Place::kBetweenBars,
-         [](ZR_SceneMain* hub) { return inHubPlace(hub, [] { return (ZR_LayerWindow*)ZR_LayerGuildMember::create(kGuildPageRequests); }); },
+         [](ZR_SceneMain* hub) { return inHubPlace(hub, [] { return (ZR_LayerWindow*)ZR_LayerGuildMember::create(vqGuildPage_Request); }); },
          tableOf<ZR_LayerGuildMember>},
         {"guild_gifts", Place::kBetweenBars,
-         [](ZR_SceneMain* hub) { return inHubPlace(hub, [] { return (ZR_LayerWindow*)ZR_LayerGuildMember::create(kGuildPageGifts); }); },
+         [](ZR_SceneMain* hub) { return inHubPlace(hub, [] { return (ZR_LayerWindow*)ZR_LayerGuildMember::create(vqGuildPage_Energy); }); },
          tableOf<ZR_LayerGuildMember>},
         {"guild_requests", Place::kBetweenBars,
          [](ZR_SceneMain* hub) { return inHubPlace(hub, [] { return (ZR_LayerWindow*)ZR_LayerGuildAgreeList::create(); }); },

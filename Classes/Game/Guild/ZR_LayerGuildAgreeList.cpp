@@ -161,12 +161,12 @@ void ZR_LayerGuildAgreeList::onMemberCloseClick(CCObject*)
 
 void ZR_LayerGuildAgreeList::onGuildMemberClicked(CCObject*)
 {
-    handOver(kGuildPageMembers);
+    handOver(vqGuildPage_Member);
 }
 
 void ZR_LayerGuildAgreeList::onActivityGetClicked(CCObject*)
 {
-    handOver(kGuildPageGifts);
+    handOver(vqGuildPage_Energy);
 }
 
 void ZR_LayerGuildAgreeList::onActivityGetAllClicked(CCObject*)

@@ -6,6 +6,7 @@
 
 #include "Game/Guild/ZR_GuildDataManager.h"
 #include "Game/Guild/ZR_GuildRowTexts.h"
+#include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Guild/ZR_LayerGuildMember.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_BindMember.h"
@@ -107,6 +108,8 @@ void ZR_LayerGuildManager::onCloseClick(CCObject*)
 void ZR_LayerGuildManager::onTeamRankClicked(CCObject*, CCControlEvent)
 {
     ZR_Message::sharedZR_Message()->showMessage("", kWaitSeconds);
+    if (ZR_LayerGuildMain* hub = zr_guild::enclosing<ZR_LayerGuildMain>(this))
+        hub->onRankClicked(nullptr);
     popLayer(false);
 }
 
@@ -131,7 +134,7 @@ void ZR_LayerGuildManager::onTeamNumberClicked(CCObject*, CCControlEvent)
         message->showMessage(kNotLeader);
         return;
     }
-    ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(kGuildPageRequests);
+    ZR_LayerGuildMember* screen = ZR_LayerGuildMember::create(vqGuildPage_Request);
     if (!screen)
         return;
     // Kept alive through the replacement that removes it.

@@ -54,7 +54,7 @@ ZR_LayerGuildMember::ZR_LayerGuildMember()
     , requestTable(nullptr)
     , giftTable(nullptr)
     , rowCount(0)
-    , page(kGuildPageMembers)
+    , page(vqGuildPage_Member)
     , requestOrderDown(false)
 {
     for (int id : kReplies)
@@ -102,11 +102,11 @@ CCTableView* ZR_LayerGuildMember::getTable() const
 {
     switch (page)
     {
-    case kGuildPageMembers:
+    case vqGuildPage_Member:
         return memberTable;
-    case kGuildPageRequests:
+    case vqGuildPage_Request:
         return requestTable;
-    case kGuildPageGifts:
+    case vqGuildPage_Energy:
         return giftTable;
     default:
         return nullptr;
@@ -145,7 +145,7 @@ void ZR_LayerGuildMember::onResetWnd()
     CCTableView* table = nullptr;
     switch (page)
     {
-    case kGuildPageMembers:
+    case vqGuildPage_Member:
         if (ZR_LayerGuildNumberItem* row = ZR_LayerGuildNumberItem::create(nullptr, false))
             cellSize = row->get_node_size();
         rowCount = countOf(guild->getGuildMemberArray());
@@ -154,7 +154,7 @@ void ZR_LayerGuildMember::onResetWnd()
         m_Tabs.unselect(2);
         guild->reorderGuildMember();
         break;
-    case kGuildPageRequests:
+    case vqGuildPage_Request:
         zr_guild::setShown(m_Tabs.m_pCheckNode, true);
         if (ZR_NodeGuildAgreeNumber* row = ZR_NodeGuildAgreeNumber::create(nullptr))
             cellSize = row->get_node_size();
@@ -167,7 +167,7 @@ void ZR_LayerGuildMember::onResetWnd()
         else
             guild->reorderGuildRequestByTimeUp();
         break;
-    case kGuildPageGifts:
+    case vqGuildPage_Energy:
         zr_guild::setShown(m_Tabs.m_pActivityNode, true);
         if (ZR_NodeGuildGetActivity* row = ZR_NodeGuildGetActivity::create(nullptr, false))
             cellSize = row->get_node_size();
@@ -207,17 +207,17 @@ CCTableViewCell* ZR_LayerGuildMember::tableCellAtIndex(CCTableView* table, unsig
     }
     ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
     CCNode* row = nullptr;
-    if (page == kGuildPageMembers)
+    if (page == vqGuildPage_Member)
     {
         if (ZR_GuildMemberTemplete* member = recordAt<ZR_GuildMemberTemplete>(guild->getGuildMemberArray(), idx))
             row = ZR_LayerGuildNumberItem::create(member, viewerOwnsGuild());
     }
-    else if (page == kGuildPageRequests)
+    else if (page == vqGuildPage_Request)
     {
         if (ZR_GuildRequestTemplete* request = recordAt<ZR_GuildRequestTemplete>(guild->getGuildRequestArray(), idx))
             row = ZR_NodeGuildAgreeNumber::create(request);
     }
-    else if (page == kGuildPageGifts)
+    else if (page == vqGuildPage_Energy)
     {
         if (ZR_GetActivityTemplete* gift = recordAt<ZR_GetActivityTemplete>(guild->getGuildGetEnergyArray(), idx))
             if (ZR_GuildMemberTemplete* giver = guild->getMemberInfoByRoleName(gift->getGetActivityName()))
@@ -238,9 +238,9 @@ void ZR_LayerGuildMember::onMemberCloseClick(CCObject*)
 
 void ZR_LayerGuildMember::onGuildMemberClicked(CCObject*)
 {
-    if (page == kGuildPageMembers)
+    if (page == vqGuildPage_Member)
         return;
-    page = kGuildPageMembers;
+    page = vqGuildPage_Member;
     ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
     guild->cs_family_get_role_send_energy_list();
     guild->cs_family_get_info();
@@ -251,7 +251,7 @@ void ZR_LayerGuildMember::onGuildMemberClicked(CCObject*)
 
 void ZR_LayerGuildMember::onGuildVerifyClicked(CCObject*)
 {
-    if (page == kGuildPageRequests)
+    if (page == vqGuildPage_Request)
         return;
     ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
     if (!guild->getGuildCanAgreeJoin() || guild->getGuildOfficalPosition() == 0)
@@ -262,7 +262,7 @@ void ZR_LayerGuildMember::onGuildVerifyClicked(CCObject*)
     ZR_LayerGuildAgreeList* list = ZR_LayerGuildAgreeList::create();
     if (!list)
         return;
-    page = kGuildPageRequests;
+    page = vqGuildPage_Request;
     // Kept alive through the replacement that removes it.
     retain();
     autorelease();
@@ -271,9 +271,9 @@ void ZR_LayerGuildMember::onGuildVerifyClicked(CCObject*)
 
 void ZR_LayerGuildMember::onActivityGetClicked(CCObject*)
 {
-    if (page != kGuildPageGifts)
+    if (page != vqGuildPage_Energy)
     {
-        page = kGuildPageGifts;
+        page = vqGuildPage_Energy;
         dropTable(memberTable);
         dropTable(requestTable);
         dirty();

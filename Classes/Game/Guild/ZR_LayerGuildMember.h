@@ -5,18 +5,10 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "Game/Guild/ZR_GuildRowTexts.h"
+#include "Game/Guild/ZR_LayerGuild.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
 namespace cocos2d { class CCMenuItemImage; class CCSpriteFrame; }
-
-// Pages of the guild screens: the guild list (0) and the member screen's three.
-enum vqGuildPage
-{
-    kGuildPageList = 0,
-    kGuildPageMembers = 3,
-    kGuildPageRequests = 4,
-    kGuildPageGifts = 5,
-};
 
 // The guild's member screen: members, join requests and received energy gifts.
 class ZR_LayerGuildMember : public ZR_LayerWindow,
