@@ -1,14 +1,169 @@
-// The walk of a role without a guild: the guild list, the create dialog, the guild hub and its building screen.
+// The walk of a role without a guild: the guild list, the search, the create
+// dialog, the guild hub and its building screen with a contribution.
 #include "WalkSteps.h"
+
+#include "ZR_MessageTags.h"
+
+#include "GUI/CCEditBox/CCEditBox.h"
+#include "label_nodes/CCLabelTTF.h"
+
+#include "Game/Guild/ZR_LayerCreatGuild.h"
+#include "Game/Guild/ZR_LayerGuild.h"
+#include "Game/Guild/ZR_LayerGuildContribution.h"
+#include "Game/Guild/ZR_LayerGuildMain.h"
+#include "Game/Guild/ZR_NodeGuildAskNumber.h"
+#include "Game/Role/ZR_LayerMain.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace walk {
 
+namespace {
+
+const char* const kSearchedName = "演示";
+const char* const kGuildName = "演示联盟";
+
+// The guild list settled with its rows, nothing over it.
+ZR_LayerGuild* guildList()
+{
+    ZR_LayerGuild* list = onStage<ZR_LayerGuild>();
+    if (!list || waitBoxShown() || onStage<ZR_LayerCreatGuild>() || !find<ZR_NodeGuildAskNumber>(list))
+        return nullptr;
+    return list;
+}
+
+ZR_LayerCreatGuild* createDialog()
+{
+    ZR_LayerCreatGuild* dialog = onStage<ZR_LayerCreatGuild>();
+    return dialog && !waitBoxShown() && !messageBoxShown() ? dialog : nullptr;
+}
+
+// The hub with its guild's name, nothing over it.
+ZR_LayerGuildMain* guildHub()
+{
+    ZR_LayerGuildMain* hub = onStage<ZR_LayerGuildMain>();
+    if (!hub || waitBoxShown() || onStage<ZR_LayerGuild>() || onStage<ZR_LayerGuildContribution>())
+        return nullptr;
+    std::vector<CCLabelTTF*> labels;
+    findAll<CCLabelTTF>(hub, labels);
+    for (CCLabelTTF* l : labels)
+        if (textOf(l) == kGuildName && isTappable(l))
+            return hub;
+    return nullptr;
+}
+
+ZR_LayerGuildContribution* buildingScreen()
+{
+    ZR_LayerGuildContribution* screen = onStage<ZR_LayerGuildContribution>();
+    return screen && !waitBoxShown() ? screen : nullptr;
+}
+
+// The lite notice with `text` on the running scene, faded in.
+bool liteNoticeSays(const char* text)
+{
+    CCNode* scene = (CCNode*)runningScene();
+    CCNode* notice = scene ? scene->getChildByTag(kZRMessageLiteTag) : nullptr;
+    std::vector<CCLabelTTF*> labels;
+    findAll<CCLabelTTF>(notice, labels);
+    for (CCLabelTTF* l : labels)
+        if (textOf(l) == text && l->getOpacity() == 255)
+            return true;
+    return false;
+}
+
+CCNode* firstOption()
+{
+    return controlBoundTo(buildingScreen(), cccontrol_selector(ZR_LayerGuildContribution::onLowContributionClicked));
+}
+
+}  // namespace
+
 void walkGuildHub(Road& road)
 {
-    (void)road;
+    road.push_back(backAtHub("main hub, to the guild",
+                             [] {
+                                 return itemBoundTo(onStage<ZR_LayerMain>(),
+                                                    menu_selector(ZR_LayerMain::onScrollGuildClicked));
+                             },
+                             "guild entry"));
+
+    road.push_back({"guild list", "guild-list",
+                    [] { return guildList() && !guildList()->getSearched() && isTappable(guildList()->getSearchBox()); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the search box";
+                        return guildList()->getSearchBox();
+                    },
+                    false, nullptr});
+
+    Step typed = {"guild list, a name in the search box", nullptr,
+                  [] { return guildList() && guildList()->getSearchBox()->isEditing(); },
+                  [](std::string& note) -> CCNode* {
+                      note = "tapped the search button";
+                      return itemBoundTo(guildList(), menu_selector(ZR_LayerGuild::OnSearchClicked));
+                  },
+                  false, nullptr};
+    typed.keys = kSearchedName;
+    road.push_back(typed);
+
+    road.push_back({"guild list, the guild found", "guild-search",
+                    [] { return guildList() && guildList()->getSearched(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the create button";
+                        return itemBoundTo(guildList(), menu_selector(ZR_LayerGuild::OnCreateClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"create-guild dialog", nullptr,
+                    [] { return createDialog() && isTappable(createDialog()->getNameBox()); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the name box";
+                        return createDialog()->getNameBox();
+                    },
+                    false, [] { return (CCNode*)createDialog(); }});
+
+    Step named = {"create-guild dialog, the name typed", "guild-create-named",
+                  [] { return createDialog() && createDialog()->getNameBox()->isEditing(); },
+                  [](std::string& note) -> CCNode* {
+                      note = "tapped the silver button";
+                      return controlBoundTo(createDialog(),
+                                            cccontrol_selector(ZR_LayerCreatGuild::onCreateBySilverClick));
+                  },
+                  false, [] { return (CCNode*)createDialog(); }};
+    named.keys = kGuildName;
+    road.push_back(named);
+
+    road.push_back({"guild hub", "guild-hub", [] { return guildHub() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the building button";
+                        return controlBoundTo(guildHub(), cccontrol_selector(ZR_LayerGuildMain::onContributionClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"guild building screen", "guild-building",
+                    [] { return buildingScreen() && firstOption() && !liteNoticeSays("建设成功"); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the first building option";
+                        return firstOption();
+                    },
+                    false, nullptr});
+
+    road.push_back({"guild building screen, the contribution made", nullptr,
+                    [] { return buildingScreen() && liteNoticeSays("建设成功"); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the back button";
+                        return controlBoundTo(buildingScreen(),
+                                              cccontrol_selector(ZR_LayerGuildContribution::onCloseClicked));
+                    },
+                    // The notice of the contribution fades on its own.
+                    true, nullptr});
+
+    road.push_back({"guild hub, back from the building screen", nullptr, [] { return guildHub() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the hub's back button";
+                        return controlBoundTo(guildHub(), cccontrol_selector(ZR_LayerGuildMain::onCloseClick));
+                    },
+                    false, nullptr});
 }
 
 }  // namespace walk

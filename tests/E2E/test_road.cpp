@@ -322,7 +322,7 @@ void walkRoadFromTheHub(const std::string& road, const std::vector<std::pair<std
     EXPECT_EQ(0u, w.steps[hub].find("walk: 8/" + std::to_string(w.count) + " main hub (ZR_SceneMain")) << w.steps[hub];
     for (size_t i = hub + 1; i < w.count; ++i) {
         const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(w.count) +
-                              R"( .+ \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?)" +
+                              R"( .+ \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?(; typed ".+")?)" +
                               (i + 1 < w.count ? "; tapped .+" : ""));
         EXPECT_TRUE(std::regex_match(w.steps[i], line)) << w.steps[i];
     }
@@ -670,6 +670,11 @@ TEST(Road, TheRaidRoadGoesThroughTheWorldBossesAndTheTrials)
 TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
 {
     walkRoadFromTheHub("guild", {
+        {"guild-list", "ZR_LayerGuild"},
+        {"guild-search", "ZR_LayerGuild"},
+        {"guild-create-named", "ZR_LayerCreatGuild"},
+        {"guild-hub", "ZR_LayerGuildMain"},
+        {"guild-building", "ZR_LayerGuildContribution"},
         {"guild-members", "ZR_LayerGuildMember"},
         {"guild-member-manage", "ZR_LayerGuildMemberManager"},
         {"guild-gifts", "ZR_LayerGuildMember"},

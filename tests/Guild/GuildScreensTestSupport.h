@@ -23,10 +23,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
-namespace guildtest {
-// The helpers of the list and hub screens get names of their own: other guild test
-// headers define types of the same short names (Member, Guild, Option).
-inline namespace screens {
+namespace guildscreens {
 
 using zrtest::HexOf;
 
@@ -206,7 +203,6 @@ protected:
     size_t seen = 0;
 };
 
-}  // namespace screens
-}  // namespace guildtest
+}  // namespace guildscreens
 
 #endif

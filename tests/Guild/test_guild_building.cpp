@@ -19,7 +19,7 @@
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-using namespace guildtest;
+using namespace guildscreens;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-using namespace guildtest;
+using namespace guildscreens;
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-using namespace guildtest;
+using namespace guildscreens;
 using zrtest::Bytes;
 using zrtest::HexBytes;
 using zrtest::LoopbackGameServer;

@@ -14,7 +14,7 @@
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
-using namespace guildtest;
+using namespace guildscreens;
 
 namespace {
 
