@@ -695,6 +695,13 @@ TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
         {"guild-create-named", "ZR_LayerCreatGuild"},
         {"guild-hub", "ZR_LayerGuildMain"},
         {"guild-building", "ZR_LayerGuildContribution"},
+        {"guild-members", "ZR_LayerGuildMember"},
+        {"guild-member-manage", "ZR_LayerGuildMemberManager"},
+        {"guild-gifts", "ZR_LayerGuildMember"},
+        {"guild-requests", "ZR_LayerGuildAgreeList"},
+        {"guild-manage", "ZR_LayerGuildManager"},
+        {"guild-log", "ZR_LayerGuildLog"},
+        {"guild-notice", "ZR_LayerGuildDeclaration"},
     });
 }
 

@@ -13,6 +13,10 @@
 
 #include "Game/Guild/ZR_GuildDataManager.h"
 #include "Game/Guild/ZR_LayerGuildContribution.h"
+#include "Game/Guild/ZR_LayerGuildDeclaration.h"
+#include "Game/Guild/ZR_LayerGuildLog.h"
+#include "Game/Guild/ZR_LayerGuildManager.h"
+#include "Game/Guild/ZR_LayerGuildMember.h"
 #include "Game/Guild/ZR_UnionScienceData.h"
 #include "Game/Guild/ZR_UnionShopData.h"
 #include "Game/Guild/ZR_UnionStorageData.h"
@@ -334,14 +338,16 @@ void ZR_LayerGuildMain::onTeamChangeClicked(CCObject*)
         ZR_Message::sharedZR_Message()->showMessage("你没有修改联盟简介的权限");
         return;
     }
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGuildDeclaration* editor = ZR_LayerGuildDeclaration::create())
+        pushLayer(editor, false);
 }
 
 void ZR_LayerGuildMain::onManagerlicked(CCObject*)
 {
     if (showNotInGuild())
         return;
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGuildManager* popup = ZR_LayerGuildManager::create())
+        pushLayer(popup, false);
 }
 
 void ZR_LayerGuildMain::onMemberlicked(CCObject*)
@@ -377,7 +383,8 @@ void ZR_LayerGuildMain::onRankClicked(CCObject*)
 
 void ZR_LayerGuildMain::onLogClicked(CCObject*)
 {
-    ZR_Message::showNotOpen();
+    if (ZR_LayerGuildLog* log = ZR_LayerGuildLog::create())
+        pushLayer(log, false);
 }
 
 void ZR_LayerGuildMain::onContributionClicked(CCObject*, CCControlEvent)
@@ -511,7 +518,7 @@ void ZR_LayerGuildMain::onServerMsgRecv(CCNode*, void* data)
     {
     case kInfoReply:
         stopWaiting(kInfoReply);
-        ZR_Message::showNotOpen();
+        openInPlace(ZR_LayerGuildMember::create(vqGuildPage_Member));
         break;
     case kKickReply:
     {
