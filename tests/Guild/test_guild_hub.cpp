@@ -122,6 +122,20 @@ TEST_F(GuildHubTest, WorldRankZeroShowsDashesAndTheWalletOnlyMovesTheRice)
     EXPECT_EQ("17", h->rank());
 }
 
+// A wallet reply queued before the hub registered reaches only the manager,
+// a frame after the hub drew its rice: the hub still shows the stored rice.
+TEST_F(GuildHubTest, RiceStoredAfterTheHubDrewShowsWithoutItsOwnReply)
+{
+    info(2, 1200);
+    ZR_GuildDataManager::getInstance()->setRice(0);
+    ProbeHub* h = hub();
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ("0", h->rice());
+    toGuild(13267, HexOf(4321, 8));
+    zrtest::PumpFrames(2, 1.0f / 60.0f);
+    EXPECT_EQ("4321", h->rice());
+}
+
 // The members badge counts gifts always and join requests only for an
 // officer; the building badge follows the building flag; the other badges
 // never show.
