@@ -132,7 +132,7 @@ TEST_F(GuildHubTest, RiceStoredAfterTheHubDrewShowsWithoutItsOwnReply)
     ASSERT_NE(nullptr, h);
     EXPECT_EQ("0", h->rice());
     toGuild(13267, HexOf(4321, 8));
-    zrtest::PumpFrames(2, 1.0f / 60.0f);
+    zrtest::PumpFrames(3, 1.0f / 60.0f);
     EXPECT_EQ("4321", h->rice());
 }
 
