@@ -559,22 +559,26 @@ void ZR_LayerGuildMain::onServerMsgRecv(CCNode*, void* data)
         showRice();
         break;
     case kWarInfoReply:
-        if (m_nWarPending == kWarInfoReply && buffer->ReadUINT8(&result) && result == 1)
+        if (m_nWarPending != kWarInfoReply)
+            break;
+        if (buffer->ReadUINT8(&result) && result == 1)
             onWarState();
-        else if (m_nWarPending == kWarInfoReply)
+        else
+        {
+            // A refusal ends this hub's wait too.
             m_nWarPending = 0;
+            ZR_Message::removeALLMessage();
+        }
         break;
     case kWarFighterReply:
     case kWarResultReply:
         if (m_nWarPending != id)
             break;
         m_nWarPending = 0;
+        ZR_Message::removeALLMessage();
         if (buffer->ReadUINT8(&result) && result == 1)
-        {
-            ZR_Message::removeALLMessage();
             openInPlace(id == kWarFighterReply ? (ZR_LayerWindow*)ZR_LayerUnionWarMain::create()
                                                : (ZR_LayerWindow*)ZR_LayerUnionWar::create());
-        }
         break;
     case kStorageReply:
         stopWaiting(kStorageReply);
