@@ -426,15 +426,15 @@ class FieldLog : public CCTextFieldDelegate
 {
 public:
     std::vector<std::string> events;
-    std::string refuse;  // an inserted piece equal to this is refused
+    std::string refuse;  // inserted text equal to this is refused
     bool keepAttached = false;
     bool onTextFieldAttachWithIME(CCTextFieldTTF*) { events.push_back("attach"); return false; }
     bool onTextFieldDetachWithIME(CCTextFieldTTF*) { events.push_back("detach"); return keepAttached; }
     bool onTextFieldInsertText(CCTextFieldTTF*, const char* text, int len)
     {
-        const std::string piece(text, (size_t)len);
-        events.push_back("insert:" + piece);
-        return piece == refuse;
+        const std::string typed(text, (size_t)len);
+        events.push_back("insert:" + typed);
+        return typed == refuse;
     }
     bool onTextFieldDeleteBackward(CCTextFieldTTF*, const char* text, int len)
     {
@@ -446,7 +446,7 @@ public:
 }  // namespace
 
 // The field shows its placeholder only while empty, takes the text before a
-// line feed and then detaches, lets its delegate refuse a piece, and deletes
+// line feed and then detaches, lets its delegate refuse what is typed, and deletes
 // whole UTF-8 characters.
 TEST(Controls, TextFieldTakesKeyboardTextUntilALineFeed)
 {
