@@ -122,6 +122,20 @@ TEST_F(GuildHubTest, WorldRankZeroShowsDashesAndTheWalletOnlyMovesTheRice)
     EXPECT_EQ("17", h->rank());
 }
 
+// A wallet reply queued before the hub registered reaches only the manager,
+// a frame after the hub drew its rice: the hub still shows the stored rice.
+TEST_F(GuildHubTest, RiceStoredAfterTheHubDrewShowsWithoutItsOwnReply)
+{
+    info(2, 1200);
+    ZR_GuildDataManager::getInstance()->setRice(0);
+    ProbeHub* h = hub();
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ("0", h->rice());
+    toGuild(13267, HexOf(4321, 8));
+    zrtest::PumpFrames(3, 1.0f / 60.0f);
+    EXPECT_EQ("4321", h->rice());
+}
+
 // The members badge counts gifts always and join requests only for an
 // officer; the building badge follows the building flag; the other badges
 // never show.
@@ -250,6 +264,55 @@ TEST_F(GuildHubTest, WarEntryOverThePhaseTimes)
         }
         EXPECT_EQ(fighters + (c.outcome == kFighters ? 1 : 0), hubtest::framesOf(server, 13508).size());
         EXPECT_EQ(results + (c.outcome == kResult ? 1 : 0), hubtest::framesOf(server, 13512).size());
+        h->removeFromParent();
+    }
+}
+
+// A refusal of a war request the hub sent ends its wait at once and opens
+// nothing; a later reply of the same id is not the hub's.
+TEST_F(GuildHubTest, ARefusedWarRequestEndsTheHubsWait)
+{
+    const int randomEnd = 201000;
+    struct Case {
+        const char* what;
+        const char* state;
+        unsigned short followUp;
+        const char* followUpResult;
+    } cases[] = {
+        {"state refused", "00", 0, nullptr},
+        {"state of an unknown result", "05", 0, nullptr},
+        {"fighters refused", "01", 13509, "00"},
+    };
+    info(2, 1200);
+    ZR_UnionWarDataManager* war = ZR_UnionWarDataManager::getInstance();
+    war->setPreBeginTime(200000);
+    war->setRandomEndTime(randomEnd);
+    war->setBattleTime(202000);
+    war->setResultTime(203000);
+    war->setIsSign(true);
+    hubtest::setServerTime(randomEnd);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ProbeHub* h = hub();
+        ASSERT_NE(nullptr, h);
+        dialogs = hubtest::Dialogs();
+        const size_t infos = hubtest::framesOf(server, 13501).size();
+        const size_t fighters = hubtest::framesOf(server, 13508).size();
+        h->onWarClicked(nullptr, CCControlEventTouchUpInside);
+        ASSERT_TRUE(hubtest::waitForFramesOf(server, 13501, infos + 1));
+        hubtest::deliver(h, 13502, c.state);
+        if (c.followUp)
+        {
+            ASSERT_TRUE(hubtest::waitForFramesOf(server, 13508, fighters + 1));
+            EXPECT_EQ(0, dialogs.removals);
+            hubtest::deliver(h, c.followUp, c.followUpResult);
+        }
+        EXPECT_EQ(1, dialogs.removals);
+        EXPECT_TRUE(dialogs.lites.empty());
+        hubtest::deliver(h, 13502, "01");
+        hubtest::deliver(h, 13509, "01");
+        EXPECT_EQ(1, dialogs.removals);
         h->removeFromParent();
     }
 }

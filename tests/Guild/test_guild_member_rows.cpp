@@ -192,6 +192,8 @@ TEST_F(GuildScreensTest, ReceiveAllClaimsEachGiftInOrderGivesBackToMembersThenAs
               payloadsOf(13246));
     EXPECT_EQ((std::vector<std::string>{"00 00 9C 42", "00 00 9C 41"}), payloadsOf(13244));
     // The page shows no gifts until the list reply refills it.
+    zrtest::PumpFrames(3, 1.0f / 60.0f);
+    EXPECT_EQ(0u, screen->numberOfCellsInTableView(screen->getTable()));
     screen->getTable()->reloadData();
     for (unsigned int i = 0; i < 3; ++i)
         EXPECT_EQ(nullptr, findIn<ZR_NodeGuildGetActivity>(screen->getTable()->cellAtIndex(i)));

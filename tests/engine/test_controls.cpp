@@ -21,6 +21,7 @@
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "support/CCPointExtension.h"
 #include "text_input_node/CCIMEDispatcher.h"
+#include "text_input_node/CCTextFieldTTF.h"
 #include "textures/CCTexture2D.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -415,5 +416,77 @@ TEST(Controls, EditBoxTakesKeyboardTextUntilReturn)
     std::vector<std::string> want2 = {"begin", "text:12", "end"};
     EXPECT_EQ(want2, log.events);
     box->removeFromParent();
+    frame();
+}
+
+namespace {
+
+// Records what a text field asks and refuses what it is told to.
+class FieldLog : public CCTextFieldDelegate
+{
+public:
+    std::vector<std::string> events;
+    std::string refuse;  // inserted text equal to this is refused
+    bool keepAttached = false;
+    bool onTextFieldAttachWithIME(CCTextFieldTTF*) { events.push_back("attach"); return false; }
+    bool onTextFieldDetachWithIME(CCTextFieldTTF*) { events.push_back("detach"); return keepAttached; }
+    bool onTextFieldInsertText(CCTextFieldTTF*, const char* text, int len)
+    {
+        const std::string typed(text, (size_t)len);
+        events.push_back("insert:" + typed);
+        return typed == refuse;
+    }
+    bool onTextFieldDeleteBackward(CCTextFieldTTF*, const char* text, int len)
+    {
+        events.push_back("delete:" + std::string(text, (size_t)len));
+        return false;
+    }
+};
+
+}  // namespace
+
+// The field shows its placeholder only while empty, takes the text before a
+// line feed and then detaches, lets its delegate refuse what is typed, and deletes
+// whole UTF-8 characters.
+TEST(Controls, TextFieldTakesKeyboardTextUntilALineFeed)
+{
+    CCTextFieldTTF* field =
+        CCTextFieldTTF::textFieldWithPlaceHolder("hint", CCSizeMake(200, 40), kCCTextAlignmentLeft, "Arial", 14);
+    ASSERT_NE(nullptr, field);
+    FieldLog log;
+    field->setDelegate(&log);
+    EXPECT_STREQ("", field->getString());
+    EXPECT_STREQ("hint", field->CCLabelTTF::getString());
+
+    ASSERT_TRUE(field->attachWithIME());
+    EXPECT_TRUE(field->isAttached());
+    CCIMEDispatcher* ime = CCIMEDispatcher::sharedDispatcher();
+    ime->dispatchInsertText("a\xe4\xb8\xad", 4);
+    log.refuse = "no";
+    ime->dispatchInsertText("no", 2);
+    EXPECT_STREQ("a\xe4\xb8\xad", field->getString());
+    EXPECT_EQ(2, field->getCharCount());
+    ime->dispatchDeleteBackward();
+    EXPECT_STREQ("a", field->getString());
+    EXPECT_EQ(1, field->getCharCount());
+
+    // A delegate that keeps the keyboard keeps the field attached on a line feed.
+    log.keepAttached = true;
+    ime->dispatchInsertText("\n", 1);
+    EXPECT_TRUE(field->isAttached());
+    log.keepAttached = false;
+    ime->dispatchInsertText("b\nc", 3);
+    EXPECT_FALSE(field->isAttached());
+    EXPECT_STREQ("ab", field->getString());
+    std::vector<std::string> want = {"attach",   "insert:a\xe4\xb8\xad", "insert:no", "delete:\xe4\xb8\xad",
+                                     "insert:\n", "detach",                 "insert:b",  "insert:\n",
+                                     "detach"};
+    EXPECT_EQ(want, log.events);
+
+    // Typing after the detach goes nowhere; emptied, the placeholder shows again.
+    ime->dispatchInsertText("x", 1);
+    EXPECT_STREQ("ab", field->getString());
+    field->setString("");
+    EXPECT_STREQ("hint", field->CCLabelTTF::getString());
     frame();
 }

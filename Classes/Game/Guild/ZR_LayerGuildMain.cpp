@@ -114,6 +114,7 @@ ZR_LayerGuildMain::ZR_LayerGuildMain()
     , m_pCoalitionScienceBtn(nullptr)
     , HasShowDetail(false)
     , m_nWarPending(0)
+    , m_nShownRice(0)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kHeard)
@@ -164,7 +165,20 @@ bool ZR_LayerGuildMain::init()
     if (CCNode* root = zr_window::readLayout(kLayout, this))
         addChild(root);
     onResetWnd();
+    schedule(schedule_selector(ZR_LayerGuildMain::watchRice));
     return true;
+}
+
+void ZR_LayerGuildMain::showRice()
+{
+    m_nShownRice = ZR_GuildDataManager::getInstance()->getRice();
+    setText(m_pRice, ZR_Format::fill("%lld", {m_nShownRice}));
+}
+
+void ZR_LayerGuildMain::watchRice(float)
+{
+    if (ZR_GuildDataManager::getInstance()->getRice() != m_nShownRice)
+        showRice();
 }
 
 bool ZR_LayerGuildMain::isTopLevel(int level)
@@ -236,7 +250,7 @@ void ZR_LayerGuildMain::onResetWnd()
     setText(m_pLabelTeamRank, rank == 0 ? std::string("--") : ZR_Format::fill("%d", {rank}));
     show(m_pChange, data->getGuildCanChangeNotice() && data->getGuildOfficalPosition() != 0);
     setText(m_pMility, ZR_Format::fill("%d", {ItemManager::getInstance()->getItemEntityCount(kMilityItem)}));
-    setText(m_pRice, ZR_Format::fill("%lld", {(unsigned long long)data->getRice()}));
+    showRice();
 }
 
 bool ZR_LayerGuildMain::onAssignCCBMemberVariable(CCObject* pTarget, const char* name, CCNode* pNode)
@@ -542,25 +556,29 @@ void ZR_LayerGuildMain::onServerMsgRecv(CCNode*, void* data)
         dirty();
         break;
     case kWalletReply:
-        setText(m_pRice, ZR_Format::fill("%lld", {(unsigned long long)ZR_GuildDataManager::getInstance()->getRice()}));
+        showRice();
         break;
     case kWarInfoReply:
-        if (m_nWarPending == kWarInfoReply && buffer->ReadUINT8(&result) && result == 1)
+        if (m_nWarPending != kWarInfoReply)
+            break;
+        if (buffer->ReadUINT8(&result) && result == 1)
             onWarState();
-        else if (m_nWarPending == kWarInfoReply)
+        else
+        {
+            // A refusal ends this hub's wait too.
             m_nWarPending = 0;
+            ZR_Message::removeALLMessage();
+        }
         break;
     case kWarFighterReply:
     case kWarResultReply:
         if (m_nWarPending != id)
             break;
         m_nWarPending = 0;
+        ZR_Message::removeALLMessage();
         if (buffer->ReadUINT8(&result) && result == 1)
-        {
-            ZR_Message::removeALLMessage();
             openInPlace(id == kWarFighterReply ? (ZR_LayerWindow*)ZR_LayerUnionWarMain::create()
                                                : (ZR_LayerWindow*)ZR_LayerUnionWar::create());
-        }
         break;
     case kStorageReply:
         stopWaiting(kStorageReply);

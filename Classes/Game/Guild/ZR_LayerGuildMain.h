@@ -66,6 +66,9 @@ protected:
     void showStorageFull();
     void waitFor(unsigned short reply, float seconds);
     void stopWaiting(unsigned short reply);
+    // Redraws the rice label when the manager's rice differs from the one shown.
+    void showRice();
+    void watchRice(float dt);
 
     cocos2d::CCLabelTTF* m_pWarningContributionText;
     cocos2d::CCNode* m_pWarningContribution;
@@ -97,6 +100,9 @@ protected:
     bool HasShowDetail;
     // The war request this hub sent and waits for (13502, 13509 or 13513), 0 for none.
     unsigned short m_nWarPending;
+    // The rice the label shows: a wallet reply queued before the hub existed
+    // reaches only the manager, after the hub has drawn.
+    unsigned long long m_nShownRice;
 };
 
 #endif

@@ -286,6 +286,16 @@ void ZR_LayerGuildMember::onActivityGetAllClicked(CCObject*)
     ZR_Message::sharedZR_Message()->showMessage(kGiftBlockerSeconds);
     ZR_GuildDataManager::getInstance()->receiveAllEnergy();
     dirty();
+    if (ZR_GuildDataManager::getInstance()->isReceivingAllEnergy())
+        schedule(schedule_selector(ZR_LayerGuildMember::watchReceiveAll));
+}
+
+void ZR_LayerGuildMember::watchReceiveAll(float)
+{
+    if (ZR_GuildDataManager::getInstance()->isReceivingAllEnergy())
+        return;
+    unschedule(schedule_selector(ZR_LayerGuildMember::watchReceiveAll));
+    dirty();
 }
 
 void ZR_LayerGuildMember::onCloseClick(CCObject*, CCControlEvent) {}

@@ -44,6 +44,8 @@ public:
     void onGuildVerifyClicked(cocos2d::CCObject* sender);
     void onActivityGetClicked(cocos2d::CCObject* sender);
     void onActivityGetAllClicked(cocos2d::CCObject* sender);
+    // Redraws once the manager's receive-all has emptied the gift list.
+    void watchReceiveAll(float dt);
     void onCloseClick(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
     void onGuildOrderClicked(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
     void onGuildRefuseClicked(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
