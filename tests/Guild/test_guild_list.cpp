@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "GuildScreensTestSupport.h"
+#include "../Window/PortraitTestSupport.h"
+#include "../Window/ScreenLayoutChecks.h"
 
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
@@ -245,6 +247,28 @@ TEST_F(GuildListTest, RowsShowTheGuildAndTheButtonOfItsRequestFlag)
         EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), guilds[c.index].name));
         EXPECT_EQ(c.join, shown(row->getJoinButton()));
         EXPECT_EQ(c.cancel, shown(row->getCancelButton()));
+        // The row's texts leave the shown button free, a member count of three digits too.
+        for (CCLabelTTF* l : labels)
+            if (text(l) == c.members)
+                l->setString("100/100");
+        if (CCNode* button = c.join ? row->getJoinButton() : c.cancel ? row->getCancelButton() : nullptr)
+        {
+            std::vector<CCMenuItem*> items;
+            screensizes::collect<CCMenuItem>(button, items);
+            ASSERT_EQ(1u, items.size());
+            const CCRect box = zrtest::worldBox(items[0]);
+            for (CCLabelTTF* l : labels)
+            {
+                bool caption = false, hidden = false;
+                for (CCNode* n = l; n; n = n->getParent())
+                {
+                    caption = caption || n == button;
+                    hidden = hidden || !n->isVisible();
+                }
+                if (!caption && !hidden && *l->getString())
+                    EXPECT_FALSE(zrtest::overlap(zrtest::worldBox(l), box)) << text(l) << " lies under the button";
+            }
+        }
         row->removeFromParent();
     }
 }
