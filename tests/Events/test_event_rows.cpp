@@ -229,11 +229,12 @@ TEST_F(EventRows, OnlyTheDrawingRowShowsItsRewardAndItsLastExchangeNotice)
         ASSERT_NE(nullptr, hall);
         CCLayer* holder = CCLayer::create();
         hall->addChild(holder);
+        const int removals = dialogs.removals;
         ZR_LayerEventUnit* first = row(c.type, 6, 1, holder);
         ZR_LayerEventUnit* second = row(c.type, 6, 2, holder);
         ASSERT_TRUE(first && second);
+        EXPECT_EQ(removals, dialogs.removals) << "building the rows closes nothing";
         dialogs.lites.clear();
-        const int removals = dialogs.removals;
         // A push redraws every row and closes no box.
         deliverAll(11940, U16(6) + U16(2) + U16(1));
         EXPECT_EQ(removals, dialogs.removals) << "the push closes nothing";
