@@ -250,7 +250,11 @@ TEST_F(EventRows, OnlyTheDrawingRowShowsItsRewardAndItsLastExchangeNotice)
         CCARRAY_FOREACH(hall->getChildren(), object)
         if (ZR_LayerWindow* w = dynamic_cast<ZR_LayerWindow*>(object))
             if (dynamic_cast<ZR_LayerRewardMore*>(w) || dynamic_cast<ZR_LayerRewardOne*>(w))
+            {
                 ++popups, shown = typeid(*w).name();
+                if (ZR_LayerRewardOne* one = dynamic_cast<ZR_LayerRewardOne*>(w))
+                    EXPECT_EQ(10002, one->getShareType()) << "an activity's share kind";
+            }
         EXPECT_EQ(1, popups) << c.type;
         EXPECT_NE(std::string::npos, shown.find(c.popup)) << c.type;
         EXPECT_EQ(c.notice ? std::vector<std::string>{"主公，兑换次数耗尽。"} : std::vector<std::string>{},
