@@ -37,18 +37,6 @@ namespace walk {
 
 namespace {
 
-// Whether the middle of `node` lies inside `view`'s visible rectangle.
-bool insideView(CCNode* node, CCScrollView* view)
-{
-    if (!node || !view) return false;
-    const CCSize& size = node->getContentSize();
-    const CCPoint middle = node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
-    const CCSize shown = view->getViewSize();
-    const CCPoint low = view->convertToWorldSpace(CCPoint(0, 0));
-    const CCPoint high = view->convertToWorldSpace(CCPoint(shown.width, shown.height));
-    return middle.x >= low.x && middle.x <= high.x && middle.y >= low.y && middle.y <= high.y;
-}
-
 // A map with no dungeon list, pop-up or wait box over it.
 template <class Map>
 bool mapShown()

@@ -64,27 +64,16 @@ ZR_LayerEventDetail* activityPage()
     return detail;
 }
 
-// The first row whose button can be tapped; with `scroll`, its list is dragged to
-// bring it into view.
-CCNode* drawButton(bool scroll)
+// The first row whose draw button can be tapped where the list shows it.
+CCNode* drawButton()
 {
     ZR_LayerEventDetail* page = activityPage();
+    CCTableView* table = page ? page->getTable() : nullptr;
     std::vector<ZR_LayerEventUnit*> rows;
     findAll<ZR_LayerEventUnit>(page, rows);
     for (ZR_LayerEventUnit* row : rows)
-    {
-        if (!row->getCollectButton() || !isTappable(row->getCollectButton()))
-            continue;
-        CCTableView* table = page->getTable();
-        CCNode* cell = row->getParent();
-        if (scroll && table && cell)
-        {
-            // As a person drags the list until the row stands at its top.
-            const float top = table->getViewSize().height - page->cellSizeForTable(table).height - cell->getPositionY();
-            table->setContentOffset(CCPoint(0, top), false);
-        }
-        return row->getCollectButton();
-    }
+        if (isTappable(row->getCollectButton()) && insideView(row->getCollectButton(), table))
+            return row->getCollectButton();
     return nullptr;
 }
 
@@ -134,10 +123,10 @@ void walkEventsHall(Road& road)
                     false, nullptr});
 
     road.push_back({"events hall, activity page with its header and rows", "events-activity",
-                    [] { return drawButton(false) != nullptr && find<ZR_LayerEventDiscription>(activityPage()); },
+                    [] { return drawButton() != nullptr && find<ZR_LayerEventDiscription>(activityPage()); },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped a row's draw button, its list dragged to bring it into view";
-                        return drawButton(true);
+                        note = "tapped a row's draw button";
+                        return drawButton();
                     },
                     false, nullptr});
 

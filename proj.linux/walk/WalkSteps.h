@@ -13,7 +13,7 @@
 #include "cocoa/CCArray.h"
 #include "GUI/CCControlExtension/CCInvocation.h"
 
-namespace cocos2d { class CCLabelTTF; class CCScene; }
+namespace cocos2d { class CCLabelTTF; class CCScene; namespace extension { class CCScrollView; } }
 
 namespace walk {
 
@@ -95,6 +95,8 @@ void findAll(cocos2d::CCNode* root, std::vector<T*>& out)
 bool isTappable(cocos2d::CCNode* node);
 // Whether `node` is `ancestor` or lies under it.
 bool isUnder(cocos2d::CCNode* node, cocos2d::CCNode* ancestor);
+// Whether the middle of `node` lies inside `view`'s visible rectangle.
+bool insideView(cocos2d::CCNode* node, cocos2d::extension::CCScrollView* view);
 
 // The dialog service's boxes on the running scene.
 bool waitBoxShown();

@@ -4,6 +4,7 @@
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControl.h"
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -80,6 +81,18 @@ bool isUnder(CCNode* node, CCNode* ancestor)
     for (CCNode* n = node; n; n = n->getParent())
         if (n == ancestor) return true;
     return false;
+}
+
+// Whether the middle of `node` lies inside `view`'s visible rectangle.
+bool insideView(CCNode* node, CCScrollView* view)
+{
+    if (!node || !view) return false;
+    const CCSize& size = node->getContentSize();
+    const CCPoint middle = node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+    const CCSize shown = view->getViewSize();
+    const CCPoint low = view->convertToWorldSpace(CCPoint(0, 0));
+    const CCPoint high = view->convertToWorldSpace(CCPoint(shown.width, shown.height));
+    return middle.x >= low.x && middle.x <= high.x && middle.y >= low.y && middle.y <= high.y;
 }
 
 bool waitBoxShown()

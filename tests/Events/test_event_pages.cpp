@@ -361,11 +361,15 @@ TEST_F(EventPagesTest, AudienceVisitTextListsTheRewardsInEitherEntryForm)
     } cases[] = {
         {"padded", 0, rewards(true), "觐见", "觐见皇帝时，受到皇帝打赏：银两x1000,赵云飞x1" + tail},
         {"packed", 0, rewards(false), "觐见", "觐见皇帝时，受到皇帝打赏：银两x1000,赵云飞x1" + tail},
+        {nullptr, 0, rewards(true), "觐见", "觐见皇帝时，受到皇帝打赏：银两x1000,赵云飞x1" + tail},  // the default
         {"padded", 0, U16(0), "觐见", "觐见皇帝时，受到皇帝打赏：" + tail},
         {"packed", 1, U16(1) + U8(2) + U32(50), "上朝", "陛下你勤政爱民获得：元宝x50。\n连续上朝5天将会获得开启宝箱机会"},
     };
     for (const Case& c : cases) {
-        ZR_Settings::getInstance()->set("events.emperor_reward_form", c.form);
+        if (c.form)
+            ZR_Settings::getInstance()->set("events.emperor_reward_form", c.form);
+        else
+            ZR_Settings::getInstance()->reset();
         hubtest::deliver(events, 11946, Audience(0, 1, 0, c.emperor, "曹操"));
         ZR_LayerEventEmperor* page = show(ZR_LayerEventEmperor::create());
         ASSERT_NE(nullptr, page);

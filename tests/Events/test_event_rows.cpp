@@ -229,11 +229,12 @@ TEST_F(EventRows, OnlyTheDrawingRowShowsItsRewardAndItsLastExchangeNotice)
         ASSERT_NE(nullptr, hall);
         CCLayer* holder = CCLayer::create();
         hall->addChild(holder);
+        const int removals = dialogs.removals;
         ZR_LayerEventUnit* first = row(c.type, 6, 1, holder);
         ZR_LayerEventUnit* second = row(c.type, 6, 2, holder);
         ASSERT_TRUE(first && second);
+        EXPECT_EQ(removals, dialogs.removals) << "building the rows closes nothing";
         dialogs.lites.clear();
-        const int removals = dialogs.removals;
         // A push redraws every row and closes no box.
         deliverAll(11940, U16(6) + U16(2) + U16(1));
         EXPECT_EQ(removals, dialogs.removals) << "the push closes nothing";
@@ -249,7 +250,11 @@ TEST_F(EventRows, OnlyTheDrawingRowShowsItsRewardAndItsLastExchangeNotice)
         CCARRAY_FOREACH(hall->getChildren(), object)
         if (ZR_LayerWindow* w = dynamic_cast<ZR_LayerWindow*>(object))
             if (dynamic_cast<ZR_LayerRewardMore*>(w) || dynamic_cast<ZR_LayerRewardOne*>(w))
+            {
                 ++popups, shown = typeid(*w).name();
+                if (ZR_LayerRewardOne* one = dynamic_cast<ZR_LayerRewardOne*>(w))
+                    EXPECT_EQ(10002, one->getShareType()) << "an activity's share kind";
+            }
         EXPECT_EQ(1, popups) << c.type;
         EXPECT_NE(std::string::npos, shown.find(c.popup)) << c.type;
         EXPECT_EQ(c.notice ? std::vector<std::string>{"主公，兑换次数耗尽。"} : std::vector<std::string>{},
