@@ -13,6 +13,8 @@
 #include "cocoa/CCArray.h"
 #include "GUI/CCControlExtension/CCInvocation.h"
 
+namespace cocos2d { namespace extension { class CCScrollView; } }
+
 namespace cocos2d { class CCLabelTTF; class CCScene; }
 
 namespace walk {
@@ -95,6 +97,9 @@ void findAll(cocos2d::CCNode* root, std::vector<T*>& out)
 bool isTappable(cocos2d::CCNode* node);
 // Whether `node` is `ancestor` or lies under it.
 bool isUnder(cocos2d::CCNode* node, cocos2d::CCNode* ancestor);
+
+// Scrolls the horizontal list `view` so that `node` stands in its middle, or as near as the list goes.
+void scrollIntoView(cocos2d::extension::CCScrollView* view, cocos2d::CCNode* node);
 
 // The dialog service's boxes on the running scene.
 bool waitBoxShown();
