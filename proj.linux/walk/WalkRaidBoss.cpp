@@ -1,4 +1,5 @@
-// The walk through the world-boss raid screens: the boss screen, its panels, a boss fight and its result window.
+// The walk through the world-boss raid screens: the boss screen, its panels, a boss fight and its result window,
+// then the NanMan screen before its opening.
 #include "WalkSteps.h"
 
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -9,6 +10,7 @@
 #include "Game/Raid/ZR_LayerResultHuLao.h"
 #include "Game/Raid/ZR_NodeHuLao.h"
 #include "Game/Raid/ZR_NodeHuLaoPreReport.h"
+#include "Game/Raid/ZR_NodeNanMan.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
 #include "Game/Startup/ZR_SceneMain.h"
 
@@ -165,6 +167,31 @@ void walkRaidBoss(Road& road)
 
     road.push_back({"HuLao world boss after the previous boss", nullptr,
                     [] { return bossShown<ZR_NodeHuLao>() != nullptr && !onStage<ZR_NodeHuLaoPreReport>(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the main button";
+                        return hubMainButton();
+                    },
+                    false, nullptr});
+
+    // NanMan, further along the PvE menu's row: closed, counting down to its opening.
+    road.push_back(backAtHub("main hub, to the PvE menu for NanMan", pveButton, "PvE button"));
+    road.push_back({"PvE command menu, to NanMan", nullptr,
+                    [] { return onStage<ZR_LayerPveCommand>() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the NanMan entry, the list scrolled to it";
+                        ZR_LayerPveCommand* menu = onStage<ZR_LayerPveCommand>();
+                        CCNode* entry = itemBoundTo(menu, menu_selector(ZR_LayerPveCommand::onNanManClick));
+                        scrollIntoView(menu ? menu->getScrollView() : nullptr, entry);
+                        return entry;
+                    },
+                    false, nullptr});
+
+    road.push_back({"NanMan world boss, before its opening", "nanman",
+                    [] {
+                        ZR_NodeNanMan* boss = bossShown<ZR_NodeNanMan>();
+                        return boss && !boss->getEventData()->getIsOpen() && boss->getNotActive() &&
+                               boss->getNotActive()->isVisible();
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the main button";
                         return hubMainButton();

@@ -77,20 +77,6 @@ ZR_NodeHuaRong* runShown()
     return run;
 }
 
-// Scrolls the horizontal list `view` so that `node` stands in its middle, or as near as the list goes.
-void scrollIntoView(CCScrollView* view, CCNode* node)
-{
-    if (!view || !node || !view->getContainer())
-        return;
-    CCNode* container = view->getContainer();
-    const CCPoint inContainer = container->convertToNodeSpace(node->convertToWorldSpace(
-        ccp(node->getContentSize().width / 2, node->getContentSize().height / 2)));
-    const float width = view->getViewSize().width;
-    const float least = std::min(0.0f, width - view->getContentSize().width);
-    const float x = std::max(least, std::min(0.0f, width / 2 - inContainer.x));
-    view->setContentOffset(ccp(x, view->getContentOffset().y), false);
-}
-
 ZR_LayerHuarongReward* cards()
 {
     return onStage<ZR_LayerHuarongReward>();

@@ -98,6 +98,9 @@ bool isUnder(cocos2d::CCNode* node, cocos2d::CCNode* ancestor);
 // Whether the middle of `node` lies inside `view`'s visible rectangle.
 bool insideView(cocos2d::CCNode* node, cocos2d::extension::CCScrollView* view);
 
+// Scrolls the horizontal list `view` so that `node` stands in its middle, or as near as the list goes.
+void scrollIntoView(cocos2d::extension::CCScrollView* view, cocos2d::CCNode* node);
+
 // The dialog service's boxes on the running scene.
 bool waitBoxShown();
 bool messageBoxShown();

@@ -1,5 +1,6 @@
 #include "WalkSteps.h"
 
+#include <algorithm>
 #include <set>
 
 #include "CCDirector.h"
@@ -9,6 +10,7 @@
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "support/CCPointExtension.h"
 
 #include "ScreenNames.h"
 #include "Game/Role/ZR_LayerMain.h"
@@ -188,6 +190,20 @@ Step backAtHub(const char* name, std::function<CCNode*()> entry, const char* nex
                 return entry();
             },
             false, nullptr};
+}
+
+// Scrolls the horizontal list `view` so that `node` stands in its middle, or as near as the list goes.
+void scrollIntoView(CCScrollView* view, CCNode* node)
+{
+    if (!view || !node || !view->getContainer())
+        return;
+    CCNode* container = view->getContainer();
+    const CCPoint inContainer = container->convertToNodeSpace(node->convertToWorldSpace(
+        ccp(node->getContentSize().width / 2, node->getContentSize().height / 2)));
+    const float width = view->getViewSize().width;
+    const float least = std::min(0.0f, width - view->getContentSize().width);
+    const float x = std::max(least, std::min(0.0f, width / 2 - inContainer.x));
+    view->setContentOffset(ccp(x, view->getContentOffset().y), false);
 }
 
 }  // namespace walk

@@ -684,6 +684,7 @@ TEST(Road, TheRaidRoadGoesThroughTheWorldBossesAndTheTrials)
         {"changban-battle", "ZR_SceneGame"},
         {"changban-result", "ZR_LayerResultPve"},
         {"changban-pass-reward", "ZR_LayerChangbanReward"},
+        {"nanman", "ZR_NodeNanMan"},
     });
 }
 

@@ -3,12 +3,15 @@
 // run-over summary, the buff panel and the fight refusals.
 
 #include "RaidTrialTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "GUI/CCControlExtension/CCControl.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Raid/ZR_LayerChangban.h"
+#include "Game/Raid/ZR_LayerHuaRong.h"
 #include "Game/Raid/ZR_LayerHuarongReward.h"
 #include "Game/Raid/ZR_LayerResultHuaRong2.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
@@ -298,4 +301,107 @@ TEST_F(HuaRongRunTest, BackReentersTheCampaignPage)
     EXPECT_EQ(0, registrations(run, {11305, 11312, 11314, 11341}));
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerChangban*>(campaign->getSubLayer())) << "the container's page again";
     run->release();
+}
+
+namespace {
+
+void shownControls(CCNode* node, std::vector<CCNode*>& out)
+{
+    if (!node->isVisible())
+        return;
+    if (CCControl* control = dynamic_cast<CCControl*>(node)) {
+        if (control->isEnabled())
+            out.push_back(control);
+    } else if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(node)) {
+        if (item->isEnabled())
+            out.push_back(item);
+    }
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        shownControls((CCNode*)children->objectAtIndex(i), out);
+}
+
+}  // namespace
+
+// The rank, buff and rules panels and the quick result sit over the trial's
+// screens in the hub: taps anywhere stay with them, and their own buttons close them.
+TEST_F(HuaRongRunTest, ThePanelsOverTheTrialTakeTheTapsMeantForTheScreenBeneathAndAnswerTheirOwn)
+{
+    ZR_RoleData::getInstance()->setLevel(30);
+    ZR_RoleData::getInstance()->setRoleIsMonthCard(true);
+    CCUserDefault::sharedUserDefault()->setBoolForKey(kKey, true);
+    struct Case {
+        const char* name;
+        // Opens the screen beneath the panel in the hub, then the panel; the panel.
+        CCNode* (*open)(ZR_SceneMain* hub);
+    } cases[] = {
+        {"rank panel",
+         [](ZR_SceneMain* hub) -> CCNode* {
+             ZR_NodeHuaRong* run = ZR_NodeHuaRong::create();
+             hub->addChild(run);
+             run->onRankListClick(nullptr);
+             deliver(run, 11314);
+             return run->getRankPanel();
+         }},
+        {"buff panel",
+         [](ZR_SceneMain* hub) -> CCNode* {
+             ZR_NodeHuaRong* run = ZR_NodeHuaRong::create();
+             hub->addChild(run);
+             run->onBuffClick(nullptr, 0);
+             return run->getBuffPanel();
+         }},
+        {"quick result",
+         [](ZR_SceneMain* hub) -> CCNode* {
+             ZR_NodeHuaRong* run = ZR_NodeHuaRong::create();
+             hub->addChild(run);
+             run->onOneClick(nullptr, 0);
+             deliver(run, 11332, fightReply(1));
+             std::vector<ZR_LayerResultHuaRong2*> quick = childrenOf<ZR_LayerResultHuaRong2>(run);
+             return quick.empty() ? nullptr : quick[0];
+         }},
+        {"rules panel",
+         [](ZR_SceneMain* hub) -> CCNode* {
+             ZR_LayerHuaRong* entry = ZR_LayerHuaRong::create();
+             hub->addChild(entry);
+             entry->onDetailClick(nullptr);
+             return entry->getRulesPanel();
+         }},
+    };
+    // The guards take the size of the screen: a phone's.
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    window_test::Finger finger;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZR_SceneMain* hub = present();
+        ASSERT_NE(nullptr, hub);
+        offerStages(7, 40);
+        // A menu of the screen beneath, over all of it, there before the panel opens.
+        window_test::MenuBeneath beneath;
+        beneath.addTo(CCDirector::sharedDirector()->getRunningScene(), 160, 240, 320, 480);
+        PumpFrames(1);
+        finger.tap(160, 240);
+        ASSERT_EQ(1, beneath.taps) << "the menu beneath answers while nothing is over it";
+
+        CCNode* panel = c.open(hub);
+        ASSERT_NE(nullptr, panel);
+        panel->retain();
+        PumpFrames(1);
+        for (const CCPoint& at : {CCPoint(5, 5), CCPoint(315, 475), CCPoint(160, 240), CCPoint(5, 300), CCPoint(315, 60)})
+            finger.tap(at.x, at.y);
+        EXPECT_EQ(1, beneath.taps) << "a tap went through";
+
+        // One of its own buttons closes it, and nothing reaches the screen beneath.
+        std::vector<CCNode*> buttons;
+        shownControls(panel, buttons);
+        EXPECT_FALSE(buttons.empty());
+        for (CCNode* button : buttons) {
+            if (!panel->getParent())
+                break;
+            finger.tap(button);
+            PumpFrames(1);
+        }
+        EXPECT_EQ(nullptr, panel->getParent()) << "no button of its own closes it";
+        EXPECT_EQ(1, beneath.taps);
+        panel->release();
+    }
 }

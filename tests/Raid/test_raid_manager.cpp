@@ -460,6 +460,19 @@ TEST_F(RaidManager, TheRankFileIsFoundAgainByTheNextManagerWithNamesKeptVerbatim
     EXPECT_EQ("lv 0 sec 0 max 0 ranks lucky", report(hulao()));
 }
 
+// The first run has no rank file yet: the manager starts with empty reports
+// and the XML library reports nothing.
+TEST_F(RaidManager, AMissingRankFileIsReadQuietly)
+{
+    ::testing::internal::CaptureStderr();
+    ZR_EventManager* m = events();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, errors.find("warning")) << errors;
+    EXPECT_EQ(std::string::npos, errors.find("servereventrank")) << errors;
+    EXPECT_EQ("lv 0 sec 0 max 0 ranks lucky", report(m->getBossEvent(kRaidEventHulao)));
+    EXPECT_EQ("lv 0 sec 0 max 0 ranks lucky", report(m->getBossEvent(kRaidEventNanMan)));
+}
+
 TEST_F(RaidManager, ARankFileOfAnotherServerClearsTheSavedIdInEitherOrder)
 {
     const struct

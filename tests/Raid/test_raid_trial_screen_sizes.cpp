@@ -16,6 +16,14 @@
 #include "Game/Raid/ZR_NodeHuaRong.h"
 #include "Game/Team/ZR_TeamData.h"
 
+#include "label_nodes/CCLabelTTF.h"
+#include "touch_dispatcher/CCTouch.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -209,6 +217,37 @@ class RaidTrialScreenSizesTest : public RaidTrialTest, public ::testing::WithPar
 {
 };
 
+class ChangbanLabelsTest : public RaidTrialTest
+{
+};
+
+bool inside(CCNode* node, CCNode* ancestor)
+{
+    for (; node; node = node->getParent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+// The shown texts of `root` outside the generals' icons, with their boxes on the screen.
+void shownTexts(CCNode* node, ZR_LayerChangban* screen, std::vector<std::pair<std::string, CCRect>>& out)
+{
+    if (!node->isVisible())
+        return;
+    for (int slot = 0; slot < 6; ++slot)
+        if (node == screen->getSlot(slot))
+            return;
+    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(node))
+    {
+        const std::string text = label->getString();
+        if (text.find_first_not_of(' ') != std::string::npos)
+            out.push_back({text, zrtest::worldBox(label)});
+    }
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        shownTexts((CCNode*)children->objectAtIndex(i), screen, out);
+}
+
 }  // namespace
 
 TEST_P(RaidTrialScreenSizesTest, StaysInItsPlaceOnEverySize)
@@ -218,3 +257,58 @@ TEST_P(RaidTrialScreenSizesTest, StaysInItsPlaceOnEverySize)
 
 INSTANTIATE_TEST_SUITE_P(Screens, RaidTrialScreenSizesTest, ::testing::ValuesIn(trialScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The hints above the lineup's slots, the generals' names and the guard marks
+// keep clear of each other and of the texts around them on every size.
+TEST_F(ChangbanLabelsTest, TheLineupTextsKeepClearOfEachOtherOnEverySize)
+{
+    for (const StageCase& s : stages())
+    {
+        SCOPED_TRACE(s.name);
+        zr_test::ScopedStage stage(s.stage);
+        ZR_SceneMain* hub = present();
+        ASSERT_NE(nullptr, hub);
+        lineup();
+        hub->enterLayer(kMainLayerCampaign, kSubLayerChangban, false);
+        zrtest::PumpFrames(30);
+        ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+        ZR_LayerChangban* screen = campaign ? dynamic_cast<ZR_LayerChangban*>(campaign->getSubLayer()) : nullptr;
+        ASSERT_NE(nullptr, screen);
+        // Two guards marked, so that their marks show beside the hints.
+        for (int slot : {3, 4})
+        {
+            const CCPoint at = screen->getSlot(slot)->convertToWorldSpace(CCPointZero);
+            CCTouch* touch = hubtest::touchAt(at.x, at.y);
+            ASSERT_TRUE(screen->ccTouchBegan(touch, nullptr)) << slot;
+            screen->ccTouchEnded(touch, nullptr);
+        }
+        ASSERT_EQ(2, screen->getSelectCount());
+        std::vector<std::pair<std::string, CCRect>> texts;
+        shownTexts(screen, screen, texts);
+        int hints = 0;
+        for (const auto& t : texts)
+            hints += t.first == "点击护驾" ? 1 : 0;
+        EXPECT_EQ(6, hints);
+        // Each text of the lineup against every other shown text.
+        std::vector<std::string> lineupTexts = {"点击护驾", "护驾"};
+        for (int slot = 0; slot < 6; ++slot)
+            if (screen->getGerName(slot) && screen->getGerName(slot)->isVisible())
+                lineupTexts.push_back(screen->getGerName(slot)->getString());
+        auto ofLineup = [&lineupTexts](const std::string& text) {
+            return std::find(lineupTexts.begin(), lineupTexts.end(), text) != lineupTexts.end();
+        };
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+            {
+                if (!ofLineup(texts[i].first) && !ofLineup(texts[j].first))
+                    continue;
+                const CCRect& a = texts[i].second;
+                const CCRect& b = texts[j].second;
+                const float across = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+                const float gap = std::max(a.getMinY(), b.getMinY()) - std::min(a.getMaxY(), b.getMaxY());
+                EXPECT_FALSE(across > 0 && gap < 2.0f)
+                    << "\"" << texts[i].first << "\" " << zrtest::describeBox(a) << " and \"" << texts[j].first << "\" "
+                    << zrtest::describeBox(b);
+            }
+    }
+}

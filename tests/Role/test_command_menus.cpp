@@ -4,6 +4,7 @@
 
 #include "HubScreensTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 
 #include "DeviceClock.h"
 #include "ZR_TextMgr.h"
@@ -659,6 +660,70 @@ TEST_F(CommandMenusTest, TouchOutsideTheRowClosesBothMenus)
         CCPoint world = area->convertToWorldSpace(CCPoint(c.x, c.y));
         EXPECT_EQ(c.outside, pve->ccTouchBegan(touchAt(world.x, world.y), nullptr)) << c.x << "," << c.y;
         EXPECT_EQ(c.outside, hub->getPveCommand() == nullptr) << c.x << "," << c.y;
+    }
+}
+
+// A finger reaches every PvE entry on each design size: it drags the row until the
+// entry stands inside the list's frame on the screen and taps it there.
+TEST_F(CommandMenusTest, AFingerDragsThePveRowToEveryEntryOnEverySize)
+{
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    role->setLevel(50);
+    setAllLimits(10);
+    role->setRoleDivineLimit(10);
+    addGeneral(1, 12);
+    const zr_test::Stage stages[] = {zr_test::portraitStage(480), zr_test::portraitStage(568), zr_test::tabletStage()};
+    for (const zr_test::Stage& stage : stages) {
+        zr_test::ScopedStage screen(stage);
+        const std::string size = std::to_string((int)stage.designWidth) + "x" + std::to_string((int)stage.designHeight);
+        ZR_SceneMain* hub = present();
+        ASSERT_NE(nullptr, hub) << size;
+        const CCSize win = CCDirector::sharedDirector()->getWinSize();
+        for (int entry = kCampaign; entry <= kDivine; ++entry) {
+            hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+            ZR_LayerPveCommand* pve = openPve(hub);
+            ASSERT_NE(nullptr, pve) << size;
+            PumpFrames(40);  // the opening timeline
+            CCScrollView* list = pve->getScrollView();
+            CCNode* frame = list->getParent();
+            const CCPoint low = frame->convertToWorldSpace(CCPointZero);
+            const CCPoint high = frame->convertToWorldSpace(
+                CCPoint(frame->getContentSize().width, frame->getContentSize().height));
+            const float left = std::max(0.0f, low.x), right = std::min(win.width, high.x);
+            ASSERT_LT(left + 40, right) << size << ": the row's frame is off the screen";
+            const float y = (low.y + high.y) / 2;
+            CCMenuItem* item = entries(pve)[entry].item;
+            auto centre = [item] {
+                return item->getParent()->convertToWorldSpace(
+                    CCPoint(item->boundingBox().getMidX(), item->boundingBox().getMidY()));
+            };
+            // Short strokes from the row's middle, towards the entry, until it is in view.
+            window_test::Finger finger;
+            for (int stroke = 0; stroke < 20 && (centre().x < left + 10 || centre().x > right - 10); ++stroke) {
+                const float step = centre().x > right ? -40.0f : 40.0f;
+                const float from = (left + right) / 2;
+                finger.at(from, y);
+                finger.send(0);
+                for (int i = 1; i <= 4; ++i) {
+                    finger.at(from + step * i / 4, y);
+                    finger.send(1);
+                    PumpFrames(1);
+                }
+                finger.send(2);
+                PumpFrames(60);  // the row settles
+            }
+            const CCPoint at = centre();
+            ASSERT_TRUE(at.x >= left && at.x <= right) << size << " entry " << entry << " stays at " << at.x;
+            dialogs = Dialogs();
+            finger.tap(at.x, at.y);
+            // The features not in the client yet answer with their notice.
+            const bool absent = entry == kAdventure || entry == kChallengeGod || entry == kDivine;
+            EXPECT_EQ(absent ? std::vector<std::string>{"暂未开放"} : std::vector<std::string>{}, dialogs.lites)
+                << size << " entry " << entry;
+            EXPECT_EQ(absent ? kMainLayerMain : kMainLayerCampaign, hub->getMainLayerStatus()) << size << " entry " << entry;
+            if (entry == kNanMan)
+                EXPECT_EQ(kSubLayerNanMan, hub->getSubLayerStatus()) << size;
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/CCFileUtils.h"
 #include "support/user_default/CCUserDefault.h"
 
+#include "Game/Login/ZR_ServerList.h"
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Startup/AppDelegate.h"
 #include "Game/Startup/ZR_SceneStart.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -200,19 +202,34 @@ TEST_F(AppDelegateTest, ForegroundResumesTheMusicOnlyWhenItIsSwitchedOn)
     ZR_Audio::getInstance()->setBackGrondOpen(true);
 }
 
-// The raid manager (which registers for its replies when made) is asked to save
-// only once the loading has finished.
+// The raid data is saved once the loading has finished, and only through a
+// living manager: after a logout neither the manager nor the socket client it
+// registers with is made again.
 TEST_F(AppDelegateTest, BackgroundSavesTheRaidDataOnlyAfterTheLoadingFinished)
 {
     AppDelegate app;
-    ZR_EventManager::destroyInstance();
-    CCUserDefault::sharedUserDefault()->setBoolForKey("isGameInitOver", false);
-    app.applicationDidEnterBackground();
-    EXPECT_FALSE(hasOwnerOf(11361));
-
-    CCUserDefault::sharedUserDefault()->setBoolForKey("isGameInitOver", true);
-    app.applicationDidEnterBackground();
-    EXPECT_TRUE(hasOwnerOf(11361));
+    const std::string rankFile = installation.path() + std::to_string(ZR_ServerList::m_nSelectServerid) +
+                                 "servereventrank1.xb";
+    const struct
+    {
+        bool initOver;
+        bool manager;
+        bool saved;
+    } cases[] = {{false, true, false}, {true, true, true}, {true, false, false}, {false, false, false}};
+    for (const auto& c : cases)
+    {
+        ZR_EventManager::destroyInstance();
+        SocketClient::destroyInstance();
+        std::remove(rankFile.c_str());
+        if (c.manager)
+            ZR_EventManager::getInstence();
+        CCUserDefault::sharedUserDefault()->setBoolForKey("isGameInitOver", c.initOver);
+        app.applicationDidEnterBackground();
+        const std::string label = std::string(c.initOver ? "loaded" : "loading") + (c.manager ? ", manager" : ", none");
+        EXPECT_EQ(c.saved, CCFileUtils::sharedFileUtils()->isFileExist(rankFile)) << label;
+        EXPECT_EQ(c.manager, ZR_EventManager::hasInstance()) << label;
+        EXPECT_EQ(c.manager, SocketClient::isAlive()) << label;
+    }
     CCUserDefault::sharedUserDefault()->setBoolForKey("isGameInitOver", false);
 }
 

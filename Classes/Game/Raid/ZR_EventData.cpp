@@ -112,6 +112,11 @@ std::string ZR_EventData::rankFileName() const
 void ZR_EventData::loadRank()
 {
     const std::string name = rankFileName();
+    // Before the first save there is no file: nothing to read, nothing to report.
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    if (!files->isFileExist(files->fullPathForFilename(ZR_XmlReader::twinName(name).c_str())) &&
+        !files->isFileExist(files->fullPathForFilename(name.c_str())))
+        return;
     xmlDocPtr doc = ZR_XmlReader::readXml(name.c_str());
     if (!doc)
         return;

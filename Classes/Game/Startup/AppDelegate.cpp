@@ -134,7 +134,9 @@ void AppDelegate::applicationDidEnterBackground()
     SimpleAudioEngine* audio = SimpleAudioEngine::sharedEngine();
     audio->pauseBackgroundMusic();
     audio->pauseAllEffects();
-    if (CCUserDefault::sharedUserDefault()->getBoolForKey("isGameInitOver", false))
+    // After a logout the manager is gone; making it again would register a new
+    // socket client.
+    if (CCUserDefault::sharedUserDefault()->getBoolForKey("isGameInitOver", false) && ZR_EventManager::hasInstance())
         ZR_EventManager::getInstence()->saveEvent();
     m_lTimeStamp = (long)DeviceClock::now();
 }
