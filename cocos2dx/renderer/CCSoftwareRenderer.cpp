@@ -658,13 +658,146 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
     unsigned int* d = (unsigned int*)dstRow + x0;
     const unsigned int* tex = (const unsigned int*)s.tex;
     const int tw = s.tw, th = s.th, n = x1 - x0;
+    if (n <= 0) return;
     int u = s.u - 32768, v = s.v - 32768;
+    int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
+    if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
+    {
+        // all four taps inside the texture over the whole span: no clamping
+        for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+        {
+            const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
+            unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
+            if (((a | b | c | e) >> 24) == 0) continue;
+            unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+            d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
     {
         unsigned int a, b, c, e, fx, fy;
         clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
         if (((a | b | c | e) >> 24) == 0) continue;
         d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+    }
+}
+
+// Packed forms of span<TEX, kColConst, kBlendPremulOver>, the same arithmetic:
+// texel times the constant colour (div255 per channel), then premultiplied over
+// with an exact div255.
+static inline unsigned int div255Packed(unsigned int rb)
+{
+    const unsigned int M = 0x00FF00FFu;
+    rb += 0x00800080u;
+    return ((rb + ((rb >> 8) & M)) >> 8) & M;
+}
+
+static inline unsigned int overExactPacked(unsigned int src, unsigned int dst)
+{
+    unsigned int sa = src >> 24;
+    if (sa == 255) return src;
+    if (src == 0) return dst;
+    const unsigned int M = 0x00FF00FFu;
+    unsigned int ia = 255 - sa;
+    unsigned int rb = div255Packed((dst & M) * ia), ag = div255Packed(((dst >> 8) & M) * ia);
+    unsigned int lo = (src & M) + rb, hi = ((src >> 8) & M) + ag;
+    unsigned int ml = lo & 0x01000100u, mh = hi & 0x01000100u;
+    lo = (lo | (ml - (ml >> 8))) & M;
+    hi = (hi | (mh - (mh >> 8))) & M;
+    return lo | (hi << 8);
+}
+
+struct ConstColour
+{
+    unsigned int k[4];
+    explicit ConstColour(const SpanSetup& s)
+    {
+        for (int i = 0; i < 4; ++i) k[i] = (unsigned int)(s.c[i] >> 16);
+    }
+    unsigned int operator()(unsigned int t) const
+    {
+        if (t == 0) return 0;
+        return div255((t & 255) * k[0]) | (div255(((t >> 8) & 255) * k[1]) << 8) |
+               (div255(((t >> 16) & 255) * k[2]) << 16) | (div255((t >> 24) * k[3]) << 24);
+    }
+};
+
+static void spanNearestConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, n = x1 - x0;
+    if (n <= 0) return;
+    const ConstColour mul(s);
+    int u = s.u, v = s.v;
+    int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
+    if (std::min(ua, ub) >= 0 && std::max(ua, ub) < tw && std::min(va, vb) >= 0 && std::max(va, vb) < th)
+    {
+        for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+        {
+            unsigned int t = tex[(size_t)(v >> 16) * tw + (u >> 16)];
+            if (t) d[i] = overExactPacked(mul(t), d[i]);
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    {
+        int tx = u >> 16, ty = v >> 16;
+        tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+        unsigned int t = tex[(size_t)ty * tw + tx];
+        if (t) d[i] = overExactPacked(mul(t), d[i]);
+    }
+}
+
+// (a*w00 + b*w10 + c*w01 + e*w11 + 32768) >> 16 per channel, w = products of
+// 8.8 weights: the rows first (exact in 16 bits), then the columns in 32-bit fields.
+static inline unsigned long long spread16(unsigned int x)
+{
+    return (unsigned long long)(x & 0xFFFFu) | ((unsigned long long)(x >> 16) << 32);
+}
+
+static inline unsigned int bilinearExactPacked(unsigned int a, unsigned int b, unsigned int c, unsigned int e,
+                                               unsigned int fx, unsigned int fy)
+{
+    const unsigned int M = 0x00FF00FFu;
+    const unsigned int gx = 256 - fx, gy = 256 - fy;
+    const unsigned long long half = 0x0000800000008000ull;
+    unsigned long long rb = spread16((a & M) * gx + (b & M) * fx) * gy + spread16((c & M) * gx + (e & M) * fx) * fy + half;
+    unsigned long long ag = spread16(((a >> 8) & M) * gx + ((b >> 8) & M) * fx) * gy +
+                            spread16(((c >> 8) & M) * gx + ((e >> 8) & M) * fx) * fy + half;
+    return (unsigned int)(((rb >> 16) & 255) | ((rb >> 32) & 0x00FF0000u) | ((ag >> 8) & 0xFF00u) |
+                          (((ag >> 48) & 255) << 24));
+}
+
+static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, n = x1 - x0;
+    if (n <= 0) return;
+    const ConstColour mul(s);
+    int u = s.u - 32768, v = s.v - 32768;
+    int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
+    if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
+    {
+        for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+        {
+            const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
+            unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
+            if ((a | b | c | e) == 0) continue;
+            unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+            d[i] = overExactPacked(mul(bilinearExactPacked(a, b, c, e, fx, fy)), d[i]);
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    {
+        unsigned int a, b, c, e, fx, fy;
+        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
+        if ((a | b | c | e) == 0) continue;
+        d[i] = overExactPacked(mul(bilinearExactPacked(a, b, c, e, fx, fy)), d[i]);
     }
 }
 
@@ -701,6 +834,11 @@ static SpanFn pickSpan(int tex, int col, int blend)
     {
         if (tex == kTexNearest) return &spanNearestWhiteOver;
         if (tex == kTexLinear) return &spanLinearWhiteOver;
+    }
+    if (col == kColConst && blend == kBlendPremulOver)
+    {
+        if (tex == kTexNearest) return &spanNearestConstOver;
+        if (tex == kTexLinear) return &spanLinearConstOver;
     }
     if (col == kColWhite && blend == kBlendAlphaOver)
     {
