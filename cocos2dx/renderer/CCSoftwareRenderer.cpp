@@ -653,34 +653,53 @@ static void spanNearestWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Spa
     }
 }
 
+// The pixels [lo, hi) of a span of n whose texel position (u, v) + i * (du, dv) in 16.16
+// has its whole part within [0, uEnd) x [0, vEnd). Each coordinate is linear in i, so
+// the pixels inside form one run and the others lie at the two ends.
+static inline void insideRun(int n, int u, int v, int du, int dv, int uEnd, int vEnd, int& lo, int& hi)
+{
+    auto inside = [&](int i) {
+        int tx = (u + du * i) >> 16, ty = (v + dv * i) >> 16;
+        return tx >= 0 && tx < uEnd && ty >= 0 && ty < vEnd;
+    };
+    lo = 0;
+    hi = n;
+    if (inside(0) && inside(n - 1)) return;
+    while (lo < n && !inside(lo)) ++lo;
+    while (hi > lo && !inside(hi - 1)) --hi;
+}
+
 static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
     const unsigned int* tex = (const unsigned int*)s.tex;
     const int tw = s.tw, th = s.th, n = x1 - x0;
     if (n <= 0) return;
-    int u = s.u - 32768, v = s.v - 32768;
-    int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
-    if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
-    {
-        // all four taps inside the texture over the whole span: no clamping
-        for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    const int u0 = s.u - 32768, v0 = s.v - 32768, du = s.du, dv = s.dv;
+    int lo, hi;
+    insideRun(n, u0, v0, du, dv, tw - 1, th - 1, lo, hi);
+    auto clamped = [&](int from, int to) {
+        int u = u0 + du * from, v = v0 + dv * from;
+        for (int i = from; i < to; ++i, u += du, v += dv)
         {
-            const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
-            unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
+            unsigned int a, b, c, e, fx, fy;
+            clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
             if (((a | b | c | e) >> 24) == 0) continue;
-            unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
             d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
         }
-        return;
-    }
-    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    };
+    clamped(0, lo);
+    // all four taps inside the texture: no clamping
+    int u = u0 + du * lo, v = v0 + dv * lo;
+    for (int i = lo; i < hi; ++i, u += du, v += dv)
     {
-        unsigned int a, b, c, e, fx, fy;
-        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
+        const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
+        unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
         if (((a | b | c | e) >> 24) == 0) continue;
+        unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
         d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
     }
+    clamped(hi, n);
 }
 
 // Packed forms of span<TEX, kColConst, kBlendPremulOver>, the same arithmetic:
@@ -711,12 +730,20 @@ static inline unsigned int overExactPacked(unsigned int src, unsigned int dst)
 struct ConstColour
 {
     unsigned int k[4];
-    explicit ConstColour(const SpanSetup& s)
+    unsigned int mask;  // when every channel factor is 0 or 255, the product is the texel masked
+    bool masked;
+    explicit ConstColour(const SpanSetup& s) : mask(0), masked(true)
     {
-        for (int i = 0; i < 4; ++i) k[i] = (unsigned int)(s.c[i] >> 16);
+        for (int i = 0; i < 4; ++i)
+        {
+            k[i] = (unsigned int)(s.c[i] >> 16);
+            if (k[i] == 255) mask |= 255u << (8 * i);
+            else if (k[i] != 0) masked = false;
+        }
     }
     unsigned int operator()(unsigned int t) const
     {
+        if (masked) return t & mask;
         if (t == 0) return 0;
         return div255((t & 255) * k[0]) | (div255(((t >> 8) & 255) * k[1]) << 8) |
                (div255(((t >> 16) & 255) * k[2]) << 16) | (div255((t >> 24) * k[3]) << 24);
@@ -730,25 +757,28 @@ static void spanNearestConstOver(unsigned char* dstRow, int x0, int x1, SpanSetu
     const int tw = s.tw, th = s.th, n = x1 - x0;
     if (n <= 0) return;
     const ConstColour mul(s);
-    int u = s.u, v = s.v;
-    int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
-    if (std::min(ua, ub) >= 0 && std::max(ua, ub) < tw && std::min(va, vb) >= 0 && std::max(va, vb) < th)
-    {
-        for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    const int u0 = s.u, v0 = s.v, du = s.du, dv = s.dv;
+    int lo, hi;
+    insideRun(n, u0, v0, du, dv, tw, th, lo, hi);
+    auto clamped = [&](int from, int to) {
+        int u = u0 + du * from, v = v0 + dv * from;
+        for (int i = from; i < to; ++i, u += du, v += dv)
         {
-            unsigned int t = tex[(size_t)(v >> 16) * tw + (u >> 16)];
+            int tx = u >> 16, ty = v >> 16;
+            tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+            ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+            unsigned int t = tex[(size_t)ty * tw + tx];
             if (t) d[i] = overExactPacked(mul(t), d[i]);
         }
-        return;
-    }
-    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    };
+    clamped(0, lo);
+    int u = u0 + du * lo, v = v0 + dv * lo;
+    for (int i = lo; i < hi; ++i, u += du, v += dv)
     {
-        int tx = u >> 16, ty = v >> 16;
-        tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
-        ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
-        unsigned int t = tex[(size_t)ty * tw + tx];
+        unsigned int t = tex[(size_t)(v >> 16) * tw + (u >> 16)];
         if (t) d[i] = overExactPacked(mul(t), d[i]);
     }
+    clamped(hi, n);
 }
 
 // (a*w00 + b*w10 + c*w01 + e*w11 + 32768) >> 16 per channel, w = products of
@@ -778,27 +808,31 @@ static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup
     const int tw = s.tw, th = s.th, n = x1 - x0;
     if (n <= 0) return;
     const ConstColour mul(s);
-    int u = s.u - 32768, v = s.v - 32768;
-    int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
-    if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
-    {
-        for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    const int u0 = s.u - 32768, v0 = s.v - 32768, du = s.du, dv = s.dv;
+    int lo, hi;
+    insideRun(n, u0, v0, du, dv, tw - 1, th - 1, lo, hi);
+    auto clamped = [&](int from, int to) {
+        int u = u0 + du * from, v = v0 + dv * from;
+        for (int i = from; i < to; ++i, u += du, v += dv)
         {
-            const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
-            unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
+            unsigned int a, b, c, e, fx, fy;
+            clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
             if ((a | b | c | e) == 0) continue;
-            unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
             d[i] = overExactPacked(mul(bilinearExactPacked(a, b, c, e, fx, fy)), d[i]);
         }
-        return;
-    }
-    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    };
+    clamped(0, lo);
+    // all four taps inside the texture: no clamping
+    int u = u0 + du * lo, v = v0 + dv * lo;
+    for (int i = lo; i < hi; ++i, u += du, v += dv)
     {
-        unsigned int a, b, c, e, fx, fy;
-        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
+        const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
+        unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
         if ((a | b | c | e) == 0) continue;
+        unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
         d[i] = overExactPacked(mul(bilinearExactPacked(a, b, c, e, fx, fy)), d[i]);
     }
+    clamped(hi, n);
 }
 
 typedef void (*SpanFn)(unsigned char*, int, int, SpanSetup&);
