@@ -653,6 +653,49 @@ static void spanNearestWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Spa
     }
 }
 
+#if defined(__SSE2__)
+// The four bilinear taps of 4 pixels stepping from (u, v) by (du, dv), all inside the
+// texture, and each pixel's 8-bit weights in the four 16-bit lanes of its half:
+// lanes 0-7 for pixels 0-1 (lo), 8-15 for pixels 2-3 (hi).
+struct Taps4
+{
+    __m128i a, b, c, e;
+    __m128i fxlo, fylo, fxhi, fyhi;
+};
+
+static inline void gatherTaps4(const unsigned int* tex, int tw, int& u, int& v, int du, int dv, Taps4& t)
+{
+    unsigned int ta[4], tb[4], tc[4], te[4];
+    short wx[4], wy[4];
+    for (int j = 0; j < 4; ++j, u += du, v += dv)
+    {
+        const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
+        ta[j] = r0[0]; tb[j] = r0[1]; tc[j] = r0[tw]; te[j] = r0[tw + 1];
+        wx[j] = (short)(((unsigned int)u >> 8) & 255);
+        wy[j] = (short)(((unsigned int)v >> 8) & 255);
+    }
+    t.a = _mm_loadu_si128((const __m128i*)ta); t.b = _mm_loadu_si128((const __m128i*)tb);
+    t.c = _mm_loadu_si128((const __m128i*)tc); t.e = _mm_loadu_si128((const __m128i*)te);
+    t.fxlo = _mm_set_epi16(wx[1], wx[1], wx[1], wx[1], wx[0], wx[0], wx[0], wx[0]);
+    t.fylo = _mm_set_epi16(wy[1], wy[1], wy[1], wy[1], wy[0], wy[0], wy[0], wy[0]);
+    t.fxhi = _mm_set_epi16(wx[3], wx[3], wx[3], wx[3], wx[2], wx[2], wx[2], wx[2]);
+    t.fyhi = _mm_set_epi16(wy[3], wy[3], wy[3], wy[3], wy[2], wy[2], wy[2], wy[2]);
+}
+
+// alphaOverPacked of two pixels in 16-bit lanes.
+static inline __m128i alphaOverLanes(__m128i sv, __m128i dv)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi16(255);
+    __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xFF), 0xFF);
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(sv, sa), _mm_mullo_epi16(dv, _mm_sub_epi16(c255, sa)));
+    __m128i r = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(128)), _mm_srli_epi16(t, 8)), 8);
+    __m128i opaque = _mm_cmpeq_epi16(sa, c255), clear = _mm_cmpeq_epi16(sa, zero);
+    r = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_andnot_si128(opaque, r));
+    return _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, r));
+}
+#endif
+
 // The pixels [lo, hi) of a span of n whose texel position (u, v) + i * (du, dv) in 16.16
 // has its whole part within [0, uEnd) x [0, vEnd). Each coordinate is linear in i, so
 // the pixels inside form one run and the others lie at the two ends.
@@ -691,7 +734,33 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
     clamped(0, lo);
     // all four taps inside the texture: no clamping
     int u = u0 + du * lo, v = v0 + dv * lo;
-    for (int i = lo; i < hi; ++i, u += du, v += dv)
+    int i = lo;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32((int)0xFF000000u);
+    for (; i + 4 <= hi; i += 4)
+    {
+        Taps4 t;
+        gatherTaps4(tex, tw, u, v, du, dv, t);
+        __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(t.a, t.b), _mm_or_si128(t.c, t.e)), alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+        __m128i slo = lerpLanes(lerpLanes(_mm_unpacklo_epi8(t.a, zero), _mm_unpacklo_epi8(t.b, zero),
+                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxlo), t.fxlo),
+                                lerpLanes(_mm_unpacklo_epi8(t.c, zero), _mm_unpacklo_epi8(t.e, zero),
+                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxlo), t.fxlo),
+                                _mm_sub_epi16(_mm_set1_epi16(256), t.fylo), t.fylo);
+        __m128i shi = lerpLanes(lerpLanes(_mm_unpackhi_epi8(t.a, zero), _mm_unpackhi_epi8(t.b, zero),
+                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxhi), t.fxhi),
+                                lerpLanes(_mm_unpackhi_epi8(t.c, zero), _mm_unpackhi_epi8(t.e, zero),
+                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxhi), t.fxhi),
+                                _mm_sub_epi16(_mm_set1_epi16(256), t.fyhi), t.fyhi);
+        __m128i dv4 = _mm_loadu_si128((const __m128i*)(d + i));
+        __m128i rlo = alphaOverLanes(slo, _mm_unpacklo_epi8(dv4, zero));
+        __m128i rhi = alphaOverLanes(shi, _mm_unpackhi_epi8(dv4, zero));
+        _mm_storeu_si128((__m128i*)(d + i), _mm_packus_epi16(rlo, rhi));
+    }
+#endif
+    for (; i < hi; ++i, u += du, v += dv)
     {
         const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
         unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
@@ -801,6 +870,32 @@ static inline unsigned int bilinearExactPacked(unsigned int a, unsigned int b, u
                           (((ag >> 48) & 255) << 24));
 }
 
+#if defined(__SSE2__)
+// bilinearExactPacked of two pixels in 16-bit lanes; fx, fy hold each pixel's weight in its four lanes.
+static inline __m128i bilinearExactLanes(__m128i a, __m128i b, __m128i c, __m128i e, __m128i fx, __m128i fy)
+{
+    const __m128i c256 = _mm_set1_epi16(256);
+    const __m128i half = _mm_set1_epi32(32768);
+    const __m128i gx = _mm_sub_epi16(c256, fx), gy = _mm_sub_epi16(c256, fy);
+    // rows: at most 255 * 256, exact in 16 bits
+    __m128i top = _mm_add_epi16(_mm_mullo_epi16(a, gx), _mm_mullo_epi16(b, fx));
+    __m128i bot = _mm_add_epi16(_mm_mullo_epi16(c, gx), _mm_mullo_epi16(e, fx));
+    // columns: 32-bit products from their low and high halves
+    __m128i tl = _mm_mullo_epi16(top, gy), th = _mm_mulhi_epu16(top, gy);
+    __m128i bl = _mm_mullo_epi16(bot, fy), bh = _mm_mulhi_epu16(bot, fy);
+    __m128i lo = _mm_add_epi32(_mm_add_epi32(_mm_unpacklo_epi16(tl, th), _mm_unpacklo_epi16(bl, bh)), half);
+    __m128i hi = _mm_add_epi32(_mm_add_epi32(_mm_unpackhi_epi16(tl, th), _mm_unpackhi_epi16(bl, bh)), half);
+    return _mm_packs_epi32(_mm_srli_epi32(lo, 16), _mm_srli_epi32(hi, 16));
+}
+
+// div255(s * k) per 16-bit lane.
+static inline __m128i tintLanes(__m128i s, __m128i k)
+{
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(s, k), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+#endif
+
 static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
@@ -824,7 +919,28 @@ static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup
     clamped(0, lo);
     // all four taps inside the texture: no clamping
     int u = u0 + du * lo, v = v0 + dv * lo;
-    for (int i = lo; i < hi; ++i, u += du, v += dv)
+    int i = lo;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i k = _mm_set_epi16((short)mul.k[3], (short)mul.k[2], (short)mul.k[1], (short)mul.k[0],
+                                    (short)mul.k[3], (short)mul.k[2], (short)mul.k[1], (short)mul.k[0]);
+    for (; i + 4 <= hi; i += 4)
+    {
+        Taps4 t;
+        gatherTaps4(tex, tw, u, v, du, dv, t);
+        __m128i a = t.a, b = t.b, c = t.c, e = t.e;
+        const __m128i fxlo = t.fxlo, fylo = t.fylo, fxhi = t.fxhi, fyhi = t.fyhi;
+        __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+        __m128i slo = bilinearExactLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero),
+                                         _mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), fxlo, fylo);
+        __m128i shi = bilinearExactLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero),
+                                         _mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), fxhi, fyhi);
+        __m128i dv4 = _mm_loadu_si128((const __m128i*)(d + i));
+        _mm_storeu_si128((__m128i*)(d + i), overLanes(tintLanes(slo, k), tintLanes(shi, k), dv4));
+    }
+#endif
+    for (; i < hi; ++i, u += du, v += dv)
     {
         const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
         unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
