@@ -665,21 +665,26 @@ struct Taps4
 
 static inline void gatherTaps4(const unsigned int* tex, int tw, int& u, int& v, int du, int dv, Taps4& t)
 {
-    unsigned int ta[4], tb[4], tc[4], te[4];
-    short wx[4], wy[4];
-    for (int j = 0; j < 4; ++j, u += du, v += dv)
-    {
-        const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
-        ta[j] = r0[0]; tb[j] = r0[1]; tc[j] = r0[tw]; te[j] = r0[tw + 1];
-        wx[j] = (short)(((unsigned int)u >> 8) & 255);
-        wy[j] = (short)(((unsigned int)v >> 8) & 255);
-    }
-    t.a = _mm_loadu_si128((const __m128i*)ta); t.b = _mm_loadu_si128((const __m128i*)tb);
-    t.c = _mm_loadu_si128((const __m128i*)tc); t.e = _mm_loadu_si128((const __m128i*)te);
-    t.fxlo = _mm_set_epi16(wx[1], wx[1], wx[1], wx[1], wx[0], wx[0], wx[0], wx[0]);
-    t.fylo = _mm_set_epi16(wy[1], wy[1], wy[1], wy[1], wy[0], wy[0], wy[0], wy[0]);
-    t.fxhi = _mm_set_epi16(wx[3], wx[3], wx[3], wx[3], wx[2], wx[2], wx[2], wx[2]);
-    t.fyhi = _mm_set_epi16(wy[3], wy[3], wy[3], wy[3], wy[2], wy[2], wy[2], wy[2]);
+    const unsigned int* p[4];
+    for (int j = 0; j < 4; ++j)
+        p[j] = tex + (size_t)((v + dv * j) >> 16) * tw + ((u + du * j) >> 16);
+    t.a = _mm_set_epi32((int)p[3][0], (int)p[2][0], (int)p[1][0], (int)p[0][0]);
+    t.b = _mm_set_epi32((int)p[3][1], (int)p[2][1], (int)p[1][1], (int)p[0][1]);
+    t.c = _mm_set_epi32((int)p[3][tw], (int)p[2][tw], (int)p[1][tw], (int)p[0][tw]);
+    t.e = _mm_set_epi32((int)p[3][tw + 1], (int)p[2][tw + 1], (int)p[1][tw + 1], (int)p[0][tw + 1]);
+    // weights computed in registers (going through memory as 16-bit values stalls the loads)
+    const __m128i byte = _mm_set1_epi32(255);
+    __m128i wu = _mm_add_epi32(_mm_set1_epi32(u), _mm_set_epi32(3 * du, 2 * du, du, 0));
+    __m128i wv = _mm_add_epi32(_mm_set1_epi32(v), _mm_set_epi32(3 * dv, 2 * dv, dv, 0));
+    __m128i fx = _mm_and_si128(_mm_srli_epi32(wu, 8), byte), fy = _mm_and_si128(_mm_srli_epi32(wv, 8), byte);
+    fx = _mm_packs_epi32(fx, fx);
+    fy = _mm_packs_epi32(fy, fy);
+    fx = _mm_unpacklo_epi16(fx, fx);
+    fy = _mm_unpacklo_epi16(fy, fy);
+    t.fxlo = _mm_unpacklo_epi32(fx, fx); t.fxhi = _mm_unpackhi_epi32(fx, fx);
+    t.fylo = _mm_unpacklo_epi32(fy, fy); t.fyhi = _mm_unpackhi_epi32(fy, fy);
+    u += 4 * du;
+    v += 4 * dv;
 }
 
 // alphaOverPacked of two pixels in 16-bit lanes.
