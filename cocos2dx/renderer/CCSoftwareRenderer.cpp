@@ -1114,6 +1114,11 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
         e.ytop = a->y; e.ybot = b->y; e.xtop = a->x;
         e.slope = (b->x - a->x) / (b->y - a->y);
     }
+    // texel steps per pixel in 16.16, the same for every row until bounded by a long span
+    const double duRound = std::floor(udx * 65536.0 + 0.5), dvRound = std::floor(vdx * 65536.0 + 0.5);
+    const double duWhole = std::fabs(duRound), dvWhole = std::fabs(dvRound);
+    const int duFixed = duWhole <= (double)(1 << 29) ? (int)duRound : 0;
+    const int dvFixed = dvWhole <= (double)(1 << 29) ? (int)dvRound : 0;
     for (int row = r0; row < r1; ++row)
     {
         const float yc = row + 0.5f;
@@ -1133,11 +1138,7 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
         const double px = x0 + 0.5 - v[ia].x, py = yc - v[ia].y;
         // Fixed-point starts and steps are bounded so that stepping across the span can't
         // overflow; only degenerate or absurdly large polygons ever reach the bounds.
-        const double stepLimit = (double)(1 << 30) / (x1 - x0);
-        auto fixedStep = [stepLimit](double perPixel) {
-            double f = std::floor(perPixel * 65536.0 + 0.5);
-            return ccClampToInt(f < -stepLimit ? -stepLimit : (f > stepLimit ? stepLimit : f));
-        };
+        const int width = x1 - x0;
         if (texMode != kTexNone)
         {
             const double start = (double)(1 << 30);
@@ -1145,11 +1146,22 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
             double vv = std::floor((v[ia].v * s.th + vdx * px + vdy * py) * 65536.0 + 0.5);
             s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
             s.v = ccClampToInt(vv < -start ? -start : (vv > start ? start : vv));
-            s.du = fixedStep(udx);
-            s.dv = fixedStep(vdx);
+            // well within the bound: the step as it is, without dividing
+            if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
+            {
+                s.du = duFixed;
+                s.dv = dvFixed;
+            }
+            else
+            {
+                const double stepLimit = (double)(1 << 30) / width;
+                s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
+                s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
+            }
         }
         if (colMode == kColSmooth)
         {
+            const double stepLimit = (double)(1 << 30) / width;
             for (int k = 0; k < 4; ++k)
             {
                 s.dc[k] = ccClampToInt(std::max(-stepLimit, std::min(stepLimit, cdx[k] * 65536.0)));
