@@ -653,19 +653,307 @@ static void spanNearestWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Spa
     }
 }
 
+#if defined(__SSE2__)
+// The four bilinear taps of 4 pixels stepping from (u, v) by (du, dv), all inside the
+// texture, and each pixel's 8-bit weights in the four 16-bit lanes of its half:
+// lanes 0-7 for pixels 0-1 (lo), 8-15 for pixels 2-3 (hi).
+struct Taps4
+{
+    __m128i a, b, c, e;
+    __m128i fxlo, fylo, fxhi, fyhi;
+};
+
+static inline void gatherTaps4(const unsigned int* tex, int tw, int& u, int& v, int du, int dv, Taps4& t)
+{
+    const unsigned int* p[4];
+    for (int j = 0; j < 4; ++j)
+        p[j] = tex + (size_t)((v + dv * j) >> 16) * tw + ((u + du * j) >> 16);
+    t.a = _mm_set_epi32((int)p[3][0], (int)p[2][0], (int)p[1][0], (int)p[0][0]);
+    t.b = _mm_set_epi32((int)p[3][1], (int)p[2][1], (int)p[1][1], (int)p[0][1]);
+    t.c = _mm_set_epi32((int)p[3][tw], (int)p[2][tw], (int)p[1][tw], (int)p[0][tw]);
+    t.e = _mm_set_epi32((int)p[3][tw + 1], (int)p[2][tw + 1], (int)p[1][tw + 1], (int)p[0][tw + 1]);
+    // weights computed in registers (going through memory as 16-bit values stalls the loads)
+    const __m128i byte = _mm_set1_epi32(255);
+    __m128i wu = _mm_add_epi32(_mm_set1_epi32(u), _mm_set_epi32(3 * du, 2 * du, du, 0));
+    __m128i wv = _mm_add_epi32(_mm_set1_epi32(v), _mm_set_epi32(3 * dv, 2 * dv, dv, 0));
+    __m128i fx = _mm_and_si128(_mm_srli_epi32(wu, 8), byte), fy = _mm_and_si128(_mm_srli_epi32(wv, 8), byte);
+    fx = _mm_packs_epi32(fx, fx);
+    fy = _mm_packs_epi32(fy, fy);
+    fx = _mm_unpacklo_epi16(fx, fx);
+    fy = _mm_unpacklo_epi16(fy, fy);
+    t.fxlo = _mm_unpacklo_epi32(fx, fx); t.fxhi = _mm_unpackhi_epi32(fx, fx);
+    t.fylo = _mm_unpacklo_epi32(fy, fy); t.fyhi = _mm_unpackhi_epi32(fy, fy);
+    u += 4 * du;
+    v += 4 * dv;
+}
+
+// alphaOverPacked of two pixels in 16-bit lanes.
+static inline __m128i alphaOverLanes(__m128i sv, __m128i dv)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi16(255);
+    __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xFF), 0xFF);
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(sv, sa), _mm_mullo_epi16(dv, _mm_sub_epi16(c255, sa)));
+    __m128i r = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(128)), _mm_srli_epi16(t, 8)), 8);
+    __m128i opaque = _mm_cmpeq_epi16(sa, c255), clear = _mm_cmpeq_epi16(sa, zero);
+    r = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_andnot_si128(opaque, r));
+    return _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, r));
+}
+#endif
+
+// The pixels [lo, hi) of a span of n whose texel position (u, v) + i * (du, dv) in 16.16
+// has its whole part within [0, uEnd) x [0, vEnd). Each coordinate is linear in i, so
+// the pixels inside form one run and the others lie at the two ends.
+static inline void insideRun(int n, int u, int v, int du, int dv, int uEnd, int vEnd, int& lo, int& hi)
+{
+    auto inside = [&](int i) {
+        int tx = (u + du * i) >> 16, ty = (v + dv * i) >> 16;
+        return tx >= 0 && tx < uEnd && ty >= 0 && ty < vEnd;
+    };
+    lo = 0;
+    hi = n;
+    if (inside(0) && inside(n - 1)) return;
+    while (lo < n && !inside(lo)) ++lo;
+    while (hi > lo && !inside(hi - 1)) --hi;
+}
+
 static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
     const unsigned int* tex = (const unsigned int*)s.tex;
     const int tw = s.tw, th = s.th, n = x1 - x0;
-    int u = s.u - 32768, v = s.v - 32768;
-    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
+    if (n <= 0) return;
+    const int u0 = s.u - 32768, v0 = s.v - 32768, du = s.du, dv = s.dv;
+    int lo, hi;
+    insideRun(n, u0, v0, du, dv, tw - 1, th - 1, lo, hi);
+    auto clamped = [&](int from, int to) {
+        int u = u0 + du * from, v = v0 + dv * from;
+        for (int i = from; i < to; ++i, u += du, v += dv)
+        {
+            unsigned int a, b, c, e, fx, fy;
+            clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
+            if (((a | b | c | e) >> 24) == 0) continue;
+            d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+        }
+    };
+    clamped(0, lo);
+    // all four taps inside the texture: no clamping
+    int u = u0 + du * lo, v = v0 + dv * lo;
+    int i = lo;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32((int)0xFF000000u);
+    for (; i + 4 <= hi; i += 4)
     {
-        unsigned int a, b, c, e, fx, fy;
-        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
+        Taps4 t;
+        gatherTaps4(tex, tw, u, v, du, dv, t);
+        __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(t.a, t.b), _mm_or_si128(t.c, t.e)), alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+        __m128i slo = lerpLanes(lerpLanes(_mm_unpacklo_epi8(t.a, zero), _mm_unpacklo_epi8(t.b, zero),
+                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxlo), t.fxlo),
+                                lerpLanes(_mm_unpacklo_epi8(t.c, zero), _mm_unpacklo_epi8(t.e, zero),
+                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxlo), t.fxlo),
+                                _mm_sub_epi16(_mm_set1_epi16(256), t.fylo), t.fylo);
+        __m128i shi = lerpLanes(lerpLanes(_mm_unpackhi_epi8(t.a, zero), _mm_unpackhi_epi8(t.b, zero),
+                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxhi), t.fxhi),
+                                lerpLanes(_mm_unpackhi_epi8(t.c, zero), _mm_unpackhi_epi8(t.e, zero),
+                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxhi), t.fxhi),
+                                _mm_sub_epi16(_mm_set1_epi16(256), t.fyhi), t.fyhi);
+        __m128i dv4 = _mm_loadu_si128((const __m128i*)(d + i));
+        __m128i rlo = alphaOverLanes(slo, _mm_unpacklo_epi8(dv4, zero));
+        __m128i rhi = alphaOverLanes(shi, _mm_unpackhi_epi8(dv4, zero));
+        _mm_storeu_si128((__m128i*)(d + i), _mm_packus_epi16(rlo, rhi));
+    }
+#endif
+    for (; i < hi; ++i, u += du, v += dv)
+    {
+        const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
+        unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
         if (((a | b | c | e) >> 24) == 0) continue;
+        unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
         d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
     }
+    clamped(hi, n);
+}
+
+// Packed forms of span<TEX, kColConst, kBlendPremulOver>, the same arithmetic:
+// texel times the constant colour (div255 per channel), then premultiplied over
+// with an exact div255.
+static inline unsigned int div255Packed(unsigned int rb)
+{
+    const unsigned int M = 0x00FF00FFu;
+    rb += 0x00800080u;
+    return ((rb + ((rb >> 8) & M)) >> 8) & M;
+}
+
+static inline unsigned int overExactPacked(unsigned int src, unsigned int dst)
+{
+    unsigned int sa = src >> 24;
+    if (sa == 255) return src;
+    if (src == 0) return dst;
+    const unsigned int M = 0x00FF00FFu;
+    unsigned int ia = 255 - sa;
+    unsigned int rb = div255Packed((dst & M) * ia), ag = div255Packed(((dst >> 8) & M) * ia);
+    unsigned int lo = (src & M) + rb, hi = ((src >> 8) & M) + ag;
+    unsigned int ml = lo & 0x01000100u, mh = hi & 0x01000100u;
+    lo = (lo | (ml - (ml >> 8))) & M;
+    hi = (hi | (mh - (mh >> 8))) & M;
+    return lo | (hi << 8);
+}
+
+struct ConstColour
+{
+    unsigned int k[4];
+    unsigned int mask;  // when every channel factor is 0 or 255, the product is the texel masked
+    bool masked;
+    explicit ConstColour(const SpanSetup& s) : mask(0), masked(true)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            k[i] = (unsigned int)(s.c[i] >> 16);
+            if (k[i] == 255) mask |= 255u << (8 * i);
+            else if (k[i] != 0) masked = false;
+        }
+    }
+    unsigned int operator()(unsigned int t) const
+    {
+        if (masked) return t & mask;
+        if (t == 0) return 0;
+        return div255((t & 255) * k[0]) | (div255(((t >> 8) & 255) * k[1]) << 8) |
+               (div255(((t >> 16) & 255) * k[2]) << 16) | (div255((t >> 24) * k[3]) << 24);
+    }
+};
+
+static void spanNearestConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, n = x1 - x0;
+    if (n <= 0) return;
+    const ConstColour mul(s);
+    const int u0 = s.u, v0 = s.v, du = s.du, dv = s.dv;
+    int lo, hi;
+    insideRun(n, u0, v0, du, dv, tw, th, lo, hi);
+    auto clamped = [&](int from, int to) {
+        int u = u0 + du * from, v = v0 + dv * from;
+        for (int i = from; i < to; ++i, u += du, v += dv)
+        {
+            int tx = u >> 16, ty = v >> 16;
+            tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+            ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+            unsigned int t = tex[(size_t)ty * tw + tx];
+            if (t) d[i] = overExactPacked(mul(t), d[i]);
+        }
+    };
+    clamped(0, lo);
+    int u = u0 + du * lo, v = v0 + dv * lo;
+    for (int i = lo; i < hi; ++i, u += du, v += dv)
+    {
+        unsigned int t = tex[(size_t)(v >> 16) * tw + (u >> 16)];
+        if (t) d[i] = overExactPacked(mul(t), d[i]);
+    }
+    clamped(hi, n);
+}
+
+// (a*w00 + b*w10 + c*w01 + e*w11 + 32768) >> 16 per channel, w = products of
+// 8.8 weights: the rows first (exact in 16 bits), then the columns in 32-bit fields.
+static inline unsigned long long spread16(unsigned int x)
+{
+    return (unsigned long long)(x & 0xFFFFu) | ((unsigned long long)(x >> 16) << 32);
+}
+
+static inline unsigned int bilinearExactPacked(unsigned int a, unsigned int b, unsigned int c, unsigned int e,
+                                               unsigned int fx, unsigned int fy)
+{
+    const unsigned int M = 0x00FF00FFu;
+    const unsigned int gx = 256 - fx, gy = 256 - fy;
+    const unsigned long long half = 0x0000800000008000ull;
+    unsigned long long rb = spread16((a & M) * gx + (b & M) * fx) * gy + spread16((c & M) * gx + (e & M) * fx) * fy + half;
+    unsigned long long ag = spread16(((a >> 8) & M) * gx + ((b >> 8) & M) * fx) * gy +
+                            spread16(((c >> 8) & M) * gx + ((e >> 8) & M) * fx) * fy + half;
+    return (unsigned int)(((rb >> 16) & 255) | ((rb >> 32) & 0x00FF0000u) | ((ag >> 8) & 0xFF00u) |
+                          (((ag >> 48) & 255) << 24));
+}
+
+#if defined(__SSE2__)
+// bilinearExactPacked of two pixels in 16-bit lanes; fx, fy hold each pixel's weight in its four lanes.
+static inline __m128i bilinearExactLanes(__m128i a, __m128i b, __m128i c, __m128i e, __m128i fx, __m128i fy)
+{
+    const __m128i c256 = _mm_set1_epi16(256);
+    const __m128i half = _mm_set1_epi32(32768);
+    const __m128i gx = _mm_sub_epi16(c256, fx), gy = _mm_sub_epi16(c256, fy);
+    // rows: at most 255 * 256, exact in 16 bits
+    __m128i top = _mm_add_epi16(_mm_mullo_epi16(a, gx), _mm_mullo_epi16(b, fx));
+    __m128i bot = _mm_add_epi16(_mm_mullo_epi16(c, gx), _mm_mullo_epi16(e, fx));
+    // columns: 32-bit products from their low and high halves
+    __m128i tl = _mm_mullo_epi16(top, gy), th = _mm_mulhi_epu16(top, gy);
+    __m128i bl = _mm_mullo_epi16(bot, fy), bh = _mm_mulhi_epu16(bot, fy);
+    __m128i lo = _mm_add_epi32(_mm_add_epi32(_mm_unpacklo_epi16(tl, th), _mm_unpacklo_epi16(bl, bh)), half);
+    __m128i hi = _mm_add_epi32(_mm_add_epi32(_mm_unpackhi_epi16(tl, th), _mm_unpackhi_epi16(bl, bh)), half);
+    return _mm_packs_epi32(_mm_srli_epi32(lo, 16), _mm_srli_epi32(hi, 16));
+}
+
+// div255(s * k) per 16-bit lane.
+static inline __m128i tintLanes(__m128i s, __m128i k)
+{
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(s, k), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+#endif
+
+static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, n = x1 - x0;
+    if (n <= 0) return;
+    const ConstColour mul(s);
+    const int u0 = s.u - 32768, v0 = s.v - 32768, du = s.du, dv = s.dv;
+    int lo, hi;
+    insideRun(n, u0, v0, du, dv, tw - 1, th - 1, lo, hi);
+    auto clamped = [&](int from, int to) {
+        int u = u0 + du * from, v = v0 + dv * from;
+        for (int i = from; i < to; ++i, u += du, v += dv)
+        {
+            unsigned int a, b, c, e, fx, fy;
+            clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
+            if ((a | b | c | e) == 0) continue;
+            d[i] = overExactPacked(mul(bilinearExactPacked(a, b, c, e, fx, fy)), d[i]);
+        }
+    };
+    clamped(0, lo);
+    // all four taps inside the texture: no clamping
+    int u = u0 + du * lo, v = v0 + dv * lo;
+    int i = lo;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i k = _mm_set_epi16((short)mul.k[3], (short)mul.k[2], (short)mul.k[1], (short)mul.k[0],
+                                    (short)mul.k[3], (short)mul.k[2], (short)mul.k[1], (short)mul.k[0]);
+    for (; i + 4 <= hi; i += 4)
+    {
+        Taps4 t;
+        gatherTaps4(tex, tw, u, v, du, dv, t);
+        __m128i a = t.a, b = t.b, c = t.c, e = t.e;
+        const __m128i fxlo = t.fxlo, fylo = t.fylo, fxhi = t.fxhi, fyhi = t.fyhi;
+        __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+        __m128i slo = bilinearExactLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero),
+                                         _mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), fxlo, fylo);
+        __m128i shi = bilinearExactLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero),
+                                         _mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), fxhi, fyhi);
+        __m128i dv4 = _mm_loadu_si128((const __m128i*)(d + i));
+        _mm_storeu_si128((__m128i*)(d + i), overLanes(tintLanes(slo, k), tintLanes(shi, k), dv4));
+    }
+#endif
+    for (; i < hi; ++i, u += du, v += dv)
+    {
+        const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
+        unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
+        if ((a | b | c | e) == 0) continue;
+        unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+        d[i] = overExactPacked(mul(bilinearExactPacked(a, b, c, e, fx, fy)), d[i]);
+    }
+    clamped(hi, n);
 }
 
 typedef void (*SpanFn)(unsigned char*, int, int, SpanSetup&);
@@ -701,6 +989,11 @@ static SpanFn pickSpan(int tex, int col, int blend)
     {
         if (tex == kTexNearest) return &spanNearestWhiteOver;
         if (tex == kTexLinear) return &spanLinearWhiteOver;
+    }
+    if (col == kColConst && blend == kBlendPremulOver)
+    {
+        if (tex == kTexNearest) return &spanNearestConstOver;
+        if (tex == kTexLinear) return &spanLinearConstOver;
     }
     if (col == kColWhite && blend == kBlendAlphaOver)
     {
@@ -821,6 +1114,11 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
         e.ytop = a->y; e.ybot = b->y; e.xtop = a->x;
         e.slope = (b->x - a->x) / (b->y - a->y);
     }
+    // texel steps per pixel in 16.16, the same for every row until bounded by a long span
+    const double duRound = std::floor(udx * 65536.0 + 0.5), dvRound = std::floor(vdx * 65536.0 + 0.5);
+    const double duWhole = std::fabs(duRound), dvWhole = std::fabs(dvRound);
+    const int duFixed = duWhole <= (double)(1 << 29) ? (int)duRound : 0;
+    const int dvFixed = dvWhole <= (double)(1 << 29) ? (int)dvRound : 0;
     for (int row = r0; row < r1; ++row)
     {
         const float yc = row + 0.5f;
@@ -840,11 +1138,7 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
         const double px = x0 + 0.5 - v[ia].x, py = yc - v[ia].y;
         // Fixed-point starts and steps are bounded so that stepping across the span can't
         // overflow; only degenerate or absurdly large polygons ever reach the bounds.
-        const double stepLimit = (double)(1 << 30) / (x1 - x0);
-        auto fixedStep = [stepLimit](double perPixel) {
-            double f = std::floor(perPixel * 65536.0 + 0.5);
-            return ccClampToInt(f < -stepLimit ? -stepLimit : (f > stepLimit ? stepLimit : f));
-        };
+        const int width = x1 - x0;
         if (texMode != kTexNone)
         {
             const double start = (double)(1 << 30);
@@ -852,11 +1146,22 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
             double vv = std::floor((v[ia].v * s.th + vdx * px + vdy * py) * 65536.0 + 0.5);
             s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
             s.v = ccClampToInt(vv < -start ? -start : (vv > start ? start : vv));
-            s.du = fixedStep(udx);
-            s.dv = fixedStep(vdx);
+            // well within the bound: the step as it is, without dividing
+            if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
+            {
+                s.du = duFixed;
+                s.dv = dvFixed;
+            }
+            else
+            {
+                const double stepLimit = (double)(1 << 30) / width;
+                s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
+                s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
+            }
         }
         if (colMode == kColSmooth)
         {
+            const double stepLimit = (double)(1 << 30) / width;
             for (int k = 0; k < 4; ++k)
             {
                 s.dc[k] = ccClampToInt(std::max(-stepLimit, std::min(stepLimit, cdx[k] * 65536.0)));
