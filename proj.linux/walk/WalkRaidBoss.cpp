@@ -21,11 +21,6 @@ namespace walk {
 
 namespace {
 
-CCNode* pveButton()
-{
-    return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onPVEClicked));
-}
-
 ZR_SceneGame* battle()
 {
     return onStage<ZR_SceneGame>();
@@ -45,16 +40,6 @@ ZR_LayerResultHuLao* result()
 {
     ZR_SceneGame* scene = battle();
     return scene ? dynamic_cast<ZR_LayerResultHuLao*>(scene->getResultWindow()) : nullptr;
-}
-
-Step pveEntry(const char* name, SEL_MenuHandler entry, const char* what)
-{
-    return {name, nullptr, [] { return onStage<ZR_LayerPveCommand>() != nullptr && !waitBoxShown(); },
-            [entry, what](std::string& note) -> CCNode* {
-                note = std::string("tapped the ") + what;
-                return itemBoundTo(onStage<ZR_LayerPveCommand>(), entry);
-            },
-            false, nullptr};
 }
 
 }  // namespace
@@ -175,16 +160,8 @@ void walkRaidBoss(Road& road)
 
     // NanMan, further along the PvE menu's row: closed, counting down to its opening.
     road.push_back(backAtHub("main hub, to the PvE menu for NanMan", pveButton, "PvE button"));
-    road.push_back({"PvE command menu, to NanMan", nullptr,
-                    [] { return onStage<ZR_LayerPveCommand>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the NanMan entry, the list scrolled to it";
-                        ZR_LayerPveCommand* menu = onStage<ZR_LayerPveCommand>();
-                        CCNode* entry = itemBoundTo(menu, menu_selector(ZR_LayerPveCommand::onNanManClick));
-                        scrollIntoView(menu ? menu->getScrollView() : nullptr, entry);
-                        return entry;
-                    },
-                    false, nullptr});
+    road.push_back(pveEntry("PvE command menu, to NanMan", menu_selector(ZR_LayerPveCommand::onNanManClick),
+                            "NanMan entry"));
 
     road.push_back({"NanMan world boss, before its opening", "nanman",
                     [] {

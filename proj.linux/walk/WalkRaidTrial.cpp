@@ -33,11 +33,6 @@ namespace walk {
 
 namespace {
 
-CCNode* pveButton()
-{
-    return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onPVEClicked));
-}
-
 bool settled()
 {
     return !waitBoxShown() && !messageBoxShown() && !onStage<ZR_SceneGame>();
@@ -103,13 +98,8 @@ void walkRaidTrial(Road& road)
     // HuaRong: the entry, a run that starts with yesterday's pass reward, the rank panel and a stage fight.
     road.push_back(backAtHub("main hub, to the PvE menu for the HuaRong trial", pveButton, "PvE button"));
 
-    road.push_back({"PvE command menu, to the HuaRong trial", nullptr,
-                    [] { return onStage<ZR_LayerPveCommand>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the HuaRong entry";
-                        return itemBoundTo(onStage<ZR_LayerPveCommand>(), menu_selector(ZR_LayerPveCommand::onHuaRongClick));
-                    },
-                    false, nullptr});
+    road.push_back(pveEntry("PvE command menu, to the HuaRong trial", menu_selector(ZR_LayerPveCommand::onHuaRongClick),
+                            "HuaRong entry"));
 
     road.push_back({"HuaRong entry", "huarong-entry",
                     [] {
@@ -232,16 +222,8 @@ void walkRaidTrial(Road& road)
     // Changban: the lineup on the last stage, its fight and the pass reward.
     road.push_back(backAtHub("main hub, to the PvE menu for the Changban trial", pveButton, "PvE button"));
 
-    road.push_back({"PvE command menu, to the Changban trial", nullptr,
-                    [] { return onStage<ZR_LayerPveCommand>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the Changban entry, the list scrolled to it";
-                        ZR_LayerPveCommand* menu = onStage<ZR_LayerPveCommand>();
-                        CCNode* entry = itemBoundTo(menu, menu_selector(ZR_LayerPveCommand::onChangbanClick));
-                        scrollIntoView(menu ? menu->getScrollView() : nullptr, entry);
-                        return entry;
-                    },
-                    false, nullptr});
+    road.push_back(pveEntry("PvE command menu, to the Changban trial",
+                            menu_selector(ZR_LayerPveCommand::onChangbanClick), "Changban entry"));
 
     // The stage asks for as many guards as its CanUpNum: each tap on a lineup slot marks one.
     road.push_back({"Changban escort trial", "changban",

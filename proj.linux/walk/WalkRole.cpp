@@ -18,11 +18,6 @@ namespace walk {
 namespace {
 
 // The bottom bar's buttons sit on the scene beside the hub.
-CCNode* pveButton()
-{
-    return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onPVEClicked));
-}
-
 CCNode* pvpButton()
 {
     return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onPVPClicked));

@@ -119,6 +119,11 @@ cocos2d::CCNode* controlBoundTo(cocos2d::CCNode* root, cocos2d::extension::SEL_C
 bool hubShown();
 // The hub's bottom button back to its own screen.
 cocos2d::CCNode* hubMainButton();
+// The bottom bar's PvE button, which opens the PvE command menu.
+cocos2d::CCNode* pveButton();
+// A step at the PvE command menu that taps the entry bound to `entry`, named
+// `what` in its note; an entry outside the menu's row is scrolled into it first.
+Step pveEntry(const char* name, cocos2d::SEL_MenuHandler entry, const char* what);
 // The login notice board, left by its enter button.
 Step noticeBoard(const char* name, const char* file);
 // A step back to the hub's own screen (not pictured) that taps `entry` of the

@@ -14,6 +14,7 @@
 
 #include "ScreenNames.h"
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Role/ZR_LayerPveCommand.h"
 #include "Game/Startup/ZR_LoginNotice.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_Message.h"
@@ -165,6 +166,29 @@ CCNode* hubMainButton()
 {
     // The command menu sits on the scene beside the hub.
     return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onMainClicked));
+}
+
+CCNode* pveButton()
+{
+    return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onPVEClicked));
+}
+
+Step pveEntry(const char* name, SEL_MenuHandler entry, const char* what)
+{
+    return {name, nullptr, [] { return onStage<ZR_LayerPveCommand>() != nullptr && !waitBoxShown(); },
+            [entry, what](std::string& note) -> CCNode* {
+                note = std::string("tapped the ") + what;
+                ZR_LayerPveCommand* menu = onStage<ZR_LayerPveCommand>();
+                CCNode* item = itemBoundTo(menu, entry);
+                CCScrollView* row = menu ? menu->getScrollView() : nullptr;
+                if (item && row && !insideView(item, row))
+                {
+                    scrollIntoView(row, item);
+                    note += ", the list scrolled to it";
+                }
+                return item;
+            },
+            false, nullptr};
 }
 
 Step noticeBoard(const char* name, const char* file)
