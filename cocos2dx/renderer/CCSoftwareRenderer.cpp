@@ -1018,8 +1018,14 @@ static int blendMode(unsigned int src, unsigned int dst)
     return kBlendGeneric;
 }
 
-static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c,
-                          const CCSoftwareRenderer::Vert* v, int bandY0, int bandY1)
+#if defined(ZR_AVX2_PATH)
+#define ZR_RASTER_INLINE __attribute__((always_inline)) inline
+#else
+#define ZR_RASTER_INLINE inline
+#endif
+
+static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c,
+                                               const CCSoftwareRenderer::Vert* v, int bandY0, int bandY1)
 {
     const int n = c.vertCount;
     int y0 = std::max(c.clip[1], bandY0), y1 = std::min(c.clip[3], bandY1);
@@ -1173,6 +1179,38 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
         fn(t.pixels + (size_t)row * t.width * 4, x0, x1, s);
     }
 }
+
+#if defined(ZR_AVX2_PATH)
+// The same code built for SSE4.1, where floor and ceil are single instructions
+// (exact, so the pixels are the same); chosen at run time.
+__attribute__((target("sse4.1"))) static void rasterPolygonSse41(const ccRenderTarget& t,
+                                                                 const CCSoftwareRenderer::Cmd& c,
+                                                                 const CCSoftwareRenderer::Vert* v, int bandY0,
+                                                                 int bandY1)
+{
+    rasterPolygonBody(t, c, v, bandY0, bandY1);
+}
+
+static void rasterPolygonPlain(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c,
+                               const CCSoftwareRenderer::Vert* v, int bandY0, int bandY1)
+{
+    rasterPolygonBody(t, c, v, bandY0, bandY1);
+}
+
+static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c,
+                          const CCSoftwareRenderer::Vert* v, int bandY0, int bandY1)
+{
+    static const bool sse41 = __builtin_cpu_supports("sse4.1");
+    if (sse41) rasterPolygonSse41(t, c, v, bandY0, bandY1);
+    else rasterPolygonPlain(t, c, v, bandY0, bandY1);
+}
+#else
+static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c,
+                          const CCSoftwareRenderer::Vert* v, int bandY0, int bandY1)
+{
+    rasterPolygonBody(t, c, v, bandY0, bandY1);
+}
+#endif
 
 // ---------------------------------------------------------------------------
 
