@@ -6,6 +6,7 @@
 // manager and then to the screens as the dispatcher does, and an opener window
 // the screens stand in for.
 
+#include "../Window/DialogTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
 #include "GuildDataFixture.h"
 #include "NodesStage.h"
@@ -101,17 +102,7 @@ T* findIn(cocos2d::CCNode* root)
 }
 
 // A window standing in for the guild hub: the screens take its place or lie over it.
-class Opener : public ZR_LayerWindow
-{
-public:
-    static Opener* create()
-    {
-        Opener* o = new Opener();
-        o->init();
-        o->autorelease();
-        return o;
-    }
-};
+using window_test::Opener;
 
 class GuildScreensTest : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 // handed to the item manager and then to the windows as the dispatcher does,
 // and an opener window the reward windows stand in for.
 
+#include "../Window/DialogTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
 #include "NodesStage.h"
 
@@ -111,17 +112,7 @@ inline std::string textOf(cocos2d::CCLabelTTF* label)
 }
 
 // A window standing in for the hub's content: the reward windows take its place.
-class Opener : public ZR_LayerWindow
-{
-public:
-    static Opener* create()
-    {
-        Opener* o = new Opener();
-        o->init();
-        o->autorelease();
-        return o;
-    }
-};
+using window_test::Opener;
 
 class DailyRewardTest : public ::testing::Test
 {

@@ -15,6 +15,7 @@
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
 #include "ShippedResources.h"
+#include "Game/Window/ZR_LayerWindow.h"
 
 namespace window_test {
 
@@ -82,6 +83,20 @@ struct MenuBeneath : cocos2d::CCObject {
         cocos2d::CCMenu* menu = cocos2d::CCMenu::createWithItem(item);
         menu->setPosition(cocos2d::CCPoint(x, y));
         parent->addChild(menu);
+    }
+};
+
+// A bare window standing in for the screen a window is opened from: the window
+// under test takes its place or lies over it.
+class Opener : public ZR_LayerWindow
+{
+public:
+    static Opener* create()
+    {
+        Opener* o = new Opener();
+        o->init();
+        o->autorelease();
+        return o;
     }
 };
 
