@@ -35,6 +35,12 @@ void walkGuildHub(Road& road);
 void walkGuildMembers(Road& road);
 void walkEventsHall(Road& road);
 void walkEventsPages(Road& road);
+void walkEventsRanks(Road& road);
+void walkEventsGift(Road& road);
+void walkGuildTech(Road& road);
+void walkGuildStore(Road& road);
+void walkMail(Road& road);
+void walkChat(Road& road);
 
 namespace {
 
@@ -73,9 +79,11 @@ const std::vector<RoadDefinition>& roads()
         {"raid", "an existing player through the world-boss raids and the HuaRong and Changban trials, with their fights",
          {walkStart, walkToHub, walkRaidBoss, walkRaidTrial, walkEndAtHub}},
         {"guild", "a player without a guild through the guild list, creating a guild, and the guild's screens",
-         {walkStart, walkToHub, walkGuildHub, walkGuildMembers, walkEndAtHub}},
+         {walkStart, walkToHub, walkGuildHub, walkGuildMembers, walkGuildTech, walkGuildStore, walkEndAtHub}},
         {"events", "an existing player through the events hall, its activity pages, the energy claim and the emperor audience",
-         {walkStart, walkToHub, walkEventsHall, walkEventsPages, walkEndAtHub}},
+         {walkStart, walkToHub, walkEventsHall, walkEventsPages, walkEventsRanks, walkEventsGift, walkEndAtHub}},
+        {"social", "an existing player through the mailbox, its reports and compose window, and the chat",
+         {walkStart, walkToHub, walkMail, walkChat, walkEndAtHub}},
     };
     return all;
 }

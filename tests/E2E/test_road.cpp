@@ -720,6 +720,12 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
     });
 }
 
+TEST(Road, TheSocialRoadGoesThroughTheMailboxAndTheChat)
+{
+    walkRoadFromTheHub("social", {
+    });
+}
+
 TEST(Road, TheNewPlayerRoadTypesARoleNameAndReachesTheHubsTutorialStep)
 {
     const std::string run = freshDir("newplayer");
