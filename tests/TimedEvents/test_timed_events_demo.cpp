@@ -1,0 +1,86 @@
+// The demo server's answers to the three opening requests, decoded by the
+// managers as the loading scene's replies are: every reply whole, every event
+// closed.
+
+#include "TimedEventsFixtures.h"
+
+#include "../Role/HubScreensTestSupport.h"
+
+#include "Scenario.h"
+
+#include <functional>
+
+#include "Game/TimedEvents/ZR_FireCrackerManager.h"
+#include "Game/TimedEvents/ZR_KingTreasuresEventManager.h"
+#include "Game/TimedEvents/ZR_LimitTimeGodData.h"
+
+USING_NS_CC_EXT;
+
+namespace {
+
+const unsigned int kNow = 1800000000u;
+
+// The frames of the demo server's answer to `request`, as (id, payload hex).
+std::vector<std::pair<unsigned short, std::string>> answerTo(zrdemo::Responder& responder, unsigned short request)
+{
+    std::vector<std::pair<unsigned short, std::string>> out;
+    zrdemo::Answer answer = responder.answer(request, {}, kNow);
+    EXPECT_TRUE(answer.matched) << request;
+    const zrdemo::Bytes& f = answer.frames;
+    for (size_t at = 0; at + 5 <= f.size();)
+    {
+        const size_t length = (f[at] << 8) | f[at + 1];
+        if (length < 5 || at + length > f.size())
+        {
+            ADD_FAILURE() << "a frame of " << request << " runs past the answer";
+            break;
+        }
+        out.push_back({(unsigned short)((f[at + 3] << 8) | f[at + 4]), zrtest::ToHex(&f[at + 5], length - 5)});
+        at += length;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(TimedEventsDemo, TheDemoAnswersTheOpeningRequestsWithClosedEvents)
+{
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/scenario.json", error)) << error;
+    zrdemo::Responder responder(scenario, kNow);
+    hubtest::setServerTime(kNow);
+    ZR_RoleData::getInstance()->setLevel(31);
+    ZR_KingTreasuresEventManager* house = ZR_KingTreasuresEventManager::getInstance();
+    ZR_FireCrackerManager* crackers = ZR_FireCrackerManager::getInstance();
+    ZR_LimitTimeGodData* god = ZR_LimitTimeGodData::getInstance();
+
+    testing::internal::CaptureStderr();
+    const struct Ask {
+        unsigned short request, reply;
+        std::function<void(unsigned short, const std::string&)> deliver;
+    } asks[] = {
+        {13004, 13005, [&](unsigned short id, const std::string& p) { hubtest::deliver(house, id, p); }},
+        {13101, 13102, [&](unsigned short id, const std::string& p) { hubtest::deliver(crackers, id, p); }},
+        {14401, 14402, [&](unsigned short id, const std::string& p) { hubtest::deliver(god, id, p); }},
+    };
+    for (const Ask& a : asks)
+    {
+        const auto frames = answerTo(responder, a.request);
+        ASSERT_EQ(1u, frames.size()) << a.request;
+        EXPECT_EQ(a.reply, frames[0].first);
+        a.deliver(frames[0].first, frames[0].second);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, log.find("cut short")) << log;
+    EXPECT_FALSE(house->getIsOpen());
+    EXPECT_FALSE(crackers->getIsOpen());
+    EXPECT_FALSE(god->getIsActive());
+    EXPECT_EQ(0, god->getFreeTimes());
+
+    ZR_LimitTimeGodData::destroyInstance();
+    ZR_FireCrackerManager::destroyInstance();
+    ZR_KingTreasuresEventManager::destroyInstance();
+    ZR_RoleData::destroyInstance();
+    SocketClient::destroyInstance();
+}
