@@ -20,6 +20,7 @@
 #include "../tests/Raid/RaidTestSupport.h"
 #include "../tests/Events/EventsDataFixtures.h"
 #include "../tests/Guild/GuildDataTestSupport.h"
+#include "../tests/TimedEvents/TimedEventsFixtures.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -778,6 +779,64 @@ void guild()
     put("guild", "rice", hex("1B 00 00 00 00 00 01 00 00"));
 }
 
+
+// The timed events' harnesses: runs of messages (selector, u16 length,
+// payload) made from the timed events suite's fixtures.
+void timedEvents()
+{
+    using namespace timedtest;
+    auto msg = [](int selector, const std::string& payloadHex) {
+        const size_t n = zrtest::HexBytes(payloadHex).size();
+        return U8(selector) + U16(n) + payloadHex;
+    };
+    Bundle bundle;
+    bundle.gold = 500;
+    bundle.items = {{11001, 2}};
+    bundle.gers = {10005};
+    CrackerState state;
+    state.serverCount = 300;
+    const std::string open = CrackerOpen(state);
+    put("firecracker", "open_sync_setoff",
+        hex(msg(0, open) + msg(1, U32(650) + U8(14)) + msg(2, U8(1) + U32(11) + U16(40) + U8(1) + U16(1) + BundleHex(bundle))));
+    put("firecracker", "open_closed", hex(msg(0, open) + msg(0, U8(0))));
+    put("firecracker", "open_cut", hex(msg(0, open.substr(0, open.size() - 3 * 3))));
+    const std::string ranks = CrackerRanks({{1, "a", 900, true, bundle}, {2, "", 800, false, {}}});
+    put("firecracker", "ranks", hex(msg(3, ranks) + msg(3, ranks)));
+    put("firecracker", "ranks_cut", hex(msg(3, ranks.substr(0, ranks.size() - 3 * 4))));
+    put("firecracker", "ranks_count_too_big", hex(msg(3, "FF FF " + CrackerRanks({{3, "c", 1, false, {}}}).substr(6))));
+    put("firecracker", "claims", hex(msg(4, U8(1) + U16(1) + BundleHex(bundle)) + msg(4, U8(4))));
+
+    PrayInfo info;
+    const std::vector<std::pair<unsigned char, unsigned int>> all = {
+        {1, 100}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {6, (100u << 16) | 3}, {7, (100u << 16) | 3}};
+    put("pray", "info_prays", hex(msg(0, PrayInfoHex(info)) + msg(1, PrayRewards(false, all)) + msg(2, PrayRewards(true, all))));
+    put("pray", "info_cut", hex(msg(0, PrayInfoHex(info).substr(0, 3 * 40))));
+    put("pray", "bad_kind", hex(msg(1, PrayRewards(false, {{2, 5}, {9, 1}, {1, 7}}))));
+    put("pray", "failures", hex(msg(1, U8(2)) + msg(2, U8(3)) + msg(1, U8(4)) + msg(5, U8(2)) + msg(5, U8(3))));
+    put("pray", "ticker_ranks",
+        hex(msg(3, PrayTicker({{1, 500, "a"}, {2, 400, ""}})) + msg(4, PrayRanks({{7, 1, 900, "a", bundle}, {0, 2, 8, "", {}}}))));
+    put("pray", "ranks_count_too_big", hex(msg(4, "FF FF " + PrayRanks({{0, 1, 1, "b", {}}}).substr(6))));
+
+    const Turn first{{{1, 1, 2, 3, 11001}}, {{1, 1, 4, 0, 111}}};
+    const Turn second{{{2, 3, 0, 0, 0}, {16, 1, 1, 1, 10001}}, {{2, 1, 4, 0, 222}, {16, 1, 5, 0, 333}}};
+    put("treasurehouse", "list_explore",
+        hex(msg(1, U8(1)) + msg(0, HouseList(HouseState())) + msg(2, Explore(false, 2, {first})) +
+            msg(3, Explore(true, 3, {first, second}))));
+    put("treasurehouse", "explore_cut", hex(msg(2, Explore(false, 2, {first, second}).substr(0, 3 * 20))));
+    put("treasurehouse", "refresh_boxes",
+        hex(msg(4, U8(1) + Cards({{2, 1, 4, 0, 22}, {17, 1, 4, 0, 66}})) + msg(4, U8(1) + Cards(std::vector<Card>(17, Card{5, 1, 4, 0, 55}))) +
+            msg(5, U8(1) + U16(2) + U8(1) + U8(0) + U8(9) + U8(0))));
+    const Ranker self{0, 7, 450, "me", bundle};
+    put("treasurehouse", "ranks",
+        hex(msg(6, HouseRanks(1, self, {{1, 1, 900, "a", bundle}, {0, 2, 800, "", {}}})) +
+            msg(6, HouseRanks(0, self, {{0, 1, 5, "b", {}}})) + msg(7, U8(1) + U8(4) + BundleHex(bundle)) +
+            msg(7, U8(1) + U8(2) + BundleHex(bundle))));
+    put("treasurehouse", "ranks_too_many", hex(msg(6, HouseRanks(1, self, std::vector<Ranker>(21, Ranker{0, 9, 9, "x", {}})))));
+    std::vector<BaseBox> seven;
+    for (unsigned char i = 1; i <= 7; ++i)
+        seven.push_back({i, i * 100u, bundle});
+    put("treasurehouse", "base_boxes", hex(msg(8, BaseBoxes(seven)) + msg(8, BaseBoxes({{1, 50, {}}})) + msg(9, "")));
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -811,6 +870,7 @@ int main(int argc, char** argv)
     raid();
     activities();
     guild();
+    timedEvents();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }
