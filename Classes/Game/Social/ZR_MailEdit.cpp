@@ -32,14 +32,6 @@ void notice(const char* text)
     ZR_Message::sharedZR_Message()->showMessage(text);
 }
 
-std::string withoutSixPerEm(std::string text)
-{
-    static const std::string kSixPerEm = "\xE2\x80\x86";
-    for (std::string::size_type at = text.find(kSixPerEm); at != std::string::npos; at = text.find(kSixPerEm, at))
-        text.erase(at, kSixPerEm.size());
-    return text;
-}
-
 }  // namespace
 
 ZR_MailEdit::ZR_MailEdit()
@@ -167,7 +159,7 @@ void ZR_MailEdit::editBoxEditingDidEnd(CCEditBox* editBox)
     if (!editBox)
         return;
     const char* text = editBox->getText();
-    editBox->setText(withoutSixPerEm(text ? text : "").c_str());
+    editBox->setText(ZR_Format::withoutSixPerEmSpaces(text ? text : "").c_str());
 }
 
 void ZR_MailEdit::editBoxTextChanged(CCEditBox*, const std::string&)
