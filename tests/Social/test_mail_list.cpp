@@ -116,3 +116,28 @@ TEST_F(MailListTest, OnATallerScreenTheListGrowsAtBothEnds)
     EXPECT_FLOAT_EQ(y480 - 44, on568->getLayoutNode()->getPositionY()) << "44 points at each end";
     EXPECT_FLOAT_EQ(size480.height + 88, on568->getTableView()->getViewSize().height);
 }
+
+TEST_F(MailListTest, AHistoryReplyThatCameBeforeTheListRegisteredStillShows)
+{
+    // The screen asks, then makes the list: a quick reply reaches only the mail data.
+    ZR_MailList* l = list(4);
+    ASSERT_NE(nullptr, l);
+    toData(11502, histReply(4, true, reports(2)));
+    zrtest::PumpFrames(1);
+    EXPECT_EQ(2u, gerscreens::all<ZR_MailReportSubItem>(l->getRows()).size());
+}
+
+TEST_F(MailListTest, AnEmptyMoreHistoryReplyLeavesTheListWhereItWas)
+{
+    ZR_MailList* l = list(5);
+    ASSERT_NE(nullptr, l);
+    reply(11502, histReply(5, true, reports(20)), data(), l);
+    zrtest::PumpFrames(1);
+    CCTableView* table = l->getTableView();
+    table->setContentOffset(table->maxContainerOffset(), false);
+    zrtest::PumpFrames(1);
+    const float at = table->getContentOffset().y;
+    reply(11511, "05 00 00 00 00", data(), l);
+    zrtest::PumpFrames(1);
+    EXPECT_EQ(at, table->getContentOffset().y);
+}

@@ -74,7 +74,7 @@ TEST_F(MailTextTest, ReportsFillTheirRowWithTheOpponentAndTheNumberOrItem)
     };
     const Case cases[] = {
         {"kind 7: the number", Report{1, 0x10, "周公瑾", 3, 0, 236},
-         "主公挑战了<prop ff64dcff-12>周公瑾<prop ffffffff-12>，大获全胜，排名升至第<prop ff78e678-12>236<prop "
+         "<prop ffffffff-12>主公挑战了<prop ff64dcff-12>周公瑾<prop ffffffff-12>，大获全胜，排名升至第<prop ff78e678-12>236<prop "
          "ffffffff-12>名"},
         {"kind 8: the item's name", Report{1, 0x80, "赵云飞", 3, 0, 21100},
          "<prop ff64dcff-12>赵云飞<prop ffffffff-12>抢夺了主公的<prop ffffdc64-12>银两<prop ffffffff-12>"},

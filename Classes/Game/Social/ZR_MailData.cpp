@@ -105,6 +105,7 @@ void sMailCell::clear()
 
 ZR_MailsOperator::ZR_MailsOperator()
     : m_nUnRead(0)
+    , m_nRevision(0)
 {
 }
 
@@ -115,6 +116,7 @@ ZR_MailsOperator::~ZR_MailsOperator()
 
 void ZR_MailsOperator::put(sMailCell* cell)
 {
+    ++m_nRevision;
     remove((long long)cell->mailUid);
     m_mails.push_back(cell);
 }
@@ -189,6 +191,7 @@ void ZR_MailsOperator::remove(long long id)
         {
             delete *it;
             m_mails.erase(it);
+            ++m_nRevision;
             return;
         }
     }
@@ -196,6 +199,8 @@ void ZR_MailsOperator::remove(long long id)
 
 void ZR_MailsOperator::removeAll()
 {
+    if (!m_mails.empty())
+        ++m_nRevision;
     for (sMailCell* cell : m_mails)
         delete cell;
     m_mails.clear();

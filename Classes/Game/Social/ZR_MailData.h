@@ -84,6 +84,8 @@ public:
     const std::vector<sMailCell*>& getMails() const { return m_mails; }
     int getUnReadCount() const { return m_nUnRead; }
     void setUnReadCout(int count) { m_nUnRead = count; }
+    // Goes up with every change of the records.
+    unsigned int getRevision() const { return m_nRevision; }
 
 private:
     // Replaces a record of the same id, or appends.
@@ -91,6 +93,7 @@ private:
 
     std::vector<sMailCell*> m_mails;
     int m_nUnRead;
+    unsigned int m_nRevision;
 };
 
 // The role's mail and its two battle-report histories.

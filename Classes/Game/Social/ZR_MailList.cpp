@@ -40,6 +40,7 @@ ZR_MailList::ZR_MailList()
     , m_pLayout(nullptr)
     , m_pTableView(nullptr)
     , m_pMoreItem(nullptr)
+    , m_drawnRevision(0)
 {
     setWndccb("ccbfiles/gui_main_pvprc_1.ccbi");
     SocketClient* client = SocketClient::getInstance();
@@ -145,8 +146,20 @@ void ZR_MailList::onMessage(unsigned int, CCObject*)
     dirty();
 }
 
+void ZR_MailList::visit()
+{
+    // A history reply that came in before this list registered (the screen asks
+    // first, then makes the list) still changes the table: redraw on any change.
+    ZR_MailsOperator* store = ZR_MailData::getInstance()->getOperator(m_nTable);
+    if (store && store->getRevision() != m_drawnRevision)
+        dirty();
+    ZR_LayerWindowEx::visit();
+}
+
 void ZR_MailList::onResetWnd()
 {
+    ZR_MailsOperator* store = ZR_MailData::getInstance()->getOperator(m_nTable);
+    m_drawnRevision = store ? store->getRevision() : 0;
     for (ZR_MailSubItem* row : m_rowCache)
         row->setMailUid(0);
     if (!m_pTableView)

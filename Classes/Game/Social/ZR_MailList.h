@@ -24,6 +24,7 @@ public:
 
     virtual void onInitDidFinish();
     virtual void onResetWnd();
+    virtual void visit();
     virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                            cocos2d::CCNode* pNode);
     virtual void onMessage(unsigned int id, cocos2d::CCObject* data);
@@ -61,6 +62,7 @@ protected:
     std::vector<ZR_MailSubItem*> m_rowCache;
     ZR_MailSelectMore* m_pMoreItem;
     cocos2d::CCSize m_cellSize;
+    unsigned int m_drawnRevision;  // of the table when last redrawn
 };
 
 #endif
