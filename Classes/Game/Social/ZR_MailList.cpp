@@ -6,6 +6,7 @@
 #include "ZR_ReplyHead.h"
 
 #include "Game/Social/ZR_MailData.h"
+#include "Game/Social/ZR_MailRowCache.h"
 #include "Game/Social/ZR_MailReportSubItem.h"
 #include "Game/Social/ZR_MailSelectMore.h"
 #include "Game/Window/ZR_BindMember.h"
@@ -20,18 +21,6 @@ namespace {
 const unsigned short kHistList = 11502;
 const unsigned short kHistMore = 11511;
 const float kDesignHeight = 480.0f;
-
-// Puts `node` alone into `cell` at its centre, taking it from the cell that held it.
-void moveInto(CCTableViewCell* cell, CCNode* node, const CCSize& size)
-{
-    node->setPosition(CCPoint(size.width / 2, size.height / 2));
-    CCNode* old = node->getParent();
-    if (old == cell)
-        return;
-    if (old)
-        old->removeAllChildrenWithCleanup(false);
-    cell->addChild(node);
-}
 
 }  // namespace
 
@@ -98,12 +87,7 @@ bool ZR_MailList::onAssignCCBMemberVariable(CCObject* pTarget, const char* name,
 
 void ZR_MailList::onInitDidFinish()
 {
-    if (ZR_MailReportSubItem* probe = ZR_MailReportSubItem::create())
-    {
-        m_cellSize = probe->getUiDesignSize();
-        if (m_cellSize.width <= 0 || m_cellSize.height <= 0)
-            m_cellSize = probe->getRowSize();
-    }
+    m_cellSize = zr_mail::cellSizeOf(ZR_MailReportSubItem::create());
     m_pMoreItem = ZR_MailSelectMore::create();
     CC_SAFE_RETAIN(m_pMoreItem);
     if (m_pMoreItem)
@@ -160,8 +144,7 @@ void ZR_MailList::onResetWnd()
 {
     ZR_MailsOperator* store = ZR_MailData::getInstance()->getOperator(m_nTable);
     m_drawnRevision = store ? store->getRevision() : 0;
-    for (ZR_MailSubItem* row : m_rowCache)
-        row->setMailUid(0);
+    zr_mail::freeRows(m_rowCache);
     if (!m_pTableView)
         return;
     m_pTableView->reloadData();
@@ -181,26 +164,7 @@ unsigned int ZR_MailList::numberOfCellsInTableView(CCTableView*)
 ZR_MailSubItem* ZR_MailList::generateItemInCache(unsigned int index)
 {
     const unsigned long long uid = ZR_MailData::getInstance()->getMails(m_nTable)[index]->mailUid;
-    ZR_MailSubItem* free = nullptr;
-    for (ZR_MailSubItem* row : m_rowCache)
-    {
-        if (row->getMailUid() == uid)
-            return row;
-        if (!free && row->getMailUid() == 0)
-            free = row;
-    }
-    if (free)
-    {
-        free->setMailUid(uid);
-        return free;
-    }
-    ZR_MailSubItem* row = ZR_MailReportSubItem::create();
-    if (!row)
-        return nullptr;
-    row->retain();
-    row->setMailUid(uid);
-    m_rowCache.push_back(row);
-    return row;
+    return zr_mail::rowFor(m_rowCache, uid, [] { return ZR_MailReportSubItem::create(); });
 }
 
 CCTableViewCell* ZR_MailList::tableCellAtIndex(CCTableView* table, unsigned int idx)
@@ -219,14 +183,14 @@ CCTableViewCell* ZR_MailList::tableCellAtIndex(CCTableView* table, unsigned int 
         {
             m_pMoreItem->setCurrentTable(m_nTable);
             m_pMoreItem->dirty();
-            moveInto(cell, m_pMoreItem, m_cellSize);
+            zr_mail::moveIntoCell(cell, m_pMoreItem, m_cellSize);
         }
         return cell;
     }
     if (ZR_MailSubItem* row = generateItemInCache(idx))
     {
         row->dirty();
-        moveInto(cell, row, m_cellSize);
+        zr_mail::moveIntoCell(cell, row, m_cellSize);
     }
     return cell;
 }

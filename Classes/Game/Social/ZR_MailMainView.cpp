@@ -10,6 +10,7 @@
 
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Social/ZR_MailData.h"
+#include "Game/Social/ZR_MailRowCache.h"
 #include "Game/Social/ZR_MailEdit.h"
 #include "Game/Social/ZR_MailSelectMore.h"
 #include "Game/Social/ZR_MailSubItem.h"
@@ -27,19 +28,6 @@ namespace {
 
 const unsigned short kReplies[] = {11407, 11421, 11402, 11409, 11441, 11431};
 const unsigned short kClaimShareType = 10003;
-
-// Puts `node` alone into `cell`, taking it from the cell that held it.
-void moveInto(CCTableViewCell* cell, CCNode* node, const CCSize& size)
-{
-    node->setPosition(CCPoint(size.width / 2, size.height / 2));
-    if (CCNode* old = node->getParent())
-    {
-        if (old != cell)
-            old->removeAllChildrenWithCleanup(false);
-    }
-    if (node->getParent() != cell)
-        cell->addChild(node);
-}
 
 }  // namespace
 
@@ -145,12 +133,7 @@ SEL_CCControlHandler ZR_MailMainView::onResolveCCBCCControlSelector(CCObject*, c
 
 void ZR_MailMainView::onInitDidFinish()
 {
-    if (ZR_MailSubItem* probe = ZR_MailSubItem::create())
-    {
-        m_cellSize = probe->getUiDesignSize();
-        if (m_cellSize.width <= 0 || m_cellSize.height <= 0)
-            m_cellSize = probe->getRowSize();
-    }
+    m_cellSize = zr_mail::cellSizeOf(ZR_MailSubItem::create());
     m_pMoreItem = ZR_MailSelectMore::create();
     CC_SAFE_RETAIN(m_pMoreItem);
     if (m_pMoreItem)
@@ -239,8 +222,7 @@ void ZR_MailMainView::showBadges()
 
 void ZR_MailMainView::clearCache()
 {
-    for (ZR_MailSubItem* row : m_itemCache)
-        row->setMailUid(0);
+    zr_mail::freeRows(m_itemCache);
 }
 
 void ZR_MailMainView::onResetWnd()
@@ -277,28 +259,8 @@ unsigned int ZR_MailMainView::numberOfCellsInTableView(CCTableView*)
 
 ZR_MailSubItem* ZR_MailMainView::generateItemInCache(unsigned int index)
 {
-    const std::vector<sMailCell*>& mails = ZR_MailData::getInstance()->getMails(m_nCurrentTable);
-    const unsigned long long uid = mails[index]->mailUid;
-    ZR_MailSubItem* free = nullptr;
-    for (ZR_MailSubItem* row : m_itemCache)
-    {
-        if (row->getMailUid() == uid)
-            return row;
-        if (!free && row->getMailUid() == 0)
-            free = row;
-    }
-    if (free)
-    {
-        free->setMailUid(uid);
-        return free;
-    }
-    ZR_MailSubItem* row = ZR_MailSubItem::create();
-    if (!row)
-        return nullptr;
-    row->retain();
-    row->setMailUid(uid);
-    m_itemCache.push_back(row);
-    return row;
+    const unsigned long long uid = ZR_MailData::getInstance()->getMails(m_nCurrentTable)[index]->mailUid;
+    return zr_mail::rowFor(m_itemCache, uid, [] { return ZR_MailSubItem::create(); });
 }
 
 CCTableViewCell* ZR_MailMainView::tableCellAtIndex(CCTableView*, unsigned int idx)
@@ -311,14 +273,14 @@ CCTableViewCell* ZR_MailMainView::tableCellAtIndex(CCTableView*, unsigned int id
         if (ZR_MailSubItem* row = generateItemInCache(idx))
         {
             row->dirty();
-            moveInto(cell, row, m_cellSize);
+            zr_mail::moveIntoCell(cell, row, m_cellSize);
         }
     }
     else if (m_pMoreItem)
     {
         m_pMoreItem->setCurrentTable(m_nCurrentTable);
         m_pMoreItem->dirty();
-        moveInto(cell, m_pMoreItem, m_cellSize);
+        zr_mail::moveIntoCell(cell, m_pMoreItem, m_cellSize);
     }
     return cell;
 }
