@@ -1,6 +1,7 @@
 #include "ZR_MailData.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "CCDirector.h"
 #include "SerBuffer.h"
@@ -177,9 +178,26 @@ bool ZR_MailsOperator::insertHist(SerBuffer* buffer)
 
 void ZR_MailsOperator::merge(ZR_MailsOperator* from)
 {
-    for (sMailCell* cell : from->m_mails)
-        put(cell);
+    if (from->m_mails.empty())
+        return;
+    // The ids of `from` are unique (insert replaced repeats): drop the held
+    // records they replace in one pass, then append and sort.
+    std::unordered_set<unsigned long long> incoming;
+    for (const sMailCell* cell : from->m_mails)
+        incoming.insert(cell->mailUid);
+    std::vector<sMailCell*> kept;
+    kept.reserve(m_mails.size() + from->m_mails.size());
+    for (sMailCell* cell : m_mails)
+    {
+        if (incoming.count(cell->mailUid))
+            delete cell;
+        else
+            kept.push_back(cell);
+    }
+    kept.insert(kept.end(), from->m_mails.begin(), from->m_mails.end());
     from->m_mails.clear();
+    m_mails.swap(kept);
+    ++m_nRevision;
     sort();
 }
 
