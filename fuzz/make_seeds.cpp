@@ -21,6 +21,7 @@
 #include "../tests/Events/EventsDataFixtures.h"
 #include "../tests/Guild/GuildDataTestSupport.h"
 #include "../tests/TimedEvents/TimedEventsFixtures.h"
+#include "../tests/Social/MailWireTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -837,6 +838,37 @@ void timedEvents()
         seven.push_back({i, i * 100u, bundle});
     put("treasurehouse", "base_boxes", hex(msg(8, BaseBoxes(seven)) + msg(8, BaseBoxes({{1, 50, {}}})) + msg(9, "")));
 }
+
+// The mail suite's lists: the first byte picks the reply (0 11402, 1 11431,
+// 2 11502, 3 11511, 4 11421, 5 11531).
+void mail()
+{
+    namespace m = mailtest;
+    m::Mail a;
+    a.uid = 0x8000000000000001ull;
+    a.kind = 2;
+    a.name = "\xE7\x94\xB2";
+    a.content = "%s%n%x";
+    a.attachments = true;
+    a.items = {{21100, 5}, {21100, 7}};
+    a.generals = {{10001, 1}};
+    m::Mail b;
+    b.uid = 5;
+    b.kind = 7;
+    const m::Report r{9, 0x90, "\xE4\xB9\x99", 3, 0, 236};
+    const m::Report q{9, 0x20, "", 3, 0, 21100};
+    put("mail", "list", hex("00 " + m::infoReply(1, true, {a, b}, {1, 2, 3, 4, 5, 6, 7})));
+    put("mail", "list_table_6", hex("00 " + m::infoReply(6, false, {b})));
+    put("mail", "list_failed", hex("00 05"));
+    put("mail", "list_cut", hex("00 01 01 00 00 02 " + m::mailBytes(a)));
+    put("mail", "more", hex("01 01 02 " + m::mailList({b, a}) + " " + m::counts({0, 1})));
+    put("mail", "reports", hex("02 " + m::histReply(4, true, {r, q}, 2)));
+    put("mail", "reports_count_too_big", hex("02 05 00 FF FF " + m::reportList({r}).substr(6)));
+    put("mail", "more_reports", hex("03 05 " + m::reportList({q}) + " 00 01"));
+    put("mail", "unread", hex("04 " + m::counts({1, 2, 3, 4, 5, 6, 7})));
+    put("mail", "unread_push", hex("05 04 00 02"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -871,6 +903,7 @@ int main(int argc, char** argv)
     activities();
     guild();
     timedEvents();
+    mail();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -12,6 +12,15 @@ std::string ZR_Format::cut(const std::string& text, size_t maxBytes)
     return text.substr(0, end);
 }
 
+std::string ZR_Format::withoutSixPerEmSpaces(const std::string& text)
+{
+    static const std::string kSixPerEm = "\xE2\x80\x86";
+    std::string out = text;
+    for (size_t at = out.find(kSixPerEm); at != std::string::npos; at = out.find(kSixPerEm, at))
+        out.erase(at, kSixPerEm.size());
+    return out;
+}
+
 std::string ZR_Format::fill(const std::string& format, std::initializer_list<ZR_FormatArg> args,
                             size_t maxBytes)
 {

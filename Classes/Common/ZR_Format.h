@@ -37,6 +37,9 @@ public:
                             size_t maxBytes = std::string::npos);
     // `text` cut to at most maxBytes bytes without splitting a UTF-8 character.
     static std::string cut(const std::string& text, size_t maxBytes);
+    // `text` without any U+2006 (the separator an input method leaves between
+    // the syllables it is composing); every other character stays.
+    static std::string withoutSixPerEmSpaces(const std::string& text);
 };
 
 #endif

@@ -50,4 +50,19 @@ TEST(ZRFormat, CutsOnCharacterBoundaries)
     EXPECT_EQ("", ZR_Format::cut("银", 2));
 }
 
+TEST(ZRFormat, SixPerEmSpacesAreTakenOut)
+{
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"", ""},
+        {"abc", "abc"},
+        {"\xE2\x80\x86", ""},
+        {"\xE2\x80\x86\xE2\x80\x86x\xE2\x80\x86", "x"},
+        {"\xE4\xBD\xA0\xE2\x80\x86\xE5\xA5\xBD", "\xE4\xBD\xA0\xE5\xA5\xBD"},
+        {"\xE2\x80\x85\xE2\x80\x87", "\xE2\x80\x85\xE2\x80\x87"},  // the neighbouring spaces stay
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.out, ZR_Format::withoutSixPerEmSpaces(c.in)) << c.in;
+}
+
 }  // namespace

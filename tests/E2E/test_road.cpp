@@ -723,6 +723,13 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
 TEST(Road, TheSocialRoadGoesThroughTheMailboxAndTheChat)
 {
     walkRoadFromTheHub("social", {
+        {"mailbox", "ZR_MailMainView"},
+        {"mail-rewards", "ZR_LayerRewardMore"},
+        {"mail-person", "ZR_MailMainView"},
+        {"mail-compose", "ZR_MailEdit"},
+        {"mail-reports", "ZR_MailList"},
+        {"mail-replay", "ZR_SceneGame"},
+        {"mail-replay-result", "ZR_LayerResultRepLay"},
     });
 }
 

@@ -19,6 +19,7 @@
 #include "Game/Social/ZR_FriendManager.h"
 #include "Game/Social/ZR_MailData.h"
 #include "Game/Social/ZR_MailList.h"
+#include "Game/Social/ZR_MailSubItem.h"
 #include "Game/Upgrade/ZR_LayerComposeShow.h"
 #include "Game/Upgrade/ZR_NodeTreasureUint.h"
 #include "Game/Upgrade/ZR_TreasureRobEnemyPanel.h"
@@ -759,7 +760,7 @@ TEST_F(RobSocialTest, TheReportPageAsksForReportsOnlyWhenUnreadOrNeverLoaded)
         }
         else
             EXPECT_TRUE(dialogs.waits.empty());
-        EXPECT_TRUE(mail->isTableLoaded(vqMailsTable_RobHist));
+        EXPECT_EQ(c.loaded, mail->isTableLoaded(vqMailsTable_RobHist)) << "set by a list reply, not by the request";
 
         // The page shows the rob table's report list, whichever way it went.
         EXPECT_EQ(ZR_TreasureRobTable::kPageMail, t->getPage());
@@ -769,7 +770,7 @@ TEST_F(RobSocialTest, TheReportPageAsksForReportsOnlyWhenUnreadOrNeverLoaded)
         ASSERT_NE(nullptr, list);
         EXPECT_EQ(vqMailsTable_RobHist, list->getCurrentTable());
         zrtest::PumpFrames(2);
-        EXPECT_EQ(c.loaded ? 2u : 0u, list->getRows()->getChildrenCount());
+        EXPECT_EQ(c.loaded ? 2u : 0u, gerscreens::all<ZR_MailSubItem>(list->getRows()).size());
         t->removeFromParent();
     }
 }
@@ -783,14 +784,22 @@ TEST_F(RobSocialTest, AReportReplyFillsTheOpenListNewestFirst)
     ZR_MailList* list = dynamic_cast<ZR_MailList*>(t->getContainer()->getChildren()->objectAtIndex(0));
     ASSERT_NE(nullptr, list);
     zrtest::PumpFrames(2);
-    EXPECT_EQ(0u, list->getRows()->getChildrenCount());
+    EXPECT_EQ(0u, gerscreens::all<ZR_MailSubItem>(list->getRows()).size());
     dialogs.removals = 0;
     historyReply(true, {{3, "对手甲"}, {8, "对手乙"}}, 0, list);
     EXPECT_EQ(1, dialogs.removals) << "the wait box goes";
     zrtest::PumpFrames(1);
     std::vector<std::string> rows;
-    for (CCLabelTTF* label : gerscreens::all<CCLabelTTF>(list->getRows()))
-        rows.push_back(text(label));
+    for (unsigned int i = 0; i < 2; ++i)
+    {
+        CCTableViewCell* cell = list->getTableView()->cellAtIndex(i);
+        std::vector<ZR_MailSubItem*> found;
+        if (cell)
+            found = gerscreens::all<ZR_MailSubItem>(cell);
+        ZR_MailSubItem* row = found.empty() ? nullptr : found.front();
+        const sMailCell* report = row ? ZR_MailData::getInstance()->queryMail(row->getMailUid()) : nullptr;
+        rows.push_back(report ? report->roleName : "<none>");
+    }
     EXPECT_EQ((std::vector<std::string>{"对手乙", "对手甲"}), rows);
 
     // A reply cut short changes nothing.

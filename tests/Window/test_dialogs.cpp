@@ -425,21 +425,6 @@ TEST_F(DialogTest, TextEntryBoxHandsOverTheTypedTextWithoutCompositionSeparators
     box->release();
 }
 
-TEST(DialogText, SixPerEmSpacesAreTakenOut)
-{
-    struct Case {
-        std::string in, out;
-    } cases[] = {
-        {"", ""},
-        {"abc", "abc"},
-        {"\xE2\x80\x86", ""},
-        {"\xE2\x80\x86\xE2\x80\x86x\xE2\x80\x86", "x"},
-        {"\xE4\xBD\xA0\xE2\x80\x86\xE5\xA5\xBD", "\xE4\xBD\xA0\xE5\xA5\xBD"},
-        {"\xE2\x80\x85\xE2\x80\x87", "\xE2\x80\x85\xE2\x80\x87"},  // the neighbouring spaces stay
-    };
-    for (const Case& c : cases) EXPECT_EQ(c.out, ZR_MessageBox5::withoutSixPerEmSpaces(c.in)) << c.in;
-}
-
 TEST_F(DialogTest, TextEntryBoxWithoutDelegateOnlyCloses)
 {
     dialogs->showEditBox("标题", "", "确定", nullptr);

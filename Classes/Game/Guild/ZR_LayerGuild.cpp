@@ -316,20 +316,10 @@ void ZR_LayerGuild::editBoxReturn(CCEditBox*) {}
 
 std::string ZR_LayerGuild::cleanName(const std::string& text, int* spaces)
 {
-    static const char kSixPerEm[] = "\xE2\x80\x86";
-    std::string name = text;
+    std::string name = ZR_Format::withoutSixPerEmSpaces(text);
     int removed = 0;
-    for (;;)
+    for (size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at))
     {
-        size_t at = name.find(kSixPerEm);
-        if (at != std::string::npos)
-        {
-            name.erase(at, 3);
-            continue;
-        }
-        at = name.find(' ');
-        if (at == std::string::npos)
-            break;
         name.erase(at, 1);
         ++removed;
     }

@@ -62,7 +62,7 @@ void setBoxText(CCEditBox* box, const std::string& value)
 void dropSixPerEmSpaces(CCEditBox* box)
 {
     if (box)
-        box->setText(ZR_MessageBox5::withoutSixPerEmSpaces(boxText(box)).c_str());
+        box->setText(ZR_Format::withoutSixPerEmSpaces(boxText(box)).c_str());
 }
 
 bool hasSpace(const std::string& value)

@@ -33,7 +33,6 @@ namespace {
 const unsigned short kCreateRequest = 10003;
 const unsigned short kCreateReply = 10004;
 const char* kNameTable = "xml/role_name.xml";
-const char* kSixPerEmSpace = "\xE2\x80\x86";
 const char* kBadName = "含有非法字符，请修改您的名字";
 
 CCSpriteFrame* frameOf(CCNode* image)
@@ -282,8 +281,7 @@ void ZR_SceneRoleCreate::editBoxEditingDidEnd(CCEditBox* editBox)
 {
     if (!editBox)
         return;
-    std::string text = editBox->getText() ? editBox->getText() : "";
-    removeAll(text, kSixPerEmSpace);
+    std::string text = ZR_Format::withoutSixPerEmSpaces(editBox->getText() ? editBox->getText() : "");
     editBox->setText(text.c_str());
 }
 

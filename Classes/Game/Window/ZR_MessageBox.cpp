@@ -3,6 +3,7 @@
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "support/CCPointExtension.h"
+#include "ZR_Format.h"
 #include "ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -438,20 +439,11 @@ void ZR_MessageBox5::set(const char* title, const char* placeholder, const char*
     if (m_pEditBox) m_pEditBox->setPlaceHolder(placeholder ? placeholder : "");
 }
 
-std::string ZR_MessageBox5::withoutSixPerEmSpaces(const std::string& text)
-{
-    static const std::string kSixPerEm = "\xE2\x80\x86";
-    std::string out = text;
-    for (size_t at = out.find(kSixPerEm); at != std::string::npos; at = out.find(kSixPerEm, at))
-        out.erase(at, kSixPerEm.size());
-    return out;
-}
-
 void ZR_MessageBox5::editBoxEditingDidEnd(CCEditBox* editBox)
 {
     if (!editBox) return;
     const char* text = editBox->getText();
-    std::string cleaned = withoutSixPerEmSpaces(text ? text : "");
+    std::string cleaned = ZR_Format::withoutSixPerEmSpaces(text ? text : "");
     editBox->setText(cleaned.c_str());
 }
 

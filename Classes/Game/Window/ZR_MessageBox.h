@@ -180,9 +180,6 @@ public:
     cocos2d::extension::CCControlButton* getOk2Button() const { return m_onOk2; }
     cocos2d::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
-    // Every U+2006 (the pinyin composition separator) taken out of `text`.
-    static std::string withoutSixPerEmSpaces(const std::string& text);
-
 private:
     cocos2d::CCLabelTTF* m_title;
     cocos2d::extension::CCControlButton* m_onOk2;
