@@ -1,7 +1,8 @@
 // Ranking-event replies: the input is a run of messages, each a selector byte
 // (modulo 4: 0 11965, 1 11968, 2 11960, 3 11963), a u16 length and that many
 // payload bytes, handed to the two ranking managers as the dispatcher hands
-// replies. Only whole entries are kept, and a list reply leaves the times alone.
+// replies. Only whole entries are kept (a reply cut before its count keeps the
+// list as it was), and a list reply leaves the times alone.
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ZR_RankMatchManager* managers[] = {ZR_PowerMatchManager::getInstance(), ZR_LevelMatchManager::getInstance()};
     const unsigned short ids[] = {11965, 11968, 11960, 11963};
     size_t at = 0;
+    // A reply cut before its count keeps the list an earlier one gave.
+    size_t largest = 0;
     while (at + 3 <= size)
     {
         const int selector = data[at] % 4;
@@ -50,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const unsigned int stop = manager->getStopTime();
         const unsigned int end = manager->getEndTime();
         deliver(manager, ids[selector], data + at, n);
+        largest = n > largest ? n : largest;
         cocos2d::CCArray* list = manager->getArray();
-        if (list->count() * kEntrySize > n)
+        if (list->count() * kEntrySize > largest)
             abort();
         if (selector % 2 == 1 && (manager->getStopTime() != stop || manager->getEndTime() != end))
             abort();
@@ -63,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!unit->getRewardByIndex(0) || !unit->getRewardByIndex(1) || unit->getRewardByIndex(2))
                 abort();
         }
-        if (names > n)
+        if (names > largest)
             abort();
         at += n;
     }
