@@ -717,6 +717,12 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
         {"events-energy", "ZR_LayerEventRecoveryEnergy"},
         {"events-emperor", "ZR_LayerEventEmperor"},
         {"events-emperor-visit", "ZR_LayerEventEmperor"},
+        {"events-level", "ZR_LayerLevelMatch"},
+        {"events-power", "ZR_LayerPowerMatch"},
+        {"events-month-gift", "ZR_LayerEventMonthCard"},
+        {"events-month-reward", "ZR_LayerRewardOne"},
+        {"events-silver", "ZR_LayerEventChangeCoin"},
+        {"events-silver-bought", "ZR_LayerEventChangeCoin"},
     });
 }
 
