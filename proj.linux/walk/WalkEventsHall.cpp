@@ -124,7 +124,7 @@ void walkEventsHall(Road& road)
     month.swipe = -200;
     road.push_back(month);
 
-    road.push_back({"events hall, swiped to the energy page", "events-swiped", [] { return hallAt(2) != nullptr; },
+    road.push_back({"events hall, swiped to the next page", "events-swiped", [] { return hallAt(2) != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the first activity tab";
                         ZR_LayerAllEvent* hall = hallAt(2);

@@ -94,7 +94,7 @@ bool rankingShown()
 bool purchaseCelebrated(ZR_LayerEventChangeCoin* page)
 {
     CCParticleSystemQuad* effect = page ? page->getParticle(0) : nullptr;
-    if (!effect || !effect->isVisible() || effect->getParticleCount() == 0)
+    if (!effect || !effect->isVisible() || effect->getParticleCount() < 40)
         return false;
     CCNode* scene = (CCNode*)runningScene();
     std::vector<CCLabelTTF*> labels;

@@ -3,6 +3,7 @@
 // only for a silver purchase that succeeded, and a redraw on every reply.
 
 #include "EventsHallTestSupport.h"
+#include "PageTexts.h"
 #include "RankMatchFixtures.h"
 
 #include "DataFixtures.h"
@@ -20,33 +21,13 @@ using namespace rankdata;
 
 namespace {
 
-template <class T>
-void collect(CCNode* node, std::vector<T*>& out)
-{
-    if (!node)
-        return;
-    if (T* t = dynamic_cast<T*>(node))
-        out.push_back(t);
-    CCArray* children = node->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i)
-        collect<T>(static_cast<CCNode*>(children->objectAtIndex(i)), out);
-}
-
-bool shownIn(CCNode* node, CCNode* root)
-{
-    for (; node && node != root; node = node->getParent())
-        if (!node->isVisible())
-            return false;
-    return node == root;
-}
-
 // The shown label right of the caption `caption`: the value the page wrote there.
 std::string valueAfter(CCNode* page, const std::string& caption)
 {
     std::vector<CCLabelTTF*> labels;
-    collect<CCLabelTTF>(page, labels);
+    screensizes::collect<CCLabelTTF>(page, labels);
     for (size_t i = 0; i + 1 < labels.size(); ++i)
-        if (caption == labels[i]->getString() && shownIn(labels[i], page))
+        if (caption == labels[i]->getString() && screensizes::shownUnder(labels[i], page))
             return labels[i + 1]->getString();
     return "<none>";
 }
@@ -121,10 +102,10 @@ TEST_F(ChangeCoinTest, ShowsPurchasesLeftOfTodaysLimitAndTheNextPrice)
             EXPECT_EQ("<none>", valueAfter(page, "今日剩余次数:")) << "the buy group is hidden " << c.bought;
         }
         std::vector<CCLabelTTF*> labels;
-        collect<CCLabelTTF>(page, labels);
+        screensizes::collect<CCLabelTTF>(page, labels);
         bool usedUp = false;
         for (CCLabelTTF* l : labels)
-            usedUp = usedUp || (std::string(l->getString()).find("已用完") != std::string::npos && shownIn(l, page));
+            usedUp = usedUp || (std::string(l->getString()).find("已用完") != std::string::npos && screensizes::shownUnder(l, page));
         EXPECT_EQ(!c.canBuy, usedUp) << c.bought;
         EXPECT_EQ(0, particlesShown(page)) << c.bought;
         page->removeFromParent();

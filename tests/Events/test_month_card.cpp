@@ -5,6 +5,7 @@
 // opened on the month card's sub-layer.
 
 #include "EventsHallTestSupport.h"
+#include "PageTexts.h"
 #include "RankMatchFixtures.h"
 
 #include "LoopbackGameServer.h"
@@ -40,40 +41,6 @@ std::string State(const Card& c, unsigned int giftGold = 50, const Bundle& bag =
     gift.gold = giftGold;
     return U32(c.second) + U16(c.days) + U16(c.pay) + U16(c.bagPrice) + U16(c.price) + U8(c.gift) + U8(c.bag) +
            U8(0) + gift.hex() + bag.hex();
-}
-
-template <class T>
-void collect(CCNode* node, std::vector<T*>& out)
-{
-    if (!node)
-        return;
-    if (T* t = dynamic_cast<T*>(node))
-        out.push_back(t);
-    CCArray* children = node->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i)
-        collect<T>(static_cast<CCNode*>(children->objectAtIndex(i)), out);
-}
-
-std::vector<std::string> shownTexts(CCNode* root)
-{
-    std::vector<CCLabelTTF*> found;
-    collect<CCLabelTTF>(root, found);
-    std::vector<std::string> out;
-    for (CCLabelTTF* label : found)
-    {
-        bool shown = true;
-        for (CCNode* n = label; n && n != root; n = n->getParent())
-            shown = shown && n->isVisible();
-        if (shown)
-            out.push_back(label->getString());
-    }
-    return out;
-}
-
-bool shows(CCNode* root, const std::string& t)
-{
-    std::vector<std::string> texts = shownTexts(root);
-    return std::find(texts.begin(), texts.end(), t) != texts.end();
 }
 
 class MonthCardTest : public hallTest::HallFixture
@@ -196,7 +163,7 @@ TEST_F(MonthCardTest, PriceChecksOpenTheRechargeBoxOrSendTheBuy)
         EXPECT_EQ(buys, sent(13303)) << c.what;
         // Both recharge labels red below the price, yellow from it up.
         std::vector<CCLabelTTF*> labels;
-        collect<CCLabelTTF>(page, labels);
+        screensizes::collect<CCLabelTTF>(page, labels);
         int red = 0, yellow = 0;
         for (CCLabelTTF* l : labels)
         {

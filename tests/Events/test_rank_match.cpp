@@ -3,6 +3,7 @@
 // refresh against the loopback peer, and the rows on their shipped layouts.
 
 #include "EventsHallTestSupport.h"
+#include "PageTexts.h"
 #include "RankMatchFixtures.h"
 
 #include "LoopbackGameServer.h"
@@ -63,39 +64,9 @@ protected:
         ZR_PowerMatchManager::getInstance();
         ZR_LevelMatchManager::getInstance();
     }
-
 };
 
-template <class T>
-void collect(CCNode* node, std::vector<T*>& out)
-{
-    if (!node)
-        return;
-    if (T* t = dynamic_cast<T*>(node))
-        out.push_back(t);
-    CCArray* children = node->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i)
-        collect<T>(static_cast<CCNode*>(children->objectAtIndex(i)), out);
-}
-
-// The shown texts of the row's labels, in layout order.
-std::vector<std::string> shownTexts(CCNode* row)
-{
-    std::vector<std::string> out;
-    std::vector<CCLabelTTF*> found;
-    collect<CCLabelTTF>(row, found);
-    for (CCLabelTTF* label : found)
-    {
-        bool shown = true;
-        for (CCNode* n = label; n && n != row; n = n->getParent())
-            shown = shown && n->isVisible();
-        if (shown && std::string(label->getString()).size())
-            out.push_back(label->getString());
-    }
-    return out;
-}
-
-bool contains(const std::vector<std::string>& texts, const std::string& text)
+bool has(const std::vector<std::string>& texts, const std::string& text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -267,9 +238,9 @@ TEST_F(RankMatchTest, ABuiltPageAsksForTheListAndRebuildsItsRowsFromTheReply)
     ASSERT_NE(nullptr, first);
     ASSERT_NE(nullptr, second);
     const std::vector<std::string> one = shownTexts(first);
-    EXPECT_TRUE(contains(one, "1") && contains(one, "曹孟德") && contains(one, "战斗力:99999"));
+    EXPECT_TRUE(has(one, "1") && has(one, "曹孟德") && has(one, "战斗力:99999"));
     const std::vector<std::string> two = shownTexts(second);
-    EXPECT_TRUE(contains(two, "2") && contains(two, "???") && contains(two, "战斗力:???"));
+    EXPECT_TRUE(has(two, "2") && has(two, "???") && has(two, "战斗力:???"));
     // Every cell has the size of the fourth row layout.
     ZR_NodePowerMatch* measure = ZR_NodePowerMatch::create(-1);
     ASSERT_NE(nullptr, measure);
@@ -318,13 +289,13 @@ TEST_F(RankMatchTest, RewardSlotsShowTheirItemsGeneralsFramesAndHideEmptyOnes)
     ZR_NodePowerMatch* row = ZR_NodePowerMatch::create(0);
     ASSERT_NE(nullptr, row);
     std::vector<std::string> texts = shownTexts(row);
-    EXPECT_TRUE(contains(texts, "元宝*50")) << "a currency shows as its item";
-    EXPECT_TRUE(contains(texts, "追风马*2"));
+    EXPECT_TRUE(has(texts, "元宝*50")) << "a currency shows as its item";
+    EXPECT_TRUE(has(texts, "追风马*2"));
 
     row = ZR_NodePowerMatch::create(1);
     ASSERT_NE(nullptr, row);
     texts = shownTexts(row);
-    EXPECT_TRUE(contains(texts, "赵云飞*1"));
+    EXPECT_TRUE(has(texts, "赵云飞*1"));
     // The empty second slot is hidden: one reward name only.
     int rewardNames = 0;
     for (const std::string& t : texts)
@@ -335,8 +306,8 @@ TEST_F(RankMatchTest, RewardSlotsShowTheirItemsGeneralsFramesAndHideEmptyOnes)
     row = ZR_NodePowerMatch::create(2);
     ASSERT_NE(nullptr, row);
     texts = shownTexts(row);
-    EXPECT_TRUE(contains(texts, "虎符残片上*1"));
-    EXPECT_FALSE(contains(texts, "*3"));
+    EXPECT_TRUE(has(texts, "虎符残片上*1"));
+    EXPECT_FALSE(has(texts, "*3"));
 }
 
 TEST_F(RankMatchTest, FramesByItemType)
@@ -361,7 +332,7 @@ TEST_F(RankMatchTest, FramesByItemType)
     CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
     int typeThree = 0, typeFour = 0;
     std::vector<CCSprite*> sprites;
-    collect<CCSprite>(row, sprites);
+    screensizes::collect<CCSprite>(row, sprites);
     for (CCSprite* s : sprites)
     {
         typeThree += s->isFrameDisplayed(cache->spriteFrameByName("pic_bkg_item_quality_1.png"));
@@ -393,7 +364,7 @@ TEST_F(RankMatchTest, LevelRowsShowTheLevelAndTheShareOfItDone)
 
     hallTest::deliverAll(11963, List({Unit(e0, 1, "", Bundle()), Unit(e0, 2, "甲", Bundle())}));
     std::vector<std::string> texts = shownTexts(ZR_NodeLevelMatch::create(0));
-    EXPECT_TRUE(contains(texts, "???") && contains(texts, "等级:???"));
+    EXPECT_TRUE(has(texts, "???") && has(texts, "等级:???"));
     texts = shownTexts(ZR_NodeLevelMatch::create(1));
-    EXPECT_TRUE(contains(texts, "甲") && contains(texts, "等级：10 (0%)"));
+    EXPECT_TRUE(has(texts, "甲") && has(texts, "等级：10 (0%)"));
 }
