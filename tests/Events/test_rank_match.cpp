@@ -368,3 +368,16 @@ TEST_F(RankMatchTest, LevelRowsShowTheLevelAndTheShareOfItDone)
     texts = shownTexts(ZR_NodeLevelMatch::create(1));
     EXPECT_TRUE(has(texts, "甲") && has(texts, "等级：10 (0%)"));
 }
+
+TEST_F(RankMatchTest, ARefreshAfterThePageIsGoneUpdatesTheManagerOnly)
+{
+    ZR_LayerLevelMatch* page = ZR_LayerLevelMatch::create(0);
+    ASSERT_NE(nullptr, page);
+    scene->addChild(page);
+    settle(2);
+    EXPECT_EQ(1, hubtest::registrations(page, {11963}));
+    page->removeFromParentAndCleanup(true);
+    settle(2);
+    hallTest::deliverAll(11963, List({kNext}));
+    EXPECT_EQ(1u, ZR_LevelMatchManager::getInstance()->getArray()->count());
+}
