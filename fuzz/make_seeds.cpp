@@ -22,6 +22,7 @@
 #include "../tests/Guild/GuildDataTestSupport.h"
 #include "../tests/TimedEvents/TimedEventsFixtures.h"
 #include "../tests/Social/MailWireTestSupport.h"
+#include "../tests/Events/RankMatchFixtures.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -869,6 +870,35 @@ void mail()
     put("mail", "unread_push", hex("05 04 00 02"));
 }
 
+// The ranking events' replies, from the ranking suite's entries and bundles.
+void rankMatch()
+{
+    using namespace rankdata;
+    auto msg = [](int selector, const std::string& payloadHex) {
+        const size_t n = zrtest::HexBytes(payloadHex).size();
+        return U8(selector) + U16(n) + payloadHex;
+    };
+    Bundle goldAndItem;
+    goldAndItem.gold = 50;
+    goldAndItem.items = {{13001, 2}};
+    Bundle threeAmounts;
+    threeAmounts.coin = 100;
+    threeAmounts.roleExp = 200;
+    threeAmounts.reputation = 300;
+    threeAmounts.items = {{14001, 1}};
+    threeAmounts.generals = {10001};
+    Bundle oneGeneral;
+    oneGeneral.generals = {10002};
+    const std::string a = Unit(123456789012ull, 3, "\xE7\x94\xB2", goldAndItem);
+    const std::string b = Unit(777, 9, "next", threeAmounts);
+    const std::string c = Unit(5, 1, "", oneGeneral);
+    put("rankmatch", "open_then_refresh", hex(msg(0, Open(1700000100, 1700000200, {a, b})) + msg(1, List({c}))));
+    put("rankmatch", "level_open_empty_refresh", hex(msg(2, Open(10, 20, {c, a, b})) + msg(3, List({}))));
+    put("rankmatch", "cut_inside_an_entry", hex(msg(1, U16(3) + a + b.substr(0, b.size() / 3 / 2 * 3))));
+    put("rankmatch", "count_too_big", hex(msg(3, U16(0xFFFF) + c)));
+    put("rankmatch", "open_cut_in_times", hex(msg(0, U32(1) + U16(2))));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -904,6 +934,7 @@ int main(int argc, char** argv)
     guild();
     timedEvents();
     mail();
+    rankMatch();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -2,6 +2,7 @@
 // activity page with its header and rows, and a draw with its reward.
 #include "WalkSteps.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,19 @@ ZR_LayerAllEvent* hallAt(int index)
 // The tab button of tab `index` in the strip, when it is shown and tappable.
 CCNode* tabButton(int index)
 {
+    ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
+    CCTableView* strip = hall ? hall->getTabStrip() : nullptr;
+    CCTableViewCell* cell = strip ? strip->cellAtIndex(index) : nullptr;
+    if (strip && !cell && index < hall->getTabCount())
+    {
+        // A tab beyond the strip's view: the strip is dragged to it first.
+        const float width = strip->getContentSize().width / hall->getTabCount();
+        const float least = std::min(0.0f, strip->getViewSize().width - strip->getContentSize().width);
+        strip->setContentOffset(CCPoint(std::max(least, -index * width), 0), false);
+        cell = strip->cellAtIndex(index);
+    }
     std::vector<ZR_LayerEventBtn*> tabs;
     findAll<ZR_LayerEventBtn>((CCNode*)runningScene(), tabs);
-    ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
-    CCTableViewCell* cell = hall ? hall->getTabStrip()->cellAtIndex(index) : nullptr;
     for (ZR_LayerEventBtn* tab : tabs)
         if (cell && tab->getParent() == cell && isTappable(tab->getMenuItem()))
             return tab->getMenuItem();
@@ -114,7 +124,7 @@ void walkEventsHall(Road& road)
     month.swipe = -200;
     road.push_back(month);
 
-    road.push_back({"events hall, swiped to the energy page", "events-swiped", [] { return hallAt(2) != nullptr; },
+    road.push_back({"events hall, swiped to the next page", "events-swiped", [] { return hallAt(2) != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the first activity tab";
                         ZR_LayerAllEvent* hall = hallAt(2);

@@ -33,9 +33,16 @@ CCNode* tabButton(const char* file)
 {
     std::vector<ZR_LayerEventBtn*> tabs;
     findAll<ZR_LayerEventBtn>((CCNode*)runningScene(), tabs);
+    ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
     for (ZR_LayerEventBtn* tab : tabs)
-        if (tab->getBtnFile() == file && isTappable(tab->getMenuItem()))
-            return tab->getMenuItem();
+    {
+        if (tab->getBtnFile() != file || !isTappable(tab->getMenuItem()))
+            continue;
+        // A tab at the strip's edge is dragged into it first.
+        if (hall && !insideView(tab->getMenuItem(), hall->getTabStrip()))
+            scrollIntoView(hall->getTabStrip(), tab->getMenuItem());
+        return tab->getMenuItem();
+    }
     return nullptr;
 }
 

@@ -711,12 +711,18 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
     walkRoadFromTheHub("events", {
         {"events-hall", "ZR_LayerAllEvent"},
         {"events-month", "ZR_LayerEventMonthCard"},
-        {"events-swiped", "ZR_LayerEventRecoveryEnergy"},
+        {"events-swiped", "ZR_LayerLevelMatch"},
         {"events-activity", "ZR_LayerEventDetail"},
         {"events-activity-reward", "ZR_LayerRewardMore"},
         {"events-energy", "ZR_LayerEventRecoveryEnergy"},
         {"events-emperor", "ZR_LayerEventEmperor"},
         {"events-emperor-visit", "ZR_LayerEventEmperor"},
+        {"events-level", "ZR_LayerLevelMatch"},
+        {"events-power", "ZR_LayerPowerMatch"},
+        {"events-month-gift", "ZR_LayerEventMonthCard"},
+        {"events-month-reward", "ZR_LayerRewardOne"},
+        {"events-silver", "ZR_LayerEventChangeCoin"},
+        {"events-silver-bought", "ZR_LayerEventChangeCoin"},
     });
 }
 

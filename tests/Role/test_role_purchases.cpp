@@ -265,7 +265,7 @@ TEST_F(RolePurchases, PurchaseResults)
         {"limit of an unknown kind", 0, "03 09", 1, {}, nullptr, 9, 0, 0, 9, 9},
         {"unknown error", 0, "04 01", 1, {"未知错误."}, nullptr, 9, 0, 0, 9, 9},
         {"other result", 0, "07 01", 1, {}, nullptr, 9, 0, 0, 9, 9},
-        {"without its kind: nothing", 0, "01", 0, {}, nullptr, 9, 0, 0, 9, 9},
+        {"without its kind: only the wait box goes", 0, "01", 1, {}, nullptr, 9, 0, 0, 9, 9},
     };
     for (const Case& c : cases) {
         role->setVipLevel(c.vip);

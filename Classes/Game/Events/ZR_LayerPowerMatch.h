@@ -1,25 +1,28 @@
 #ifndef __ZR_LAYERPOWERMATCH_H__
 #define __ZR_LAYERPOWERMATCH_H__
 
-#include "Game/Window/ZR_LayerWindow.h"
+#include "Game/Events/ZR_LayerRankMatch.h"
 
-namespace cocos2d { namespace extension { class CCTableView; } }
-
-// The fight-power ranking page of the events hall. It holds nothing yet.
-class ZR_LayerPowerMatch : public ZR_LayerWindow
+// The fight-power ranking page of the events hall; its countdown reads "%d天%02d:%02d:%02d".
+class ZR_LayerPowerMatch : public ZR_LayerRankMatch
 {
 public:
-    // Autoreleased; null on failure.
+    // Autoreleased; null on failure. The kind is not used.
     static ZR_LayerPowerMatch* create(int kind);
 
-    virtual bool init();
-
-    // The page's list, to which the hall forwards vertical drags; none yet.
-    cocos2d::extension::CCTableView* getTable() { return nullptr; }
+    // The countdown text for `left` seconds (above 0).
+    static std::string countdownFor(long long left);
 
 protected:
-    ZR_LayerPowerMatch() {}
+    ZR_LayerPowerMatch() : ZR_LayerRankMatch(11968) {}
     virtual ~ZR_LayerPowerMatch() {}
+
+    virtual ZR_RankMatchManager* manager();
+    virtual const char* layoutFile() { return "ccbfiles/obj_event_zdlmatch.ccbi"; }
+    virtual ZR_LayerWindow* createRow(int index);
+    virtual cocos2d::CCSize rowSize(ZR_LayerWindow* row);
+    virtual std::string countdown(long long left) { return countdownFor(left); }
+    virtual void sendRefresh();
 };
 
 #endif

@@ -1,66 +1,56 @@
 #include "ZR_LevelMatchManager.h"
 
-#include "SerBuffer.h"
-#include "SocketClient.h"
-#include "SocketRequest.h"
+ZR_LevelMatchUnit* ZR_LevelMatchUnit::create(SerBuffer* buffer)
+{
+    ZR_LevelMatchUnit* unit = new ZR_LevelMatchUnit();
+    if (unit->read(buffer))
+    {
+        unit->autorelease();
+        return unit;
+    }
+    delete unit;
+    return nullptr;
+}
 
-USING_NS_CC_EXT;
-
-namespace {
-
-const unsigned short kReplies[] = {11960};
-
-}  // namespace
-
-ZR_LevelMatchManager* ZR_LevelMatchManager::s_pInstance = nullptr;
+ZR_LevelMatchManager* ZR_LevelMatchManager::m_pShareManager = nullptr;
 
 ZR_LevelMatchManager* ZR_LevelMatchManager::getInstance()
 {
-    if (!s_pInstance)
-        s_pInstance = new ZR_LevelMatchManager();
-    return s_pInstance;
+    if (!m_pShareManager)
+        m_pShareManager = new ZR_LevelMatchManager();
+    return m_pShareManager;
 }
 
 void ZR_LevelMatchManager::destroy()
 {
-    if (s_pInstance)
+    if (m_pShareManager)
     {
-        ZR_LevelMatchManager* data = s_pInstance;
-        s_pInstance = nullptr;
+        ZR_LevelMatchManager* data = m_pShareManager;
+        m_pShareManager = nullptr;
         data->release();
     }
 }
 
 ZR_LevelMatchManager::ZR_LevelMatchManager()
+    : ZR_RankMatchManager(11959, 11960, 11962, 11963)
 {
-    SocketClient* client = SocketClient::getInstance();
-    for (unsigned short id : kReplies)
-        client->registerResponseObject(id, callfuncND_selector(ZR_LevelMatchManager::onServerMsgRecv), this);
 }
 
-ZR_LevelMatchManager::~ZR_LevelMatchManager()
+ZR_RankMatchUnit* ZR_LevelMatchManager::newUnit()
 {
-    if (SocketClient::isAlive())
-    {
-        for (unsigned short id : kReplies)
-            SocketClient::getInstance()->unregisterResponseObject(id, this);
-    }
+    ZR_LevelMatchUnit* unit = new ZR_LevelMatchUnit();
+    unit->autorelease();
+    return unit;
 }
 
-void ZR_LevelMatchManager::cs_activity_levelRank_open()
+bool ZR_LevelMatchManager::cs_activity_levelRank_open()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11959);
-    data->WriteEnd();
-    request->setTag(11960);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    sendOpen();
+    return true;
 }
 
-void ZR_LevelMatchManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+bool ZR_LevelMatchManager::cs_activity_levelRank_refresh()
 {
-    // The replies are not decoded yet.
+    sendRefresh();
+    return true;
 }

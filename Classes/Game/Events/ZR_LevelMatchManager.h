@@ -1,12 +1,23 @@
 #ifndef __ZR_LEVELMATCHMANAGER_H__
 #define __ZR_LEVELMATCHMANAGER_H__
 
-#include "cocoa/CCObject.h"
+#include "Game/Events/ZR_RankMatchData.h"
 
-namespace cocos2d { class CCNode; }
+class SerBuffer;
 
-// The level ranking event.
-class ZR_LevelMatchManager : public cocos2d::CCObject
+// An entry of the level ranking: the role's accumulated experience.
+class ZR_LevelMatchUnit : public ZR_RankMatchUnit
+{
+public:
+    // One entry read at the buffer's read position, autoreleased; null when the buffer ends inside it.
+    static ZR_LevelMatchUnit* create(SerBuffer* buffer);
+
+    virtual unsigned long long getRoleExp() { return getValue(); }
+    virtual void setRoleExp(unsigned long long value) { setValue(value); }
+};
+
+// The level ranking event: open 11959 -> 11960, refresh 11962 -> 11963.
+class ZR_LevelMatchManager : public ZR_RankMatchManager
 {
 public:
     // The singleton, made on first use.
@@ -14,22 +25,18 @@ public:
     // Destroys the singleton if there is one.
     static void destroy();
 
-    // Request 11959, answered by 11960.
-    void cs_activity_levelRank_open();
+    bool cs_activity_levelRank_open();
+    bool cs_activity_levelRank_refresh();
 
-    // Server second at which the ranking ends; 0 (over) until the event's reply is decoded.
-    unsigned int getEndTime() const { return m_EndTime; }
-    void setEndTime(unsigned int endTime) { m_EndTime = endTime; }
-
-    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
+    ZR_LevelMatchUnit* getUnit(int index) { return static_cast<ZR_LevelMatchUnit*>(unitAt(index)); }
 
 protected:
     ZR_LevelMatchManager();
-    virtual ~ZR_LevelMatchManager();
+    virtual ~ZR_LevelMatchManager() {}
+    virtual ZR_RankMatchUnit* newUnit();
 
 private:
-    unsigned int m_EndTime = 0;
-    static ZR_LevelMatchManager* s_pInstance;
+    static ZR_LevelMatchManager* m_pShareManager;
 };
 
 #endif

@@ -1,66 +1,56 @@
 #include "ZR_PowerMatchManager.h"
 
-#include "SerBuffer.h"
-#include "SocketClient.h"
-#include "SocketRequest.h"
+ZR_PowerMatchUnit* ZR_PowerMatchUnit::create(SerBuffer* buffer)
+{
+    ZR_PowerMatchUnit* unit = new ZR_PowerMatchUnit();
+    if (unit->read(buffer))
+    {
+        unit->autorelease();
+        return unit;
+    }
+    delete unit;
+    return nullptr;
+}
 
-USING_NS_CC_EXT;
-
-namespace {
-
-const unsigned short kReplies[] = {11965};
-
-}  // namespace
-
-ZR_PowerMatchManager* ZR_PowerMatchManager::s_pInstance = nullptr;
+ZR_PowerMatchManager* ZR_PowerMatchManager::m_pShareManager = nullptr;
 
 ZR_PowerMatchManager* ZR_PowerMatchManager::getInstance()
 {
-    if (!s_pInstance)
-        s_pInstance = new ZR_PowerMatchManager();
-    return s_pInstance;
+    if (!m_pShareManager)
+        m_pShareManager = new ZR_PowerMatchManager();
+    return m_pShareManager;
 }
 
 void ZR_PowerMatchManager::destroy()
 {
-    if (s_pInstance)
+    if (m_pShareManager)
     {
-        ZR_PowerMatchManager* data = s_pInstance;
-        s_pInstance = nullptr;
+        ZR_PowerMatchManager* data = m_pShareManager;
+        m_pShareManager = nullptr;
         data->release();
     }
 }
 
 ZR_PowerMatchManager::ZR_PowerMatchManager()
+    : ZR_RankMatchManager(11964, 11965, 11967, 11968)
 {
-    SocketClient* client = SocketClient::getInstance();
-    for (unsigned short id : kReplies)
-        client->registerResponseObject(id, callfuncND_selector(ZR_PowerMatchManager::onServerMsgRecv), this);
 }
 
-ZR_PowerMatchManager::~ZR_PowerMatchManager()
+ZR_RankMatchUnit* ZR_PowerMatchManager::newUnit()
 {
-    if (SocketClient::isAlive())
-    {
-        for (unsigned short id : kReplies)
-            SocketClient::getInstance()->unregisterResponseObject(id, this);
-    }
+    ZR_PowerMatchUnit* unit = new ZR_PowerMatchUnit();
+    unit->autorelease();
+    return unit;
 }
 
-void ZR_PowerMatchManager::cs_activity_fightpowerRank_open()
+bool ZR_PowerMatchManager::cs_activity_fightpowerRank_open()
 {
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11964);
-    data->WriteEnd();
-    request->setTag(11965);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    sendOpen();
+    return true;
 }
 
-void ZR_PowerMatchManager::onServerMsgRecv(cocos2d::CCNode*, void*)
+bool ZR_PowerMatchManager::cs_activity_fightpowerRank_refresh()
 {
-    // The replies are not decoded yet.
+    sendRefresh();
+    return true;
 }

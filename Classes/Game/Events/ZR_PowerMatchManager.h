@@ -1,12 +1,23 @@
 #ifndef __ZR_POWERMATCHMANAGER_H__
 #define __ZR_POWERMATCHMANAGER_H__
 
-#include "cocoa/CCObject.h"
+#include "Game/Events/ZR_RankMatchData.h"
 
-namespace cocos2d { class CCNode; }
+class SerBuffer;
 
-// The fight-power ranking event.
-class ZR_PowerMatchManager : public cocos2d::CCObject
+// An entry of the fight-power ranking: the role's fight power.
+class ZR_PowerMatchUnit : public ZR_RankMatchUnit
+{
+public:
+    // One entry read at the buffer's read position, autoreleased; null when the buffer ends inside it.
+    static ZR_PowerMatchUnit* create(SerBuffer* buffer);
+
+    virtual unsigned long long getRoleFightPower() { return getValue(); }
+    virtual void setRoleFightPower(unsigned long long value) { setValue(value); }
+};
+
+// The fight-power ranking event: open 11964 -> 11965, refresh 11967 -> 11968.
+class ZR_PowerMatchManager : public ZR_RankMatchManager
 {
 public:
     // The singleton, made on first use.
@@ -14,22 +25,18 @@ public:
     // Destroys the singleton if there is one.
     static void destroy();
 
-    // Request 11964, answered by 11965.
-    void cs_activity_fightpowerRank_open();
+    bool cs_activity_fightpowerRank_open();
+    bool cs_activity_fightpowerRank_refresh();
 
-    // Server second at which the ranking ends; 0 (over) until the event's reply is decoded.
-    unsigned int getEndTime() const { return m_EndTime; }
-    void setEndTime(unsigned int endTime) { m_EndTime = endTime; }
-
-    void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
+    ZR_PowerMatchUnit* getUnit(int index) { return static_cast<ZR_PowerMatchUnit*>(unitAt(index)); }
 
 protected:
     ZR_PowerMatchManager();
-    virtual ~ZR_PowerMatchManager();
+    virtual ~ZR_PowerMatchManager() {}
+    virtual ZR_RankMatchUnit* newUnit();
 
 private:
-    unsigned int m_EndTime = 0;
-    static ZR_PowerMatchManager* s_pInstance;
+    static ZR_PowerMatchManager* m_pShareManager;
 };
 
 #endif

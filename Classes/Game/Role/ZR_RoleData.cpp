@@ -940,11 +940,12 @@ void ZR_RoleData::sc_role_info(SerBuffer* b)
 
 void ZR_RoleData::sc_role_buy_energy(SerBuffer* b)
 {
+    // The purchase's wait box goes on every reply, whatever it holds.
+    ZR_Message::removeALLMessage();
     unsigned char result = 0;
     unsigned char kind = 0;
     if (!b->ReadUINT8(&result) || !b->ReadUINT8(&kind))
         return;
-    ZR_Message::removeALLMessage();
     if (result == 1)
     {
         unsigned short amount = 0;
@@ -1355,11 +1356,12 @@ void ZR_RoleData::sc_monthVIP_info(SerBuffer* b)
         if (!b->ReadUINT16(&u16)) return;
         *field = u16;
     }
+    unsigned char u8 = 0;
     unsigned char* const states[] = {&m_RoleIsGetGift, &m_RoleIsBuyReward, &m_RoleIsHronPass};
     for (unsigned char* field : states)
     {
-        if (!b->ReadUINT16(&u16)) return;
-        *field = (unsigned char)u16;
+        if (!b->ReadUINT8(&u8)) return;
+        *field = u8;
     }
 }
 
