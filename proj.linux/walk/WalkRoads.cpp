@@ -41,6 +41,8 @@ void walkGuildTech(Road& road);
 void walkGuildStore(Road& road);
 void walkMail(Road& road);
 void walkChat(Road& road);
+void walkTimedFireCracker(Road& road);
+void walkTimedTreasure(Road& road);
 
 namespace {
 
@@ -84,6 +86,8 @@ const std::vector<RoadDefinition>& roads()
          {walkStart, walkToHub, walkEventsHall, walkEventsPages, walkEventsRanks, walkEventsGift, walkEndAtHub}},
         {"social", "an existing player through the mailbox, its reports and compose window, and the chat",
          {walkStart, walkToHub, walkMail, walkChat, walkEndAtHub}},
+        {"timed", "an existing player through the timed events' pages: the firecrackers, the limit-time god and the treasure house",
+         {walkStart, walkToHub, walkTimedFireCracker, walkTimedTreasure, walkEndAtHub}},
     };
     return all;
 }

@@ -739,6 +739,12 @@ TEST(Road, TheSocialRoadGoesThroughTheMailboxAndTheChat)
     });
 }
 
+TEST(Road, TheTimedRoadGoesThroughTheTimedEventsPages)
+{
+    walkRoadFromTheHub("timed", {
+    });
+}
+
 TEST(Road, TheNewPlayerRoadTypesARoleNameAndReachesTheHubsTutorialStep)
 {
     const std::string run = freshDir("newplayer");
