@@ -1,4 +1,3 @@
-#include "ZR_SendRequest.h"
 #include "ItemManager.h"
 
 #include <cmath>
@@ -31,6 +30,7 @@
 #include "ZR_DescriptionCommonTable.h"
 #include "ZR_GameInfo.h"
 #include "ZR_ItemQualityCostTemplete.h"
+#include "ZR_SendRequest.h"
 #include "ZR_TextMgr.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"

@@ -1,4 +1,3 @@
-#include "ZR_SendRequest.h"
 #include "ZR_RoleData.h"
 
 #include "ZR_PayTemplete.h"
@@ -10,6 +9,7 @@
 #include "SocketResponse.h"
 #include "ZR_Format.h"
 #include "ZR_ReplyHead.h"
+#include "ZR_SendRequest.h"
 #include "ZR_XmlReader.h"
 
 #include "Game/CrossServer/ZR_WorldWarData.h"

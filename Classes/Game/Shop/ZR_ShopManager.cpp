@@ -1,4 +1,3 @@
-#include "ZR_SendRequest.h"
 #include "ZR_ShopManager.h"
 
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "ZR_ReplyHead.h"
+#include "ZR_SendRequest.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 #include "platform/CCCommon.h"

@@ -1,4 +1,3 @@
-#include "ZR_SendRequest.h"
 #include "ZR_MailData.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "ZR_Format.h"
 #include "ZR_GameInfo.h"
 #include "ZR_ReplyHead.h"
+#include "ZR_SendRequest.h"
 #include "ZR_TextMgr.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
