@@ -81,6 +81,7 @@ TEST_F(MailEditTest, ReturnEndsTheInputWithoutInsertingIt)
 {
     ZR_MailEdit* window = edit();
     ASSERT_NE(nullptr, window);
+    EXPECT_STREQ("请输入内容", window->getContentField()->getPlaceHolder()) << "never the labels' font name";
     type(window, "你好\n");
     EXPECT_EQ("你好", content(window));
     EXPECT_FALSE(window->getContentField()->isAttached());

@@ -88,7 +88,9 @@ bool ZR_MailEdit::init()
         return false;
     addChild(root);
     const CCSize area = m_pEditBox ? m_pEditBox->getContentSize() : CCSizeZero;
-    m_pContent = CCTextFieldTTF::textFieldWithPlaceHolder(ZR_TextMgr::getText("10000056").c_str(), area,
+    // Language text 10000056 is the labels' font name, so the empty field
+    // prompts with the placeholder it shows after the first send.
+    m_pContent = CCTextFieldTTF::textFieldWithPlaceHolder(kContentPlaceholder, area,
                                                           kCCTextAlignmentLeft,
                                                           ZR_GameInfo::GetDescription("gameinfo.xml", 29).c_str(),
                                                           kContentFontSize);
