@@ -23,6 +23,7 @@
 #include "../tests/TimedEvents/TimedEventsFixtures.h"
 #include "../tests/Social/MailWireTestSupport.h"
 #include "../tests/Events/RankMatchFixtures.h"
+#include "../tests/Social/FriendWireTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -899,6 +900,25 @@ void rankMatch()
     put("rankmatch", "open_cut_in_times", hex(msg(0, U32(1) + U16(2))));
 }
 
+// The friend replies, from the friend suite's records.
+void friends()
+{
+    using namespace friendwire;
+    Player noGuild = player(8, "末");
+    noGuild.withGuild = false;
+    const std::string two = list({player(5, "甲", "青龙会"), player(6, "乙")});
+    put("friend", "friends", hex("00 01 " + two));
+    put("friend", "enemies", hex("00 02 " + list({player(9, "敌")})));
+    put("friend", "bare_count", hex("00 01 FF FF"));
+    put("friend", "cut_in_a_record", hex("00 01 00 02 " + record(player(7, "全")) + " 00 00 00 09 01"));
+    put("friend", "last_without_guild", hex("00 01 00 02 " + record(player(7, "全")) + " " + record(noGuild)));
+    put("friend", "recommended", hex("01 " + two));
+    put("friend", "search_empty", hex("02 00 00"));
+    put("friend", "push_without_guild", hex("03 01 " + record(noGuild)));
+    put("friend", "delete", hex("04 01 01 00 00 00 05"));
+    put("friend", "add_result", hex("05 04"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -935,6 +955,7 @@ int main(int argc, char** argv)
     timedEvents();
     mail();
     rankMatch();
+    friends();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }
