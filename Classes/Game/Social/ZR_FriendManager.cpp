@@ -5,6 +5,9 @@
 #include "SocketRequest.h"
 #include "cocoa/CCArray.h"
 
+#include "Game/Role/ZR_RoleData.h"
+#include "Game/Window/ZR_Message.h"
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -60,4 +63,25 @@ void ZR_FriendManager::cs_friend_get_list(unsigned char kind)
     request->setTag(11702);
     SocketClient::getInstance()->Send(request);
     request->release();
+}
+
+bool ZR_FriendManager::cs_friend_add(unsigned int roleId)
+{
+    if (roleId == ZR_RoleData::getInstance()->getUID())
+    {
+        ZR_Message::removeALLMessage();
+        ZR_Message::sharedZR_Message()->showMessage("不能添加自己");
+        return false;
+    }
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* data = request->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(11708);
+    data->WriteUINT32(roleId);
+    data->WriteEnd();
+    request->setTag(11709);
+    SocketClient::getInstance()->Send(request);
+    request->release();
+    return true;
 }

@@ -34,6 +34,10 @@ public:
 
     // Request 11701 with a list kind (1 friends), answered by 11702.
     void cs_friend_get_list(unsigned char kind);
+    // Request 11708 asking a player to be a friend, answered by 11709. For the
+    // role's own id it closes the open box, shows "不能添加自己", sends nothing
+    // and answers false.
+    bool cs_friend_add(unsigned int roleId);
 
 protected:
     ZR_FriendManager();
