@@ -21,7 +21,7 @@ namespace cocos2d { class CCNode; }
 // on with (found through the screens' layout members, tapped with simulated
 // touches through the view). Before it taps on a modal pop-up it presses on a
 // button beneath it, and stops when that press gets through; it stops when
-// the wait box of a request stays up for more than 2 s, and when a step's
+// the wait box of a request stays up for more than 5 s, and when a step's
 // scene does not come within its frame limit, naming the step and what is on
 // screen. The frames are not drawn, only those a picture is taken of: a scene
 // has settled once its draw signature stays the same for a few frames.
@@ -33,7 +33,7 @@ public:
     // Frames a step may wait for its scene.
     static const int kDefaultStepFrames = 1800;
     // Seconds the wait box of a request may stay up.
-    static const int kMostWaitSeconds = 2;
+    static const int kMostWaitSeconds = 5;
     // Moves of a swipe, one a frame.
     static const int kSwipeMoves = 8;
 

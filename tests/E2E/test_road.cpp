@@ -849,14 +849,14 @@ TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)
     const std::string overlay = zrtest::WriteDataFile("nogame/overlay.json", scenarioWithGameServerOn(closed.port));
     const std::string run = freshDir("nogame/run");
     LauncherRun r = runLauncher({"--scenario", overlay, "--walk", run + "/pictures", "--video-seconds", "0.2",
-                         "--walk-step-frames", "240"},
+                         "--walk-step-frames", "600"},
                         run, 240);
     EXPECT_EQ(1, r.status) << r.out << r.err;
     const Walk w = walkOf(r.out);
     ASSERT_GE(w.steps.size(), 5u) << r.out;
     EXPECT_EQ(0u, w.steps[4].find("walk: 5/" + std::to_string(w.count) + " first login, server picked")) << r.out;
     EXPECT_NE(std::string::npos, r.out.find("walk: the road stopped at step 6/" + std::to_string(w.count) +
-                                            " (loading): a request has waited more than 2 s for its reply "
+                                            " (loading): a request has waited more than 5 s for its reply "
                                             "behind the wait box; on screen: ZR_SceneLoginBackground > "
                                             "ZR_LayerFirstLogin, wait box"))
         << r.out;

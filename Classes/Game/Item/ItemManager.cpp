@@ -30,6 +30,7 @@
 #include "ZR_DescriptionCommonTable.h"
 #include "ZR_GameInfo.h"
 #include "ZR_ItemQualityCostTemplete.h"
+#include "ZR_SendRequest.h"
 #include "ZR_TextMgr.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
@@ -97,22 +98,6 @@ bool isTreasureType(unsigned char type)
 ItemData* itemAt(CCArray* list, unsigned int index)
 {
     return dynamic_cast<ItemData*>(list->objectAtIndex(index));
-}
-
-// Frames and sends a request whose payload `fill` writes.
-template <typename F>
-void sendRequest(unsigned short id, unsigned short reply, F fill)
-{
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(id);
-    fill(data);
-    data->WriteEnd();
-    request->setTag(reply);
-    SocketClient::getInstance()->Send(request);
-    request->release();
 }
 
 // A bag record (10602, 14028, 10613); false when it ends early.
@@ -1036,7 +1021,7 @@ void ItemManager::cs_item_sell()
     }
     if (marked.size() > 0xFFFF)
         marked.resize(0xFFFF);
-    sendRequest(10607, 10608, [&marked](SerBuffer* data) {
+    ZR_SendRequest(10607, 10608, [&marked](SerBuffer* data) {
         data->WriteUINT16((unsigned short)marked.size());
         for (unsigned long long uid : marked)
             data->WriteUINT64(uid);
@@ -1046,7 +1031,7 @@ void ItemManager::cs_item_sell()
 void ItemManager::cs_item_up_equip(unsigned long long gerID, unsigned char pos, unsigned long long itemUID,
                                    unsigned long long wornBy)
 {
-    sendRequest(10611, 10612, [=](SerBuffer* data) {
+    ZR_SendRequest(10611, 10612, [=](SerBuffer* data) {
         data->WriteUINT64(gerID);
         data->WriteUINT8(pos);
         data->WriteUINT64(itemUID);
@@ -1057,7 +1042,7 @@ void ItemManager::cs_item_up_equip(unsigned long long gerID, unsigned char pos, 
 
 void ItemManager::cs_item_reinforce(unsigned long long itemUID, unsigned long long gerID)
 {
-    sendRequest(10620, 10621, [=](SerBuffer* data) {
+    ZR_SendRequest(10620, 10621, [=](SerBuffer* data) {
         data->WriteUINT64(itemUID);
         data->WriteUINT64(gerID);
     });
@@ -1065,7 +1050,7 @@ void ItemManager::cs_item_reinforce(unsigned long long itemUID, unsigned long lo
 
 void ItemManager::cs_item_max_reinforce(unsigned long long itemUID, unsigned long long gerID)
 {
-    sendRequest(10622, 10623, [=](SerBuffer* data) {
+    ZR_SendRequest(10622, 10623, [=](SerBuffer* data) {
         data->WriteUINT64(itemUID);
         data->WriteUINT64(gerID);
     });
@@ -1077,7 +1062,7 @@ void ItemManager::cs_item_up_rank(unsigned long long itemUID, unsigned long long
     ItemData* item = getItemDataByUID(itemUID);
     setItemForgeGerID(item ? item->getItemGerID() : 0);
     setItemForgePos(item ? item->getItemPos() : 0);
-    sendRequest(10625, 10626, [=](SerBuffer* data) {
+    ZR_SendRequest(10625, 10626, [=](SerBuffer* data) {
         data->WriteUINT64(itemUID);
         data->WriteUINT64(materialUID);
         data->WriteUINT64(itemGerID);
@@ -1099,7 +1084,7 @@ void ItemManager::cs_item_eat(unsigned long long treasureUID, CCArray* foods)
     }
     ItemData* treasure = getTreasureByUID(treasureUID);
     unsigned long long gerID = treasure ? treasure->getItemGerID() : 0;
-    sendRequest(10633, 10634, [&](SerBuffer* data) {
+    ZR_SendRequest(10633, 10634, [&](SerBuffer* data) {
         data->WriteUINT64(treasureUID);
         data->WriteUINT64(gerID);
         data->WriteUINT16((unsigned short)uids.size());
@@ -1114,7 +1099,7 @@ void ItemManager::cs_item_treaUpRank(unsigned long long treasureUID, unsigned lo
     ItemData* treasure = getItemDataByUID(treasureUID);
     setTreaForgeGerID(treasure ? treasure->getItemGerID() : 0);
     setTreaForgePos(treasure ? treasure->getItemPos() : 0);
-    sendRequest(10635, 10636, [=](SerBuffer* data) {
+    ZR_SendRequest(10635, 10636, [=](SerBuffer* data) {
         data->WriteUINT64(treasureUID);
         data->WriteUINT64(gerID);
         data->WriteUINT64(materialUID);
@@ -1645,7 +1630,7 @@ bool ItemManager::cs_daily_get_list()
 
 bool ItemManager::cs_daily_draw(unsigned char kind)
 {
-    sendRequest(11005, 11006, [kind](SerBuffer* data) { data->WriteUINT8(kind); });
+    ZR_SendRequest(11005, 11006, [kind](SerBuffer* data) { data->WriteUINT8(kind); });
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "SocketResponse.h"
 #include "ZR_Format.h"
 #include "ZR_ReplyHead.h"
+#include "ZR_SendRequest.h"
 #include "ZR_XmlReader.h"
 
 #include "Game/CrossServer/ZR_WorldWarData.h"
@@ -58,22 +59,6 @@ const char* const kLevelLimitFile = "xml/role_level_limit.xml";
 const char* const kLevelExpFile = "xml/role_level_exp.xml";
 const char* const kBuyPriceFile = "xml/role_buyenergy.xml";
 const char* const kUnlockMoneyFile = "xml/role_unlock_money.xml";
-
-// Frames a request of `id` with the payload `fill` writes.
-template <typename F>
-void sendRequest(unsigned short id, unsigned short reply, F fill)
-{
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(id);
-    fill(data);
-    data->WriteEnd();
-    request->setTag(reply);
-    SocketClient::getInstance()->Send(request);
-    request->release();
-}
 
 // A counted string: false when it cannot be read whole (the reply is short);
 // `present` is false for an empty one.
@@ -579,7 +564,7 @@ bool ZR_RoleData::cs_role_setting()
 
 bool ZR_RoleData::cs_role_push_setting(unsigned char kind, unsigned short value)
 {
-    sendRequest(10150, 10151, [kind, value](SerBuffer* data) {
+    ZR_SendRequest(10150, 10151, [kind, value](SerBuffer* data) {
         data->WriteUINT8(kind);
         data->WriteUINT16(value);
     });
@@ -600,7 +585,7 @@ bool ZR_RoleData::cs_role_challengegod_info()
 
 bool ZR_RoleData::cs_role_buy_energy(unsigned char kind)
 {
-    sendRequest(10105, 10106, [kind](SerBuffer* data) { data->WriteUINT8(kind); });
+    ZR_SendRequest(10105, 10106, [kind](SerBuffer* data) { data->WriteUINT8(kind); });
     return true;
 }
 
@@ -637,7 +622,7 @@ bool ZR_RoleData::cs_role_pay_ios(const char* receipt, const char* text)
         CCLog("zr_log_ store receipt of %u bytes does not fit a frame", (unsigned)receiptText.size());
         return true;
     }
-    sendRequest(10190, 10191, [&](SerBuffer* data) {
+    ZR_SendRequest(10190, 10191, [&](SerBuffer* data) {
         data->Write(receiptText.data(), (unsigned int)receiptText.size());
         data->WriteUINT32(1001);
         data->Write(second.data(), (unsigned int)second.size());

@@ -15,6 +15,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "ZR_ReplyHead.h"
+#include "ZR_SendRequest.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 #include "platform/CCCommon.h"
@@ -35,22 +36,6 @@ const char* const kShopColumns[] = {"ShopId", "ShopName"};
 long long decimal(const std::string& text)
 {
     return std::strtoll(text.c_str(), nullptr, 10);
-}
-
-// A request framed with its id, the payload written by `fill`, sent and released.
-template <typename F>
-void sendRequest(unsigned short id, unsigned short reply, F fill)
-{
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(id);
-    fill(data);
-    data->WriteEnd();
-    request->setTag(reply);
-    SocketClient::getInstance()->Send(request);
-    request->release();
 }
 
 void noPayload(SerBuffer*) {}
@@ -300,7 +285,7 @@ RewardTempleteValue* ZR_ShopManager::boxReward(unsigned char kind, unsigned int 
 
 bool ZR_ShopManager::cs_shop_buy_num()
 {
-    sendRequest(10701, 10702, noPayload);
+    ZR_SendRequest(10701, 10702, noPayload);
     return true;
 }
 
@@ -312,7 +297,7 @@ bool ZR_ShopManager::cs_shop_buy(unsigned short shopID, unsigned short goodsID, 
         return false;
     }
     ZR_Message::sharedZR_Message()->showMessage("", 15.0f);
-    sendRequest(10704, 10705, [=](SerBuffer* data) {
+    ZR_SendRequest(10704, 10705, [=](SerBuffer* data) {
         data->WriteUINT16(shopID);
         data->WriteUINT16(goodsID);
         data->WriteUINT8(num);
@@ -325,13 +310,13 @@ bool ZR_ShopManager::cs_shop_buy(unsigned short shopID, unsigned short goodsID, 
 bool ZR_ShopManager::cs_box_item(unsigned short itemID)
 {
     ZR_Message::sharedZR_Message()->showMessage(30.0f);
-    sendRequest(12001, 12002, [=](SerBuffer* data) { data->WriteUINT16(itemID); });
+    ZR_SendRequest(12001, 12002, [=](SerBuffer* data) { data->WriteUINT16(itemID); });
     return true;
 }
 
 bool ZR_ShopManager::cs_box_item_multi(unsigned short itemID, unsigned short count)
 {
-    sendRequest(12011, 12012, [=](SerBuffer* data) {
+    ZR_SendRequest(12011, 12012, [=](SerBuffer* data) {
         data->WriteUINT16(itemID);
         data->WriteUINT16(count);
     });
@@ -340,7 +325,7 @@ bool ZR_ShopManager::cs_box_item_multi(unsigned short itemID, unsigned short cou
 
 bool ZR_ShopManager::cs_box_shop(unsigned char kind, unsigned short boxID)
 {
-    sendRequest(12003, 12004, [=](SerBuffer* data) {
+    ZR_SendRequest(12003, 12004, [=](SerBuffer* data) {
         data->WriteUINT8(kind);
         data->WriteUINT16(boxID);
     });
@@ -349,7 +334,7 @@ bool ZR_ShopManager::cs_box_shop(unsigned char kind, unsigned short boxID)
 
 bool ZR_ShopManager::cs_box_shop_info()
 {
-    sendRequest(12007, 12008, noPayload);
+    ZR_SendRequest(12007, 12008, noPayload);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "ZR_Format.h"
 #include "ZR_GameInfo.h"
 #include "ZR_ReplyHead.h"
+#include "ZR_SendRequest.h"
 #include "ZR_TextMgr.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
@@ -45,22 +46,6 @@ void showWait()
 void showResult(const char* table, unsigned char result)
 {
     ZR_GameInfo::ShowWndTip(table, result, ZR_TextMgr::getText(kResultButton), nullptr);
-}
-
-// Frames and sends a request whose payload `fill` writes.
-template <class Fill>
-void sendRequest(unsigned short id, unsigned short reply, Fill fill)
-{
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(id);
-    fill(data);
-    data->WriteEnd();
-    request->setTag(reply);
-    SocketClient::getInstance()->Send(request);
-    request->release();
 }
 
 // A u16 count and that many (u16 id, u32 number) pairs; a repeated id keeps its first number.
@@ -365,7 +350,7 @@ void ZR_MailData::sendListRequest(unsigned short id, unsigned short reply, int t
 {
     const std::vector<sMailCell*>& mails = m_tables[table - 1]->getMails();
     unsigned long long uid = mails.empty() ? 0 : (largest ? mails.front()->mailUid : mails.back()->mailUid);
-    sendRequest(id, reply, [&](SerBuffer* data) {
+    ZR_SendRequest(id, reply, [&](SerBuffer* data) {
         if (tableFirst)
             data->WriteUINT8((unsigned char)table);
         data->WriteUINT64(uid);
@@ -411,7 +396,7 @@ void ZR_MailData::cs_hist_more(int table)
 void ZR_MailData::cs_mail_draw_reward(long long id)
 {
     m_pendingMailUid = (unsigned long long)id;
-    sendRequest(11406, 11407, [&](SerBuffer* data) { data->WriteUINT64((unsigned long long)id); });
+    ZR_SendRequest(11406, 11407, [&](SerBuffer* data) { data->WriteUINT64((unsigned long long)id); });
     showWait();
 }
 
@@ -419,7 +404,7 @@ void ZR_MailData::cs_mail_delete(long long id)
 {
     m_pendingMailUid = (unsigned long long)id;
     const unsigned char table = (unsigned char)queryMailTabel(id);
-    sendRequest(11408, 11409, [&](SerBuffer* data) {
+    ZR_SendRequest(11408, 11409, [&](SerBuffer* data) {
         data->WriteUINT64((unsigned long long)id);
         data->WriteUINT8(table);
     });
@@ -428,7 +413,7 @@ void ZR_MailData::cs_mail_delete(long long id)
 
 void ZR_MailData::cs_mail_new(sNewMail& mail)
 {
-    sendRequest(11410, 11411, [&](SerBuffer* data) {
+    ZR_SendRequest(11410, 11411, [&](SerBuffer* data) {
         data->WriteUINT32(mail.roleId);
         data->Write(mail.roleName.data(), (unsigned int)mail.roleName.size());
         data->Write(mail.content.data(), (unsigned int)mail.content.size());
@@ -438,13 +423,13 @@ void ZR_MailData::cs_mail_new(sNewMail& mail)
 
 void ZR_MailData::cs_mail_unread_num()
 {
-    sendRequest(11420, 11421, [](SerBuffer*) {});
+    ZR_SendRequest(11420, 11421, [](SerBuffer*) {});
 }
 
 void ZR_MailData::cs_mail_agree_friend(long long id)
 {
     m_pendingMailUid = (unsigned long long)id;
-    sendRequest(11440, 11441, [&](SerBuffer* data) { data->WriteUINT64((unsigned long long)id); });
+    ZR_SendRequest(11440, 11441, [&](SerBuffer* data) { data->WriteUINT64((unsigned long long)id); });
     showWait();
 }
 
@@ -452,7 +437,7 @@ void ZR_MailData::cs_hist_replay(int table, unsigned long long id)
 {
     m_replayUid = id;
     m_replayTable = (unsigned char)table;
-    sendRequest(11520, 11521, [&](SerBuffer* data) {
+    ZR_SendRequest(11520, 11521, [&](SerBuffer* data) {
         data->WriteUINT64(id);
         data->WriteUINT8((unsigned char)table);
     });
