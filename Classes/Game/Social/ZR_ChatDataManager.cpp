@@ -8,6 +8,7 @@
 #include "SocketRequest.h"
 #include "ZR_GameInfo.h"
 #include "ZR_ReplyHead.h"
+#include "ZR_SendRequest.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCString.h"
@@ -35,21 +36,6 @@ const unsigned int kMaxRecent = 200;
 void showWait(float seconds)
 {
     ZR_Message::sharedZR_Message()->showMessage("", seconds);
-}
-
-template <class Fill>
-void sendRequest(unsigned short id, unsigned short reply, Fill fill)
-{
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(id);
-    fill(data);
-    data->WriteEnd();
-    request->setTag(reply);
-    SocketClient::getInstance()->Send(request);
-    request->release();
 }
 
 void writeString(SerBuffer* data, const char* text)
@@ -228,7 +214,7 @@ const char* ZR_ChatDataManager::getTempleteByID(unsigned short id) const
 void ZR_ChatDataManager::cs_talk_world(const char* text)
 {
     showWait(15.0f);
-    sendRequest(12601, 12602, [text](SerBuffer* data) {
+    ZR_SendRequest(12601, 12602, [text](SerBuffer* data) {
         data->WriteUINT8(kChatChannelWorld);
         writeString(data, text);
     });
@@ -237,7 +223,7 @@ void ZR_ChatDataManager::cs_talk_world(const char* text)
 void ZR_ChatDataManager::cs_talk_guild(const char* text)
 {
     showWait(15.0f);
-    sendRequest(12601, 12602, [text](SerBuffer* data) {
+    ZR_SendRequest(12601, 12602, [text](SerBuffer* data) {
         data->WriteUINT8(kChatChannelGuild);
         writeString(data, text);
     });
@@ -246,19 +232,19 @@ void ZR_ChatDataManager::cs_talk_guild(const char* text)
 void ZR_ChatDataManager::cs_talk_recent_list(unsigned char channel)
 {
     showWait(3.0f);
-    sendRequest(12608, 12609, [channel](SerBuffer* data) { data->WriteUINT8(channel); });
+    ZR_SendRequest(12608, 12609, [channel](SerBuffer* data) { data->WriteUINT8(channel); });
 }
 
 void ZR_ChatDataManager::cs_gag_one(const char* name)
 {
-    sendRequest(12604, 12604, [name](SerBuffer* data) { writeString(data, name); });
+    ZR_SendRequest(12604, 12604, [name](SerBuffer* data) { writeString(data, name); });
     if (!isCheckIsInGAG(name))
         m_pGagArray->addObject(CCString::create(name ? name : ""));
 }
 
 void ZR_ChatDataManager::cs_ungag_one(const char* name)
 {
-    sendRequest(12605, 12605, [name](SerBuffer* data) { writeString(data, name); });
+    ZR_SendRequest(12605, 12605, [name](SerBuffer* data) { writeString(data, name); });
     const int at = gagIndex(m_pGagArray, name);
     if (at >= 0)
         m_pGagArray->removeObjectAtIndex((unsigned int)at);
@@ -266,7 +252,7 @@ void ZR_ChatDataManager::cs_ungag_one(const char* name)
 
 void ZR_ChatDataManager::cs_get_gag_list()
 {
-    sendRequest(12606, 12607, [](SerBuffer*) {});
+    ZR_SendRequest(12606, 12607, [](SerBuffer*) {});
 }
 
 void ZR_ChatDataManager::sc_talk_world(SerBuffer* buffer)

@@ -3,6 +3,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "ZR_SendRequest.h"
 #include "cocoa/CCArray.h"
 
 #include "Game/Role/ZR_RoleData.h"
@@ -73,15 +74,6 @@ bool ZR_FriendManager::cs_friend_add(unsigned int roleId)
         ZR_Message::sharedZR_Message()->showMessage("不能添加自己");
         return false;
     }
-    SocketRequest* request = new SocketRequest();
-    SerBuffer* data = request->getRequestData();
-    data->WriteBegin();
-    data->WriteUINT8(0);
-    data->WriteUINT16(11708);
-    data->WriteUINT32(roleId);
-    data->WriteEnd();
-    request->setTag(11709);
-    SocketClient::getInstance()->Send(request);
-    request->release();
+    ZR_SendRequest(11708, 11709, [roleId](SerBuffer* data) { data->WriteUINT32(roleId); });
     return true;
 }

@@ -5,6 +5,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include "Game/Social/ZR_ChatDataManager.h"
+#include "Game/Social/ZR_ChatTouch.h"
 #include "Game/Social/ZR_FriendManager.h"
 #include "Game/Social/ZR_LayerChatList.h"
 #include "Game/Social/ZR_MailEdit.h"
@@ -46,10 +47,12 @@ bool ZR_LayerChatBoard::init(const char* name, int roleId)
     m_strName = name ? name : "";
     m_nRoleId = roleId;
     ZR_MessageBox3::addTouchBlocker(this);
+    zr_chat::addGuard(this, zr_chat::kPopupGuardPriority);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_chat_functionlist.ccbi", this);
     if (!root)
         return false;
     addChild(root);
+    zr_chat::raiseTouches(root, zr_chat::kPopupPriority);
     if (m_pRoleName)
         m_pRoleName->setString(m_strName.c_str());
     return true;

@@ -15,6 +15,7 @@
 
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Social/ZR_ChatDataManager.h"
+#include "Game/Social/ZR_ChatTouch.h"
 #include "Game/Social/ZR_LayerGagList.h"
 #include "Game/Social/ZR_NodeChatInformation.h"
 #include "Game/Startup/DeviceHelper.h"
@@ -112,10 +113,12 @@ bool ZR_LayerChatList::init(int channel)
         return false;
     m_nChannel = channel == kChatChannelGuild ? kChatChannelGuild : kChatChannelWorld;
     ZR_MessageBox3::addTouchBlocker(this);
+    zr_chat::addGuard(this, zr_chat::kWindowGuardPriority);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;
     addChild(root);
+    zr_chat::raiseTouches(root, zr_chat::kWindowPriority);
 
     const bool below = belowChatLevel();
     if (m_pNodeEdit)
@@ -137,6 +140,7 @@ bool ZR_LayerChatList::init(int channel)
             m_pScrollView->setDirection(kCCScrollViewDirectionVertical);
             m_pScrollView->setDelegate(this);
             m_pScrollView->setSwaller(false);
+            m_pScrollView->setTouchPriority(zr_chat::kWindowPriority);
             m_pNodeChat->addChild(m_pScrollView);
         }
     }

@@ -8,6 +8,7 @@
 #include "menu_nodes/CCMenu.h"
 
 #include "Game/Social/ZR_ChatDataManager.h"
+#include "Game/Social/ZR_ChatTouch.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
@@ -55,10 +56,12 @@ bool ZR_LayerGagList::init()
     if (!CCLayer::init())
         return false;
     ZR_MessageBox3::addTouchBlocker(this);
+    zr_chat::addGuard(this, zr_chat::kPopupGuardPriority);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_chat_prohibitchat.ccbi", this);
     if (!root)
         return false;
     addChild(root);
+    zr_chat::raiseTouches(root, zr_chat::kPopupPriority);
     m_nCellCount = 0;
     if (ZR_NodeGagUnit* templateRow = ZR_NodeGagUnit::create(""))
         m_cellSize = templateRow->getNodeSize();
@@ -69,6 +72,7 @@ bool ZR_LayerGagList::init()
         {
             m_pTableView->retain();
             m_pTableView->setSwaller(false);
+            m_pTableView->setTouchPriority(zr_chat::kPopupPriority);
         }
     }
     onResetWnd();
@@ -178,7 +182,10 @@ bool ZR_NodeGagUnit::onAssignCCBMemberVariable(CCObject* pTarget, const char* na
     if (strcmp(name, "menu") == 0)
     {
         if (CCMenu* menu = dynamic_cast<CCMenu*>(pNode))
+        {
             menu->setSwallowsTouches(false);
+            menu->setTouchPriority(zr_chat::kPopupPriority);
+        }
         return true;
     }
     using zr_window::bind;

@@ -18,6 +18,7 @@
 #include "Game/Role/ZR_TitleManager.h"
 #include "Game/Role/ZR_TitleTemplete.h"
 #include "Game/Social/ZR_ChatDataManager.h"
+#include "Game/Social/ZR_ChatTouch.h"
 #include "Game/Social/ZR_LayerChatBoard.h"
 #include "Game/Social/ZR_LayerChatList.h"
 #include "Game/Window/ZR_LayoutReader.h"
@@ -176,7 +177,10 @@ bool ZR_NodeChatInformation::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (strcmp(name, "scoller") == 0)
     {
         if (CCMenu* menu = dynamic_cast<CCMenu*>(pNode))
+        {
             menu->setSwallowsTouches(false);
+            menu->setTouchPriority(zr_chat::kWindowPriority);
+        }
         return true;
     }
     return false;
