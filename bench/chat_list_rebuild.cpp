@@ -1,8 +1,9 @@
-// Rebuilding the chat window's list of 50 lines, as every pushed message does:
-// the window is built from its shipped layout on the portrait phone stage over
-// a world channel of 50 messages, then each iteration rebuilds the shown list
-// and lays out its 50 rich-text lines again.
-// Reported: the time of one rebuild (it should fit in one 16.7 ms frame).
+// Rebuilding the chat window's list of 50 lines: the window is built from its
+// shipped layout on the portrait phone stage over a world and a guild channel
+// of 50 messages each. Arg 0: each iteration pushes a new world message (the
+// oldest goes) and rebuilds the list, as every pushed message does. Arg 1:
+// each iteration switches the tab, so that all 50 lines are made anew.
+// Reported: the time of one rebuild (a push should fit in one 16.7 ms frame).
 // Needs -DZR_BUILD_TESTS=ON as well (the shipped resources and the stage).
 
 #include <string>
@@ -39,10 +40,12 @@ void BM_ChatListRebuild(benchmark::State& state)
     ZR_RoleData::getInstance()->setLevel(30);
     ZR_ChatDataManager* chat = ZR_ChatDataManager::getInstance();
     chat->setAskWorldRecentList(true);
-    for (unsigned int i = 0; i < ZR_ChatDataManager::kMaxMessages; ++i)
-    {
+    chat->setAskGuildRecentList(true);
+    unsigned int made = 0;
+    auto message = [&made](unsigned char channel) {
+        const unsigned int i = made++;
         ZR_ChatData* d = ZR_ChatData::create();
-        d->setChannel(kChatChannelWorld);
+        d->setChannel(channel);
         d->setRoleName(("\xE7\x8E\xA9\xE5\xAE\xB6" + std::to_string(i)).c_str());
         d->setMessage(i % 3 ? "\xE4\xBB\x8A\xE5\xA4\xA9\xE8\xA7\x81\xE7\xAB\x9E\xE6\x8A\x80\xE5\x9C\xBA"
                             : "\xE8\xB0\x81\xE6\x9D\xA5\xE5\xB8\xAE\xE5\xBF\x99\xE6\x89\x93\xE4\xB8\x80\xE4\xB8\x8B"
@@ -51,7 +54,12 @@ void BM_ChatListRebuild(benchmark::State& state)
         d->setTime(1766000000ull + i);
         d->setRoleID(40000 + i);
         d->setTitle((unsigned char)(i % 3));
-        chat->appendMessage(d);
+        ZR_ChatDataManager::getInstance()->appendMessage(d);
+    };
+    for (unsigned int i = 0; i < ZR_ChatDataManager::kMaxMessages; ++i)
+    {
+        message(kChatChannelWorld);
+        message(kChatChannelGuild);
     }
     ZR_LayerChatList* window = ZR_LayerChatList::create(kChatChannelWorld);
     if (!window)
@@ -61,9 +69,21 @@ void BM_ChatListRebuild(benchmark::State& state)
     }
     scene->addChild(window, 7, 111);
     director->mainLoop(0.0f);
+    bool guild = false;
     for (auto _ : state)
     {
-        window->resetScrollView();
+        if (state.range(0) == 0)
+        {
+            state.PauseTiming();
+            message(kChatChannelWorld);
+            state.ResumeTiming();
+            window->resetScrollView();
+        }
+        else
+        {
+            guild = !guild;
+            guild ? window->onGuildClicked(nullptr) : window->onWorldClicked(nullptr);
+        }
         benchmark::DoNotOptimize(window->getShownArray()->count());
     }
     state.counters["lines"] = (double)window->getShownArray()->count();
@@ -76,4 +96,4 @@ void BM_ChatListRebuild(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ChatListRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatListRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -383,3 +383,30 @@ TEST_F(ChatWindowTest, TouchingASpeakerOpensOneBoardAndNeverForTheRole)
     theirs->onClickRole(nullptr);
     EXPECT_EQ(1u, gerscreens::all<ZR_LayerChatBoard>(window).size());
 }
+
+TEST_F(ChatWindowTest, ARebuildKeepsTheLinesOfMessagesStillShownAndDropsTheOthers)
+{
+    for (unsigned int i = 0; i < 50; ++i)
+        push({1, "甲" + std::to_string(i), "话", 100 + i, 20 + i});
+    ZR_LayerChatList* window = open(1);
+    ASSERT_NE(nullptr, window);
+    auto lineOf = [&](const std::string& name) -> ZR_NodeChatInformation* {
+        for (ZR_NodeChatInformation* line : gerscreens::all<ZR_NodeChatInformation>(window->getScrollView()))
+            if (name == line->getChatData()->getRoleName())
+                return line;
+        return nullptr;
+    };
+    ZR_NodeChatInformation* kept = lineOf("甲10");
+    ASSERT_NE(nullptr, kept);
+    reply(12603, record({1, "乙", "新", 500, 99}), chat(), window);
+    EXPECT_EQ(kept, lineOf("甲10")) << "a line still shown is not made again";
+    EXPECT_EQ(nullptr, lineOf("甲0")) << "the oldest went with its message";
+    EXPECT_EQ(50u, gerscreens::all<ZR_NodeChatInformation>(window->getScrollView()).size());
+    EXPECT_EQ("乙", shownNames(window).back());
+    EXPECT_EQ("甲1", shownNames(window).front());
+    // A gagged speaker's line goes at the next rebuild.
+    chat()->cs_gag_one("甲10");
+    window->resetScrollView();
+    EXPECT_EQ(nullptr, lineOf("甲10"));
+    EXPECT_EQ(49u, gerscreens::all<ZR_NodeChatInformation>(window->getScrollView()).size());
+}

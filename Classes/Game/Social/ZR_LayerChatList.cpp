@@ -87,6 +87,8 @@ ZR_LayerChatList::~ZR_LayerChatList()
     CC_SAFE_RELEASE(m_pWorldClicked);
     CC_SAFE_RELEASE(m_pShownArray);
     CC_SAFE_RELEASE(m_pScrollView);
+    for (auto& line : m_lines)
+        line.second->release();
 }
 
 ZR_LayerChatList* ZR_LayerChatList::create(int channel)
@@ -237,18 +239,38 @@ void ZR_LayerChatList::resetScrollViewData()
     CCNode* container = m_pScrollView->getContainer();
     if (!container)
         return;
-    container->removeAllChildrenWithCleanup(true);
+    // A message still shown keeps its line; only new messages get one.
+    std::map<ZR_ChatData*, ZR_NodeChatInformation*> kept;
     std::vector<ZR_NodeChatInformation*> lines;
     float sum = 0;
     for (unsigned int i = 0; i < m_pShownArray->count(); ++i)
     {
-        ZR_NodeChatInformation* line = ZR_NodeChatInformation::create(chatAt(m_pShownArray, i));
+        ZR_ChatData* message = chatAt(m_pShownArray, i);
+        ZR_NodeChatInformation* line = nullptr;
+        auto held = m_lines.find(message);
+        if (held != m_lines.end())
+        {
+            line = held->second;
+            m_lines.erase(held);
+            line->setTag((int)i);
+        }
+        else if ((line = ZR_NodeChatInformation::create(message)))
+        {
+            line->retain();
+            container->addChild(line, 0, (int)i);
+        }
         if (!line)
             continue;
-        container->addChild(line, 0, (int)i);
+        kept[message] = line;
         sum += line->getContentSize().height;
         lines.push_back(line);
     }
+    for (auto& gone : m_lines)
+    {
+        gone.second->removeFromParentAndCleanup(true);
+        gone.second->release();
+    }
+    m_lines.swap(kept);
     const CCSize area = m_pNodeChat->getContentSize();
     const CCSize size = sum < area.height ? area : CCSize(area.width, sum);
     m_pScrollView->setContentSize(size);

@@ -1,6 +1,7 @@
 #ifndef __ZR_LAYERCHATLIST_H__
 #define __ZR_LAYERCHATLIST_H__
 
+#include <map>
 #include <string>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
@@ -17,6 +18,8 @@ namespace extension { class CCControlButton; }
 }
 
 class SerBuffer;
+class ZR_ChatData;
+class ZR_NodeChatInformation;
 
 // The chat window on one channel (1 world, 3 guild): the channel's lines, oldest
 // at the top, an input box, a send button that counts down the wait between two
@@ -97,6 +100,8 @@ protected:
     std::string m_strSent;
     int m_nChannel;
     int m_nCountdown;
+    // The line of each message shown, kept (retained) for the next rebuild.
+    std::map<ZR_ChatData*, ZR_NodeChatInformation*> m_lines;
 };
 
 #endif
