@@ -15,6 +15,7 @@
 #include "Game/Social/ZR_LayerChatList.h"
 #include "Game/Social/ZR_LayerChatMain.h"
 #include "Game/Social/ZR_LayerGagList.h"
+#include "Game/Social/ZR_MailEdit.h"
 #include "Game/Social/ZR_NodeChatInformation.h"
 
 USING_NS_CC;
@@ -166,11 +167,32 @@ void walkChat(Road& road)
                     false, [] { return (CCNode*)gagList(); }});
 
     road.push_back({"chat window, back from the gag list", nullptr,
-                    [] { return !onStage<ZR_LayerGagList>() && chatShowing(kChatChannelGuild); },
+                    [] { return !onStage<ZR_LayerGagList>() && chatShowing(kChatChannelGuild) &&
+                                otherSpeaker(chatShowing(kChatChannelGuild)); },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the back button";
-                        return controlBoundTo(chatShowing(kChatChannelGuild),
-                                              cccontrol_selector(ZR_LayerChatList::onBackClicked));
+                        note = "tapped a speaker's name";
+                        return otherSpeaker(chatShowing(kChatChannelGuild));
+                    },
+                    false, nullptr});
+
+    road.push_back({"speaker board, to write to the speaker", nullptr,
+                    [] { return onStage<ZR_LayerChatBoard>() && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the mail button";
+                        return controlBoundTo(onStage<ZR_LayerChatBoard>(),
+                                              cccontrol_selector(ZR_LayerChatBoard::onMailClick));
+                    },
+                    false, [] { return (CCNode*)onStage<ZR_LayerChatBoard>(); }});
+
+    road.push_back({"compose window to the speaker, over the hub", "chat-mail",
+                    [] {
+                        ZR_MailEdit* edit = onStage<ZR_MailEdit>();
+                        return edit && !onStage<ZR_LayerChatList>() && !waitBoxShown() && edit->getNameBox() &&
+                               edit->getNameBox()->getText() && !blank(edit->getNameBox()->getText());
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the close button";
+                        return itemBoundTo(onStage<ZR_MailEdit>(), menu_selector(ZR_MailEdit::OnClickClose));
                     },
                     false, nullptr});
 }

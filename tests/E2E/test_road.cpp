@@ -742,6 +742,7 @@ TEST(Road, TheSocialRoadGoesThroughTheMailboxAndTheChat)
         {"chat-guild", "ZR_LayerChatList"},
         {"chat-board", "ZR_LayerChatBoard"},
         {"chat-gag-list", "ZR_LayerGagList"},
+        {"chat-mail", "ZR_MailEdit"},
     });
 }
 
