@@ -24,6 +24,7 @@
 #include "../tests/Social/MailWireTestSupport.h"
 #include "../tests/Events/RankMatchFixtures.h"
 #include "../tests/Social/FriendWireTestSupport.h"
+#include "../tests/Social/ChatWireTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -919,6 +920,25 @@ void friends()
     put("friend", "add_result", hex("05 04"));
 }
 
+// The chat suite's records: the first byte picks the reply (0 12603, 1 12609,
+// 2 12607, 3 12602).
+void chat()
+{
+    namespace c = chattest;
+    const c::Said world{1, "\xE7\x94\xB2", "\xE4\xBD\xA0\xE5\xA5\xBD", 1700000000ull, 11, 1, 0};
+    const c::Said guild{3, "\xE4\xB9\x99", "%s%n%x<prop ffff0000-40>", 1700000001ull, 12, 0, 1};
+    const c::Said nameless{1, "", "x", 5, 13};
+    const c::Said other{2, "\xE4\xB8\x99", "y", 6, 14};
+    put("chat", "push_world", hex("00 " + c::record(world)));
+    put("chat", "push_guild_markup", hex("00 " + c::record(guild)));
+    put("chat", "push_cut", hex("00 " + c::record(world).substr(0, 30)));
+    put("chat", "recent", hex("01 " + c::recentList(1, {world, nameless, world, other, guild})));
+    put("chat", "recent_count_too_big", hex("01 03 FF FF " + c::record(guild)));
+    put("chat", "gag_list", hex("02 00 03 " + c::str("\xE7\x94\xB2") + " 00 00 " + c::str("b")));
+    put("chat", "gag_list_cut", hex("02 00 02 00 09 E5"));
+    put("chat", "talk_result", hex("03 07 01"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -956,6 +976,7 @@ int main(int argc, char** argv)
     mail();
     rankMatch();
     friends();
+    chat();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -736,6 +736,13 @@ TEST(Road, TheSocialRoadGoesThroughTheMailboxAndTheChat)
         {"mail-reports", "ZR_MailList"},
         {"mail-replay", "ZR_SceneGame"},
         {"mail-replay-result", "ZR_LayerResultRepLay"},
+        {"chat-button", "ZR_LayerChatMain"},
+        {"chat-world", "ZR_LayerChatList"},
+        {"chat-send", "ZR_LayerChatList"},
+        {"chat-guild", "ZR_LayerChatList"},
+        {"chat-board", "ZR_LayerChatBoard"},
+        {"chat-gag-list", "ZR_LayerGagList"},
+        {"chat-mail", "ZR_MailEdit"},
     });
 }
 

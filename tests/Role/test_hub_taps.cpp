@@ -16,6 +16,8 @@
 #include "sprite_nodes/CCSprite.h"
 
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Social/ZR_ChatDataManager.h"
+#include "Game/Social/ZR_LayerChatList.h"
 #include "Game/Social/ZR_LayerChatMain.h"
 #include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Team/ZR_LayerGerCommand.h"
@@ -123,7 +125,7 @@ TEST_F(HubTapsTest, FriendsEntrySaysNotOpenAndTheGuildEntryWaitsForTheList)
     }
 }
 
-TEST_F(HubTapsTest, ChatButtonSaysNotOpen)
+TEST_F(HubTapsTest, ChatButtonOpensTheChatWindowOnTheWorldChannel)
 {
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
@@ -143,11 +145,18 @@ TEST_F(HubTapsTest, ChatButtonSaysNotOpen)
     }
     ASSERT_NE(nullptr, button);
     finger.tap(button);
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    EXPECT_TRUE(dialogs.lites.empty());
     EXPECT_EQ(std::vector<int>{0}, selectedButtons(hub));
+    ZR_LayerChatList* window =
+        dynamic_cast<ZR_LayerChatList*>(CCDirector::sharedDirector()->getRunningScene()->getChildByTag(111));
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(1, window->getChannel());
+    window->removeFromParentAndCleanup(true);
 
     // A tap elsewhere is not the chat button's.
     dialogs.lites.clear();
     finger.tap(160, 240);
     EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(nullptr, CCDirector::sharedDirector()->getRunningScene()->getChildByTag(111));
+    ZR_ChatDataManager::destroyInstance();
 }
