@@ -23,6 +23,7 @@
 #include "../tests/TimedEvents/TimedEventsFixtures.h"
 #include "../tests/Social/MailWireTestSupport.h"
 #include "../tests/Events/RankMatchFixtures.h"
+#include "../tests/Guild/GuildStoreTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -899,6 +900,26 @@ void rankMatch()
     put("rankmatch", "open_cut_in_times", hex(msg(0, U32(1) + U16(2))));
 }
 
+// Warehouse replies: the first byte picks 13258, 13260, 13262 or 13263 (modulo 4).
+void guildStore()
+{
+    using storetest::Entry;
+    const std::string info = storetest::info(2, 20, 3, {{5, 11001, 1, {7, 8, 9}}, {6, 10004, 2, {}}, {7, 11002, 1, {1}}});
+    put("guildstore", "info", hex("00 " + info));
+    put("guildstore", "info_cut", hex("00 " + info.substr(0, info.size() - 10)));
+    put("guildstore", "info_refused", hex("00 00 02 0014"));
+    put("guildstore", "info_count_too_big", hex("00 01 01 0014 00000001 FFFF " + storetest::entry({9, 11001, 1, {}})));
+    put("guildstore", "info_applicants_too_many", hex("00 01 01 0014 00000001 0001 " + zrtest::HexOf(9, 8) + "2AF9 01 FFFF 00000003"));
+    put("guildstore", "apply_refused", hex("01 07"));
+    put("guildstore", "assign_granted", hex("02 01"));
+    put("guildstore", "push_add", hex("03 " + storetest::push(30, 1, "0001 2AF9 0002")));
+    put("guildstore", "push_remove", hex("03 " + storetest::push(1, 2)));
+    put("guildstore", "push_apply", hex("03 " + storetest::push(2, 3, storetest::roleIDs({3, 4, 5}))));
+    put("guildstore", "push_withdraw", hex("03 " + storetest::push(1, 4, storetest::roleIDs({2, 6}))));
+    put("guildstore", "push_apply_cut", hex("03 " + storetest::push(1, 3, "FFFF 00000003")));
+    put("guildstore", "push_unknown_uid", hex("03 " + storetest::push(99, 3, storetest::roleIDs({3}))));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -935,6 +956,7 @@ int main(int argc, char** argv)
     timedEvents();
     mail();
     rankMatch();
+    guildStore();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }
