@@ -18,7 +18,8 @@
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_MessageBox.h"
-#include "menu_nodes/CCMenuItem.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -18,6 +18,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_RewardRows.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -28,6 +29,8 @@ const char* const kLayout = "ccbfiles/obj_reward_dailyunit03.ccbi";
 enum { kStatePush = 11004, kDrawReply = 11006 };
 const unsigned char kGuildClaimable = 1;
 const unsigned char kGuildClaimed = 2;
+// Ahead of the list the row stands in.
+const int kRowControlPriority = -1;
 
 const char* const kIconNames[] = {"curIcon1", "curIcon2"};
 const char* const kDescNames[] = {"curDesc1", "curDesc2"};
@@ -102,6 +105,8 @@ bool ZR_LayerDailyGuildUnit::init(RewardTemplete* current, RewardTemplete* next)
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;
+    // The window's list takes touches at priority 0 and swallows them.
+    ZR_RaiseControls(root, kRowControlPriority);
     addChild(root);
 
     ItemManager* items = ItemManager::getInstance();
