@@ -116,7 +116,8 @@ void walkGuildStore(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"guild warehouse, the role among the applicants", "guild-store-applied",
+    // Only the marks change from the last picture: the applicants screen shows the role next.
+    road.push_back({"guild warehouse, the role among the applicants", nullptr,
                     [] { return warehouse() && rowOf(s_chosen) && rowOf(s_chosen)->getApplied(); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the entry applied for";

@@ -704,7 +704,6 @@ TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
         {"guild-log", "ZR_LayerGuildLog"},
         {"guild-notice", "ZR_LayerGuildDeclaration"},
         {"guild-store", "ZR_LayerUnionStorage"},
-        {"guild-store-applied", "ZR_LayerUnionStorage"},
         {"guild-store-applicants", "ZR_LayerUnionStorageReqestList"},
         {"guild-store-give", "ZR_LayerUnionStorageReqestList"},
         {"guild-store-given", "ZR_LayerUnionStorage"},
