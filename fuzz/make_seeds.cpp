@@ -25,6 +25,7 @@
 #include "../tests/Events/RankMatchFixtures.h"
 #include "../tests/Social/FriendWireTestSupport.h"
 #include "../tests/Social/ChatWireTestSupport.h"
+#include "../tests/Guild/GuildStoreTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -939,6 +940,26 @@ void chat()
     put("chat", "talk_result", hex("03 07 01"));
 }
 
+// Warehouse replies: the first byte picks 13258, 13260, 13262 or 13263 (modulo 4).
+void guildStore()
+{
+    using storetest::Entry;
+    const std::string info = storetest::info(2, 20, 3, {{5, 11001, 1, {7, 8, 9}}, {6, 10004, 2, {}}, {7, 11002, 1, {1}}});
+    put("guildstore", "info", hex("00 " + info));
+    put("guildstore", "info_cut", hex("00 " + info.substr(0, info.size() - 10)));
+    put("guildstore", "info_refused", hex("00 00 02 0014"));
+    put("guildstore", "info_count_too_big", hex("00 01 01 0014 00000001 FFFF " + storetest::entry({9, 11001, 1, {}})));
+    put("guildstore", "info_applicants_too_many", hex("00 01 01 0014 00000001 0001 " + zrtest::HexOf(9, 8) + "2AF9 01 FFFF 00000003"));
+    put("guildstore", "apply_refused", hex("01 07"));
+    put("guildstore", "assign_granted", hex("02 01"));
+    put("guildstore", "push_add", hex("03 " + storetest::push(30, 1, "0001 2AF9 0002")));
+    put("guildstore", "push_remove", hex("03 " + storetest::push(1, 2)));
+    put("guildstore", "push_apply", hex("03 " + storetest::push(2, 3, storetest::roleIDs({3, 4, 5}))));
+    put("guildstore", "push_withdraw", hex("03 " + storetest::push(1, 4, storetest::roleIDs({2, 6}))));
+    put("guildstore", "push_apply_cut", hex("03 " + storetest::push(1, 3, "FFFF 00000003")));
+    put("guildstore", "push_unknown_uid", hex("03 " + storetest::push(99, 3, storetest::roleIDs({3}))));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -977,6 +998,7 @@ int main(int argc, char** argv)
     rankMatch();
     friends();
     chat();
+    guildStore();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -703,6 +703,14 @@ TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
         {"guild-manage", "ZR_LayerGuildManager"},
         {"guild-log", "ZR_LayerGuildLog"},
         {"guild-notice", "ZR_LayerGuildDeclaration"},
+        {"guild-store", "ZR_LayerUnionStorage"},
+        {"guild-store-applicants", "ZR_LayerUnionStorageReqestList"},
+        {"guild-store-give", "ZR_LayerUnionStorageReqestList"},
+        {"guild-store-given", "ZR_LayerUnionStorage"},
+        {"guild-daily", "ZR_LayerDailyReward"},
+        {"guild-daily-claimed", "ZR_LayerRewardMore"},
+        {"guild-daily-after", "ZR_LayerDailyReward"},
+        {"guild-daily-table", "ZR_LayerGuildDailyReward"},
     });
 }
 

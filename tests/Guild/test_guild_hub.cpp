@@ -347,8 +347,6 @@ TEST_F(GuildHubTest, ServiceButtonsAskAndEndTheirWaitOnTheReply)
          14202, 9.0f, "", "暂未开放"},
         {"secret shop", [](ZR_LayerGuildMain* h) { h->onSecretShopClicked(nullptr, CCControlEventTouchUpInside); },
          10706, 10707, 9.0f, "", "暂未开放"},
-        {"warehouse", [](ZR_LayerGuildMain* h) { h->onStorageClicked(nullptr, CCControlEventTouchUpInside); }, 13257,
-         13258, 30.0f, "01", "暂未开放"},
         {"warehouse refused", [](ZR_LayerGuildMain* h) { h->onStorageClicked(nullptr, CCControlEventTouchUpInside); },
          13257, 13258, 30.0f, "02", "不在联盟"},
         {"rank", [](ZR_LayerGuildMain* h) { h->onRankClicked(nullptr); }, 13525, 13526, 15.0f, "00 02",

@@ -378,6 +378,8 @@ TEST_F(DailyWindowTest, TheGuildRowClaimsKindFourAndShowsItsOwnPopUp)
     EXPECT_EQ(std::vector<std::string>{"04"}, payloadsOf(11005, 1));
     reply(11006, "01 04 02 01", window, guild);
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerRewardMore*>(inPlace()));
+    // The claim closes with the guild state's push.
+    reply(11004, "02 02", guild);
     EXPECT_FALSE(guild->getGetButton()->isEnabled());
 }
 

@@ -1,5 +1,10 @@
 #include "ZR_LayerGuildDailyReward.h"
 
+#include "GUI/CCScrollView/CCTableViewCell.h"
+#include "cocoa/CCArray.h"
+#include "support/CCPointExtension.h"
+
+#include "Game/Guild/ZR_LayerDailyGuildItem.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTemplete.h"
 #include "Game/Reward/ZR_DailyRewardRows.h"
@@ -8,8 +13,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "ZR_LayerDailyGuildUnit.h"
-#include "cocoa/CCArray.h"
+#include "Game/Window/ZR_TableView.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -18,18 +22,28 @@ namespace {
 
 // The window's controls: ahead of its touch blocker and its list (priority 0).
 const int kControlPriority = -1;
-const char* const kLayout = "ccbfiles/gui_guild_daily_reward.ccbi";
+const char* const kLayout = "ccbfiles/gui_reward_daily04.ccbi";
+const char* const kRowLayout = "ccbfiles/obj_reward_familyunit_2.ccbi";
+
+CCArray* guildRows()
+{
+    return ItemManager::getInstance()->getGuildRewardTempleteArray();
+}
 
 }  // namespace
 
 ZR_LayerGuildDailyReward::ZR_LayerGuildDailyReward()
-    : rowNode(nullptr)
+    : m_pContainer(nullptr)
+    , cellSize(nullptr)
+    , m_pTable(nullptr)
 {
 }
 
 ZR_LayerGuildDailyReward::~ZR_LayerGuildDailyReward()
 {
-    CC_SAFE_RELEASE(rowNode);
+    zr_window::detachTable(m_pTable);
+    CC_SAFE_RELEASE(m_pContainer);
+    CC_SAFE_RELEASE(cellSize);
 }
 
 ZR_LayerGuildDailyReward* ZR_LayerGuildDailyReward::create()
@@ -55,19 +69,42 @@ bool ZR_LayerGuildDailyReward::init()
         ZR_RaiseControls(root, kControlPriority);
         addChild(root);
     }
-    CCArray* table = ItemManager::getInstance()->getGuildRewardTempleteArray();
-    const int level = ItemManager::getInstance()->getDailyGuildLv();
-    RewardTemplete* current = zr_daily::templeteByID(table, level);
-    RewardTemplete* next = nullptr;
-    for (unsigned int i = 0; current && table && i < table->count(); ++i)
-        if (table->objectAtIndex(i) == current)
-            next = zr_daily::templeteAt(table, (int)i + 1);
-    if (current && rowNode)
+    // The row layout, read once for its cell size only.
+    if (CCNode* row = zr_window::readLayout(kRowLayout, this))
+        row->cleanup();
+    if (cellSize)
+        m_CellSize = cellSize->getContentSize();
+    if (m_pContainer)
     {
-        if (ZR_LayerDailyGuildUnit* row = ZR_LayerDailyGuildUnit::create(current, next))
-            rowNode->addChild(row);
+        m_pTable = zr_window::makeTable(this, this, m_pContainer->getContentSize(), m_pContainer);
+        if (m_pTable)
+            m_pTable->reloadData();
     }
     return true;
+}
+
+CCSize ZR_LayerGuildDailyReward::cellSizeForTable(CCTableView*)
+{
+    return m_CellSize;
+}
+
+unsigned int ZR_LayerGuildDailyReward::numberOfCellsInTableView(CCTableView*)
+{
+    CCArray* rows = guildRows();
+    return rows ? rows->count() : 0;
+}
+
+CCTableViewCell* ZR_LayerGuildDailyReward::tableCellAtIndex(CCTableView*, unsigned int idx)
+{
+    CCTableViewCell* cell = new CCTableViewCell();
+    cell->autorelease();
+    RewardTemplete* row = zr_daily::templeteAt(guildRows(), (int)idx);
+    if (ZR_LayerDailyGuildItem* item = row ? ZR_LayerDailyGuildItem::create(row) : nullptr)
+    {
+        item->setPosition(ccp(m_CellSize.width / 2, m_CellSize.height / 2));
+        cell->addChild(item);
+    }
+    return cell;
 }
 
 void ZR_LayerGuildDailyReward::onCloseClicked(CCObject*)
@@ -85,12 +122,11 @@ void ZR_LayerGuildDailyReward::onDetailClicked(CCObject*, CCControlEvent)
     replaceLayer(daily, false);
 }
 
-bool ZR_LayerGuildDailyReward::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                         CCNode* pNode)
+bool ZR_LayerGuildDailyReward::onAssignCCBMemberVariable(CCObject* pTarget, const char* name, CCNode* pNode)
 {
-    if (ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode))
-        return true;
-    return zr_window::bind(pMemberVariableName, "rowNode", pNode, rowNode);
+    return zr_window::bind(name, "m_pContainer", pNode, m_pContainer) ||
+           zr_window::bind(name, "cellSize", pNode, cellSize) ||
+           ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, name, pNode);
 }
 
 SEL_MenuHandler ZR_LayerGuildDailyReward::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)

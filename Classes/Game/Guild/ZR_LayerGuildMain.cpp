@@ -19,6 +19,7 @@
 #include "Game/Guild/ZR_LayerGuildMember.h"
 #include "Game/Guild/ZR_UnionScienceData.h"
 #include "Game/Guild/ZR_UnionShopData.h"
+#include "Game/Guild/ZR_LayerUnionStorage.h"
 #include "Game/Guild/ZR_UnionStorageData.h"
 #include "Game/GuildWar/ZR_LayerUnionBoss.h"
 #include "Game/GuildWar/ZR_LayerUnionWar.h"
@@ -583,7 +584,7 @@ void ZR_LayerGuildMain::onServerMsgRecv(CCNode*, void* data)
     case kStorageReply:
         stopWaiting(kStorageReply);
         if (buffer->ReadUINT8(&result) && result == 1)
-            ZR_Message::showNotOpen();
+            openInPlace(ZR_LayerUnionStorage::create());
         else
             ZR_Message::sharedZR_Message()->showMessage("不在联盟");
         break;
