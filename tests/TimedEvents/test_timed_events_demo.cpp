@@ -1,6 +1,6 @@
 // The demo server's answers to the three opening requests, decoded by the
-// managers as the loading scene's replies are: every reply whole, every event
-// closed.
+// managers as the loading scene's replies are: every reply whole, the treasure
+// house closed, the firecrackers and the limit-time god open.
 
 #include "TimedEventsFixtures.h"
 
@@ -43,7 +43,7 @@ std::vector<std::pair<unsigned short, std::string>> answerTo(zrdemo::Responder& 
 
 }  // namespace
 
-TEST(TimedEventsDemo, TheDemoAnswersTheOpeningRequestsWithClosedEvents)
+TEST(TimedEventsDemo, TheDemoAnswersTheOpeningRequestsWhole)
 {
     zrdemo::Scenario scenario;
     std::string error;
@@ -74,9 +74,12 @@ TEST(TimedEventsDemo, TheDemoAnswersTheOpeningRequestsWithClosedEvents)
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::string::npos, log.find("cut short")) << log;
     EXPECT_FALSE(house->getIsOpen());
-    EXPECT_FALSE(crackers->getIsOpen());
-    EXPECT_FALSE(god->getIsActive());
-    EXPECT_EQ(0, god->getFreeTimes());
+    EXPECT_TRUE(crackers->getIsOpen());
+    EXPECT_FALSE(crackers->getIsRewardTime());
+    EXPECT_STREQ("event_icon_firecracker.png", crackers->getActivityIcon());
+    EXPECT_TRUE(god->getIsActive());
+    EXPECT_FALSE(god->IsStoped());
+    EXPECT_EQ(1, god->getFreeTimes());
 
     ZR_LimitTimeGodData::destroyInstance();
     ZR_FireCrackerManager::destroyInstance();
