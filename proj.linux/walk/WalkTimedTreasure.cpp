@@ -15,6 +15,9 @@
 #include "Game/TimedEvents/CPropBox.h"
 #include "Game/TimedEvents/ZR_LayerEventKingTreasure.h"
 #include "Game/TimedEvents/ZR_LayerKingBoxInfo.h"
+#include "Game/TimedEvents/ZR_LayerKingHouseRankList.h"
+#include "Game/TimedEvents/ZR_LayerKingStoreHouseRank.h"
+#include "Game/TimedEvents/ZR_NodeKingHouseRankUint.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_MessageList.h"
@@ -94,6 +97,18 @@ CCNode* pageButton(SEL_MenuHandler handler)
     return page ? itemBoundTo(page, handler) : nullptr;
 }
 
+// The rank window on the hall with its rows and the role's own row.
+ZR_LayerKingStoreHouseRank* rankWindow()
+{
+    ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
+    ZR_LayerKingStoreHouseRank* window =
+        hall && !waitBoxShown() ? dynamic_cast<ZR_LayerKingStoreHouseRank*>(hall->getChildByTag(10086)) : nullptr;
+    if (!window || !window->isRunning() || !window->getList() || !find<ZR_NodeKingHouseRankUint>(window->getList()) ||
+        !find<ZR_NodeKingHouseRankUint>(window->getSelfRankNode()))
+        return nullptr;
+    return window;
+}
+
 ZR_LayerKingBoxInfo* boxPopup()
 {
     ZR_LayerKingBoxInfo* popup = waitBoxShown() ? nullptr : onStage<ZR_LayerKingBoxInfo>();
@@ -157,6 +172,26 @@ void walkTimedTreasure(Road& road)
                         ZR_LayerEventKingTreasure* page = treasurePage();
                         CPropBox* won = page ? page->getPropBox(4) : nullptr;
                         return page && !page->isAnimating() && won && won->getCard().getValue() == 8000 &&
+                               pageButton(menu_selector(ZR_LayerEventKingTreasure::onRankBarClicked));
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the rank button";
+                        return pageButton(menu_selector(ZR_LayerEventKingTreasure::onRankBarClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"treasure-house rank window with the top rankers and the role's own row", "timed-treasure-rank",
+                    [] { return rankWindow() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the rank window's close button";
+                        return itemBoundTo(rankWindow(), menu_selector(ZR_LayerKingStoreHouseRank::onCloseClick));
+                    },
+                    false, [] { return (CCNode*)rankWindow(); }});
+
+    road.push_back({"treasure-house page again, to its second base box", nullptr,
+                    [] {
+                        ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
+                        return hall && !hall->getChildByTag(10086) &&
                                pageButton(menu_selector(ZR_LayerEventKingTreasure::onTreasureBox2Clicked));
                     },
                     [](std::string& note) -> CCNode* {

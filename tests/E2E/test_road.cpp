@@ -742,6 +742,12 @@ TEST(Road, TheSocialRoadGoesThroughTheMailboxAndTheChat)
 TEST(Road, TheTimedRoadGoesThroughTheTimedEventsPages)
 {
     walkRoadFromTheHub("timed", {
+        {"timed-treasure", "ZR_LayerEventKingTreasure"},
+        {"timed-treasure-run", "ZR_LayerEventKingTreasure"},
+        {"timed-treasure-explored", "ZR_LayerEventKingTreasure"},
+        {"timed-treasure-rank", "ZR_LayerKingStoreHouseRank"},
+        {"timed-treasure-box", "ZR_LayerKingBoxInfo"},
+        {"timed-treasure-box-reward", "ZR_LayerRewardMore"},
     });
 }
 

@@ -1,6 +1,6 @@
 // The demo server's answers to the three opening requests, decoded by the
-// managers as the loading scene's replies are: every reply whole, the treasure
-// house closed, the firecrackers and the limit-time god open.
+// managers as the loading scene's replies are: every reply whole, the three events
+// open; then the treasure house's own requests, each answered whole.
 
 #include "TimedEventsFixtures.h"
 
@@ -71,9 +71,30 @@ TEST(TimedEventsDemo, TheDemoAnswersTheOpeningRequestsWhole)
         EXPECT_EQ(a.reply, frames[0].first);
         a.deliver(frames[0].first, frames[0].second);
     }
+    // The treasure house's state, ranking, base boxes and explorations.
+    for (unsigned short request : {13001, 13016, 13020, 13006, 13009, 13011, 13013, 13018})
+    {
+        const auto frames = answerTo(responder, request);
+        ASSERT_EQ(1u, frames.size()) << request;
+        hubtest::deliver(house, frames[0].first, frames[0].second);
+    }
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::string::npos, log.find("cut short")) << log;
-    EXPECT_FALSE(house->getIsOpen());
+    EXPECT_TRUE(house->getIsOpen());
+    EXPECT_FALSE(house->getRewardStage());
+    EXPECT_EQ(kNow + 172800, house->getStopTime());
+    EXPECT_EQ(kNow + 259200, house->getEndTime());
+    EXPECT_EQ(6, house->getRank());
+    EXPECT_EQ(3u, house->getQueuedTurnCount());
+    for (unsigned short p = 1; p <= 16; ++p)
+    {
+        p_treaHouse_card card;
+        ASSERT_TRUE(house->queryCardByPos(card, p));
+        EXPECT_EQ(p, card.getPosition());
+    }
+    unsigned int threshold = 0;
+    EXPECT_TRUE(house->getBoxDetailByPos(5, threshold));
+    EXPECT_EQ(1500u, threshold);
     EXPECT_TRUE(crackers->getIsOpen());
     EXPECT_FALSE(crackers->getIsRewardTime());
     EXPECT_STREQ("event_icon_firecracker.png", crackers->getActivityIcon());

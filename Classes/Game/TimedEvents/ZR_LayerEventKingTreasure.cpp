@@ -26,6 +26,7 @@
 
 #include "CPropBox.h"
 #include "ZR_LayerKingBoxInfo.h"
+#include "ZR_LayerKingStoreHouseRank.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -530,6 +531,13 @@ void ZR_LayerEventKingTreasure::openRankWindow()
     ZR_LayerAllEvent* hall = findHall();
     if (!hall)
         return;
+    if (CCNode* old = hall->getChildByTag(kWindowTag))
+        old->removeFromParentAndCleanup(true);
+    if (ZR_LayerKingStoreHouseRank* window = ZR_LayerKingStoreHouseRank::create())
+    {
+        window->setTag(kWindowTag);
+        hall->addChild(window, 10);
+    }
 }
 
 // ---- drawing ----------------------------------------------------------------------
