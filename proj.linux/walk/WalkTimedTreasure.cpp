@@ -149,29 +149,6 @@ void walkTimedTreasure(Road& road)
                     [] {
                         ZR_LayerEventKingTreasure* page = treasurePage();
                         return boardShown(page) && !page->isAnimating() &&
-                               pageButton(menu_selector(ZR_LayerEventKingTreasure::onFreeTimesClicked));
-                    },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the free exploration";
-                        return pageButton(menu_selector(ZR_LayerEventKingTreasure::onFreeTimesClicked));
-                    },
-                    false, nullptr});
-
-    road.push_back({"treasure-house exploration, the first card won blinking and the highlight running on",
-                    "timed-treasure-run",
-                    [] {
-                        ZR_LayerEventKingTreasure* page = treasurePage();
-                        return page && page->isAnimating() && page->getBlinkFlag(4) &&
-                               page->getRunningPosition() % 16 != 4;
-                    },
-                    nullptr, true, nullptr});
-
-    road.push_back({"treasure-house page after the exploration, its rewards listed and the board renewed",
-                    "timed-treasure-explored",
-                    [] {
-                        ZR_LayerEventKingTreasure* page = treasurePage();
-                        CPropBox* won = page ? page->getPropBox(4) : nullptr;
-                        return page && !page->isAnimating() && won && won->getCard().getValue() == 8000 &&
                                pageButton(menu_selector(ZR_LayerEventKingTreasure::onRankBarClicked));
                     },
                     [](std::string& note) -> CCNode* {
@@ -188,10 +165,37 @@ void walkTimedTreasure(Road& road)
                     },
                     false, [] { return (CCNode*)rankWindow(); }});
 
-    road.push_back({"treasure-house page again, to its second base box", nullptr,
+    road.push_back({"treasure-house page again, to a free exploration", nullptr,
                     [] {
                         ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
                         return hall && !hall->getChildByTag(10086) &&
+                               pageButton(menu_selector(ZR_LayerEventKingTreasure::onFreeTimesClicked));
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the free exploration";
+                        return pageButton(menu_selector(ZR_LayerEventKingTreasure::onFreeTimesClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"treasure-house exploration, the first card won blinking and the highlight running on",
+                    "timed-treasure-run",
+                    [] {
+                        ZR_LayerEventKingTreasure* page = treasurePage();
+                        return page && page->isAnimating() && page->getBlinkFlag(4) &&
+                               page->getRunningPosition() % 16 != 4 &&
+                               pageButton(menu_selector(ZR_LayerEventKingTreasure::onPassAnimationClick));
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the skip button";
+                        return pageButton(menu_selector(ZR_LayerEventKingTreasure::onPassAnimationClick));
+                    },
+                    true, nullptr});
+
+    road.push_back({"treasure-house page after the skipped exploration, to its second base box", nullptr,
+                    [] {
+                        ZR_LayerEventKingTreasure* page = treasurePage();
+                        CPropBox* won = page ? page->getPropBox(4) : nullptr;
+                        return page && !page->isAnimating() && won && won->getCard().getValue() == 8000 &&
                                pageButton(menu_selector(ZR_LayerEventKingTreasure::onTreasureBox2Clicked));
                     },
                     [](std::string& note) -> CCNode* {
@@ -218,10 +222,13 @@ void walkTimedTreasure(Road& road)
                     },
                     false, [] { return (CCNode*)rewardShown(); }});
 
-    road.push_back({"treasure-house page with the second box opened", nullptr,
+    road.push_back({"treasure-house page after the exploration: the board renewed, the mark raised and the second "
+                    "box opened",
+                    "timed-treasure-explored",
                     [] {
                         ZR_LayerEventKingTreasure* page = treasurePage();
-                        return page && page->getOpenedBox(1) && page->getOpenedBox(1)->isVisible();
+                        return page && page->getOpenedBox(1) && page->getOpenedBox(1)->isVisible() &&
+                               textOf(page->getLabel("SearchValue")) == "451";
                     },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the hub's main button";

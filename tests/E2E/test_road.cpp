@@ -711,7 +711,7 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
     walkRoadFromTheHub("events", {
         {"events-hall", "ZR_LayerAllEvent"},
         {"events-month", "ZR_LayerEventMonthCard"},
-        {"events-swiped", "ZR_LayerLevelMatch"},
+        {"events-swiped", "ZR_LayerEventKingTreasure"},
         {"events-activity", "ZR_LayerEventDetail"},
         {"events-activity-reward", "ZR_LayerRewardMore"},
         {"events-energy", "ZR_LayerEventRecoveryEnergy"},
@@ -743,11 +743,11 @@ TEST(Road, TheTimedRoadGoesThroughTheTimedEventsPages)
 {
     walkRoadFromTheHub("timed", {
         {"timed-treasure", "ZR_LayerEventKingTreasure"},
-        {"timed-treasure-run", "ZR_LayerEventKingTreasure"},
-        {"timed-treasure-explored", "ZR_LayerEventKingTreasure"},
         {"timed-treasure-rank", "ZR_LayerKingStoreHouseRank"},
+        {"timed-treasure-run", "ZR_LayerEventKingTreasure"},
         {"timed-treasure-box", "ZR_LayerKingBoxInfo"},
         {"timed-treasure-box-reward", "ZR_LayerRewardMore"},
+        {"timed-treasure-explored", "ZR_LayerEventKingTreasure"},
     });
 }
 
