@@ -7,6 +7,9 @@
 
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
+#include "Game/TimedEvents/ZR_LayerKingHouseRankList.h"
+#include "Game/TimedEvents/ZR_LayerKingStoreHouseRank.h"
+#include "Game/TimedEvents/ZR_NodeKingHouseRankUint.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 
 USING_NS_CC;
@@ -223,4 +226,38 @@ TEST_F(TreasurePageTest, AnOpenedBoxSendsNothingAndAReachedOneOpensItsPopupOnThe
     EXPECT_EQ((std::vector<std::string>{"00 06 00 32 D5 03"}), hubtest::framesOf(server, 13013));
     ASSERT_FALSE(dialogs.waits.empty());
     EXPECT_EQ(15.0f, dialogs.waits.back().seconds);
+}
+
+TEST_F(TreasurePageTest, TheRankReplyPutsOneRankWindowOnTheHallWithTheOwnRow)
+{
+    prime(3, 1, {}, silverBoard());
+    setConditions(hallTest::Conditions{false, false, true});
+    ZR_LayerAllEvent* hall = open();
+    ASSERT_NE(nullptr, hall);
+    ZR_LayerEventKingTreasure* page = firstOf<ZR_LayerEventKingTreasure>(hall);
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(page->getMenuItem(ZR_LayerEventKingTreasure::kMenuRewardGet)->isEnabled());
+    const std::string ranks = HouseRanks(1, Ranker{0, 8, 450, "演示主公", Bundle()},
+                                         {Ranker{0, 1, 2960, "曹丞相", Bundle()}, Ranker{0, 2, 2410, "孙将军", Bundle()}});
+    for (int round = 0; round < 2; ++round)
+    {
+        page->onRankBarClicked(nullptr);
+        hallTest::deliverAll(13017, ranks);
+        EXPECT_EQ(0, hubtest::registrations(page, {13017}));
+    }
+    std::vector<ZR_LayerKingStoreHouseRank*> windows;
+    screensizes::collect<ZR_LayerKingStoreHouseRank>(hall, windows);
+    ASSERT_EQ(1u, windows.size());
+    EXPECT_EQ(windows[0], hall->getChildByTag(10086));
+    ASSERT_NE(nullptr, windows[0]->getList());
+    std::vector<ZR_NodeKingHouseRankUint*> rows, own;
+    screensizes::collect<ZR_NodeKingHouseRankUint>(windows[0]->getList(), rows);
+    screensizes::collect<ZR_NodeKingHouseRankUint>(windows[0]->getSelfRankNode(), own);
+    EXPECT_EQ(2u, rows.size());
+    EXPECT_EQ(1u, own.size());
+    EXPECT_TRUE(rankdata::shows(windows[0]->getSelfRankNode(), "演示主公"));
+    EXPECT_EQ("8", text(page, "currentRank"));
+    EXPECT_FALSE(page->getMenuItem(ZR_LayerEventKingTreasure::kMenuRewardGet)->isEnabled()) << "the reward was claimed";
+    windows[0]->onCloseClick(nullptr);
+    EXPECT_EQ(nullptr, hall->getChildByTag(10086));
 }
