@@ -105,3 +105,21 @@ TEST_P(TreasureScreenSizes, StaysInItsPlaceOnEverySize)
 
 INSTANTIATE_TEST_SUITE_P(Screens, TreasureScreenSizes, ::testing::ValuesIn(treasureScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TreasureScreenSizes, AtTheEndTimeTheHallIsRebuiltWithoutThePage)
+{
+    zr_test::ScopedStage stage(zr_test::portraitStage());
+    ZR_SceneMain* hub = withHouse();
+    ASSERT_NE(nullptr, hub);
+    ZR_LayerAllEvent* hall = hallOnTreasure(hub);
+    ASSERT_NE(nullptr, hall);
+    ASSERT_NE(nullptr, treasuretest::firstOf<ZR_LayerEventKingTreasure>(hall));
+    hubtest::setServerTime(kNow + 200000);
+    zr_test::runFrames(90, 1.0f / 60.0f);
+    EXPECT_FALSE(ZR_KingTreasuresEventManager::getInstance()->getIsOpen());
+    ZR_LayerAllEvent* rebuilt = dynamic_cast<ZR_LayerAllEvent*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, rebuilt);
+    EXPECT_EQ(nullptr, treasuretest::firstOf<ZR_LayerEventKingTreasure>(rebuilt));
+    for (int i = 0; i < rebuilt->getFixedCount(); ++i)
+        EXPECT_NE(std::string(kTab), ZR_LayerAllEvent::getBtnFileByIndex((unsigned char)i)) << i;
+}
