@@ -719,7 +719,7 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
     walkRoadFromTheHub("events", {
         {"events-hall", "ZR_LayerAllEvent"},
         {"events-month", "ZR_LayerEventMonthCard"},
-        {"events-swiped", "ZR_LayerLevelMatch"},
+        {"events-swiped", "ZR_LayerEventKingTreasure"},
         {"events-activity", "ZR_LayerEventDetail"},
         {"events-activity-reward", "ZR_LayerRewardMore"},
         {"events-energy", "ZR_LayerEventRecoveryEnergy"},
@@ -757,6 +757,12 @@ TEST(Road, TheSocialRoadGoesThroughTheMailboxAndTheChat)
 TEST(Road, TheTimedRoadGoesThroughTheTimedEventsPages)
 {
     walkRoadFromTheHub("timed", {
+        {"timed-treasure", "ZR_LayerEventKingTreasure"},
+        {"timed-treasure-rank", "ZR_LayerKingStoreHouseRank"},
+        {"timed-treasure-run", "ZR_LayerEventKingTreasure"},
+        {"timed-treasure-box", "ZR_LayerKingBoxInfo"},
+        {"timed-treasure-box-reward", "ZR_LayerRewardMore"},
+        {"timed-treasure-explored", "ZR_LayerEventKingTreasure"},
     });
 }
 

@@ -1,6 +1,6 @@
 // The demo server's answers to the three opening requests, decoded by the
-// managers as the loading scene's replies are: every reply whole, every event
-// closed.
+// managers as the loading scene's replies are: every reply whole, the three events
+// open; then the treasure house's own requests, each answered whole.
 
 #include "TimedEventsFixtures.h"
 
@@ -43,7 +43,7 @@ std::vector<std::pair<unsigned short, std::string>> answerTo(zrdemo::Responder& 
 
 }  // namespace
 
-TEST(TimedEventsDemo, TheDemoAnswersTheOpeningRequestsWithClosedEvents)
+TEST(TimedEventsDemo, TheDemoAnswersTheOpeningRequestsWhole)
 {
     zrdemo::Scenario scenario;
     std::string error;
@@ -71,12 +71,36 @@ TEST(TimedEventsDemo, TheDemoAnswersTheOpeningRequestsWithClosedEvents)
         EXPECT_EQ(a.reply, frames[0].first);
         a.deliver(frames[0].first, frames[0].second);
     }
+    // The treasure house's state, ranking, base boxes and explorations.
+    for (unsigned short request : {13001, 13016, 13020, 13006, 13009, 13011, 13013, 13018})
+    {
+        const auto frames = answerTo(responder, request);
+        ASSERT_EQ(1u, frames.size()) << request;
+        hubtest::deliver(house, frames[0].first, frames[0].second);
+    }
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::string::npos, log.find("cut short")) << log;
-    EXPECT_FALSE(house->getIsOpen());
-    EXPECT_FALSE(crackers->getIsOpen());
-    EXPECT_FALSE(god->getIsActive());
-    EXPECT_EQ(0, god->getFreeTimes());
+    EXPECT_TRUE(house->getIsOpen());
+    EXPECT_FALSE(house->getRewardStage());
+    EXPECT_EQ(kNow + 172800, house->getStopTime());
+    EXPECT_EQ(kNow + 259200, house->getEndTime());
+    EXPECT_EQ(6, house->getRank());
+    EXPECT_EQ(3u, house->getQueuedTurnCount());
+    for (unsigned short p = 1; p <= 16; ++p)
+    {
+        p_treaHouse_card card;
+        ASSERT_TRUE(house->queryCardByPos(card, p));
+        EXPECT_EQ(p, card.getPosition());
+    }
+    unsigned int threshold = 0;
+    EXPECT_TRUE(house->getBoxDetailByPos(5, threshold));
+    EXPECT_EQ(1500u, threshold);
+    EXPECT_TRUE(crackers->getIsOpen());
+    EXPECT_FALSE(crackers->getIsRewardTime());
+    EXPECT_STREQ("event_icon_firecracker.png", crackers->getActivityIcon());
+    EXPECT_TRUE(god->getIsActive());
+    EXPECT_FALSE(god->IsStoped());
+    EXPECT_EQ(1, god->getFreeTimes());
 
     ZR_LimitTimeGodData::destroyInstance();
     ZR_FireCrackerManager::destroyInstance();

@@ -69,6 +69,8 @@ public:
     static ZR_FireCrackerManager* getInstance();
     // Destroys the singleton if there is one.
     static void destroyInstance();
+    // Whether the singleton exists (asking getInstance would make one).
+    static bool hasInstance() { return m_pThisInstance != nullptr; }
 
     // Opening request when the role's data is loaded: cs_firecracker_open.
     void cs_onLoading_scene();

@@ -181,6 +181,11 @@ ZR_KingTreasuresEventManager* ZR_KingTreasuresEventManager::getInstance()
     return m_pThisInstance;
 }
 
+ZR_KingTreasuresEventManager* ZR_KingTreasuresEventManager::existingInstance()
+{
+    return m_pThisInstance;
+}
+
 void ZR_KingTreasuresEventManager::destroyInstance()
 {
     if (m_pThisInstance)

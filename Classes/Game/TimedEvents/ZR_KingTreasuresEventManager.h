@@ -109,6 +109,8 @@ public:
     static ZR_KingTreasuresEventManager* getInstance();
     // Destroys the singleton if there is one.
     static void destroyInstance();
+    // The singleton when it exists, else null (never makes one).
+    static ZR_KingTreasuresEventManager* existingInstance();
 
     // Opening request when the role's data is loaded: cs_treaHouse_is_open.
     void cs_onLoading_Scene();
