@@ -39,6 +39,16 @@ ZR_LayerAllEvent* hallAt(int index)
     return hall;
 }
 
+// The month card's tab: the second, or later when timed events stand before it.
+int monthIndex()
+{
+    ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
+    for (int i = 0; hall && i < hall->getFixedCount(); ++i)
+        if (std::string(ZR_LayerAllEvent::getBtnFileByIndex((unsigned char)i)) == "ccbfiles/obj_event_btn_10.ccbi")
+            return i;
+    return 1;
+}
+
 // The tab button of tab `index` in the strip, when it is shown and tappable.
 CCNode* tabButton(int index)
 {
@@ -110,24 +120,25 @@ void walkEventsHall(Road& road)
     road.push_back({"events hall, call-general page", "events-hall", [] { return hallAt(0) != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the month-card tab";
-                        return tabButton(1);
+                        return tabButton(monthIndex());
                     },
                     false, nullptr});
 
-    Step month = {"events hall, month-card page", "events-month", [] { return hallAt(1) != nullptr; },
+    Step month = {"events hall, month-card page", "events-month", [] { return hallAt(monthIndex()) != nullptr; },
                   [](std::string& note) -> CCNode* {
                       note = "tapped the page and swiped it to the left";
-                      ZR_LayerAllEvent* hall = hallAt(1);
-                      return hall ? hall->getPage(1) : nullptr;
+                      ZR_LayerAllEvent* hall = hallAt(monthIndex());
+                      return hall ? hall->getPage(monthIndex()) : nullptr;
                   },
                   false, nullptr};
     month.swipe = -200;
     road.push_back(month);
 
-    road.push_back({"events hall, swiped to the next page", "events-swiped", [] { return hallAt(2) != nullptr; },
+    road.push_back({"events hall, swiped to the next page", "events-swiped",
+                    [] { return hallAt(monthIndex() + 1) != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the first activity tab";
-                        ZR_LayerAllEvent* hall = hallAt(2);
+                        ZR_LayerAllEvent* hall = hallAt(monthIndex() + 1);
                         return hall ? tabButton(hall->getFixedCount()) : nullptr;
                     },
                     false, nullptr});

@@ -711,7 +711,7 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
     walkRoadFromTheHub("events", {
         {"events-hall", "ZR_LayerAllEvent"},
         {"events-month", "ZR_LayerEventMonthCard"},
-        {"events-swiped", "ZR_LayerLevelMatch"},
+        {"events-swiped", "ZR_MainLayerFireCracker"},
         {"events-activity", "ZR_LayerEventDetail"},
         {"events-activity-reward", "ZR_LayerRewardMore"},
         {"events-energy", "ZR_LayerEventRecoveryEnergy"},
