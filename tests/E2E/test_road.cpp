@@ -757,6 +757,17 @@ TEST(Road, TheSocialRoadGoesThroughTheMailboxAndTheChat)
 TEST(Road, TheTimedRoadGoesThroughTheTimedEventsPages)
 {
     walkRoadFromTheHub("timed", {
+        {"timed-firecracker", "ZR_MainLayerFireCracker"},
+        {"timed-firecracker-one", "ZR_LayerRewardMore"},
+        {"timed-firecracker-ten", "ZR_LayerBlessTenTimes"},
+        {"timed-firecracker-rank", "ZR_LayerFireCrackerRank"},
+        {"timed-firecracker-rules", "ZR_LayerFireCrackerRuleDetail"},
+        {"timed-firecracker-claim", "ZR_LayerRewardMore"},
+        {"timed-god", "ZR_LayerLimitTimeGod"},
+        {"timed-god-one", "ZR_LayerRewardOne"},
+        {"timed-god-ten", "ZR_LayerRewardTen"},
+        {"timed-god-rank", "ZR_LayerLimitTimeGodReward"},
+        {"timed-god-help", "ZR_LayerLimitTimeGodHelp"},
         {"timed-treasure", "ZR_LayerEventKingTreasure"},
         {"timed-treasure-rank", "ZR_LayerKingStoreHouseRank"},
         {"timed-treasure-run", "ZR_LayerEventKingTreasure"},

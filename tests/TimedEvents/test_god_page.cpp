@@ -281,7 +281,13 @@ TEST_F(GodPageTest, PrayRewardsShowInOneOrTenCardsOnTheScene)
             EXPECT_EQ(10006, ones[0]->getShareType());
             EXPECT_EQ(ZR_LayerLimitTimeGod::kPopupZOrder, ones[0]->getZOrder());
         }
-        EXPECT_EQ(c.ten, (int)onScene<ZR_LayerRewardTen>().size()) << c.what;
+        auto tens = onScene<ZR_LayerRewardTen>();
+        EXPECT_EQ(c.ten, (int)tens.size()) << c.what;
+        if (!tens.empty())
+        {
+            tens[0]->onCommitClicked(nullptr, 0);
+            EXPECT_TRUE(onScene<ZR_LayerRewardTen>().empty()) << "its confirm closes it";
+        }
         EXPECT_EQ(0u, god->getRewardArray()->count()) << c.what;
         for (CCNode* n : onScene<ZR_LayerRewardOne>()) n->removeFromParent();
         for (CCNode* n : onScene<ZR_LayerRewardTen>()) n->removeFromParent();

@@ -8,7 +8,7 @@
 #include "Game/TimedEvents/ZR_NodeBlessOnce.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/TimedEvents/ZR_TimedModal.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
 #include "cocoa/CCArray.h"
@@ -54,8 +54,9 @@ bool ZR_LayerBlessTenTimes::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
-    if (CCNode* root = zr_window::readLayout(kLayout, this))
+    CCNode* root = zr_window::readLayout(kLayout, this);
+    zr_timed::holdTouches(this, root);
+    if (root)
         addChild(root);
     else
         CCLog("zr_log_ [ccb load failed]:%s", kLayout);
@@ -65,6 +66,7 @@ bool ZR_LayerBlessTenTimes::init()
         if (m_pScrollView)
         {
             m_pScrollView->setDirection(kCCScrollViewDirectionVertical);
+            zr_timed::raiseList(m_pScrollView);
             node_scrollview->addChild(m_pScrollView);
             m_pScrollView->retain();
         }

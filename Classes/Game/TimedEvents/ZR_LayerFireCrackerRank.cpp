@@ -5,7 +5,7 @@
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "Game/TimedEvents/ZR_LayerKingHouseRankList.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/TimedEvents/ZR_TimedModal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -26,8 +26,9 @@ bool ZR_LayerFireCrackerRank::init()
 {
     if (!ZR_CCBUIMemAutoBinding::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
-    if (CCNode* root = zr_window::readLayout("ccbfiles/gui_fire_rank.ccbi", this))
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_fire_rank.ccbi", this);
+    zr_timed::holdTouches(this, root);
+    if (root)
         addChild(root);
     CCNode* area = getItem(1);
     ZR_LayerFireCrackerRankList* list = area ? ZR_LayerFireCrackerRankList::create() : nullptr;
@@ -38,6 +39,7 @@ bool ZR_LayerFireCrackerRank::init()
     if (!scroll)
         return true;
     scroll->setDirection(kCCScrollViewDirectionVertical);
+    zr_timed::raiseList(scroll);
     scroll->setContainer(list);
     itemAddChild(1, scroll);
     list->setPosition(CCPoint(0, view.height - list->getContentSize().height));

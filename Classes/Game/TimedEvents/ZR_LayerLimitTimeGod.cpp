@@ -16,6 +16,7 @@
 #include "Game/TimedEvents/ZR_LayerLimitTimeGodHelp.h"
 #include "Game/TimedEvents/ZR_LayerLimitTimeGodReward.h"
 #include "Game/TimedEvents/ZR_LimitTimeGodData.h"
+#include "Game/TimedEvents/ZR_TimedModal.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_LayerRewardTen.h"
@@ -378,7 +379,11 @@ void ZR_LayerLimitTimeGod::delayToShow(CCObject*)
         CCArray* all = CCArray::create();
         while (RewardTempleteValue* reward = data->showRewardFromArray())
             all->addObject(reward);
-        toScene(ZR_LayerRewardTen::create(all));
+        ZR_LayerRewardTen* ten = ZR_LayerRewardTen::create(all);
+        // On the scene nothing else keeps the touches from the screens beneath it.
+        if (ten)
+            zr_timed::holdTouches(ten, ten);
+        toScene(ten);
     }
 }
 

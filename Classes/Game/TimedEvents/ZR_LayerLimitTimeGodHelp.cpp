@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/TimedEvents/ZR_TimedModal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -24,8 +24,9 @@ bool ZR_LayerLimitTimeGodHelp::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
-    if (CCNode* root = zr_window::readLayout("ccbfiles/gui_limit_help.ccbi", this))
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_limit_help.ccbi", this);
+    zr_timed::holdTouches(this, root);
+    if (root)
         addChild(root);
     return true;
 }

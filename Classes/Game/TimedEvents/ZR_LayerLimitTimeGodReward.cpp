@@ -7,7 +7,7 @@
 #include "Game/TimedEvents/ZR_NodeLimitTimeGodReward.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/TimedEvents/ZR_TimedModal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -38,12 +38,13 @@ bool ZR_LayerLimitTimeGodReward::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
     // The row layout is read only for its size.
     zr_window::readLayout("ccbfiles/obj_kingstore_order04.ccbi", this);
     if (m_pNodeSize)
         m_cellSize = m_pNodeSize->getContentSize();
-    if (CCNode* root = zr_window::readLayout("ccbfiles/gui_limit_reward.ccbi", this))
+    CCNode* root = zr_window::readLayout("ccbfiles/gui_limit_reward.ccbi", this);
+    zr_timed::holdTouches(this, root);
+    if (root)
         addChild(root);
     if (!m_pScroll)
         return true;
@@ -57,6 +58,7 @@ bool ZR_LayerLimitTimeGodReward::init()
     m_pTable->setDirection(kCCScrollViewDirectionVertical);
     m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
     m_pTable->setDelegate(this);
+    zr_timed::raiseList(m_pTable);
     m_pScroll->addChild(m_pTable);
     m_pTable->reloadData();
     return true;
