@@ -772,21 +772,46 @@ struct Taps8
     __m256i a, b, c, e, fx, fy;
 };
 
+// Each pixel's two horizontal neighbours are read together, top and bottom row, and
+// sorted into the four taps (plain loads: faster here than the gather instruction).
+// Pixels from m on (m < 8 at the end of a span) read nothing and get zero taps.
 __attribute__((target("avx2"))) static inline void gatherTaps8(const unsigned int* tex, int tw, int u, int v,
-                                                               __m256i stepU, __m256i stepV, Taps8& t)
+                                                               int du, int dv, int m, Taps8& t)
 {
+    __m128i top[8], bot[8];
+    for (int j = 0; j < 8; ++j)
+    {
+        if (j >= m)
+        {
+            top[j] = bot[j] = _mm_setzero_si128();
+            continue;
+        }
+        const unsigned int* p = tex + (size_t)((v + dv * j) >> 16) * tw + ((u + du * j) >> 16);
+        top[j] = _mm_loadl_epi64((const __m128i*)p);
+        bot[j] = _mm_loadl_epi64((const __m128i*)(p + tw));
+    }
+    // [a0 b0 a1 b1 | a4 b4 a5 b5] and [a2 b2 a3 b3 | a6 b6 a7 b7], then split by column
+    __m256 t0 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(top[4], top[5]), _mm_unpacklo_epi64(top[0], top[1])));
+    __m256 t1 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(top[6], top[7]), _mm_unpacklo_epi64(top[2], top[3])));
+    __m256 b0 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(bot[4], bot[5]), _mm_unpacklo_epi64(bot[0], bot[1])));
+    __m256 b1 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(bot[6], bot[7]), _mm_unpacklo_epi64(bot[2], bot[3])));
+    t.a = _mm256_castps_si256(_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(2, 0, 2, 0)));
+    t.b = _mm256_castps_si256(_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 1, 3, 1)));
+    t.c = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0)));
+    t.e = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1)));
     const __m256i byte = _mm256_set1_epi32(255);
-    const int* base = (const int*)tex;
-    __m256i wu = _mm256_add_epi32(_mm256_set1_epi32(u), stepU);
-    __m256i wv = _mm256_add_epi32(_mm256_set1_epi32(v), stepV);
-    __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(wv, 16), _mm256_set1_epi32(tw)),
-                                  _mm256_srai_epi32(wu, 16));
-    t.a = _mm256_i32gather_epi32(base, at, 4);
-    t.b = _mm256_i32gather_epi32(base + 1, at, 4);
-    t.c = _mm256_i32gather_epi32(base + tw, at, 4);
-    t.e = _mm256_i32gather_epi32(base + tw + 1, at, 4);
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i wu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(_mm256_set1_epi32(du), steps));
+    __m256i wv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(_mm256_set1_epi32(dv), steps));
     t.fx = _mm256_and_si256(_mm256_srli_epi32(wu, 8), byte);
     t.fy = _mm256_and_si256(_mm256_srli_epi32(wv, 8), byte);
+}
+
+// The first m of eight pixels (inSpan: their lanes set).
+__attribute__((target("avx2"))) static inline void storeMasked8(unsigned int* d, int m, __m256i inSpan, __m256i px)
+{
+    if (m == 8) _mm256_storeu_si256((__m256i*)d, px);
+    else _mm256_maskstore_epi32((int*)d, inSpan, px);
 }
 
 __attribute__((target("avx2"))) static inline __m256i alphaOverLanes8(__m256i sv, __m256i dv)
@@ -801,22 +826,21 @@ __attribute__((target("avx2"))) static inline __m256i alphaOverLanes8(__m256i sv
     return _mm256_blendv_epi8(r, dv, clear);
 }
 
-// The unclamped part of spanLinearWhiteAlphaOver, eight pixels at a time. Returns the
-// pixels done and moves u, v past them.
+// The unclamped part of spanLinearWhiteAlphaOver, eight pixels at a time, the last
+// group masked to the span.
 __attribute__((target("avx2"))) static int linearAlphaRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
                                                                int& u, int& v, int du, int dv, int n)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
     const __m256i c256 = _mm256_set1_epi16(256);
-    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i stepU = _mm256_mullo_epi32(_mm256_set1_epi32(du), steps);
-    const __m256i stepV = _mm256_mullo_epi32(_mm256_set1_epi32(dv), steps);
-    int i = 0;
-    for (; i + 8 <= n; i += 8, u += 8 * du, v += 8 * dv)
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
     {
+        const int m = n - i < 8 ? n - i : 8;
+        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
-        gatherTaps8(tex, tw, u, v, stepU, stepV, t);
+        gatherTaps8(tex, tw, u, v, du, dv, m, t);
         __m256i any = _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e)), alphaMask);
         if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
         const __m256i fxlo = spreadWeightsLo8(t.fx), fylo = spreadWeightsLo8(t.fy);
@@ -829,12 +853,12 @@ __attribute__((target("avx2"))) static int linearAlphaRowAvx2(unsigned int* d, c
         __m256i shi = lerpLanes8(lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi),
                                  lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
                                  gyhi, fyhi);
-        __m256i dv8 = _mm256_loadu_si256((const __m256i*)(d + i));
+        __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
         __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
         __m256i rhi = alphaOverLanes8(shi, _mm256_unpackhi_epi8(dv8, zero));
-        _mm256_storeu_si256((__m256i*)(d + i), _mm256_packus_epi16(rlo, rhi));
+        storeMasked8(d + i, m, inSpan, _mm256_packus_epi16(rlo, rhi));
     }
-    return i;
+    return n;
 }
 #endif
 
@@ -1052,8 +1076,8 @@ __attribute__((target("avx2"))) static inline __m256i tintLanes8(__m256i s, __m2
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
-// The unclamped part of spanLinearConstOver, eight pixels at a time. Returns the
-// pixels done and moves u, v past them.
+// The unclamped part of spanLinearConstOver, eight pixels at a time, the last group
+// masked to the span.
 __attribute__((target("avx2"))) static int linearConstRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
                                                                int& u, int& v, int du, int dv, int n,
                                                                const unsigned int* k)
@@ -1062,14 +1086,13 @@ __attribute__((target("avx2"))) static int linearConstRowAvx2(unsigned int* d, c
     const __m256i kk = _mm256_setr_epi16((short)k[0], (short)k[1], (short)k[2], (short)k[3], (short)k[0], (short)k[1],
                                          (short)k[2], (short)k[3], (short)k[0], (short)k[1], (short)k[2], (short)k[3],
                                          (short)k[0], (short)k[1], (short)k[2], (short)k[3]);
-    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i stepU = _mm256_mullo_epi32(_mm256_set1_epi32(du), steps);
-    const __m256i stepV = _mm256_mullo_epi32(_mm256_set1_epi32(dv), steps);
-    int i = 0;
-    for (; i + 8 <= n; i += 8, u += 8 * du, v += 8 * dv)
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
     {
+        const int m = n - i < 8 ? n - i : 8;
+        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
-        gatherTaps8(tex, tw, u, v, stepU, stepV, t);
+        gatherTaps8(tex, tw, u, v, du, dv, m, t);
         __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
         if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
         __m256i slo = bilinearExactLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero),
@@ -1078,10 +1101,10 @@ __attribute__((target("avx2"))) static int linearConstRowAvx2(unsigned int* d, c
         __m256i shi = bilinearExactLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero),
                                           _mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero),
                                           spreadWeightsHi8(t.fx), spreadWeightsHi8(t.fy));
-        __m256i dv8 = _mm256_loadu_si256((const __m256i*)(d + i));
-        _mm256_storeu_si256((__m256i*)(d + i), overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
+        __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
+        storeMasked8(d + i, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
     }
-    return i;
+    return n;
 }
 #endif
 
