@@ -807,6 +807,26 @@ __attribute__((target("avx2"))) static inline void gatherTaps8(const unsigned in
     t.fy = _mm256_and_si256(_mm256_srli_epi32(wv, 8), byte);
 }
 
+// gatherTaps8 for positions that may fall outside the texture: each tap clamped to it.
+__attribute__((target("avx2"))) static inline void gatherClampedTaps8(const unsigned int* tex, int tw, int th, int u,
+                                                                      int v, int du, int dv, int m, Taps8& t)
+{
+    alignas(32) unsigned int a[8] = { 0 }, b[8] = { 0 }, c[8] = { 0 }, e[8] = { 0 };
+    unsigned int fx, fy;
+    for (int j = 0; j < m; ++j)
+        clampedTaps(tex, tw, th, u + du * j, v + dv * j, a[j], b[j], c[j], e[j], fx, fy);
+    t.a = _mm256_load_si256((const __m256i*)a);
+    t.b = _mm256_load_si256((const __m256i*)b);
+    t.c = _mm256_load_si256((const __m256i*)c);
+    t.e = _mm256_load_si256((const __m256i*)e);
+    const __m256i byte = _mm256_set1_epi32(255);
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i wu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(_mm256_set1_epi32(du), steps));
+    __m256i wv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(_mm256_set1_epi32(dv), steps));
+    t.fx = _mm256_and_si256(_mm256_srli_epi32(wu, 8), byte);
+    t.fy = _mm256_and_si256(_mm256_srli_epi32(wv, 8), byte);
+}
+
 // The first m of eight pixels (inSpan: their lanes set).
 __attribute__((target("avx2"))) static inline void storeMasked8(unsigned int* d, int m, __m256i inSpan, __m256i px)
 {
@@ -1076,10 +1096,11 @@ __attribute__((target("avx2"))) static inline __m256i tintLanes8(__m256i s, __m2
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
-// The unclamped part of spanLinearConstOver, eight pixels at a time, the last group
-// masked to the span.
-__attribute__((target("avx2"))) static int linearConstRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
-                                                               int& u, int& v, int du, int dv, int n,
+// spanLinearConstOver eight pixels at a time, the last group masked to the span; the
+// taps clamped to the texture where kClamp.
+template <bool kClamp>
+__attribute__((target("avx2"))) static void linearConstRowAvx2(unsigned int* d, const unsigned int* tex, int tw, int th,
+                                                               int u, int v, int du, int dv, int n,
                                                                const unsigned int* k)
 {
     const __m256i zero = _mm256_setzero_si256();
@@ -1092,7 +1113,8 @@ __attribute__((target("avx2"))) static int linearConstRowAvx2(unsigned int* d, c
         const int m = n - i < 8 ? n - i : 8;
         const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
-        gatherTaps8(tex, tw, u, v, du, dv, m, t);
+        if (kClamp) gatherClampedTaps8(tex, tw, th, u, v, du, dv, m, t);
+        else gatherTaps8(tex, tw, u, v, du, dv, m, t);
         __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
         if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
         __m256i slo = bilinearExactLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero),
@@ -1104,7 +1126,6 @@ __attribute__((target("avx2"))) static int linearConstRowAvx2(unsigned int* d, c
         __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
         storeMasked8(d + i, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
     }
-    return n;
 }
 #endif
 
@@ -1128,13 +1149,19 @@ static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup
             d[i] = overExactPacked(mul(bilinearExactPacked(a, b, c, e, fx, fy)), d[i]);
         }
     };
+#ifdef ZR_AVX2_PATH
+    if (vectorLevel() >= kVecAvx2)
+    {
+        linearConstRowAvx2<true>(d, tex, tw, th, u0, v0, du, dv, lo, mul.k);
+        linearConstRowAvx2<false>(d + lo, tex, tw, th, u0 + du * lo, v0 + dv * lo, du, dv, hi - lo, mul.k);
+        linearConstRowAvx2<true>(d + hi, tex, tw, th, u0 + du * hi, v0 + dv * hi, du, dv, n - hi, mul.k);
+        return;
+    }
+#endif
     clamped(0, lo);
     // all four taps inside the texture: no clamping
     int u = u0 + du * lo, v = v0 + dv * lo;
     int i = lo;
-#ifdef ZR_AVX2_PATH
-    if (vectorLevel() >= kVecAvx2) i += linearConstRowAvx2(d + lo, tex, tw, u, v, du, dv, hi - lo, mul.k);
-#endif
 #if defined(__SSE2__)
     if (vectorLevel() >= kVecSse2)
     {
