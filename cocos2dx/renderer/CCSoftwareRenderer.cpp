@@ -280,10 +280,11 @@ static inline unsigned int overPacked(unsigned int src, unsigned int dst)
     if (src == 0) return dst;
     const unsigned int M = 0x00FF00FFu;
     unsigned int ia = 255 - sa;
-    unsigned int rb = (dst & M) * ia;
-    rb = ((rb + 0x00800080u + ((rb >> 8) & M)) >> 8) & M;
-    unsigned int ag = ((dst >> 8) & M) * ia;
-    ag = ((ag + 0x00800080u + ((ag >> 8) & M)) >> 8) & M;
+    // dst * ia / 255 rounded exactly as div255 (and the vector forms) do
+    unsigned int rb = (dst & M) * ia + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & M)) >> 8) & M;
+    unsigned int ag = ((dst >> 8) & M) * ia + 0x00800080u;
+    ag = ((ag + ((ag >> 8) & M)) >> 8) & M;
     // saturating add per channel
     unsigned int lo = (src & M) + rb, hi = ((src >> 8) & M) + ag;
     unsigned int ml = lo & 0x01000100u, mh = hi & 0x01000100u;
@@ -328,14 +329,34 @@ static inline void clampedTaps(const unsigned int* tex, int tw, int th, int u, i
 }
 
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define ZR_AVX2_PATH 1
-// Eight pixels at a time where the processor has AVX2 (chosen at run time).
-static bool haveAvx2()
+// The one place that chooses the instruction sets of the rows: the widest the processor
+// has, lowered by setVectorLimit. Every level draws the same pixels.
+enum { kVecPlain = 0, kVecSse2, kVecSse41, kVecAvx2 };
+
+static int detectVectorLevel()
 {
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+    if (__builtin_cpu_supports("sse4.1")) return __builtin_cpu_supports("avx2") ? kVecAvx2 : kVecSse41;
+#endif
+#if defined(__SSE2__)
+    return kVecSse2;
+#else
+    return kVecPlain;
+#endif
 }
+
+static std::atomic<int> s_vectorLimit(kVecAvx2);
+
+static inline int vectorLevel()
+{
+    static const int detected = detectVectorLevel();
+    return std::min(detected, s_vectorLimit.load(std::memory_order_relaxed));
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Eight pixels at a time where the processor has AVX2, and the polygon setup built for
+// SSE4.1 (chosen at run time).
+#define ZR_AVX2_PATH 1
 
 __attribute__((target("avx2"))) static inline __m256i overLanes8(__m256i slo, __m256i shi, __m256i dv)
 {
@@ -445,25 +466,28 @@ static void overRow(unsigned int* d, const unsigned int* t, int n)
 {
     int i = 0;
 #ifdef ZR_AVX2_PATH
-    if (haveAvx2()) i = overRowAvx2(d, t, n);
+    if (vectorLevel() >= kVecAvx2) i = overRowAvx2(d, t, n);
 #endif
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32((int)0xFF000000u);
-    for (; i + 4 <= n; i += 4)
+    if (vectorLevel() >= kVecSse2)
     {
-        __m128i sv = _mm_loadu_si128((const __m128i*)(t + i));
-        __m128i am = _mm_and_si128(sv, alphaMask);
-        int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(am, alphaMask));
-        if (opaque == 0xFFFF)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i alphaMask = _mm_set1_epi32((int)0xFF000000u);
+        for (; i + 4 <= n; i += 4)
         {
-            _mm_storeu_si128((__m128i*)(d + i), sv);
-            continue;
+            __m128i sv = _mm_loadu_si128((const __m128i*)(t + i));
+            __m128i am = _mm_and_si128(sv, alphaMask);
+            int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(am, alphaMask));
+            if (opaque == 0xFFFF)
+            {
+                _mm_storeu_si128((__m128i*)(d + i), sv);
+                continue;
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue;
+            __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
+            __m128i slo = _mm_unpacklo_epi8(sv, zero), shi = _mm_unpackhi_epi8(sv, zero);
+            _mm_storeu_si128((__m128i*)(d + i), overLanes(slo, shi, dv));
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue;
-        __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
-        __m128i slo = _mm_unpacklo_epi8(sv, zero), shi = _mm_unpackhi_epi8(sv, zero);
-        _mm_storeu_si128((__m128i*)(d + i), overLanes(slo, shi, dv));
     }
 #endif
     for (; i < n; ++i) d[i] = overPacked(t[i], d[i]);
@@ -520,19 +544,22 @@ static void linearRowConstWeights(unsigned int* d, const unsigned int* r0, const
 {
     int i = 0;
 #ifdef ZR_AVX2_PATH
-    if (haveAvx2()) i = linearRowAvx2(d, r0, r1, n, fx, fy);
+    if (vectorLevel() >= kVecAvx2) i = linearRowAvx2(d, r0, r1, n, fx, fy);
 #endif
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i wx1 = _mm_set1_epi16((short)fx), wx0 = _mm_set1_epi16((short)(256 - fx));
-    const __m128i wy1 = _mm_set1_epi16((short)fy), wy0 = _mm_set1_epi16((short)(256 - fy));
-    for (; i + 4 <= n; i += 4)
+    if (vectorLevel() >= kVecSse2)
     {
-        __m128i a = _mm_loadu_si128((const __m128i*)(r0 + i)), b = _mm_loadu_si128((const __m128i*)(r0 + i + 1));
-        __m128i c = _mm_loadu_si128((const __m128i*)(r1 + i)), e = _mm_loadu_si128((const __m128i*)(r1 + i + 1));
-        __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
-        bilinearOverLanes(d + i, a, b, c, e, wx0, wx1, wy0, wy1);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i wx1 = _mm_set1_epi16((short)fx), wx0 = _mm_set1_epi16((short)(256 - fx));
+        const __m128i wy1 = _mm_set1_epi16((short)fy), wy0 = _mm_set1_epi16((short)(256 - fy));
+        for (; i + 4 <= n; i += 4)
+        {
+            __m128i a = _mm_loadu_si128((const __m128i*)(r0 + i)), b = _mm_loadu_si128((const __m128i*)(r0 + i + 1));
+            __m128i c = _mm_loadu_si128((const __m128i*)(r1 + i)), e = _mm_loadu_si128((const __m128i*)(r1 + i + 1));
+            __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+            bilinearOverLanes(d + i, a, b, c, e, wx0, wx1, wy0, wy1);
+        }
     }
 #endif
     for (; i < n; ++i)
@@ -551,22 +578,25 @@ static void linearRowStep(unsigned int* d, const unsigned int* p, int n, long st
 {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i wx1 = _mm_set1_epi16((short)fx), wx0 = _mm_set1_epi16((short)(256 - fx));
-    const __m128i wy1 = _mm_set1_epi16((short)fy), wy0 = _mm_set1_epi16((short)(256 - fy));
-    for (; i + 4 <= n; i += 4)
+    if (vectorLevel() >= kVecSse2)
     {
-        const unsigned int* q0 = p + i * step;
-        const unsigned int* q1 = q0 + step;
-        const unsigned int* q2 = q1 + step;
-        const unsigned int* q3 = q2 + step;
-        __m128i a = _mm_set_epi32((int)q3[0], (int)q2[0], (int)q1[0], (int)q0[0]);
-        __m128i b = _mm_set_epi32((int)q3[1], (int)q2[1], (int)q1[1], (int)q0[1]);
-        __m128i c = _mm_set_epi32((int)q3[tw], (int)q2[tw], (int)q1[tw], (int)q0[tw]);
-        __m128i e = _mm_set_epi32((int)q3[tw + 1], (int)q2[tw + 1], (int)q1[tw + 1], (int)q0[tw + 1]);
-        __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
-        bilinearOverLanes(d + i, a, b, c, e, wx0, wx1, wy0, wy1);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i wx1 = _mm_set1_epi16((short)fx), wx0 = _mm_set1_epi16((short)(256 - fx));
+        const __m128i wy1 = _mm_set1_epi16((short)fy), wy0 = _mm_set1_epi16((short)(256 - fy));
+        for (; i + 4 <= n; i += 4)
+        {
+            const unsigned int* q0 = p + i * step;
+            const unsigned int* q1 = q0 + step;
+            const unsigned int* q2 = q1 + step;
+            const unsigned int* q3 = q2 + step;
+            __m128i a = _mm_set_epi32((int)q3[0], (int)q2[0], (int)q1[0], (int)q0[0]);
+            __m128i b = _mm_set_epi32((int)q3[1], (int)q2[1], (int)q1[1], (int)q0[1]);
+            __m128i c = _mm_set_epi32((int)q3[tw], (int)q2[tw], (int)q1[tw], (int)q0[tw]);
+            __m128i e = _mm_set_epi32((int)q3[tw + 1], (int)q2[tw + 1], (int)q1[tw + 1], (int)q0[tw + 1]);
+            __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+            bilinearOverLanes(d + i, a, b, c, e, wx0, wx1, wy0, wy1);
+        }
     }
 #endif
     for (; i < n; ++i)
@@ -717,6 +747,141 @@ static inline void insideRun(int n, int u, int v, int du, int dv, int uEnd, int 
     while (hi > lo && !inside(hi - 1)) --hi;
 }
 
+#ifdef ZR_AVX2_PATH
+// Each pixel's 8-bit weight (the low byte of its 32-bit lane) spread over the four
+// 16-bit lanes of its channels, for pixels 0-1 and 4-5 (what unpacklo gives) and
+// pixels 2-3 and 6-7 (unpackhi).
+__attribute__((target("avx2"))) static inline __m256i spreadWeightsLo8(__m256i w)
+{
+    const __m256i m = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0, -1, 0, -1, 0,
+                                       -1, 4, -1, 4, -1, 4, -1, 4, -1);
+    return _mm256_shuffle_epi8(w, m);
+}
+
+__attribute__((target("avx2"))) static inline __m256i spreadWeightsHi8(__m256i w)
+{
+    const __m256i m = _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1, 8, -1, 8,
+                                       -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
+    return _mm256_shuffle_epi8(w, m);
+}
+
+// The four bilinear taps of eight pixels stepping from (u, v) by (du, dv), all inside
+// the texture, and their 8-bit weights (one per 32-bit lane).
+struct Taps8
+{
+    __m256i a, b, c, e, fx, fy;
+};
+
+// Each pixel's two horizontal neighbours are read together, top and bottom row, and
+// sorted into the four taps (plain loads: faster here than the gather instruction).
+// Pixels from m on (m < 8 at the end of a span) read nothing and get zero taps.
+__attribute__((target("avx2"))) static inline void gatherTaps8(const unsigned int* tex, int tw, int u, int v,
+                                                               int du, int dv, int m, Taps8& t)
+{
+    __m128i top[8], bot[8];
+    for (int j = 0; j < 8; ++j)
+    {
+        if (j >= m)
+        {
+            top[j] = bot[j] = _mm_setzero_si128();
+            continue;
+        }
+        const unsigned int* p = tex + (size_t)((v + dv * j) >> 16) * tw + ((u + du * j) >> 16);
+        top[j] = _mm_loadl_epi64((const __m128i*)p);
+        bot[j] = _mm_loadl_epi64((const __m128i*)(p + tw));
+    }
+    // [a0 b0 a1 b1 | a4 b4 a5 b5] and [a2 b2 a3 b3 | a6 b6 a7 b7], then split by column
+    __m256 t0 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(top[4], top[5]), _mm_unpacklo_epi64(top[0], top[1])));
+    __m256 t1 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(top[6], top[7]), _mm_unpacklo_epi64(top[2], top[3])));
+    __m256 b0 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(bot[4], bot[5]), _mm_unpacklo_epi64(bot[0], bot[1])));
+    __m256 b1 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(bot[6], bot[7]), _mm_unpacklo_epi64(bot[2], bot[3])));
+    t.a = _mm256_castps_si256(_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(2, 0, 2, 0)));
+    t.b = _mm256_castps_si256(_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 1, 3, 1)));
+    t.c = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0)));
+    t.e = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m256i byte = _mm256_set1_epi32(255);
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i wu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(_mm256_set1_epi32(du), steps));
+    __m256i wv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(_mm256_set1_epi32(dv), steps));
+    t.fx = _mm256_and_si256(_mm256_srli_epi32(wu, 8), byte);
+    t.fy = _mm256_and_si256(_mm256_srli_epi32(wv, 8), byte);
+}
+
+// gatherTaps8 for positions that may fall outside the texture: each tap clamped to it.
+__attribute__((target("avx2"))) static inline void gatherClampedTaps8(const unsigned int* tex, int tw, int th, int u,
+                                                                      int v, int du, int dv, int m, Taps8& t)
+{
+    alignas(32) unsigned int a[8] = { 0 }, b[8] = { 0 }, c[8] = { 0 }, e[8] = { 0 };
+    unsigned int fx, fy;
+    for (int j = 0; j < m; ++j)
+        clampedTaps(tex, tw, th, u + du * j, v + dv * j, a[j], b[j], c[j], e[j], fx, fy);
+    t.a = _mm256_load_si256((const __m256i*)a);
+    t.b = _mm256_load_si256((const __m256i*)b);
+    t.c = _mm256_load_si256((const __m256i*)c);
+    t.e = _mm256_load_si256((const __m256i*)e);
+    const __m256i byte = _mm256_set1_epi32(255);
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i wu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(_mm256_set1_epi32(du), steps));
+    __m256i wv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(_mm256_set1_epi32(dv), steps));
+    t.fx = _mm256_and_si256(_mm256_srli_epi32(wu, 8), byte);
+    t.fy = _mm256_and_si256(_mm256_srli_epi32(wv, 8), byte);
+}
+
+// The first m of eight pixels (inSpan: their lanes set).
+__attribute__((target("avx2"))) static inline void storeMasked8(unsigned int* d, int m, __m256i inSpan, __m256i px)
+{
+    if (m == 8) _mm256_storeu_si256((__m256i*)d, px);
+    else _mm256_maskstore_epi32((int*)d, inSpan, px);
+}
+
+__attribute__((target("avx2"))) static inline __m256i alphaOverLanes8(__m256i sv, __m256i dv)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c255 = _mm256_set1_epi16(255);
+    __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sv, 0xFF), 0xFF);
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(sv, sa), _mm256_mullo_epi16(dv, _mm256_sub_epi16(c255, sa)));
+    __m256i r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_srli_epi16(t, 8)), 8);
+    __m256i opaque = _mm256_cmpeq_epi16(sa, c255), clear = _mm256_cmpeq_epi16(sa, zero);
+    r = _mm256_blendv_epi8(r, sv, opaque);
+    return _mm256_blendv_epi8(r, dv, clear);
+}
+
+// The unclamped part of spanLinearWhiteAlphaOver, eight pixels at a time, the last
+// group masked to the span.
+__attribute__((target("avx2"))) static int linearAlphaRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
+                                                               int& u, int& v, int du, int dv, int n)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
+    const __m256i c256 = _mm256_set1_epi16(256);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
+    {
+        const int m = n - i < 8 ? n - i : 8;
+        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
+        Taps8 t;
+        gatherTaps8(tex, tw, u, v, du, dv, m, t);
+        __m256i any = _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e)), alphaMask);
+        if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
+        const __m256i fxlo = spreadWeightsLo8(t.fx), fylo = spreadWeightsLo8(t.fy);
+        const __m256i fxhi = spreadWeightsHi8(t.fx), fyhi = spreadWeightsHi8(t.fy);
+        const __m256i gxlo = _mm256_sub_epi16(c256, fxlo), gylo = _mm256_sub_epi16(c256, fylo);
+        const __m256i gxhi = _mm256_sub_epi16(c256, fxhi), gyhi = _mm256_sub_epi16(c256, fyhi);
+        __m256i slo = lerpLanes8(lerpLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero), gxlo, fxlo),
+                                 lerpLanes8(_mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero), gxlo, fxlo),
+                                 gylo, fylo);
+        __m256i shi = lerpLanes8(lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi),
+                                 lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
+                                 gyhi, fyhi);
+        __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
+        __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
+        __m256i rhi = alphaOverLanes8(shi, _mm256_unpackhi_epi8(dv8, zero));
+        storeMasked8(d + i, m, inSpan, _mm256_packus_epi16(rlo, rhi));
+    }
+    return n;
+}
+#endif
+
 static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
@@ -740,29 +905,35 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
     // all four taps inside the texture: no clamping
     int u = u0 + du * lo, v = v0 + dv * lo;
     int i = lo;
+#ifdef ZR_AVX2_PATH
+    if (vectorLevel() >= kVecAvx2) i += linearAlphaRowAvx2(d + lo, tex, tw, u, v, du, dv, hi - lo);
+#endif
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32((int)0xFF000000u);
-    for (; i + 4 <= hi; i += 4)
+    if (vectorLevel() >= kVecSse2)
     {
-        Taps4 t;
-        gatherTaps4(tex, tw, u, v, du, dv, t);
-        __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(t.a, t.b), _mm_or_si128(t.c, t.e)), alphaMask);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
-        __m128i slo = lerpLanes(lerpLanes(_mm_unpacklo_epi8(t.a, zero), _mm_unpacklo_epi8(t.b, zero),
-                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxlo), t.fxlo),
-                                lerpLanes(_mm_unpacklo_epi8(t.c, zero), _mm_unpacklo_epi8(t.e, zero),
-                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxlo), t.fxlo),
-                                _mm_sub_epi16(_mm_set1_epi16(256), t.fylo), t.fylo);
-        __m128i shi = lerpLanes(lerpLanes(_mm_unpackhi_epi8(t.a, zero), _mm_unpackhi_epi8(t.b, zero),
-                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxhi), t.fxhi),
-                                lerpLanes(_mm_unpackhi_epi8(t.c, zero), _mm_unpackhi_epi8(t.e, zero),
-                                          _mm_sub_epi16(_mm_set1_epi16(256), t.fxhi), t.fxhi),
-                                _mm_sub_epi16(_mm_set1_epi16(256), t.fyhi), t.fyhi);
-        __m128i dv4 = _mm_loadu_si128((const __m128i*)(d + i));
-        __m128i rlo = alphaOverLanes(slo, _mm_unpacklo_epi8(dv4, zero));
-        __m128i rhi = alphaOverLanes(shi, _mm_unpackhi_epi8(dv4, zero));
-        _mm_storeu_si128((__m128i*)(d + i), _mm_packus_epi16(rlo, rhi));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i alphaMask = _mm_set1_epi32((int)0xFF000000u);
+        for (; i + 4 <= hi; i += 4)
+        {
+            Taps4 t;
+            gatherTaps4(tex, tw, u, v, du, dv, t);
+            __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(t.a, t.b), _mm_or_si128(t.c, t.e)), alphaMask);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+            __m128i slo = lerpLanes(lerpLanes(_mm_unpacklo_epi8(t.a, zero), _mm_unpacklo_epi8(t.b, zero),
+                                              _mm_sub_epi16(_mm_set1_epi16(256), t.fxlo), t.fxlo),
+                                    lerpLanes(_mm_unpacklo_epi8(t.c, zero), _mm_unpacklo_epi8(t.e, zero),
+                                              _mm_sub_epi16(_mm_set1_epi16(256), t.fxlo), t.fxlo),
+                                    _mm_sub_epi16(_mm_set1_epi16(256), t.fylo), t.fylo);
+            __m128i shi = lerpLanes(lerpLanes(_mm_unpackhi_epi8(t.a, zero), _mm_unpackhi_epi8(t.b, zero),
+                                              _mm_sub_epi16(_mm_set1_epi16(256), t.fxhi), t.fxhi),
+                                    lerpLanes(_mm_unpackhi_epi8(t.c, zero), _mm_unpackhi_epi8(t.e, zero),
+                                              _mm_sub_epi16(_mm_set1_epi16(256), t.fxhi), t.fxhi),
+                                    _mm_sub_epi16(_mm_set1_epi16(256), t.fyhi), t.fyhi);
+            __m128i dv4 = _mm_loadu_si128((const __m128i*)(d + i));
+            __m128i rlo = alphaOverLanes(slo, _mm_unpacklo_epi8(dv4, zero));
+            __m128i rhi = alphaOverLanes(shi, _mm_unpackhi_epi8(dv4, zero));
+            _mm_storeu_si128((__m128i*)(d + i), _mm_packus_epi16(rlo, rhi));
+        }
     }
 #endif
     for (; i < hi; ++i, u += du, v += dv)
@@ -901,6 +1072,63 @@ static inline __m128i tintLanes(__m128i s, __m128i k)
 }
 #endif
 
+#ifdef ZR_AVX2_PATH
+// bilinearExactLanes and tintLanes on eight pixels: each 128-bit half of a register
+// holds two pixels in 16-bit lanes, as in the SSE2 forms.
+__attribute__((target("avx2"))) static inline __m256i bilinearExactLanes8(__m256i a, __m256i b, __m256i c,
+                                                                          __m256i e, __m256i fx, __m256i fy)
+{
+    const __m256i c256 = _mm256_set1_epi16(256);
+    const __m256i half = _mm256_set1_epi32(32768);
+    const __m256i gx = _mm256_sub_epi16(c256, fx), gy = _mm256_sub_epi16(c256, fy);
+    __m256i top = _mm256_add_epi16(_mm256_mullo_epi16(a, gx), _mm256_mullo_epi16(b, fx));
+    __m256i bot = _mm256_add_epi16(_mm256_mullo_epi16(c, gx), _mm256_mullo_epi16(e, fx));
+    __m256i tl = _mm256_mullo_epi16(top, gy), th = _mm256_mulhi_epu16(top, gy);
+    __m256i bl = _mm256_mullo_epi16(bot, fy), bh = _mm256_mulhi_epu16(bot, fy);
+    __m256i lo = _mm256_add_epi32(_mm256_add_epi32(_mm256_unpacklo_epi16(tl, th), _mm256_unpacklo_epi16(bl, bh)), half);
+    __m256i hi = _mm256_add_epi32(_mm256_add_epi32(_mm256_unpackhi_epi16(tl, th), _mm256_unpackhi_epi16(bl, bh)), half);
+    return _mm256_packs_epi32(_mm256_srli_epi32(lo, 16), _mm256_srli_epi32(hi, 16));
+}
+
+__attribute__((target("avx2"))) static inline __m256i tintLanes8(__m256i s, __m256i k)
+{
+    __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(s, k), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// spanLinearConstOver eight pixels at a time, the last group masked to the span; the
+// taps clamped to the texture where kClamp.
+template <bool kClamp>
+__attribute__((target("avx2"))) static void linearConstRowAvx2(unsigned int* d, const unsigned int* tex, int tw, int th,
+                                                               int u, int v, int du, int dv, int n,
+                                                               const unsigned int* k)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i kk = _mm256_setr_epi16((short)k[0], (short)k[1], (short)k[2], (short)k[3], (short)k[0], (short)k[1],
+                                         (short)k[2], (short)k[3], (short)k[0], (short)k[1], (short)k[2], (short)k[3],
+                                         (short)k[0], (short)k[1], (short)k[2], (short)k[3]);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
+    {
+        const int m = n - i < 8 ? n - i : 8;
+        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
+        Taps8 t;
+        if (kClamp) gatherClampedTaps8(tex, tw, th, u, v, du, dv, m, t);
+        else gatherTaps8(tex, tw, u, v, du, dv, m, t);
+        __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
+        if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
+        __m256i slo = bilinearExactLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero),
+                                          _mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero),
+                                          spreadWeightsLo8(t.fx), spreadWeightsLo8(t.fy));
+        __m256i shi = bilinearExactLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero),
+                                          _mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero),
+                                          spreadWeightsHi8(t.fx), spreadWeightsHi8(t.fy));
+        __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
+        storeMasked8(d + i, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
+    }
+}
+#endif
+
 static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
@@ -921,28 +1149,40 @@ static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup
             d[i] = overExactPacked(mul(bilinearExactPacked(a, b, c, e, fx, fy)), d[i]);
         }
     };
+#ifdef ZR_AVX2_PATH
+    if (vectorLevel() >= kVecAvx2)
+    {
+        linearConstRowAvx2<true>(d, tex, tw, th, u0, v0, du, dv, lo, mul.k);
+        linearConstRowAvx2<false>(d + lo, tex, tw, th, u0 + du * lo, v0 + dv * lo, du, dv, hi - lo, mul.k);
+        linearConstRowAvx2<true>(d + hi, tex, tw, th, u0 + du * hi, v0 + dv * hi, du, dv, n - hi, mul.k);
+        return;
+    }
+#endif
     clamped(0, lo);
     // all four taps inside the texture: no clamping
     int u = u0 + du * lo, v = v0 + dv * lo;
     int i = lo;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i k = _mm_set_epi16((short)mul.k[3], (short)mul.k[2], (short)mul.k[1], (short)mul.k[0],
-                                    (short)mul.k[3], (short)mul.k[2], (short)mul.k[1], (short)mul.k[0]);
-    for (; i + 4 <= hi; i += 4)
+    if (vectorLevel() >= kVecSse2)
     {
-        Taps4 t;
-        gatherTaps4(tex, tw, u, v, du, dv, t);
-        __m128i a = t.a, b = t.b, c = t.c, e = t.e;
-        const __m128i fxlo = t.fxlo, fylo = t.fylo, fxhi = t.fxhi, fyhi = t.fyhi;
-        __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
-        __m128i slo = bilinearExactLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero),
-                                         _mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), fxlo, fylo);
-        __m128i shi = bilinearExactLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero),
-                                         _mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), fxhi, fyhi);
-        __m128i dv4 = _mm_loadu_si128((const __m128i*)(d + i));
-        _mm_storeu_si128((__m128i*)(d + i), overLanes(tintLanes(slo, k), tintLanes(shi, k), dv4));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i k = _mm_set_epi16((short)mul.k[3], (short)mul.k[2], (short)mul.k[1], (short)mul.k[0],
+                                        (short)mul.k[3], (short)mul.k[2], (short)mul.k[1], (short)mul.k[0]);
+        for (; i + 4 <= hi; i += 4)
+        {
+            Taps4 t;
+            gatherTaps4(tex, tw, u, v, du, dv, t);
+            __m128i a = t.a, b = t.b, c = t.c, e = t.e;
+            const __m128i fxlo = t.fxlo, fylo = t.fylo, fxhi = t.fxhi, fyhi = t.fyhi;
+            __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+            __m128i slo = bilinearExactLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero),
+                                             _mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(e, zero), fxlo, fylo);
+            __m128i shi = bilinearExactLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero),
+                                             _mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(e, zero), fxhi, fyhi);
+            __m128i dv4 = _mm_loadu_si128((const __m128i*)(d + i));
+            _mm_storeu_si128((__m128i*)(d + i), overLanes(tintLanes(slo, k), tintLanes(shi, k), dv4));
+        }
     }
 #endif
     for (; i < hi; ++i, u += du, v += dv)
@@ -1200,8 +1440,7 @@ static void rasterPolygonPlain(const ccRenderTarget& t, const CCSoftwareRenderer
 static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c,
                           const CCSoftwareRenderer::Vert* v, int bandY0, int bandY1)
 {
-    static const bool sse41 = __builtin_cpu_supports("sse4.1");
-    if (sse41) rasterPolygonSse41(t, c, v, bandY0, bandY1);
+    if (vectorLevel() >= kVecSse41) rasterPolygonSse41(t, c, v, bandY0, bandY1);
     else rasterPolygonPlain(t, c, v, bandY0, bandY1);
 }
 #else
@@ -1248,6 +1487,11 @@ void CCSoftwareRenderer::setThreadCount(int n)
     m_workers = NULL;
     m_threads = n;
     if (n > 1) m_workers = new CCRasterWorkers(n - 1);
+}
+
+void CCSoftwareRenderer::setVectorLimit(int level)
+{
+    s_vectorLimit.store(level < kVecPlain ? kVecPlain : (level > kVecAvx2 ? kVecAvx2 : level));
 }
 
 void CCSoftwareRenderer::setScreenSize(int width, int height)

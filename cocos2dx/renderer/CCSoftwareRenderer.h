@@ -58,6 +58,11 @@ public:
     // Rasterising threads (1 = on the calling thread only).
     void setThreadCount(int n);
 
+    // The widest instruction set the rasteriser may use, for every renderer: 0 plain C++,
+    // 1 SSE2, 2 SSE4.1, 3 AVX2 (the default, lowered to what the processor has). Every
+    // level draws the same pixels; lowering it lets the paths be compared.
+    static void setVectorLimit(int level);
+
     struct Vert { float x, y, u, v, r, g, b, a; };
     struct Cmd
     {

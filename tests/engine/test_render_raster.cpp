@@ -366,4 +366,94 @@ TEST_F(RenderRaster, BandsOnSeveralThreadsGiveTheSameImage)
     EXPECT_TRUE(images[0] == images[1]);
 }
 
+// The rows have plain, SSE2, SSE4.1 and AVX2 forms chosen at run time: each must draw the
+// same bytes. Scaled, turned, flipped and one-to-one quads over a varied background, with
+// transparent runs, texture edges and spans wide enough for the eight-pixel loops.
+TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
+{
+    const int tw = 37, th = 23;
+    std::vector<unsigned char> t(tw * th * 4);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x)
+        {
+            unsigned char* p = &t[(y * tw + x) * 4];
+            const unsigned int hash = (unsigned int)(x * 2654435761u) ^ (unsigned int)(y * 40503u);
+            unsigned char a = (unsigned char)(hash >> 7);
+            if (x < 6 || (y > 15 && x > 20)) a = 0;    // transparent runs
+            else if ((x + y) % 5 == 0) a = 255;       // opaque texels
+            p[3] = a;
+            for (int k = 0; k < 3; ++k) p[k] = (unsigned char)(((hash >> (8 * k + 3)) & 255) * a / 255);
+            if (a == 0 && x % 3 == 0) p[0] = 40;       // a transparent texel that still adds colour
+        }
+    std::vector<unsigned char> back(32 * 32 * 4);
+    for (size_t i = 0; i < back.size(); ++i) back[i] = (unsigned char)(i * 91 + (i >> 7));
+    for (size_t i = 3; i < back.size(); i += 4) back[i] = 255;
+
+    struct Case
+    {
+        bool linear;
+        ccColor4B corner[2];   // first corner, the other three
+        GLenum src;
+    };
+    const Case cases[] = {
+        { true, { c4(255, 255, 255, 255), c4(255, 255, 255, 255) }, GL_ONE },
+        { true, { c4(255, 0, 0, 255), c4(255, 0, 0, 255) }, GL_ONE },
+        { true, { c4(200, 120, 60, 180), c4(200, 120, 60, 180) }, GL_ONE },
+        { true, { c4(255, 255, 255, 255), c4(255, 255, 255, 255) }, GL_SRC_ALPHA },
+        { true, { c4(90, 255, 30, 255), c4(250, 10, 200, 128) }, GL_ONE },
+        { false, { c4(255, 255, 255, 255), c4(255, 255, 255, 255) }, GL_ONE },
+        { false, { c4(200, 120, 60, 180), c4(200, 120, 60, 180) }, GL_ONE },
+        { false, { c4(255, 255, 255, 255), c4(255, 255, 255, 255) }, GL_SRC_ALPHA },
+    };
+    const int kSide = 160;
+    CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(CCRenderer::sharedRenderer());
+    ASSERT_TRUE(sw != NULL);
+    for (size_t k = 0; k < sizeof(cases) / sizeof(cases[0]); ++k)
+    {
+        const Case& c = cases[k];
+        std::vector<unsigned char> images[4];
+        for (int level = 0; level < 4; ++level)
+        {
+            CCSoftwareRenderer::setVectorLimit(level);
+            zr_render_test::resetScreen(kSide, kSide);
+            CCTexture2D* ground = zr_render_test::makeTexture(back, 32, 32, true);
+            draw(ground, quad(0, 0, kSide, kSide, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ZERO));
+            CCTexture2D* tex = zr_render_test::makeTexture(t, tw, th, true);
+            if (c.linear) tex->setAntiAliasTexParameters();
+            else tex->setAliasTexParameters();
+            for (int i = 0; i < 60; ++i)
+            {
+                float m[16];
+                std::memcpy(m, kIdentity, sizeof(m));
+                const float angle = (i % 4 == 0) ? 0.0f : i * 0.37f;
+                const float scale = (i % 3 == 0) ? 1.0f : 0.45f + (i % 7) * 0.23f;
+                const float flip = (i % 5 == 1) ? -1.0f : 1.0f;
+                m[0] = std::cos(angle) * scale * flip; m[1] = std::sin(angle) * scale * flip;
+                m[4] = -std::sin(angle) * scale; m[5] = std::cos(angle) * scale;
+                m[12] = (float)(i * 23 % 130) + (i % 2 ? 0.5f : 0.25f);
+                m[13] = (float)(i * 41 % 130) + (i % 6) * 0.125f;
+                ccV3F_C4B_T2F_Quad q = quad(0, 0, (float)tw, (float)th, c.corner[1]);
+                q.tl.colors = c.corner[0];
+                if (i % 8 == 7)
+                {
+                    // reaching past the texture's edges: the taps clamp
+                    q.bl.texCoords = tex2(-0.2f, 1.3f); q.br.texCoords = tex2(1.25f, 1.3f);
+                    q.tl.texCoords = tex2(-0.2f, -0.1f); q.tr.texCoords = tex2(1.25f, -0.1f);
+                }
+                CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
+            }
+            const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
+            images[level].assign(p, p + kSide * kSide * 4);
+        }
+        CCSoftwareRenderer::setVectorLimit(3);
+        for (int level = 0; level < 3; ++level)
+        {
+            size_t first = 0;
+            while (first < images[level].size() && images[level][first] == images[3][first]) ++first;
+            EXPECT_EQ(images[3].size(), first) << "case " << k << ", level " << level << " differs from AVX2 at pixel "
+                                               << first / 4 % kSide << "," << first / 4 / kSide;
+        }
+    }
+}
+
 } // namespace
