@@ -123,6 +123,8 @@ ZR_LayerGuidRankList::ZR_LayerGuidRankList()
     , m_pGuildLevel(nullptr)
     , m_pGuildOwnerName(nullptr)
     , m_pGuildName(nullptr)
+    , m_pNodeHasnotTeam(nullptr)
+    , creat(nullptr)
 {
 }
 
@@ -137,6 +139,8 @@ ZR_LayerGuidRankList::~ZR_LayerGuidRankList()
     CC_SAFE_RELEASE(m_pGuildLevel);
     CC_SAFE_RELEASE(m_pGuildOwnerName);
     CC_SAFE_RELEASE(m_pGuildName);
+    CC_SAFE_RELEASE(m_pNodeHasnotTeam);
+    CC_SAFE_RELEASE(creat);
 }
 
 ZR_LayerGuidRankList* ZR_LayerGuidRankList::create(CCArray* rankers)
@@ -181,6 +185,11 @@ bool ZR_LayerGuidRankList::init(CCArray* rankers)
     }
     if (m_pNodeHasTeam)
         m_pNodeHasTeam->setVisible(true);
+    // The shared layout puts the guild list's search field under the header.
+    if (m_pNodeHasnotTeam)
+        m_pNodeHasnotTeam->setVisible(false);
+    if (creat)
+        creat->setVisible(false);
     ZR_ServerList* servers = ZR_ServerList::getInstance();
     std::string server;
     if (serverText(servers->getNowServerID(), &server))
@@ -205,6 +214,8 @@ bool ZR_LayerGuidRankList::onAssignCCBMemberVariable(CCObject* pTarget, const ch
            zr_window::bind(name, "m_pGuildLevel", pNode, m_pGuildLevel) ||
            zr_window::bind(name, "m_pGuildOwnerName", pNode, m_pGuildOwnerName) ||
            zr_window::bind(name, "m_pGuildName", pNode, m_pGuildName) ||
+           zr_window::bind(name, "m_pNodeHasnotTeam", pNode, m_pNodeHasnotTeam) ||
+           zr_window::bind(name, "creat", pNode, creat) ||
            ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, name, pNode);
 }
 

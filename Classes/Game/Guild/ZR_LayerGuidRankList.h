@@ -91,6 +91,9 @@ protected:
     cocos2d::CCLabelTTF* m_pGuildLevel;
     cocos2d::CCLabelTTF* m_pGuildOwnerName;
     cocos2d::CCLabelTTF* m_pGuildName;
+    // The guild list's own search and create controls of the shared layout, hidden here.
+    cocos2d::CCNode* m_pNodeHasnotTeam;
+    cocos2d::CCNode* creat;
 };
 
 #endif
