@@ -10,6 +10,7 @@
 #include "Game/Guild/ZR_LayerUnionSecretShop.h"
 #include "Game/Guild/ZR_UnionScienceData.h"
 #include "Game/Guild/ZR_UnionShopData.h"
+#include "Game/Item/ZR_LayerItemDetail.h"
 #include "Game/Role/ZR_LayerMain.h"
 
 USING_NS_CC;
@@ -104,7 +105,7 @@ void walkGuildTech(Road& road)
                     },
                     false, [] { return (CCNode*)onStage<ZR_LayerCoalitionScienceUp>(); }});
 
-    road.push_back({"guild tech raised a level", "guild-tech-raised",
+    road.push_back({"guild tech raised a level", nullptr,
                     [] { return onStage<ZR_LayerCoalitionScienceUp>() && settled() && techLevel(1001) == 4; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the close button";
@@ -136,7 +137,7 @@ void walkGuildTech(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"guild secret shop after a purchase", "guild-shop-bought", [] { return shopShown() && liteShown(); },
+    road.push_back({"guild secret shop after a purchase", nullptr, [] { return shopShown() && liteShown(); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the refresh button";
                         return controlBoundTo(onStage<ZR_LayerUnionSecretShop>(),
@@ -144,8 +145,26 @@ void walkGuildTech(Road& road)
                     },
                     true, nullptr});
 
+    road.push_back({"guild secret shop refreshed, to its first goods", nullptr,
+                    [] { return shopShown() && firstSellId() == 9108 && !onStage<ZR_LayerItemDetail>(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the first goods' icon";
+                        return itemBoundTo(onStage<ZR_LayerUnionSecretShop>(),
+                                           menu_selector(ZR_LayerUnionSecretShop::onNode1DetailClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"the refreshed first goods' detail", "guild-shop-detail",
+                    [] { return onStage<ZR_LayerItemDetail>() != nullptr && settled(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the close button";
+                        return controlBoundTo(onStage<ZR_LayerItemDetail>(),
+                                              cccontrol_selector(ZR_LayerItemDetail::onCloseClicked));
+                    },
+                    false, [] { return (CCNode*)onStage<ZR_LayerItemDetail>(); }});
+
     road.push_back({"guild secret shop refreshed", "guild-shop-refreshed",
-                    [] { return shopShown() && firstSellId() == 9108; },
+                    [] { return shopShown() && firstSellId() == 9108 && !onStage<ZR_LayerItemDetail>(); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the close button";
                         return itemBoundTo(onStage<ZR_LayerUnionSecretShop>(),

@@ -705,10 +705,9 @@ TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
         {"guild-notice", "ZR_LayerGuildDeclaration"},
         {"guild-tech", "ZR_LayerCoalitionScience"},
         {"guild-tech-up", "ZR_LayerCoalitionScienceUp"},
-        {"guild-tech-raised", "ZR_LayerCoalitionScienceUp"},
         {"guild-tech-after", "ZR_LayerCoalitionScience"},
         {"guild-shop", "ZR_LayerUnionSecretShop"},
-        {"guild-shop-bought", "ZR_LayerUnionSecretShop"},
+        {"guild-shop-detail", "ZR_LayerItemDetail"},
         {"guild-shop-refreshed", "ZR_LayerUnionSecretShop"},
         {"guild-rank", "ZR_LayerGuidRankList"},
     });
