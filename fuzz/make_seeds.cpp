@@ -26,6 +26,7 @@
 #include "../tests/Social/FriendWireTestSupport.h"
 #include "../tests/Social/ChatWireTestSupport.h"
 #include "../tests/Guild/GuildStoreTestSupport.h"
+#include "../tests/Guild/GuildTechTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -960,6 +961,31 @@ void guildStore()
     put("guildstore", "push_unknown_uid", hex("03 " + storetest::push(99, 3, storetest::roleIDs({3}))));
 }
 
+// The guild tech, secret shop and all-zone rank harness: the selector byte,
+// then the payload, from the tech, shop and rank suites' fixtures.
+void guildTech()
+{
+    using namespace techtest;
+    const std::string techs = techInfo({{1005, 7, 1450}, {1003, 3, 300}});
+    put("guildtech", "tech_info", hex("00 " + techs));
+    put("guildtech", "tech_info_cut", hex("00 0003 " + techs.substr(4) + "03 ED 00"));
+    put("guildtech", "tech_info_count_too_big", hex("00 FFFF " + techs.substr(4)));
+    put("guildtech", "tech_uplevel", hex("01 01 03EB 0004"));
+    put("guildtech", "tech_refused", hex("01 04"));
+    put("guildtech", "shop_info", hex("02 " + shopInfo(900, {9101, 9102, 9103})));
+    put("guildtech", "shop_info_cut", hex("02 " + shopInfo(900, {9101, 9102, 9103}).substr(0, 22)));
+    put("guildtech", "shop_bought", hex("03 01"));
+    put("guildtech", "shop_refreshed", hex("04 01 00000384 0002 238E 238F"));
+    put("guildtech", "shop_refresh_refused", hex("04 02"));
+    put("guildtech", "shop_auto_refresh", hex("05 00000384 0001 2394"));
+    put("guildtech", "bought_counts", hex("06 " + boughtCounts({{9001, 501, 1}, {1, 501, 3}, {9001, 502, 2}})));
+    put("guildtech", "bought_counts_count_too_big", hex("06 FFFF 2329 01F5 0001"));
+    const std::string ranks = rankList({{71, 1, 5, 1, "a", "b"}, {72, 2, 4, 2, "", "c"}});
+    put("guildtech", "rank", hex("07 " + ranks));
+    put("guildtech", "rank_cut", hex("07 " + ranks.substr(0, ranks.size() - 6)));
+    put("guildtech", "rank_count_too_big", hex("07 FFFF " + ranks.substr(4)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -999,6 +1025,7 @@ int main(int argc, char** argv)
     friends();
     chat();
     guildStore();
+    guildTech();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

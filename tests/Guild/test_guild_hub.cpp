@@ -331,8 +331,7 @@ TEST_F(GuildHubTest, AWarStateTheHubDidNotAskForChangesNothing)
 }
 
 // The tech, secret-shop, warehouse and rank buttons ask with their wait box
-// and listen for the reply, which ends the wait; the screens they open come
-// later.
+// and listen for the reply, which ends the wait.
 TEST_F(GuildHubTest, ServiceButtonsAskAndEndTheirWaitOnTheReply)
 {
     struct Case {
@@ -344,13 +343,13 @@ TEST_F(GuildHubTest, ServiceButtonsAskAndEndTheirWaitOnTheReply)
         const char* notice;
     } cases[] = {
         {"tech", [](ZR_LayerGuildMain* h) { h->onTechnologyClicked(nullptr, CCControlEventTouchUpInside); }, 14201,
-         14202, 9.0f, "", "暂未开放"},
+         14202, 9.0f, "0000", nullptr},
         {"secret shop", [](ZR_LayerGuildMain* h) { h->onSecretShopClicked(nullptr, CCControlEventTouchUpInside); },
-         10706, 10707, 9.0f, "", "暂未开放"},
+         10706, 10707, 9.0f, "0000 00000000 0000", nullptr},
         {"warehouse refused", [](ZR_LayerGuildMain* h) { h->onStorageClicked(nullptr, CCControlEventTouchUpInside); },
          13257, 13258, 30.0f, "02", "不在联盟"},
-        {"rank", [](ZR_LayerGuildMain* h) { h->onRankClicked(nullptr); }, 13525, 13526, 15.0f, "00 02",
-         "暂未开放"},
+        {"rank", [](ZR_LayerGuildMain* h) { h->onRankClicked(nullptr); }, 13525, 13526, 15.0f,
+         "0001 00000047 0001 0005 00000001 0000 0000", nullptr},
         {"rank, none ranked", [](ZR_LayerGuildMain* h) { h->onRankClicked(nullptr); }, 13525, 13526, 15.0f, "00 00",
          "暂无联盟排名"},
     };
@@ -369,7 +368,7 @@ TEST_F(GuildHubTest, ServiceButtonsAskAndEndTheirWaitOnTheReply)
         EXPECT_EQ(1, hubtest::registrations(h, {c.reply}));
         hubtest::deliver(h, c.reply, c.replyPayload);
         EXPECT_EQ(1, dialogs.removals);
-        EXPECT_EQ(std::vector<std::string>{c.notice}, dialogs.lites);
+        EXPECT_EQ(c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>(), dialogs.lites);
         // The rank list's registration stays for the hub's life.
         EXPECT_EQ(c.reply == 13526 ? 1 : 0, hubtest::registrations(h, {c.reply}));
         h->removeFromParent();

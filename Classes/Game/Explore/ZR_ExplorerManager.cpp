@@ -6,6 +6,8 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "ZR_ExplorerData.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Role/ZR_RoleData.h"
 #include "cocoa/CCArray.h"
 #include "platform/CCCommon.h"
 #include "ZR_ReplyHead.h"
@@ -232,4 +234,34 @@ void ZR_ExplorerManager::onServerMsgRecv(cocos2d::CCNode*, void* data)
     case kPassRewardReply: sc_explore_encounter_pass_reward(buffer); break;
     default: break;  // the other replies are not decoded yet
     }
+}
+
+bool ZR_ExplorerManager::isEngouCost(unsigned char type, long long amount)
+{
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    long long have = 0;
+    switch (type)
+    {
+    case 1:
+        have = (long long)role->getGold() + role->getGoldBoune();
+        break;
+    case 2:
+        have = role->getCoin();
+        break;
+    case 3:
+        have = role->getReputation();
+        break;
+    case 4:
+        have = role->getGoldUsed();
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        have = ItemManager::getInstance()->getItemEntityCount(21153);
+        break;
+    default:
+        return false;
+    }
+    return have >= amount;
 }

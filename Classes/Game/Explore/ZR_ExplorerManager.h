@@ -28,6 +28,11 @@ public:
     // Request 10520 (the encounter's id), answered by 10521.
     void cs_explore_encounter_pass_reward(unsigned short id);
 
+    // Whether the role can pay `amount` in price type `type`: 1 gold with its
+    // bonus gold, 2 silver, 3 reputation, 4 the gold-used counter, 5 to 8 the
+    // owned items of template 21153; any other type: false.
+    bool isEngouCost(unsigned char type, long long amount);
+
     // The active encounter with that id, or null.
     ZR_ExplorerData* getExplorerDataByID(unsigned short id);
     // The encounter template with that id, or null.

@@ -11,7 +11,11 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
+#include "Game/Guild/ZR_FamilyFight_Ranker.h"
 #include "Game/Guild/ZR_GuildDataManager.h"
+#include "Game/Guild/ZR_LayerCoalitionScience.h"
+#include "Game/Guild/ZR_LayerGuidRankList.h"
+#include "Game/Guild/ZR_LayerUnionSecretShop.h"
 #include "Game/Guild/ZR_LayerGuildContribution.h"
 #include "Game/Guild/ZR_LayerGuildDeclaration.h"
 #include "Game/Guild/ZR_LayerGuildLog.h"
@@ -589,10 +593,14 @@ void ZR_LayerGuildMain::onServerMsgRecv(CCNode*, void* data)
             ZR_Message::sharedZR_Message()->showMessage("不在联盟");
         break;
     case kTechReply:
+        dirty();
+        stopWaiting(id);
+        openInPlace(ZR_LayerCoalitionScience::create());
+        break;
     case kShopInfoReply:
         dirty();
         stopWaiting(id);
-        ZR_Message::showNotOpen();
+        openInPlace(ZR_LayerUnionSecretShop::create());
         break;
     case kBossReply:
         onBossState(buffer);
@@ -600,12 +608,12 @@ void ZR_LayerGuildMain::onServerMsgRecv(CCNode*, void* data)
     case kRankReply:
     {
         ZR_Message::removeALLMessage();
-        unsigned short count = 0;
-        buffer->ReadUINT16(&count);
-        if (count == 0)
+        CCArray* rankers = CCArray::create();
+        // A ranking of which no record reads whole opens nothing.
+        if (ZR_FamilyFight_Ranker::readList(buffer, rankers) == 0)
             ZR_Message::sharedZR_Message()->showMessage(ZR_TextMgr::getText("50000127").c_str());
         else
-            ZR_Message::showNotOpen();
+            openInPlace(ZR_LayerGuidRankList::create(rankers));
         break;
     }
     default:
