@@ -1,6 +1,7 @@
 // The walk through the events hall's energy claim page and the emperor audience page.
 #include "WalkSteps.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,19 @@ const char* const kEmperorTab = "ccbfiles/obj_event_btn_5.ccbi";
 // The hall's tab button of the fixed page with button layout `file`, when it can be tapped.
 CCNode* tabButton(const char* file)
 {
+    ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
+    // A tab beyond the strip's made cells is dragged into its view first.
+    CCTableView* strip = hall ? hall->getTabStrip() : nullptr;
+    for (int i = 0; strip && i < hall->getFixedCount(); ++i)
+    {
+        if (file != std::string(ZR_LayerAllEvent::getBtnFileByIndex((unsigned char)i)) || strip->cellAtIndex(i))
+            continue;
+        const float width = strip->getContentSize().width / hall->getTabCount();
+        const float least = std::min(0.0f, strip->getViewSize().width - strip->getContentSize().width);
+        strip->setContentOffset(CCPoint(std::max(least, -i * width), 0), false);
+    }
     std::vector<ZR_LayerEventBtn*> tabs;
     findAll<ZR_LayerEventBtn>((CCNode*)runningScene(), tabs);
-    ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
     for (ZR_LayerEventBtn* tab : tabs)
     {
         if (tab->getBtnFile() != file || !isTappable(tab->getMenuItem()))
