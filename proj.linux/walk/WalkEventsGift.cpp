@@ -27,7 +27,6 @@
 #include "Game/Window/ZR_LayerCommonHelp.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
-#include "ZR_MessageTags.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -150,17 +149,6 @@ CCNode* diviningControl(ZR_LayerDivining* screen, SEL_CCControlHandler handler)
     return screen ? controlBoundTo(screen, handler) : nullptr;
 }
 
-bool liteShown(const std::string& prefix)
-{
-    CCNode* scene = (CCNode*)runningScene();
-    std::vector<CCLabelTTF*> labels;
-    findAll<CCLabelTTF>(scene ? scene->getChildByTag(kZRMessageLiteTag) : nullptr, labels);
-    for (CCLabelTTF* label : labels)
-        if (textOf(label).find(prefix) == 0)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void walkEventsGift(Road& road)
@@ -254,10 +242,10 @@ void walkEventsGift(Road& road)
                     },
                     nullptr, true, nullptr});
 
-    road.push_back({"divining screen after the collect, with its notice", "divining-collected",
+    road.push_back({"divining screen after the collect", "divining-collected",
                     [] {
                         ZR_LayerDivining* screen = diviningAtRest();
-                        return screen && liteShown("成功收取星魂") &&
+                        return screen && textOf(screen->getStarSoul()) == "0" &&
                                diviningControl(screen, cccontrol_selector(ZR_LayerDivining::onDivineClick)) &&
                                itemBoundTo(screen, menu_selector(ZR_LayerDivining::onDetailClicked));
                     },
