@@ -216,13 +216,6 @@ void walkEventsGift(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"divining screen, the divination's animation", "divining-start",
-                    [] {
-                        ZR_LayerDivining* screen = onStage<ZR_LayerDivining>();
-                        return screen && screen->isBusy();
-                    },
-                    nullptr, true, nullptr});
-
     road.push_back({"divining screen, star soul waiting to be collected", "divining-waiting",
                     [] {
                         ZR_LayerDivining* screen = diviningAtRest();
@@ -234,13 +227,6 @@ void walkEventsGift(Road& road)
                         return diviningControl(diviningAtRest(), cccontrol_selector(ZR_LayerDivining::onCollectClick));
                     },
                     false, nullptr});
-
-    road.push_back({"divining screen, the star flying to the total", "divining-collect",
-                    [] {
-                        ZR_LayerDivining* screen = onStage<ZR_LayerDivining>();
-                        return screen && screen->getFlyingStar() && screen->getFlyingStar()->isVisible();
-                    },
-                    nullptr, true, nullptr});
 
     road.push_back({"divining screen after the collect", "divining-collected",
                     [] {

@@ -729,9 +729,7 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
         {"events-gift-reward", "ZR_LayerRewardMore"},
         {"events-gift-claimed", "ZR_MainLayerGiftMoney"},
         {"divining", "ZR_LayerDivining"},
-        {"divining-start", "ZR_LayerDivining"},
         {"divining-waiting", "ZR_LayerDivining"},
-        {"divining-collect", "ZR_LayerDivining"},
         {"divining-collected", "ZR_LayerDivining"},
         {"divining-help", "ZR_LayerDiviningHelp"},
     });
