@@ -143,14 +143,20 @@ void BM_EventsHall(benchmark::State& state)
     ZR_MoneyEevntManager::getInstance()->getSignEmperor()->setIsHasEmperor(1);
     ZR_LimitTimeGodData::getInstance()->setIsActive(true);
     ZR_OldUserReturnData::getInstance()->setIsIback(1);
-    ZR_OldUserReturnData::getInstance()->setOpen(true);
+    ZR_OldUserReturnData::getInstance()->setEndTime((int)kNow + 3600);
     ZR_KingTreasuresEventManager::getInstance()->setIsOpen(true);
     ZR_FireCrackerManager::getInstance()->setIsOpen(true);
     ZR_FireCrackerManager::getInstance()->setActivityIcon("event_icon_gift.png");
     ZR_LevelMatchManager::getInstance()->setEndTime(kNow + 3600);
     ZR_PowerMatchManager::getInstance()->setEndTime(kNow + 3600);
-    ZR_GiftMoneyManager::getInstance()->setIsOpen(true);
-    ZR_GiftMoneyManager::getInstance()->setActivityIcon("event_icon_recharge.png");
+    Bytes rebate{1};
+    putText(rebate, "红包返利");
+    putText(rebate, "返利");
+    putText(rebate, "event_icon_recharge.png");
+    put32(rebate, kNow - 60);
+    put32(rebate, kNow + 3600);
+    put16(rebate, 0);
+    deliver(ZR_GiftMoneyManager::getInstance(), 11952, rebate);
     fillActivities();
 
     for (auto _ : state)

@@ -27,6 +27,7 @@
 #include "../tests/Social/ChatWireTestSupport.h"
 #include "../tests/Guild/GuildStoreTestSupport.h"
 #include "../tests/Guild/GuildTechTestSupport.h"
+#include "../tests/Events/GiftEventsFixtures.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -986,6 +987,37 @@ void guildTech()
     put("guildtech", "rank_count_too_big", hex("07 FFFF " + ranks.substr(4)));
 }
 
+// The gift money, returning-player and divining replies as fuzz_eventsgift reads
+// them: a selector byte, a u16 length, the payload.
+void eventsGift()
+{
+    using namespace giftdata;
+    auto msg = [](int selector, const std::string& payload) {
+        return U8(selector) + U16(zrtest::HexBytes(payload).size()) + payload;
+    };
+    const std::string info = RebateInfo(1, "\xE7\xBA\xA2\xE5\x8C\x85", "d", "event_icon_recharge.png", 1700000000,
+                                        1700090061, {Rebate(7, "a", 3, {{2, 10, 1234}, {1, 15, 1000}}),
+                                                     Rebate(3, "b", 6, {{3, 255, 20000000}})});
+    put("eventsgift", "rebate_info_then_claim", hex(msg(0, info) + msg(1, RebateClaimed({{100, 0, 20}}))));
+    put("eventsgift", "rebate_info_cut", hex(msg(0, info.substr(0, info.size() / 3 / 2 * 3))));
+    put("eventsgift", "rebate_count_too_big", hex(msg(0, U8(1) + U16(0) + U16(0) + U16(0) + U32(1) + U32(2) + U16(0xFFFF))));
+    Bundle gold;
+    gold.gold = 50;
+    Bundle many;
+    many.coin = 1;
+    many.items = {{14001, 2}};
+    many.generals = {10001};
+    const std::string iback = Iback(5, 1700000050, 1700000100, 3, 640, {{1, gold}, {2, many}}, {1});
+    put("eventsgift", "iback_info_claim_push", hex(msg(2, iback) + msg(3, U8(1)) + msg(4, U8(9) + U32(3000)) +
+                                                   msg(5, U8(2) + U8(4)) + msg(2, U8(0))));
+    put("eventsgift", "iback_cut", hex(msg(2, iback.substr(0, iback.size() / 3 / 2 * 3))));
+    put("eventsgift", "iback_counts_too_big", hex(msg(2, U8(1) + U8(1) + U32(1) + U32(2) + U8(0) + U8(0) + U8(3) +
+                                                         U32(0) + U16(0xFFFF))));
+    put("eventsgift", "augur_round", hex(msg(6, AugurInfo({5, 2, 1, 3, 1, 50, 120, 1000, 1})) + msg(7, U8(1) + U32(300)) +
+                                         msg(8, U8(2) + U32(40) + U32(50)) + msg(8, U8(1) + U32(1450)) +
+                                         msg(6, U8(0))));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1026,6 +1058,7 @@ int main(int argc, char** argv)
     chat();
     guildStore();
     guildTech();
+    eventsGift();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -1,6 +1,33 @@
 #include "ZR_Format.h"
 
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+const size_t kMaxPrecision = 20;
+
+// `value` through printf's own conversion `conv` with a precision (none when
+// negative); the format is built here, never taken from the caller.
+std::string realText(double value, char conv, int precision)
+{
+    char format[8];
+    if (precision >= 0)
+        snprintf(format, sizeof format, "%%.%d%c", precision, conv);
+    else
+        snprintf(format, sizeof format, "%%%c", conv);
+    const int needed = snprintf(nullptr, 0, format, value);
+    if (needed <= 0)
+        return std::string();
+    std::string out((size_t)needed + 1, '\0');
+    snprintf(&out[0], out.size(), format, value);
+    out.resize((size_t)needed);
+    return out;
+}
+
+}  // namespace
+
+ZR_FormatArg::ZR_FormatArg(double value) : m_text(realText(value, 'g', -1)), m_real(true), m_value(value) {}
 
 std::string ZR_Format::cut(const std::string& text, size_t maxBytes)
 {
@@ -57,17 +84,41 @@ std::string ZR_Format::fill(const std::string& format, std::initializer_list<ZR_
             width = width * 10 + (size_t)(format[j] - '0');
             ++j;
         }
+        int precision = -1;
+        if (j < n && format[j] == '.')
+        {
+            ++j;
+            size_t digits = 0;
+            while (j < n && format[j] >= '0' && format[j] <= '9' && digits <= kMaxPrecision)
+            {
+                digits = digits * 10 + (size_t)(format[j] - '0');
+                ++j;
+            }
+            precision = (int)(digits <= kMaxPrecision ? digits : kMaxPrecision + 1);
+        }
         for (int l = 0; l < 2 && j < n && format[j] == 'l'; ++l)
             ++j;
         char conv = j < n ? format[j] : '\0';
-        if (conv != 's' && conv != 'd' && conv != 'i' && conv != 'u')
+        const bool real = conv == 'f' || conv == 'e' || conv == 'g';
+        if (!real && conv != 's' && conv != 'd' && conv != 'i' && conv != 'u')
+        {
+            out += '%';
+            ++i;
+            continue;
+        }
+        if (real && (precision > (int)kMaxPrecision || next == args.end() || !next->isReal()))
         {
             out += '%';
             ++i;
             continue;
         }
         std::string value;
-        if (next != args.end())
+        if (real)
+        {
+            value = realText(next->real(), conv, precision);
+            ++next;
+        }
+        else if (next != args.end())
         {
             value = next->text();
             ++next;

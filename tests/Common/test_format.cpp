@@ -66,3 +66,40 @@ TEST(ZRFormat, SixPerEmSpacesAreTakenOut)
 }
 
 }  // namespace
+
+TEST(ZRFormat, FloatingPointArgumentsFillTheirPlaceholders)
+{
+    const struct
+    {
+        const char* name;
+        std::string format;
+        double value;
+        std::string expected;
+    } cases[] = {
+        {"one decimal", "倍率%.1f", 1.5, "倍率1.5"},
+        {"default precision", "%f", 1.5, "1.500000"},
+        {"no decimals rounds", "%.0f", 2.5, "2"},
+        {"width and zero padding", "%06.2f|%6.1f", 3.14159, "003.14|   3.1"},
+        {"negative zero-padded", "%06.1f", -2.25, "-002.2"},
+        {"long form", "%.2lf", 0.125, "0.12"},
+        {"shortest text for %s", "x%s", 1.5, "x1.5"},
+        {"whole value for %s", "x%s", 2.0, "x2"},
+        {"exponent", "%.2e", 12345.0, "1.23e+04"},
+        {"general", "%g", 0.0001, "0.0001"},
+        // A precision past the cap stays as written and takes nothing.
+        {"precision too large", "%.99f%s", 1.5, "%.99f1.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, ZR_Format::fill(c.format, {c.value, c.value})) << c.name;
+}
+
+TEST(ZRFormat, RealPlaceholdersTakeOnlyRealArguments)
+{
+    // A whole number or a text does not feed a real conversion: the placeholder
+    // stays and the argument goes to the next placeholder that takes it.
+    EXPECT_EQ("%.1f 150", ZR_Format::fill("%.1f %d", {150}));
+    EXPECT_EQ("%f 银两", ZR_Format::fill("%f %s", {"银两"}));
+    EXPECT_EQ("1.5 7", ZR_Format::fill("%.1f %d", {1.5, 7}));
+    EXPECT_EQ("%.1f", ZR_Format::fill("%.1f", {}));
+    EXPECT_EQ("2.5", ZR_Format::fill("%.1f", {2.5f}));
+}

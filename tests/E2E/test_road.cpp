@@ -49,7 +49,7 @@ const char* const kBootstrap[] = {
     "10124 ", "10518 ", "10450 ", "10459 ", "10469 ", "10472 ", "12606 ", "12801 ", "11945 ", "10128 ",
     "12701 ", "12920 00", "13004 ", "13101 ", "11951 ", "11959 ", "11964 ", "13601 ", "13217 ", "13230 ",
     "13227 ", "13250 ", "13232 ", "13248 ", "13252 ", "13257 ", "13804 ", "13701 ", "13703 ", "13720 ",
-    "13901 00", "14001 ", "14101 ", "14201 ", "14401 ", "14601 ", "14613 ",
+    "13901 01", "14001 ", "14101 ", "14201 ", "14401 ", "14601 ", "14613 ",
 };
 
 std::string readFile(const std::string& path)
@@ -738,6 +738,15 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
         {"events-month-reward", "ZR_LayerRewardOne"},
         {"events-silver", "ZR_LayerEventChangeCoin"},
         {"events-silver-bought", "ZR_LayerEventChangeCoin"},
+        {"events-return", "ZR_LayerOldUserReturn"},
+        {"events-return-reward", "ZR_LayerRewardMore"},
+        {"events-gift", "ZR_MainLayerGiftMoney"},
+        {"events-gift-reward", "ZR_LayerRewardMore"},
+        {"events-gift-claimed", "ZR_MainLayerGiftMoney"},
+        {"divining", "ZR_LayerDivining"},
+        {"divining-waiting", "ZR_LayerDivining"},
+        {"divining-collected", "ZR_LayerDivining"},
+        {"divining-help", "ZR_LayerDiviningHelp"},
     });
 }
 

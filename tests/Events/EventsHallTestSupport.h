@@ -167,7 +167,7 @@ protected:
     {
         ZR_LimitTimeGodData::getInstance()->setIsActive(c.god);
         ZR_OldUserReturnData::getInstance()->setIsIback(c.returning ? 1 : 0);
-        ZR_OldUserReturnData::getInstance()->setOpen(c.returning);
+        ZR_OldUserReturnData::getInstance()->setEndTime(c.returning ? kNow + 100 : 0);
         ZR_KingTreasuresEventManager::getInstance()->setIsOpen(c.treasure);
         ZR_FireCrackerManager* crackers = ZR_FireCrackerManager::getInstance();
         crackers->setIsOpen(c.crackers);
@@ -176,10 +176,10 @@ protected:
         ZR_LevelMatchManager::getInstance()->setEndTime(c.level ? kNow + 100 : kNow);
         ZR_PowerMatchManager::getInstance()->setEndTime(c.power ? kNow + 100 : 0);
         ZR_MoneyEevntManager::getInstance()->getSignEmperor()->setIsHasEmperor(c.emperor ? 1 : 0);
-        ZR_GiftMoneyManager* gift = ZR_GiftMoneyManager::getInstance();
-        gift->setIsOpen(c.gift);
-        gift->setActivityIcon("event_icon_recharge.png");
-        gift->setActivityName("红包返利");
+        // The gift-money event's state, name, description, icon, times and no activity.
+        ZR_GiftMoneyManager::getInstance();
+        deliverAll(11952, U8(c.gift ? 1 : 0) + Str("红包返利") + Str("返利") + Str("event_icon_recharge.png") +
+                              U32(kNow - 100) + U32(kNow + 86400) + U16(0));
     }
 
     // A hall on the scene, settled.

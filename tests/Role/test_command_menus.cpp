@@ -249,7 +249,7 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
 
     // The other features are not in the client yet: the notice, and the hub and the
     // menu stay as they are.
-    for (int entry : {kAdventure, kChallengeGod, kDivine}) {
+    for (int entry : {kAdventure, kChallengeGod}) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         pve = openPve(hub);
         ASSERT_NE(nullptr, pve);
@@ -717,7 +717,7 @@ TEST_F(CommandMenusTest, AFingerDragsThePveRowToEveryEntryOnEverySize)
             dialogs = Dialogs();
             finger.tap(at.x, at.y);
             // The features not in the client yet answer with their notice.
-            const bool absent = entry == kAdventure || entry == kChallengeGod || entry == kDivine;
+            const bool absent = entry == kAdventure || entry == kChallengeGod;
             EXPECT_EQ(absent ? std::vector<std::string>{"暂未开放"} : std::vector<std::string>{}, dialogs.lites)
                 << size << " entry " << entry;
             EXPECT_EQ(absent ? kMainLayerMain : kMainLayerCampaign, hub->getMainLayerStatus()) << size << " entry " << entry;

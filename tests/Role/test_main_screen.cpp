@@ -811,14 +811,14 @@ TEST_F(MainScreenTest, BadgesAndRewardEntriesFollowTheManagers)
         {"returning player with rewards", [&] {
              ZR_OldUserReturnData* back = ZR_OldUserReturnData::getInstance();
              back->setIsIback(1);
-             back->setCanGetMore(true);
-             back->setOpen(true);
+             back->setBackDayCnt(1);
+             back->setEndTime((int)SocketClient::getInstance()->getServerTime() + 100);
          },
          {{"combakPos", true}}, {}},
         {"returning player event closed", [&] {
              ZR_OldUserReturnData* back = ZR_OldUserReturnData::getInstance();
              back->setIsIback(1);
-             back->setCanGetMore(true);
+             back->setBackDayCnt(1);
          },
          {{"combakPos", false}}, {}},
     };

@@ -389,7 +389,7 @@ TEST_F(NewFuncTipTest, DiviningTipGoesOnlyWithAGeneralOfTheDiviningQuality)
     ZR_GerManager::getInstance()->getGerDataArray()->addObject(ger);
     ger->release();
 
-    // Divining is not in the client yet: a reached quality brings the notice.
+    // A reached quality opens divining in the campaign container.
     for (int quality : {11, 12}) {
         ger->setGerQuallity((unsigned short)quality);
         resetHub();
@@ -400,9 +400,8 @@ TEST_F(NewFuncTipTest, DiviningTipGoesOnlyWithAGeneralOfTheDiviningQuality)
         tip->onGoIndexClick(nullptr);
         EXPECT_TRUE(tips().empty()) << quality;
         const bool reached = quality >= 12;
-        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << quality;
-        EXPECT_EQ(reached ? std::vector<std::string>{"暂未开放"} : std::vector<std::string>{}, dialogs.lites)
-            << quality;
+        EXPECT_EQ(reached ? kMainLayerCampaign : kMainLayerMain, hub->getMainLayerStatus()) << quality;
+        EXPECT_EQ(std::vector<std::string>{}, dialogs.lites) << quality;
         EXPECT_EQ(reached, contains(requestIds(server), 13901)) << quality;
     }
 }

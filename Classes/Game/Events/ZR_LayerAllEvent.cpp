@@ -287,7 +287,7 @@ bool ZR_LayerAllEvent::init(kSubLayerType type)
     m_nCoinIndex = (unsigned short)index;
     place(ZR_LayerEventChangeCoin::create(), "ccbfiles/obj_event_btn_4.ccbi", "兑换银两");
     if (giftMoney)
-        place(ZR_MainLayerGiftMoney::create(), gift->getActivityIcon(), gift->getActivityName());
+        place(ZR_MainLayerGiftMoney::create(), gift->getActivityIcon().c_str(), gift->getActivityName().c_str());
 
     m_pTableView->reloadData();
     m_pScrollView->setTouchEnabled(false);

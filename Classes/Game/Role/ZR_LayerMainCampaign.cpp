@@ -156,7 +156,7 @@ bool ZR_LayerMainCampaign::hasFeature(int type)
 {
     return type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard ||
            type == kSubLayerHulao || type == kSubLayerNanMan || type == kSubLayerHuaRong ||
-           type == kSubLayerChangban;
+           type == kSubLayerChangban || type == kSubLayerDivining;
 }
 
 void ZR_LayerMainCampaign::entersubLayer(int type)
