@@ -88,15 +88,14 @@ TEST_F(ChatButtonTest, ALetGoButtonSnapsToItsNearestEdgeKeptOnScreen)
         {{5, 5}, {20, 25}},         // a tie: left wins, kept above the bottom
         {{318, 478}, {300, 455}},   // top-right corner: right nearer, below the top
         {{10, 470}, {20, 455}},     // top-left corner, left nearer
-        {{160, 240}, {160, 25}},    // middle: a tie of bottom with nothing nearer? left 160, bottom 240
+        {{160, 240}, {20, 240}},    // the middle: left and right tie at 160, left wins
         {{-20, 240}, {20, 240}},    // off the left edge
     };
     for (const auto& c : cases)
     {
         const CCPoint got = ZR_LayerChatMain::snapPosition(c.p, b, screen);
-        const CCPoint want = c.p.x == 160 && c.p.y == 240 ? CCPoint(20, 240) : c.want;
-        EXPECT_FLOAT_EQ(want.x, got.x) << c.p.x << "," << c.p.y;
-        EXPECT_FLOAT_EQ(want.y, got.y) << c.p.x << "," << c.p.y;
+        EXPECT_FLOAT_EQ(c.want.x, got.x) << c.p.x << "," << c.p.y;
+        EXPECT_FLOAT_EQ(c.want.y, got.y) << c.p.x << "," << c.p.y;
     }
 }
 
