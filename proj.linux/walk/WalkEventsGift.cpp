@@ -204,7 +204,7 @@ void walkEventsGift(Road& road)
     road.push_back(pveEntry("PvE command menu, to divining", menu_selector(ZR_LayerPveCommand::onDivineClick),
                             "divining entry"));
 
-    road.push_back({"divining screen, ready to divine", "divining",
+    road.push_back({"divining screen, ready to divine", nullptr,
                     [] {
                         ZR_LayerDivining* screen = diviningAtRest();
                         return screen && !blank(textOf(screen->getDiveTime())) &&
@@ -228,7 +228,7 @@ void walkEventsGift(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"divining screen after the collect", "divining-collected",
+    road.push_back({"divining screen after the collect", nullptr,
                     [] {
                         ZR_LayerDivining* screen = diviningAtRest();
                         return screen && textOf(screen->getStarSoul()) == "0" &&

@@ -126,18 +126,19 @@ void walkEventsHall(Road& road)
 
     Step month = {"events hall, month-card page", "events-month", [] { return hallAt(monthIndex()) != nullptr; },
                   [](std::string& note) -> CCNode* {
-                      note = "tapped the page and swiped it to the left";
+                      note = "tapped the page and swiped it to the right";
                       ZR_LayerAllEvent* hall = hallAt(monthIndex());
                       return hall ? hall->getPage(monthIndex()) : nullptr;
                   },
                   false, nullptr};
-    month.swipe = -200;
+    month.swipe = 200;
     road.push_back(month);
 
-    road.push_back({"events hall, swiped to the next page", "events-swiped", [] { return hallAt(monthIndex() + 1) != nullptr; },
+    // The page before the month card's: one of another look than the activity pages tapped next.
+    road.push_back({"events hall, swiped to the previous page", "events-swiped", [] { return hallAt(monthIndex() - 1) != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the first activity tab";
-                        ZR_LayerAllEvent* hall = hallAt(monthIndex() + 1);
+                        ZR_LayerAllEvent* hall = hallAt(monthIndex() - 1);
                         return hall ? tabButton(hall->getFixedCount()) : nullptr;
                     },
                     false, nullptr});

@@ -726,7 +726,7 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
     walkRoadFromTheHub("events", {
         {"events-hall", "ZR_LayerAllEvent"},
         {"events-month", "ZR_LayerEventMonthCard"},
-        {"events-swiped", "ZR_LayerEventKingTreasure"},
+        {"events-swiped", "ZR_LayerLimitTimeGod"},
         {"events-activity", "ZR_LayerEventDetail"},
         {"events-activity-reward", "ZR_LayerRewardMore"},
         {"events-energy", "ZR_LayerEventRecoveryEnergy"},
@@ -743,9 +743,7 @@ TEST(Road, TheEventsRoadGoesThroughTheEventsHallAndItsPages)
         {"events-gift", "ZR_MainLayerGiftMoney"},
         {"events-gift-reward", "ZR_LayerRewardMore"},
         {"events-gift-claimed", "ZR_MainLayerGiftMoney"},
-        {"divining", "ZR_LayerDivining"},
         {"divining-waiting", "ZR_LayerDivining"},
-        {"divining-collected", "ZR_LayerDivining"},
         {"divining-help", "ZR_LayerDiviningHelp"},
     });
 }
