@@ -32,29 +32,7 @@ const char* const kEmperorTab = "ccbfiles/obj_event_btn_5.ccbi";
 // The hall's tab button of the fixed page with button layout `file`, when it can be tapped.
 CCNode* tabButton(const char* file)
 {
-    ZR_LayerAllEvent* hall = onStage<ZR_LayerAllEvent>();
-    // A tab whose cell the strip has not made yet is dragged into the strip first.
-    CCTableView* strip = hall ? hall->getTabStrip() : nullptr;
-    for (int i = 0; strip && i < hall->getFixedCount(); ++i)
-    {
-        if (file != std::string(ZR_LayerAllEvent::getBtnFileByIndex((unsigned char)i)) || strip->cellAtIndex(i))
-            continue;
-        const float width = strip->getContentSize().width / hall->getTabCount();
-        const float least = std::min(0.0f, strip->getViewSize().width - strip->getContentSize().width);
-        strip->setContentOffset(CCPoint(std::max(least, -i * width), 0), false);
-    }
-    std::vector<ZR_LayerEventBtn*> tabs;
-    findAll<ZR_LayerEventBtn>((CCNode*)runningScene(), tabs);
-    for (ZR_LayerEventBtn* tab : tabs)
-    {
-        if (tab->getBtnFile() != file || !isTappable(tab->getMenuItem()))
-            continue;
-        // A tab at the strip's edge is dragged into it first.
-        if (hall && !insideView(tab->getMenuItem(), hall->getTabStrip()))
-            scrollIntoView(hall->getTabStrip(), tab->getMenuItem());
-        return tab->getMenuItem();
-    }
-    return nullptr;
+    return eventsStripTab(onStage<ZR_LayerAllEvent>(), file);
 }
 
 // The hall at rest on the page of class T, nothing over it.
@@ -75,6 +53,33 @@ ZR_MessageBox2* messageBox()
 }
 
 }  // namespace
+
+CCNode* eventsStripTab(ZR_LayerAllEvent* hall, const std::string& file)
+{
+    CCTableView* strip = hall ? hall->getTabStrip() : nullptr;
+    if (!strip)
+        return nullptr;
+    // A tab whose cell the strip has not made yet is dragged into the strip first.
+    for (int i = 0; i < hall->getFixedCount(); ++i)
+    {
+        if (file != ZR_LayerAllEvent::getBtnFileByIndex((unsigned char)i) || strip->cellAtIndex(i))
+            continue;
+        const float width = strip->getContentSize().width / hall->getTabCount();
+        const float least = std::min(0.0f, strip->getViewSize().width - strip->getContentSize().width);
+        strip->setContentOffset(CCPoint(std::max(least, -i * width), 0), false);
+    }
+    std::vector<ZR_LayerEventBtn*> tabs;
+    findAll<ZR_LayerEventBtn>(strip, tabs);
+    for (ZR_LayerEventBtn* tab : tabs)
+    {
+        if (tab->getBtnFile() != file || !isTappable(tab->getMenuItem()))
+            continue;
+        if (!insideView(tab->getMenuItem(), strip))
+            scrollIntoView(strip, tab->getMenuItem());
+        return insideView(tab->getMenuItem(), strip) ? tab->getMenuItem() : nullptr;
+    }
+    return nullptr;
+}
 
 void walkEventsPages(Road& road)
 {

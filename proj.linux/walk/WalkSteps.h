@@ -14,6 +14,7 @@
 #include "GUI/CCControlExtension/CCInvocation.h"
 
 namespace cocos2d { class CCLabelTTF; class CCScene; namespace extension { class CCScrollView; } }
+class ZR_LayerAllEvent;
 
 namespace walk {
 
@@ -116,6 +117,10 @@ cocos2d::CCNode* itemBoundTo(cocos2d::CCNode* root, cocos2d::SEL_MenuHandler han
 cocos2d::CCNode* controlBoundTo(cocos2d::CCNode* root, cocos2d::extension::SEL_CCControlHandler handler);
 
 // The main hub's own screen, shown with nothing over it.
+// The events hall strip's tab of the fixed page with button layout `file`,
+// the strip dragged to it first; null until it is tappable inside the strip.
+cocos2d::CCNode* eventsStripTab(ZR_LayerAllEvent* hall, const std::string& file);
+
 bool hubShown();
 // The hub's bottom button back to its own screen.
 cocos2d::CCNode* hubMainButton();

@@ -66,29 +66,7 @@ ZR_LayerAllEvent* hallAtRest()
 // The strip's tab of the fixed page with button `file`, dragged into the strip's view.
 CCNode* stripTab(const char* file)
 {
-    ZR_LayerAllEvent* hall = hallAtRest();
-    if (!hall)
-        return nullptr;
-    CCTableView* strip = hall->getTabStrip();
-    for (int i = 0; i < hall->getFixedCount(); ++i)
-    {
-        if (file != std::string(ZR_LayerAllEvent::getBtnFileByIndex((unsigned char)i)) || strip->cellAtIndex(i))
-            continue;
-        const float width = strip->getContentSize().width / hall->getTabCount();
-        const float least = std::min(0.0f, strip->getViewSize().width - strip->getContentSize().width);
-        strip->setContentOffset(CCPoint(std::max(least, -i * width), 0), false);
-    }
-    std::vector<ZR_LayerEventBtn*> tabs;
-    findAll<ZR_LayerEventBtn>(strip, tabs);
-    for (ZR_LayerEventBtn* tab : tabs)
-    {
-        if (tab->getBtnFile() != file || !isTappable(tab->getMenuItem()))
-            continue;
-        if (!insideView(tab->getMenuItem(), strip))
-            scrollIntoView(strip, tab->getMenuItem());
-        return insideView(tab->getMenuItem(), strip) ? tab->getMenuItem() : nullptr;
-    }
-    return nullptr;
+    return eventsStripTab(hallAtRest(), file);
 }
 
 // The selected page of the settled hall when it is of class T.
