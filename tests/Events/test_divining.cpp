@@ -233,6 +233,17 @@ TEST_F(DiviningTest, RefusedRepliesPlayNothingAndRedrawFromTheServer)
         EXPECT_EQ(120, ZR_DiviningData::getInstance()->getStarSoul()) << id;
         EXPECT_EQ(asked + 1, sent(13901).size()) << id;
     }
+    // A change reply cut before its factor shows no factor and plays nothing.
+    for (const std::string& reply : {U8(1) + U32(200), U8(2) + U32(200) + U8(1)})
+    {
+        s->onChaneLifeClick(nullptr, 0);
+        EXPECT_FALSE(shown(s->getNodeChange()));
+        deliverAll(13906, reply);
+        settle(40);
+        EXPECT_FALSE(s->isBusy());
+        EXPECT_TRUE(shown(s->getNodeChange()));
+        EXPECT_TRUE(shown(s->getNodeCollect()));
+    }
     EXPECT_TRUE(dialogs.lites.empty());
 }
 

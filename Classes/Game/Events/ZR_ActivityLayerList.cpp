@@ -35,11 +35,14 @@ bool ZR_ActivityLayerList::init()
     const unsigned int n = activities ? activities->count() : 0;
     if (n == 0)
         return false;
+    // Retained at once: the destructor releases it when init fails below.
     m_pDescribe = ZR_NodeActivityDescribe::create();
-    ZR_GiftMoneyActivityUint* sample = ZR_GiftMoneyActivityUint::create();
-    if (!m_pDescribe || !sample)
+    if (!m_pDescribe)
         return false;
     m_pDescribe->retain();
+    ZR_GiftMoneyActivityUint* sample = ZR_GiftMoneyActivityUint::create();
+    if (!sample)
+        return false;
     const CCSize describe = m_pDescribe->getNodeSize();
     const float rowHeight = sample->getSize().height;
     const float width = describe.width;

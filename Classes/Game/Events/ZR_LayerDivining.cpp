@@ -317,8 +317,12 @@ void ZR_LayerDivining::onServerMsgRecv(CCNode*, void* data)
             break;
         }
         unsigned int soul = 0, factor = 0;
-        b->ReadUINT32(&soul);
-        b->ReadUINT32(&factor);
+        if (!b->ReadUINT32(&soul) || !b->ReadUINT32(&factor))
+        {
+            // A reply cut short has no factor to show: redraw only.
+            dirty();
+            break;
+        }
         m_strNotice = ZR_Format::fill(ZR_TextMgr::getText(result == 1 ? "80000043" : "80000044"), {factor / 100.0});
         show(m_pNodeSuccess, result == 1);
         show(m_pNodeFail, result == 2);
