@@ -6,11 +6,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #include "FuzzSupport.h"
 #include "SerBuffer.h"
-#include "SocketResponse.h"
 #include "ZR_Settings.h"
 #include "cocoa/CCArray.h"
 
@@ -28,16 +26,6 @@ const size_t kUnitSize = 2 + 2 + 6 + 20 + 6;
 const size_t kItemSize = 6;
 
 ZR_MessageSink g_quiet;
-
-void deliver(ZR_MoneyEevntManager* events, unsigned short id, const uint8_t* payload, size_t size)
-{
-    std::vector<char> body = {0, (char)(id >> 8), (char)(id & 0xFF)};
-    body.insert(body.end(), payload, payload + size);
-    cocos2d::extension::SocketResponse* response = new cocos2d::extension::SocketResponse(nullptr);
-    response->setResponseData(body.data(), (unsigned int)body.size());
-    events->onServerMsgRecv(nullptr, response);
-    response->release();
-}
 
 void readRewards(const uint8_t* payload, size_t size)
 {
@@ -67,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ZR_MoneyEevntManager* events = ZR_MoneyEevntManager::getInstance();
     // Activities 1, 2 and 3 with empty texts.
     static const uint8_t kList[] = {0, 3, 0, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0};
-    deliver(events, 11902, kList, sizeof(kList));
+    zrfuzz::Deliver(events, 11902, kList, sizeof(kList));
 
     size_t at = 0;
     while (at + 3 <= size)
@@ -77,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         at += 3;
         if (length > size - at)
             length = size - at;
-        deliver(events, id, data + at, length);
+        zrfuzz::Deliver(events, id, data + at, length);
         if (id == 11948 || id == 11950)
             readRewards(data + at, length);
         at += length;

@@ -7,10 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "FuzzSupport.h"
-#include "SocketResponse.h"
 #include "cocoa/CCArray.h"
 
 #include "Game/Events/ZR_DiviningData.h"
@@ -24,17 +22,6 @@ namespace {
 const size_t kActivitySize = 1 + 2 + 1 + 12 + 2;
 // The smallest day row: its id and an empty bundle.
 const size_t kRowSize = 1 + 20 + 2 + 2;
-
-template <class Owner>
-void deliver(Owner* owner, unsigned short id, const uint8_t* payload, size_t size)
-{
-    std::vector<char> body = {0, (char)(id >> 8), (char)(id & 0xFF)};
-    body.insert(body.end(), payload, payload + size);
-    cocos2d::extension::SocketResponse* response = new cocos2d::extension::SocketResponse(nullptr);
-    response->setResponseData(body.data(), (unsigned int)body.size());
-    owner->onServerMsgRecv(nullptr, response);
-    response->release();
-}
 
 }  // namespace
 
@@ -57,15 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         largest = n > largest ? n : largest;
         switch (selector)
         {
-        case 0: deliver(gift, 11952, data + at, n); break;
-        case 1: deliver(gift, 11956, data + at, n); break;
-        case 2: deliver(iback, 14002, data + at, n); break;
-        case 3: deliver(iback, 14005, data + at, n); break;
-        case 4: deliver(iback, 14006, data + at, n); break;
-        case 5: deliver(iback, 14007, data + at, n); break;
-        case 6: deliver(augur, 13902, data + at, n); break;
-        case 7: deliver(augur, 13904, data + at, n); break;
-        default: deliver(augur, n % 2 ? 13908 : 13906, data + at, n); break;
+        case 0: zrfuzz::Deliver(gift, 11952, data + at, n); break;
+        case 1: zrfuzz::Deliver(gift, 11956, data + at, n); break;
+        case 2: zrfuzz::Deliver(iback, 14002, data + at, n); break;
+        case 3: zrfuzz::Deliver(iback, 14005, data + at, n); break;
+        case 4: zrfuzz::Deliver(iback, 14006, data + at, n); break;
+        case 5: zrfuzz::Deliver(iback, 14007, data + at, n); break;
+        case 6: zrfuzz::Deliver(augur, 13902, data + at, n); break;
+        case 7: zrfuzz::Deliver(augur, 13904, data + at, n); break;
+        default: zrfuzz::Deliver(augur, n % 2 ? 13908 : 13906, data + at, n); break;
         }
         cocos2d::CCArray* activities = gift->getRebateList();
         if (activities->count() * kActivitySize > largest)

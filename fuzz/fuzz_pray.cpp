@@ -5,10 +5,8 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #include "FuzzSupport.h"
-#include "SocketResponse.h"
 #include "cocoa/CCArray.h"
 
 #include "Game/Item/RewardTempleteValue.h"
@@ -28,16 +26,6 @@ const size_t kStepSize = 5;
 
 ZR_MessageSink g_quiet;
 
-void deliver(ZR_LimitTimeGodData* god, unsigned short id, const uint8_t* payload, size_t size)
-{
-    std::vector<char> body = {0, (char)(id >> 8), (char)(id & 0xFF)};
-    body.insert(body.end(), payload, payload + size);
-    cocos2d::extension::SocketResponse* response = new cocos2d::extension::SocketResponse(nullptr);
-    response->setResponseData(body.data(), (unsigned int)body.size());
-    god->onServerMsgRecv(nullptr, response);
-    response->release();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -46,17 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     ZR_Message::setSink(&g_quiet);
     ZR_LimitTimeGodData* god = ZR_LimitTimeGodData::getInstance();
-    size_t at = 0;
-    while (at + 3 <= size)
-    {
-        const unsigned short id = kReplies[data[at] % 6];
-        size_t length = ((size_t)data[at + 1] << 8) | data[at + 2];
-        at += 3;
-        if (length > size - at)
-            length = size - at;
-        deliver(god, id, data + at, length);
-        at += length;
-    }
+    zrfuzz::ForEachMessage(data, size, [&](uint8_t selector, const uint8_t* payload, size_t length) {
+        zrfuzz::Deliver(god, kReplies[selector % 6], payload, length);
+    });
 
     // Only whole records are kept: never more than the payload carries.
     if (god->getRewardArray()->count() * kEntrySize > size || god->GetRankShowArray().size() * kTickerSize > size ||

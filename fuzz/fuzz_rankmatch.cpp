@@ -7,10 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "FuzzSupport.h"
-#include "SocketResponse.h"
 #include "cocoa/CCArray.h"
 
 #include "Game/Events/ZR_LevelMatchManager.h"
@@ -20,16 +18,6 @@ namespace {
 
 // The smallest entry on the wire: value, rank, an empty name, an empty bundle.
 const size_t kEntrySize = 8 + 1 + 2 + 20 + 2 + 2;
-
-void deliver(ZR_RankMatchManager* manager, unsigned short id, const uint8_t* payload, size_t size)
-{
-    std::vector<char> body = {0, (char)(id >> 8), (char)(id & 0xFF)};
-    body.insert(body.end(), payload, payload + size);
-    cocos2d::extension::SocketResponse* response = new cocos2d::extension::SocketResponse(nullptr);
-    response->setResponseData(body.data(), (unsigned int)body.size());
-    manager->onServerMsgRecv(nullptr, response);
-    response->release();
-}
 
 }  // namespace
 
@@ -52,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ZR_RankMatchManager* manager = managers[selector / 2];
         const unsigned int stop = manager->getStopTime();
         const unsigned int end = manager->getEndTime();
-        deliver(manager, ids[selector], data + at, n);
+        zrfuzz::Deliver(manager, ids[selector], data + at, n);
         largest = n > largest ? n : largest;
         cocos2d::CCArray* list = manager->getArray();
         if (list->count() * kEntrySize > largest)

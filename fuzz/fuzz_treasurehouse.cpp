@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "SocketResponse.h"
 
 #include "Game/Reward/ZR_RewardData.h"
 #include "Game/TimedEvents/ZR_KingTreasuresEventManager.h"
@@ -26,16 +25,6 @@ const size_t kCardSize = 8;
 
 ZR_MessageSink g_quiet;
 
-void deliver(ZR_KingTreasuresEventManager* house, unsigned short id, const uint8_t* payload, size_t size)
-{
-    std::vector<char> body = {0, (char)(id >> 8), (char)(id & 0xFF)};
-    body.insert(body.end(), payload, payload + size);
-    cocos2d::extension::SocketResponse* response = new cocos2d::extension::SocketResponse(nullptr);
-    response->setResponseData(body.data(), (unsigned int)body.size());
-    house->onServerMsgRecv(nullptr, response);
-    response->release();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -44,17 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     ZR_Message::setSink(&g_quiet);
     ZR_KingTreasuresEventManager* house = ZR_KingTreasuresEventManager::getInstance();
-    size_t at = 0;
-    while (at + 3 <= size)
-    {
-        const unsigned short id = kReplies[data[at] % 10];
-        size_t length = ((size_t)data[at + 1] << 8) | data[at + 2];
-        at += 3;
-        if (length > size - at)
-            length = size - at;
-        deliver(house, id, data + at, length);
-        at += length;
-    }
+    zrfuzz::ForEachMessage(data, size, [&](uint8_t selector, const uint8_t* payload, size_t length) {
+        zrfuzz::Deliver(house, kReplies[selector % 10], payload, length);
+    });
 
     // Only whole records are kept: never more than the payload carries.
     if (house->getQueuedTurnCount() * kTurnSize > size || house->getRank() > 20)
