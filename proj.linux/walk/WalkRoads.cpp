@@ -43,6 +43,14 @@ void walkMail(Road& road);
 void walkChat(Road& road);
 void walkTimedFireCracker(Road& road);
 void walkTimedTreasure(Road& road);
+void walkFriends(Road& road);
+void walkExplore(Road& road);
+void walkGodChallenge(Road& road);
+void walkGuildWar(Road& road);
+void walkGuildBoss(Road& road);
+void walkMining(Road& road);
+void walkLadder(Road& road);
+void walkOnes(Road& road);
 
 namespace {
 
@@ -80,14 +88,21 @@ const std::vector<RoadDefinition>& roads()
          {walkStart, walkToHub, walkRewardTasks, walkRewardDaily, walkEndAtHub}},
         {"raid", "an existing player through the world-boss raids and the HuaRong and Changban trials, with their fights",
          {walkStart, walkToHub, walkRaidBoss, walkRaidTrial, walkEndAtHub}},
-        {"guild", "a player without a guild through the guild list, creating a guild, and the guild's screens",
-         {walkStart, walkToHub, walkGuildHub, walkGuildMembers, walkGuildTech, walkGuildStore, walkEndAtHub}},
+        {"guild", "a player without a guild through the guild list, creating a guild, the guild's screens, the guild war "
+                  "and the guild boss",
+         {walkStart, walkToHub, walkGuildHub, walkGuildMembers, walkGuildTech, walkGuildStore, walkGuildWar, walkGuildBoss,
+          walkEndAtHub}},
         {"events", "an existing player through the events hall, its activity pages, the energy claim and the emperor audience",
          {walkStart, walkToHub, walkEventsHall, walkEventsPages, walkEventsRanks, walkEventsGift, walkEndAtHub}},
-        {"social", "an existing player through the mailbox, its reports and compose window, and the chat",
-         {walkStart, walkToHub, walkMail, walkChat, walkEndAtHub}},
+        {"social", "an existing player through the mailbox, its reports and compose window, the chat, the friends and the "
+                   "invitations",
+         {walkStart, walkToHub, walkMail, walkChat, walkFriends, walkEndAtHub}},
         {"timed", "an existing player through the timed events' pages: the firecrackers, the limit-time god and the treasure house",
          {walkStart, walkToHub, walkTimedFireCracker, walkTimedTreasure, walkEndAtHub}},
+        {"explore", "an existing player through the adventure map, its encounters and shops, and the god challenge with a fight",
+         {walkStart, walkToHub, walkExplore, walkGodChallenge, walkEndAtHub}},
+        {"pvp", "an existing player through the PvP hub's mining, ladder arena and one-on-one tournament, with their fights",
+         {walkStart, walkToHub, walkMining, walkLadder, walkOnes, walkEndAtHub}},
     };
     return all;
 }

@@ -791,6 +791,18 @@ TEST(Road, TheTimedRoadGoesThroughTheTimedEventsPages)
     });
 }
 
+TEST(Road, TheExploreRoadGoesThroughTheAdventureMapAndTheGodChallenge)
+{
+    walkRoadFromTheHub("explore", {
+    });
+}
+
+TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
+{
+    walkRoadFromTheHub("pvp", {
+    });
+}
+
 TEST(Road, TheNewPlayerRoadTypesARoleNameAndReachesTheHubsTutorialStep)
 {
     const std::string run = freshDir("newplayer");
