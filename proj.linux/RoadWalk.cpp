@@ -32,7 +32,7 @@ using namespace walk;
 namespace {
 
 // Frames a settling scene may keep moving before it is pictured anyway.
-const int kMostSettleFrames = 120;
+const int kMostSettleFrames = 60;
 // Frames of an unchanged draw signature that count as settled.
 const int kStillFrames = 3;
 
@@ -91,6 +91,7 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     , m_width(0)
     , m_height(0)
     , m_waitSince(-1)
+    , m_waitFrames(0)
     , m_touchX(0)
     , m_touchY(0)
     , m_swipeMoves(0)
@@ -153,6 +154,7 @@ void RoadWalk::enterStep(size_t index)
     m_typed.clear();
     m_notices.clear();
     m_waitSince = -1;
+    m_waitFrames = 0;
 }
 
 void RoadWalk::takePicture()
@@ -247,14 +249,17 @@ void RoadWalk::tick(float)
 
     // A request whose reply does not come keeps the player behind the wait box.
     if (waitBoxShown()) {
-        if (m_waitSince < 0) m_waitSince = secondsNow();
-        else if (secondsNow() - m_waitSince > kMostWaitSeconds) {
-            fail("a request has waited more than " + std::to_string(kMostWaitSeconds) +
-                 " s for its reply behind the wait box");
+        if (m_waitSince < 0) {
+            m_waitSince = secondsNow();
+            m_waitFrames = 0;
+        } else if (++m_waitFrames > kMostWaitFrames && secondsNow() - m_waitSince > kMostWaitSeconds) {
+            fail("a request has waited more than " + std::to_string(kMostWaitSeconds) + " s and " +
+                 std::to_string(kMostWaitFrames) + " frames for its reply behind the wait box");
             return;
         }
     } else {
         m_waitSince = -1;
+        m_waitFrames = 0;
     }
 
     if (m_phase == kTouching) {

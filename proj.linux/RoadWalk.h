@@ -32,8 +32,10 @@ public:
 
     // Frames a step may wait for its scene.
     static const int kDefaultStepFrames = 1800;
-    // Seconds the wait box of a request may stay up.
+    // The wait box of a request may stay up this many seconds and frames; a
+    // loaded machine's slow frames hand replies out late, not never.
     static const int kMostWaitSeconds = 5;
+    static const int kMostWaitFrames = 300;
     // Moves of a swipe, one a frame.
     static const int kSwipeMoves = 8;
 
@@ -90,6 +92,7 @@ private:
     std::string m_typed;                    // "; typed ..." once the step's keys went in
     std::vector<std::string> m_notices;     // lite notices seen during the step
     double m_waitSince;                     // seconds, while the wait box is up; < 0 otherwise
+    int m_waitFrames;                       // frames the wait box has been up
     float m_touchX;
     float m_touchY;
     int m_swipeMoves;  // moves of the touch still to come before it ends

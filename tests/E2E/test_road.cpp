@@ -908,7 +908,7 @@ TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)
     ASSERT_GE(w.steps.size(), 5u) << r.out;
     EXPECT_EQ(0u, w.steps[4].find("walk: 5/" + std::to_string(w.count) + " first login, server picked")) << r.out;
     EXPECT_NE(std::string::npos, r.out.find("walk: the road stopped at step 6/" + std::to_string(w.count) +
-                                            " (loading): a request has waited more than 5 s for its reply "
+                                            " (loading): a request has waited more than 5 s and 300 frames for its reply "
                                             "behind the wait box; on screen: ZR_SceneLoginBackground > "
                                             "ZR_LayerFirstLogin, wait box"))
         << r.out;
