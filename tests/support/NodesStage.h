@@ -82,9 +82,17 @@ inline void runFrame(float dt)
     cocos2d::CCDirector::sharedDirector()->mainLoop(dt);
 }
 
+// `count` frames, of which only the last is drawn: the frames between run as
+// ever (scheduler, scene changes, visits) without the renderer's work, which
+// no test looks at; the screen ends with the last frame's picture.
 inline void runFrames(int count, float dt)
 {
-    for (int i = 0; i < count; ++i) runFrame(dt);
+    cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
+    const bool drawing = director->isFrameDrawing();
+    director->setFrameDrawing(false);
+    for (int i = 0; i + 1 < count; ++i) runFrame(dt);
+    director->setFrameDrawing(drawing);
+    if (count > 0) runFrame(dt);
 }
 
 // Makes the scene the running one by running one frame (dt 0).
