@@ -405,6 +405,8 @@ TEST_F(FriendWindowsTest, TheInviteListOpensInTheWindowsPlaceAndSetsTheCount)
     EXPECT_EQ(0, ZR_RoleData::getInstance()->getInvireNum());
     EXPECT_STREQ("已邀请好友：0人", window->getInviteNumLabel()->getString());
     EXPECT_EQ(nullptr, window->getParent());
+    reply(11831, "00 00", window);
+    EXPECT_EQ(1u, all<ZR_LayerInvite>(scene).size()) << "a second list while the first is shown opens nothing";
     lists[0]->onCloseClicked(nullptr);
     EXPECT_EQ(scene, window->getParent());
     window->release();

@@ -325,6 +325,9 @@ void ZR_LayerInviteHelp::sc_invite_list(SerBuffer* buffer)
     CCArray* list = parseInviteList(buffer, &count);
     ZR_RoleData::getInstance()->setInvireNum(count);
     writeInviteNum();
+    // A list that comes while this window stands aside (its list already shown) opens nothing.
+    if (!getParent())
+        return;
     if (ZR_LayerInvite* window = ZR_LayerInvite::create(list))
         pushLayer(window, true);
 }
