@@ -515,6 +515,20 @@ TEST_F(FriendWindowsTest, ShareTextsAreFilledSafelyAndReachTheirBridges)
         EXPECT_FALSE(WeChatApi::shared()->requests().back().bText);
         EXPECT_EQ(p.scene, WeChatApi::shared()->requests().back().scene);
     }
+
+    // A template longer than the share text's room is cut at a whole character.
+    std::string longTemplate;
+    for (int i = 0; i < 150; ++i)
+        longTemplate += "邀";
+    zrtest::WriteScrambledDataFile("xml/role_weibo.xb",
+                                   "<?xml version=\"1.0\" encoding=\"utf-8\"?><roleweibo>"
+                                   "<weibos platform=\"1\"><weibo sina=\"" + longTemplate + "%s\" tc=\"\"/></weibos>"
+                                   "<weibos platform=\"0\"><weibo sina=\"" + longTemplate + "%s\" tc=\"\"/></weibos>"
+                                   "</roleweibo>");
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    const std::string cut = window->makeShareText(0);
+    EXPECT_EQ(399u, cut.size()) << "133 whole characters of three bytes";
+    EXPECT_EQ(0u, longTemplate.compare(0, cut.size(), cut));
     SmsComposer::shared()->reset();
     WeChatApi::shared()->reset();
 }
