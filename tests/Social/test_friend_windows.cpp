@@ -550,3 +550,35 @@ TEST_F(FriendWindowsTest, TheSettingsCellOpensTheInvitationWindowOnlyInsideTheSe
     EXPECT_EQ(nullptr, settings->getParent()) << "the invitation window stands in its place";
     settings->release();
 }
+
+TEST_F(FriendWindowsTest, AnInvitedRowScrolledAwayAndBackShowsItsPlayerAgain)
+{
+    CCArray* players = CCArray::create();
+    for (unsigned int i = 0; i < 12; ++i)
+    {
+        inviteData* d = inviteData::create();
+        d->setRoleName(("新兵" + std::to_string(i)).c_str());
+        d->setlevel((unsigned char)(10 + i));
+        players->addObject(d);
+    }
+    ZR_LayerInvite* list = show(ZR_LayerInvite::create(players));
+    ASSERT_TRUE(list && list->getTableView());
+    CCTableView* table = list->getTableView();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (ZR_LayerInviteUnite* row : all<ZR_LayerInviteUnite>(table))
+            out.push_back(row->getNameLabel()->getString());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<std::string> top = names();
+    ASSERT_FALSE(top.empty());
+    ASSERT_LT(top.size(), 12u) << "only the rows in view are made";
+    // Top down: the first rows stand at the least offset, the last at the greatest.
+    table->setContentOffset(table->maxContainerOffset());
+    EXPECT_NE(top, names());
+    EXPECT_TRUE(has(names(), "新兵11"));
+    table->setContentOffset(table->minContainerOffset());
+    EXPECT_EQ(top, names());
+    EXPECT_TRUE(has(names(), "新兵0"));
+}
