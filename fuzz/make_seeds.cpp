@@ -1020,6 +1020,20 @@ void eventsGift()
 
 }  // namespace
 
+// The invited players' lists, from the invitation suite's records.
+void invites()
+{
+    auto entry = [](unsigned int id, int male, int paid, const std::string& name) {
+        return zrtest::HexOf(id, 4) + " " + zrtest::HexOf(male, 1) + " 12 00 " + friendwire::str(name) + " " +
+               zrtest::HexOf(paid, 1);
+    };
+    put("invite", "three", hex("00 03 " + entry(0x80000001u, 1, 1, "新兵甲") + " " + entry(2, 2, 2, "新兵乙") + " " +
+                               entry(3, 0, 0, "")));
+    put("invite", "empty", hex("00 00"));
+    put("invite", "bare_count", hex("FF FF"));
+    put("invite", "cut_in_a_record", hex("00 02 " + entry(5, 1, 0, "全") + " 00 00 00 09 01"));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1059,6 +1073,7 @@ int main(int argc, char** argv)
     guildStore();
     guildTech();
     eventsGift();
+    invites();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -765,6 +765,17 @@ TEST(Road, TheSocialRoadGoesThroughTheMailboxAndTheChat)
         {"chat-board", "ZR_LayerChatBoard"},
         {"chat-gag-list", "ZR_LayerGagList"},
         {"chat-mail", "ZR_MailEdit"},
+        {"friends", "ZR_LayerFriend"},
+        {"friends-enemies", "ZR_LayerFriend"},
+        {"friends-delete", "message box"},
+        {"friends-add", "ZR_LayerFriendAdd"},
+        {"friends-search", "ZR_LayerFriendAdd"},
+        {"friends-mail", "ZR_MailEdit"},
+        {"invite", "ZR_LayerInviteHelp"},
+        {"invite-code", "ZR_MessageBox5"},
+        {"invite-entered", "ZR_LayerInviteHelp"},
+        {"invite-list", "ZR_LayerInvite"},
+        {"invite-mail", "ZR_MailEdit"},
     });
 }
 

@@ -102,9 +102,9 @@ TEST_F(HubTapsTest, BottomBarEntriesMoveTheHighlightAndOpenTheirScreens)
     EXPECT_NE(nullptr, dynamic_cast<ZR_ShopMainView*>(hub->getSubLayer()));
 }
 
-// The friends entry says it is not open; the guild entry of a role without a
-// guild waits for the list's first page, the main screen staying in place.
-TEST_F(HubTapsTest, FriendsEntrySaysNotOpenAndTheGuildEntryWaitsForTheList)
+// The friends entry waits for the friend list and the guild entry of a role
+// without a guild for the list's first page, the main screen staying in place.
+TEST_F(HubTapsTest, TheFriendsAndGuildEntriesWaitForTheirLists)
 {
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
@@ -112,13 +112,13 @@ TEST_F(HubTapsTest, FriendsEntrySaysNotOpenAndTheGuildEntryWaitsForTheList)
     ASSERT_NE(nullptr, screen);
     for (const char* name : {"好友", "联盟"})
     {
-        const bool guild = std::string(name) == "联盟";
         CCMenuItem* entry = entryLabelled(screen, name);
         ASSERT_NE(nullptr, entry) << name;
         dialogs.lites.clear();
+        dialogs.waits.clear();
         finger.tap(entry);
-        EXPECT_EQ(guild ? std::vector<std::string>{} : std::vector<std::string>{"暂未开放"}, dialogs.lites) << name;
-        EXPECT_EQ(guild ? 1u : 0u, dialogs.waits.size()) << name;
+        EXPECT_EQ(std::vector<std::string>{}, dialogs.lites) << name;
+        EXPECT_EQ(1u, dialogs.waits.size()) << name;
         EXPECT_EQ(screen, hub->getSubLayer()) << name;
         EXPECT_EQ(hub, screen->getParent()) << name;
         EXPECT_EQ(std::vector<int>{0}, selectedButtons(hub)) << name;

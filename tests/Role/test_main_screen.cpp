@@ -54,6 +54,8 @@
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Training/ZR_LayerGerLetters.h"
 #include "Game/Training/ZR_LayerGerUnion.h"
+#include "Game/Social/ZR_LayerFriend.h"
+#include "Game/Social/ZR_LayerInviteHelp.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
@@ -461,29 +463,29 @@ TEST_F(MainScreenTest, PagesTakeTheScreensPlaceAndGiveItBack)
     }
 }
 
-// Friends are not in the client yet:
-// their page shows the notice "暂未开放", asks nothing and leaves the screen in place.
-TEST_F(MainScreenTest, PagesNotInTheClientSayNotOpenAndAskNothing)
+// The friends page: the screen asks for the friend list behind the wait box
+// and puts the friends window in its place once the list has arrived.
+TEST_F(MainScreenTest, TheFriendsPageOpensOnTheFriendList)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
-    ZR_RoleData* role = ZR_RoleData::getInstance();
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
-    for (int clan : {0, 9}) {
-        role->setClan(clan);
-        for (int type : {7}) {
-            dialogs.lites.clear();
-            screen->enterSubLayer(type);
-            EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << type;
-            EXPECT_EQ(nullptr, windowInPlaceOf(screen)) << type;
-            EXPECT_EQ(scene, screen->getParent()) << type;
-        }
-    }
-    EXPECT_TRUE(dialogs.waits.empty());
-    EXPECT_TRUE(requestsWithId(server, 11701).empty());
-    EXPECT_TRUE(requestsWithId(server, 13205).empty());
+    screen->enterSubLayer(7);
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(nullptr, windowInPlaceOf(screen));
+    ASSERT_EQ(1u, dialogs.waits.size());
+    EXPECT_EQ(15.0f, dialogs.waits[0].second);
+    EXPECT_EQ(1, registrations(screen, {11702}));
+    ASSERT_TRUE(WaitUntil([&] { return requestsWithId(server, 11701).size() == 1; }));
+    EXPECT_EQ("00 06 00 2D B5 01", ToHex(requestsWithId(server, 11701)[0]));
+
+    const int removals = dialogs.removals;
+    screen->reply(11702, "01 00 00");
+    EXPECT_GT(dialogs.removals, removals);
     EXPECT_EQ(0, registrations(screen, {11702, 13206}));
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerFriend*>(windowInPlaceOf(screen)));
+    EXPECT_EQ(nullptr, screen->getParent());
 }
 
 // The guild entry: a member gets the guild hub at once; a role without a
@@ -528,7 +530,7 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
         const char* refusal;
         bool opens;  // a window of the client takes the screen's place
     } cases[] = {
-        {&ZR_LayerMain::onScrollFriendClicked, 0, 1, nullptr, false},
+        {&ZR_LayerMain::onScrollFriendClicked, 0, 1, nullptr, true},
         {&ZR_LayerMain::onScrollGuildClicked, 15, 16, "主公您的等级未达到16级，无法进入联盟！", true},
         {&ZR_LayerMain::onScrollGerLetterClicked, 19, 20, "主公您的等级未达到20级，无法进入出师表！", true},
     };
@@ -546,6 +548,20 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
         ZR_LayerWindow* page = windowInPlaceOf(screen);
         if (c.opens) {
             EXPECT_TRUE(dialogs.lites.empty()) << c.at;
+            // The friends window opens on the friend list's reply.
+            if (c.tap == &ZR_LayerMain::onScrollFriendClicked) {
+                EXPECT_EQ(nullptr, page) << c.at;
+                ASSERT_EQ(1u, dialogs.waits.size()) << c.at;
+                EXPECT_EQ(15.0f, dialogs.waits[0].second);
+                dialogs.waits.clear();
+                screen->reply(11702, "01 00 00");
+                EXPECT_EQ(0, registrations(screen, {11702}));
+                page = windowInPlaceOf(screen);
+                EXPECT_NE(nullptr, dynamic_cast<ZR_LayerFriend*>(page));
+                if (page)
+                    page->popLayer(true);
+                continue;
+            }
             // The guild list opens on its first page's reply.
             if (c.tap == &ZR_LayerMain::onScrollGuildClicked) {
                 EXPECT_EQ(nullptr, page) << c.at;
@@ -564,24 +580,27 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
     EXPECT_TRUE(dialogs.waits.empty());
 }
 
-// The invitation help and the mine-guard invitations are not in the client
-// yet: each entry shows the notice, asks nothing and opens nothing.
-TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
+// The mine-guard invitations are not in the client yet: the entry shows the
+// notice, asks nothing and opens nothing. The invite entry opens the
+// invitation window in the screen's place.
+TEST_F(MainScreenTest, TheInviteEntryOpensItsWindowAndTheMineEntrySaysNotOpen)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
-    void (ZR_LayerMain::*taps[])(CCObject*) = {
-        &ZR_LayerMain::onInviteClicked, &ZR_LayerMain::onMineInviteClick};
-    for (void (ZR_LayerMain::*tap)(CCObject*) : taps) {
-        dialogs.lites.clear();
-        (screen->*tap)(nullptr);
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
-        EXPECT_EQ(nullptr, windowInPlaceOf(screen));
-        EXPECT_EQ(nullptr, screen->getSubLayer());
-    }
+    dialogs.lites.clear();
+    screen->onMineInviteClick(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    EXPECT_EQ(nullptr, windowInPlaceOf(screen));
+    EXPECT_EQ(nullptr, screen->getSubLayer());
     EXPECT_TRUE(requestsWithId(server, 13720).empty());
+
+    screen->onInviteClicked(nullptr);
+    ZR_LayerWindow* invitation = windowInPlaceOf(screen);
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerInviteHelp*>(invitation));
+    if (invitation)
+        invitation->popLayer(false);
 
     // An invitation list the server sends still opens its window, as the screen's reply says.
     screen->reply(13721, "01 00 00");

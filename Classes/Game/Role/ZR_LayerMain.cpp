@@ -37,6 +37,9 @@
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Item/ZR_LayerListTreasure.h"
 #include "Game/Mining/ZR_LayerMinePartnerInvite.h"
+#include "Game/Social/ZR_FriendManager.h"
+#include "Game/Social/ZR_LayerFriend.h"
+#include "Game/Social/ZR_LayerInviteHelp.h"
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_LayerLevelReward.h"
@@ -64,6 +67,7 @@ const char* const kLayout = "ccbfiles/gui_main_index.ccbi";
 const char* const kOldUserMessage = "iback_msg_main";
 
 const unsigned short kMineInviteListReply = 13721;
+const unsigned short kFriendListReply = 11702;
 const unsigned short kGuildListReply = 13206;
 
 // Every reply that refreshes the screen, and the mine invitation list.
@@ -197,6 +201,7 @@ ZR_LayerMain::~ZR_LayerMain()
         for (unsigned short id : kMainReplies)
             client->unregisterResponseObject(id, this);
         client->unregisterResponseObject(kGuildListReply, this);
+        client->unregisterResponseObject(kFriendListReply, this);
     }
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     for (CCNode*& head : m_pGer)
@@ -645,10 +650,18 @@ void ZR_LayerMain::enterSubLayer(int type)
     case kSubLayerGerLetters: pushSubWindow(ZR_LayerGerLetters::create()); break;
     case kSubLayerGerUnion: pushSubWindow(ZR_LayerGerUnion::create()); break;
     case kSubLayerGuild: enterGuild(); break;
-    // Friends belong to a subsystem not in the client yet.
-    case kSubLayerFriend: ZR_Message::showNotOpen(); break;
+    case kSubLayerFriend: enterFriends(); break;
     default: break;
     }
+}
+
+void ZR_LayerMain::enterFriends()
+{
+    // The window opens on the friend list's reply.
+    SocketClient::getInstance()->registerResponseObject(kFriendListReply,
+                                                        callfuncND_selector(ZR_LayerMain::onServerMsgRecv), this);
+    ZR_Message::sharedZR_Message()->showMessage("", 15.0f);
+    ZR_FriendManager::getInstance()->cs_friend_get_list(1);
 }
 
 void ZR_LayerMain::enterGuild()
@@ -675,6 +688,13 @@ void ZR_LayerMain::onServerMsgRecv(CCNode*, void* data)
     {
     case kMineInviteListReply:
         pushSubWindow(ZR_LayerMinePartnerInvite::create());
+        break;
+    case kFriendListReply:
+        if (SocketClient::isAlive())
+            SocketClient::getInstance()->unregisterResponseObject(kFriendListReply, this);
+        ZR_Message::removeALLMessage();
+        if (ZR_LayerFriend* friends = ZR_LayerFriend::create())
+            pushSubWindow(friends);
         break;
     case kGuildListReply:
         if (SocketClient::isAlive())
@@ -867,8 +887,7 @@ void ZR_LayerMain::onLevelRewardClicked(CCObject*)
         pushLayer(window, true);
 }
 
-// The invitation window and the mine-guard invitations belong to subsystems
-// not in the client yet.
+// The mine-guard invitations belong to a subsystem not in the client yet.
 
 void ZR_LayerMain::onClickOpenCoin(CCObject*)
 {
@@ -878,7 +897,8 @@ void ZR_LayerMain::onClickOpenCoin(CCObject*)
 
 void ZR_LayerMain::onInviteClicked(CCObject*)
 {
-    ZR_Message::showNotOpen();
+    if (ZR_LayerInviteHelp* window = ZR_LayerInviteHelp::create())
+        pushSubWindow(window);
 }
 
 void ZR_LayerMain::onClickOpenMission(CCObject*)

@@ -42,9 +42,9 @@ public:
     // true when the hub showed it.
     bool enterLayer(int layer, int subLayer);
     // Opens a page of the main screen in its place: 2 generals, 3 equipment, 4 treasures,
-    // 5 other items, 6 handbook, 8 guild (the hub, or for a role without a guild
-    // the guild list once its first page arrived), 10 equipment list mode 3. The
-    // pages not in the client yet (7 friends) show the notice "暂未开放".
+    // 5 other items, 6 handbook, 7 friends (once the friend list arrived), 8 guild
+    // (the hub, or for a role without a guild the guild list once its first page
+    // arrived), 10 equipment list mode 3.
     void enterSubLayer(int type);
 
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
@@ -94,6 +94,7 @@ public:
 protected:
     // The guild hub, or the first page of the guild list asked for.
     void enterGuild();
+    void enterFriends();
     ZR_LayerMain();
     virtual ~ZR_LayerMain();
 

@@ -1,6 +1,7 @@
 #include "ZR_NodeUnitInvite.h"
 
-#include "platform/CCCommon.h"
+#include "Game/Login/ZR_LayerSettingMain.h"
+#include "Game/Social/ZR_LayerInviteHelp.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -21,7 +22,22 @@ SEL_MenuHandler ZR_NodeUnitInvite::onResolveCCBCCMenuItemSelector(CCObject* pTar
     return nullptr;
 }
 
+SEL_CCControlHandler ZR_NodeUnitInvite::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
+{
+    CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "onRewardDetailClick", ZR_NodeUnitInvite::onRewardDetailControl);
+    return nullptr;
+}
+
 void ZR_NodeUnitInvite::onRewardDetailClick(CCObject*)
 {
-    CCLog("zr_log_ settings: the invitation window is not in the client yet");
+    ZR_LayerSettingMain* settings = findSettingMain();
+    if (!settings)
+        return;
+    if (ZR_LayerInviteHelp* window = ZR_LayerInviteHelp::create())
+        settings->pushLayer(window, true);
+}
+
+void ZR_NodeUnitInvite::onRewardDetailControl(CCObject* sender, CCControlEvent)
+{
+    onRewardDetailClick(sender);
 }

@@ -12,8 +12,11 @@ public:
 
     virtual cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,
                                                                     const char* pSelectorName);
-    // Opens the invitation window (not in the client yet).
+    virtual cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject* pTarget,
+                                                                                   const char* pSelectorName);
+    // Pushes the invitation window in the settings window's place; nothing outside one.
     void onRewardDetailClick(cocos2d::CCObject* sender);
+    void onRewardDetailControl(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
 };
 
 #endif
