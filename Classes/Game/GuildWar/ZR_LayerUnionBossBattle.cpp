@@ -166,7 +166,12 @@ bool ZR_LayerUnionBossBattle::init(bool isCheck)
         m_pBlood->setBarChangeRate(ccp(1, 0));
         m_pBlood->setPosition(at);
         if (parent)
+        {
             parent->addChild(m_pBlood);
+            // The blood figures stay readable over the bar.
+            if (m_pLabelBossBlood && m_pLabelBossBlood->getParent() == parent)
+                parent->reorderChild(m_pLabelBossBlood, m_pBlood->getZOrder() + 1);
+        }
     }
 
     schedule(schedule_selector(ZR_LayerUnionBossBattle::TimeTick), 1.0f);
