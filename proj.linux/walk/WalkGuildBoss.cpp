@@ -123,7 +123,7 @@ void walkGuildBoss(Road& road)
 
     road.push_back(toSlot("guild boss hub, its boss in the fight", "guild-boss-hub", 1, 2));
 
-    road.push_back(atHub("guild boss hub, a hatched boss without a fight time", "guild-boss-hatched", 2,
+    road.push_back(atHub("guild boss hub, a hatched boss without a fight time", nullptr, 2,
                          "tapped the level-up button", cccontrol_selector(ZR_LayerUnionBoss::onBtnLvUp)));
 
     road.push_back(popup<ZR_LayerUnionBossLvUp>("guild boss level-up popup", "guild-boss-lvup", "tapped the cancel button",

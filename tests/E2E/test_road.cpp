@@ -719,7 +719,6 @@ TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
         {"guild-daily-after", "ZR_LayerDailyReward"},
         {"guild-daily-table", "ZR_LayerGuildDailyReward"},
         {"guild-boss-hub", "ZR_LayerUnionBoss"},
-        {"guild-boss-hatched", "ZR_LayerUnionBoss"},
         {"guild-boss-lvup", "ZR_LayerUnionBossLvUp"},
         {"guild-boss-settime", "ZR_LayerUnionBossSetTime"},
         {"guild-boss-drop", "ZR_LayerUnionBossDrop"},

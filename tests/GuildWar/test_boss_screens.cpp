@@ -22,6 +22,7 @@
 #include "Game/GuildWar/ZR_LayerUnionBossBattle.h"
 #include "Game/GuildWar/ZR_LayerUnionBossDrop.h"
 #include "Game/GuildWar/ZR_LayerUnionBossLeaderBoard.h"
+#include "Game/GuildWar/ZR_LayerUnionBossLvUp.h"
 #include "Game/GuildWar/ZR_LayerUnionBossSetTime.h"
 #include "Game/GuildWar/ZR_UnionBossData.h"
 #include "Game/Raid/ZR_NodeHulaoDamage.h"
@@ -92,6 +93,12 @@ struct ProbeBattle : ZR_LayerUnionBossBattle
     static std::string timeDes(ZR_LayerUnionBossBattle* b) { return textOf(b->*(&ProbeBattle::m_pLabelTimeDes)); }
 };
 
+struct ProbeLvUp : ZR_LayerUnionBossLvUp
+{
+    static std::string des(ZR_LayerUnionBossLvUp* p) { return textOf(p->*(&ProbeLvUp::m_pLabelDes)); }
+    static std::string title(ZR_LayerUnionBossLvUp* p) { return textOf(p->*(&ProbeLvUp::m_pLabelTitle)); }
+};
+
 struct ProbeSetTime : ZR_LayerUnionBossSetTime
 {
     static std::string label(ZR_LayerUnionBossSetTime* p) { return textOf(p->*(&ProbeSetTime::m_pLabelTime)); }
@@ -124,6 +131,22 @@ protected:
     void slots(const std::vector<Slot>& list) { hubtest::deliver(boss, 14302, baseInfo(list)); }
     static std::string text(const char* key) { return ZR_TextMgr::getText(key); }
     void frames(int n, float dt = 1.0f / 60.0f) { zrtest::PumpFrames(n, dt); }
+    // The requests the server got since the last call but the heartbeat,
+    // once there are at least `expected` of them.
+    std::vector<unsigned short> requests(size_t expected = 0)
+    {
+        std::vector<unsigned short> out;
+        zrtest::WaitUntil(
+            [&] {
+                std::vector<unsigned short> all = hubtest::frameIds(server);
+                out.assign(all.begin() + (long)std::min(seen, all.size()), all.end());
+                out.erase(std::remove(out.begin(), out.end(), (unsigned short)10013), out.end());
+                return out.size() >= expected;
+            },
+            3000);
+        seen = hubtest::frameIds(server).size();
+        return out;
+    }
 
     ZR_UnionBossData* boss = nullptr;
     guildtest::ScopedTimeZone* zone = nullptr;
@@ -300,9 +323,9 @@ TEST_F(BossScreensTest, TheBattleScreenShowsBloodBarAndAttacksLeft)
         EXPECT_EQ("(00:59:00)", textOf(ProbeBattle::time(b)));
         EXPECT_EQ(c.canAttack ? std::vector<unsigned short>{14304} : std::vector<unsigned short>{},
                   [&] {
-                      sent();
+                      requests();
                       b->onBtnBattle(nullptr, CCControlEventTouchUpInside);
-                      return sent(c.canAttack ? 1 : 0);
+                      return requests(c.canAttack ? 1 : 0);
                   }());
         b->removeFromParent();
     }
@@ -339,9 +362,9 @@ TEST_F(BossScreensTest, AttackRepliesWithoutAFightAskForTheSlotsAndShakeTheBoss)
     ZR_LayerUnionBossBattle* b = show(ZR_LayerUnionBossBattle::create(false));
     ASSERT_NE(nullptr, b->getBossAnimation());
     CCScene* running = CCDirector::sharedDirector()->getRunningScene();
-    sent();
+    requests();
     hubtest::deliver(b, 14305, "01 0000");
-    EXPECT_EQ(std::vector<unsigned short>{14301}, sent(1));
+    EXPECT_EQ(std::vector<unsigned short>{14301}, requests(1));
     frames(1);
     EXPECT_EQ(running, CCDirector::sharedDirector()->getRunningScene());
     ASSERT_NE(nullptr, b->getBossAnimation()->getRunningSequenceName());
@@ -356,7 +379,7 @@ TEST_F(BossScreensTest, AttackRepliesWithoutAFightAskForTheSlotsAndShakeTheBoss)
                   dialogs.lites)
             << result;
     }
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(requests().empty());
     b->removeFromParent();
 }
 
@@ -418,9 +441,9 @@ TEST_F(BossScreensTest, TheFightTimeChoiceStepsThroughTheNextHours)
     boss->setCurBossPos(2);
     p->onBtnPlus(nullptr);
     p->onBtnPlus(nullptr);
-    sent();
+    requests();
     p->onBtnConfirm(nullptr);
-    EXPECT_EQ(std::vector<unsigned short>{14310}, sent(1));
+    EXPECT_EQ(std::vector<unsigned short>{14310}, requests(1));
     EXPECT_EQ(zrtest::ToHex(zrtest::HexBytes("02 " + zrtest::HexOf(kNow + 1800 + 7200, 4))),
               hubtest::framesOf(server, 14310).back().substr(15));
     p->removeFromParent();
@@ -439,9 +462,9 @@ TEST_F(BossScreensTest, AnHourAlreadyBegunIsRefusedAndTheChoiceReset)
 {
     ZR_LayerUnionBossSetTime* p = show(ZR_LayerUnionBossSetTime::create());
     hubtest::setServerTime(kNow + 1800);
-    sent();
+    requests();
     p->onBtnConfirm(nullptr);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(requests().empty());
     ASSERT_EQ(1u, dialogs.boxes.size());
     EXPECT_EQ(text("80000067"), dialogs.boxes[0].text);
     ASSERT_NE(nullptr, dialogs.boxes[0].onButton1);
@@ -543,4 +566,73 @@ TEST_F(BossScreensTest, TheLeaderboardPlacesEntriesByRank)
     for (int k = 0; k < 10; ++k)
         EXPECT_FALSE(shown(l->getRow(k)));
     l->removeFromParent();
+}
+
+// The hatch and level-up popup: the next level's price, the request of its
+// mode with the position on confirm, and the notice of each refusal.
+TEST_F(BossScreensTest, TheLevelUpPopupPricesTheNextLevelAndReportsTheReply)
+{
+    Slot hatched = slotOf(2, 1, 2);
+    hatched.bossTypeID = 10005;
+    Slot top = slotOf(3, 1, 5);
+    top.bossTypeID = 10008;
+    slots({hatched, top});
+    struct Look
+    {
+        int pos;
+        bool hatch;
+        std::string des;
+    } looks[] = {
+        {2, false, ZR_Format::fill(text("80000058"), {3500, "曹孟川", 3})},
+        {2, true, ZR_Format::fill(text("80000059"), {3500, "曹孟川", 3})},
+        {3, false, ZR_Format::fill(text("80000058"), {0, "孙仲山", 6})},
+        {4, true, ZR_Format::fill(text("80000059"), {0, "BOSS", 0})},
+    };
+    for (const Look& l : looks)
+    {
+        SCOPED_TRACE(l.des);
+        boss->setCurBossPos(l.pos);
+        ZR_LayerUnionBossLvUp* p = show(ZR_LayerUnionBossLvUp::create(l.hatch));
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(l.des, ProbeLvUp::des(p));
+        EXPECT_EQ(text(l.hatch ? "80000057" : "80000056"), ProbeLvUp::title(p));
+        p->removeFromParent();
+    }
+
+    struct Reply
+    {
+        bool hatch;
+        int result;
+        const char* notice;
+    } replies[] = {{true, 1, nullptr},      {true, 5, "80000076"},  {true, 6, "80000095"}, {true, 9, nullptr},
+                   {false, 5, "80000079"},  {false, 9, "80000078"}, {false, 2, "80000068"}, {false, 10, nullptr}};
+    boss->setCurBossPos(2);
+    for (const Reply& r : replies)
+    {
+        SCOPED_TRACE(std::to_string(r.hatch) + " " + std::to_string(r.result));
+        ZR_LayerUnionBossLvUp* p = show(ZR_LayerUnionBossLvUp::create(r.hatch));
+        const unsigned short request = r.hatch ? 14306 : 14308, reply = r.hatch ? 14307 : 14309;
+        requests();
+        p->onBtnConfirm(nullptr);
+        EXPECT_EQ(std::vector<unsigned short>{request}, requests(1));
+        EXPECT_EQ("02", hubtest::framesOf(server, request).back().substr(15));
+        EXPECT_EQ(1, hubtest::registrations(p, {reply}));
+        dialogs.lites.clear();
+        p->retain();
+        hubtest::deliver(p, reply, zrtest::HexOf(r.result, 1));
+        EXPECT_EQ(nullptr, p->getParent());
+        EXPECT_EQ(r.notice ? std::vector<std::string>{text(r.notice)} : std::vector<std::string>{}, dialogs.lites);
+        EXPECT_EQ(r.result == 1 ? std::vector<unsigned short>{14301} : std::vector<unsigned short>{},
+                  requests(r.result == 1 ? 1 : 0));
+        p->release();
+    }
+
+    // Cancel closes without a request.
+    ZR_LayerUnionBossLvUp* p = show(ZR_LayerUnionBossLvUp::create(false));
+    p->retain();
+    requests();
+    p->onBtnCancel(nullptr);
+    EXPECT_EQ(nullptr, p->getParent());
+    EXPECT_TRUE(requests().empty());
+    p->release();
 }
