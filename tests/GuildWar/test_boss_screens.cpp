@@ -284,6 +284,37 @@ TEST_F(BossScreensTest, FightEndPushesWithinTheNoticeDelayShowOneBox)
     hubtest::deliver(hub, 14318, "01 05");
     frames(30, 1.0f / 60.0f);
     EXPECT_EQ(1u, dialogs.boxes.size());
+
+    // The notices are heard only while the hub is on the stage.
+    EXPECT_EQ(1, hubtest::registrations(hub, {14318}));
+    hub->retain();
+    hub->removeFromParent();
+    EXPECT_EQ(0, hubtest::registrations(hub, {14318}));
+    EXPECT_EQ(8, hubtest::registrations(hub, {14307, 14309, 14302, 14312, 14313, 14317, 14319, 14320}));
+    hub->release();
+}
+
+// The leaderboard button asks for the ranking of the current boss and hears
+// the rank reply once, which opens the board over the screen.
+TEST_F(BossScreensTest, TheLeaderboardOpensOnTheRankReply)
+{
+    slots({slotOf(1, 4, 2), slotOf(3, 4, 2)});
+    boss->setCurBossPos(3);
+    ZR_LayerUnionBossBattle* b = show(ZR_LayerUnionBossBattle::create(true));
+    EXPECT_FALSE(shown(b->getAttackButton()));
+    requests();
+    b->onBtnLeaderBoard(nullptr, CCControlEventTouchUpInside);
+    EXPECT_EQ(std::vector<unsigned short>{14314}, requests(1));
+    EXPECT_EQ("03", hubtest::framesOf(server, 14314).back().substr(15));
+    EXPECT_EQ(1, hubtest::registrations(b, {14315}));
+    const std::string ranks = rankList({{1, 1, 99, "甲"}});
+    hubtest::deliver(boss, 14315, ranks);
+    hubtest::deliver(b, 14315, ranks);
+    EXPECT_EQ(0, hubtest::registrations(b, {14315}));
+    ZR_LayerUnionBossLeaderBoard* board = dynamic_cast<ZR_LayerUnionBossLeaderBoard*>(b->getSubLayer());
+    ASSERT_NE(nullptr, board);
+    EXPECT_EQ("甲", textOf(board->getName(0)));
+    b->removeFromParent();
 }
 
 // Blood as "cur/max" with the bar at cur * 100 / max, 0 % without a maximum;
