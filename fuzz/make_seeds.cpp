@@ -28,6 +28,7 @@
 #include "../tests/Guild/GuildStoreTestSupport.h"
 #include "../tests/Guild/GuildTechTestSupport.h"
 #include "../tests/Events/GiftEventsFixtures.h"
+#include "../tests/GuildWar/GuildBossTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -1034,6 +1035,40 @@ void invites()
     put("invite", "cut_in_a_record", hex("00 02 " + entry(5, 1, 0, "全") + " 00 00 00 09 01"));
 }
 
+// The guild boss replies and pushes as fuzz_guildboss reads them: a selector
+// byte, a u16 length, the payload, from the boss suites' fixtures.
+void guildBoss()
+{
+    using namespace bosstest;
+    auto msg = [](int selector, const std::string& payload) {
+        return h(selector, 1) + h(zrtest::HexBytes(payload).size(), 2) + payload;
+    };
+    Slot a;
+    a.pos = 2;
+    a.state = 3;
+    a.level = 2;
+    a.startTime = 1700000000;
+    a.curHp = 150;
+    a.maxHp = 600;
+    a.fightDuration = 3600;
+    Slot b;
+    b.pos = 1;
+    b.state = 1;
+    b.curHp = (1ull << 32) + 5;
+    const std::string slots = baseInfo({a, b});
+    const std::string ranks = rankList({{77, 1, (1ull << 32) + 5, "name"}, {78, 11, 9, ""}});
+    put("guildboss", "slots_then_pushes",
+        hex(msg(0, slots) + msg(5, "02 01") + msg(2, "01") + msg(3, "02 " + h(5, 8) + h(600, 8)) + msg(6, "") +
+            msg(7, "")));
+    put("guildboss", "slots_cut", hex(msg(0, slots.substr(0, slots.size() - 12))));
+    put("guildboss", "slots_count_too_big", hex(msg(0, "01 FFFF " + slot(a))));
+    put("guildboss", "slots_refused", hex(msg(0, "00")));
+    put("guildboss", "ranks", hex(msg(1, ranks)));
+    put("guildboss", "ranks_cut", hex(msg(1, ranks.substr(0, ranks.size() - 6))));
+    put("guildboss", "ranks_count_too_big", hex(msg(1, "01 07 FFFF " + rank({1, 1, 1, "x"}))));
+    put("guildboss", "attack_push", hex(msg(4, attackPush("name", (1ull << 32) + 7, 2))));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1074,6 +1109,7 @@ int main(int argc, char** argv)
     guildTech();
     eventsGift();
     invites();
+    guildBoss();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

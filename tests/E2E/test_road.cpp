@@ -718,6 +718,15 @@ TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
         {"guild-daily-claimed", "ZR_LayerRewardMore"},
         {"guild-daily-after", "ZR_LayerDailyReward"},
         {"guild-daily-table", "ZR_LayerGuildDailyReward"},
+        {"guild-boss-hub", "ZR_LayerUnionBoss"},
+        {"guild-boss-lvup", "ZR_LayerUnionBossLvUp"},
+        {"guild-boss-settime", "ZR_LayerUnionBossSetTime"},
+        {"guild-boss-drop", "ZR_LayerUnionBossDrop"},
+        {"guild-boss-battle", "ZR_LayerUnionBossBattle"},
+        {"guild-boss-fight", "ZR_SceneGame"},
+        {"guild-boss-result", "ZR_LayerResultHuLao"},
+        {"guild-boss-damage", "ZR_LayerUnionBossBattle"},
+        {"guild-boss-rank", "ZR_LayerUnionBossLeaderBoard"},
     });
 }
 

@@ -14,6 +14,7 @@
 
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Guild/ZR_LayerGuildMain.h"
+#include "Game/GuildWar/ZR_LayerUnionBoss.h"
 #include "Game/GuildWar/ZR_UnionBossData.h"
 #include "Game/Guild/ZR_LayerUnionStorage.h"
 #include "Game/Guild/ZR_LayerUnionStorageReqestList.h"
@@ -385,7 +386,7 @@ TEST_F(StoreScreensTest, TheBossButtonAsksAndReportsWhatTheReplySays)
     const struct {
         const char* reply;
         const char* notice;
-    } cases[] = {{"00", "不在联盟"}, {"01", "暂未开放"}};
+    } cases[] = {{"00", "不在联盟"}, {"01", nullptr}};
     // Even with the warehouse full.
     items(20);
     for (const auto& c : cases)
@@ -401,8 +402,18 @@ TEST_F(StoreScreensTest, TheBossButtonAsksAndReportsWhatTheReplySays)
         EXPECT_EQ(1, hubtest::registrations(screen, {14302}));
         hubtest::deliver(screen, 14302, c.reply);
         EXPECT_EQ(0, hubtest::registrations(screen, {14302}));
-        EXPECT_EQ(std::vector<std::string>{c.notice}, dialogs.lites);
-        EXPECT_EQ(scene, screen->getParent());
-        screen->removeFromParent();
+        if (c.notice)
+        {
+            EXPECT_EQ(std::vector<std::string>{c.notice}, dialogs.lites);
+            EXPECT_EQ(scene, screen->getParent());
+            screen->removeFromParent();
+            continue;
+        }
+        // Result 1 puts the boss hub in the warehouse's place.
+        EXPECT_TRUE(dialogs.lites.empty());
+        EXPECT_EQ(nullptr, screen->getParent());
+        std::vector<ZR_LayerUnionBoss*> hubs = hubtest::childrenOf<ZR_LayerUnionBoss>(scene);
+        ASSERT_EQ(1u, hubs.size());
+        hubs[0]->removeFromParent();
     }
 }
