@@ -75,7 +75,7 @@ const std::vector<ScreenCase>& godScreens()
              return std::vector<CCScrollView*>{main ? main->getScrollView() : nullptr};
          }},
         {"god_ready", Place::kHubPopup, [](ZR_SceneMain* hub) -> CCNode* { return ready(hub); }},
-        {"god_ten_times", Place::kHubPopup, [](ZR_SceneMain* hub) -> CCNode* { return tenTimes(hub); }, nullptr, 1300},
+        {"god_ten_times", Place::kHubPopup, [](ZR_SceneMain* hub) -> CCNode* { return tenTimes(hub); }},
     };
     return cases;
 }

@@ -69,6 +69,8 @@ bool ZR_ChallengeGodMain::init()
     if (!board || !view)
         return false;
     view->setDirection(kCCScrollViewDirectionVertical);
+    // The places' buttons beneath take the taps that do not drag the board.
+    view->setSwaller(false);
     view->setContainer(board);
     view->setContentSize(board->getContentSize());
     m_pScrollNode->addChild(view);

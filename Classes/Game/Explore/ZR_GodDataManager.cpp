@@ -17,8 +17,6 @@ USING_NS_CC;
 namespace {
 
 const char* const kTableFile = "xml/chapter/chapter_10000.xml";
-// A ten-times reply lists ten fights; more than this is a faulty count.
-const unsigned short kMostResults = 255;
 
 unsigned short decimal16(const std::string& text)
 {
@@ -204,7 +202,8 @@ bool ZR_GodDataManager::decodeTenTimes(SerBuffer* buffer, unsigned char* result,
         zr_logCutReply(12709);
         return true;
     }
-    for (unsigned int i = 0; i < count && i < kMostResults; ++i)
+    // The count only bounds the loop: a record is kept once it was read whole.
+    for (unsigned int i = 0; i < count; ++i)
     {
         p_challenge_result record;
         memset(&record, 0, sizeof(record));
