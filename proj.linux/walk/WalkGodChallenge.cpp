@@ -132,7 +132,7 @@ void walkGodChallenge(Road& road)
     road.push_back({"god challenge ten-times results, revealing", "god-ten-reveal",
                     [] {
                         ZR_LayerChallengeGodSweep* list = onStage<ZR_LayerChallengeGodSweep>();
-                        return list && !waitBoxShown() && !list->isOver() && revealed(list) >= 3;
+                        return list && !waitBoxShown() && !list->isOver() && revealed(list) >= 1;
                     },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the first revealed row while the rest come";
