@@ -29,6 +29,7 @@
 #include "../tests/Guild/GuildTechTestSupport.h"
 #include "../tests/Events/GiftEventsFixtures.h"
 #include "../tests/GuildWar/GuildBossTestSupport.h"
+#include "../tests/Explore/GodFixtures.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -1069,6 +1070,29 @@ void guildBoss()
     put("guildboss", "attack_push", hex(msg(4, attackPush("name", (1ull << 32) + 7, 2))));
 }
 
+// The god challenge's replies as fuzz_god reads them: a selector byte, a u16
+// length, the payload.
+void god()
+{
+    using namespace godtest;
+    auto msg = [](int selector, const std::string& payload) {
+        return U8(selector) + U16(zrtest::HexBytes(payload).size()) + payload;
+    };
+    Gain gain;
+    gain.coin = 1200;
+    gain.exp = 300;
+    gain.items = {{11002, 2}, {13001, 1}};
+    gain.generals = {10003};
+    const std::string ten = TenTimes(TenFights());
+    put("god", "counters_choice", hex(msg(0, Counters(3, 5, 2, 20)) + msg(1, "02") + msg(1, "01")));
+    put("god", "once_won_lost", hex(msg(2, Once(true, gain)) + msg(2, Once(false, Gain()))));
+    put("god", "once_refused_cut", hex(msg(2, "02") + msg(2, Once(true, gain).substr(0, 3 * 20))));
+    put("god", "ten_times", hex(msg(3, ten) + msg(0, Counters(0, 0, 1, 20))));
+    put("god", "ten_times_cut", hex(msg(3, ten.substr(0, ten.size() / 3 / 2 * 3))));
+    put("god", "ten_count_too_big", hex(msg(3, U8(1) + U16(0xFFFF) + ten.substr(3 * 3))));
+    put("god", "ten_refused_empty", hex(msg(3, "04") + msg(3, U8(1) + U16(0))));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1110,6 +1134,7 @@ int main(int argc, char** argv)
     eventsGift();
     invites();
     guildBoss();
+    god();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

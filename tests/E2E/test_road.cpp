@@ -814,6 +814,12 @@ TEST(Road, TheTimedRoadGoesThroughTheTimedEventsPages)
 TEST(Road, TheExploreRoadGoesThroughTheAdventureMapAndTheGodChallenge)
 {
     walkRoadFromTheHub("explore", {
+        {"god-main", "ZR_ChallengeGodMain"},
+        {"god-ready", "ZR_LayerGodReady"},
+        {"god-battle", "ZR_SceneGame"},
+        {"god-result", "ZR_LayerResultPve"},
+        {"god-ten-reveal", "ZR_LayerChallengeGodSweep"},
+        {"god-ten-done", "ZR_LayerChallengeGodSweep"},
     });
 }
 

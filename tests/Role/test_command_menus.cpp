@@ -237,8 +237,9 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
     EXPECT_EQ(nullptr, hub->getPveCommand()) << "a jump closes the menu";
     EXPECT_TRUE(dialogs.lites.empty());
 
-    // The world bosses open their container page too.
-    for (auto boss : {std::make_pair(kHulao, kSubLayerHulao), std::make_pair(kNanMan, kSubLayerNanMan)}) {
+    // The world bosses and the god challenge open their container page too.
+    for (auto boss : {std::make_pair(kHulao, kSubLayerHulao), std::make_pair(kNanMan, kSubLayerNanMan),
+                      std::make_pair(kChallengeGod, kSubLayerChallengeGod)}) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         pve = openPve(hub);
         ASSERT_NE(nullptr, pve);
@@ -249,7 +250,7 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
 
     // The other features are not in the client yet: the notice, and the hub and the
     // menu stay as they are.
-    for (int entry : {kAdventure, kChallengeGod}) {
+    for (int entry : {kAdventure}) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         pve = openPve(hub);
         ASSERT_NE(nullptr, pve);
@@ -717,7 +718,7 @@ TEST_F(CommandMenusTest, AFingerDragsThePveRowToEveryEntryOnEverySize)
             dialogs = Dialogs();
             finger.tap(at.x, at.y);
             // The features not in the client yet answer with their notice.
-            const bool absent = entry == kAdventure || entry == kChallengeGod;
+            const bool absent = entry == kAdventure;
             EXPECT_EQ(absent ? std::vector<std::string>{"暂未开放"} : std::vector<std::string>{}, dialogs.lites)
                 << size << " entry " << entry;
             EXPECT_EQ(absent ? kMainLayerMain : kMainLayerCampaign, hub->getMainLayerStatus()) << size << " entry " << entry;

@@ -186,7 +186,7 @@ protected:
 TEST_F(NewFuncTipTest, ATipShowsAtEachLevelThatOpensOneOfTheTwelveFeatures)
 {
     // The feature limits of the shipped level-limit table.
-    const std::set<int> levels = {5, 10, 15, 16, 20, 24, 26, 28, 30, 32, 35, 42};
+    const std::set<int> levels = {5, 10, 15, 16, 20, 24, 26, 28, 30, 31, 35, 42};
     for (int level = 0; level <= 50; ++level) {
         ZR_LayerNewFuncTip* tip = showTip(level);
         EXPECT_EQ(levels.count(level) == 1, tip != nullptr) << level;
@@ -238,7 +238,7 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         std::vector<unsigned short> requests;
     } cases[] = {
         {5, {}},
-        {32, {}}, {24, {13701, 13703}},
+        {24, {13701, 13703}},
         {42, {14601, 14613}},
     };
     for (const Case& c : cases) {
@@ -257,8 +257,8 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         ASSERT_GE(ids.size(), 2u);
         EXPECT_EQ(c.requests, std::vector<unsigned short>(ids.end() - 2, ids.end())) << c.level;
     }
-    // The world bosses' tips (levels 15 and 30) go to their campaign page.
-    for (int level : {15, 30}) {
+    // The world bosses' and the god challenge's tips (levels 15, 30 and 31) go to their campaign page.
+    for (int level : {15, 30, 31}) {
         resetHub();
         dialogs.lites.clear();
         ZR_LayerNewFuncTip* tip = showTip(level);

@@ -117,7 +117,7 @@ const std::vector<ScreenCase>& roleScreens()
         tip("new_function_tip_lv26", 26),
         tip("new_function_tip_lv28", 28),
         tip("new_function_tip_lv30", 30),
-        tip("new_function_tip_lv32", 32),
+        tip("new_function_tip_lv31", 31),
         tip("new_function_tip_lv35", 35),
         tip("new_function_tip_lv42", 42),
         {"new_function_tip_divining", Place::kPopup,

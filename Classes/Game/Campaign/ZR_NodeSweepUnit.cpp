@@ -51,7 +51,7 @@ bool ZR_NodeSweepUnit::init(p_reward* reward, int index)
 {
     if (!CCNode::init())
         return false;
-    if (CCNode* root = zr_campaign::readLayout("ccbfiles/obj_sweep_crusadelist.ccbi", this))
+    if (CCNode* root = zr_campaign::readLayout(layoutFile(), this))
         addChild(root);
     if (!reward)
         return true;
@@ -104,6 +104,11 @@ bool ZR_NodeSweepUnit::init(p_reward* reward, int index)
             m_pItem[i]->setVisible(false);
     }
     return true;
+}
+
+const char* ZR_NodeSweepUnit::layoutFile() const
+{
+    return "ccbfiles/obj_sweep_crusadelist.ccbi";
 }
 
 CCSize ZR_NodeSweepUnit::getUnitSize()

@@ -30,6 +30,8 @@ public:
 protected:
     ZR_NodeSweepUnit();
     virtual ~ZR_NodeSweepUnit();
+    // The row's layout file; a derived row may read its own.
+    virtual const char* layoutFile() const;
 
     cocos2d::CCNode* m_pNodeSize;
     cocos2d::CCLabelTTF* m_pExp;
