@@ -718,6 +718,14 @@ TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
         {"guild-daily-claimed", "ZR_LayerRewardMore"},
         {"guild-daily-after", "ZR_LayerDailyReward"},
         {"guild-daily-table", "ZR_LayerGuildDailyReward"},
+        {"guild-war-status", "ZR_LayerUnionWar"},
+        {"guild-war-map", "ZR_LayerUnionWarMain"},
+        {"guild-war-help", "ZR_LayerUnionWarHelp"},
+        {"guild-war-reports", "ZR_LayerUnionWarReport"},
+        {"guild-war-replay", "ZR_SceneGame"},
+        {"guild-war-fighter", "ZR_LayerUnionFightDetail"},
+        {"guild-war-attack", "ZR_SceneGame"},
+        {"guild-war-result", "ZR_LayerResultUnionWar"},
     });
 }
 

@@ -96,6 +96,8 @@ public:
     void setData(void* record, int index);
     // The ordinal label of the zero-based row index.
     static std::string ordinal(int index);
+    cocos2d::CCLabelTTF* getLabelName() const { return m_pLabelName; }
+    cocos2d::CCNode* getMark(int which) const { return which == 0 ? m_pNotStart1 : which == 1 ? m_pWin1 : m_pFail1; }
 
 protected:
     ZR_NodeUnionFightDetailUnite();

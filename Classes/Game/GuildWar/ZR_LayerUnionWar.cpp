@@ -414,6 +414,21 @@ bool ZR_LayerUnionWar::onAssignCCBMemberVariable(CCObject* pTarget, const char* 
            ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, name, pNode);
 }
 
+CCNode* ZR_LayerUnionWar::getMember(const char* name) const
+{
+    const std::string want = name ? name : "";
+    for (int i = 0; i < kLabels; ++i)
+        if (want == kLabelNames[i])
+            return m_labels[i];
+    for (int i = 0; i < kNodes; ++i)
+        if (want == kNodeNames[i])
+            return m_nodes[i];
+    for (int i = 0; i < kSprites; ++i)
+        if (want == kSpriteNames[i])
+            return m_sprites[i];
+    return want == "m_pNodeSign" ? m_pNodeSign : nullptr;
+}
+
 SEL_MenuHandler ZR_LayerUnionWar::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
 {
     CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onCloseClick", ZR_LayerUnionWar::onCloseClick);

@@ -41,6 +41,8 @@ public:
     // The sign-up may be sent now (the menu is enabled).
     bool canSign() const { return m_bCanSign; }
     bool isTicking() const { return m_bTicking; }
+    // The bound layout member of that name, or null.
+    cocos2d::CCNode* getMember(const char* name) const;
 
 protected:
     ZR_LayerUnionWar();

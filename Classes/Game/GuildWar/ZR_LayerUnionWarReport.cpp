@@ -175,7 +175,8 @@ bool ZR_NodeUnionReportUnite::init()
     CCNode* root = zr_window::readLayout("ccbfiles/obj_coalitionlist_unit.ccbi", this);
     if (!root)
         return false;
-    ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
+    // Ahead of the list's table, which stands at the window's controls' priority.
+    ZR_RaiseControls(root, kCCMenuHandlerPriority - 2);
     addChild(root);
     return true;
 }

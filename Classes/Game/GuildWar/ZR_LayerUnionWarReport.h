@@ -75,6 +75,9 @@ public:
     cocos2d::CCSize getNodeSize();
     void setData(void* record);
     void onCheckClick(cocos2d::CCObject* pSender);
+    cocos2d::CCSprite* getStar(int k) const { return k >= 0 && k < 3 ? m_pStar[k] : nullptr; }
+    cocos2d::CCLabelTTF* getDetailLabel() const { return m_pBattleDetail; }
+    cocos2d::CCLabelTTF* getResultLabel() const { return m_pBattleResult; }
 
 protected:
     ZR_NodeUnionReportUnite();
