@@ -23,6 +23,7 @@
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
 #include "ZR_UnionWarDataManager.h"
+#include "ZR_UnionWarTouch.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -95,7 +96,7 @@ bool ZR_LayerUnionFightDetail::init(CCArray* records, const char* name)
     CCNode* root = zr_window::readLayout("ccbfiles/gui_role_warfare.ccbi", this);
     if (!root)
         return false;
-    ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
+    zr_unionwar::raiseButtons(root, kCCMenuHandlerPriority - 1);
     addChild(root);
     m_Name = name ? name : "";
     if (m_pRoleName)

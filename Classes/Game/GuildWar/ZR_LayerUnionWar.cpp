@@ -22,6 +22,7 @@
 #include "Game/Window/ZR_RewardRows.h"
 #include "ZR_LayerUnionWarReport.h"
 #include "ZR_UnionWarDataManager.h"
+#include "ZR_UnionWarTouch.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -130,7 +131,7 @@ bool ZR_LayerUnionWar::init()
     CCNode* root = zr_window::readLayout("ccbfiles/gui_coalitionlist_warfare.ccbi", this);
     if (!root)
         return false;
-    ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
+    zr_unionwar::raiseButtons(root, kCCMenuHandlerPriority - 1);
     addChild(root);
     if (now() < ZR_UnionWarDataManager::getInstance()->getRandomEndTime())
     {

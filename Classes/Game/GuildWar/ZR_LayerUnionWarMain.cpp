@@ -27,6 +27,7 @@
 #include "ZR_LayerUnionWarHelp.h"
 #include "ZR_LayerUnionWarReport.h"
 #include "ZR_UnionWarDataManager.h"
+#include "ZR_UnionWarTouch.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -131,7 +132,7 @@ bool ZR_LayerUnionWarMain::init()
     CCNode* root = zr_window::readLayout("ccbfiles/gui_coalitionlist_warfare02.ccbi", this);
     if (!root)
         return false;
-    ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
+    zr_unionwar::raiseButtons(root, kCCMenuHandlerPriority - 1);
     addChild(root);
     if (m_pItemBattle)
     {
@@ -410,7 +411,7 @@ bool ZR_NodeUnionFightUnite::init()
     if (!root)
         return false;
     // Ahead of the map's scroll view, which still gets the touch to scroll.
-    ZR_RaiseControls(root, kCCMenuHandlerPriority - 2);
+    zr_unionwar::raiseButtons(root, kCCMenuHandlerPriority - 2);
     addChild(root);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
 #include "ZR_UnionWarDataManager.h"
+#include "ZR_UnionWarTouch.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -67,7 +68,7 @@ bool ZR_LayerUnionWarReport::init(CCArray* records)
     CCNode* root = zr_window::readLayout("ccbfiles/gui_coalitionlist_warfare03.ccbi", this);
     if (!root)
         return false;
-    ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
+    zr_unionwar::raiseButtons(root, kCCMenuHandlerPriority - 1);
     addChild(root);
     m_nCount = m_pRecords->count();
     if (ZR_NodeUnionReportUnite* row = ZR_NodeUnionReportUnite::create())
@@ -176,7 +177,7 @@ bool ZR_NodeUnionReportUnite::init()
     if (!root)
         return false;
     // Ahead of the list's table, which stands at the window's controls' priority.
-    ZR_RaiseControls(root, kCCMenuHandlerPriority - 2);
+    zr_unionwar::raiseButtons(root, kCCMenuHandlerPriority - 2);
     addChild(root);
     return true;
 }
