@@ -190,9 +190,9 @@ void ZR_LayerUnionFightDetail::sendAttack()
 void ZR_LayerUnionFightDetail::onCloseClick(CCObject*)
 {
     retain();
+    autorelease();
     popLayer(true);
     ZR_UnionWarDataManager::getInstance()->setNowCheckFighter(nullptr);
-    release();
 }
 
 void ZR_LayerUnionFightDetail::onServerMsgRecv(CCNode*, void* data)

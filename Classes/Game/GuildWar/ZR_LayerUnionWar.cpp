@@ -313,8 +313,10 @@ void ZR_LayerUnionWar::tickToResult(float)
 
 void ZR_LayerUnionWar::goChangeStatus()
 {
-    // Nothing of the screen is touched after it is popped.
+    // Nothing of the screen is touched after it is popped; it lives to the end of the frame.
     stopTick();
+    retain();
+    autorelease();
     popLayer(true);
     ZR_Message::sharedZR_Message()->showMessage(" ", 15.0f);
     ZR_UnionWarDataManager::getInstance()->cs_family_fighter_info();
@@ -323,6 +325,8 @@ void ZR_LayerUnionWar::goChangeStatus()
 void ZR_LayerUnionWar::onCloseClick(CCObject*)
 {
     stopTick();
+    retain();
+    autorelease();
     popLayer(true);
 }
 
@@ -366,6 +370,8 @@ void ZR_LayerUnionWar::onServerMsgRecv(CCNode*, void* data)
         if (result != 1 && now() > war->getRandomEndTime())
         {
             stopTick();
+            retain();
+            autorelease();
             popLayer(true);
         }
         else if (result < 4)

@@ -218,7 +218,9 @@ void ZR_LayerUnionWarMain::onResetWnd()
     ZR_UnionWarDataManager* war = ZR_UnionWarDataManager::getInstance();
     if ((int)SocketClient::getInstance()->getServerTime() > war->getBattleTime())
     {
-        // Nothing of the screen is touched after it is popped.
+        // Nothing of the screen is touched after it is popped; it lives to the end of the frame.
+        retain();
+        autorelease();
         popLayer(true);
         ZR_Message::sharedZR_Message()->showMessage(" ", 15.0f);
         war->cs_family_fight_info();
