@@ -8,7 +8,9 @@
 
 #include "../Guild/GuildDataTestSupport.h"
 #include "CCDirector.h"
+#include "DataFixtures.h"
 #include "NodesStage.h"
+#include "platform/CCFileUtils.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -19,6 +21,7 @@
 #include "Game/GuildWar/ZR_LayerResultUnionWar.h"
 #include "Game/GuildWar/ZR_LayerUnionFightDetail.h"
 #include "Game/GuildWar/ZR_LayerUnionWar.h"
+#include "Game/GuildWar/ZR_LayerUnionWarHelp.h"
 #include "Game/GuildWar/ZR_LayerUnionWarMain.h"
 #include "Game/GuildWar/ZR_LayerUnionWarReport.h"
 
@@ -518,4 +521,61 @@ TEST_F(WarScreensTest, AReplayAndAnAttackPlayTheirFightsAsWarFights)
     ASSERT_NE(nullptr, attack);
     EXPECT_EQ(10, attack->getFight()->fightKind);
     EXPECT_EQ(3, attack->getTable());
+}
+
+TEST_F(WarScreensTest, TheMapClosesAndAsksForTheWarOnceTheBattleIsOver)
+{
+    hubtest::setServerTime(kRandomEnd + 10);
+    twoSides();
+    ZR_LayerUnionWarMain* map = onStage(ZR_LayerUnionWarMain::create());
+    ASSERT_NE(nullptr, map);
+    map->retain();
+    hubtest::setServerTime(kBattle);
+    EXPECT_TRUE(sentBy([&] { map->onResetWnd(); }).empty());
+    EXPECT_NE(nullptr, map->getParent());
+    hubtest::setServerTime(kBattle + 1);
+    dialogs = hubtest::Dialogs();
+    EXPECT_EQ(std::vector<unsigned short>{13501}, sentBy([&] { map->onResetWnd(); }));
+    EXPECT_EQ(nullptr, map->getParent());
+    ASSERT_EQ(1u, dialogs.waits.size());
+    EXPECT_EQ(15.0f, dialogs.waits[0].seconds);
+    map->release();
+}
+
+TEST(WarHelp, TheRulesAreTheRootsDesWhereverItStands)
+{
+    cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths(std::vector<std::string>());
+    zrtest::DataFixtureDir();
+    const struct
+    {
+        const char* what;
+        const char* file;  // null: no file
+        std::string text;
+    } cases[] = {
+        {"des after other attributes", "<help title=\"t\" x=\"1\" des=\"{prop ffffffff-13}规则/n一\"/>",
+         "{prop ffffffff-13}规则/n一"},
+        {"the first des", "<help des=\"甲\" other=\"乙\"/>", "甲"},
+        {"no des", "<help title=\"t\"/>", "kept"},
+        {"no file", nullptr, "kept"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.file)
+            zrtest::WriteDataFile("xml/family_fight_help_content.xml",
+                                  std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + c.file);
+        else
+            zrtest::RemoveDataFile("xml/family_fight_help_content.xml");
+        cocos2d::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+        ZR_LayerUnionWarHelp* help = new ZR_LayerUnionWarHelp();
+        std::string text = "kept";
+        help->loadDetail(text);
+        EXPECT_EQ(c.text, text);
+        help->release();
+    }
+    zrtest::RemoveDataFile("xml/family_fight_help_content.xml");
+    // The braces become markup as the base lays the text out.
+    std::string markup = "{prop ffffffff-13}规则";
+    ZR_LayerCommonHelp::bracesToMarkup(markup);
+    EXPECT_EQ("<prop ffffffff-13>规则", markup);
 }
