@@ -262,9 +262,14 @@ TEST_F(WarScreensTest, TheMapShowsFifteenASideAndLocksTapsUntilTheHistoryOrTheWa
     EXPECT_EQ(1u, map->getSlot(false, 2)->getChildrenCount());
     EXPECT_EQ(0u, map->getSlot(false, 3)->getChildrenCount());
 
-    // A new fighters reply with fewer fighters: the redraw touches only the slots with a node.
+    // A new fighters reply with fewer fighters: the redraw touches only the slots with a node,
+    // and a tap on a fighter no longer in the lists sends nothing.
     deliver(13509, fighters(Guild(), enemy));
     map->onResetWnd();
+    ZR_NodeUnionFightUnite* gone =
+        dynamic_cast<ZR_NodeUnionFightUnite*>((CCNode*)map->getSlot(true, 1)->getChildren()->objectAtIndex(0));
+    EXPECT_TRUE(sentBy([&] { gone->onFighterClick(nullptr); }).empty());
+    EXPECT_EQ(nullptr, war->getNowCheckFighter());
 
     deliver(13509, fighters(own, enemy));
     ZR_NodeUnionFightUnite* first =

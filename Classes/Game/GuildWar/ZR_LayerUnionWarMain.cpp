@@ -462,7 +462,7 @@ void ZR_NodeUnionFightUnite::onFighterClick(CCObject*)
     ZR_UnionFighter* fighter = getFighter();
     if (!fighter)
     {
-        m_bBound = false;
+        // The fighter left the lists: nothing is sent; a later list may hold it again.
         war->setNowCheckFighter(nullptr);
         return;
     }
