@@ -30,6 +30,7 @@
 #include "../tests/Events/GiftEventsFixtures.h"
 #include "../tests/GuildWar/GuildBossTestSupport.h"
 #include "../tests/Explore/GodFixtures.h"
+#include "../tests/GuildWar/WarWireTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -1093,6 +1094,39 @@ void god()
     put("god", "ten_refused_empty", hex(msg(3, "04") + msg(3, U8(1) + U16(0))));
 }
 
+// The guild war harness: a run of messages, each a selector byte, a u16
+// length and the payload, from the war suite's fixtures.
+void guildWar()
+{
+    using namespace wartest;
+    auto msg = [](int selector, const std::string& payload) {
+        return HexOf(selector, 1) + HexOf(zrtest::HexBytes(payload).size(), 2) + payload;
+    };
+    Guild own;
+    own.fighters = {{2, "演示主公", 3}, {11, "张辽", 2}, {12, "许褚", 1}, {13, "典韦", 2}};
+    Guild enemy;
+    enemy.serverId = 4;
+    enemy.fighters = {{12, "敌", 1}, {21, "敌二", 0, 1, 3, 0, 0}};
+    const std::string sides = fighters(own, enemy);
+    const std::string list = records({{2, 2, "甲", "乙", "龙骧营", 7, 2, 12}, {0, 1, "丙", "", "", 9, 21, 11}});
+    put("guildwar", "info", hex(msg(0, info(Info()))));
+    put("guildwar", "info_refused", hex(msg(0, "03")));
+    put("guildwar", "sign_then_push", hex(msg(1, "01") + msg(8, "00")));
+    put("guildwar", "fighters", hex(msg(2, sides)));
+    put("guildwar", "fighters_cut", hex(msg(2, cut(sides, 40))));
+    put("guildwar", "fighters_count_too_big", hex(msg(2, "01 FFFF 00000007")));
+    put("guildwar", "fighters_refused", hex(msg(2, "05")));
+    put("guildwar", "attack_refused", hex(msg(3, "04")));
+    put("guildwar", "result_two", hex(msg(4, "01 0002" + outcome(Outcome()) + outcome(Outcome()))));
+    put("guildwar", "result_none", hex(msg(4, "01 0000")));
+    put("guildwar", "result_refused", hex(msg(4, "06")));
+    put("guildwar", "record_list", hex(msg(5, "01" + list) + msg(9, list)));
+    put("guildwar", "record_list_cut", hex(msg(9, cut(list, 30))));
+    put("guildwar", "history", hex(msg(6, list)));
+    put("guildwar", "star_push", hex(msg(2, sides) + msg(7, starPush(2, 12, 3) + record(Record()))));
+    put("guildwar", "star_push_cut", hex(msg(7, "00000002 0000")));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1135,6 +1169,7 @@ int main(int argc, char** argv)
     invites();
     guildBoss();
     god();
+    guildWar();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

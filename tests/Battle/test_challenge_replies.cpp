@@ -138,6 +138,7 @@ TEST_F(ChallengeTest, RefusalsShowTheirTexts)
 
 }  // namespace
 
+#include "Game/GuildWar/ZR_UnionWarDataManager.h"
 #include "LoopbackGameServer.h"
 #include "SocketConnection.h"
 #include "SocketTestSupport.h"
@@ -161,8 +162,11 @@ TEST_F(ChallengeTest, ReplayRequestsByReplayType)
         {6, "00 0D 00 35 A7 11 22 33 44 55 66 77 88"},
         {8, "00 0D 00 39 26 11 22 33 44 55 66 77 88"},
         {9, "00 0D 00 39 28 11 22 33 44 55 66 77 88"},
+        // The guild war asks again for the fight it asked for last.
+        {5, "00 0D 00 34 CF 01 02 03 04 05 06 07 08"},
         {7, nullptr},
     };
+    ZR_UnionWarDataManager::getInstance()->setNowReplayID(0x0102030405060708ULL);
     size_t frames = server.frames().size();
     for (const Row& row : rows)
     {
@@ -174,6 +178,7 @@ TEST_F(ChallengeTest, ReplayRequestsByReplayType)
         ASSERT_TRUE(server.waitForFrames(frames));
         EXPECT_EQ(row.frame, zrtest::ToHex(server.frames().back()));
     }
+    ZR_UnionWarDataManager::destroyInstance();
 }
 
 }  // namespace

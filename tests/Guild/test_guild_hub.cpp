@@ -234,9 +234,9 @@ TEST_F(GuildHubTest, WarEntryOverThePhaseTimes)
             EXPECT_TRUE(dialogs.lites.empty());
             break;
         case kStatusScreen:
-            // The status screen comes with the guild war.
+            // The status screen opens in the hub's place, with no notice.
             EXPECT_EQ(1, dialogs.removals);
-            EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+            EXPECT_TRUE(dialogs.lites.empty());
             break;
         case kFighters:
         case kResult:

@@ -32,6 +32,8 @@
 #include "ZR_LayerResultRepLay.h"
 #include "Game/Upgrade/ZR_TreasureRobResult.h"
 #include "Game/Raid/ZR_LayerResultHuLao.h"
+#include "Game/GuildWar/ZR_LayerResultUnionWar.h"
+#include "Game/GuildWar/ZR_UnionWarDataManager.h"
 #include "ZR_NetStructFight.h"
 #include "ZR_NodeShow.h"
 #include "ZR_BattleBind.h"
@@ -928,6 +930,9 @@ void ZR_SceneGame::delayOver(float)
     case 9:
         window = ZR_LayerResultRepLay::create(this);
         break;
+    case 10:
+        window = ZR_LayerResultUnionWar::create(m_pFight->result != 0, m_Table);
+        break;
     case 4:
     case 5:
     case 12:
@@ -995,6 +1000,10 @@ void ZR_SceneGame::requestReplay(unsigned char replayType, unsigned char table, 
         if (ZR_PvpTable* arena = ZR_PvpTable::getCurrentInstance())
             arena->rePlaySelectTop8Report();
         break;
+    case 5:
+        ZR_UnionWarDataManager::getInstance()->cs_family_fight_replay(
+            ZR_UnionWarDataManager::getInstance()->getNowReplayID());
+        break;
     case 6:
         ZR_MiningDataManager::getInstance()->cs_mine_replay(replayID);
         break;
@@ -1005,7 +1014,7 @@ void ZR_SceneGame::requestReplay(unsigned char replayType, unsigned char table, 
         ZR_WorldWarData::getInstance()->cs_alien_fight_replay(replayID);
         break;
     default:
-        // The contests, the tournament and the guild war keep
+        // The contests and the tournament keep
         // the fight being watched themselves; they ask for it again.
         CCLog("zr_log_Warning: replay type %u is not asked for again here", (unsigned)replayType);
         break;
