@@ -120,7 +120,7 @@ TEST_F(CampaignContainerTest, EachTypeOpensItsFeatureWindowOnTheNextFrame)
     }
 }
 
-// The tiers, the two trials and divining open from the hub in the container tagged 102; every other campaign type
+// The tiers, the two trials, divining and the adventure map open from the hub in the container tagged 102; every other campaign type
 // belongs to a subsystem not in the client yet: the notice "暂未开放", and the hub
 // keeps its content, its numbers, its highlight and its open menu.
 TEST_F(CampaignContainerTest, HubOpensOnlyTheFeaturesTheClientHas)
@@ -135,7 +135,7 @@ TEST_F(CampaignContainerTest, HubOpensOnlyTheFeaturesTheClientHas)
         dialogs = Dialogs();
         const bool tier = type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard ||
                           type == kSubLayerHulao || type == kSubLayerNanMan || type == kSubLayerHuaRong ||
-                          type == kSubLayerChangban || type == kSubLayerDivining;
+                          type == kSubLayerChangban || type == kSubLayerDivining || type == kSubLayerAdventure;
         EXPECT_EQ(tier, hub->enterLayer(kMainLayerCampaign, type, false)) << type;
         EXPECT_EQ(tier, ZR_SceneMain::hasScreen(kMainLayerCampaign, type)) << type;
         if (tier) {

@@ -156,7 +156,7 @@ bool ZR_LayerMainCampaign::hasFeature(int type)
 {
     return type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard ||
            type == kSubLayerHulao || type == kSubLayerNanMan || type == kSubLayerHuaRong ||
-           type == kSubLayerChangban || type == kSubLayerDivining;
+           type == kSubLayerChangban || type == kSubLayerDivining || type == kSubLayerAdventure;
 }
 
 void ZR_LayerMainCampaign::entersubLayer(int type)
