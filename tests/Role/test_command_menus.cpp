@@ -237,8 +237,9 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
     EXPECT_EQ(nullptr, hub->getPveCommand()) << "a jump closes the menu";
     EXPECT_TRUE(dialogs.lites.empty());
 
-    // The world bosses open their container page too.
-    for (auto boss : {std::make_pair(kHulao, kSubLayerHulao), std::make_pair(kNanMan, kSubLayerNanMan)}) {
+    // The world bosses and the adventure map open their container page too.
+    for (auto boss : {std::make_pair(kHulao, kSubLayerHulao), std::make_pair(kNanMan, kSubLayerNanMan),
+                      std::make_pair(kAdventure, kSubLayerAdventure)}) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         pve = openPve(hub);
         ASSERT_NE(nullptr, pve);
@@ -247,9 +248,9 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
         EXPECT_EQ(boss.second, hub->getSubLayerStatus()) << boss.first;
     }
 
-    // The other features are not in the client yet: the notice, and the hub and the
+    // The other feature is not in the client yet: the notice, and the hub and the
     // menu stay as they are.
-    for (int entry : {kAdventure, kChallengeGod}) {
+    for (int entry : {kChallengeGod}) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         pve = openPve(hub);
         ASSERT_NE(nullptr, pve);
@@ -716,13 +717,15 @@ TEST_F(CommandMenusTest, AFingerDragsThePveRowToEveryEntryOnEverySize)
             ASSERT_TRUE(at.x >= left && at.x <= right) << size << " entry " << entry << " stays at " << at.x;
             dialogs = Dialogs();
             finger.tap(at.x, at.y);
-            // The features not in the client yet answer with their notice.
-            const bool absent = entry == kAdventure || entry == kChallengeGod;
+            // The feature not in the client yet answers with its notice.
+            const bool absent = entry == kChallengeGod;
             EXPECT_EQ(absent ? std::vector<std::string>{"暂未开放"} : std::vector<std::string>{}, dialogs.lites)
                 << size << " entry " << entry;
             EXPECT_EQ(absent ? kMainLayerMain : kMainLayerCampaign, hub->getMainLayerStatus()) << size << " entry " << entry;
             if (entry == kNanMan)
                 EXPECT_EQ(kSubLayerNanMan, hub->getSubLayerStatus()) << size;
+            if (entry == kAdventure)
+                EXPECT_EQ(kSubLayerAdventure, hub->getSubLayerStatus()) << size;
         }
     }
 }
