@@ -17,9 +17,12 @@
 #include "Game/Explore/ZR_LayerAdventureReward.h"
 #include "Game/Explore/ZR_NodeAdventureDetail.h"
 #include "Game/Explore/ZR_NodeFastCollect.h"
+#include "Game/Explore/ZR_NodeItemForShop.h"
 #include "Game/Explore/ZR_NodeItemShop.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Role/ZR_RoleData.h"
+#include "menu_nodes/CCMenuItem.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -275,6 +278,86 @@ TEST_F(ExplorerScreens, CollectPopupWaitsForItsOwnReply)
     EXPECT_EQ(nullptr, ZR_ExplorerManager::getInstance()->getExplorerDataByID(71));
     popup->removeFromParent();
     popup->release();
+}
+
+TEST_F(ExplorerScreens, ItemShopShowsWhatEachOfferHasLeftAndGatesItsRefresh)
+{
+    ZR_LayerMainCampaign* campaign = enterCampaign(13);
+    ASSERT_NE(nullptr, campaign);
+    ASSERT_NO_FATAL_FAILURE(setServerTime(1000000));
+    ItemManager::getInstance()->getItemDataArray()->removeAllObjects();
+    ItemManager::getInstance()->updateSubArray();
+    ZR_RoleData::getInstance()->setGold(0);
+    ZR_RoleData::getInstance()->setGoldBoune(0);
+
+    ZR_ExplorerShop* shop = new ZR_ExplorerShop();
+    shop->setID(8888);
+    shop->setShop(71);
+    shop->setIsInit(true);
+    shop->setCloseTime(1000000 + 3725);
+    // Goods rows: 7002 unlimited, 7001 three a stock, 7003 one; 9999 has no row.
+    const struct {
+        unsigned short sell, bought;
+        const char* left;
+        bool buyable;
+    } offers[] = {
+        {7002, 4, nullptr, true},
+        {7001, 1, "2", true},
+        {7003, 1, "0", false},
+        {9999, 0, "0", false},
+    };
+    CCArray* stock = CCArray::create();
+    for (const auto& o : offers)
+    {
+        ZR_ExplorerShopItemData* offer = new ZR_ExplorerShopItemData();
+        offer->setSellID(o.sell);
+        offer->setBuyTimes(o.bought);
+        stock->addObject(offer);
+        offer->release();
+    }
+    shop->setShopItems(stock);
+    ZR_NodeItemShop* window = ZR_NodeItemShop::create(shop);
+    shop->release();
+    ASSERT_NE(nullptr, window);
+    campaign->getSubLayer()->addChild(window);
+    EXPECT_EQ(nullptr, ZR_NodeItemShop::create(nullptr));
+
+    ASSERT_NE(nullptr, window->getTable());
+    ASSERT_EQ(4u, window->numberOfCellsInTableView(window->getTable()));
+    for (unsigned int i = 0; i < 4; ++i)
+    {
+        std::vector<ZR_NodeItemForShop*> units =
+            childrenOf<ZR_NodeItemForShop>(window->tableCellAtIndex(window->getTable(), i));
+        ASSERT_EQ(1u, units.size()) << offers[i].sell;
+        ASSERT_NE(nullptr, units[0]->getCanBuyLabel()) << offers[i].sell;
+        if (offers[i].left)
+            EXPECT_STREQ(offers[i].left, units[0]->getCanBuyLabel()->getString()) << offers[i].sell;
+        else
+            EXPECT_STRNE("0", units[0]->getCanBuyLabel()->getString()) << "no count for an unlimited offer";
+        ASSERT_NE(nullptr, units[0]->getBuyButton()) << offers[i].sell;
+        EXPECT_EQ(offers[i].buyable, units[0]->getBuyButton()->isEnabled()) << offers[i].sell;
+    }
+
+    // The stock's close counts down from the server clock.
+    EXPECT_TRUE(window->isCounting());
+    EXPECT_STREQ("01:02:05", window->getTimeLabel()->getString());
+    ASSERT_NO_FATAL_FAILURE(setServerTime(1000000 + 5));
+    window->tickFresh(1.0f);
+    EXPECT_STREQ("01:02:00", window->getTimeLabel()->getString());
+
+    // Without a token and without the gold the refresh stays in the window.
+    dialogs.lites.clear();
+    window->onQuickFreeClick(nullptr, 0);
+    EXPECT_EQ(std::vector<std::string>{"元宝和刷新令都不足"}, dialogs.lites);
+    EXPECT_TRUE(window->isCounting());
+
+    // With the gold it goes out and the countdown waits; a refusal starts it again.
+    ZR_RoleData::getInstance()->setGold(10);
+    window->onQuickFreeClick(nullptr, 0);
+    EXPECT_FALSE(window->isCounting());
+    deliver(window, 10721, "00");
+    EXPECT_TRUE(window->isCounting());
+    window->removeFromParent();
 }
 
 }  // namespace
