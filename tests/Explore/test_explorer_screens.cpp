@@ -17,6 +17,7 @@
 #include "Game/Explore/ZR_LayerAdventureReward.h"
 #include "Game/Explore/ZR_NodeAdventureDetail.h"
 #include "Game/Explore/ZR_NodeFastCollect.h"
+#include "Game/Explore/ZR_NodeGerShop.h"
 #include "Game/Explore/ZR_NodeItemForShop.h"
 #include "Game/Explore/ZR_NodeItemShop.h"
 #include "Game/Item/ItemData.h"
@@ -358,6 +359,65 @@ TEST_F(ExplorerScreens, ItemShopShowsWhatEachOfferHasLeftAndGatesItsRefresh)
     deliver(window, 10721, "00");
     EXPECT_TRUE(window->isCounting());
     window->removeFromParent();
+}
+
+TEST_F(ExplorerScreens, GeneralShopFillsItsEightSlotsWithTheOffersItCanShow)
+{
+    ZR_LayerMainCampaign* campaign = enterCampaign(13);
+    ASSERT_NE(nullptr, campaign);
+    ASSERT_NO_FATAL_FAILURE(setServerTime(1000000));
+    // (sell id, bought): 9999 has no goods row; 7101-7105 sell one each at 300-700.
+    const std::vector<std::pair<unsigned short, unsigned short>> full = {
+        {9999, 0}, {7101, 0}, {7102, 1}, {7103, 0}, {7104, 0}, {7105, 0}, {7101, 0}, {7102, 0}, {7103, 0}, {7104, 0}};
+    const struct {
+        std::vector<std::pair<unsigned short, unsigned short>> stock;
+        std::vector<int> offerOfSlot;  // -1: nothing in the slot
+        std::vector<std::string> cost;
+        std::vector<bool> buyable;
+    } cases[] = {
+        {full, {1, 2, 3, 4, 5, 6, 7, 8}, {"300", "400", "500", "600", "700", "300", "400", "500"},
+         {true, false, true, true, true, true, true, true}},
+        {{{7105, 0}, {9999, 0}, {7101, 1}}, {0, 2, -1, -1, -1, -1, -1, -1}, {"700", "300", "", "", "", "", "", ""},
+         {true, false, false, false, false, false, false, false}},
+    };
+    for (const auto& c : cases)
+    {
+        ZR_ExplorerShop* shop = new ZR_ExplorerShop();
+        shop->setID(6666);
+        shop->setShop(72);
+        shop->setIsInit(true);
+        shop->setCloseTime(1000000 + 60);
+        CCArray* stock = CCArray::create();
+        for (const auto& o : c.stock)
+        {
+            ZR_ExplorerShopItemData* offer = new ZR_ExplorerShopItemData();
+            offer->setSellID(o.first);
+            offer->setBuyTimes(o.second);
+            stock->addObject(offer);
+            offer->release();
+        }
+        shop->setShopItems(stock);
+        ZR_NodeGerShop* window = ZR_NodeGerShop::create(shop);
+        ASSERT_NE(nullptr, window);
+        campaign->getSubLayer()->addChild(window);
+        EXPECT_STREQ("00:01:00", window->getTimeLabel()->getString());
+        for (int k = 0; k < ZR_NodeGerShop::kSlots; ++k)
+        {
+            ZR_ExplorerShopItemData* want =
+                c.offerOfSlot[k] < 0 ? nullptr
+                                     : dynamic_cast<ZR_ExplorerShopItemData*>(stock->objectAtIndex(c.offerOfSlot[k]));
+            EXPECT_EQ(want, window->offerOfSlot(k)) << "slot " << k;
+            ASSERT_NE(nullptr, window->getCostLabel(k)) << k;
+            EXPECT_EQ(c.cost[k], window->getCostLabel(k)->getString()) << "slot " << k;
+            ASSERT_NE(nullptr, window->getBuyButton(k)) << k;
+            EXPECT_EQ(c.buyable[k], window->getBuyButton(k)->isEnabled()) << "slot " << k;
+            EXPECT_EQ(want != nullptr, window->getBuyButton(k)->isVisible()) << "slot " << k;
+        }
+        EXPECT_EQ(nullptr, window->offerOfSlot(8));
+        window->removeFromParent();
+        shop->release();
+    }
+    EXPECT_EQ(nullptr, ZR_NodeGerShop::create(nullptr));
 }
 
 }  // namespace
