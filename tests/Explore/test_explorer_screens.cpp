@@ -2,6 +2,7 @@
 // slots, texts and auto-explore switch, the step pop-up's notices, the detail
 // node's stars and give-up, the collect dialog and the collect pop-up.
 #include "../Campaign/CampaignTestSupport.h"
+#include "NodesStage.h"
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -418,6 +419,56 @@ TEST_F(ExplorerScreens, GeneralShopFillsItsEightSlotsWithTheOffersItCanShow)
         shop->release();
     }
     EXPECT_EQ(nullptr, ZR_NodeGerShop::create(nullptr));
+}
+
+// On each design size the map's eight places and the shop windows' lists and buttons
+// stand on the screen.
+TEST_F(ExplorerScreens, MapAndShopsStayOnTheScreenOnEverySize)
+{
+    const zr_test::Stage stages[] = {zr_test::portraitStage(480), zr_test::portraitStage(568), zr_test::tabletStage()};
+    for (const zr_test::Stage& stage : stages)
+    {
+        zr_test::ScopedStage screen(stage);
+        const std::string size = std::to_string((int)stage.designWidth) + "x" + std::to_string((int)stage.designHeight);
+        ZR_LayerAdventure* map = enterMap();
+        ASSERT_NE(nullptr, map) << size;
+        const CCSize win = CCDirector::sharedDirector()->getWinSize();
+        ASSERT_FLOAT_EQ(stage.designHeight, win.height) << size;
+        auto onScreen = [&](CCNode* node, const char* what, int k) {
+            ASSERT_NE(nullptr, node) << size << " " << what << " " << k;
+            const CCPoint at = node->convertToWorldSpace(CCPointZero);
+            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height)
+                << size << " " << what << " " << k << " at " << at.x << "," << at.y;
+        };
+        for (int k = 1; k <= 8; ++k)
+            onScreen(map->getSlot(k), "place", k);
+
+        ZR_ExplorerShop* shop = new ZR_ExplorerShop();
+        shop->setID(6666);
+        shop->setShop(72);
+        shop->setIsInit(true);
+        ZR_NodeGerShop* gers = ZR_NodeGerShop::create(shop);
+        ASSERT_NE(nullptr, gers) << size;
+        map->getParent()->addChild(gers, 10);
+        for (int k = 0; k < ZR_NodeGerShop::kSlots; ++k)
+            onScreen(gers->getBuyButton(k), "general buy button", k);
+        gers->removeFromParent();
+
+        shop->setID(8888);
+        shop->setShop(71);
+        ZR_NodeItemShop* items = ZR_NodeItemShop::create(shop);
+        shop->release();
+        ASSERT_NE(nullptr, items) << size;
+        map->getParent()->addChild(items, 10);
+        ASSERT_NE(nullptr, items->getTable()) << size;
+        const CCPoint low = items->getTable()->convertToWorldSpace(CCPointZero);
+        const CCSize view = items->getTable()->getViewSize();
+        EXPECT_TRUE(low.x >= 0 && low.y >= 0 && low.x + view.width <= win.width + 0.5f &&
+                    low.y + view.height <= win.height + 0.5f)
+            << size << " item list " << low.x << "," << low.y << " " << view.width << "x" << view.height;
+        EXPECT_GT(view.height, 100.0f) << size;
+        items->removeFromParent();
+    }
 }
 
 }  // namespace
