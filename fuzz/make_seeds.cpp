@@ -1127,6 +1127,37 @@ void guildWar()
     put("guildwar", "star_push_cut", hex(msg(7, "00000002 0000")));
 }
 
+// The exploration replies as fuzz_explore reads them: a selector byte (0x40 a
+// purchase first, 0x80 a refresh first), a u16 length, the payload.
+void explore()
+{
+    auto U8 = [](unsigned long long v) { return zrtest::HexOf(v, 1); };
+    auto U16 = [](unsigned long long v) { return zrtest::HexOf(v, 2); };
+    auto U32 = [](unsigned long long v) { return zrtest::HexOf(v, 4); };
+    auto msg = [&](int selector, const std::string& payload) {
+        return U8(selector) + U16(zrtest::HexBytes(payload).size()) + payload;
+    };
+    auto entry = [&](int id, unsigned close, unsigned end, int collected) {
+        return U16(id) + U32(close) + U32(end) + U8(collected);
+    };
+    const std::string trailer = U32(10) + U32(20) + U32(30) + U8(2);
+    put("explore", "step_found_two", hex(msg(0, U8(1) + U16(2) + entry(1, 500, 0, 0) + entry(2, 600, 700, 1) + trailer)));
+    put("explore", "step_refused", hex(msg(0, U8(3) + "FF") + msg(0, U8(6) + U16(1) + entry(3, 1, 1, 0) + trailer)));
+    put("explore", "list_then_states", hex(msg(3, U16(2) + entry(1, 900, 0, 0) + entry(3, 0, 800, 1)) +
+                                           msg(1, U16(1) + U16(2) + U16(11) + U8(3) + U16(12) + U8(0) + U8(2)) +
+                                           msg(2, U16(1)) + msg(4, U8(5)) + msg(5, U8(2))));
+    put("explore", "list_count_too_big", hex(msg(3, U16(0xFFFF) + entry(1, 1, 1, 1))));
+    const std::string ger = U16(32) + U32(5000) + U16(2) + U16(3) + U16(4);
+    const std::string item = U16(31) + U32(6000) + U16(1) + U16(5);
+    put("explore", "shops", hex(msg(8, U16(2) + ger + item) + msg(6, U16(2) + U16(32) + U16(3) + U16(1) + U16(31) +
+                                                                  U16(5) + U16(2)) +
+                                msg(0x47, U8(1)) + msg(0x47, U8(9)) + msg(7, U8(1))));
+    put("explore", "shop_pushes", hex(msg(9, item) + msg(9, ger) + msg(11, U16(99) + U32(1) + U16(0)) + msg(11, ger) +
+                                      msg(0x8A, U8(1) + U16(1) + item) + msg(10, U8(1) + U16(1) + ger) +
+                                      msg(0x8A, U8(2))));
+    put("explore", "shop_offer_count_too_big", hex(msg(8, U16(1) + U16(32) + U32(1) + U16(0xFFFF) + U16(3))));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1170,6 +1201,7 @@ int main(int argc, char** argv)
     guildBoss();
     god();
     guildWar();
+    explore();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -822,6 +822,15 @@ TEST(Road, TheTimedRoadGoesThroughTheTimedEventsPages)
 TEST(Road, TheExploreRoadGoesThroughTheAdventureMapAndTheGodChallenge)
 {
     walkRoadFromTheHub("explore", {
+        {"explore-map", "ZR_LayerAdventure"},
+        {"explore-item-shop", "ZR_NodeItemShop"},
+        {"explore-general-shop", "ZR_NodeGerShop"},
+        {"explore-collect", "ZR_NodeFastCollect"},
+        {"explore-quick", "ZR_NodeQuickSearch"},
+        {"explore-step", "ZR_LayerAdventureReward"},
+        {"explore-detail", "ZR_NodeAdventureDetail"},
+        {"explore-collect-reward", "ZR_LayerAdventureCollectReward"},
+        {"explore-auto", "ZR_LayerAdventure"},
         {"god-main", "ZR_ChallengeGodMain"},
         {"god-ready", "ZR_LayerGodReady"},
         {"god-battle", "ZR_SceneGame"},

@@ -110,7 +110,7 @@ TEST_F(ExplorerManagerTest, RecordsStartEmptyAndKeepTheirBaseFields)
     EXPECT_STREQ("奇遇", base->getName());
     EXPECT_EQ(500, base->getCoin());
     ZR_ExpDungeonData d;
-    EXPECT_EQ(0, d.getState());
+    EXPECT_EQ(100, d.getState());
     d.setState(-1);
     EXPECT_EQ(-1, d.getState());
 }

@@ -120,7 +120,7 @@ TEST_F(CampaignContainerTest, EachTypeOpensItsFeatureWindowOnTheNextFrame)
     }
 }
 
-// The tiers, the two trials, divining and the god challenge open from the hub in the container tagged 102; every other campaign type
+// The tiers, the two trials, divining, the god challenge and the adventure map open from the hub in the container tagged 102; every other campaign type
 // belongs to a subsystem not in the client yet: the notice "暂未开放", and the hub
 // keeps its content, its numbers, its highlight and its open menu.
 TEST_F(CampaignContainerTest, HubOpensOnlyTheFeaturesTheClientHas)
@@ -136,7 +136,7 @@ TEST_F(CampaignContainerTest, HubOpensOnlyTheFeaturesTheClientHas)
         const bool tier = type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard ||
                           type == kSubLayerHulao || type == kSubLayerNanMan || type == kSubLayerHuaRong ||
                           type == kSubLayerChangban || type == kSubLayerDivining ||
-                          type == kSubLayerChallengeGod;
+                          type == kSubLayerChallengeGod || type == kSubLayerAdventure;
         EXPECT_EQ(tier, hub->enterLayer(kMainLayerCampaign, type, false)) << type;
         EXPECT_EQ(tier, ZR_SceneMain::hasScreen(kMainLayerCampaign, type)) << type;
         if (tier) {

@@ -237,30 +237,15 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
     EXPECT_EQ(nullptr, hub->getPveCommand()) << "a jump closes the menu";
     EXPECT_TRUE(dialogs.lites.empty());
 
-    // The world bosses and the god challenge open their container page too.
+    // The world bosses, the god challenge and the adventure map open their container page too.
     for (auto boss : {std::make_pair(kHulao, kSubLayerHulao), std::make_pair(kNanMan, kSubLayerNanMan),
-                      std::make_pair(kChallengeGod, kSubLayerChallengeGod)}) {
+                      std::make_pair(kChallengeGod, kSubLayerChallengeGod), std::make_pair(kAdventure, kSubLayerAdventure)}) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
         pve = openPve(hub);
         ASSERT_NE(nullptr, pve);
         entries(pve)[boss.first].item->activate();
         EXPECT_EQ(kMainLayerCampaign, hub->getMainLayerStatus()) << boss.first;
         EXPECT_EQ(boss.second, hub->getSubLayerStatus()) << boss.first;
-    }
-
-    // The other features are not in the client yet: the notice, and the hub and the
-    // menu stay as they are.
-    for (int entry : {kAdventure}) {
-        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
-        pve = openPve(hub);
-        ASSERT_NE(nullptr, pve);
-        ZR_LayerWindow* content = hub->getSubLayer();
-        dialogs = Dialogs();
-        entries(pve)[entry].item->activate();
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << entry;
-        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << entry;
-        EXPECT_EQ(content, hub->getSubLayer()) << entry;
-        EXPECT_EQ(pve, hub->getPveCommand()) << entry;
     }
 
     // The two trials open in the campaign container.
@@ -717,13 +702,13 @@ TEST_F(CommandMenusTest, AFingerDragsThePveRowToEveryEntryOnEverySize)
             ASSERT_TRUE(at.x >= left && at.x <= right) << size << " entry " << entry << " stays at " << at.x;
             dialogs = Dialogs();
             finger.tap(at.x, at.y);
-            // The features not in the client yet answer with their notice.
-            const bool absent = entry == kAdventure;
-            EXPECT_EQ(absent ? std::vector<std::string>{"暂未开放"} : std::vector<std::string>{}, dialogs.lites)
-                << size << " entry " << entry;
-            EXPECT_EQ(absent ? kMainLayerMain : kMainLayerCampaign, hub->getMainLayerStatus()) << size << " entry " << entry;
+            // Every entry opens its page, with no notice.
+            EXPECT_EQ(std::vector<std::string>{}, dialogs.lites) << size << " entry " << entry;
+            EXPECT_EQ(kMainLayerCampaign, hub->getMainLayerStatus()) << size << " entry " << entry;
             if (entry == kNanMan)
                 EXPECT_EQ(kSubLayerNanMan, hub->getSubLayerStatus()) << size;
+            if (entry == kAdventure)
+                EXPECT_EQ(kSubLayerAdventure, hub->getSubLayerStatus()) << size;
         }
     }
 }

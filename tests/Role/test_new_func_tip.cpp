@@ -237,7 +237,6 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         int level;
         std::vector<unsigned short> requests;
     } cases[] = {
-        {5, {}},
         {24, {13701, 13703}},
         {42, {14601, 14613}},
     };
@@ -257,8 +256,9 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         ASSERT_GE(ids.size(), 2u);
         EXPECT_EQ(c.requests, std::vector<unsigned short>(ids.end() - 2, ids.end())) << c.level;
     }
-    // The world bosses' and the god challenge's tips (levels 15, 30 and 31) go to their campaign page.
-    for (int level : {15, 30, 31}) {
+    // The adventure map's tip (level 5), the world bosses' (levels 15 and 30) and the god
+    // challenge's (level 31) go to their campaign page.
+    for (int level : {5, 15, 30, 31}) {
         resetHub();
         dialogs.lites.clear();
         ZR_LayerNewFuncTip* tip = showTip(level);
@@ -267,6 +267,8 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         EXPECT_TRUE(tips().empty()) << level;
         EXPECT_TRUE(dialogs.lites.empty()) << level;
         EXPECT_EQ(kMainLayerCampaign, hub->getMainLayerStatus()) << level;
+        if (level == 5)
+            EXPECT_EQ(kSubLayerAdventure, hub->getSubLayerStatus());
     }
 }
 

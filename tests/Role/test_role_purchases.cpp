@@ -513,12 +513,12 @@ TEST_F(RoleNavigation, JumpsNeedTheHubAndScreensTheClientHas)
     ZR_SceneMain* main = hub();
     ASSERT_NE(nullptr, main);
 
-    // The campaign, the arena, the events hall's buy-silver page, the recharge page and the treasure
-    // robbing open; the adventure is not in the client yet and leaves the hub where it is.
+    // The campaign, the adventure map, the arena, the events hall's buy-silver page, the recharge page
+    // and the treasure robbing open.
     const struct {
         void (ZR_RoleData::*go)(CCObject*);
         int main, sub;  // 0: not in the client
-    } jumps[] = {{&ZR_RoleData::goFight, 2, 12},    {&ZR_RoleData::goDiscovery, 0, 0}, {&ZR_RoleData::goPvp, 3, 23},
+    } jumps[] = {{&ZR_RoleData::goFight, 2, 12},    {&ZR_RoleData::goDiscovery, 2, 13}, {&ZR_RoleData::goPvp, 3, 23},
                  {&ZR_RoleData::goMakeSilver, 6, 40}, {&ZR_RoleData::goCharge, 5, 36},
                  {&ZR_RoleData::goPlunder, 3, 24}};
     // Called through a local: gcc 12's vptr check of a call through a member pointer on a member of

@@ -404,8 +404,9 @@ TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)
 
 TEST_F(SceneMainTest, WillShowValueJumpsOnceOnEntering)
 {
-    // The shop opens its window on the tab asked for, the events hall its first page; the
-    // adventure is not in the client yet: the hub stays on its main screen under the notice "暂未开放".
+    // The shop opens its window on the tab asked for, the events hall its first page, the
+    // adventure its map in the campaign container; a screen not in the client would leave the
+    // hub on its main screen under the notice "暂未开放".
     struct Case {
         kSceneTipLayerType willShow;
         int main, sub, page;  // page: the main screen's page asked for, -1 when no main screen is made
@@ -413,7 +414,7 @@ TEST_F(SceneMainTest, WillShowValueJumpsOnceOnEntering)
     } cases[] = {
         {kSceneTipGerList, 1, 2, 2, false},      {kSceneTipEquipList, 1, 3, 3, false},
         {kSceneTipBoxShop, 5, 37, -1, false},    {kSceneTipAllEvent, 6, 0, -1, false},
-        {kSceneTipIngotsShop, 5, 34, -1, false}, {kSceneTipAdventure, 1, 0, -1, true},
+        {kSceneTipIngotsShop, 5, 34, -1, false}, {kSceneTipAdventure, 2, 13, -1, false},
     };
     for (const Case& c : cases) {
         dialogs.lites.clear();

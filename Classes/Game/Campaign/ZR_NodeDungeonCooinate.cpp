@@ -9,6 +9,9 @@
 #include "Game/Explore/ZR_ExplorerData.h"
 #include "Game/Explore/ZR_ExplorerManager.h"
 #include "Game/Explore/ZR_LayerAdventure.h"
+#include "Game/Explore/ZR_NodeFastCollect.h"
+#include "Game/Explore/ZR_NodeGerShop.h"
+#include "Game/Explore/ZR_NodeItemShop.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "SocketRequest.h"
@@ -367,6 +370,14 @@ void ZR_NodeDungeonCooinate::onBuySlot(CCObject*)
     ZR_RoleData::getInstance()->cs_explore_free();
 }
 
+void ZR_NodeDungeonCooinate::openInPlace(ZR_LayerWindow* window)
+{
+    ZR_LayerMainCampaign* container = campaignOnScreen();
+    ZR_LayerWindow* current = container ? container->getSubLayer() : nullptr;
+    if (current && window)
+        current->replaceLayer(window, false);
+}
+
 void ZR_NodeDungeonCooinate::openEncounterList()
 {
     ZR_LayerMainCampaign* container = campaignOnScreen();
@@ -399,8 +410,7 @@ void ZR_NodeDungeonCooinate::sc_explore_collect(SerBuffer* buffer)
             return;
         ZR_ExplorerManager* explorer = ZR_ExplorerManager::getInstance();
         ZR_ExplorerData* row = explorer->getExplorerInAllDataByID(id);
-        if (ZR_ExplorerData* active = explorer->getExplorerDataByID(id))
-            explorer->getExplorerArray()->removeObject(active);
+        explorer->removeActive(explorer->getExplorerDataByID(id));
         ZR_LayerAdventure* adventure = zr_campaign::findAncestor<ZR_LayerAdventure>(getParent());
         if (adventure)
             adventure->onResetWnd();
@@ -476,13 +486,23 @@ void ZR_NodeDungeonCooinate::onGetChapterClick(CCObject*)
         }
         else if (isCollect(encounter))
         {
-            // The collect dialog is not built yet: a ready collect is sent at once.
+            // A ready collect is sent at once; an early one opens the collect dialog.
             if (!campaignOnScreen())
                 return;
             const long long left =
                 (long long)encounter->getCollectEndTime() - (long long)SocketClient::getInstance()->getServerTime();
             if (left < 1)
                 cs_explore_collect((short)m_nNodeId);
+            else
+                openInPlace(ZR_NodeFastCollect::create(m_nNodeId));
+        }
+        else if (encounter->getType() == 2)
+        {
+            openInPlace(ZR_NodeItemShop::create(dynamic_cast<ZR_ExplorerShop*>(encounter)));
+        }
+        else if (encounter->getType() == 3)
+        {
+            openInPlace(ZR_NodeGerShop::create(dynamic_cast<ZR_ExplorerShop*>(encounter)));
         }
         return;
     }

@@ -11,6 +11,7 @@ class CCLabelTTF;
 namespace extension { class CCBAnimationManager; class CCScale9Sprite; }
 }
 class SerBuffer;
+class ZR_LayerWindow;
 
 // The marker of one chapter on a tier's world map (kinds 0, 12 and 13): its
 // name, progress and stars; a tap asks for the chapter's state and puts the
@@ -73,6 +74,8 @@ protected:
 private:
     void openList();
     void openEncounterList();
+    // Puts `window` in place of the campaign container's current page.
+    void openInPlace(ZR_LayerWindow* window);
     void markAdventureDirty();
     void showTime(int r, bool closeNode);
 

@@ -7,9 +7,10 @@
 class ZR_ExpDungeonData : public ZR_DungeonData
 {
 public:
-    ZR_ExpDungeonData() : m_State(0) {}
+    ZR_ExpDungeonData() : m_State(100) {}
 
-    // The dungeon's state as the server sent it after a challenge.
+    // 100 until the server reports on it; 0 once scored; the server's value
+    // for the dungeon after the last scored one.
     CC_SYNTHESIZE(signed char, m_State, State);
 };
 

@@ -156,8 +156,8 @@ bool ZR_LayerMainCampaign::hasFeature(int type)
 {
     return type == kSubLayerNormal || type == kSubLayerAdvance || type == kSubLayerHard ||
            type == kSubLayerHulao || type == kSubLayerNanMan || type == kSubLayerHuaRong ||
-           type == kSubLayerChangban || type == kSubLayerDivining ||
-           type == kSubLayerChallengeGod;
+           type == kSubLayerChangban || type == kSubLayerDivining || type == kSubLayerChallengeGod ||
+           type == kSubLayerAdventure;
 }
 
 void ZR_LayerMainCampaign::entersubLayer(int type)

@@ -37,7 +37,7 @@ public:
 
     // Opens the feature window of a type; 14 and unknown types change nothing.
     void entersubLayer(int type);
-    // Whether the client has the feature window of a type: the three tier maps so far.
+    // Whether the client has the feature window of a type.
     static bool hasFeature(int type);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 

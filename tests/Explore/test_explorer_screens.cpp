@@ -1,0 +1,474 @@
+// The exploration screens on the shipped layouts inside the hub: the map's
+// slots, texts and auto-explore switch, the step pop-up's notices, the detail
+// node's stars and give-up, the collect dialog and the collect pop-up.
+#include "../Campaign/CampaignTestSupport.h"
+#include "NodesStage.h"
+
+#include "CCDirector.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "sprite_nodes/CCSprite.h"
+
+#include "Game/Campaign/ZR_NodeDungeonCooinate.h"
+#include "Game/Explore/ZR_ExplorerData.h"
+#include "Game/Explore/ZR_ExplorerManager.h"
+#include "Game/Explore/ZR_LayerAdventure.h"
+#include "Game/Explore/ZR_LayerAdventureCollectReward.h"
+#include "Game/Explore/ZR_LayerAdventureReward.h"
+#include "Game/Explore/ZR_NodeAdventureDetail.h"
+#include "Game/Explore/ZR_NodeFastCollect.h"
+#include "Game/Explore/ZR_NodeGerShop.h"
+#include "Game/Explore/ZR_NodeItemForShop.h"
+#include "Game/Explore/ZR_NodeItemShop.h"
+#include "Game/Item/ItemData.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Role/ZR_RoleData.h"
+#include "menu_nodes/CCMenuItem.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace zrtest;
+using namespace hubtest;
+using namespace campaigntest;
+
+namespace {
+
+class ExplorerScreens : public CampaignTest
+{
+protected:
+    void TearDown() override
+    {
+        CampaignTest::TearDown();
+        ZR_ExplorerManager::destroyInstance();
+        ItemManager::destroyInstance();
+    }
+    static ZR_ExplorerData* add(unsigned short id, unsigned char type)
+    {
+        ZR_ExplorerData* e = new ZR_ExplorerData();
+        e->autorelease();
+        e->setID(id);
+        e->setType(type);
+        e->setName("奇遇");
+        ZR_ExplorerManager::getInstance()->addExplorerData(e);
+        ZR_ExplorerManager::getInstance()->addExplorerTemplate(e);
+        return e;
+    }
+    ZR_LayerAdventure* enterMap()
+    {
+        ZR_LayerMainCampaign* campaign = enterCampaign(13);
+        return campaign ? dynamic_cast<ZR_LayerAdventure*>(campaign->getSubLayer()) : nullptr;
+    }
+    // Marker kinds of slots 1 to 8 ("1:id" for an encounter, 8 locked, 9 open, 0 empty).
+    static std::vector<std::string> slots(ZR_LayerAdventure* map)
+    {
+        std::vector<std::string> out;
+        for (int k = 1; k <= 8; ++k)
+        {
+            std::vector<ZR_NodeDungeonCooinate*> markers = childrenOf<ZR_NodeDungeonCooinate>(map->getSlot(k));
+            std::string s;
+            for (ZR_NodeDungeonCooinate* m : markers)
+                s += (s.empty() ? "" : "+") + std::to_string(m->getChapterType()) +
+                     (m->getChapterType() == 1 ? ":" + std::to_string(m->getNodeId()) : "");
+            out.push_back(s.empty() ? "0" : s);
+        }
+        return out;
+    }
+    static int starsShown(ZR_NodeAdventureDetail* detail)
+    {
+        int n = 0;
+        for (int i = 1; i <= 5; ++i)
+            n += detail->getStar(i) && detail->getStar(i)->isVisible() ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(ExplorerScreens, MapFillsItsSlotsWithEncountersThenOpenThenLockedPlaces)
+{
+    struct Case
+    {
+        const char* name;
+        unsigned char freeSlots;
+        std::vector<std::pair<unsigned short, unsigned char> > encounters;
+        std::vector<std::string> want;
+        bool itemShop;
+    } cases[] = {
+        {"none, nothing bought", 0, {}, {"9", "9", "9", "9", "9", "8", "8", "8"}, false},
+        {"none, three bought", 3, {}, {"9", "9", "9", "9", "9", "9", "9", "9"}, false},
+        {"two and an item shop, one bought", 1, {{41, 1}, {8888, 2}, {42, 4}},
+         {"1:41", "1:42", "9", "9", "9", "9", "8", "8"}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZR_ExplorerManager::destroyInstance();
+        ZR_RoleData::getInstance()->setEnCounterFreeNum(c.freeSlots);
+        for (const auto& e : c.encounters)
+            add(e.first, e.second);
+        ZR_LayerAdventure* map = enterMap();
+        ASSERT_NE(nullptr, map);
+        EXPECT_EQ(c.want, slots(map));
+        EXPECT_EQ(c.itemShop ? 1u : 0u, childrenOf<ZR_NodeDungeonCooinate>(map->getItemPlace()).size());
+    }
+    // A stored position is kept at a redraw even with a lower slot free.
+    ZR_LayerAdventure* map = enterMap();
+    ZR_ExplorerManager::getInstance()->getExplorerDataByID(42)->setPos(3);
+    ZR_ExplorerManager::getInstance()->removeExplorerByChapterId(41);
+    map->onResetWnd();
+    EXPECT_EQ((std::vector<std::string>{"9", "9", "9", "1:42", "9", "9", "8", "8"}), slots(map));
+}
+
+TEST_F(ExplorerScreens, MapTextsAndTheAutoExploreGate)
+{
+    EXPECT_EQ("次数回复:62:05", ZR_LayerAdventure::recoverText(3725));
+    EXPECT_EQ("次数回复:00:00", ZR_LayerAdventure::recoverText(-4));
+    EXPECT_EQ("探索次数：3/20", ZR_LayerAdventure::countText(3, 20));
+
+    ZR_LayerAdventure::setAutoOn(true);
+    ZR_LayerAdventure* map = enterMap();
+    ASSERT_NE(nullptr, map);
+    EXPECT_FALSE(ZR_LayerAdventure::isAutoOn()) << "building the map turns auto explore off";
+    ZR_ExplorerManager::getInstance()->setAutoExplorerVipLimit(5);
+    ZR_RoleData::getInstance()->setVipLevel(4);
+    dialogs.lites.clear();
+    map->onAotuResearchClick(nullptr);
+    EXPECT_FALSE(ZR_LayerAdventure::isAutoOn());
+    EXPECT_EQ(std::vector<std::string>{"VIP5 以上才能使用这个功能"}, dialogs.lites);
+    ZR_RoleData::getInstance()->setVipLevel(5);
+    map->onAotuResearchClick(nullptr);
+    EXPECT_TRUE(ZR_LayerAdventure::isAutoOn());
+    map->onAotuResearchClick(nullptr);
+    EXPECT_FALSE(ZR_LayerAdventure::isAutoOn());
+}
+
+TEST_F(ExplorerScreens, StepPopupShowsCritAndTheFullNotice)
+{
+    ASSERT_NE(nullptr, enterMap());
+    ZR_RoleData::getInstance()->setEnCounterFreeNum(2);
+    struct Case
+    {
+        int active;
+        bool found;
+        bool full;
+    } cases[] = {{7, false, false}, {8, false, true}, {8, true, false}, {9, true, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.active << " " << c.found);
+        ZR_ExplorerManager::destroyInstance();
+        for (int i = 0; i < c.active; ++i)
+            add((unsigned short)(100 + i), 1);
+        ZR_LayerAdventureReward* popup = ZR_LayerAdventureReward::create();
+        ASSERT_NE(nullptr, popup);
+        popup->setHasNext(c.found);
+        ASSERT_NE(nullptr, popup->getFullNotice());
+        EXPECT_EQ(c.full, popup->getFullNotice()->isVisible());
+    }
+    for (int multiple : {0, 1, 2})
+    {
+        ZR_LayerAdventureReward* popup = ZR_LayerAdventureReward::create();
+        popup->setCrit((unsigned char)multiple);
+        EXPECT_EQ(multiple >= 2, popup->getCritNode()->isVisible()) << multiple;
+        if (multiple == 2)
+            EXPECT_STREQ("2倍暴击", popup->getCritLabel()->getString());
+    }
+}
+
+TEST_F(ExplorerScreens, DetailShowsStarsAndGivesUpTheEncounterItAskedFor)
+{
+    ASSERT_NE(nullptr, enterMap());
+    for (int rate : {0, 3, 7})
+    {
+        ZR_ExplorerData* e = add(51, 1);
+        e->setChapterrate(rate);
+        ZR_NodeAdventureDetail* detail = ZR_NodeAdventureDetail::create();
+        ASSERT_NE(nullptr, detail);
+        EXPECT_EQ(std::min(rate, 5), starsShown(detail)) << rate;
+        EXPECT_TRUE(detail->getGoButton()->isVisible());
+    }
+    add(52, 4);
+    ZR_NodeAdventureDetail* levy = ZR_NodeAdventureDetail::create();
+    EXPECT_FALSE(levy->getGoButton()->isVisible()) << "a levy has no go button";
+
+    // The give-up names 52; another encounter found meanwhile is not the one dropped.
+    levy->retain();
+    levy->onGiveUpCilck(nullptr, 0);
+    add(53, 1);
+    deliver(levy, 10511, "03");
+    EXPECT_NE(nullptr, ZR_ExplorerManager::getInstance()->getExplorerDataByID(52)) << "refused";
+    ASSERT_FALSE(dialogs.boxes.empty());
+    EXPECT_EQ("不能放弃", dialogs.boxes.back().text);
+    levy->onGiveUpCilck(nullptr, 0);
+    add(54, 1);
+    deliver(levy, 10511, "01");
+    EXPECT_EQ(nullptr, ZR_ExplorerManager::getInstance()->getExplorerDataByID(52));
+    EXPECT_NE(nullptr, ZR_ExplorerManager::getInstance()->getExplorerDataByID(54));
+    levy->release();
+}
+
+TEST_F(ExplorerScreens, CollectDialogCountsDownAndChecksEachWay)
+{
+    EXPECT_EQ("1:02:05", ZR_NodeFastCollect::countdownText(3725));
+    EXPECT_EQ("10:00:00", ZR_NodeFastCollect::countdownText(36000));
+    EXPECT_EQ("01:02:05", ZR_NodeItemShop::countdownText(3725));
+    EXPECT_EQ("00:00:00", ZR_NodeItemShop::countdownText(-1));
+
+    ZR_LayerMainCampaign* campaign = enterCampaign(13);
+    ASSERT_NE(nullptr, campaign);
+    ASSERT_NO_FATAL_FAILURE(setServerTime(1000000));
+    dialogs.lites.clear();
+    EXPECT_EQ(nullptr, ZR_NodeFastCollect::create(61)) << "not active";
+    EXPECT_EQ(std::vector<std::string>{"此奇遇已经删除"}, dialogs.lites) << "a notice: the wait box shows no text";
+
+    ItemManager* bag = ItemManager::getInstance();
+    bag->getItemDataArray()->removeAllObjects();
+    ItemData* stack = new ItemData();
+    stack->setItemUID(1);
+    stack->setItemID(21109);
+    stack->setItemNumber(5);
+    bag->getItemDataArray()->addObject(stack);
+    stack->release();
+    bag->updateSubArray();
+
+    ZR_ExplorerData* treasure = add(61, 5);
+    treasure->setCollectEndTime(1000000 + 3725);
+    treasure->setCostType1(3);
+    treasure->setCostType2(999999);
+    ZR_NodeFastCollect* dialog = ZR_NodeFastCollect::create(61);
+    ASSERT_NE(nullptr, dialog);
+    dialog->retain();
+    campaign->getSubLayer()->addChild(dialog);
+    EXPECT_STREQ("1:02:05", dialog->getTimeLabel()->getString());
+    EXPECT_TRUE(dialog->canPay(1));
+    EXPECT_FALSE(dialog->canPay(2));
+
+    // Way 2: the encounter first, then the payment.
+    dialogs.lites.clear();
+    dialog->onUserType2Click(nullptr, 0);
+    EXPECT_EQ(std::vector<std::string>{"资源不足"}, dialogs.lites);
+
+    // Way 1 goes out; its reply takes three of the five tokens.
+    dialog->onUserType1Click(nullptr, 0);
+    deliver(dialog, 10517, "003D 01 01");
+    EXPECT_EQ(2u, bag->getItemEntityCount(21109));
+    EXPECT_EQ(nullptr, ZR_ExplorerManager::getInstance()->getExplorerDataByID(61));
+
+    // Gone now: way 2 names the encounter, way 1 still the payment it could not make.
+    dialogs.lites.clear();
+    dialog->onUserType2Click(nullptr, 0);
+    EXPECT_EQ(std::vector<std::string>{"此奇遇已经删除"}, dialogs.lites);
+    dialog->release();
+}
+
+TEST_F(ExplorerScreens, CollectPopupWaitsForItsOwnReply)
+{
+    ASSERT_NE(nullptr, enterMap());
+    ZR_ExplorerData* levy = add(71, 4);
+    levy->setCollectNum(5000);
+    ZR_LayerAdventureCollectReward* popup = ZR_LayerAdventureCollectReward::create(levy);
+    ASSERT_NE(nullptr, popup);
+    popup->retain();
+    CCDirector::sharedDirector()->getRunningScene()->addChild(popup, 4);
+    PumpFrames(2);
+    EXPECT_EQ(1, registrations(popup, {10515}));
+    deliver(popup, 10515, "0048 00 0001");
+    EXPECT_FALSE(popup->isReplyReceived()) << "another encounter's reply";
+    EXPECT_EQ(1, registrations(popup, {10515}));
+    EXPECT_NE(nullptr, ZR_ExplorerManager::getInstance()->getExplorerDataByID(71));
+    deliver(popup, 10515, "0047 00 0001");
+    EXPECT_TRUE(popup->isReplyReceived());
+    EXPECT_EQ(0, registrations(popup, {10515}));
+    EXPECT_EQ(nullptr, ZR_ExplorerManager::getInstance()->getExplorerDataByID(71));
+    popup->removeFromParent();
+    popup->release();
+}
+
+TEST_F(ExplorerScreens, ItemShopShowsWhatEachOfferHasLeftAndGatesItsRefresh)
+{
+    ZR_LayerMainCampaign* campaign = enterCampaign(13);
+    ASSERT_NE(nullptr, campaign);
+    ASSERT_NO_FATAL_FAILURE(setServerTime(1000000));
+    ItemManager::getInstance()->getItemDataArray()->removeAllObjects();
+    ItemManager::getInstance()->updateSubArray();
+    ZR_RoleData::getInstance()->setGold(0);
+    ZR_RoleData::getInstance()->setGoldBoune(0);
+
+    ZR_ExplorerShop* shop = new ZR_ExplorerShop();
+    shop->setID(8888);
+    shop->setShop(71);
+    shop->setIsInit(true);
+    shop->setCloseTime(1000000 + 3725);
+    // Goods rows: 7002 unlimited, 7001 three a stock, 7003 one; 9999 has no row.
+    const struct {
+        unsigned short sell, bought;
+        const char* left;
+        bool buyable;
+    } offers[] = {
+        {7002, 4, nullptr, true},
+        {7001, 1, "2", true},
+        {7003, 1, "0", false},
+        {9999, 0, "0", false},
+    };
+    CCArray* stock = CCArray::create();
+    for (const auto& o : offers)
+    {
+        ZR_ExplorerShopItemData* offer = new ZR_ExplorerShopItemData();
+        offer->setSellID(o.sell);
+        offer->setBuyTimes(o.bought);
+        stock->addObject(offer);
+        offer->release();
+    }
+    shop->setShopItems(stock);
+    ZR_NodeItemShop* window = ZR_NodeItemShop::create(shop);
+    shop->release();
+    ASSERT_NE(nullptr, window);
+    campaign->getSubLayer()->addChild(window);
+    EXPECT_EQ(nullptr, ZR_NodeItemShop::create(nullptr));
+
+    ASSERT_NE(nullptr, window->getTable());
+    ASSERT_EQ(4u, window->numberOfCellsInTableView(window->getTable()));
+    for (unsigned int i = 0; i < 4; ++i)
+    {
+        std::vector<ZR_NodeItemForShop*> units =
+            childrenOf<ZR_NodeItemForShop>(window->tableCellAtIndex(window->getTable(), i));
+        ASSERT_EQ(1u, units.size()) << offers[i].sell;
+        ASSERT_NE(nullptr, units[0]->getCanBuyLabel()) << offers[i].sell;
+        if (offers[i].left)
+            EXPECT_STREQ(offers[i].left, units[0]->getCanBuyLabel()->getString()) << offers[i].sell;
+        else
+            EXPECT_STRNE("0", units[0]->getCanBuyLabel()->getString()) << "no count for an unlimited offer";
+        ASSERT_NE(nullptr, units[0]->getBuyButton()) << offers[i].sell;
+        EXPECT_EQ(offers[i].buyable, units[0]->getBuyButton()->isEnabled()) << offers[i].sell;
+    }
+
+    // The stock's close counts down from the server clock.
+    EXPECT_TRUE(window->isCounting());
+    EXPECT_STREQ("01:02:05", window->getTimeLabel()->getString());
+    ASSERT_NO_FATAL_FAILURE(setServerTime(1000000 + 5));
+    window->tickFresh(1.0f);
+    EXPECT_STREQ("01:02:00", window->getTimeLabel()->getString());
+
+    // Without a token and without the gold the refresh stays in the window.
+    dialogs.lites.clear();
+    window->onQuickFreeClick(nullptr, 0);
+    EXPECT_EQ(std::vector<std::string>{"元宝和刷新令都不足"}, dialogs.lites);
+    EXPECT_TRUE(window->isCounting());
+
+    // With the gold it goes out and the countdown waits; a refusal starts it again.
+    ZR_RoleData::getInstance()->setGold(10);
+    window->onQuickFreeClick(nullptr, 0);
+    EXPECT_FALSE(window->isCounting());
+    deliver(window, 10721, "00");
+    EXPECT_TRUE(window->isCounting());
+    window->removeFromParent();
+}
+
+TEST_F(ExplorerScreens, GeneralShopFillsItsEightSlotsWithTheOffersItCanShow)
+{
+    ZR_LayerMainCampaign* campaign = enterCampaign(13);
+    ASSERT_NE(nullptr, campaign);
+    ASSERT_NO_FATAL_FAILURE(setServerTime(1000000));
+    // (sell id, bought): 9999 has no goods row; 7101-7105 sell one each at 300-700.
+    const std::vector<std::pair<unsigned short, unsigned short>> full = {
+        {9999, 0}, {7101, 0}, {7102, 1}, {7103, 0}, {7104, 0}, {7105, 0}, {7101, 0}, {7102, 0}, {7103, 0}, {7104, 0}};
+    const struct {
+        std::vector<std::pair<unsigned short, unsigned short>> stock;
+        std::vector<int> offerOfSlot;  // -1: nothing in the slot
+        std::vector<std::string> cost;
+        std::vector<bool> buyable;
+    } cases[] = {
+        {full, {1, 2, 3, 4, 5, 6, 7, 8}, {"300", "400", "500", "600", "700", "300", "400", "500"},
+         {true, false, true, true, true, true, true, true}},
+        {{{7105, 0}, {9999, 0}, {7101, 1}}, {0, 2, -1, -1, -1, -1, -1, -1}, {"700", "300", "", "", "", "", "", ""},
+         {true, false, false, false, false, false, false, false}},
+    };
+    for (const auto& c : cases)
+    {
+        ZR_ExplorerShop* shop = new ZR_ExplorerShop();
+        shop->setID(6666);
+        shop->setShop(72);
+        shop->setIsInit(true);
+        shop->setCloseTime(1000000 + 60);
+        CCArray* stock = CCArray::create();
+        for (const auto& o : c.stock)
+        {
+            ZR_ExplorerShopItemData* offer = new ZR_ExplorerShopItemData();
+            offer->setSellID(o.first);
+            offer->setBuyTimes(o.second);
+            stock->addObject(offer);
+            offer->release();
+        }
+        shop->setShopItems(stock);
+        ZR_NodeGerShop* window = ZR_NodeGerShop::create(shop);
+        ASSERT_NE(nullptr, window);
+        campaign->getSubLayer()->addChild(window);
+        EXPECT_STREQ("00:01:00", window->getTimeLabel()->getString());
+        for (int k = 0; k < ZR_NodeGerShop::kSlots; ++k)
+        {
+            ZR_ExplorerShopItemData* want =
+                c.offerOfSlot[k] < 0 ? nullptr
+                                     : dynamic_cast<ZR_ExplorerShopItemData*>(stock->objectAtIndex(c.offerOfSlot[k]));
+            EXPECT_EQ(want, window->offerOfSlot(k)) << "slot " << k;
+            ASSERT_NE(nullptr, window->getCostLabel(k)) << k;
+            EXPECT_EQ(c.cost[k], window->getCostLabel(k)->getString()) << "slot " << k;
+            ASSERT_NE(nullptr, window->getBuyButton(k)) << k;
+            EXPECT_EQ(c.buyable[k], window->getBuyButton(k)->isEnabled()) << "slot " << k;
+            EXPECT_EQ(want != nullptr, window->getBuyButton(k)->isVisible()) << "slot " << k;
+        }
+        EXPECT_EQ(nullptr, window->offerOfSlot(8));
+        window->removeFromParent();
+        shop->release();
+    }
+    EXPECT_EQ(nullptr, ZR_NodeGerShop::create(nullptr));
+}
+
+// On each design size the map's eight places and the shop windows' lists and buttons
+// stand on the screen.
+TEST_F(ExplorerScreens, MapAndShopsStayOnTheScreenOnEverySize)
+{
+    const zr_test::Stage stages[] = {zr_test::portraitStage(480), zr_test::portraitStage(568), zr_test::tabletStage()};
+    for (const zr_test::Stage& stage : stages)
+    {
+        zr_test::ScopedStage screen(stage);
+        const std::string size = std::to_string((int)stage.designWidth) + "x" + std::to_string((int)stage.designHeight);
+        ZR_LayerAdventure* map = enterMap();
+        ASSERT_NE(nullptr, map) << size;
+        const CCSize win = CCDirector::sharedDirector()->getWinSize();
+        ASSERT_FLOAT_EQ(stage.designHeight, win.height) << size;
+        auto onScreen = [&](CCNode* node, const char* what, int k) {
+            ASSERT_NE(nullptr, node) << size << " " << what << " " << k;
+            const CCPoint at = node->convertToWorldSpace(CCPointZero);
+            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height)
+                << size << " " << what << " " << k << " at " << at.x << "," << at.y;
+        };
+        for (int k = 1; k <= 8; ++k)
+            onScreen(map->getSlot(k), "place", k);
+
+        ZR_ExplorerShop* shop = new ZR_ExplorerShop();
+        shop->setID(6666);
+        shop->setShop(72);
+        shop->setIsInit(true);
+        ZR_NodeGerShop* gers = ZR_NodeGerShop::create(shop);
+        ASSERT_NE(nullptr, gers) << size;
+        map->getParent()->addChild(gers, 10);
+        for (int k = 0; k < ZR_NodeGerShop::kSlots; ++k)
+            onScreen(gers->getBuyButton(k), "general buy button", k);
+        gers->removeFromParent();
+
+        shop->setID(8888);
+        shop->setShop(71);
+        ZR_NodeItemShop* items = ZR_NodeItemShop::create(shop);
+        shop->release();
+        ASSERT_NE(nullptr, items) << size;
+        map->getParent()->addChild(items, 10);
+        ASSERT_NE(nullptr, items->getTable()) << size;
+        const CCPoint low = items->getTable()->convertToWorldSpace(CCPointZero);
+        const CCSize view = items->getTable()->getViewSize();
+        EXPECT_TRUE(low.x >= 0 && low.y >= 0 && low.x + view.width <= win.width + 0.5f &&
+                    low.y + view.height <= win.height + 0.5f)
+            << size << " item list " << low.x << "," << low.y << " " << view.width << "x" << view.height;
+        EXPECT_GT(view.height, 100.0f) << size;
+        items->removeFromParent();
+    }
+}
+
+}  // namespace
