@@ -1023,7 +1023,9 @@ TEST(DemoServer, ShippedScenarioComposesAndAnswersTheLists)
         EXPECT_EQ("00 06 00 29 88 00", zrtest::ToHex(c.readFrame())) << fragment;
     }
     c.send(frame(11701, zrtest::HexBytes("01")));
-    EXPECT_EQ("00 05 00 2D B6", zrtest::ToHex(c.readFrame()));
+    Bytes friends = c.readFrame();
+    EXPECT_EQ(11702u, idOf(friends));
+    EXPECT_EQ("01 00 04", payloadOf(friends).substr(0, 8));  // the friend list, four friends
     c.send(frame(13205, zrtest::HexBytes("00 00 00 0A")));
     Bytes page = c.readFrame();
     EXPECT_EQ(13206u, idOf(page));
