@@ -24,6 +24,7 @@
 #include "ZR_ActionData.h"
 #include "ZR_ActionManager.h"
 #include "Game/CrossServer/ZR_WorldWarData.h"
+#include "Game/Mining/ZR_LayerResultMining.h"
 #include "Game/Mining/ZR_MiningDataManager.h"
 #include "Game/Social/ZR_MailData.h"
 #include "ZR_LayerResultPVPRanking.h"
@@ -927,6 +928,9 @@ void ZR_SceneGame::delayOver(float)
     case 8:
     case 9:
         window = ZR_LayerResultRepLay::create(this);
+        break;
+    case 11:
+        window = ZR_LayerResultMining::create(m_nResultValue1, m_pFight->result != 0);
         break;
     case 4:
     case 5:
