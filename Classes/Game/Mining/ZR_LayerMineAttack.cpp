@@ -21,7 +21,8 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -100,11 +101,12 @@ bool ZR_LayerMineAttack::init(const ZR_MineDataUnit* mine)
     m_nOwnerID = mine->getOwnerID();
     if (!CCLayer::init())
         return false;
-    // The screens below take no taps while the window is up.
-    ZR_MessageBox3::addTouchBlocker(this);
+    // The screens below, the hub's bars included, take no taps while the window is up.
+    ZR_AddTouchGuard(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_mining_info.ccbi", this);
     if (!root)
         return false;
+    ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
     addChild(root);
     const ZR_MineTemplete* type = ZR_MiningDataManager::getInstance()->GetMineTemplete(mine->getMineTypeID());
     setText(m_pLabelMineName, type ? mine->getOwnerName() : std::string());

@@ -13,7 +13,8 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -78,10 +79,12 @@ bool ZR_LayerMineBuff::init(const ZR_MineBuffInfo& terms)
     m_terms = terms;
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // The screens below, the hub's bars included, take no taps while the dialog is up.
+    ZR_AddTouchGuard(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_main_mining03.ccbi", this);
     if (!root)
         return false;
+    ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
     addChild(root);
     onResetWnd();
     return true;

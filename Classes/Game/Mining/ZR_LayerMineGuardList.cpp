@@ -6,7 +6,9 @@
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -33,9 +35,12 @@ bool ZR_LayerMineGuardList::init()
     if (!CCLayer::init())
         return false;
     zr_window::readLayout("ccbfiles/obj_mining_unit.ccbi", this);
+    // It lies over the hub: the taps meant for the hub's buttons stop here.
+    ZR_AddTouchGuard(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_mining_friend.ccbi", this);
     if (!root)
         return false;
+    ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
     addChild(root);
     if (m_pPositionSign)
     {
@@ -45,6 +50,8 @@ bool ZR_LayerMineGuardList::init()
         {
             m_pTableView->setSwaller(false);
             m_pTableView->setTouchEnabled(true);
+            // Ahead of the window's touch guard; the rows' buttons go ahead of the list.
+            m_pTableView->setTouchPriority(kCCMenuHandlerPriority - 1);
         }
     }
     return true;
@@ -96,6 +103,7 @@ CCTableViewCell* ZR_LayerMineGuardList::tableCellAtIndex(CCTableView* table, uns
     cell->autorelease();
     if (ZR_NodeMineFriendInvite* row = ZR_NodeMineFriendInvite::create(m_mode))
     {
+        ZR_RaiseControls(row, kCCMenuHandlerPriority - 2);
         row->SetCallBack(this, rowCallback());
         if (record)
             row->refreshData(record);

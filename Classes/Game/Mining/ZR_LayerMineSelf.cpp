@@ -20,6 +20,8 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_RewardRows.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -121,9 +123,12 @@ bool ZR_LayerMineSelf::init()
 {
     if (!CCLayer::init())
         return false;
+    // It covers the map and the hub's bars: the taps meant for them stop here.
+    ZR_AddTouchGuard(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_main_mining02.ccbi", this, &m_pAnimationManager);
     if (!root)
         return false;
+    ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
     addChild(root);
     onResetWnd();
     return true;

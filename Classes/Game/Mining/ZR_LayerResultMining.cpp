@@ -7,6 +7,8 @@
 #include "Game/Mining/ZR_MiningDataManager.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_RewardRows.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -46,9 +48,12 @@ bool ZR_LayerResultMining::init(int coin, bool won)
 {
     if (!CCLayer::init())
         return false;
+    // The battle scene's buttons beneath take no taps while the window is up.
+    ZR_AddTouchGuard(this);
     CCNode* root = zr_window::readLayout(kLayout, this, &m_pAnimationManager);
     if (!root)
         return false;
+    ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
     addChild(root);
     m_sequence = won ? "win" : "lose";
     if (m_pAnimationManager)

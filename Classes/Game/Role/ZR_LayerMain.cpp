@@ -37,6 +37,7 @@
 #include "Game/Item/ZR_LayerListOther.h"
 #include "Game/Item/ZR_LayerListTreasure.h"
 #include "Game/Mining/ZR_LayerMinePartnerInvite.h"
+#include "Game/Mining/ZR_MiningDataManager.h"
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_LayerLevelReward.h"
@@ -867,8 +868,7 @@ void ZR_LayerMain::onLevelRewardClicked(CCObject*)
         pushLayer(window, true);
 }
 
-// The invitation window and the mine-guard invitations belong to subsystems
-// not in the client yet.
+// The invitation window belongs to a subsystem not in the client yet.
 
 void ZR_LayerMain::onClickOpenCoin(CCObject*)
 {
@@ -889,7 +889,7 @@ void ZR_LayerMain::onClickOpenMission(CCObject*)
 
 void ZR_LayerMain::onMineInviteClick(CCObject*)
 {
-    ZR_Message::showNotOpen();
+    ZR_MiningDataManager::getInstance()->cs_mine_partner_invite_list();
 }
 
 void ZR_LayerMain::onOldUserReturnClick(CCObject*)
