@@ -114,35 +114,44 @@ protected:
         ASSERT_EQ(seconds, cocos2d::extension::SocketClient::getInstance()->getServerTime());
     }
 
+    // The client's own heartbeat, left out of what the tests read back.
+    static const int kHeartbeat = 10013;
+
     // Starts a new run of sent frames.
     void mark() { from = server.frames().size(); }
-    // The frames sent since mark(), each as "id payload-hex", once `count` have arrived.
+    // The frames sent since mark() but the heartbeat, each as "id payload-hex",
+    // once `count` of them have arrived (a short settle for frames that should not come).
     std::vector<std::string> sent(size_t count)
     {
-        server.waitForFrames(from + count, 2000);
         std::vector<std::string> out;
-        std::vector<zrtest::Bytes> frames = server.frames();
-        for (size_t i = from; i < frames.size(); ++i)
+        for (int tries = 0; tries < 40; ++tries)
         {
-            const zrtest::Bytes& f = frames[i];
-            if (f.size() < 5)
-                continue;
-            std::string line = std::to_string((f[3] << 8) | f[4]);
-            if (f.size() > 5)
-                line += " " + zrtest::ToHex(zrtest::Bytes(f.begin() + 5, f.end()));
-            out.push_back(line);
+            out.clear();
+            std::vector<zrtest::Bytes> frames = server.frames();
+            for (size_t i = from; i < frames.size(); ++i)
+            {
+                const zrtest::Bytes& f = frames[i];
+                if (f.size() < 5 || ((f[3] << 8) | f[4]) == kHeartbeat)
+                    continue;
+                std::string line = std::to_string((f[3] << 8) | f[4]);
+                if (f.size() > 5)
+                    line += " " + zrtest::ToHex(zrtest::Bytes(f.begin() + 5, f.end()));
+                out.push_back(line);
+            }
+            if (count && out.size() >= count)
+                break;
+            server.waitForFrames(frames.size() + 1, count ? 50 : 10);
+            if (!count && tries >= 4)
+                break;
         }
         return out;
     }
-    // Ids only, after a short settle for frames that should not come.
+    // Ids only.
     std::vector<unsigned short> sentIds(size_t count)
     {
-        server.waitForFrames(from + count, count ? 2000 : 50);
         std::vector<unsigned short> ids;
-        std::vector<zrtest::Bytes> frames = server.frames();
-        for (size_t i = from; i < frames.size(); ++i)
-            if (frames[i].size() >= 5)
-                ids.push_back((unsigned short)((frames[i][3] << 8) | frames[i][4]));
+        for (const std::string& line : sent(count))
+            ids.push_back((unsigned short)std::stoi(line));
         return ids;
     }
 
