@@ -564,24 +564,24 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
     EXPECT_TRUE(dialogs.waits.empty());
 }
 
-// The invitation help and the mine-guard invitations are not in the client
-// yet: each entry shows the notice, asks nothing and opens nothing.
-TEST_F(MainScreenTest, RewardAndMineEntriesSayNotOpen)
+// The invitation help is not in the client yet: it shows the notice, asks
+// nothing and opens nothing. The mine-guard entry asks for the invitation list.
+TEST_F(MainScreenTest, RewardEntrySaysNotOpenAndMineEntryAsksForTheInvitations)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
-    void (ZR_LayerMain::*taps[])(CCObject*) = {
-        &ZR_LayerMain::onInviteClicked, &ZR_LayerMain::onMineInviteClick};
-    for (void (ZR_LayerMain::*tap)(CCObject*) : taps) {
-        dialogs.lites.clear();
-        (screen->*tap)(nullptr);
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
-        EXPECT_EQ(nullptr, windowInPlaceOf(screen));
-        EXPECT_EQ(nullptr, screen->getSubLayer());
-    }
+    dialogs.lites.clear();
+    screen->onInviteClicked(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
+    EXPECT_EQ(nullptr, windowInPlaceOf(screen));
+    EXPECT_EQ(nullptr, screen->getSubLayer());
     EXPECT_TRUE(requestsWithId(server, 13720).empty());
+    dialogs.lites.clear();
+    screen->onMineInviteClick(nullptr);
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_TRUE(WaitUntil([&] { return requestsWithId(server, 13720).size() == 1; }));
 
     // An invitation list the server sends still opens its window, as the screen's reply says.
     screen->reply(13721, "01 00 00");
