@@ -31,6 +31,7 @@
 #include "../tests/GuildWar/GuildBossTestSupport.h"
 #include "../tests/Explore/GodFixtures.h"
 #include "../tests/GuildWar/WarWireTestSupport.h"
+#include "../tests/Mining/MiningTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -1158,6 +1159,30 @@ void explore()
     put("explore", "shop_offer_count_too_big", hex(msg(8, U16(1) + U16(32) + U32(1) + U16(0xFFFF) + U16(3))));
 }
 
+// Mining replies as a run of messages: selector (the manager's reply, modulo 16), u16 length, payload.
+void miningReplies()
+{
+    using namespace minetest;
+    auto msg = [](int selector, const std::string& payload) {
+        return HexOf(selector, 1) + HexOf(zrtest::HexBytes(payload).size(), 2) + payload;
+    };
+    const std::string mineList = mines({{9, "张三", "李四", 40, 9000, 3, 5, 2, 1500, 4000, 1000}, {777, "我"}});
+    put("mining", "info_explore_detail",
+        hex(msg(0, info(5000, 1000, 900, 1000, 5, 2, 3, 3)) + msg(1, mineList) + msg(12, "01 " + mine({9, "改"})) +
+            msg(12, "00 00 00 00 09")));
+    put("mining", "explore_cut", hex(msg(1, mines({{9, "张三"}, {10, "王五"}}).substr(0, 120))));
+    put("mining", "explore_count_too_big", hex(msg(1, "FF FF " + mine({1, "a"}))));
+    put("mining", "self_mine", hex(msg(2, selfMine(3, 7200, -42, {100, 200, 300}))));
+    put("mining", "partners_and_invites",
+        hex(msg(4, partners({{21, "赵", 1, 20, 3000, 3, 2, ""}, {22, "钱", 2, 30, 4000, 3, 3, "青龙"}})) +
+            msg(10, partners({{31, "孙"}})) + msg(9, "02") + msg(9, "02") + msg(9, "01") + msg(14, "01")));
+    put("mining", "invite_and_withdraw", hex(msg(5, "01 00 00 00 2A") + msg(5, "00") + msg(6, "01")));
+    put("mining", "history_then_replay",
+        hex(msg(7, reports({{0x8000000000000002ULL, 1, "甲", "替身", "乙"}, {3, 2, "丁", "", "丙"}})) +
+            msg(8, "00 01 " + fight(1)) + msg(8, "00 00")));
+    put("mining", "history_push_unread", hex(msg(11, "") + msg(13, "00 00 00 0C") + msg(15, HexOf(700, 4) + HexOf(100, 4))));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1202,6 +1227,7 @@ int main(int argc, char** argv)
     god();
     guildWar();
     explore();
+    miningReplies();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "Game/GuildWar/ZR_LayerResultUnionWar.h"
 #include "Game/Raid/ZR_LayerResultHuLao.h"
 #include "Game/Battle/ZR_NodeShow.h"
+#include "Game/Mining/ZR_LayerResultMining.h"
 #include "Game/Raid/ZR_LayerResultHuaRong.h"
 #include "Game/Upgrade/ZR_TreasureRobResult.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -260,9 +261,9 @@ TEST_F(SceneTest, ResultWindowByFightKind)
     struct Row
     {
         int kind;
-        const char* window;  // "pve", "pvp", "rob", "replay", "boss", "huarong", "war" or "tap"
+        const char* window;  // "pve", "pvp", "rob", "replay", "boss", "huarong", "war", "mining" or "tap"
     } rows[] = {{1, "pve"}, {2, "pvp"}, {3, "rob"}, {4, "boss"}, {5, "boss"}, {6, "huarong"}, {7, "replay"},
-                {8, "replay"}, {9, "replay"}, {10, "war"}, {11, "tap"}, {12, "boss"}, {0, "tap"}, {99, "tap"}};
+                {8, "replay"}, {9, "replay"}, {10, "war"}, {11, "mining"}, {12, "boss"}, {0, "tap"}, {99, "tap"}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.kind);
@@ -291,6 +292,8 @@ TEST_F(SceneTest, ResultWindowByFightKind)
             EXPECT_NE(nullptr, dynamic_cast<ZR_LayerResultHuaRong*>(window));
         else if (kind == "war")
             EXPECT_NE(nullptr, dynamic_cast<ZR_LayerResultUnionWar*>(window));
+        else if (kind == "mining")
+            EXPECT_NE(nullptr, dynamic_cast<ZR_LayerResultMining*>(window));
         else
         {
             // No window of its own: the scene is not left blank and a tap leaves.

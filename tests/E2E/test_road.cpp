@@ -843,6 +843,18 @@ TEST(Road, TheExploreRoadGoesThroughTheAdventureMapAndTheGodChallenge)
 TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
 {
     walkRoadFromTheHub("pvp", {
+        {"mining-map", "ZR_LayerMining"},
+        {"mining-attack", "ZR_LayerMineAttack"},
+        {"mining-battle", "ZR_SceneGame"},
+        {"mining-result", "ZR_LayerResultMining"},
+        {"mining-self", "ZR_LayerMineSelf"},
+        {"mining-guards", "ZR_LayerMineFriendList"},
+        {"mining-buff", "ZR_LayerMineBuff"},
+        {"mining-help", "ZR_LayerMineHelp"},
+        {"mining-history", "ZR_LayerMineReport"},
+        {"mining-replay", "ZR_SceneGame"},
+        {"mining-replay-result", "ZR_LayerResultRepLay"},
+        {"mining-invites", "ZR_LayerMinePartnerInvite"},
     });
 }
 

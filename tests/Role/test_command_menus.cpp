@@ -15,6 +15,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 
+#include "Game/Mining/ZR_LayerMining.h"
 #include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Arena/ZR_PvpTable.h"
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
@@ -413,7 +414,6 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
     } cases[] = {
         {kKing, "", 30, {"00 05 00 2F 45"}},
         {kOnes, " ", 15, {"00 06 00 32 78 00"}},
-        {kMining, "", 15, {"00 05 00 35 85", "00 0D 00 35 AC 00 00 00 00 00 00 00 00"}},
         {kLadder, "", 15,
          {"00 05 00 39 09", "00 07 00 39 0F 01 05", "00 05 00 39 15", "00 07 00 39 1F 01 1E", "00 07 00 39 21 01 1E",
           "00 07 00 39 0C 00 07"}},
@@ -478,6 +478,35 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
         EXPECT_EQ(o.type, pvpHub->getLayerPVPType());
         EXPECT_TRUE(o.page(pvpHub->getSubLayer())) << o.entry;
     }
+
+    // The mining entry asks for the mining info, opens the mining page on its answer
+    // and asks for the unread report count.
+    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+    dialogs = Dialogs();
+    const size_t before = server.frames().size();
+    ZR_LayerPvpCommand* pvp = openPvp(hub);
+    ASSERT_NE(nullptr, pvp);
+    entries(pvp)[kMining].item->activate();
+    ASSERT_EQ(1u, dialogs.waits.size());
+    EXPECT_EQ(15, dialogs.waits[0].seconds);
+    ASSERT_TRUE(pumpUntil([&] { return hub->getMainLayerStatus() == kMainLayerPVP; }));
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_GE(dialogs.removals, 1) << "the wait ends with the answer";
+    ZR_LayerPVP* pvpHub = dynamic_cast<ZR_LayerPVP*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, pvpHub);
+    EXPECT_EQ(kSubLayerMining, pvpHub->getLayerPVPType());
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMining*>(pvpHub->getSubLayer()));
+    std::vector<std::string> sent;
+    ASSERT_TRUE(WaitUntil([&] {
+        sent.clear();
+        std::vector<Bytes> all = server.frames();
+        for (size_t i = before; i < all.size(); ++i) {
+            unsigned short id = (unsigned short)((all[i][3] << 8) | all[i][4]);
+            if (id == 13701 || id == 13740) sent.push_back(ToHex(all[i]));
+        }
+        return sent.size() >= 2;
+    }));
+    EXPECT_EQ((std::vector<std::string>{"00 05 00 35 85", "00 0D 00 35 AC 00 00 00 00 00 00 00 00"}), sent);
 }
 
 TEST_F(CommandMenusTest, RefusedPvpEntriesSayWhyAndOpenNothing)

@@ -580,10 +580,9 @@ TEST_F(MainScreenTest, FriendsGuildAndTitlesEntriesGateByLevelFirst)
     EXPECT_TRUE(dialogs.waits.empty());
 }
 
-// The mine-guard invitations are not in the client yet: the entry shows the
-// notice, asks nothing and opens nothing. The invite entry opens the
+// The mine-guard entry asks for the invitation list; the invite entry opens the
 // invitation window in the screen's place.
-TEST_F(MainScreenTest, TheInviteEntryOpensItsWindowAndTheMineEntrySaysNotOpen)
+TEST_F(MainScreenTest, TheInviteEntryOpensItsWindowAndTheMineEntryAsksForTheInvitations)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
@@ -591,10 +590,8 @@ TEST_F(MainScreenTest, TheInviteEntryOpensItsWindowAndTheMineEntrySaysNotOpen)
     ASSERT_NE(nullptr, screen);
     dialogs.lites.clear();
     screen->onMineInviteClick(nullptr);
-    EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites);
-    EXPECT_EQ(nullptr, windowInPlaceOf(screen));
-    EXPECT_EQ(nullptr, screen->getSubLayer());
-    EXPECT_TRUE(requestsWithId(server, 13720).empty());
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_TRUE(WaitUntil([&] { return requestsWithId(server, 13720).size() == 1; }));
 
     screen->onInviteClicked(nullptr);
     ZR_LayerWindow* invitation = windowInPlaceOf(screen);

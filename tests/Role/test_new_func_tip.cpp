@@ -24,6 +24,7 @@
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Guild/ZR_LayerGuildMain.h"
+#include "Game/Mining/ZR_LayerMining.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Role/ZR_LayerNewFuncTip.h"
 #include "Game/Role/ZR_RoleData.h"
@@ -237,7 +238,6 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
         int level;
         std::vector<unsigned short> requests;
     } cases[] = {
-        {24, {13701, 13703}},
         {42, {14601, 14613}},
     };
     for (const Case& c : cases) {
@@ -296,6 +296,31 @@ TEST_F(NewFuncTipTest, GoToOfTheArenaAndTheTreasureRobbingOpensTheirPages)
         EXPECT_EQ(c.sub, pvp->getLayerPVPType());
         EXPECT_TRUE(c.page(pvp->getSubLayer())) << c.level;
     }
+}
+
+// The mining tip opens the mining page of the PvP hub and asks for the mining info
+// and the mines around.
+TEST_F(NewFuncTipTest, GoToOfTheMiningOpensItsPageAndAsksForItsData)
+{
+    LoopbackGameServer server;
+    ASSERT_TRUE(ConnectClient(server));
+    resetHub();
+    dialogs.lites.clear();
+    ZR_LayerNewFuncTip* tip = showTip(24);
+    ASSERT_NE(nullptr, tip);
+    tip->onGoIndexClick(nullptr);
+    EXPECT_TRUE(tips().empty());
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(kMainLayerPVP, hub->getMainLayerStatus());
+    ZR_LayerPVP* pvp = dynamic_cast<ZR_LayerPVP*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, pvp);
+    EXPECT_EQ(kSubLayerMining, pvp->getLayerPVPType());
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMining*>(pvp->getSubLayer()));
+    std::vector<unsigned short> ids = requestIds(server);
+    std::vector<unsigned short> mining;
+    for (unsigned short id : ids)
+        if (id >= 13701 && id <= 13743) mining.push_back(id);
+    EXPECT_EQ((std::vector<unsigned short>{13701, 13703}), mining);
 }
 
 // The guild tip shows the main screen and its guild page: the hub of a

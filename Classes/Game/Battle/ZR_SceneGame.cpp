@@ -24,6 +24,7 @@
 #include "ZR_ActionData.h"
 #include "ZR_ActionManager.h"
 #include "Game/CrossServer/ZR_WorldWarData.h"
+#include "Game/Mining/ZR_LayerResultMining.h"
 #include "Game/Mining/ZR_MiningDataManager.h"
 #include "Game/Social/ZR_MailData.h"
 #include "ZR_LayerResultPVPRanking.h"
@@ -932,6 +933,9 @@ void ZR_SceneGame::delayOver(float)
         break;
     case 10:
         window = ZR_LayerResultUnionWar::create(m_pFight->result != 0, m_Table);
+        break;
+    case 11:
+        window = ZR_LayerResultMining::create(m_nResultValue1, m_pFight->result != 0);
         break;
     case 4:
     case 5:

@@ -1,30 +1,38 @@
 #include "ZR_LayerMinePartnerInvite.h"
 
+#include "Game/Mining/ZR_MiningDataManager.h"
+
 USING_NS_CC;
-
-ZR_LayerMinePartnerInvite::ZR_LayerMinePartnerInvite()
-{
-}
-
-ZR_LayerMinePartnerInvite::~ZR_LayerMinePartnerInvite()
-{
-}
 
 ZR_LayerMinePartnerInvite* ZR_LayerMinePartnerInvite::create()
 {
-    ZR_LayerMinePartnerInvite* window = new ZR_LayerMinePartnerInvite();
-    if (window->init())
+    ZR_LayerMinePartnerInvite* list = new ZR_LayerMinePartnerInvite();
+    if (list->init())
     {
-        window->autorelease();
-        return window;
+        list->autorelease();
+        return list;
     }
-    delete window;
+    delete list;
     return nullptr;
 }
 
-bool ZR_LayerMinePartnerInvite::init()
+const std::vector<ZR_MineFriendData>& ZR_LayerMinePartnerInvite::records() const
 {
-    if (!CCLayer::init())
-        return false;
-    return true;
+    return ZR_MiningDataManager::getInstance()->GetVecMinePartnerInvite();
+}
+
+const ZR_MineFriendData* ZR_LayerMinePartnerInvite::recordAt(int i) const
+{
+    return ZR_MiningDataManager::getInstance()->GetMinePartnerInviteByIndex(i);
+}
+
+SEL_CallFunc ZR_LayerMinePartnerInvite::rowCallback() const
+{
+    return callfunc_selector(ZR_LayerMinePartnerInvite::ButtonCallBack);
+}
+
+void ZR_LayerMinePartnerInvite::ButtonCallBack()
+{
+    if (m_pTableView)
+        m_pTableView->reloadData();
 }

@@ -40,6 +40,7 @@
 #include "Game/Social/ZR_FriendManager.h"
 #include "Game/Social/ZR_LayerFriend.h"
 #include "Game/Social/ZR_LayerInviteHelp.h"
+#include "Game/Mining/ZR_MiningDataManager.h"
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Reward/ZR_LayerLevelReward.h"
@@ -887,8 +888,6 @@ void ZR_LayerMain::onLevelRewardClicked(CCObject*)
         pushLayer(window, true);
 }
 
-// The mine-guard invitations belong to a subsystem not in the client yet.
-
 void ZR_LayerMain::onClickOpenCoin(CCObject*)
 {
     if (ZR_SceneMain* hub = mainHub())
@@ -909,7 +908,7 @@ void ZR_LayerMain::onClickOpenMission(CCObject*)
 
 void ZR_LayerMain::onMineInviteClick(CCObject*)
 {
-    ZR_Message::showNotOpen();
+    ZR_MiningDataManager::getInstance()->cs_mine_partner_invite_list();
 }
 
 void ZR_LayerMain::onOldUserReturnClick(CCObject*)

@@ -275,8 +275,8 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
     case kMainLayerCampaign:
         return ZR_LayerMainCampaign::hasFeature(sub);
     case kMainLayerPVP:
-        // The arena and treasure robbing; the other PvP pages have no screens yet.
-        return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob;
+        // The arena, treasure robbing and mining; the other PvP pages have no screens yet.
+        return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob || sub == kSubLayerMining;
     case kMainLayerShop:
         return sub >= kSubLayerCallGeneral && sub <= kSubLayerShopBox;
     case kMainLayerAllEvent:
