@@ -128,12 +128,12 @@ TEST_F(PvpHubTest, ANewTypeReplacesThePageAndAnUnknownOneKeepsIt)
     hub->release();
 }
 
-TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaAndRobbingOnly)
+TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaRobbingAndTheLadderOnly)
 {
     ZR_SceneMain* scene = present();
     ASSERT_NE(nullptr, scene);
     for (int sub = 22; sub <= 31; ++sub)
-        EXPECT_EQ(sub == 23 || sub == 24, ZR_SceneMain::hasScreen(kMainLayerPVP, sub)) << sub;
+        EXPECT_EQ(sub == 23 || sub == 24 || sub == 29 || sub == 30, ZR_SceneMain::hasScreen(kMainLayerPVP, sub)) << sub;
 
     for (int sub : {23, 24})
     {
