@@ -494,7 +494,7 @@ TEST_F(LadderDataTest, TheLineupViewOpensTheCompareSceneWithTheViewedPlayerOppos
 
 TEST_F(LadderDataTest, StreakTitlesComeFromTheirFileInFileOrder)
 {
-    zrtest::WriteDataFile("xml/worldkill.xml",
+    zrtest::WriteScrambledDataFile("xml/worldkill.xb",
                           "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<t><name combo=\"3\" name=\"小试牛刀\"/>"
                           "<other combo=\"5\" name=\"不算\"/><name combo=\"5\" name=\"势不可挡\"/>"
                           "<name combo=\"5\" name=\"重复\"/><name name=\"无数\"/></t>");
@@ -508,7 +508,7 @@ TEST_F(LadderDataTest, StreakTitlesComeFromTheirFileInFileOrder)
     for (const auto& c : cases)
         EXPECT_EQ(c.name, ladder->getComboNameByLevel(c.level)) << c.level;
 
-    zrtest::RemoveDataFile("xml/worldkill.xml");
+    zrtest::RemoveDataFile("xml/worldkill.xb");
     cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths(std::vector<std::string>());
     cocos2d::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
     ladder->initComboName();

@@ -78,6 +78,7 @@ CCProgressTimer* makeBar(CCSprite* sprite, float midX, float midY, float rateX, 
     const float scaleX = sprite->getScaleX();
     const float scaleY = sprite->getScaleY();
     const int z = sprite->getZOrder();
+    const CCPoint anchor = sprite->getAnchorPoint();
     sprite->retain();
     sprite->removeFromParentAndCleanup(true);
     CCProgressTimer* bar = CCProgressTimer::create(sprite);
@@ -87,6 +88,7 @@ CCProgressTimer* makeBar(CCSprite* sprite, float midX, float midY, float rateX, 
     bar->setType(kCCProgressTimerTypeBar);
     bar->setMidpoint(ccp(midX, midY));
     bar->setBarChangeRate(ccp(rateX, rateY));
+    bar->setAnchorPoint(anchor);
     bar->setPosition(position);
     if (parent)
         parent->addChild(bar, z);
