@@ -158,7 +158,7 @@ void walkLadder(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"ladder arena signed up", "ladder-signed",
+    road.push_back({"ladder arena signed up", nullptr,
                     [] {
                         return settled<ZR_LayerWorldWarRegister>() != nullptr &&
                                ZR_WorldWarData::getInstance()->getRegisterState() > 0;
