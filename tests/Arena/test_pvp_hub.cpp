@@ -135,7 +135,7 @@ TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaRobbingAndTheLadderOnly)
     for (int sub = 22; sub <= 31; ++sub)
         EXPECT_EQ(sub == 23 || sub == 24 || sub == 29 || sub == 30, ZR_SceneMain::hasScreen(kMainLayerPVP, sub)) << sub;
 
-    for (int sub : {23, 24})
+    for (int sub : {23, 24, 29, 30})
     {
         SCOPED_TRACE(sub);
         scene->enterLayer(kMainLayerMain, kSubLayerNone, false);
@@ -145,7 +145,7 @@ TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaRobbingAndTheLadderOnly)
         EXPECT_EQ(sub, hub->getLayerPVPType());
         EXPECT_NE(nullptr, hub->getSubLayer());
     }
-    for (int sub = 25; sub <= 30; ++sub)
+    for (int sub : {25, 26, 27, 28})
     {
         SCOPED_TRACE(sub);
         scene->enterLayer(kMainLayerMain, kSubLayerNone, false);
