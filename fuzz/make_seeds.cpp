@@ -32,6 +32,7 @@
 #include "../tests/Explore/GodFixtures.h"
 #include "../tests/GuildWar/WarWireTestSupport.h"
 #include "../tests/Mining/MiningTestSupport.h"
+#include "../tests/CrossServer/LadderTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -1183,6 +1184,34 @@ void miningReplies()
     put("mining", "history_push_unread", hex(msg(11, "") + msg(13, "00 00 00 0C") + msg(15, HexOf(700, 4) + HexOf(100, 4))));
 }
 
+// Ladder-arena replies: runs of {selector (index into the manager's reply
+// ids), u16 length, payload}, from the ladder suite's records.
+void ladder()
+{
+    using namespace laddertest;
+    auto msg = [](int selector, const std::string& payloadHex) {
+        const size_t n = zrtest::HexBytes(payloadHex).size();
+        return HexOf(selector, 1) + HexOf(n, 2) + payloadHex;
+    };
+    const Fighter self = {90001, "\xE6\xBC\x94", 7};
+    const Fighter a = {501, "\xE7\x94\xB2", 3, 80, 1700000100, 4};
+    const Fighter b = {502, "", 5};
+    Info info;
+    info.fighters = {a, self, b};
+    put("ladder", "info_lists", hex(msg(0, laddertest::info(info)) + msg(2, group({a, b})) +
+                                    msg(3, list({a, b}, killBlock)) + msg(4, list({a}, comboBlock)) +
+                                    msg(15, group({b}))));
+    put("ladder", "records", hex(msg(10, "00 02" + own({}) + own({0, 0, ""})) + msg(11, "00 01" + pub({})) +
+                                 msg(13, fight(1)) + msg(14, fight(0))));
+    put("ladder", "challenge", hex(msg(8, challenge(1, 1, fight(1), 12, 70000, {a, self}, 3, 2)) +
+                                   msg(8, challenge(0, 0, "", 3, 5, {b}, 0, 0)) + msg(8, "02")));
+    put("ladder", "guess_reset_buy", hex(msg(5, "00 00 03 E8 01 00 00 00 0C 00 00 00 0D 00 02 00 00 03 E8 00 00 27 10") +
+                                         msg(7, "01 65 5F 00 10" + group({a})) + msg(18, "00 07") + msg(18, "03") +
+                                         msg(1, "03 01 2C 00 65 5F 00 10") + msg(19, "01") + msg(12, "05")));
+    put("ladder", "cut_lists", hex(msg(15, "00 03" + groupBlock(a) + groupBlock(b).substr(0, 30)) +
+                                   msg(11, "00 02" + pub({}) + "00") + msg(3, "FF FF")));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1228,6 +1257,7 @@ int main(int argc, char** argv)
     guildWar();
     explore();
     miningReplies();
+    ladder();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

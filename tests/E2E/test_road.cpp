@@ -855,6 +855,21 @@ TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
         {"mining-replay", "ZR_SceneGame"},
         {"mining-replay-result", "ZR_LayerResultRepLay"},
         {"mining-invites", "ZR_LayerMinePartnerInvite"},
+        {"ladder-signup", "ZR_LayerWorldWarRegister"},
+        {"ladder-main", "ZR_LayerWorldWarMain > ZR_NodeWorldWarFighter"},
+        {"ladder-help", "ZR_LayerWorldWarHelp"},
+        {"ladder-guess", "ZR_LayerWorldGuess"},
+        {"ladder-guess-stakes", "ZR_LayerWorldWarGuessBuy"},
+        {"ladder-buy", "ZR_LayerWorldWarBuy"},
+        {"ladder-battle", "ZR_SceneGame"},
+        {"ladder-result", "ZR_LayerResultHuLao"},
+        {"ladder-main-after", "ZR_LayerWorldWarMain"},
+        {"ladder-ranks", "ZR_LayerWorldWarRank > ZR_NodeWorldWarRank"},
+        {"ladder-records", "ZR_LayerWorldWarComboRank > ZR_NodeWorldWarComboRank"},
+        {"ladder-record-replay", "ZR_SceneGame"},
+        {"ladder-reports", "ZR_LayerWorldWarReport > ZR_NodeWorldWarReport"},
+        {"ladder-report-replay", "ZR_SceneGame"},
+        {"ladder-replay-result", "ZR_LayerResultRepLay"},
     });
 }
 

@@ -385,7 +385,7 @@ TEST_F(CommandMenusTest, RaidTextsFollowTheServerClockAndTheRaidPushes)
     EXPECT_EQ(1u, framesOf(server, 11360).size());
 }
 
-// The PvP screens are not in the client yet: what would open one, at the tap or on the
+// The PvP screens not in the client yet (the ladder arena's are: tests/CrossServer): what would open one, at the tap or on the
 // server's answer, shows the notice instead, ends the tap's wait and leaves the hub and
 // the menu as they are.
 TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
@@ -414,9 +414,6 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
     } cases[] = {
         {kKing, "", 30, {"00 05 00 2F 45"}},
         {kOnes, " ", 15, {"00 06 00 32 78 00"}},
-        {kLadder, "", 15,
-         {"00 05 00 39 09", "00 07 00 39 0F 01 05", "00 05 00 39 15", "00 07 00 39 1F 01 1E", "00 07 00 39 21 01 1E",
-          "00 07 00 39 0C 00 07"}},
         {kEmperor, "", 15, {"00 05 00 32 03"}},
     };
     for (const Case& c : cases) {

@@ -31,6 +31,7 @@
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Arena/ZR_PvpTable.h"
+#include "Game/CrossServer/ZR_LayerWorldWarRegister.h"
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
@@ -187,7 +188,7 @@ protected:
 TEST_F(NewFuncTipTest, ATipShowsAtEachLevelThatOpensOneOfTheTwelveFeatures)
 {
     // The feature limits of the shipped level-limit table.
-    const std::set<int> levels = {5, 10, 15, 16, 20, 24, 26, 28, 30, 31, 35, 42};
+    const std::set<int> levels = {5, 10, 15, 16, 20, 24, 26, 28, 29, 30, 31, 35};
     for (int level = 0; level <= 50; ++level) {
         ZR_LayerNewFuncTip* tip = showTip(level);
         EXPECT_EQ(levels.count(level) == 1, tip != nullptr) << level;
@@ -228,34 +229,10 @@ TEST_F(NewFuncTipTest, GoToOfATrialOpensItsCampaignPage)
     }
 }
 
-// The features the tips point at that are not in the client yet: the tip goes, its
-// requests go out, and the hub stays where it was under the notice "暂未开放".
-TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
+// The adventure map's, the world bosses' and the god challenge's tips go to their
+// campaign page without a notice, and the tip goes.
+TEST_F(NewFuncTipTest, GoToOfACampaignFeatureOpensItsCampaignPage)
 {
-    LoopbackGameServer server;
-    ASSERT_TRUE(ConnectClient(server));
-    struct Case {
-        int level;
-        std::vector<unsigned short> requests;
-    } cases[] = {
-        {42, {14601, 14613}},
-    };
-    for (const Case& c : cases) {
-        resetHub();
-        dialogs.lites.clear();
-        ZR_LayerWindow* content = hub->getSubLayer();
-        ZR_LayerNewFuncTip* tip = showTip(c.level);
-        ASSERT_NE(nullptr, tip) << c.level;
-        tip->onGoIndexClick(nullptr);
-        EXPECT_TRUE(tips().empty()) << c.level;
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << c.level;
-        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << c.level;
-        EXPECT_EQ(content, hub->getSubLayer()) << c.level;
-        if (c.requests.empty()) continue;
-        std::vector<unsigned short> ids = requestIds(server);
-        ASSERT_GE(ids.size(), 2u);
-        EXPECT_EQ(c.requests, std::vector<unsigned short>(ids.end() - 2, ids.end())) << c.level;
-    }
     // The adventure map's tip (level 5), the world bosses' (levels 15 and 30) and the god
     // challenge's (level 31) go to their campaign page.
     for (int level : {5, 15, 30, 31}) {
@@ -272,15 +249,21 @@ TEST_F(NewFuncTipTest, GoToOfAFeatureNotInTheClientSaysNotOpenAndTheTipGoes)
     }
 }
 
-// The arena and treasure-robbing tips go to their pages of the PvP hub.
-TEST_F(NewFuncTipTest, GoToOfTheArenaAndTheTreasureRobbingOpensTheirPages)
+// The arena, treasure-robbing and ladder tips go to their pages of the PvP hub; the
+// ladder's asks for its state and its guesses.
+TEST_F(NewFuncTipTest, GoToOfTheArenaTheTreasureRobbingAndTheLadderOpensTheirPages)
 {
+    LoopbackGameServer server;
+    ASSERT_TRUE(ConnectClient(server));
     const struct {
         int level, sub;
         std::function<bool(ZR_LayerWindow*)> page;
+        std::vector<unsigned short> requests;
     } cases[] = {
-        {10, kSubLayerPvpTable, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_PvpTable*>(w) != nullptr; }},
-        {20, kSubLayerTreasureRob, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_TreasureRobTable*>(w) != nullptr; }},
+        {10, kSubLayerPvpTable, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_PvpTable*>(w) != nullptr; }, {}},
+        {20, kSubLayerTreasureRob, [](ZR_LayerWindow* w) { return dynamic_cast<ZR_TreasureRobTable*>(w) != nullptr; }, {}},
+        {29, kSubLayerWorldWarRegister,
+         [](ZR_LayerWindow* w) { return dynamic_cast<ZR_LayerWorldWarRegister*>(w) != nullptr; }, {14601, 14613}},
     };
     for (const auto& c : cases) {
         resetHub();
@@ -295,6 +278,10 @@ TEST_F(NewFuncTipTest, GoToOfTheArenaAndTheTreasureRobbingOpensTheirPages)
         ASSERT_NE(nullptr, pvp) << c.level;
         EXPECT_EQ(c.sub, pvp->getLayerPVPType());
         EXPECT_TRUE(c.page(pvp->getSubLayer())) << c.level;
+        if (c.requests.empty()) continue;
+        std::vector<unsigned short> ids = requestIds(server);
+        ASSERT_GE(ids.size(), 2u);
+        EXPECT_EQ(c.requests, std::vector<unsigned short>(ids.end() - 2, ids.end())) << c.level;
     }
 }
 

@@ -1,0 +1,64 @@
+#include "ZR_LayerWorldWarComboRank.h"
+
+#include <string>
+
+#include "Game/CrossServer/ZR_NodeWorldWarComboRank.h"
+#include "Game/CrossServer/ZR_WorldWarData.h"
+#include "Game/Window/ZR_LayoutReader.h"
+#include "cocoa/CCArray.h"
+
+USING_NS_CC;
+
+ZR_LayerWorldWarComboRank::ZR_LayerWorldWarComboRank() : ZR_LayerWorldWarTab(kTabComboRank, "m_pBtnComboRank") {}
+
+ZR_LayerWorldWarComboRank* ZR_LayerWorldWarComboRank::create()
+{
+    ZR_LayerWorldWarComboRank* tab = new ZR_LayerWorldWarComboRank();
+    if (tab->init())
+    {
+        tab->autorelease();
+        return tab;
+    }
+    delete tab;
+    return nullptr;
+}
+
+bool ZR_LayerWorldWarComboRank::init()
+{
+    if (!initTab("ccbfiles/gui_main_killsger04.ccbi", false))
+        return false;
+    // The streak-record row's cellSize sizes the rows of both record tabs.
+    zr_window::readLayout("ccbfiles/obj_killsger_lx01.ccbi", this);
+    buildList();
+    onResetWnd();
+    return true;
+}
+
+unsigned int ZR_LayerWorldWarComboRank::listCount() const
+{
+    return ZR_WorldWarData::getInstance()->getWarRecordList()->count();
+}
+
+ZR_LayerWindow* ZR_LayerWorldWarComboRank::createRow(unsigned int index)
+{
+    CCArray* list = ZR_WorldWarData::getInstance()->getWarRecordList();
+    return index < list->count() ? ZR_NodeWorldWarComboRank::create(static_cast<ZR_WarRecord*>(list->objectAtIndex(index)))
+                                 : nullptr;
+}
+
+void ZR_LayerWorldWarComboRank::touchRow(ZR_LayerWindow*) {}
+
+void ZR_LayerWorldWarComboRank::onReply(unsigned short, SerBuffer*) {}
+
+bool ZR_LayerWorldWarComboRank::onAssignCCBMemberVariable(CCObject* pTarget, const char* name, CCNode* pNode)
+{
+    if (pTarget == this && name && std::string(name) == "cellSize")
+    {
+        if (pNode)
+            m_rowSize = pNode->getContentSize();
+        return true;
+    }
+    ZR_LayerWorldWarTab::onAssignCCBMemberVariable(pTarget, name, pNode);
+    // Other names of the shared layout are accepted and ignored.
+    return true;
+}
