@@ -273,8 +273,11 @@ TEST_F(OnesDataTest, AReplayPlaysTheGameWithTheDefenderNamedFirstAndAMissingOneI
     EXPECT_EQ(7, battle->getFight()->fightKind);
     EXPECT_EQ(0xABCDull, battle->getReplayID());
     EXPECT_EQ(4, battle->getReplayType());
-    CCDirector::sharedDirector()->popScene();
+    // Replaying again asks for the same game with the same flag.
+    battle->rePlay();
     zrtest::PumpFrames(2);
+    fence();
+    EXPECT_EQ((std::vector<std::string>{"00 00 00 00 00 00 AB CD 01", "00 00 00 00 00 00 AB CD 01"}), sent(12905));
 }
 
 TEST_F(OnesDataTest, RequestsCarryTheirFieldsInOrder)
@@ -306,7 +309,7 @@ TEST_F(OnesDataTest, RequestsCarryTheirFieldsInOrder)
 
 TEST_F(OnesDataTest, SupportPricesAreThoseOfTheLastRowTheRolesLevelReaches)
 {
-    zrtest::WriteDataFile("xml/support_cross.xml",
+    zrtest::WriteScrambledDataFile("xml/support_cross.xb",
                           "<root><item rolelevel=\"1\" moneysky=\"100\" moneyearth=\"50\"/>"
                           "<note rolelevel=\"0\" moneysky=\"9\"/>"
                           "<item rolelevel=\"40\" moneysky=\"400\" moneyearth=\"200\"/>"
@@ -327,10 +330,11 @@ TEST_F(OnesDataTest, SupportPricesAreThoseOfTheLastRowTheRolesLevelReaches)
         toData(12921, info(i));
         EXPECT_EQ(c.need, data()->getNowSuppotNeed());
     }
-    zrtest::RemoveDataFile("xml/support_cross.xml");
+    zrtest::WriteScrambledDataFile("xml/support_cross.xb", "<root><item rolelevel=");
     ZR_RoleData::getInstance()->setLevel(45);
     toData(12921, info(Info{}));
-    EXPECT_EQ(0u, data()->getNowSuppotNeed()) << "no table: no price";
+    EXPECT_EQ(0u, data()->getNowSuppotNeed()) << "a broken table: no price";
+    zrtest::RemoveDataFile("xml/support_cross.xb");
 }
 
 TEST_F(OnesDataTest, ACandidateReadsEveryField)

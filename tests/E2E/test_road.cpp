@@ -800,6 +800,12 @@ TEST(Road, TheExploreRoadGoesThroughTheAdventureMapAndTheGodChallenge)
 TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
 {
     walkRoadFromTheHub("pvp", {
+        {"ones-preliminary", "ZR_LayerOnesJonin"},
+        {"ones-list", "ZR_LayerOnesRankList"},
+        {"ones-help", "ZR_LayerOnesHelp"},
+        {"ones-replay", "ZR_SceneGame"},
+        {"ones-replay-result", "ZR_LayerResultRepLay"},
+        {"ones-replay-again", "ZR_SceneGame"},
     });
 }
 

@@ -275,8 +275,9 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
     case kMainLayerCampaign:
         return ZR_LayerMainCampaign::hasFeature(sub);
     case kMainLayerPVP:
-        // The arena and treasure robbing; the other PvP pages have no screens yet.
-        return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob;
+        // The arena, treasure robbing and the one-on-one tournament; the other PvP pages have no screens yet.
+        return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob ||
+               sub == kSubLayerOnes;
     case kMainLayerShop:
         return sub >= kSubLayerCallGeneral && sub <= kSubLayerShopBox;
     case kMainLayerAllEvent:
