@@ -6,9 +6,14 @@
 #include "Game/Battle/ZR_LayerResultRepLay.h"
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"
+#include "Game/CrossServer/ZR_LayerOnesFight.h"
 #include "Game/CrossServer/ZR_LayerOnesHelp.h"
 #include "Game/CrossServer/ZR_LayerOnesJonin.h"
 #include "Game/CrossServer/ZR_LayerOnesRankList.h"
+#include "Game/CrossServer/ZR_LayerOnesReplay.h"
+#include "Game/CrossServer/ZR_LayerOnesReport.h"
+#include "Game/CrossServer/ZR_LayerOnesSupport.h"
+#include "Game/CrossServer/ZR_NodeOnesBet.h"
 #include "Game/CrossServer/ZR_NodeOnesRpUnit.h"
 #include "Game/Role/ZR_LayerPvpCommand.h"
 #include "Game/Startup/ZR_SceneMain.h"
@@ -54,6 +59,38 @@ ZR_LayerResultRepLay* onesReplayResult()
 {
     ZR_SceneGame* scene = onesReplay();
     return scene ? dynamic_cast<ZR_LayerResultRepLay*>(scene->getResultWindow()) : nullptr;
+}
+
+ZR_LayerOnesFight* bracket()
+{
+    ZR_LayerOnesFight* screen = onStage<ZR_LayerOnesFight>();
+    return screen && !waitBoxShown() && find<ZR_NodeOnesBet>(screen) && !onStage<ZR_LayerOnesReplay>() &&
+                   !onStage<ZR_LayerOnesReport>() && !onStage<ZR_LayerOnesSupport>()
+               ? screen
+               : nullptr;
+}
+
+// A step at the bracket that taps its control bound to `handler`.
+Step atBracket(const char* name, const char* file, SEL_CCControlHandler handler, const char* what)
+{
+    return {name, file, [] { return bracket() != nullptr; },
+            [handler, what](std::string& note) -> CCNode* {
+                note = std::string("tapped the ") + what;
+                return controlBoundTo(bracket(), handler);
+            },
+            false, nullptr};
+}
+
+// A pop-up of class T, pictured, then closed by its close button.
+template <class T>
+Step closedPopup(const char* name, const char* file)
+{
+    return {name, file, [] { return onStage<T>() != nullptr && !waitBoxShown(); },
+            [](std::string& note) -> CCNode* {
+                note = "tapped the close button";
+                return itemBoundTo(onStage<T>(), menu_selector(T::onCloseClick));
+            },
+            false, nullptr};
 }
 
 Step replayPlaying(const char* name, const char* file)
@@ -155,6 +192,56 @@ void walkOnes(Road& road)
                     false, [] { return (CCNode*)onesReplayResult(); }});
 
     road.push_back({"one-on-one preliminary after the replay", nullptr, [] { return signUpScreen() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped this edition's earth list";
+                        return controlBoundTo(signUpScreen(), cccontrol_selector(ZR_LayerOnesJonin::onEarthClick));
+                    },
+                    false, nullptr});
+
+    road.push_back(closedPopup<ZR_LayerOnesRankList>("earth list of this edition", nullptr));
+
+    // The tournament moves on: the sign-up screen's next state reply opens the bracket.
+    road.push_back(atBracket("one-on-one final-stage bracket", "ones-bracket",
+                             cccontrol_selector(ZR_LayerOnesFight::onReplay1_1Click), "first quarter-final's replays"));
+
+    road.push_back({"games of a quarter-final", "ones-match",
+                    [] {
+                        ZR_LayerOnesReplay* popup = onStage<ZR_LayerOnesReplay>();
+                        return popup && !waitBoxShown() &&
+                               controlBoundTo(popup, cccontrol_selector(ZR_NodeOnesRplayUnit::onClickReport));
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the first game's replay";
+                        return controlBoundTo(onStage<ZR_LayerOnesReplay>(),
+                                              cccontrol_selector(ZR_NodeOnesRplayUnit::onClickReport));
+                    },
+                    false, nullptr});
+
+    road.push_back(replayPlaying("quarter-final game replay", "ones-match-replay"));
+
+    road.push_back({"quarter-final game replay result", nullptr,
+                    [] { return onesReplayResult() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the back button";
+                        return controlBoundTo(onesReplayResult(), cccontrol_selector(ZR_LayerResultRepLay::onBackClicked));
+                    },
+                    false, [] { return (CCNode*)onesReplayResult(); }});
+
+    road.push_back(closedPopup<ZR_LayerOnesReplay>("games of a quarter-final after the replay", nullptr));
+
+    road.push_back(atBracket("bracket, to the support", nullptr, cccontrol_selector(ZR_LayerOnesFight::onPriceClick),
+                             "support button"));
+    road.push_back(closedPopup<ZR_LayerOnesSupport>("support candidates of the sky list", "ones-support"));
+
+    road.push_back(atBracket("bracket, to the preliminary's reports", nullptr,
+                             cccontrol_selector(ZR_LayerOnesFight::onPreClick), "preliminary reports button"));
+    road.push_back(closedPopup<ZR_LayerOnesReport>("preliminary fight reports", "ones-report-pre"));
+
+    road.push_back(atBracket("bracket, to the final stage's reports", nullptr,
+                             cccontrol_selector(ZR_LayerOnesFight::onEightClick), "final-stage reports button"));
+    road.push_back(closedPopup<ZR_LayerOnesReport>("final-stage fight reports", "ones-report-eight"));
+
+    road.push_back({"bracket after the reports", nullptr, [] { return bracket() != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the main button";
                         return hubMainButton();
