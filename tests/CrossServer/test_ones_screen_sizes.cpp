@@ -7,7 +7,11 @@
 #include "../Role/ScreenSizesTestSupport.h"
 #include "OnesWireTestSupport.h"
 
+#include "Game/CrossServer/ZR_LayerOnesFight.h"
 #include "Game/CrossServer/ZR_LayerOnesJonin.h"
+#include "Game/CrossServer/ZR_LayerOnesReplay.h"
+#include "Game/CrossServer/ZR_LayerOnesReport.h"
+#include "Game/CrossServer/ZR_LayerOnesSupport.h"
 #include "Game/CrossServer/ZR_LayerOnesRankList.h"
 #include "Game/CrossServer/ZR_OnesData.h"
 
@@ -34,6 +38,28 @@ ZR_LayerOnesJonin* signUp(ZR_SceneMain* hub)
     return screen;
 }
 
+// The bracket of an edition that is over, with its final stage.
+ZR_LayerOnesFight* bracket(ZR_SceneMain* hub)
+{
+    using namespace onestest;
+    Info i;
+    i.status = 12;
+    const char* names[] = {"赵子龙", "马孟起", "张翼德", "黄汉升", "关云长", "魏文长", "姜伯约", "庞令明"};
+    for (unsigned int p = 0; p < 8; ++p)
+        i.matches.push_back(between(names[p], p + 1, "对手", 100 + p, 4, {1}));
+    for (unsigned int p = 0; p < 8; p += 2)
+        i.matches.push_back(between(names[p], p + 1, names[p + 1], p + 2, 3, {1, 0, 1}, 300 + p));
+    i.matches.push_back(between(names[0], 1, names[2], 3, 2, {1}));
+    i.matches.push_back(between(names[4], 5, names[6], 7, 2, {1}));
+    i.matches.push_back(between(names[0], 1, names[4], 5, 1, {1, 1, 1}));
+    i.supportName = "赵子龙";
+    i.supportPrice = 50000;
+    hubtest::deliver(ZR_OnesData::getInstance(), 12921, info(i));
+    hub->enterLayer(kMainLayerPVP, kSubLayerOnes, false);
+    zr_test::runFrames(2, 1.0f / 60.0f);
+    return first<ZR_LayerOnesFight>(hub);
+}
+
 std::vector<CCScrollView*> listsIn(CCNode* screen)
 {
     std::vector<CCScrollView*> views;
@@ -57,6 +83,42 @@ const std::vector<ScreenCase>& onesScreens()
              zr_test::runFrames(1, 1.0f / 60.0f);
              return first<ZR_LayerOnesRankList>(hub);
          }},
+        {"ones_bracket", Place::kBetweenBars, [](ZR_SceneMain* hub) -> CCNode* { return bracket(hub); }},
+        {"ones_match", Place::kHubPopup,
+         [](ZR_SceneMain* hub) -> CCNode* {
+             ZR_LayerOnesFight* screen = bracket(hub);
+             if (!screen)
+                 return nullptr;
+             screen->onReplay1_1Click(nullptr, 0);
+             zr_test::runFrames(1, 1.0f / 60.0f);
+             return first<ZR_LayerOnesReplay>(hub);
+         }},
+        {"ones_support", Place::kHubPopup,
+         [](ZR_SceneMain* hub) -> CCNode* {
+             ZR_LayerOnesFight* screen = bracket(hub);
+             if (!screen)
+                 return nullptr;
+             std::string list = "00 03";
+             for (unsigned int n = 0; n < 3; ++n)
+                 list += " " + onestest::candidate(onestest::Candidate{n + 1, "主公" + std::to_string(n), 1, 50,
+                                                                       90000, 150000000, 0, 1});
+             hubtest::deliver(screen, 12933, list + " 00 00 00 01");
+             zr_test::runFrames(1, 1.0f / 60.0f);
+             return first<ZR_LayerOnesSupport>(hub);
+         }},
+        {"ones_report", Place::kHubPopup,
+         [](ZR_SceneMain* hub) -> CCNode* {
+             ZR_LayerOnesFight* screen = bracket(hub);
+             if (!screen)
+                 return nullptr;
+             std::string page = "00 00 06";
+             for (unsigned int n = 0; n < 6; ++n)
+                 page += " " + onestest::match(onestest::between("甲" + std::to_string(n), n + 1, "乙", 50 + n, 5, {1}));
+             hubtest::deliver(screen, 12904, page);
+             zr_test::runFrames(1, 1.0f / 60.0f);
+             return first<ZR_LayerOnesReport>(hub);
+         },
+         listsIn},
     };
     return cases;
 }
