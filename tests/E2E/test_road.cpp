@@ -806,6 +806,12 @@ TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
         {"ones-replay", "ZR_SceneGame"},
         {"ones-replay-result", "ZR_LayerResultRepLay"},
         {"ones-replay-again", "ZR_SceneGame"},
+        {"ones-bracket", "ZR_LayerOnesFight"},
+        {"ones-match", "ZR_LayerOnesReplay"},
+        {"ones-match-replay", "ZR_SceneGame"},
+        {"ones-support", "ZR_LayerOnesSupport"},
+        {"ones-report-pre", "ZR_LayerOnesReport"},
+        {"ones-report-eight", "ZR_LayerOnesReport"},
     });
 }
 
