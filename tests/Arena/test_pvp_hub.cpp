@@ -128,12 +128,12 @@ TEST_F(PvpHubTest, ANewTypeReplacesThePageAndAnUnknownOneKeepsIt)
     hub->release();
 }
 
-TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaAndRobbingOnly)
+TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaRobbingAndTheOneOnOneTournamentOnly)
 {
     ZR_SceneMain* scene = present();
     ASSERT_NE(nullptr, scene);
     for (int sub = 22; sub <= 31; ++sub)
-        EXPECT_EQ(sub == 23 || sub == 24, ZR_SceneMain::hasScreen(kMainLayerPVP, sub)) << sub;
+        EXPECT_EQ(sub == 23 || sub == 24 || sub == 27, ZR_SceneMain::hasScreen(kMainLayerPVP, sub)) << sub;
 
     for (int sub : {23, 24})
     {
@@ -145,7 +145,7 @@ TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaAndRobbingOnly)
         EXPECT_EQ(sub, hub->getLayerPVPType());
         EXPECT_NE(nullptr, hub->getSubLayer());
     }
-    for (int sub = 25; sub <= 30; ++sub)
+    for (int sub : {25, 26, 28, 29, 30})
     {
         SCOPED_TRACE(sub);
         scene->enterLayer(kMainLayerMain, kSubLayerNone, false);

@@ -426,7 +426,6 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
         std::vector<std::string> frames;  // what goes out, in this order, after the connection's first
     } cases[] = {
         {kKing, "", 30, {"00 05 00 2F 45"}},
-        {kOnes, " ", 15, {"00 06 00 32 78 00"}},
         {kMining, "", 15, {"00 05 00 35 85", "00 0D 00 35 AC 00 00 00 00 00 00 00 00"}},
         {kLadder, "", 15,
          {"00 05 00 39 09", "00 07 00 39 0F 01 05", "00 05 00 39 15", "00 07 00 39 1F 01 1E", "00 07 00 39 21 01 1E",
