@@ -33,6 +33,7 @@
 #include "../tests/GuildWar/WarWireTestSupport.h"
 #include "../tests/Mining/MiningTestSupport.h"
 #include "../tests/CrossServer/LadderTestSupport.h"
+#include "../tests/CrossServer/OnesWireTestSupport.h"
 #include "SerBuffer.h"
 #include "ZR_Aescypt.h"
 #include "cocoa/CCAutoreleasePool.h"
@@ -1212,6 +1213,35 @@ void ladder()
                                    msg(11, "00 02" + pub({}) + "00") + msg(3, "FF FF")));
 }
 
+// The one-on-one tournament's replies as fuzz_ones reads them: a selector byte,
+// a u16 length, the payload (0 12921, 1 12911, 2 a match list, 3 a candidate list).
+void ones()
+{
+    using namespace onestest;
+    auto msg = [](int selector, const std::string& payload) {
+        return zrtest::HexOf(selector, 1) + " " + zrtest::HexOf(zrtest::HexBytes(payload).size(), 2) + " " + payload;
+    };
+    Info i;
+    i.status = 7;
+    i.phaseEnd = 5000;
+    i.matches = {between("\xE7\x94\xB2", 1, "\xE4\xB9\x99", 2, 3, {1, 1, 1}), between("", 0, "b", 3, 4, {0})};
+    i.supportName = "c";
+    i.sky = {"s1", "", "s2"};
+    i.earth = {"e1"};
+    const std::string whole = onestest::hex(info(i));
+    put("ones", "info_then_sign", onestest::hex(msg(0, whole) + " " + msg(1, "00") + " " + msg(1, "04")));
+    put("ones", "info_cut", onestest::hex(msg(0, whole.substr(0, whole.size() / 3 / 2 * 3))));
+    put("ones", "info_count_too_big", onestest::hex(msg(0, "04 00 00 00 00 00 01 00 FF FF " + match(i.matches[0]))));
+    Match extra = between("a", 1, "b", 2, 3, {1, 0, 1, 1, 0});
+    extra.replays.resize(1);
+    put("ones", "matches_rounds", onestest::hex(msg(2, "00 03 " + match(i.matches[0]) + " " + match(i.matches[0]) +
+                                                         " " + match(extra))));
+    put("ones", "matches_round_200", onestest::hex(msg(2, "00 01 " + match(between("a", 1, "b", 2, 200, {1})))));
+    put("ones", "candidates", onestest::hex(msg(3, "00 02 " + candidate(Candidate{5, "x", 1, 40, 9, 150000000, 1, 2}) +
+                                                   " " + candidate(Candidate{}))));
+    put("ones", "candidates_cut", onestest::hex(msg(3, "00 05 " + candidate(Candidate{5, "x"}) + " 00 00")));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1258,6 +1288,7 @@ int main(int argc, char** argv)
     explore();
     miningReplies();
     ladder();
+    ones();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }

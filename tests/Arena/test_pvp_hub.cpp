@@ -128,12 +128,13 @@ TEST_F(PvpHubTest, ANewTypeReplacesThePageAndAnUnknownOneKeepsIt)
     hub->release();
 }
 
-TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaRobbingMiningAndTheLadderOnly)
+TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaRobbingTheTournamentMiningAndTheLadderOnly)
 {
     ZR_SceneMain* scene = present();
     ASSERT_NE(nullptr, scene);
     for (int sub = 22; sub <= 31; ++sub)
-        EXPECT_EQ(sub == 23 || sub == 24 || sub == 28 || sub == 29 || sub == 30, ZR_SceneMain::hasScreen(kMainLayerPVP, sub)) << sub;
+        EXPECT_EQ(sub == 23 || sub == 24 || sub == 27 || sub == 28 || sub == 29 || sub == 30,
+                  ZR_SceneMain::hasScreen(kMainLayerPVP, sub)) << sub;
 
     for (int sub : {23, 24, 28, 29, 30})
     {
@@ -145,7 +146,7 @@ TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaRobbingMiningAndTheLadderOn
         EXPECT_EQ(sub, hub->getLayerPVPType());
         EXPECT_NE(nullptr, hub->getSubLayer());
     }
-    for (int sub : {25, 26, 27})
+    for (int sub : {25, 26})
     {
         SCOPED_TRACE(sub);
         scene->enterLayer(kMainLayerMain, kSubLayerNone, false);

@@ -870,6 +870,18 @@ TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
         {"ladder-reports", "ZR_LayerWorldWarReport > ZR_NodeWorldWarReport"},
         {"ladder-report-replay", "ZR_SceneGame"},
         {"ladder-replay-result", "ZR_LayerResultRepLay"},
+        {"ones-preliminary", "ZR_LayerOnesJonin"},
+        {"ones-list", "ZR_LayerOnesRankList"},
+        {"ones-help", "ZR_LayerOnesHelp"},
+        {"ones-replay", "ZR_SceneGame"},
+        {"ones-replay-result", "ZR_LayerResultRepLay"},
+        {"ones-replay-again", "ZR_SceneGame"},
+        {"ones-bracket", "ZR_LayerOnesFight"},
+        {"ones-match", "ZR_LayerOnesReplay"},
+        {"ones-match-replay", "ZR_SceneGame"},
+        {"ones-support", "ZR_LayerOnesSupport"},
+        {"ones-report-pre", "ZR_LayerOnesReport"},
+        {"ones-report-eight", "ZR_LayerOnesReport"},
     });
 }
 

@@ -413,7 +413,6 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
         std::vector<std::string> frames;  // what goes out, in this order, after the connection's first
     } cases[] = {
         {kKing, "", 30, {"00 05 00 2F 45"}},
-        {kOnes, " ", 15, {"00 06 00 32 78 00"}},
         {kEmperor, "", 15, {"00 05 00 32 03"}},
     };
     for (const Case& c : cases) {

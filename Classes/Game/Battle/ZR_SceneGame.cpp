@@ -25,6 +25,7 @@
 #include "ZR_ActionManager.h"
 #include "Game/CrossServer/ZR_WorldWarData.h"
 #include "Game/Mining/ZR_LayerResultMining.h"
+#include "Game/CrossServer/ZR_OnesData.h"
 #include "Game/Mining/ZR_MiningDataManager.h"
 #include "Game/Social/ZR_MailData.h"
 #include "ZR_LayerResultPVPRanking.h"
@@ -1003,6 +1004,9 @@ void ZR_SceneGame::requestReplay(unsigned char replayType, unsigned char table, 
     case 3:
         if (ZR_PvpTable* arena = ZR_PvpTable::getCurrentInstance())
             arena->rePlaySelectTop8Report();
+        break;
+    case 4:
+        ZR_OnesData::getInstance()->cs_cross_replay(replayID, ZR_OnesData::getInstance()->getIsPre());
         break;
     case 5:
         ZR_UnionWarDataManager::getInstance()->cs_family_fight_replay(

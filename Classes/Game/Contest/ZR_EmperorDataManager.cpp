@@ -1,6 +1,8 @@
 #include "ZR_EmperorDataManager.h"
 
 #include "SerBuffer.h"
+#include "ZR_SendRequest.h"
+#include "ZR_EmperorLiveData.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
 
@@ -33,6 +35,7 @@ void ZR_EmperorDataManager::destoryInstance()
 
 ZR_EmperorDataManager::ZR_EmperorDataManager()
     : m_FirstStartTime(0)
+    , m_pNowData(nullptr)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -46,6 +49,20 @@ ZR_EmperorDataManager::~ZR_EmperorDataManager()
         for (unsigned short id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
+    CC_SAFE_RELEASE(m_pNowData);
+}
+
+void ZR_EmperorDataManager::cs_emperor_get_replay(unsigned long long uid)
+{
+    ZR_SendRequest(12817, 12818, [&](SerBuffer* b) { b->WriteUINT64(uid); });
+}
+
+void ZR_EmperorDataManager::setNowData(ZR_EmperorLiveData* data)
+{
+    if (data)
+        data->retain();
+    CC_SAFE_RELEASE(m_pNowData);
+    m_pNowData = data;
 }
 
 void ZR_EmperorDataManager::cs_emperor_get_open_time()

@@ -4,6 +4,7 @@
 #include "cocoa/CCObject.h"
 
 namespace cocos2d { class CCNode; }
+class ZR_EmperorLiveData;
 
 // The emperor contest.
 class ZR_EmperorDataManager : public cocos2d::CCObject
@@ -19,6 +20,12 @@ public:
     // Request 12803, answered by 12804 (1 enter, 2 not open yet, 3 error).
     void cs_emperor_enter();
 
+    // Request 12817, answered by 12818: the replay of one fight.
+    void cs_emperor_get_replay(unsigned long long uid);
+    // The fight whose replay was last asked for (held), so that it can be asked for again.
+    ZR_EmperorLiveData* getNowData() const { return m_pNowData; }
+    void setNowData(ZR_EmperorLiveData* data);
+
     // The tournament's first start time, server seconds (0 until the server has sent it).
     virtual unsigned long long getFirstStartTime() const { return m_FirstStartTime; }
     virtual void setFirstStartTime(unsigned long long t) { m_FirstStartTime = t; }
@@ -31,6 +38,7 @@ protected:
 
 private:
     unsigned long long m_FirstStartTime;
+    ZR_EmperorLiveData* m_pNowData;
     static ZR_EmperorDataManager* s_pInstance;
 };
 

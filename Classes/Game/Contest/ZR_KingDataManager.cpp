@@ -1,6 +1,8 @@
 #include "ZR_KingDataManager.h"
 
 #include "SerBuffer.h"
+#include "ZR_SendRequest.h"
+#include "ZR_KingFightUnit.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
 
@@ -34,6 +36,7 @@ void ZR_KingDataManager::destroyInstance()
 ZR_KingDataManager::ZR_KingDataManager()
     : m_FirstSignTime(0)
     , m_bIsJoin(false)
+    , m_pNowReplayData(nullptr)
 {
     SocketClient* client = SocketClient::getInstance();
     for (unsigned short id : kReplies)
@@ -47,6 +50,20 @@ ZR_KingDataManager::~ZR_KingDataManager()
         for (unsigned short id : kReplies)
             SocketClient::getInstance()->unregisterResponseObject(id, this);
     }
+    CC_SAFE_RELEASE(m_pNowReplayData);
+}
+
+void ZR_KingDataManager::cs_king_replay(unsigned long long id)
+{
+    ZR_SendRequest(12140, 12141, [&](SerBuffer* b) { b->WriteUINT64(id); });
+}
+
+void ZR_KingDataManager::setNowReplayData(ZR_KingFightUnit* data)
+{
+    if (data)
+        data->retain();
+    CC_SAFE_RELEASE(m_pNowReplayData);
+    m_pNowReplayData = data;
 }
 
 void ZR_KingDataManager::cs_king_enter()

@@ -4,6 +4,7 @@
 #include "cocoa/CCObject.h"
 
 namespace cocos2d { class CCNode; }
+class ZR_KingFightUnit;
 
 // The king contest.
 class ZR_KingDataManager : public cocos2d::CCObject
@@ -18,6 +19,12 @@ public:
     void cs_king_enter();
     // Request 12106; no reply is awaited.
     void cs_king_quit();
+
+    // Request 12140, answered by 12141: the replay of one fight.
+    void cs_king_replay(unsigned long long id);
+    // The fight whose replay was last asked for (held), so that it can be asked for again.
+    ZR_KingFightUnit* getNowReplayData() const { return m_pNowReplayData; }
+    void setNowReplayData(ZR_KingFightUnit* data);
 
     // The contest's first sign-up time, server seconds (0 when none is set).
     virtual unsigned int getFirstSignTime() const { return m_FirstSignTime; }
@@ -35,6 +42,7 @@ protected:
 private:
     unsigned int m_FirstSignTime;
     bool m_bIsJoin;
+    ZR_KingFightUnit* m_pNowReplayData;
     static ZR_KingDataManager* s_pInstance;
 };
 

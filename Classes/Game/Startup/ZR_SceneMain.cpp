@@ -275,10 +275,11 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
     case kMainLayerCampaign:
         return ZR_LayerMainCampaign::hasFeature(sub);
     case kMainLayerPVP:
-        // The arena, treasure robbing, mining and the ladder arena; the other PvP pages have no screens yet.
+        // The arena, treasure robbing, the one-on-one tournament, mining and the ladder arena; the
+        // other PvP pages have no screens yet.
         if (sub == kSubLayerWorldWarRegister || sub == kSubLayerWorldWar)
             return true;
-        return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob || sub == kSubLayerMining;
+        return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob || sub == kSubLayerOnes || sub == kSubLayerMining;
     case kMainLayerShop:
         return sub >= kSubLayerCallGeneral && sub <= kSubLayerShopBox;
     case kMainLayerAllEvent:
