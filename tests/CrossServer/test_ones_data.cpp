@@ -309,6 +309,7 @@ TEST_F(OnesDataTest, RequestsCarryTheirFieldsInOrder)
 
 TEST_F(OnesDataTest, SupportPricesAreThoseOfTheLastRowTheRolesLevelReaches)
 {
+    zrtest::DropShippedResources();  // the shipped table would be found before this one
     zrtest::WriteScrambledDataFile("xml/support_cross.xb",
                           "<root><item rolelevel=\"1\" moneysky=\"100\" moneyearth=\"50\"/>"
                           "<note rolelevel=\"0\" moneysky=\"9\"/>"
