@@ -75,6 +75,29 @@ xmlDocPtr ZR_XmlReader::readXml(const char* name)
     return xmlReadFile(path.c_str(), "utf-8", XML_PARSE_RECOVER);
 }
 
+bool ZR_XmlReader::readRootAttribute(const char* name, const char* attribute, std::string& value)
+{
+    xmlDocPtr doc = readXml(name);
+    if (!doc)
+        return false;
+    bool found = false;
+    if (xmlNodePtr root = xmlDocGetRootElement(doc))
+    {
+        for (xmlAttrPtr attr = root->properties; attr; attr = attr->next)
+        {
+            if (!attr->name || std::strcmp(reinterpret_cast<const char*>(attr->name), attribute) != 0)
+                continue;
+            xmlChar* text = xmlNodeListGetString(doc, attr->children, 1);
+            value = text ? reinterpret_cast<const char*>(text) : "";
+            xmlFree(text);
+            found = true;
+            break;
+        }
+    }
+    xmlFreeDoc(doc);
+    return found;
+}
+
 bool ZR_XmlReader::readRows(const char* name, std::vector<ZR_XmlRow>& rows)
 {
     rows.clear();

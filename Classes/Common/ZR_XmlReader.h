@@ -50,6 +50,11 @@ public:
     // the file); false when the table can't be read and parsed.
     static bool readRows(const char* name, std::vector<ZR_XmlRow>& rows);
 
+    // The attribute `attribute` of the table's root element (see readXml for
+    // the file) into `value`; false, `value` untouched, when the table can't
+    // be read or its root has no such attribute.
+    static bool readRootAttribute(const char* name, const char* attribute, std::string& value);
+
     // Name of the scrambled twin: the extension after the last dot of the
     // file name replaced by "xb" ("xml/a.xml" -> "xml/a.xb"). "" when the
     // file name has no extension (dots in folder names do not count).

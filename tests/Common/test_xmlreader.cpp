@@ -288,3 +288,30 @@ TEST(XmlReader, ColumnsTakeTheAttributesThatStandInTheirOrder)
         EXPECT_EQ(c.taken, taken) << c.label;
     }
 }
+
+TEST(XmlReader, RootAttributeIsReadFromTheRootOnly)
+{
+    struct Case
+    {
+        const char* label;
+        const char* file;  // null: no file
+        bool found;
+        const char* value;  // what the text holds after the read, from "before"
+    } cases[] = {
+        {"the root's attribute", "<help des=\"规则{br}说明\" title=\"t\"/>", true, "规则{br}说明"},
+        {"an empty attribute", "<help des=\"\"/>", true, ""},
+        {"only a child has it", "<help><row des=\"x\"/></help>", false, "before"},
+        {"the root has others", "<help title=\"t\"/>", false, "before"},
+        {"no file", nullptr, false, "before"},
+    };
+    int n = 0;
+    for (const Case& c : cases)
+    {
+        const std::string name = "xml/root_attribute_" + std::to_string(n++) + ".xml";
+        if (c.file)
+            WriteDataFile(name, c.file);
+        std::string text = "before";
+        EXPECT_EQ(c.found, ZR_XmlReader::readRootAttribute(name.c_str(), "des", text)) << c.label;
+        EXPECT_EQ(c.value, text) << c.label;
+    }
+}

@@ -1,7 +1,5 @@
 #include "ZR_LayerDiviningHelp.h"
 
-#include <libxml/tree.h>
-
 #include "ZR_XmlReader.h"
 
 ZR_LayerDiviningHelp* ZR_LayerDiviningHelp::create()
@@ -18,22 +16,5 @@ ZR_LayerDiviningHelp* ZR_LayerDiviningHelp::create()
 
 void ZR_LayerDiviningHelp::loadDetail(std::string& text)
 {
-    xmlDocPtr doc = ZR_XmlReader::readXml("xml/divine_help_content.xml");
-    if (!doc)
-        return;
-    if (xmlNodePtr root = xmlDocGetRootElement(doc))
-    {
-        for (xmlAttrPtr attr = root->properties; attr; attr = attr->next)
-        {
-            if (!attr->name || std::string(reinterpret_cast<const char*>(attr->name)) != "des")
-                continue;
-            if (xmlChar* des = xmlNodeListGetString(doc, attr->children, 1))
-            {
-                text = reinterpret_cast<const char*>(des);
-                xmlFree(des);
-            }
-            break;
-        }
-    }
-    xmlFreeDoc(doc);
+    ZR_XmlReader::readRootAttribute("xml/divine_help_content.xml", "des", text);
 }

@@ -1,9 +1,5 @@
 #include "ZR_LayerUnionWarHelp.h"
 
-#include <cstring>
-
-#include <libxml/tree.h>
-
 #include "ZR_XmlReader.h"
 
 ZR_LayerUnionWarHelp* ZR_LayerUnionWarHelp::create()
@@ -20,22 +16,5 @@ ZR_LayerUnionWarHelp* ZR_LayerUnionWarHelp::create()
 
 void ZR_LayerUnionWarHelp::loadDetail(std::string& text)
 {
-    xmlDocPtr doc = ZR_XmlReader::readXml("xml/family_fight_help_content.xml");
-    if (!doc)
-        return;
-    if (xmlNodePtr root = xmlDocGetRootElement(doc))
-        for (xmlAttrPtr attr = root->properties; attr; attr = attr->next)
-        {
-            if (!attr->name || std::strcmp(reinterpret_cast<const char*>(attr->name), "des") != 0)
-                continue;
-            if (xmlChar* des = xmlNodeListGetString(doc, attr->children, 1))
-            {
-                text = reinterpret_cast<const char*>(des);
-                xmlFree(des);
-            }
-            else
-                text.clear();
-            break;
-        }
-    xmlFreeDoc(doc);
+    ZR_XmlReader::readRootAttribute("xml/family_fight_help_content.xml", "des", text);
 }

@@ -1,7 +1,5 @@
 #include "ZR_LayerStarGerHelp.h"
 
-#include <libxml/tree.h>
-
 #include "ZR_XmlReader.h"
 
 ZR_LayerStarGerHelp* ZR_LayerStarGerHelp::create()
@@ -18,16 +16,5 @@ ZR_LayerStarGerHelp* ZR_LayerStarGerHelp::create()
 
 void ZR_LayerStarGerHelp::loadDetail(std::string& text)
 {
-    xmlDocPtr doc = ZR_XmlReader::readXml("xml/spuerstar_help_content.xml");
-    if (!doc)
-        return;
-    if (xmlNodePtr root = xmlDocGetRootElement(doc))
-    {
-        if (xmlChar* des = xmlGetProp(root, reinterpret_cast<const xmlChar*>("des")))
-        {
-            text = reinterpret_cast<const char*>(des);
-            xmlFree(des);
-        }
-    }
-    xmlFreeDoc(doc);
+    ZR_XmlReader::readRootAttribute("xml/spuerstar_help_content.xml", "des", text);
 }
