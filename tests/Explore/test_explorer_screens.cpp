@@ -23,7 +23,10 @@
 #include "Game/Explore/ZR_NodeItemShop.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Explore/ZR_NodeQuickSearch.h"
+#include "Game/Role/ZR_LayerRoleLevelUp.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "LoopbackGameServer.h"
 #include "menu_nodes/CCMenuItem.h"
 
 USING_NS_CC;
@@ -472,3 +475,39 @@ TEST_F(ExplorerScreens, MapAndShopsStayOnTheScreenOnEverySize)
 }
 
 }  // namespace
+
+// Auto explore over the game-server connection: each step's pop-up asks for the
+// next step when its animation ends, until a step levels the role up: then the
+// level-up window shows, the switch goes off and no further step is asked.
+TEST_F(ExplorerScreens, AutoExploreRepeatsStepsAndStopsAtALevelUp)
+{
+    zrtest::LoopbackGameServer server;
+    // A step without a find: no new encounters, 10 role and 5 general experience, 100 coin, no crit.
+    server.answer(10501, zrtest::LoopbackGameServer::Frame(
+                             10502, zrtest::HexBytes("01 00 00 00 00 00 0A 00 00 00 05 00 00 00 64 00")));
+    ASSERT_TRUE(zrtest::ConnectClient(server));
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    role->setDiscoveryTimes(5);
+    const unsigned short level = role->getLevel();
+    ZR_LayerAdventure* map = enterMap();
+    ASSERT_NE(nullptr, map);
+    ZR_NodeQuickSearch* quick = map->getQuick();
+    ASSERT_NE(nullptr, quick);
+    EXPECT_FALSE(ZR_LayerAdventure::isAutoOn()) << "off whenever the map is built";
+    ZR_LayerAdventure::setAutoOn(true);
+
+    quick->onActivityClicked(nullptr);
+    ASSERT_TRUE(hubtest::waitForFramesOf(server, 10501, 1));
+    // The first step's pop-up plays and asks for the second step by itself.
+    ASSERT_TRUE(hubtest::pumpUntil([&] { return hubtest::framesOf(server, 10501).size() >= 2; }));
+    EXPECT_TRUE(ZR_LayerAdventure::isAutoOn());
+    // The second step levels the role up before its reply is handled.
+    role->setLevel((unsigned short)(level + 1));
+    ASSERT_TRUE(hubtest::pumpUntil([&] {
+        return descendant<ZR_LayerRoleLevelUp>(CCDirector::sharedDirector()->getRunningScene()) != nullptr;
+    }));
+    EXPECT_FALSE(ZR_LayerAdventure::isAutoOn());
+    for (int i = 0; i < 240; ++i)
+        zrtest::PumpFrames(1, 1.0f / 60);
+    EXPECT_EQ(2u, hubtest::framesOf(server, 10501).size()) << "no step after the level-up";
+}
