@@ -24,6 +24,7 @@
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Explore/ZR_NodeQuickSearch.h"
+#include "Game/Reward/ZR_LayerTutorialDialog.h"
 #include "Game/Role/ZR_LayerRoleLevelUp.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "LoopbackGameServer.h"
@@ -510,4 +511,37 @@ TEST_F(ExplorerScreens, AutoExploreRepeatsStepsAndStopsAtALevelUp)
     for (int i = 0; i < 240; ++i)
         zrtest::PumpFrames(1, 1.0f / 60);
     EXPECT_EQ(2u, hubtest::framesOf(server, 10501).size()) << "no step after the level-up";
+}
+
+// The first entry tells its story in six dialogs, one after the other as each is
+// closed (a first press ends the typing); after the sixth the container is no
+// longer on its first entry, and a later map tells nothing.
+TEST_F(ExplorerScreens, FirstEntryTellsSixDialogsThenIsNoLongerFirst)
+{
+    hub = present();
+    ASSERT_NE(nullptr, hub);
+    hub->enterLayer(kMainLayerCampaign, 13, true);
+    zrtest::PumpFrames(10);
+    ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, campaign);
+    auto dialog = [] { return descendant<ZR_LayerTutorialDialog>(CCDirector::sharedDirector()->getRunningScene()); };
+    std::vector<std::string> told;
+    for (int i = 0; i < 8 && dialog(); ++i)
+    {
+        ZR_LayerTutorialDialog* d = dialog();
+        told.push_back(d->getText());
+        d->onCloseClicked(nullptr);
+        if (dialog() == d)
+            d->onCloseClicked(nullptr);
+        zrtest::PumpFrames(2);
+    }
+    ASSERT_EQ(6u, told.size());
+    EXPECT_EQ("主公真厉害！假以时日，必能一统天下", told.front());
+    EXPECT_EQ("主公，你还不心动吗，快开启探索之路吧！", told.back());
+    EXPECT_FALSE(campaign->getIsFisrt());
+
+    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+    hub->enterLayer(kMainLayerCampaign, 13, false);
+    zrtest::PumpFrames(2);
+    EXPECT_EQ(nullptr, dialog());
 }
