@@ -545,3 +545,45 @@ TEST_F(ExplorerScreens, FirstEntryTellsSixDialogsThenIsNoLongerFirst)
     zrtest::PumpFrames(2);
     EXPECT_EQ(nullptr, dialog());
 }
+
+// The quick-explore panel's button: a step while times are left; else the
+// purchase question while purchases are left today; else the recharge question,
+// or, at the VIP level that can rise no further, the plain notice.
+TEST_F(ExplorerScreens, QuickExploreStepsOrAsksToBuyOrToRecharge)
+{
+    ZR_LayerAdventure* map = enterMap();
+    ASSERT_NE(nullptr, map);
+    ZR_NodeQuickSearch* quick = map->getQuick();
+    ASSERT_NE(nullptr, quick);
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    struct Case
+    {
+        const char* label;
+        int times, left, vip;  // left: purchases left today
+        const char* shown;     // "wait" for the step's wait box, else the box's title or the notice
+    } cases[] = {
+        {"times left", 3, 0, 2, "wait"},
+        {"a purchase left", 0, 1, 2, "购买探索次数"},
+        {"no purchase left", 0, 0, 2, "购买次数达到上限"},
+        {"no purchase left at the top VIP level", 0, 0, 20, "今日的探索次数已经达到上限"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        role->setVipLevel((unsigned char)c.vip);
+        const int limit = role->getNowBuyLimit(kBuyTimesDiscovery);
+        ASSERT_GE(limit, c.left);
+        role->setDiscoveryTimes((unsigned char)c.times);
+        role->setDiscoveryBuyTimes((unsigned short)(limit - c.left));
+        dialogs = Dialogs();
+        quick->onActivityClicked(nullptr);
+        std::string shown;
+        if (!dialogs.waits.empty())
+            shown = "wait";
+        else if (!dialogs.boxes.empty())
+            shown = dialogs.boxes.back().title.empty() ? dialogs.boxes.back().text : dialogs.boxes.back().title;
+        else if (!dialogs.lites.empty())
+            shown = dialogs.lites.back();
+        EXPECT_EQ(c.shown, shown);
+    }
+}
