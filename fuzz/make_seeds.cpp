@@ -1242,6 +1242,37 @@ void ones()
     put("ones", "candidates_cut", onestest::hex(msg(3, "00 05 " + candidate(Candidate{5, "x"}) + " 00 00")));
 }
 
+void contest()
+{
+    auto msg = [](int selector, const std::string& payload) {
+        return zrtest::HexOf(selector, 1) + " " + zrtest::HexOf(zrtest::HexBytes(payload).size(), 2) + " " + payload;
+    };
+    auto text = [](const std::string& s) {
+        return zrtest::HexOf(s.size(), 2) + " " + zrtest::ToHex(Bytes(s.begin(), s.end()));
+    };
+    const std::string head = "01 03 02 04 00 02 00 00 03 E8 00 00 00 4D 00 00 00 58";
+    const std::string player = "00 00 00 0B " + text("\xE7\x94\xB2") + " 05 02 01";
+    const std::string enter = head + " 00 02 " + player + " " + player + " 00 00 00 00 65 00 00 10";
+    put("contest", "emperor_enter", hex(msg(0, enter) + " " + msg(0, "02") + " " + msg(1, "01")));
+    put("contest", "emperor_enter_cut", hex(msg(0, head + " 00 05 " + player + " 00 00")));
+    const std::string live = text("a") + " " + text("b") + " 01 00 00 00 00 00 00 00 0A";
+    put("contest", "emperor_lists", hex(msg(2, "00 02 " + live + " " + live) + " " +
+                                        msg(3, "00 01 " + text("a") + " " + text("b") + " " + text("a") +
+                                                   " 00 00 27 10 01")));
+    auto fight = [&](unsigned char type) {
+        return text("a") + " " + text("b") + " " + zrtest::HexOf(type, 1) + " 00 00 00 00 00 00 00 01";
+    };
+    const std::string kingEnter = "65 00 00 10 03 02 01 2C 00 00 00 07 " + text("") + " 00 0C 04 01 00 21";
+    put("contest", "king_round", hex(msg(4, kingEnter) + " " + msg(5, fight(3)) + " " + msg(5, fight(0x83)) + " " +
+                                     msg(5, fight(2)) + " " + msg(5, fight(0x81)) + " " + msg(5, fight(0x7F))));
+    put("contest", "king_pages", hex(msg(6, "00 02 " + fight(2) + " " + fight(1)) + " " +
+                                     msg(7, "09 00 02 00 00 00 05 00 04 00 01 00 02 00 03 00 04 " + text("a") +
+                                                " 00 00 00 01 00 01 00 07 " + text("b")) +
+                                     " " + msg(8, "01 09 06") + " " + msg(8, "01")));
+    put("contest", "king_cut", hex(msg(7, "09 00 03 00 00 00 01 FF FF 00 01") + " " + msg(6, "00 04 " + fight(3)) +
+                                   " " + msg(5, text("a") + " 00")));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1289,6 +1320,7 @@ int main(int argc, char** argv)
     miningReplies();
     ladder();
     ones();
+    contest();
     CCPoolManager::sharedPoolManager()->pop();
     return 0;
 }
