@@ -115,6 +115,12 @@ TEST_F(KingDataTest, AnEmptyChampionIsShownAsDashesAndOnlyJoinedOneSignsUp)
         EXPECT_STREQ(c.shown, data()->getLastChampion());
         EXPECT_EQ(c.isJoin, data()->getIsJoin());
     }
+    // A reply that ends before the name: none, and the fields after it keep their values.
+    toData(12102, "65 00 00 10 03 05 01 2C 00 00 00 07");
+    EXPECT_STREQ("--", data()->getLastChampion());
+    EXPECT_EQ(5, data()->getRound());
+    EXPECT_FALSE(data()->getIsJoin());
+    EXPECT_EQ(33, data()->getMyCurRank());
 }
 
 TEST_F(KingDataTest, SignUpAndBuffResultsBecomeStateOrNotices)

@@ -225,8 +225,10 @@ void ZR_KingDataManager::sc_king_enter(SerBuffer* buffer)
         m_LastPeriodId = (int)u32;
         std::string name;
         buffer->ReadString(name);
-        if (buffer->ReadCutShort()) break;
-        m_LastChampion = name.empty() ? "--" : name;
+        // An absent name counts as none.
+        const bool cut = buffer->ReadCutShort();
+        m_LastChampion = (cut || name.empty()) ? "--" : name;
+        if (cut) break;
         if (!buffer->ReadUINT16(&u16)) break;
         m_MyLastRank = u16;
         if (!buffer->ReadUINT8(&u8)) break;
