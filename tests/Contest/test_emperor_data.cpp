@@ -88,6 +88,13 @@ TEST_F(EmperorDataTest, TheEnterReplyStoresTheStateAndReplacesTheBracket)
     EXPECT_EQ(4, data()->getRound());
     EXPECT_EQ(1, data()->getIsBet());
     EXPECT_EQ(0x7777ull, data()->getNextFIghtTime());
+
+    // The live push and the end of the live view are the bracket screen's.
+    toData(12806, str("甲") + " " + str("乙") + " 01 07 02 00 00 00 00 00 00 00 05");
+    toData(12820, "");
+    EXPECT_EQ(4, data()->getRound());
+    EXPECT_EQ(nullptr, data()->getNowData());
+    EXPECT_TRUE(dialogs.lites.empty());
 }
 
 TEST_F(EmperorDataTest, ARefusedEnterShowsItsTextAndChangesNothing)
