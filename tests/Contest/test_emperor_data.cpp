@@ -291,6 +291,11 @@ TEST_F(EmperorDataTest, AReplayPlaysWithTheDefenderNamedFirstOnlyForAHeldFight)
     EXPECT_EQ(7, battle->getFight()->fightKind);
     EXPECT_EQ(0xABCDull, battle->getReplayID());
     EXPECT_EQ(2, battle->getReplayType());
+    // Replaying again asks for the same fight.
+    battle->rePlay();
+    zrtest::PumpFrames(2);
+    fence();
+    EXPECT_EQ((std::vector<std::string>{"00 00 00 00 00 00 AB CD"}), sent(12817));
 }
 
 TEST_F(EmperorDataTest, RequestsCarryTheirFieldsInOrderAndSomeShowTheWaitBox)

@@ -6,6 +6,8 @@
 
 #include "SerBuffer.h"
 
+#include "Game/Battle/ZR_SceneGame.h"
+
 #include "Game/Contest/ZR_KingDataManager.h"
 #include "Game/Contest/ZR_KingFightUnit.h"
 #include "Game/Contest/ZR_KingFightUnitDescrible.h"
@@ -345,4 +347,16 @@ TEST_F(KingDataTest, RequestsCarryTheirFieldsAndRememberThePageAskedFor)
     EXPECT_EQ((std::vector<std::string>{"01 02 03 04 05 06 07 08"}), sent(12140));
     EXPECT_EQ((std::vector<std::string>{"02 03 01 C0 40"}), sent(12150));
     EXPECT_EQ((std::vector<std::string>{"01 00 40 40"}), sent(12160));
+}
+
+TEST_F(KingDataTest, ReplayingAgainAsksForTheHeldFightAndNothingWithoutOne)
+{
+    ZR_SceneGame::requestReplay(1, 0, 0);
+    ZR_KingFightUnit* held = new ZR_KingFightUnit();
+    held->setFightReplayUID(0x0A0B0Cull);
+    data()->setNowReplayData(held);
+    held->release();
+    ZR_SceneGame::requestReplay(1, 0, 0);
+    fence();
+    EXPECT_EQ((std::vector<std::string>{"00 00 00 00 00 0A 0B 0C"}), sent(12140));
 }

@@ -4,6 +4,10 @@
 #include <cstring>
 
 #include "CCBReader/CCBAnimationManager.h"
+#include "Game/Contest/ZR_EmperorDataManager.h"
+#include "Game/Contest/ZR_EmperorLiveData.h"
+#include "Game/Contest/ZR_KingDataManager.h"
+#include "Game/Contest/ZR_KingFightUnit.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -1001,6 +1005,14 @@ void ZR_SceneGame::requestReplay(unsigned char replayType, unsigned char table, 
     case 0:
         ZR_MailData::getInstance()->cs_hist_replay(table, replayID);
         break;
+    case 1:
+        if (ZR_KingFightUnit* fight = ZR_KingDataManager::getInstance()->getNowReplayData())
+            ZR_KingDataManager::getInstance()->cs_king_replay(fight->getFightReplayUID());
+        break;
+    case 2:
+        if (ZR_EmperorLiveData* fight = ZR_EmperorDataManager::getInstance()->getNowData())
+            ZR_EmperorDataManager::getInstance()->cs_emperor_get_replay(fight->getFightReplayUID());
+        break;
     case 3:
         if (ZR_PvpTable* arena = ZR_PvpTable::getCurrentInstance())
             arena->rePlaySelectTop8Report();
@@ -1022,8 +1034,7 @@ void ZR_SceneGame::requestReplay(unsigned char replayType, unsigned char table, 
         ZR_WorldWarData::getInstance()->cs_alien_fight_replay(replayID);
         break;
     default:
-        // The contests and the tournament keep
-        // the fight being watched themselves; they ask for it again.
+        // The others keep the fight being watched themselves; they ask for it again.
         CCLog("zr_log_Warning: replay type %u is not asked for again here", (unsigned)replayType);
         break;
     }
