@@ -17,7 +17,6 @@ protected:
     virtual void onReply(unsigned short id, SerBuffer* body);
     virtual unsigned int listCount() const;
     virtual ZR_LayerWindow* createRow(unsigned int index);
-    virtual void touchRow(ZR_LayerWindow* row);
 };
 
 #endif

@@ -1,10 +1,7 @@
 #include "ZR_LayerWorldWarReport.h"
 
-#include <string>
-
 #include "Game/CrossServer/ZR_NodeWorldWarReport.h"
 #include "Game/CrossServer/ZR_WorldWarData.h"
-#include "Game/Window/ZR_LayoutReader.h"
 #include "cocoa/CCArray.h"
 
 USING_NS_CC;
@@ -25,13 +22,7 @@ ZR_LayerWorldWarReport* ZR_LayerWorldWarReport::create()
 
 bool ZR_LayerWorldWarReport::init()
 {
-    if (!initTab("ccbfiles/gui_main_killsger04.ccbi", false))
-        return false;
-    // The streak-record row's cellSize sizes the rows of both record tabs.
-    zr_window::readLayout("ccbfiles/obj_killsger_lx01.ccbi", this);
-    buildList();
-    onResetWnd();
-    return true;
+    return initRecordTab();
 }
 
 unsigned int ZR_LayerWorldWarReport::listCount() const
@@ -46,19 +37,9 @@ ZR_LayerWindow* ZR_LayerWorldWarReport::createRow(unsigned int index)
                                  : nullptr;
 }
 
-void ZR_LayerWorldWarReport::touchRow(ZR_LayerWindow*) {}
-
 void ZR_LayerWorldWarReport::onReply(unsigned short, SerBuffer*) {}
 
 bool ZR_LayerWorldWarReport::onAssignCCBMemberVariable(CCObject* pTarget, const char* name, CCNode* pNode)
 {
-    if (pTarget == this && name && std::string(name) == "cellSize")
-    {
-        if (pNode)
-            m_rowSize = pNode->getContentSize();
-        return true;
-    }
-    ZR_LayerWorldWarTab::onAssignCCBMemberVariable(pTarget, name, pNode);
-    // Other names of the shared layout are accepted and ignored.
-    return true;
+    return assignRecordMember(pTarget, name, pNode);
 }

@@ -1,5 +1,7 @@
 #include "ZR_LayerWorldWarTab.h"
 
+#include <string>
+
 #include "CCDirector.h"
 #include "Game/CrossServer/ZR_LayerWorldGuess.h"
 #include "Game/CrossServer/ZR_LayerWorldWarBuy.h"
@@ -83,6 +85,29 @@ bool ZR_LayerWorldWarTab::initTab(const char* layout, bool withList)
     if (withList)
         buildList();
     schedule(schedule_selector(ZR_LayerWorldWarTab::timeTick), 1.0f);
+    return true;
+}
+
+bool ZR_LayerWorldWarTab::initRecordTab()
+{
+    if (!initTab("ccbfiles/gui_main_killsger04.ccbi", false))
+        return false;
+    // The streak-record row's cellSize sizes the rows of both record tabs.
+    zr_window::readLayout("ccbfiles/obj_killsger_lx01.ccbi", this);
+    buildList();
+    onResetWnd();
+    return true;
+}
+
+bool ZR_LayerWorldWarTab::assignRecordMember(CCObject* pTarget, const char* name, CCNode* pNode)
+{
+    if (pTarget == this && name && std::string(name) == "cellSize")
+    {
+        if (pNode)
+            m_rowSize = pNode->getContentSize();
+        return true;
+    }
+    ZR_LayerWorldWarTab::onAssignCCBMemberVariable(pTarget, name, pNode);
     return true;
 }
 

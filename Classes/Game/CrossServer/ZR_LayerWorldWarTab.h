@@ -65,6 +65,12 @@ protected:
     // Reads the layout, presses the tab's own button and, with a list, builds the table.
     bool initTab(const char* layout, bool withList);
     void buildList();
+    // The two record tabs (streak records, own reports): their shared layout, rows sized
+    // by the streak-record row's "cellSize", the list built and drawn.
+    bool initRecordTab();
+    // A record tab's members: "cellSize" sizes the rows; the shared layout's other names
+    // are accepted and ignored.
+    bool assignRecordMember(cocos2d::CCObject* pTarget, const char* name, cocos2d::CCNode* pNode);
     // A reply of an id the tab registered for, after the pending switch ids.
     virtual void onReply(unsigned short id, SerBuffer* body) = 0;
     // The rows of a list tab.
