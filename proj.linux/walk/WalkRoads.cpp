@@ -51,6 +51,8 @@ void walkGuildBoss(Road& road);
 void walkMining(Road& road);
 void walkLadder(Road& road);
 void walkOnes(Road& road);
+void walkEmperor(Road& road);
+void walkKing(Road& road);
 
 namespace {
 
@@ -101,8 +103,8 @@ const std::vector<RoadDefinition>& roads()
          {walkStart, walkToHub, walkTimedFireCracker, walkTimedTreasure, walkEndAtHub}},
         {"explore", "an existing player through the adventure map, its encounters and shops, and the god challenge with a fight",
          {walkStart, walkToHub, walkExplore, walkGodChallenge, walkEndAtHub}},
-        {"pvp", "an existing player through the PvP hub's mining, ladder arena and one-on-one tournament, with their fights",
-         {walkStart, walkToHub, walkMining, walkLadder, walkOnes, walkEndAtHub}},
+        {"pvp", "an existing player through the PvP hub's mining, ladder arena, one-on-one tournament and the emperor and king contests, with their fights",
+         {walkStart, walkToHub, walkMining, walkLadder, walkOnes, walkEmperor, walkKing, walkEndAtHub}},
     };
     return all;
 }

@@ -354,8 +354,6 @@ TEST_F(SceneLoadingTest, ResumeAfterALossAtLevelTwo)
     dialogs.press();
     ASSERT_TRUE(framesUntil([&] { return childOfRunningScene<ZR_SceneLoading>() != nullptr; }));
     EXPECT_NE(nullptr, childOfRunningScene<ZR_SceneReconnect>());
-    ASSERT_TRUE(framesUntil([&] { return finished(); }));
-
     std::string version = DeviceHelper::getVervion();
     std::string versionHex = ToHex(Bytes{0, (unsigned char)version.size()});
     versionHex += " " + ToHex(Bytes(version.begin(), version.end()));
@@ -371,6 +369,8 @@ TEST_F(SceneLoadingTest, ResumeAfterALossAtLevelTwo)
     for (const std::string& line : expectedBootstrap()) expected.push_back(line);
     expected.push_back("10801 ");
     expected.push_back("12106 ");
+    // The chained requests may still be on their way when the finish comes.
+    ASSERT_TRUE(framesUntil([&] { return finished() && framesFrom(first).size() >= expected.size(); }));
     EXPECT_EQ(expected, framesFrom(first));
     EXPECT_EQ(2, client->getCanAutoConnect());
 }
