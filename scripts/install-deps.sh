@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   libxml2-dev librapidxml-dev libjsoncpp-dev libcurl4-openssl-dev libssl-dev
   zlib1g-dev libpng-dev libjpeg-dev libwebp-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev

@@ -42,6 +42,11 @@ for extra in "$root"/scripts/tests.d/*.sh; do
 done
 
 phase_summary
-# The CTest summary closes the run.
-(cd "$ZR_TEST_BUILD" && ctest --output-on-failure -j"$jobs") || status=1
+# The CTest summary closes the run. A busy test takes one of the "cores" and a
+# walk, which mostly sleeps between its frames, one of the "walks"
+# (tests/CMakeLists.txt): as many of each as cores run side by side.
+resources="$ZR_TEST_BUILD/ctest-resources.json"
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}], "walks": [{"id": "0", "slots": %d}]}]}\n' \
+  "$jobs" "$jobs" > "$resources"
+(cd "$ZR_TEST_BUILD" && ctest --output-on-failure -j"$((2 * jobs))" --resource-spec-file "$resources") || status=1
 exit $status
