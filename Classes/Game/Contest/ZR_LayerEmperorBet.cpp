@@ -15,7 +15,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -95,7 +94,6 @@ bool ZR_LayerEmperorBet::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
         addChild(root);
     for (int i = 0; i < 2; ++i)

@@ -7,7 +7,6 @@
 #include "Game/CrossServer/ZR_WorldWarUi.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -149,7 +148,6 @@ bool ZR_LayerEmperorGuess::init(CCArray* bets)
     m_pBets = bets ? bets : new CCArray();
     if (bets)
         bets->retain();
-    ZR_MessageBox3::addTouchBlocker(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_guess_answer.ccbi", this))
         addChild(root);
     if (ZR_NodeEmperorGuess* measure = ZR_NodeEmperorGuess::create(nullptr))

@@ -3,7 +3,6 @@
 #include "Game/Contest/ZR_NodeEmperorRpUnit.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -38,7 +37,6 @@ bool ZR_LayerEmperorReplay::init(CCArray* fights)
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_kingup_rp.ccbi", this))
         addChild(root);
     m_pFights = fights ? fights : new CCArray();
