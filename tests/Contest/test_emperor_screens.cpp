@@ -286,9 +286,9 @@ TEST_F(EmperorScreensTest, TappingOnesOwnHeadComparesNothing)
     ZR_LayerEmperor* screen = open();
     std::vector<ZR_NodeEmperorHead*> heads = gerscreens::all<ZR_NodeEmperorHead>(screen);
     ASSERT_EQ(2u, heads.size());
-    heads[0]->onCompareClick(nullptr);
+    gerscreens::tapNode(heads[0]);
     EXPECT_EQ((std::vector<std::string>{"不能对比自己"}), dialogs.lites);
-    heads[1]->onCompareClick(nullptr);
+    gerscreens::tapNode(heads[1]);
     fence();
     EXPECT_TRUE(sent(10419).size() == 1u);
     EXPECT_EQ(arenatab::hex(HexOf(102, 4) + " 00 00"), sent(10419).at(0));

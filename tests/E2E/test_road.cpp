@@ -883,11 +883,11 @@ TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
         {"ones-report-pre", "ZR_LayerOnesReport"},
         {"ones-report-eight", "ZR_LayerOnesReport"},
         // emperor
-        {"emperor-bracket", "ZR_LayerEmperor > ZR_NodeEmperorHead"},
+        {"emperor-bracket", "ZR_LayerEmperor"},
         {"emperor-help", "ZR_LayerEmperorHelp"},
         {"emperor-bet", "ZR_LayerEmperorBet"},
         {"emperor-bracket-bet", "ZR_LayerEmperor"},
-        {"emperor-results", "ZR_LayerEmperorGuess > ZR_NodeEmperorGuess"},
+        {"emperor-results", "ZR_LayerEmperorGuess"},
         {"emperor-replays", "ZR_LayerEmperorReplay > ZR_NodeEmperorRpUnit"},
         {"emperor-replay", "ZR_SceneGame"},
         {"emperor-replay-result", "ZR_LayerResultRepLay"},

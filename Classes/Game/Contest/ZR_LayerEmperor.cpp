@@ -9,6 +9,8 @@
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "platform/CCCommon.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -98,6 +100,17 @@ bool ZR_NodeEmperorHead::init(CCObject* object)
         return false;
     if (CCNode* root = zr_window::readLayout(kHeadLayout, this))
         addChild(root);
+    // The head layout is shared with lists that scroll: the tap over the icon is the cell's own.
+    if (roleIcon)
+    {
+        CCMenuItem* tap = CCMenuItem::create(this, menu_selector(ZR_NodeEmperorHead::onCompareClick));
+        const CCRect box = roleIcon->boundingBox();
+        tap->setContentSize(box.size);
+        tap->setPosition(CCPoint(box.getMidX(), box.getMidY()));
+        CCMenu* menu = CCMenu::create(tap, NULL);
+        menu->setPosition(CCPointZero);
+        addChild(menu);
+    }
     player->retain();
     m_pPlayer = player;
     setRoleName(player->getRoleName());
