@@ -495,52 +495,19 @@ void ZR_LayerEmperor::onServerMsgRecv(CCNode*, void* data)
     }
 }
 
-void ZR_LayerEmperor::structRePlayList(CCArray* list, SerBuffer* buffer)
-{
-    ZR_EmperorLiveData* fight = new ZR_EmperorLiveData();
-    list->addObject(fight);
-    fight->release();
-    std::string name;
-    buffer->ReadString(name);
-    fight->setAttackName(name.c_str());
-    name.clear();
-    buffer->ReadString(name);
-    fight->setDefineName(name.c_str());
-    unsigned char isWin = 0;
-    unsigned long long uid = 0;
-    buffer->ReadUINT8(&isWin);
-    buffer->ReadUINT64(&uid);
-    fight->setIsWin(isWin);
-    fight->setFightReplayUID(uid);
-}
-
 void ZR_LayerEmperor::sc_emperor_replay(SerBuffer* buffer)
 {
-    unsigned short n = 0;
-    if (!buffer->ReadUINT16(&n))
-    {
-        zr_logCutReply(12808);
-        return;
-    }
-    if (n == 0)
-    {
-        ZR_Message::sharedZR_Message()->showMessage("本轮尚未结束");
-        return;
-    }
+    // The list's one decoder is the manager's; it keeps the fights read whole.
     CCArray* list = CCArray::create();
-    for (unsigned short i = 0; i < n; ++i)
-    {
-        structRePlayList(list, buffer);
-        // A fight not read whole ends the list.
-        if (buffer->ReadCutShort())
-        {
-            list->removeLastObject();
-            zr_logCutReply(12808);
-            break;
-        }
-    }
+    const bool whole = ZR_EmperorDataManager::readReplayList(buffer, list);
+    if (!whole)
+        zr_logCutReply(12808);
     if (list->count() == 0)
+    {
+        if (whole)
+            ZR_Message::sharedZR_Message()->showMessage("本轮尚未结束");
         return;
+    }
     if (ZR_LayerEmperorReplay* popup = ZR_LayerEmperorReplay::create(list))
         pushLayer(popup, true);
 }

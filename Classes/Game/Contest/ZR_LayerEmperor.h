@@ -89,7 +89,6 @@ public:
     void sc_emperor_replay(SerBuffer* buffer);
     void sc_emperor_get_bet_info(SerBuffer* buffer);
     void sc_emperor_bet_info(SerBuffer* buffer);
-    void structRePlayList(cocos2d::CCArray* list, SerBuffer* buffer);
     void onRestLive();
     void onLiveOver();
 
