@@ -165,8 +165,25 @@ void walkEmperor(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"emperor bracket with the bet placed", "emperor-bracket-bet",
-                    [] { return bracket() != nullptr && ZR_EmperorDataManager::getInstance()->getIsBet() == 1; },
+    // The demo broadcasts a game once the bet is taken: the live view fills and its end shows the close control.
+    road.push_back({"emperor bracket with the bet placed, a game followed live", "emperor-live",
+                    [] {
+                        ZR_LayerEmperor* screen = bracket();
+                        return screen && ZR_EmperorDataManager::getInstance()->getIsBet() == 1 &&
+                               screen->getLiveList() && screen->getLiveList()->count() >= 4 &&
+                               isTappable(screen->getNodeClose());
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the live view's close button";
+                        return itemBoundTo(bracket(), menu_selector(ZR_LayerEmperor::onCloseLiveClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"emperor bracket after the broadcast", nullptr,
+                    [] {
+                        ZR_LayerEmperor* screen = bracket();
+                        return screen && !screen->getNodeLive()->isVisible();
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the bet results button";
                         return controlBoundTo(bracket(), cccontrol_selector(ZR_LayerEmperor::onBetResultClick));

@@ -886,7 +886,7 @@ TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
         {"emperor-bracket", "ZR_LayerEmperor"},
         {"emperor-help", "ZR_LayerEmperorHelp"},
         {"emperor-bet", "ZR_LayerEmperorBet"},
-        {"emperor-bracket-bet", "ZR_LayerEmperor"},
+        {"emperor-live", "ZR_LayerEmperor > ZR_NodeEmperorRpUnit"},
         {"emperor-results", "ZR_LayerEmperorGuess"},
         {"emperor-replays", "ZR_LayerEmperorReplay > ZR_NodeEmperorRpUnit"},
         {"emperor-replay", "ZR_SceneGame"},
