@@ -882,6 +882,16 @@ TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
         {"ones-support", "ZR_LayerOnesSupport"},
         {"ones-report-pre", "ZR_LayerOnesReport"},
         {"ones-report-eight", "ZR_LayerOnesReport"},
+        // emperor
+        {"emperor-bracket", "ZR_LayerEmperor"},
+        {"emperor-help", "ZR_LayerEmperorHelp"},
+        {"emperor-bet", "ZR_LayerEmperorBet"},
+        {"emperor-live", "ZR_LayerEmperor > ZR_NodeEmperorRpUnit"},
+        {"emperor-results", "ZR_LayerEmperorGuess"},
+        {"emperor-replays", "ZR_LayerEmperorReplay > ZR_NodeEmperorRpUnit"},
+        {"emperor-replay", "ZR_SceneGame"},
+        {"emperor-replay-result", "ZR_LayerResultRepLay"},
+        {"emperor-replay-again", "ZR_SceneGame"},
     });
 }
 

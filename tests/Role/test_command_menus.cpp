@@ -16,6 +16,7 @@
 #include "sprite_nodes/CCSprite.h"
 
 #include "Game/Mining/ZR_LayerMining.h"
+#include "Game/Contest/ZR_LayerEmperor.h"
 #include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Arena/ZR_PvpTable.h"
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
@@ -413,7 +414,6 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
         std::vector<std::string> frames;  // what goes out, in this order, after the connection's first
     } cases[] = {
         {kKing, "", 30, {"00 05 00 2F 45"}},
-        {kEmperor, "", 15, {"00 05 00 32 03"}},
     };
     for (const Case& c : cases) {
         hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
@@ -473,6 +473,23 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
         ASSERT_NE(nullptr, pvpHub) << o.entry;
         EXPECT_EQ(o.type, pvpHub->getLayerPVPType());
         EXPECT_TRUE(o.page(pvpHub->getSubLayer())) << o.entry;
+    }
+
+    // The emperor entry asks for the contest's state and opens the bracket on its answer.
+    {
+        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+        dialogs = Dialogs();
+        ZR_LayerPvpCommand* menu = openPvp(hub);
+        ASSERT_NE(nullptr, menu);
+        entries(menu)[kEmperor].item->activate();
+        ASSERT_EQ(1u, dialogs.waits.size());
+        EXPECT_EQ(15, dialogs.waits[0].seconds);
+        ASSERT_TRUE(pumpUntil([&] { return hub->getMainLayerStatus() == kMainLayerPVP; }));
+        EXPECT_TRUE(dialogs.lites.empty());
+        ZR_LayerPVP* pvpHub = dynamic_cast<ZR_LayerPVP*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, pvpHub);
+        EXPECT_EQ(kSubLayerEmperor, pvpHub->getLayerPVPType());
+        EXPECT_NE(nullptr, dynamic_cast<ZR_LayerEmperor*>(pvpHub->getSubLayer()));
     }
 
     // The mining entry asks for the mining info, opens the mining page on its answer

@@ -279,6 +279,9 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
         // other PvP pages have no screens yet.
         if (sub == kSubLayerWorldWarRegister || sub == kSubLayerWorldWar)
             return true;
+        // The emperor contest.
+        if (sub == kSubLayerEmperor)
+            return true;
         return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob || sub == kSubLayerOnes || sub == kSubLayerMining;
     case kMainLayerShop:
         return sub >= kSubLayerCallGeneral && sub <= kSubLayerShopBox;
