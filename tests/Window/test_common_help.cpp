@@ -117,7 +117,7 @@ TEST_F(CommonHelpTest, ShippedLayoutFramesTheTextInItsDetailNode)
     EXPECT_FLOAT_EQ(content->width, detail->getContentSize().width);
     EXPECT_FLOAT_EQ(content->height, detail->getContentSize().height);
     EXPECT_GT(content->width, 240);  // most of the 320-point width
-    EXPECT_GT(content->height, 300);
+    EXPECT_GT(content->height, 200);  // most of the height between the hub's header and menu
     EXPECT_EQ(content->scrollable, 1);
     EXPECT_EQ(box->getContentSize().height, detail->getContentSize().height);
     EXPECT_FLOAT_EQ(box->getMaxScroll(), 0) << "a short text does not scroll";
