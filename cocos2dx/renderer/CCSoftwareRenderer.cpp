@@ -693,15 +693,16 @@ struct Taps4
     __m128i fxlo, fylo, fxhi, fyhi;
 };
 
-static inline void gatherTaps4(const unsigned int* tex, int tw, int& u, int& v, int du, int dv, Taps4& t)
+// The bottom taps lie `down` texels after the top ones (see LevelRow).
+static inline void gatherTaps4(const unsigned int* tex, int tw, int down, int& u, int& v, int du, int dv, Taps4& t)
 {
     const unsigned int* p[4];
     for (int j = 0; j < 4; ++j)
         p[j] = tex + (size_t)((v + dv * j) >> 16) * tw + ((u + du * j) >> 16);
     t.a = _mm_set_epi32((int)p[3][0], (int)p[2][0], (int)p[1][0], (int)p[0][0]);
     t.b = _mm_set_epi32((int)p[3][1], (int)p[2][1], (int)p[1][1], (int)p[0][1]);
-    t.c = _mm_set_epi32((int)p[3][tw], (int)p[2][tw], (int)p[1][tw], (int)p[0][tw]);
-    t.e = _mm_set_epi32((int)p[3][tw + 1], (int)p[2][tw + 1], (int)p[1][tw + 1], (int)p[0][tw + 1]);
+    t.c = _mm_set_epi32((int)p[3][down], (int)p[2][down], (int)p[1][down], (int)p[0][down]);
+    t.e = _mm_set_epi32((int)p[3][down + 1], (int)p[2][down + 1], (int)p[1][down + 1], (int)p[0][down + 1]);
     // weights computed in registers (going through memory as 16-bit values stalls the loads)
     const __m128i byte = _mm_set1_epi32(255);
     __m128i wu = _mm_add_epi32(_mm_set1_epi32(u), _mm_set_epi32(3 * du, 2 * du, du, 0));
@@ -747,6 +748,23 @@ static inline void insideRun(int n, int u, int v, int du, int dv, int uEnd, int 
     while (hi > lo && !inside(hi - 1)) --hi;
 }
 
+// The bilinear rows of a level span (dv 0) whose top tap row lies above the texture or
+// on or below its last row clamp to one texture row: the span then reads that row for
+// both taps (down 0, v moved onto it with its fraction kept) and only its columns are
+// clamped. Otherwise v as it is, the bottom taps one row down and v within th - 1.
+struct LevelRow
+{
+    int v, down, vEnd;
+    LevelRow(int v0, int dv, int tw, int th) : v(v0), down(tw), vEnd(th - 1)
+    {
+        if (dv != 0 || th >= 32768 || (v0 >= 0 && (v0 >> 16) < th - 1)) return;
+        const int row = v0 < 0 ? 0 : th - 1;
+        v = (row << 16) | (v0 & 0xFFFF);
+        down = 0;
+        vEnd = th;
+    }
+};
+
 #ifdef ZR_AVX2_PATH
 // Each pixel's 8-bit weight (the low byte of its 32-bit lane) spread over the four
 // 16-bit lanes of its channels, for pixels 0-1 and 4-5 (what unpacklo gives) and
@@ -772,25 +790,11 @@ struct Taps8
     __m256i a, b, c, e, fx, fy;
 };
 
-// Each pixel's two horizontal neighbours are read together, top and bottom row, and
-// sorted into the four taps (plain loads: faster here than the gather instruction).
-// Pixels from m on (m < 8 at the end of a span) read nothing and get zero taps.
-__attribute__((target("avx2"))) static inline void gatherTaps8(const unsigned int* tex, int tw, int u, int v,
-                                                               int du, int dv, int m, Taps8& t)
+// Eight pixels' pairs of horizontal neighbours, top and bottom row, sorted into the
+// four taps: [a0 b0 a1 b1 | a4 b4 a5 b5] and [a2 b2 a3 b3 | a6 b6 a7 b7], then split
+// by column.
+__attribute__((target("avx2"))) static inline void splitTaps8(const __m128i* top, const __m128i* bot, Taps8& t)
 {
-    __m128i top[8], bot[8];
-    for (int j = 0; j < 8; ++j)
-    {
-        if (j >= m)
-        {
-            top[j] = bot[j] = _mm_setzero_si128();
-            continue;
-        }
-        const unsigned int* p = tex + (size_t)((v + dv * j) >> 16) * tw + ((u + du * j) >> 16);
-        top[j] = _mm_loadl_epi64((const __m128i*)p);
-        bot[j] = _mm_loadl_epi64((const __m128i*)(p + tw));
-    }
-    // [a0 b0 a1 b1 | a4 b4 a5 b5] and [a2 b2 a3 b3 | a6 b6 a7 b7], then split by column
     __m256 t0 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(top[4], top[5]), _mm_unpacklo_epi64(top[0], top[1])));
     __m256 t1 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(top[6], top[7]), _mm_unpacklo_epi64(top[2], top[3])));
     __m256 b0 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(bot[4], bot[5]), _mm_unpacklo_epi64(bot[0], bot[1])));
@@ -799,12 +803,61 @@ __attribute__((target("avx2"))) static inline void gatherTaps8(const unsigned in
     t.b = _mm256_castps_si256(_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 1, 3, 1)));
     t.c = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0)));
     t.e = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1)));
-    const __m256i byte = _mm256_set1_epi32(255);
+}
+
+// The 8-bit fractions of eight positions p + j * dp (one per 32-bit lane).
+__attribute__((target("avx2"))) static inline __m256i fractions8(int p, int dp)
+{
     const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i wu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(_mm256_set1_epi32(du), steps));
-    __m256i wv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(_mm256_set1_epi32(dv), steps));
-    t.fx = _mm256_and_si256(_mm256_srli_epi32(wu, 8), byte);
-    t.fy = _mm256_and_si256(_mm256_srli_epi32(wv, 8), byte);
+    const __m256i w = _mm256_add_epi32(_mm256_set1_epi32(p), _mm256_mullo_epi32(_mm256_set1_epi32(dp), steps));
+    return _mm256_and_si256(_mm256_srli_epi32(w, 8), _mm256_set1_epi32(255));
+}
+
+// Each pixel's two horizontal neighbours are read together, top and bottom row (plain
+// loads: faster here than the gather instruction). The bottom row lies `down` texels
+// after the top one (tw, or 0 on a row of LevelRow that reads one texture row). Pixels
+// from m on (m < 8 at the end of a span) read nothing and get zero taps.
+__attribute__((target("avx2"))) static inline void gatherTaps8(const unsigned int* tex, int tw, int down, int u,
+                                                               int v, int du, int dv, int m, Taps8& t)
+{
+    __m128i top[8], bot[8];
+    int uj = u, vj = v;
+    for (int j = 0; j < 8; ++j, uj += du, vj += dv)
+    {
+        if (m < 8 && j >= m)
+        {
+            top[j] = bot[j] = _mm_setzero_si128();
+            continue;
+        }
+        const unsigned int* p = tex + (size_t)(vj >> 16) * tw + (uj >> 16);
+        top[j] = _mm_loadl_epi64((const __m128i*)p);
+        bot[j] = _mm_loadl_epi64((const __m128i*)(p + down));
+    }
+    splitTaps8(top, bot, t);
+    t.fx = fractions8(u, du);
+    t.fy = fractions8(v, dv);
+}
+
+// gatherTaps8 on a level row (dv 0): the two texture rows are fixed, only the columns
+// move; fy is left to the caller (the same for the whole row).
+__attribute__((target("avx2"))) static inline void gatherLevelTaps8(const unsigned int* top, const unsigned int* bot,
+                                                                    int u, int du, int m, Taps8& t)
+{
+    __m128i tr[8], br[8];
+    int uj = u;
+    for (int j = 0; j < 8; ++j, uj += du)
+    {
+        if (m < 8 && j >= m)
+        {
+            tr[j] = br[j] = _mm_setzero_si128();
+            continue;
+        }
+        tr[j] = _mm_loadl_epi64((const __m128i*)(top + (uj >> 16)));
+        br[j] = _mm_loadl_epi64((const __m128i*)(bot + (uj >> 16)));
+    }
+    splitTaps8(tr, br, t);
+    t.fx = fractions8(u, du);
+    t.fy = _mm256_setzero_si256();
 }
 
 // gatherTaps8 for positions that may fall outside the texture: each tap clamped to it.
@@ -819,12 +872,23 @@ __attribute__((target("avx2"))) static inline void gatherClampedTaps8(const unsi
     t.b = _mm256_load_si256((const __m256i*)b);
     t.c = _mm256_load_si256((const __m256i*)c);
     t.e = _mm256_load_si256((const __m256i*)e);
-    const __m256i byte = _mm256_set1_epi32(255);
-    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i wu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(_mm256_set1_epi32(du), steps));
-    __m256i wv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(_mm256_set1_epi32(dv), steps));
-    t.fx = _mm256_and_si256(_mm256_srli_epi32(wu, 8), byte);
-    t.fy = _mm256_and_si256(_mm256_srli_epi32(wv, 8), byte);
+    t.fx = fractions8(u, du);
+    t.fy = fractions8(v, dv);
+}
+
+// How a row of eight-pixel groups reads its taps: each clamped to the texture; all
+// inside it, the bottom taps `down` texels after the top ones; or on a level row (dv 0,
+// see LevelRow) from two fixed texture rows with one fy for the whole row.
+enum { kTapsClamped = 0, kTapsInside, kTapsLevel };
+
+template <int kTaps>
+__attribute__((target("avx2"))) static inline void rowTaps8(const unsigned int* tex, int tw, int th, int down,
+                                                            const unsigned int* top, int u, int v, int du, int dv,
+                                                            int m, Taps8& t)
+{
+    if (kTaps == kTapsClamped) gatherClampedTaps8(tex, tw, th, u, v, du, dv, m, t);
+    else if (kTaps == kTapsLevel) gatherLevelTaps8(top, top + down, u, du, m, t);
+    else gatherTaps8(tex, tw, down, u, v, du, dv, m, t);
 }
 
 // The first m of eight pixels (inSpan: their lanes set).
@@ -848,23 +912,26 @@ __attribute__((target("avx2"))) static inline __m256i alphaOverLanes8(__m256i sv
 
 // The unclamped part of spanLinearWhiteAlphaOver, eight pixels at a time, the last
 // group masked to the span.
+template <int kTaps>
 __attribute__((target("avx2"))) static int linearAlphaRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
-                                                               int& u, int& v, int du, int dv, int n)
+                                                               int down, int& u, int& v, int du, int dv, int n)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
     const __m256i c256 = _mm256_set1_epi16(256);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const unsigned int* top = tex + (size_t)(v >> 16) * tw;  // the level row's top texture row
+    const __m256i fyLevel = _mm256_set1_epi16((short)(((unsigned int)v >> 8) & 255));
     for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
     {
         const int m = n - i < 8 ? n - i : 8;
         const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
-        gatherTaps8(tex, tw, u, v, du, dv, m, t);
+        rowTaps8<kTaps>(tex, tw, 0, down, top, u, v, du, dv, m, t);
         __m256i any = _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e)), alphaMask);
         if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
-        const __m256i fxlo = spreadWeightsLo8(t.fx), fylo = spreadWeightsLo8(t.fy);
-        const __m256i fxhi = spreadWeightsHi8(t.fx), fyhi = spreadWeightsHi8(t.fy);
+        const __m256i fxlo = spreadWeightsLo8(t.fx), fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
+        const __m256i fxhi = spreadWeightsHi8(t.fx), fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
         const __m256i gxlo = _mm256_sub_epi16(c256, fxlo), gylo = _mm256_sub_epi16(c256, fylo);
         const __m256i gxhi = _mm256_sub_epi16(c256, fxhi), gyhi = _mm256_sub_epi16(c256, fyhi);
         __m256i slo = lerpLanes8(lerpLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero), gxlo, fxlo),
@@ -889,8 +956,10 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
     const int tw = s.tw, th = s.th, n = x1 - x0;
     if (n <= 0) return;
     const int u0 = s.u - 32768, v0 = s.v - 32768, du = s.du, dv = s.dv;
+    const LevelRow r(v0, dv, tw, th);
+    const int down = r.down;
     int lo, hi;
-    insideRun(n, u0, v0, du, dv, tw - 1, th - 1, lo, hi);
+    insideRun(n, u0, r.v, du, dv, tw - 1, r.vEnd, lo, hi);
     auto clamped = [&](int from, int to) {
         int u = u0 + du * from, v = v0 + dv * from;
         for (int i = from; i < to; ++i, u += du, v += dv)
@@ -902,11 +971,13 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
         }
     };
     clamped(0, lo);
-    // all four taps inside the texture: no clamping
-    int u = u0 + du * lo, v = v0 + dv * lo;
+    // all four taps inside the texture (or the row's one texture row): no clamping
+    int u = u0 + du * lo, v = r.v + dv * lo;
     int i = lo;
 #ifdef ZR_AVX2_PATH
-    if (vectorLevel() >= kVecAvx2) i += linearAlphaRowAvx2(d + lo, tex, tw, u, v, du, dv, hi - lo);
+    if (vectorLevel() >= kVecAvx2)
+        i += dv == 0 ? linearAlphaRowAvx2<kTapsLevel>(d + lo, tex, tw, down, u, v, du, dv, hi - lo)
+                     : linearAlphaRowAvx2<kTapsInside>(d + lo, tex, tw, down, u, v, du, dv, hi - lo);
 #endif
 #if defined(__SSE2__)
     if (vectorLevel() >= kVecSse2)
@@ -916,7 +987,7 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
         for (; i + 4 <= hi; i += 4)
         {
             Taps4 t;
-            gatherTaps4(tex, tw, u, v, du, dv, t);
+            gatherTaps4(tex, tw, down, u, v, du, dv, t);
             __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(t.a, t.b), _mm_or_si128(t.c, t.e)), alphaMask);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
             __m128i slo = lerpLanes(lerpLanes(_mm_unpacklo_epi8(t.a, zero), _mm_unpacklo_epi8(t.b, zero),
@@ -939,7 +1010,7 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
     for (; i < hi; ++i, u += du, v += dv)
     {
         const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
-        unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
+        unsigned int a = r0[0], b = r0[1], c = r0[down], e = r0[down + 1];
         if (((a | b | c | e) >> 24) == 0) continue;
         unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
         d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
@@ -1096,11 +1167,11 @@ __attribute__((target("avx2"))) static inline __m256i tintLanes8(__m256i s, __m2
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
-// spanLinearConstOver eight pixels at a time, the last group masked to the span; the
-// taps clamped to the texture where kClamp.
-template <bool kClamp>
+// spanLinearConstOver eight pixels at a time, the last group masked to the span, the
+// taps read as kTaps says.
+template <int kTaps>
 __attribute__((target("avx2"))) static void linearConstRowAvx2(unsigned int* d, const unsigned int* tex, int tw, int th,
-                                                               int u, int v, int du, int dv, int n,
+                                                               int down, int u, int v, int du, int dv, int n,
                                                                const unsigned int* k)
 {
     const __m256i zero = _mm256_setzero_si256();
@@ -1108,21 +1179,24 @@ __attribute__((target("avx2"))) static void linearConstRowAvx2(unsigned int* d, 
                                          (short)k[2], (short)k[3], (short)k[0], (short)k[1], (short)k[2], (short)k[3],
                                          (short)k[0], (short)k[1], (short)k[2], (short)k[3]);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const unsigned int* top = tex + (size_t)(v >> 16) * tw;  // the level row's top texture row
+    const __m256i fyLevel = _mm256_set1_epi16((short)(((unsigned int)v >> 8) & 255));
     for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
     {
         const int m = n - i < 8 ? n - i : 8;
         const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
-        if (kClamp) gatherClampedTaps8(tex, tw, th, u, v, du, dv, m, t);
-        else gatherTaps8(tex, tw, u, v, du, dv, m, t);
+        rowTaps8<kTaps>(tex, tw, th, down, top, u, v, du, dv, m, t);
         __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
         if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
+        const __m256i fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
+        const __m256i fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
         __m256i slo = bilinearExactLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero),
                                           _mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero),
-                                          spreadWeightsLo8(t.fx), spreadWeightsLo8(t.fy));
+                                          spreadWeightsLo8(t.fx), fylo);
         __m256i shi = bilinearExactLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero),
                                           _mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero),
-                                          spreadWeightsHi8(t.fx), spreadWeightsHi8(t.fy));
+                                          spreadWeightsHi8(t.fx), fyhi);
         __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
         storeMasked8(d + i, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
     }
@@ -1135,8 +1209,25 @@ static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup
     const unsigned int* tex = (const unsigned int*)s.tex;
     const int tw = s.tw, th = s.th, n = x1 - x0;
     if (n <= 0) return;
-    const ConstColour mul(s);
     const int u0 = s.u - 32768, v0 = s.v - 32768, du = s.du, dv = s.dv;
+#ifdef ZR_AVX2_PATH
+    if (vectorLevel() >= kVecAvx2)
+    {
+        const unsigned int k[4] = { (unsigned int)(s.c[0] >> 16), (unsigned int)(s.c[1] >> 16),
+                                    (unsigned int)(s.c[2] >> 16), (unsigned int)(s.c[3] >> 16) };
+        LevelRow r(v0, dv, tw, th);
+        int lo, hi;
+        insideRun(n, u0, r.v, du, dv, tw - 1, r.vEnd, lo, hi);
+        if (lo > 0) linearConstRowAvx2<kTapsClamped>(d, tex, tw, th, 0, u0, v0, du, dv, lo, k);
+        if (hi > lo && dv == 0)
+            linearConstRowAvx2<kTapsLevel>(d + lo, tex, tw, th, r.down, u0 + du * lo, r.v, du, 0, hi - lo, k);
+        else if (hi > lo)
+            linearConstRowAvx2<kTapsInside>(d + lo, tex, tw, th, r.down, u0 + du * lo, r.v + dv * lo, du, dv, hi - lo, k);
+        if (n > hi) linearConstRowAvx2<kTapsClamped>(d + hi, tex, tw, th, 0, u0 + du * hi, v0 + dv * hi, du, dv, n - hi, k);
+        return;
+    }
+#endif
+    const ConstColour mul(s);
     int lo, hi;
     insideRun(n, u0, v0, du, dv, tw - 1, th - 1, lo, hi);
     auto clamped = [&](int from, int to) {
@@ -1149,15 +1240,6 @@ static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup
             d[i] = overExactPacked(mul(bilinearExactPacked(a, b, c, e, fx, fy)), d[i]);
         }
     };
-#ifdef ZR_AVX2_PATH
-    if (vectorLevel() >= kVecAvx2)
-    {
-        linearConstRowAvx2<true>(d, tex, tw, th, u0, v0, du, dv, lo, mul.k);
-        linearConstRowAvx2<false>(d + lo, tex, tw, th, u0 + du * lo, v0 + dv * lo, du, dv, hi - lo, mul.k);
-        linearConstRowAvx2<true>(d + hi, tex, tw, th, u0 + du * hi, v0 + dv * hi, du, dv, n - hi, mul.k);
-        return;
-    }
-#endif
     clamped(0, lo);
     // all four taps inside the texture: no clamping
     int u = u0 + du * lo, v = v0 + dv * lo;
@@ -1171,7 +1253,7 @@ static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup
         for (; i + 4 <= hi; i += 4)
         {
             Taps4 t;
-            gatherTaps4(tex, tw, u, v, du, dv, t);
+            gatherTaps4(tex, tw, tw, u, v, du, dv, t);
             __m128i a = t.a, b = t.b, c = t.c, e = t.e;
             const __m128i fxlo = t.fxlo, fylo = t.fylo, fxhi = t.fxhi, fyhi = t.fyhi;
             __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));

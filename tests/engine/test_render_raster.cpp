@@ -434,9 +434,9 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
                 m[13] = (float)(i * 41 % 130) + (i % 6) * 0.125f;
                 ccV3F_C4B_T2F_Quad q = quad(0, 0, (float)tw, (float)th, c.corner[1]);
                 q.tl.colors = c.corner[0];
-                if (i % 8 == 7)
+                if (i % 8 == 7 || i % 12 == 4)
                 {
-                    // reaching past the texture's edges: the taps clamp
+                    // reaching past the texture's edges (upright quads too): the taps clamp
                     q.bl.texCoords = tex2(-0.2f, 1.3f); q.br.texCoords = tex2(1.25f, 1.3f);
                     q.tl.texCoords = tex2(-0.2f, -0.1f); q.tr.texCoords = tex2(1.25f, -0.1f);
                 }
