@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -816,20 +817,16 @@ __attribute__((target("avx2"))) static inline __m256i fractions8(int p, int dp)
 // Each pixel's two horizontal neighbours are read together, top and bottom row (plain
 // loads: faster here than the gather instruction). The bottom row lies `down` texels
 // after the top one (tw, or 0 on a row of LevelRow that reads one texture row). Pixels
-// from m on (m < 8 at the end of a span) read nothing and get zero taps.
+// from m on (m < 8 at the end of a span) repeat the taps of pixel m - 1: they change
+// neither whether the group is blank nor, masked off, any pixel.
 __attribute__((target("avx2"))) static inline void gatherTaps8(const unsigned int* tex, int tw, int down, int u,
                                                                int v, int du, int dv, int m, Taps8& t)
 {
     __m128i top[8], bot[8];
-    int uj = u, vj = v;
-    for (int j = 0; j < 8; ++j, uj += du, vj += dv)
+    for (int j = 0; j < 8; ++j)
     {
-        if (m < 8 && j >= m)
-        {
-            top[j] = bot[j] = _mm_setzero_si128();
-            continue;
-        }
-        const unsigned int* p = tex + (size_t)(vj >> 16) * tw + (uj >> 16);
+        const int k = m == 8 || j < m ? j : m - 1;
+        const unsigned int* p = tex + (size_t)((v + dv * k) >> 16) * tw + ((u + du * k) >> 16);
         top[j] = _mm_loadl_epi64((const __m128i*)p);
         bot[j] = _mm_loadl_epi64((const __m128i*)(p + down));
     }
@@ -844,16 +841,23 @@ __attribute__((target("avx2"))) static inline void gatherLevelTaps8(const unsign
                                                                     int u, int du, int m, Taps8& t)
 {
     __m128i tr[8], br[8];
-    int uj = u;
-    for (int j = 0; j < 8; ++j, uj += du)
+    if (m == 8)
     {
-        if (m < 8 && j >= m)
+        int uj = u;
+        for (int j = 0; j < 8; ++j, uj += du)
         {
-            tr[j] = br[j] = _mm_setzero_si128();
-            continue;
+            tr[j] = _mm_loadl_epi64((const __m128i*)(top + (uj >> 16)));
+            br[j] = _mm_loadl_epi64((const __m128i*)(bot + (uj >> 16)));
         }
-        tr[j] = _mm_loadl_epi64((const __m128i*)(top + (uj >> 16)));
-        br[j] = _mm_loadl_epi64((const __m128i*)(bot + (uj >> 16)));
+    }
+    else
+    {
+        for (int j = 0; j < 8; ++j)
+        {
+            const int x = (u + du * (j < m ? j : m - 1)) >> 16;
+            tr[j] = _mm_loadl_epi64((const __m128i*)(top + x));
+            br[j] = _mm_loadl_epi64((const __m128i*)(bot + x));
+        }
     }
     splitTaps8(tr, br, t);
     t.fx = fractions8(u, du);
@@ -1447,6 +1451,9 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     const double duWhole = std::fabs(duRound), dvWhole = std::fabs(dvRound);
     const int duFixed = duWhole <= (double)(1 << 29) ? (int)duRound : 0;
     const int dvFixed = dvWhole <= (double)(1 << 29) ? (int)dvRound : 0;
+    // What the previous row computed that the next may reuse: an upright quad's rows
+    // start at the same x, and where u does not move down the rows (udy 0) the same u.
+    int prevX0 = INT_MIN, prevWidth = -1;
     for (int row = r0; row < r1; ++row)
     {
         const float yc = row + 0.5f;
@@ -1470,22 +1477,31 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         if (texMode != kTexNone)
         {
             const double start = (double)(1 << 30);
-            double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
+            // udy * py is then 0 and adds nothing: the same u as the row before
+            if (x0 != prevX0 || udy != 0)
+            {
+                double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
+                s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
+            }
             double vv = std::floor((v[ia].v * s.th + vdx * px + vdy * py) * 65536.0 + 0.5);
-            s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
             s.v = ccClampToInt(vv < -start ? -start : (vv > start ? start : vv));
-            // well within the bound: the step as it is, without dividing
-            if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
+            if (width != prevWidth)
             {
-                s.du = duFixed;
-                s.dv = dvFixed;
+                // well within the bound: the step as it is, without dividing
+                if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
+                {
+                    s.du = duFixed;
+                    s.dv = dvFixed;
+                }
+                else
+                {
+                    const double stepLimit = (double)(1 << 30) / width;
+                    s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
+                    s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
+                }
             }
-            else
-            {
-                const double stepLimit = (double)(1 << 30) / width;
-                s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
-                s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
-            }
+            prevX0 = x0;
+            prevWidth = width;
         }
         if (colMode == kColSmooth)
         {
