@@ -1454,21 +1454,42 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     // What the previous row computed that the next may reuse: an upright quad's rows
     // start at the same x, and where u does not move down the rows (udy 0) the same u.
     int prevX0 = INT_MIN, prevWidth = -1;
+    // An upright rectangle: two vertical edges over the same rows, so every row it
+    // covers has the same ends, found once.
+    const bool upright = ne == 2 && edges[0].slope == 0 && edges[1].slope == 0 && edges[0].ytop == edges[1].ytop &&
+                         edges[0].ybot == edges[1].ybot;
+    int uprightX0 = 0, uprightX1 = 0;
+    if (upright)
+    {
+        const float xl = std::min(edges[0].xtop, edges[1].xtop), xr = std::max(edges[0].xtop, edges[1].xtop);
+        uprightX0 = std::max(c.clip[0], ccClampToInt(std::ceil(xl - 0.5f)));
+        uprightX1 = std::min(c.clip[2], ccClampToInt(std::ceil(xr - 0.5f)));
+    }
     for (int row = r0; row < r1; ++row)
     {
         const float yc = row + 0.5f;
-        float xl = 1e30f, xr = -1e30f;
-        for (int i = 0; i < ne; ++i)
+        int x0, x1;
+        if (upright)
         {
-            const Edge& e = edges[i];
-            if (yc < e.ytop || yc >= e.ybot) continue;
-            float x = e.xtop + (yc - e.ytop) * e.slope;
-            xl = std::min(xl, x);
-            xr = std::max(xr, x);
+            if (yc < edges[0].ytop || yc >= edges[0].ybot) continue;
+            x0 = uprightX0;
+            x1 = uprightX1;
         }
-        if (xl > xr) continue;
-        int x0 = std::max(c.clip[0], ccClampToInt(std::ceil(xl - 0.5f)));
-        int x1 = std::min(c.clip[2], ccClampToInt(std::ceil(xr - 0.5f)));
+        else
+        {
+            float xl = 1e30f, xr = -1e30f;
+            for (int i = 0; i < ne; ++i)
+            {
+                const Edge& e = edges[i];
+                if (yc < e.ytop || yc >= e.ybot) continue;
+                float x = e.xtop + (yc - e.ytop) * e.slope;
+                xl = std::min(xl, x);
+                xr = std::max(xr, x);
+            }
+            if (xl > xr) continue;
+            x0 = std::max(c.clip[0], ccClampToInt(std::ceil(xl - 0.5f)));
+            x1 = std::min(c.clip[2], ccClampToInt(std::ceil(xr - 0.5f)));
+        }
         if (x0 >= x1) continue;
         const double px = x0 + 0.5 - v[ia].x, py = yc - v[ia].y;
         // Fixed-point starts and steps are bounded so that stepping across the span can't
