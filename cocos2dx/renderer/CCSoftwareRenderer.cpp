@@ -609,51 +609,6 @@ static void linearRowStep(unsigned int* d, const unsigned int* p, int n, long st
     }
 }
 
-static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
-{
-    unsigned int* d = (unsigned int*)dstRow + x0;
-    const unsigned int* tex = (const unsigned int*)s.tex;
-    const int tw = s.tw, th = s.th;
-    int u = s.u - 32768, v = s.v - 32768;
-    const int n = x1 - x0;
-    if (n <= 0) return;
-    {
-        // all four taps inside the texture over the whole span: no clamping
-        int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
-        if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
-        {
-            const unsigned int* r0 = tex + (size_t)va * tw + ua;
-            unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
-            if (s.du == 65536 && s.dv == 0)
-            {
-                linearRowConstWeights(d, r0, r0 + tw, n, fx, fy);
-                return;
-            }
-            if ((s.du & 0xFFFF) == 0 && (s.dv & 0xFFFF) == 0)
-            {
-                linearRowStep(d, r0, n, (long)(s.du >> 16) + (long)(s.dv >> 16) * tw, tw, fx, fy);
-                return;
-            }
-            for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
-            {
-                const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
-                unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
-                if ((a | b | c | e) == 0) continue;
-                unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
-                d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
-            }
-            return;
-        }
-    }
-    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
-    {
-        unsigned int a, b, c, e, fx, fy;
-        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
-        if ((a | b | c | e) == 0) continue;
-        d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
-    }
-}
-
 // Straight-alpha "over" (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA), packed.
 static inline unsigned int alphaOverPacked(unsigned int src, unsigned int dst)
 {
@@ -667,6 +622,50 @@ static inline unsigned int alphaOverPacked(unsigned int src, unsigned int dst)
     unsigned int ag = ((src >> 8) & M) * sa + ((dst >> 8) & M) * ia;
     ag = ((ag + 0x00800080u + ((ag >> 8) & M)) >> 8) & M;
     return rb | (ag << 8);
+}
+
+// span<kTexNone, kColConst, kBlendAlphaOver>: one colour with straight alpha over the
+// row, its products with alpha taken once; four pixels at a time with SSE2.
+static void spanFillAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    const unsigned int sr = (unsigned int)(s.c[0] >> 16), sg = (unsigned int)(s.c[1] >> 16),
+                       sb = (unsigned int)(s.c[2] >> 16), sa = (unsigned int)(s.c[3] >> 16);
+    if (sa == 0 || x1 <= x0) return;
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const int n = x1 - x0;
+    if (sa == 255)
+    {
+        std::fill(d, d + n, sr | (sg << 8) | (sb << 16) | 0xFF000000u);
+        return;
+    }
+    const unsigned int ia = 255 - sa;
+    const unsigned int k[4] = { sr * sa, sg * sa, sb * sa, sa * sa };
+    int i = 0;
+#if defined(__SSE2__)
+    if (vectorLevel() >= kVecSse2)
+    {
+        // div255(k + d * ia) per 16-bit lane: at most 255 * 255 + 128, exact
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i kv = _mm_add_epi16(_mm_set_epi16((short)k[3], (short)k[2], (short)k[1], (short)k[0], (short)k[3],
+                                                       (short)k[2], (short)k[1], (short)k[0]),
+                                         _mm_set1_epi16(128));
+        const __m128i iav = _mm_set1_epi16((short)ia);
+        for (; i + 4 <= n; i += 4)
+        {
+            const __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
+            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), iav), kv);
+            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), iav), kv);
+            lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+            _mm_storeu_si128((__m128i*)(d + i), _mm_packus_epi16(lo, hi));
+        }
+    }
+#endif
+    for (; i < n; ++i)
+    {
+        unsigned char* p = (unsigned char*)(d + i);
+        for (int c = 0; c < 4; ++c) p[c] = (unsigned char)div255(k[c] + p[c] * ia);
+    }
 }
 
 static void spanNearestWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
@@ -914,10 +913,10 @@ __attribute__((target("avx2"))) static inline __m256i alphaOverLanes8(__m256i sv
     return _mm256_blendv_epi8(r, dv, clear);
 }
 
-// The unclamped part of spanLinearWhiteAlphaOver, eight pixels at a time, the last
-// group masked to the span.
-template <int kTaps>
-__attribute__((target("avx2"))) static int linearAlphaRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
+// The unclamped part of spanLinearWhiteAlphaOver (kStraight) or spanLinearWhiteOver,
+// eight pixels at a time, the last group masked to the span.
+template <int kTaps, bool kStraight>
+__attribute__((target("avx2"))) static int linearWhiteRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
                                                                int down, int& u, int& v, int du, int dv, int n)
 {
     const __m256i zero = _mm256_setzero_si256();
@@ -932,7 +931,9 @@ __attribute__((target("avx2"))) static int linearAlphaRowAvx2(unsigned int* d, c
         const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
         rowTaps8<kTaps>(tex, tw, 0, down, top, u, v, du, dv, m, t);
-        __m256i any = _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e)), alphaMask);
+        // blank: straight texels without alpha, premultiplied ones all zero
+        __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
+        if (kStraight) any = _mm256_and_si256(any, alphaMask);
         if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
         const __m256i fxlo = spreadWeightsLo8(t.fx), fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
         const __m256i fxhi = spreadWeightsHi8(t.fx), fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
@@ -945,13 +946,81 @@ __attribute__((target("avx2"))) static int linearAlphaRowAvx2(unsigned int* d, c
                                  lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
                                  gyhi, fyhi);
         __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
-        __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
-        __m256i rhi = alphaOverLanes8(shi, _mm256_unpackhi_epi8(dv8, zero));
-        storeMasked8(d + i, m, inSpan, _mm256_packus_epi16(rlo, rhi));
+        if (kStraight)
+        {
+            __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
+            __m256i rhi = alphaOverLanes8(shi, _mm256_unpackhi_epi8(dv8, zero));
+            storeMasked8(d + i, m, inSpan, _mm256_packus_epi16(rlo, rhi));
+        }
+        else
+        {
+            storeMasked8(d + i, m, inSpan, overLanes8(slo, shi, dv8));
+        }
     }
     return n;
 }
 #endif
+
+static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th;
+    int u = s.u - 32768, v = s.v - 32768;
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    {
+        // all four taps inside the texture over the whole span: no clamping
+        int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
+        if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
+        {
+            const unsigned int* r0 = tex + (size_t)va * tw + ua;
+            unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+            if (s.du == 65536 && s.dv == 0)
+            {
+                linearRowConstWeights(d, r0, r0 + tw, n, fx, fy);
+                return;
+            }
+            if ((s.du & 0xFFFF) == 0 && (s.dv & 0xFFFF) == 0)
+            {
+                linearRowStep(d, r0, n, (long)(s.du >> 16) + (long)(s.dv >> 16) * tw, tw, fx, fy);
+                return;
+            }
+        }
+    }
+    // taps clamped at the span's ends only
+    const int du = s.du, dv = s.dv;
+    const LevelRow r(v, dv, tw, th);
+    int lo, hi;
+    insideRun(n, u, r.v, du, dv, tw - 1, r.vEnd, lo, hi);
+    auto clamped = [&](int from, int to) {
+        int uc = u + du * from, vc = v + dv * from;
+        for (int i = from; i < to; ++i, uc += du, vc += dv)
+        {
+            unsigned int a, b, c, e, fx, fy;
+            clampedTaps(tex, tw, th, uc, vc, a, b, c, e, fx, fy);
+            if ((a | b | c | e) == 0) continue;
+            d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+        }
+    };
+    clamped(0, lo);
+    int ui = u + du * lo, vi = r.v + dv * lo;
+    int i = lo;
+#ifdef ZR_AVX2_PATH
+    if (vectorLevel() >= kVecAvx2)
+        i += dv == 0 ? linearWhiteRowAvx2<kTapsLevel, false>(d + lo, tex, tw, r.down, ui, vi, du, dv, hi - lo)
+                     : linearWhiteRowAvx2<kTapsInside, false>(d + lo, tex, tw, r.down, ui, vi, du, dv, hi - lo);
+#endif
+    for (; i < hi; ++i, ui += du, vi += dv)
+    {
+        const unsigned int* r0 = tex + (size_t)(vi >> 16) * tw + (ui >> 16);
+        unsigned int a = r0[0], b = r0[1], c = r0[r.down], e = r0[r.down + 1];
+        if ((a | b | c | e) == 0) continue;
+        unsigned int fx = ((unsigned int)ui >> 8) & 255, fy = ((unsigned int)vi >> 8) & 255;
+        d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+    }
+    clamped(hi, n);
+}
 
 static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
@@ -980,8 +1049,8 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
     int i = lo;
 #ifdef ZR_AVX2_PATH
     if (vectorLevel() >= kVecAvx2)
-        i += dv == 0 ? linearAlphaRowAvx2<kTapsLevel>(d + lo, tex, tw, down, u, v, du, dv, hi - lo)
-                     : linearAlphaRowAvx2<kTapsInside>(d + lo, tex, tw, down, u, v, du, dv, hi - lo);
+        i += dv == 0 ? linearWhiteRowAvx2<kTapsLevel, true>(d + lo, tex, tw, down, u, v, du, dv, hi - lo)
+                     : linearWhiteRowAvx2<kTapsInside, true>(d + lo, tex, tw, down, u, v, du, dv, hi - lo);
 #endif
 #if defined(__SSE2__)
     if (vectorLevel() >= kVecSse2)
@@ -1174,7 +1243,7 @@ __attribute__((target("avx2"))) static inline __m256i tintLanes8(__m256i s, __m2
 // spanLinearConstOver eight pixels at a time, the last group masked to the span, the
 // taps read as kTaps says.
 template <int kTaps>
-__attribute__((target("avx2"))) static void linearConstRowAvx2(unsigned int* d, const unsigned int* tex, int tw, int th,
+__attribute__((target("avx2"))) static inline void linearConstRowAvx2(unsigned int* d, const unsigned int* tex, int tw, int th,
                                                                int down, int u, int v, int du, int dv, int n,
                                                                const unsigned int* k)
 {
@@ -1203,6 +1272,36 @@ __attribute__((target("avx2"))) static void linearConstRowAvx2(unsigned int* d, 
                                           spreadWeightsHi8(t.fx), fyhi);
         __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
         storeMasked8(d + i, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
+    }
+}
+
+// spanLinearConstOver on rows of an upright rectangle whose texel columns stay put (u,
+// du the same on every row, dv 0): rows[j] starts at texel row vs[j]. The columns whose
+// taps lie inside the texture are the same for every row.
+__attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs,
+                                                                int count, int x0, int x1, const SpanSetup& s)
+{
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, u0 = s.u - 32768, du = s.du;
+    const unsigned int k[4] = { (unsigned int)(s.c[0] >> 16), (unsigned int)(s.c[1] >> 16),
+                                (unsigned int)(s.c[2] >> 16), (unsigned int)(s.c[3] >> 16) };
+    int lo, hi;
+    insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
+    for (int j = 0; j < count; ++j)
+    {
+        unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
+        const int v0 = vs[j] - 32768;
+        const LevelRow r(v0, 0, tw, th);
+        if (r.v < 0 || (r.v >> 16) >= r.vEnd)
+        {
+            linearConstRowAvx2<kTapsClamped>(d, tex, tw, th, 0, u0, v0, du, 0, n, k);
+            continue;
+        }
+        if (lo > 0) linearConstRowAvx2<kTapsClamped>(d, tex, tw, th, 0, u0, v0, du, 0, lo, k);
+        if (hi > lo) linearConstRowAvx2<kTapsLevel>(d + lo, tex, tw, th, r.down, u0 + du * lo, r.v, du, 0, hi - lo, k);
+        if (n > hi) linearConstRowAvx2<kTapsClamped>(d + hi, tex, tw, th, 0, u0 + du * hi, v0, du, 0, n - hi, k);
     }
 }
 #endif
@@ -1311,6 +1410,7 @@ static SpanFn pickColour(int col, int blend)
 
 static SpanFn pickSpan(int tex, int col, int blend)
 {
+    if (tex == kTexNone && col == kColConst && blend == kBlendAlphaOver) return &spanFillAlphaOver;
     if (col == kColWhite && blend == kBlendPremulOver)
     {
         if (tex == kTexNearest) return &spanNearestWhiteOver;
@@ -1465,6 +1565,13 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         uprightX0 = std::max(c.clip[0], ccClampToInt(std::ceil(xl - 0.5f)));
         uprightX1 = std::min(c.clip[2], ccClampToInt(std::ceil(xr - 0.5f)));
     }
+#ifdef ZR_AVX2_PATH
+    // The commonest quad, a tinted sprite drawn upright and level (its texel columns the
+    // same on every row): its rows are gathered and drawn together.
+    const bool rect = upright && fn == &spanLinearConstOver && udy == 0 && dvFixed == 0 && vectorLevel() >= kVecAvx2;
+    enum { kRectRows = 64 };
+    int rectRows[kRectRows], rectVs[kRectRows], rectCount = 0;
+#endif
     for (int row = r0; row < r1; ++row)
     {
         const float yc = row + 0.5f;
@@ -1535,8 +1642,24 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
                 s.c[k] = (int)(cv * 65536.0);
             }
         }
+#ifdef ZR_AVX2_PATH
+        if (rect && s.dv == 0)
+        {
+            rectRows[rectCount] = row;
+            rectVs[rectCount] = s.v;
+            if (++rectCount == kRectRows)
+            {
+                linearConstRectAvx2(t, rectRows, rectVs, rectCount, x0, x1, s);
+                rectCount = 0;
+            }
+            continue;
+        }
+#endif
         fn(t.pixels + (size_t)row * t.width * 4, x0, x1, s);
     }
+#ifdef ZR_AVX2_PATH
+    if (rectCount > 0) linearConstRectAvx2(t, rectRows, rectVs, rectCount, uprightX0, uprightX1, s);
+#endif
 }
 
 #if defined(ZR_AVX2_PATH)

@@ -457,3 +457,61 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
 }
 
 } // namespace
+
+namespace {
+
+// One colour with straight alpha over a varied background: every instruction set gives
+// div255(c * a + d * (255 - a)) per channel (alpha: a * a), over spans of every width.
+TEST_F(RenderRaster, TranslucentFillsBlendExactlyAtEveryInstructionSet)
+{
+    const int kSide = 23;
+    const ccColor4B colours[] = { c4(255, 0, 0, 128), c4(17, 200, 99, 1), c4(255, 255, 255, 254), c4(40, 80, 120, 255),
+                                  c4(90, 90, 90, 0) };
+    CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(CCRenderer::sharedRenderer());
+    ASSERT_TRUE(sw != NULL);
+    std::vector<unsigned char> back(kSide * kSide * 4);
+    for (size_t i = 0; i < back.size(); ++i) back[i] = (unsigned char)(i * 73 + (i >> 5));
+    for (int level = 0; level < 4; ++level)
+    {
+        CCSoftwareRenderer::setVectorLimit(level);
+        for (size_t k = 0; k < sizeof(colours) / sizeof(colours[0]); ++k)
+        {
+            const ccColor4B c = colours[k];
+            zr_render_test::resetScreen(kSide, kSide);
+            CCTexture2D* ground = zr_render_test::makeTexture(back, kSide, kSide, true);
+            draw(ground, quad(0, 0, kSide, kSide, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ZERO));
+            // a triangle: rows of every width from 1 to kSide
+            ccV3F_C4B_T2F tri[3];
+            std::memset(tri, 0, sizeof(tri));
+            tri[0].vertices = vertex3(0, 0, 0); tri[1].vertices = vertex3(kSide, 0, 0);
+            tri[2].vertices = vertex3(0, kSide, 0);
+            tri[0].colors = tri[1].colors = tri[2].colors = c;
+            const unsigned short idx[3] = { 0, 1, 2 };
+            CCRenderer::sharedRenderer()->drawTriangles(NULL, tri, 3, idx, 3, kCCRenderTriangles,
+                                                        blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));
+            const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
+            std::vector<unsigned char> below(p, p + back.size());
+            zr_render_test::resetScreen(kSide, kSide);
+            draw(ground, quad(0, 0, kSide, kSide, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ZERO));
+            const unsigned char* g = CCRenderer::sharedRenderer()->readScreenPixels();
+            int covered = 0;
+            for (int i = 0; i < kSide * kSide; ++i)
+            {
+                const unsigned char* d = g + i * 4;
+                const unsigned char* got = &below[i * 4];
+                if (std::memcmp(d, got, 4) == 0) continue;
+                ++covered;
+                const unsigned int src[4] = { c.r, c.g, c.b, c.a };
+                for (int ch = 0; ch < 4; ++ch)
+                {
+                    unsigned int v = src[ch] * c.a + d[ch] * (255u - c.a) + 128;
+                    EXPECT_EQ((v + (v >> 8)) >> 8, got[ch]) << "level " << level << ", colour " << k << ", pixel " << i;
+                }
+            }
+            if (c.a >= 128) EXPECT_GT(covered, kSide * kSide / 3) << "level " << level << ", colour " << k;
+        }
+    }
+    CCSoftwareRenderer::setVectorLimit(3);
+}
+
+} // namespace
