@@ -1022,6 +1022,52 @@ static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup
     clamped(hi, n);
 }
 
+// The pixels [from, to) of a straight-alpha bilinear span starting at (u, v), each tap
+// clamped to the texture.
+static void linearAlphaClamped(unsigned int* d, const unsigned int* tex, int tw, int th, int u, int v, int du, int dv,
+                               int from, int to)
+{
+    u += du * from;
+    v += dv * from;
+    for (int i = from; i < to; ++i, u += du, v += dv)
+    {
+        unsigned int a, b, c, e, fx, fy;
+        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
+        if (((a | b | c | e) >> 24) == 0) continue;
+        d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+    }
+}
+
+#ifdef ZR_AVX2_PATH
+// spanLinearWhiteAlphaOver on the rows of an upright rectangle whose texel columns stay
+// put, as linearConstRectAvx2 does for tinted ones.
+__attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs,
+                                                                int count, int x0, int x1, const SpanSetup& s)
+{
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, u0 = s.u - 32768, du = s.du;
+    int lo, hi;
+    insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
+    for (int j = 0; j < count; ++j)
+    {
+        unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
+        const int v0 = vs[j] - 32768;
+        const LevelRow r(v0, 0, tw, th);
+        if (r.v < 0 || (r.v >> 16) >= r.vEnd)
+        {
+            linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, 0, n);
+            continue;
+        }
+        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, 0, lo);
+        int u = u0 + du * lo, v = r.v;
+        linearWhiteRowAvx2<kTapsLevel, true>(d + lo, tex, tw, r.down, u, v, du, 0, hi - lo);
+        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, hi, n);
+    }
+}
+#endif
+
 static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
@@ -1033,17 +1079,7 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
     const int down = r.down;
     int lo, hi;
     insideRun(n, u0, r.v, du, dv, tw - 1, r.vEnd, lo, hi);
-    auto clamped = [&](int from, int to) {
-        int u = u0 + du * from, v = v0 + dv * from;
-        for (int i = from; i < to; ++i, u += du, v += dv)
-        {
-            unsigned int a, b, c, e, fx, fy;
-            clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
-            if (((a | b | c | e) >> 24) == 0) continue;
-            d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
-        }
-    };
-    clamped(0, lo);
+    linearAlphaClamped(d, tex, tw, th, u0, v0, du, dv, 0, lo);
     // all four taps inside the texture (or the row's one texture row): no clamping
     int u = u0 + du * lo, v = r.v + dv * lo;
     int i = lo;
@@ -1088,7 +1124,7 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
         unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
         d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
     }
-    clamped(hi, n);
+    linearAlphaClamped(d, tex, tw, th, u0, v0, du, dv, hi, n);
 }
 
 // Packed forms of span<TEX, kColConst, kBlendPremulOver>, the same arithmetic:
@@ -1566,9 +1602,12 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         uprightX1 = std::min(c.clip[2], ccClampToInt(std::ceil(xr - 0.5f)));
     }
 #ifdef ZR_AVX2_PATH
-    // The commonest quad, a tinted sprite drawn upright and level (its texel columns the
-    // same on every row): its rows are gathered and drawn together.
-    const bool rect = upright && fn == &spanLinearConstOver && udy == 0 && dvFixed == 0 && vectorLevel() >= kVecAvx2;
+    // The commonest quads, tinted sprites and labels drawn upright and level (their texel
+    // columns the same on every row): their rows are gathered and drawn together.
+    typedef void (*RectFn)(const ccRenderTarget&, const int*, const int*, int, int, int, const SpanSetup&);
+    const RectFn rectFn = fn == &spanLinearConstOver ? &linearConstRectAvx2
+                        : fn == &spanLinearWhiteAlphaOver ? &linearAlphaRectAvx2 : NULL;
+    const bool rect = upright && rectFn && udy == 0 && dvFixed == 0 && vectorLevel() >= kVecAvx2;
     enum { kRectRows = 64 };
     int rectRows[kRectRows], rectVs[kRectRows], rectCount = 0;
 #endif
@@ -1649,7 +1688,7 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
             rectVs[rectCount] = s.v;
             if (++rectCount == kRectRows)
             {
-                linearConstRectAvx2(t, rectRows, rectVs, rectCount, x0, x1, s);
+                rectFn(t, rectRows, rectVs, rectCount, x0, x1, s);
                 rectCount = 0;
             }
             continue;
@@ -1658,7 +1697,7 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         fn(t.pixels + (size_t)row * t.width * 4, x0, x1, s);
     }
 #ifdef ZR_AVX2_PATH
-    if (rectCount > 0) linearConstRectAvx2(t, rectRows, rectVs, rectCount, uprightX0, uprightX1, s);
+    if (rectCount > 0) rectFn(t, rectRows, rectVs, rectCount, uprightX0, uprightX1, s);
 #endif
 }
 
