@@ -408,6 +408,7 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
     const int kSide = 160;
     CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(CCRenderer::sharedRenderer());
     ASSERT_TRUE(sw != NULL);
+    sw->setThreadCount(1);  // one band: a polygon's rows are drawn in one go
     for (size_t k = 0; k < sizeof(cases) / sizeof(cases[0]); ++k)
     {
         const Case& c = cases[k];
@@ -440,6 +441,14 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
                     q.bl.texCoords = tex2(-0.2f, 1.3f); q.br.texCoords = tex2(1.25f, 1.3f);
                     q.tl.texCoords = tex2(-0.2f, -0.1f); q.tr.texCoords = tex2(1.25f, -0.1f);
                 }
+                CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
+            }
+            {
+                // upright and taller than a hundred rows
+                float m[16];
+                std::memcpy(m, kIdentity, sizeof(m));
+                m[0] = 1.3f; m[5] = 6.6f; m[12] = 7.25f; m[13] = 3.5f;
+                ccV3F_C4B_T2F_Quad q = quad(0, 0, (float)tw, (float)th, c.corner[1]);
                 CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
             }
             const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
