@@ -1276,6 +1276,33 @@ __attribute__((target("avx2"))) static inline __m256i tintLanes8(__m256i s, __m2
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
+// The constant colour of spanLinearConstOver in the 16-bit lanes of two pixels per half.
+__attribute__((target("avx2"))) static inline __m256i tintOf(const unsigned int* k)
+{
+    return _mm256_setr_epi16((short)k[0], (short)k[1], (short)k[2], (short)k[3], (short)k[0], (short)k[1], (short)k[2],
+                             (short)k[3], (short)k[0], (short)k[1], (short)k[2], (short)k[3], (short)k[0], (short)k[1],
+                             (short)k[2], (short)k[3]);
+}
+
+// One group of spanLinearConstOver: the first m of eight pixels at d from their taps, fy
+// spread over each pixel's lanes (fylo, fyhi), tinted by kk.
+__attribute__((target("avx2"), always_inline)) static inline void linearConstGroup8(unsigned int* d, int m, const Taps8& t,
+                                                                                  __m256i fylo, __m256i fyhi, __m256i kk)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) return;
+    __m256i slo = bilinearExactLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero),
+                                      _mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero),
+                                      spreadWeightsLo8(t.fx), fylo);
+    __m256i shi = bilinearExactLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero),
+                                      _mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero),
+                                      spreadWeightsHi8(t.fx), fyhi);
+    const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
+    storeMasked8(d, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
+}
+
 // spanLinearConstOver eight pixels at a time, the last group masked to the span, the
 // taps read as kTaps says.
 template <int kTaps>
@@ -1283,31 +1310,17 @@ __attribute__((target("avx2"))) static inline void linearConstRowAvx2(unsigned i
                                                                int down, int u, int v, int du, int dv, int n,
                                                                const unsigned int* k)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i kk = _mm256_setr_epi16((short)k[0], (short)k[1], (short)k[2], (short)k[3], (short)k[0], (short)k[1],
-                                         (short)k[2], (short)k[3], (short)k[0], (short)k[1], (short)k[2], (short)k[3],
-                                         (short)k[0], (short)k[1], (short)k[2], (short)k[3]);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i kk = tintOf(k);
     const unsigned int* top = tex + (size_t)(v >> 16) * tw;  // the level row's top texture row
     const __m256i fyLevel = _mm256_set1_epi16((short)(((unsigned int)v >> 8) & 255));
     for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
     {
         const int m = n - i < 8 ? n - i : 8;
-        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
         rowTaps8<kTaps>(tex, tw, th, down, top, u, v, du, dv, m, t);
-        __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
-        if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
         const __m256i fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
         const __m256i fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
-        __m256i slo = bilinearExactLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero),
-                                          _mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero),
-                                          spreadWeightsLo8(t.fx), fylo);
-        __m256i shi = bilinearExactLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero),
-                                          _mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero),
-                                          spreadWeightsHi8(t.fx), fyhi);
-        __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
-        storeMasked8(d + i, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
+        linearConstGroup8(d + i, m, t, fylo, fyhi, kk);
     }
 }
 
@@ -1325,6 +1338,7 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
                                 (unsigned int)(s.c[2] >> 16), (unsigned int)(s.c[3] >> 16) };
     int lo, hi;
     insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
+    const __m256i kk = tintOf(k);
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -1336,7 +1350,17 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
             continue;
         }
         if (lo > 0) linearConstRowAvx2<kTapsClamped>(d, tex, tw, th, 0, u0, v0, du, 0, lo, k);
-        if (hi > lo) linearConstRowAvx2<kTapsLevel>(d + lo, tex, tw, th, r.down, u0 + du * lo, r.v, du, 0, hi - lo, k);
+        // the inside columns as linearConstRowAvx2<kTapsLevel> draws them
+        const unsigned int* top = tex + (size_t)(r.v >> 16) * tw;
+        const __m256i fy = _mm256_set1_epi16((short)(((unsigned int)r.v >> 8) & 255));
+        int u = u0 + du * lo;
+        for (int i = lo; i < hi; i += 8, u += 8 * du)
+        {
+            const int m = hi - i < 8 ? hi - i : 8;
+            Taps8 taps;
+            gatherLevelTaps8(top, top + r.down, u, du, m, taps);
+            linearConstGroup8(d + i, m, taps, fy, fy, kk);
+        }
         if (n > hi) linearConstRowAvx2<kTapsClamped>(d + hi, tex, tw, th, 0, u0 + du * hi, v0, du, 0, n - hi, k);
     }
 }
