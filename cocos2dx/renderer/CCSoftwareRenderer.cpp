@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -608,51 +609,6 @@ static void linearRowStep(unsigned int* d, const unsigned int* p, int n, long st
     }
 }
 
-static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
-{
-    unsigned int* d = (unsigned int*)dstRow + x0;
-    const unsigned int* tex = (const unsigned int*)s.tex;
-    const int tw = s.tw, th = s.th;
-    int u = s.u - 32768, v = s.v - 32768;
-    const int n = x1 - x0;
-    if (n <= 0) return;
-    {
-        // all four taps inside the texture over the whole span: no clamping
-        int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
-        if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
-        {
-            const unsigned int* r0 = tex + (size_t)va * tw + ua;
-            unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
-            if (s.du == 65536 && s.dv == 0)
-            {
-                linearRowConstWeights(d, r0, r0 + tw, n, fx, fy);
-                return;
-            }
-            if ((s.du & 0xFFFF) == 0 && (s.dv & 0xFFFF) == 0)
-            {
-                linearRowStep(d, r0, n, (long)(s.du >> 16) + (long)(s.dv >> 16) * tw, tw, fx, fy);
-                return;
-            }
-            for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
-            {
-                const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
-                unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
-                if ((a | b | c | e) == 0) continue;
-                unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
-                d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
-            }
-            return;
-        }
-    }
-    for (int i = 0; i < n; ++i, u += s.du, v += s.dv)
-    {
-        unsigned int a, b, c, e, fx, fy;
-        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
-        if ((a | b | c | e) == 0) continue;
-        d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
-    }
-}
-
 // Straight-alpha "over" (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA), packed.
 static inline unsigned int alphaOverPacked(unsigned int src, unsigned int dst)
 {
@@ -666,6 +622,50 @@ static inline unsigned int alphaOverPacked(unsigned int src, unsigned int dst)
     unsigned int ag = ((src >> 8) & M) * sa + ((dst >> 8) & M) * ia;
     ag = ((ag + 0x00800080u + ((ag >> 8) & M)) >> 8) & M;
     return rb | (ag << 8);
+}
+
+// span<kTexNone, kColConst, kBlendAlphaOver>: one colour with straight alpha over the
+// row, its products with alpha taken once; four pixels at a time with SSE2.
+static void spanFillAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    const unsigned int sr = (unsigned int)(s.c[0] >> 16), sg = (unsigned int)(s.c[1] >> 16),
+                       sb = (unsigned int)(s.c[2] >> 16), sa = (unsigned int)(s.c[3] >> 16);
+    if (sa == 0 || x1 <= x0) return;
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const int n = x1 - x0;
+    if (sa == 255)
+    {
+        std::fill(d, d + n, sr | (sg << 8) | (sb << 16) | 0xFF000000u);
+        return;
+    }
+    const unsigned int ia = 255 - sa;
+    const unsigned int k[4] = { sr * sa, sg * sa, sb * sa, sa * sa };
+    int i = 0;
+#if defined(__SSE2__)
+    if (vectorLevel() >= kVecSse2)
+    {
+        // div255(k + d * ia) per 16-bit lane: at most 255 * 255 + 128, exact
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i kv = _mm_add_epi16(_mm_set_epi16((short)k[3], (short)k[2], (short)k[1], (short)k[0], (short)k[3],
+                                                       (short)k[2], (short)k[1], (short)k[0]),
+                                         _mm_set1_epi16(128));
+        const __m128i iav = _mm_set1_epi16((short)ia);
+        for (; i + 4 <= n; i += 4)
+        {
+            const __m128i dv = _mm_loadu_si128((const __m128i*)(d + i));
+            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), iav), kv);
+            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), iav), kv);
+            lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+            _mm_storeu_si128((__m128i*)(d + i), _mm_packus_epi16(lo, hi));
+        }
+    }
+#endif
+    for (; i < n; ++i)
+    {
+        unsigned char* p = (unsigned char*)(d + i);
+        for (int c = 0; c < 4; ++c) p[c] = (unsigned char)div255(k[c] + p[c] * ia);
+    }
 }
 
 static void spanNearestWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
@@ -693,15 +693,16 @@ struct Taps4
     __m128i fxlo, fylo, fxhi, fyhi;
 };
 
-static inline void gatherTaps4(const unsigned int* tex, int tw, int& u, int& v, int du, int dv, Taps4& t)
+// The bottom taps lie `down` texels after the top ones (see LevelRow).
+static inline void gatherTaps4(const unsigned int* tex, int tw, int down, int& u, int& v, int du, int dv, Taps4& t)
 {
     const unsigned int* p[4];
     for (int j = 0; j < 4; ++j)
         p[j] = tex + (size_t)((v + dv * j) >> 16) * tw + ((u + du * j) >> 16);
     t.a = _mm_set_epi32((int)p[3][0], (int)p[2][0], (int)p[1][0], (int)p[0][0]);
     t.b = _mm_set_epi32((int)p[3][1], (int)p[2][1], (int)p[1][1], (int)p[0][1]);
-    t.c = _mm_set_epi32((int)p[3][tw], (int)p[2][tw], (int)p[1][tw], (int)p[0][tw]);
-    t.e = _mm_set_epi32((int)p[3][tw + 1], (int)p[2][tw + 1], (int)p[1][tw + 1], (int)p[0][tw + 1]);
+    t.c = _mm_set_epi32((int)p[3][down], (int)p[2][down], (int)p[1][down], (int)p[0][down]);
+    t.e = _mm_set_epi32((int)p[3][down + 1], (int)p[2][down + 1], (int)p[1][down + 1], (int)p[0][down + 1]);
     // weights computed in registers (going through memory as 16-bit values stalls the loads)
     const __m128i byte = _mm_set1_epi32(255);
     __m128i wu = _mm_add_epi32(_mm_set1_epi32(u), _mm_set_epi32(3 * du, 2 * du, du, 0));
@@ -747,6 +748,23 @@ static inline void insideRun(int n, int u, int v, int du, int dv, int uEnd, int 
     while (hi > lo && !inside(hi - 1)) --hi;
 }
 
+// The bilinear rows of a level span (dv 0) whose top tap row lies above the texture or
+// on or below its last row clamp to one texture row: the span then reads that row for
+// both taps (down 0, v moved onto it with its fraction kept) and only its columns are
+// clamped. Otherwise v as it is, the bottom taps one row down and v within th - 1.
+struct LevelRow
+{
+    int v, down, vEnd;
+    LevelRow(int v0, int dv, int tw, int th) : v(v0), down(tw), vEnd(th - 1)
+    {
+        if (dv != 0 || th >= 32768 || (v0 >= 0 && (v0 >> 16) < th - 1)) return;
+        const int row = v0 < 0 ? 0 : th - 1;
+        v = (row << 16) | (v0 & 0xFFFF);
+        down = 0;
+        vEnd = th;
+    }
+};
+
 #ifdef ZR_AVX2_PATH
 // Each pixel's 8-bit weight (the low byte of its 32-bit lane) spread over the four
 // 16-bit lanes of its channels, for pixels 0-1 and 4-5 (what unpacklo gives) and
@@ -772,25 +790,11 @@ struct Taps8
     __m256i a, b, c, e, fx, fy;
 };
 
-// Each pixel's two horizontal neighbours are read together, top and bottom row, and
-// sorted into the four taps (plain loads: faster here than the gather instruction).
-// Pixels from m on (m < 8 at the end of a span) read nothing and get zero taps.
-__attribute__((target("avx2"))) static inline void gatherTaps8(const unsigned int* tex, int tw, int u, int v,
-                                                               int du, int dv, int m, Taps8& t)
+// Eight pixels' pairs of horizontal neighbours, top and bottom row, sorted into the
+// four taps: [a0 b0 a1 b1 | a4 b4 a5 b5] and [a2 b2 a3 b3 | a6 b6 a7 b7], then split
+// by column.
+__attribute__((target("avx2"))) static inline void splitTaps8(const __m128i* top, const __m128i* bot, Taps8& t)
 {
-    __m128i top[8], bot[8];
-    for (int j = 0; j < 8; ++j)
-    {
-        if (j >= m)
-        {
-            top[j] = bot[j] = _mm_setzero_si128();
-            continue;
-        }
-        const unsigned int* p = tex + (size_t)((v + dv * j) >> 16) * tw + ((u + du * j) >> 16);
-        top[j] = _mm_loadl_epi64((const __m128i*)p);
-        bot[j] = _mm_loadl_epi64((const __m128i*)(p + tw));
-    }
-    // [a0 b0 a1 b1 | a4 b4 a5 b5] and [a2 b2 a3 b3 | a6 b6 a7 b7], then split by column
     __m256 t0 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(top[4], top[5]), _mm_unpacklo_epi64(top[0], top[1])));
     __m256 t1 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(top[6], top[7]), _mm_unpacklo_epi64(top[2], top[3])));
     __m256 b0 = _mm256_castsi256_ps(_mm256_set_m128i(_mm_unpacklo_epi64(bot[4], bot[5]), _mm_unpacklo_epi64(bot[0], bot[1])));
@@ -799,12 +803,64 @@ __attribute__((target("avx2"))) static inline void gatherTaps8(const unsigned in
     t.b = _mm256_castps_si256(_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 1, 3, 1)));
     t.c = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0)));
     t.e = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1)));
-    const __m256i byte = _mm256_set1_epi32(255);
+}
+
+// The 8-bit fractions of eight positions p + j * dp (one per 32-bit lane).
+__attribute__((target("avx2"))) static inline __m256i fractions8(int p, int dp)
+{
     const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i wu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(_mm256_set1_epi32(du), steps));
-    __m256i wv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(_mm256_set1_epi32(dv), steps));
-    t.fx = _mm256_and_si256(_mm256_srli_epi32(wu, 8), byte);
-    t.fy = _mm256_and_si256(_mm256_srli_epi32(wv, 8), byte);
+    const __m256i w = _mm256_add_epi32(_mm256_set1_epi32(p), _mm256_mullo_epi32(_mm256_set1_epi32(dp), steps));
+    return _mm256_and_si256(_mm256_srli_epi32(w, 8), _mm256_set1_epi32(255));
+}
+
+// Each pixel's two horizontal neighbours are read together, top and bottom row (plain
+// loads: faster here than the gather instruction). The bottom row lies `down` texels
+// after the top one (tw, or 0 on a row of LevelRow that reads one texture row). Pixels
+// from m on (m < 8 at the end of a span) repeat the taps of pixel m - 1: they change
+// neither whether the group is blank nor, masked off, any pixel.
+__attribute__((target("avx2"))) static inline void gatherTaps8(const unsigned int* tex, int tw, int down, int u,
+                                                               int v, int du, int dv, int m, Taps8& t)
+{
+    __m128i top[8], bot[8];
+    for (int j = 0; j < 8; ++j)
+    {
+        const int k = m == 8 || j < m ? j : m - 1;
+        const unsigned int* p = tex + (size_t)((v + dv * k) >> 16) * tw + ((u + du * k) >> 16);
+        top[j] = _mm_loadl_epi64((const __m128i*)p);
+        bot[j] = _mm_loadl_epi64((const __m128i*)(p + down));
+    }
+    splitTaps8(top, bot, t);
+    t.fx = fractions8(u, du);
+    t.fy = fractions8(v, dv);
+}
+
+// gatherTaps8 on a level row (dv 0): the two texture rows are fixed, only the columns
+// move; fy is left to the caller (the same for the whole row).
+__attribute__((target("avx2"))) static inline void gatherLevelTaps8(const unsigned int* top, const unsigned int* bot,
+                                                                    int u, int du, int m, Taps8& t)
+{
+    __m128i tr[8], br[8];
+    if (m == 8)
+    {
+        int uj = u;
+        for (int j = 0; j < 8; ++j, uj += du)
+        {
+            tr[j] = _mm_loadl_epi64((const __m128i*)(top + (uj >> 16)));
+            br[j] = _mm_loadl_epi64((const __m128i*)(bot + (uj >> 16)));
+        }
+    }
+    else
+    {
+        for (int j = 0; j < 8; ++j)
+        {
+            const int x = (u + du * (j < m ? j : m - 1)) >> 16;
+            tr[j] = _mm_loadl_epi64((const __m128i*)(top + x));
+            br[j] = _mm_loadl_epi64((const __m128i*)(bot + x));
+        }
+    }
+    splitTaps8(tr, br, t);
+    t.fx = fractions8(u, du);
+    t.fy = _mm256_setzero_si256();
 }
 
 // gatherTaps8 for positions that may fall outside the texture: each tap clamped to it.
@@ -819,12 +875,23 @@ __attribute__((target("avx2"))) static inline void gatherClampedTaps8(const unsi
     t.b = _mm256_load_si256((const __m256i*)b);
     t.c = _mm256_load_si256((const __m256i*)c);
     t.e = _mm256_load_si256((const __m256i*)e);
-    const __m256i byte = _mm256_set1_epi32(255);
-    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i wu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(_mm256_set1_epi32(du), steps));
-    __m256i wv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(_mm256_set1_epi32(dv), steps));
-    t.fx = _mm256_and_si256(_mm256_srli_epi32(wu, 8), byte);
-    t.fy = _mm256_and_si256(_mm256_srli_epi32(wv, 8), byte);
+    t.fx = fractions8(u, du);
+    t.fy = fractions8(v, dv);
+}
+
+// How a row of eight-pixel groups reads its taps: each clamped to the texture; all
+// inside it, the bottom taps `down` texels after the top ones; or on a level row (dv 0,
+// see LevelRow) from two fixed texture rows with one fy for the whole row.
+enum { kTapsClamped = 0, kTapsInside, kTapsLevel };
+
+template <int kTaps>
+__attribute__((target("avx2"))) static inline void rowTaps8(const unsigned int* tex, int tw, int th, int down,
+                                                            const unsigned int* top, int u, int v, int du, int dv,
+                                                            int m, Taps8& t)
+{
+    if (kTaps == kTapsClamped) gatherClampedTaps8(tex, tw, th, u, v, du, dv, m, t);
+    else if (kTaps == kTapsLevel) gatherLevelTaps8(top, top + down, u, du, m, t);
+    else gatherTaps8(tex, tw, down, u, v, du, dv, m, t);
 }
 
 // The first m of eight pixels (inSpan: their lanes set).
@@ -846,25 +913,30 @@ __attribute__((target("avx2"))) static inline __m256i alphaOverLanes8(__m256i sv
     return _mm256_blendv_epi8(r, dv, clear);
 }
 
-// The unclamped part of spanLinearWhiteAlphaOver, eight pixels at a time, the last
-// group masked to the span.
-__attribute__((target("avx2"))) static int linearAlphaRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
-                                                               int& u, int& v, int du, int dv, int n)
+// The unclamped part of spanLinearWhiteAlphaOver (kStraight) or spanLinearWhiteOver,
+// eight pixels at a time, the last group masked to the span.
+template <int kTaps, bool kStraight>
+__attribute__((target("avx2"))) static int linearWhiteRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
+                                                               int down, int& u, int& v, int du, int dv, int n)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
     const __m256i c256 = _mm256_set1_epi16(256);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const unsigned int* top = tex + (size_t)(v >> 16) * tw;  // the level row's top texture row
+    const __m256i fyLevel = _mm256_set1_epi16((short)(((unsigned int)v >> 8) & 255));
     for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
     {
         const int m = n - i < 8 ? n - i : 8;
         const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
-        gatherTaps8(tex, tw, u, v, du, dv, m, t);
-        __m256i any = _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e)), alphaMask);
+        rowTaps8<kTaps>(tex, tw, 0, down, top, u, v, du, dv, m, t);
+        // blank: straight texels without alpha, premultiplied ones all zero
+        __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
+        if (kStraight) any = _mm256_and_si256(any, alphaMask);
         if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
-        const __m256i fxlo = spreadWeightsLo8(t.fx), fylo = spreadWeightsLo8(t.fy);
-        const __m256i fxhi = spreadWeightsHi8(t.fx), fyhi = spreadWeightsHi8(t.fy);
+        const __m256i fxlo = spreadWeightsLo8(t.fx), fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
+        const __m256i fxhi = spreadWeightsHi8(t.fx), fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
         const __m256i gxlo = _mm256_sub_epi16(c256, fxlo), gylo = _mm256_sub_epi16(c256, fylo);
         const __m256i gxhi = _mm256_sub_epi16(c256, fxhi), gyhi = _mm256_sub_epi16(c256, fyhi);
         __m256i slo = lerpLanes8(lerpLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero), gxlo, fxlo),
@@ -874,11 +946,125 @@ __attribute__((target("avx2"))) static int linearAlphaRowAvx2(unsigned int* d, c
                                  lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
                                  gyhi, fyhi);
         __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
-        __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
-        __m256i rhi = alphaOverLanes8(shi, _mm256_unpackhi_epi8(dv8, zero));
-        storeMasked8(d + i, m, inSpan, _mm256_packus_epi16(rlo, rhi));
+        if (kStraight)
+        {
+            __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
+            __m256i rhi = alphaOverLanes8(shi, _mm256_unpackhi_epi8(dv8, zero));
+            storeMasked8(d + i, m, inSpan, _mm256_packus_epi16(rlo, rhi));
+        }
+        else
+        {
+            storeMasked8(d + i, m, inSpan, overLanes8(slo, shi, dv8));
+        }
     }
     return n;
+}
+#endif
+
+static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+{
+    unsigned int* d = (unsigned int*)dstRow + x0;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th;
+    int u = s.u - 32768, v = s.v - 32768;
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    {
+        // all four taps inside the texture over the whole span: no clamping
+        int ua = u >> 16, ub = (u + s.du * (n - 1)) >> 16, va = v >> 16, vb = (v + s.dv * (n - 1)) >> 16;
+        if (std::min(ua, ub) >= 0 && std::max(ua, ub) + 1 < tw && std::min(va, vb) >= 0 && std::max(va, vb) + 1 < th)
+        {
+            const unsigned int* r0 = tex + (size_t)va * tw + ua;
+            unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
+            if (s.du == 65536 && s.dv == 0)
+            {
+                linearRowConstWeights(d, r0, r0 + tw, n, fx, fy);
+                return;
+            }
+            if ((s.du & 0xFFFF) == 0 && (s.dv & 0xFFFF) == 0)
+            {
+                linearRowStep(d, r0, n, (long)(s.du >> 16) + (long)(s.dv >> 16) * tw, tw, fx, fy);
+                return;
+            }
+        }
+    }
+    // taps clamped at the span's ends only
+    const int du = s.du, dv = s.dv;
+    const LevelRow r(v, dv, tw, th);
+    int lo, hi;
+    insideRun(n, u, r.v, du, dv, tw - 1, r.vEnd, lo, hi);
+    auto clamped = [&](int from, int to) {
+        int uc = u + du * from, vc = v + dv * from;
+        for (int i = from; i < to; ++i, uc += du, vc += dv)
+        {
+            unsigned int a, b, c, e, fx, fy;
+            clampedTaps(tex, tw, th, uc, vc, a, b, c, e, fx, fy);
+            if ((a | b | c | e) == 0) continue;
+            d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+        }
+    };
+    clamped(0, lo);
+    int ui = u + du * lo, vi = r.v + dv * lo;
+    int i = lo;
+#ifdef ZR_AVX2_PATH
+    if (vectorLevel() >= kVecAvx2)
+        i += dv == 0 ? linearWhiteRowAvx2<kTapsLevel, false>(d + lo, tex, tw, r.down, ui, vi, du, dv, hi - lo)
+                     : linearWhiteRowAvx2<kTapsInside, false>(d + lo, tex, tw, r.down, ui, vi, du, dv, hi - lo);
+#endif
+    for (; i < hi; ++i, ui += du, vi += dv)
+    {
+        const unsigned int* r0 = tex + (size_t)(vi >> 16) * tw + (ui >> 16);
+        unsigned int a = r0[0], b = r0[1], c = r0[r.down], e = r0[r.down + 1];
+        if ((a | b | c | e) == 0) continue;
+        unsigned int fx = ((unsigned int)ui >> 8) & 255, fy = ((unsigned int)vi >> 8) & 255;
+        d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+    }
+    clamped(hi, n);
+}
+
+// The pixels [from, to) of a straight-alpha bilinear span starting at (u, v), each tap
+// clamped to the texture.
+static void linearAlphaClamped(unsigned int* d, const unsigned int* tex, int tw, int th, int u, int v, int du, int dv,
+                               int from, int to)
+{
+    u += du * from;
+    v += dv * from;
+    for (int i = from; i < to; ++i, u += du, v += dv)
+    {
+        unsigned int a, b, c, e, fx, fy;
+        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
+        if (((a | b | c | e) >> 24) == 0) continue;
+        d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+    }
+}
+
+#ifdef ZR_AVX2_PATH
+// spanLinearWhiteAlphaOver on the rows of an upright rectangle whose texel columns stay
+// put, as linearConstRectAvx2 does for tinted ones.
+__attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs,
+                                                                int count, int x0, int x1, const SpanSetup& s)
+{
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, u0 = s.u - 32768, du = s.du;
+    int lo, hi;
+    insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
+    for (int j = 0; j < count; ++j)
+    {
+        unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
+        const int v0 = vs[j] - 32768;
+        const LevelRow r(v0, 0, tw, th);
+        if (r.v < 0 || (r.v >> 16) >= r.vEnd)
+        {
+            linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, 0, n);
+            continue;
+        }
+        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, 0, lo);
+        int u = u0 + du * lo, v = r.v;
+        linearWhiteRowAvx2<kTapsLevel, true>(d + lo, tex, tw, r.down, u, v, du, 0, hi - lo);
+        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, hi, n);
+    }
 }
 #endif
 
@@ -889,24 +1075,18 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
     const int tw = s.tw, th = s.th, n = x1 - x0;
     if (n <= 0) return;
     const int u0 = s.u - 32768, v0 = s.v - 32768, du = s.du, dv = s.dv;
+    const LevelRow r(v0, dv, tw, th);
+    const int down = r.down;
     int lo, hi;
-    insideRun(n, u0, v0, du, dv, tw - 1, th - 1, lo, hi);
-    auto clamped = [&](int from, int to) {
-        int u = u0 + du * from, v = v0 + dv * from;
-        for (int i = from; i < to; ++i, u += du, v += dv)
-        {
-            unsigned int a, b, c, e, fx, fy;
-            clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
-            if (((a | b | c | e) >> 24) == 0) continue;
-            d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
-        }
-    };
-    clamped(0, lo);
-    // all four taps inside the texture: no clamping
-    int u = u0 + du * lo, v = v0 + dv * lo;
+    insideRun(n, u0, r.v, du, dv, tw - 1, r.vEnd, lo, hi);
+    linearAlphaClamped(d, tex, tw, th, u0, v0, du, dv, 0, lo);
+    // all four taps inside the texture (or the row's one texture row): no clamping
+    int u = u0 + du * lo, v = r.v + dv * lo;
     int i = lo;
 #ifdef ZR_AVX2_PATH
-    if (vectorLevel() >= kVecAvx2) i += linearAlphaRowAvx2(d + lo, tex, tw, u, v, du, dv, hi - lo);
+    if (vectorLevel() >= kVecAvx2)
+        i += dv == 0 ? linearWhiteRowAvx2<kTapsLevel, true>(d + lo, tex, tw, down, u, v, du, dv, hi - lo)
+                     : linearWhiteRowAvx2<kTapsInside, true>(d + lo, tex, tw, down, u, v, du, dv, hi - lo);
 #endif
 #if defined(__SSE2__)
     if (vectorLevel() >= kVecSse2)
@@ -916,7 +1096,7 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
         for (; i + 4 <= hi; i += 4)
         {
             Taps4 t;
-            gatherTaps4(tex, tw, u, v, du, dv, t);
+            gatherTaps4(tex, tw, down, u, v, du, dv, t);
             __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(t.a, t.b), _mm_or_si128(t.c, t.e)), alphaMask);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
             __m128i slo = lerpLanes(lerpLanes(_mm_unpacklo_epi8(t.a, zero), _mm_unpacklo_epi8(t.b, zero),
@@ -939,12 +1119,12 @@ static void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Span
     for (; i < hi; ++i, u += du, v += dv)
     {
         const unsigned int* r0 = tex + (size_t)(v >> 16) * tw + (u >> 16);
-        unsigned int a = r0[0], b = r0[1], c = r0[tw], e = r0[tw + 1];
+        unsigned int a = r0[0], b = r0[1], c = r0[down], e = r0[down + 1];
         if (((a | b | c | e) >> 24) == 0) continue;
         unsigned int fx = ((unsigned int)u >> 8) & 255, fy = ((unsigned int)v >> 8) & 255;
         d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
     }
-    clamped(hi, n);
+    linearAlphaClamped(d, tex, tw, th, u0, v0, du, dv, hi, n);
 }
 
 // Packed forms of span<TEX, kColConst, kBlendPremulOver>, the same arithmetic:
@@ -1096,35 +1276,92 @@ __attribute__((target("avx2"))) static inline __m256i tintLanes8(__m256i s, __m2
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
-// spanLinearConstOver eight pixels at a time, the last group masked to the span; the
-// taps clamped to the texture where kClamp.
-template <bool kClamp>
-__attribute__((target("avx2"))) static void linearConstRowAvx2(unsigned int* d, const unsigned int* tex, int tw, int th,
-                                                               int u, int v, int du, int dv, int n,
-                                                               const unsigned int* k)
+// The constant colour of spanLinearConstOver in the 16-bit lanes of two pixels per half.
+__attribute__((target("avx2"))) static inline __m256i tintOf(const unsigned int* k)
+{
+    return _mm256_setr_epi16((short)k[0], (short)k[1], (short)k[2], (short)k[3], (short)k[0], (short)k[1], (short)k[2],
+                             (short)k[3], (short)k[0], (short)k[1], (short)k[2], (short)k[3], (short)k[0], (short)k[1],
+                             (short)k[2], (short)k[3]);
+}
+
+// One group of spanLinearConstOver: the first m of eight pixels at d from their taps, fy
+// spread over each pixel's lanes (fylo, fyhi), tinted by kk.
+__attribute__((target("avx2"), always_inline)) static inline void linearConstGroup8(unsigned int* d, int m, const Taps8& t,
+                                                                                  __m256i fylo, __m256i fyhi, __m256i kk)
 {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i kk = _mm256_setr_epi16((short)k[0], (short)k[1], (short)k[2], (short)k[3], (short)k[0], (short)k[1],
-                                         (short)k[2], (short)k[3], (short)k[0], (short)k[1], (short)k[2], (short)k[3],
-                                         (short)k[0], (short)k[1], (short)k[2], (short)k[3]);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) return;
+    __m256i slo = bilinearExactLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero),
+                                      _mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero),
+                                      spreadWeightsLo8(t.fx), fylo);
+    __m256i shi = bilinearExactLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero),
+                                      _mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero),
+                                      spreadWeightsHi8(t.fx), fyhi);
+    const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
+    storeMasked8(d, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
+}
+
+// spanLinearConstOver eight pixels at a time, the last group masked to the span, the
+// taps read as kTaps says.
+template <int kTaps>
+__attribute__((target("avx2"))) static inline void linearConstRowAvx2(unsigned int* d, const unsigned int* tex, int tw, int th,
+                                                               int down, int u, int v, int du, int dv, int n,
+                                                               const unsigned int* k)
+{
+    const __m256i kk = tintOf(k);
+    const unsigned int* top = tex + (size_t)(v >> 16) * tw;  // the level row's top texture row
+    const __m256i fyLevel = _mm256_set1_epi16((short)(((unsigned int)v >> 8) & 255));
     for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
     {
         const int m = n - i < 8 ? n - i : 8;
-        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
-        if (kClamp) gatherClampedTaps8(tex, tw, th, u, v, du, dv, m, t);
-        else gatherTaps8(tex, tw, u, v, du, dv, m, t);
-        __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
-        if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
-        __m256i slo = bilinearExactLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero),
-                                          _mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero),
-                                          spreadWeightsLo8(t.fx), spreadWeightsLo8(t.fy));
-        __m256i shi = bilinearExactLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero),
-                                          _mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero),
-                                          spreadWeightsHi8(t.fx), spreadWeightsHi8(t.fy));
-        __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
-        storeMasked8(d + i, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
+        rowTaps8<kTaps>(tex, tw, th, down, top, u, v, du, dv, m, t);
+        const __m256i fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
+        const __m256i fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
+        linearConstGroup8(d + i, m, t, fylo, fyhi, kk);
+    }
+}
+
+// spanLinearConstOver on rows of an upright rectangle whose texel columns stay put (u,
+// du the same on every row, dv 0): rows[j] starts at texel row vs[j]. The columns whose
+// taps lie inside the texture are the same for every row.
+__attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs,
+                                                                int count, int x0, int x1, const SpanSetup& s)
+{
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, u0 = s.u - 32768, du = s.du;
+    const unsigned int k[4] = { (unsigned int)(s.c[0] >> 16), (unsigned int)(s.c[1] >> 16),
+                                (unsigned int)(s.c[2] >> 16), (unsigned int)(s.c[3] >> 16) };
+    int lo, hi;
+    insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
+    const __m256i kk = tintOf(k);
+    for (int j = 0; j < count; ++j)
+    {
+        unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
+        const int v0 = vs[j] - 32768;
+        const LevelRow r(v0, 0, tw, th);
+        if (r.v < 0 || (r.v >> 16) >= r.vEnd)
+        {
+            linearConstRowAvx2<kTapsClamped>(d, tex, tw, th, 0, u0, v0, du, 0, n, k);
+            continue;
+        }
+        if (lo > 0) linearConstRowAvx2<kTapsClamped>(d, tex, tw, th, 0, u0, v0, du, 0, lo, k);
+        // the inside columns as linearConstRowAvx2<kTapsLevel> draws them
+        const unsigned int* top = tex + (size_t)(r.v >> 16) * tw;
+        const __m256i fy = _mm256_set1_epi16((short)(((unsigned int)r.v >> 8) & 255));
+        int u = u0 + du * lo;
+        for (int i = lo; i < hi; i += 8, u += 8 * du)
+        {
+            const int m = hi - i < 8 ? hi - i : 8;
+            Taps8 taps;
+            gatherLevelTaps8(top, top + r.down, u, du, m, taps);
+            linearConstGroup8(d + i, m, taps, fy, fy, kk);
+        }
+        if (n > hi) linearConstRowAvx2<kTapsClamped>(d + hi, tex, tw, th, 0, u0 + du * hi, v0, du, 0, n - hi, k);
     }
 }
 #endif
@@ -1135,8 +1372,25 @@ static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup
     const unsigned int* tex = (const unsigned int*)s.tex;
     const int tw = s.tw, th = s.th, n = x1 - x0;
     if (n <= 0) return;
-    const ConstColour mul(s);
     const int u0 = s.u - 32768, v0 = s.v - 32768, du = s.du, dv = s.dv;
+#ifdef ZR_AVX2_PATH
+    if (vectorLevel() >= kVecAvx2)
+    {
+        const unsigned int k[4] = { (unsigned int)(s.c[0] >> 16), (unsigned int)(s.c[1] >> 16),
+                                    (unsigned int)(s.c[2] >> 16), (unsigned int)(s.c[3] >> 16) };
+        LevelRow r(v0, dv, tw, th);
+        int lo, hi;
+        insideRun(n, u0, r.v, du, dv, tw - 1, r.vEnd, lo, hi);
+        if (lo > 0) linearConstRowAvx2<kTapsClamped>(d, tex, tw, th, 0, u0, v0, du, dv, lo, k);
+        if (hi > lo && dv == 0)
+            linearConstRowAvx2<kTapsLevel>(d + lo, tex, tw, th, r.down, u0 + du * lo, r.v, du, 0, hi - lo, k);
+        else if (hi > lo)
+            linearConstRowAvx2<kTapsInside>(d + lo, tex, tw, th, r.down, u0 + du * lo, r.v + dv * lo, du, dv, hi - lo, k);
+        if (n > hi) linearConstRowAvx2<kTapsClamped>(d + hi, tex, tw, th, 0, u0 + du * hi, v0 + dv * hi, du, dv, n - hi, k);
+        return;
+    }
+#endif
+    const ConstColour mul(s);
     int lo, hi;
     insideRun(n, u0, v0, du, dv, tw - 1, th - 1, lo, hi);
     auto clamped = [&](int from, int to) {
@@ -1149,15 +1403,6 @@ static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup
             d[i] = overExactPacked(mul(bilinearExactPacked(a, b, c, e, fx, fy)), d[i]);
         }
     };
-#ifdef ZR_AVX2_PATH
-    if (vectorLevel() >= kVecAvx2)
-    {
-        linearConstRowAvx2<true>(d, tex, tw, th, u0, v0, du, dv, lo, mul.k);
-        linearConstRowAvx2<false>(d + lo, tex, tw, th, u0 + du * lo, v0 + dv * lo, du, dv, hi - lo, mul.k);
-        linearConstRowAvx2<true>(d + hi, tex, tw, th, u0 + du * hi, v0 + dv * hi, du, dv, n - hi, mul.k);
-        return;
-    }
-#endif
     clamped(0, lo);
     // all four taps inside the texture: no clamping
     int u = u0 + du * lo, v = v0 + dv * lo;
@@ -1171,7 +1416,7 @@ static void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup
         for (; i + 4 <= hi; i += 4)
         {
             Taps4 t;
-            gatherTaps4(tex, tw, u, v, du, dv, t);
+            gatherTaps4(tex, tw, tw, u, v, du, dv, t);
             __m128i a = t.a, b = t.b, c = t.c, e = t.e;
             const __m128i fxlo = t.fxlo, fylo = t.fylo, fxhi = t.fxhi, fyhi = t.fyhi;
             __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
@@ -1225,6 +1470,7 @@ static SpanFn pickColour(int col, int blend)
 
 static SpanFn pickSpan(int tex, int col, int blend)
 {
+    if (tex == kTexNone && col == kColConst && blend == kBlendAlphaOver) return &spanFillAlphaOver;
     if (col == kColWhite && blend == kBlendPremulOver)
     {
         if (tex == kTexNearest) return &spanNearestWhiteOver;
@@ -1365,21 +1611,55 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     const double duWhole = std::fabs(duRound), dvWhole = std::fabs(dvRound);
     const int duFixed = duWhole <= (double)(1 << 29) ? (int)duRound : 0;
     const int dvFixed = dvWhole <= (double)(1 << 29) ? (int)dvRound : 0;
+    // What the previous row computed that the next may reuse: an upright quad's rows
+    // start at the same x, and where u does not move down the rows (udy 0) the same u.
+    int prevX0 = INT_MIN, prevWidth = -1;
+    // An upright rectangle: two vertical edges over the same rows, so every row it
+    // covers has the same ends, found once.
+    const bool upright = ne == 2 && edges[0].slope == 0 && edges[1].slope == 0 && edges[0].ytop == edges[1].ytop &&
+                         edges[0].ybot == edges[1].ybot;
+    int uprightX0 = 0, uprightX1 = 0;
+    if (upright)
+    {
+        const float xl = std::min(edges[0].xtop, edges[1].xtop), xr = std::max(edges[0].xtop, edges[1].xtop);
+        uprightX0 = std::max(c.clip[0], ccClampToInt(std::ceil(xl - 0.5f)));
+        uprightX1 = std::min(c.clip[2], ccClampToInt(std::ceil(xr - 0.5f)));
+    }
+#ifdef ZR_AVX2_PATH
+    // The commonest quads, tinted sprites and labels drawn upright and level (their texel
+    // columns the same on every row): their rows are gathered and drawn together.
+    typedef void (*RectFn)(const ccRenderTarget&, const int*, const int*, int, int, int, const SpanSetup&);
+    const RectFn rectFn = fn == &spanLinearConstOver ? &linearConstRectAvx2
+                        : fn == &spanLinearWhiteAlphaOver ? &linearAlphaRectAvx2 : NULL;
+    const bool rect = upright && rectFn && udy == 0 && dvFixed == 0 && vectorLevel() >= kVecAvx2;
+    enum { kRectRows = 64 };
+    int rectRows[kRectRows], rectVs[kRectRows], rectCount = 0;
+#endif
     for (int row = r0; row < r1; ++row)
     {
         const float yc = row + 0.5f;
-        float xl = 1e30f, xr = -1e30f;
-        for (int i = 0; i < ne; ++i)
+        int x0, x1;
+        if (upright)
         {
-            const Edge& e = edges[i];
-            if (yc < e.ytop || yc >= e.ybot) continue;
-            float x = e.xtop + (yc - e.ytop) * e.slope;
-            xl = std::min(xl, x);
-            xr = std::max(xr, x);
+            if (yc < edges[0].ytop || yc >= edges[0].ybot) continue;
+            x0 = uprightX0;
+            x1 = uprightX1;
         }
-        if (xl > xr) continue;
-        int x0 = std::max(c.clip[0], ccClampToInt(std::ceil(xl - 0.5f)));
-        int x1 = std::min(c.clip[2], ccClampToInt(std::ceil(xr - 0.5f)));
+        else
+        {
+            float xl = 1e30f, xr = -1e30f;
+            for (int i = 0; i < ne; ++i)
+            {
+                const Edge& e = edges[i];
+                if (yc < e.ytop || yc >= e.ybot) continue;
+                float x = e.xtop + (yc - e.ytop) * e.slope;
+                xl = std::min(xl, x);
+                xr = std::max(xr, x);
+            }
+            if (xl > xr) continue;
+            x0 = std::max(c.clip[0], ccClampToInt(std::ceil(xl - 0.5f)));
+            x1 = std::min(c.clip[2], ccClampToInt(std::ceil(xr - 0.5f)));
+        }
         if (x0 >= x1) continue;
         const double px = x0 + 0.5 - v[ia].x, py = yc - v[ia].y;
         // Fixed-point starts and steps are bounded so that stepping across the span can't
@@ -1388,22 +1668,31 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         if (texMode != kTexNone)
         {
             const double start = (double)(1 << 30);
-            double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
+            // udy * py is then 0 and adds nothing: the same u as the row before
+            if (x0 != prevX0 || udy != 0)
+            {
+                double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
+                s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
+            }
             double vv = std::floor((v[ia].v * s.th + vdx * px + vdy * py) * 65536.0 + 0.5);
-            s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
             s.v = ccClampToInt(vv < -start ? -start : (vv > start ? start : vv));
-            // well within the bound: the step as it is, without dividing
-            if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
+            if (width != prevWidth)
             {
-                s.du = duFixed;
-                s.dv = dvFixed;
+                // well within the bound: the step as it is, without dividing
+                if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
+                {
+                    s.du = duFixed;
+                    s.dv = dvFixed;
+                }
+                else
+                {
+                    const double stepLimit = (double)(1 << 30) / width;
+                    s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
+                    s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
+                }
             }
-            else
-            {
-                const double stepLimit = (double)(1 << 30) / width;
-                s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
-                s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
-            }
+            prevX0 = x0;
+            prevWidth = width;
         }
         if (colMode == kColSmooth)
         {
@@ -1416,8 +1705,24 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
                 s.c[k] = (int)(cv * 65536.0);
             }
         }
+#ifdef ZR_AVX2_PATH
+        if (rect && s.dv == 0)
+        {
+            rectRows[rectCount] = row;
+            rectVs[rectCount] = s.v;
+            if (++rectCount == kRectRows)
+            {
+                rectFn(t, rectRows, rectVs, rectCount, x0, x1, s);
+                rectCount = 0;
+            }
+            continue;
+        }
+#endif
         fn(t.pixels + (size_t)row * t.width * 4, x0, x1, s);
     }
+#ifdef ZR_AVX2_PATH
+    if (rectCount > 0) rectFn(t, rectRows, rectVs, rectCount, uprightX0, uprightX1, s);
+#endif
 }
 
 #if defined(ZR_AVX2_PATH)

@@ -408,6 +408,7 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
     const int kSide = 160;
     CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(CCRenderer::sharedRenderer());
     ASSERT_TRUE(sw != NULL);
+    sw->setThreadCount(1);  // one band: a polygon's rows are drawn in one go
     for (size_t k = 0; k < sizeof(cases) / sizeof(cases[0]); ++k)
     {
         const Case& c = cases[k];
@@ -434,12 +435,20 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
                 m[13] = (float)(i * 41 % 130) + (i % 6) * 0.125f;
                 ccV3F_C4B_T2F_Quad q = quad(0, 0, (float)tw, (float)th, c.corner[1]);
                 q.tl.colors = c.corner[0];
-                if (i % 8 == 7)
+                if (i % 8 == 7 || i % 12 == 4)
                 {
-                    // reaching past the texture's edges: the taps clamp
+                    // reaching past the texture's edges (upright quads too): the taps clamp
                     q.bl.texCoords = tex2(-0.2f, 1.3f); q.br.texCoords = tex2(1.25f, 1.3f);
                     q.tl.texCoords = tex2(-0.2f, -0.1f); q.tr.texCoords = tex2(1.25f, -0.1f);
                 }
+                CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
+            }
+            {
+                // upright and taller than a hundred rows
+                float m[16];
+                std::memcpy(m, kIdentity, sizeof(m));
+                m[0] = 1.3f; m[5] = 6.6f; m[12] = 7.25f; m[13] = 3.5f;
+                ccV3F_C4B_T2F_Quad q = quad(0, 0, (float)tw, (float)th, c.corner[1]);
                 CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
             }
             const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
@@ -454,6 +463,64 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
                                                << first / 4 % kSide << "," << first / 4 / kSide;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// One colour with straight alpha over a varied background: every instruction set gives
+// div255(c * a + d * (255 - a)) per channel (alpha: a * a), over spans of every width.
+TEST_F(RenderRaster, TranslucentFillsBlendExactlyAtEveryInstructionSet)
+{
+    const int kSide = 23;
+    const ccColor4B colours[] = { c4(255, 0, 0, 128), c4(17, 200, 99, 1), c4(255, 255, 255, 254), c4(40, 80, 120, 255),
+                                  c4(90, 90, 90, 0) };
+    CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(CCRenderer::sharedRenderer());
+    ASSERT_TRUE(sw != NULL);
+    std::vector<unsigned char> back(kSide * kSide * 4);
+    for (size_t i = 0; i < back.size(); ++i) back[i] = (unsigned char)(i * 73 + (i >> 5));
+    for (int level = 0; level < 4; ++level)
+    {
+        CCSoftwareRenderer::setVectorLimit(level);
+        for (size_t k = 0; k < sizeof(colours) / sizeof(colours[0]); ++k)
+        {
+            const ccColor4B c = colours[k];
+            zr_render_test::resetScreen(kSide, kSide);
+            CCTexture2D* ground = zr_render_test::makeTexture(back, kSide, kSide, true);
+            draw(ground, quad(0, 0, kSide, kSide, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ZERO));
+            // a triangle: rows of every width from 1 to kSide
+            ccV3F_C4B_T2F tri[3];
+            std::memset(tri, 0, sizeof(tri));
+            tri[0].vertices = vertex3(0, 0, 0); tri[1].vertices = vertex3(kSide, 0, 0);
+            tri[2].vertices = vertex3(0, kSide, 0);
+            tri[0].colors = tri[1].colors = tri[2].colors = c;
+            const unsigned short idx[3] = { 0, 1, 2 };
+            CCRenderer::sharedRenderer()->drawTriangles(NULL, tri, 3, idx, 3, kCCRenderTriangles,
+                                                        blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));
+            const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
+            std::vector<unsigned char> below(p, p + back.size());
+            zr_render_test::resetScreen(kSide, kSide);
+            draw(ground, quad(0, 0, kSide, kSide, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ZERO));
+            const unsigned char* g = CCRenderer::sharedRenderer()->readScreenPixels();
+            int covered = 0;
+            for (int i = 0; i < kSide * kSide; ++i)
+            {
+                const unsigned char* d = g + i * 4;
+                const unsigned char* got = &below[i * 4];
+                if (std::memcmp(d, got, 4) == 0) continue;
+                ++covered;
+                const unsigned int src[4] = { c.r, c.g, c.b, c.a };
+                for (int ch = 0; ch < 4; ++ch)
+                {
+                    unsigned int v = src[ch] * c.a + d[ch] * (255u - c.a) + 128;
+                    EXPECT_EQ((v + (v >> 8)) >> 8, got[ch]) << "level " << level << ", colour " << k << ", pixel " << i;
+                }
+            }
+            if (c.a >= 128) EXPECT_GT(covered, kSide * kSide / 3) << "level " << level << ", colour " << k;
+        }
+    }
+    CCSoftwareRenderer::setVectorLimit(3);
 }
 
 } // namespace
