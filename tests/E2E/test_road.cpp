@@ -882,6 +882,18 @@ TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
         {"ones-support", "ZR_LayerOnesSupport"},
         {"ones-report-pre", "ZR_LayerOnesReport"},
         {"ones-report-eight", "ZR_LayerOnesReport"},
+        // king
+        {"king", "ZR_LayerKing"},
+        {"king-buff", "ZR_LayerKingAddBuffer"},
+        {"king-help", "ZR_LayerKingHelp"},
+        {"king-reports", "ZR_LayerKingReport > ZR_LayerRpUnit"},
+        {"king-replay", "ZR_SceneGame"},
+        {"king-replay-result", "ZR_LayerResultRepLay"},
+        {"king-replay-again", "ZR_SceneGame"},
+        {"king-reports-own", "ZR_LayerKingReport > ZR_LayerRpUnit"},
+        {"king-ranks", "ZR_LayerKingRank > ZR_LayerKingRankUnit"},
+        {"king-live", "ZR_LayerKing > ZR_LayerRpUnit"},
+        {"king-round-over", "ZR_LayerKing"},
     });
 }
 

@@ -385,7 +385,7 @@ TEST_F(CommandMenusTest, RaidTextsFollowTheServerClockAndTheRaidPushes)
     EXPECT_EQ(1u, framesOf(server, 11360).size());
 }
 
-// The PvP screens not in the client yet (the ladder arena's are: tests/CrossServer): what would open one, at the tap or on the
+// The PvP screens not in the client yet (the ladder arena's are: tests/CrossServer; the king contest's: tests/Contest): what would open one, at the tap or on the
 // server's answer, shows the notice instead, ends the tap's wait and leaves the hub and
 // the menu as they are.
 TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
@@ -412,7 +412,6 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
         float waitSeconds;
         std::vector<std::string> frames;  // what goes out, in this order, after the connection's first
     } cases[] = {
-        {kKing, "", 30, {"00 05 00 2F 45"}},
         {kEmperor, "", 15, {"00 05 00 32 03"}},
     };
     for (const Case& c : cases) {

@@ -233,6 +233,8 @@ void ZR_LayerKing::onResetWnd()
                 m_pTable = CCTableView::create(this, m_pNodeGoing->getContentSize());
                 if (m_pTable)
                 {
+                    // Touches go on to the rows' replay buttons.
+                    m_pTable->setSwaller(false);
                     m_pTable->setDirection(kCCScrollViewDirectionVertical);
                     m_pTable->setDelegate(this);
                     m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
@@ -333,11 +335,11 @@ void ZR_LayerKing::onServerMsgRecv(CCNode*, void* data)
         dirty();
         break;
     case 12103:
-        // The screen may go with its own removal: it stays alive to the end of the handler.
+        // The screen goes with its own removal: it stays alive until the frame ends.
         retain();
         popLayer(false);
         ZR_Message::sharedZR_Message()->showMessage("活动未开启");
-        release();
+        autorelease();
         break;
     case 12111:
         ZR_Message::removeALLMessage();

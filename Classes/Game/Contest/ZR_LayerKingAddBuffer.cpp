@@ -16,6 +16,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -26,6 +27,7 @@ const char* const kLayout = "ccbfiles/gui_king_addbuff.ccbi";
 const char* const kTable = "xml/king_buff.xml";
 const size_t kMaxDescription = 199;
 const float kWaitSeconds = 60;
+const int kButtonsPriority = -1;
 
 // A level written as decimal digits; false for anything else.
 bool parseLevel(const std::string& text, long* level)
@@ -73,7 +75,11 @@ bool ZR_LayerKingAddBuffer::init()
         return false;
     ZR_MessageBox3::addTouchBlocker(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
+    {
+        // The buy buttons stand ahead of the backdrop, which takes every other touch.
+        ZR_RaiseControls(root, kButtonsPriority);
         addChild(root);
+    }
     onRestWnd();
     return true;
 }

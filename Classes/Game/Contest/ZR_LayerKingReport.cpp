@@ -123,6 +123,8 @@ bool ZR_LayerKingReport::init()
         m_pTable = CCTableView::create(this, m_pNodeSize->getContentSize());
         if (m_pTable)
         {
+            // Touches go on to the rows' replay buttons.
+            m_pTable->setSwaller(false);
             m_pTable->setDirection(kCCScrollViewDirectionVertical);
             m_pTable->setDelegate(this);
             m_pTable->setVerticalFillOrder(kCCTableViewFillBottomUp);

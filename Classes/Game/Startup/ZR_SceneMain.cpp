@@ -279,6 +279,8 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
         // other PvP pages have no screens yet.
         if (sub == kSubLayerWorldWarRegister || sub == kSubLayerWorldWar)
             return true;
+        if (sub == kSubLayerKing)
+            return true;
         return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob || sub == kSubLayerOnes || sub == kSubLayerMining;
     case kMainLayerShop:
         return sub >= kSubLayerCallGeneral && sub <= kSubLayerShopBox;
