@@ -249,7 +249,23 @@ void walkKing(Road& road)
 
     // The countdown ends: the enter at zero finds the round running and its fights pushed live.
     road.push_back({"king contest round followed live to its champion", "king-live", [] { return championShown(); },
-                    nullptr, true, nullptr});
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the replay button of a live fight";
+                        ZR_LayerKing* screen = onStage<ZR_LayerKing>();
+                        return screen ? replayButtonIn(screen->getTable()) : nullptr;
+                    },
+                    true, nullptr});
+
+    road.push_back(replayPlaying("king contest live fight replay", "king-live-replay"));
+
+    road.push_back({"king contest live fight replay, its result", nullptr,
+                    [] { return kingReplayResult() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the back button";
+                        return controlBoundTo(kingReplayResult(),
+                                              cccontrol_selector(ZR_LayerResultRepLay::onBackClicked));
+                    },
+                    false, [] { return (CCNode*)kingReplayResult(); }});
 
     road.push_back(atScreen("king contest between rounds again", "king-round-over", betweenRounds, nullptr, ""));
     road.back().button = [](std::string& note) -> CCNode* {

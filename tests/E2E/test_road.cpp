@@ -893,6 +893,7 @@ TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
         {"king-reports-own", "ZR_LayerKingReport > ZR_LayerRpUnit"},
         {"king-ranks", "ZR_LayerKingRank > ZR_LayerKingRankUnit"},
         {"king-live", "ZR_LayerKing > ZR_LayerRpUnit"},
+        {"king-live-replay", "ZR_SceneGame"},
         {"king-round-over", "ZR_LayerKing"},
     });
 }
