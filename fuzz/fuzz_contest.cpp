@@ -15,6 +15,7 @@
 #include "Game/Contest/ZR_EmperorDataManager.h"
 #include "Game/Contest/ZR_KingDataManager.h"
 #include "Game/Contest/ZR_KingFightUnit.h"
+#include "Game/Contest/ZR_LayerKing.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
@@ -51,6 +52,9 @@ void readList(int which, const uint8_t* payload, size_t size)
         break;
     case 6:
         ZR_KingDataManager::readHistory(&buffer, list);
+        // The report page's lines: every fight once, with its headings and champion line.
+        if (ZR_LayerKing::reportLines(list)->count() < list->count())
+            abort();
         break;
     default:
         ZR_KingDataManager::readRank(&buffer, list);

@@ -128,15 +128,14 @@ TEST_F(PvpHubTest, ANewTypeReplacesThePageAndAnUnknownOneKeepsIt)
     hub->release();
 }
 
-TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaRobbingTheTournamentMiningAndTheLadderOnly)
+TEST_F(PvpHubTest, TheMainSceneOpensTheHubForEachPvpPageWithAScreen)
 {
     ZR_SceneMain* scene = present();
     ASSERT_NE(nullptr, scene);
     for (int sub = 22; sub <= 31; ++sub)
-        EXPECT_EQ(sub == 23 || sub == 24 || sub == 26 || sub == 27 || sub == 28 || sub == 29 || sub == 30,
-                  ZR_SceneMain::hasScreen(kMainLayerPVP, sub)) << sub;
+        EXPECT_EQ(sub >= 23 && sub <= 30, ZR_SceneMain::hasScreen(kMainLayerPVP, sub)) << sub;
 
-    for (int sub : {23, 24, 26, 28, 29, 30})
+    for (int sub : {23, 24, 25, 26, 28, 29, 30})
     {
         SCOPED_TRACE(sub);
         scene->enterLayer(kMainLayerMain, kSubLayerNone, false);
@@ -146,7 +145,7 @@ TEST_F(PvpHubTest, TheMainSceneOpensTheHubForTheArenaRobbingTheTournamentMiningA
         EXPECT_EQ(sub, hub->getLayerPVPType());
         EXPECT_NE(nullptr, hub->getSubLayer());
     }
-    for (int sub : {25})
+    for (int sub : {22, 31})
     {
         SCOPED_TRACE(sub);
         scene->enterLayer(kMainLayerMain, kSubLayerNone, false);

@@ -892,6 +892,19 @@ TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)
         {"emperor-replay", "ZR_SceneGame"},
         {"emperor-replay-result", "ZR_LayerResultRepLay"},
         {"emperor-replay-again", "ZR_SceneGame"},
+        // king
+        {"king", "ZR_LayerKing"},
+        {"king-buff", "ZR_LayerKingAddBuffer"},
+        {"king-help", "ZR_LayerKingHelp"},
+        {"king-reports", "ZR_LayerKingReport > ZR_LayerRpUnit"},
+        {"king-replay", "ZR_SceneGame"},
+        {"king-replay-result", "ZR_LayerResultRepLay"},
+        {"king-replay-again", "ZR_SceneGame"},
+        {"king-reports-own", "ZR_LayerKingReport > ZR_LayerRpUnit"},
+        {"king-ranks", "ZR_LayerKingRank > ZR_LayerKingRankUnit"},
+        {"king-live", "ZR_LayerKing > ZR_LayerRpUnit"},
+        {"king-live-replay", "ZR_SceneGame"},
+        {"king-round-over", "ZR_LayerKing"},
     });
 }
 

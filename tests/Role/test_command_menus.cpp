@@ -386,10 +386,9 @@ TEST_F(CommandMenusTest, RaidTextsFollowTheServerClockAndTheRaidPushes)
     EXPECT_EQ(1u, framesOf(server, 11360).size());
 }
 
-// The PvP screens not in the client yet (the ladder arena's are: tests/CrossServer): what would open one, at the tap or on the
-// server's answer, shows the notice instead, ends the tap's wait and leaves the hub and
-// the menu as they are.
-TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
+// The PvP entries that open their pages from the menu (the ladder arena's are tested in
+// tests/CrossServer, the king contest's in tests/Contest).
+TEST_F(CommandMenusTest, PvpEntriesOpenTheirPages)
 {
     LoopbackGameServer server;
     server.answer(12101, LoopbackGameServer::Frame(12102));
@@ -406,50 +405,6 @@ TEST_F(CommandMenusTest, PvpEntriesAskTheServerAndSayTheirScreensAreNotOpen)
     ZR_WorldWarData::getInstance()->setGroupID(7);
     ZR_SceneMain* hub = present();
     ASSERT_NE(nullptr, hub);
-
-    struct Case {
-        int entry;
-        const char* waitText;  // null: no wait box
-        float waitSeconds;
-        std::vector<std::string> frames;  // what goes out, in this order, after the connection's first
-    } cases[] = {
-        {kKing, "", 30, {"00 05 00 2F 45"}},
-    };
-    for (const Case& c : cases) {
-        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
-        dialogs = Dialogs();
-        const size_t before = server.frames().size();
-        ZR_LayerPvpCommand* pvp = openPvp(hub);
-        ASSERT_NE(nullptr, pvp);
-        entries(pvp)[c.entry].item->activate();
-        if (c.waitText) {
-            ASSERT_EQ(1u, dialogs.waits.size()) << c.entry;
-            EXPECT_EQ(c.waitText, dialogs.waits[0].text);
-            EXPECT_EQ(c.waitSeconds, dialogs.waits[0].seconds);
-        } else {
-            EXPECT_TRUE(dialogs.waits.empty());
-        }
-        ASSERT_TRUE(pumpUntil([&] { return !dialogs.lites.empty(); })) << c.entry;
-        EXPECT_EQ(std::vector<std::string>{"暂未开放"}, dialogs.lites) << c.entry;
-        if (c.waitText)
-            EXPECT_GE(dialogs.removals, 1) << c.entry << ": the wait ends with the answer";
-        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << c.entry;
-        EXPECT_EQ(pvp, hub->getPvpCommand()) << c.entry;
-        // The requests of the entries, whatever else the hub and the heartbeat send meanwhile.
-        const std::vector<unsigned short> ours = {12101, 12920, 13701, 13740, 14601, 14607,
-                                                  14613, 14623, 14625, 14604, 12803};
-        std::vector<std::string> sent;
-        ASSERT_TRUE(WaitUntil([&] {
-            sent.clear();
-            std::vector<Bytes> all = server.frames();
-            for (size_t i = before; i < all.size(); ++i) {
-                unsigned short id = (unsigned short)((all[i][3] << 8) | all[i][4]);
-                if (std::find(ours.begin(), ours.end(), id) != ours.end()) sent.push_back(ToHex(all[i]));
-            }
-            return sent.size() >= c.frames.size();
-        }));
-        EXPECT_EQ(c.frames, sent) << c.entry;
-    }
 
     // The arena and treasure-rob entries open the PvP hub on their pages.
     const struct {

@@ -376,8 +376,8 @@ TEST_F(MainScreenTest, FeatureEntriesGoThroughTheHubUnlessTheirLockShows)
 {
     ProbeMain* screen = present();
     ASSERT_NE(nullptr, screen);
-    // The hub opens the campaign, the adventure map, the world boss, the treasure robbing, the events hall and the
-    // settings; the other screens are not in the client yet and leave the hub as it is under the notice "暂未开放".
+    // The hub opens the campaign, the adventure map, the world boss, the treasure robbing, the king contest, the events
+    // hall and the settings; the other screens are not in the client yet and leave the hub as it is under the notice "暂未开放".
     struct Case {
         void (ZR_LayerMain::*tap)(CCObject*);
         const char* overlay;
@@ -389,7 +389,7 @@ TEST_F(MainScreenTest, FeatureEntriesGoThroughTheHubUnlessTheirLockShows)
         {&ZR_LayerMain::onHuLaoClicked, "m_pNodeCarbon", 2, 15, true},
         {&ZR_LayerMain::onPVPRankClicked, "m_pNodePvp", 3, 23, true},
         {&ZR_LayerMain::onPVPTreasureClicked, "m_pNodePlunder", 3, 24, true},
-        {&ZR_LayerMain::onPVPKingClicked, "m_pNodePvpKing", 3, 25, false},
+        {&ZR_LayerMain::onPVPKingClicked, "m_pNodePvpKing", 3, 25, true},
         {&ZR_LayerMain::onActivityClicked, nullptr, 6, 0, true},
         {&ZR_LayerMain::onClickOpenCoin, nullptr, 6, 38, true},
         {&ZR_LayerMain::onScrollSettingClicked, nullptr, 7, 0, true},

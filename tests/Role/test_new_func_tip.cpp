@@ -188,7 +188,7 @@ protected:
 TEST_F(NewFuncTipTest, ATipShowsAtEachLevelThatOpensOneOfTheTwelveFeatures)
 {
     // The feature limits of the shipped level-limit table.
-    const std::set<int> levels = {5, 10, 15, 16, 20, 24, 26, 28, 29, 30, 31, 35};
+    const std::set<int> levels = {5, 10, 15, 16, 20, 24, 26, 27, 28, 29, 30, 31};
     for (int level = 0; level <= 50; ++level) {
         ZR_LayerNewFuncTip* tip = showTip(level);
         EXPECT_EQ(levels.count(level) == 1, tip != nullptr) << level;
@@ -339,17 +339,17 @@ TEST_F(NewFuncTipTest, KingTipWaitsForTheContestsAnswer)
 {
     LoopbackGameServer server;
     ASSERT_TRUE(ConnectClient(server));
-    // The contest is not in the client yet ("暂未开放"); a contest not running sends the
-    // player to the arena under the answer's notice.
+    // The contest's answer opens its screen; a contest not running sends the player to
+    // the arena under the answer's notice.
     struct Case {
         unsigned short reply;
         std::vector<std::string> lites;
         int main;
-    } cases[] = {{12102, {"暂未开放"}, kMainLayerMain}, {12103, {"此活动未开启"}, kMainLayerPVP}};
+    } cases[] = {{12102, {}, kMainLayerPVP}, {12103, {"此活动未开启"}, kMainLayerPVP}};
     for (const Case& c : cases) {
         resetHub();
         dialogs.lites.clear();
-        ZR_LayerNewFuncTip* tip = showTip(35);
+        ZR_LayerNewFuncTip* tip = showTip(27);
         ASSERT_NE(nullptr, tip);
         tip->onGoIndexClick(nullptr);
         EXPECT_EQ(1u, tips().size()) << c.reply;

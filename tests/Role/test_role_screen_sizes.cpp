@@ -118,7 +118,7 @@ const std::vector<ScreenCase>& roleScreens()
         tip("new_function_tip_lv28", 28),
         tip("new_function_tip_lv30", 30),
         tip("new_function_tip_lv31", 31),
-        tip("new_function_tip_lv35", 35),
+        tip("new_function_tip_lv27", 27),
         tip("new_function_tip_lv29", 29),
         {"new_function_tip_divining", Place::kPopup,
          [](ZR_SceneMain*) { return onScene(ZR_LayerNewFuncTipDivine::create(), kZRNewFuncTipZOrder); }},

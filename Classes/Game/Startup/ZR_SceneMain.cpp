@@ -275,12 +275,11 @@ bool ZR_SceneMain::hasScreen(int main, int sub)
     case kMainLayerCampaign:
         return ZR_LayerMainCampaign::hasFeature(sub);
     case kMainLayerPVP:
-        // The arena, treasure robbing, the one-on-one tournament, mining and the ladder arena; the
-        // other PvP pages have no screens yet.
+        // The arena, treasure robbing, the one-on-one tournament, mining, the ladder arena and
+        // the king and emperor contests.
         if (sub == kSubLayerWorldWarRegister || sub == kSubLayerWorldWar)
             return true;
-        // The emperor contest.
-        if (sub == kSubLayerEmperor)
+        if (sub == kSubLayerKing || sub == kSubLayerEmperor)
             return true;
         return sub == kSubLayerPvpTable || sub == kSubLayerTreasureRob || sub == kSubLayerOnes || sub == kSubLayerMining;
     case kMainLayerShop:

@@ -37,18 +37,23 @@ void ZR_LayerCommonHelp::bracesToMarkup(std::string& text)
     }
 }
 
+const char* ZR_LayerCommonHelp::layoutFile() const
+{
+    return kHelpLayout;
+}
+
 bool ZR_LayerCommonHelp::init()
 {
     if (!CCLayer::init())
         return false;
 
-    CCNode* root = zr_window::readLayout(kHelpLayout, this);
+    CCNode* root = zr_window::readLayout(layoutFile(), this);
     if (!root)
         return false;
     addChild(root);
     if (!m_pNodeDetail)
     {
-        CCLog("ZR_LayerCommonHelp: the layout '%s' has no m_pNodeDetail", kHelpLayout);
+        CCLog("ZR_LayerCommonHelp: the layout '%s' has no m_pNodeDetail", layoutFile());
         return false;
     }
 

@@ -39,6 +39,9 @@ public:
     static void bracesToMarkup(std::string& text);
 
 protected:
+    // The layout read by init; it binds "m_pNodeDetail" and the close button.
+    virtual const char* layoutFile() const;
+
     cocos2d::CCNode* m_pNodeDetail;
     RichBox* richBox;
 };
