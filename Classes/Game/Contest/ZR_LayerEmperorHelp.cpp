@@ -14,6 +14,11 @@ ZR_LayerEmperorHelp* ZR_LayerEmperorHelp::create()
     return nullptr;
 }
 
+const char* ZR_LayerEmperorHelp::layoutFile() const
+{
+    return "ccbfiles/gui_kingup_help.ccbi";
+}
+
 void ZR_LayerEmperorHelp::loadDetail(std::string& text)
 {
     ZR_XmlReader::readRootAttribute("xml/kingup_help_content.xml", "des", text);

@@ -13,6 +13,9 @@ public:
     static ZR_LayerEmperorHelp* create();
     // The root element's "des"; `text` stays as it was when there is none.
     virtual void loadDetail(std::string& text);
+
+protected:
+    virtual const char* layoutFile() const;
 };
 
 #endif

@@ -14,6 +14,11 @@ ZR_LayerOnesHelp* ZR_LayerOnesHelp::create()
     return nullptr;
 }
 
+const char* ZR_LayerOnesHelp::layoutFile() const
+{
+    return "ccbfiles/gui_kingsever_help.ccbi";
+}
+
 void ZR_LayerOnesHelp::loadDetail(std::string& text)
 {
     ZR_XmlReader::readRootAttribute("xml/kingsever_help_content.xml", "des", text);
