@@ -5,6 +5,7 @@
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "SerBuffer.h"
+#include "ShippedResources.h"
 #include "SocketCallback.h"
 #include "SocketClient.h"
 #include "SocketConnection.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -92,6 +94,18 @@ std::string payloadOf(const Bytes& frame)
     return frame.size() > 5 ? ToHex(Bytes(frame.begin() + 5, frame.end())) : "";
 }
 
+// Where two frame lists part, with what each holds from there on.
+std::string whereTheyPart(const std::vector<std::string>& want, const std::vector<std::string>& got)
+{
+    size_t i = 0;
+    while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
+    std::string out = "the lists part at " + std::to_string(i) + "\n  expected from there:";
+    for (size_t k = i; k < want.size(); ++k) out += " [" + want[k] + "]";
+    out += "\n  sent from there:";
+    for (size_t k = i; k < got.size(); ++k) out += " [" + got[k] + "]";
+    return out;
+}
+
 struct FakeDialogs : ZR_MessageSink {
     struct Box {
         std::string text;
@@ -133,6 +147,7 @@ class SceneLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        UseShippedResources();
         SocketConnection::setStartDelay(0);
         ZR_Message::setSink(&dialogs);
         CCUserDefault::sharedUserDefault()->setBoolForKey("isGameInitOver", false);
@@ -195,6 +210,26 @@ protected:
             out.push_back(std::to_string(kBootstrap[i].id) + " " + kBootstrap[i].payload);
         return out;
     }
+    // The frames from `first` on begin with `head` in its order; then come the
+    // two chained requests (the arena list and the king quit), once each,
+    // among whatever the managers ask again on the peer's blank answers.
+    bool headThenChained(size_t first, const std::vector<std::string>& head)
+    {
+        std::vector<std::string> got = framesFrom(first);
+        if (got.size() < head.size()) return false;
+        std::vector<std::string> rest(got.begin() + head.size(), got.end());
+        return std::count(rest.begin(), rest.end(), "10801 ") >= 1 && std::count(rest.begin(), rest.end(), "12106 ") >= 1;
+    }
+    void expectHeadThenChained(size_t first, const std::vector<std::string>& head)
+    {
+        std::vector<std::string> got = framesFrom(first);
+        ASSERT_GE(got.size(), head.size());
+        std::vector<std::string> start(got.begin(), got.begin() + head.size());
+        EXPECT_EQ(head, start) << whereTheyPart(head, start);
+        std::vector<std::string> rest(got.begin() + head.size(), got.end());
+        EXPECT_EQ(1, std::count(rest.begin(), rest.end(), "10801 "));
+        EXPECT_EQ(1, std::count(rest.begin(), rest.end(), "12106 "));
+    }
     bool finished()
     {
         return CCUserDefault::sharedUserDefault()->getBoolForKey("isGameInitOver", false) &&
@@ -235,12 +270,11 @@ TEST_F(SceneLoadingTest, BootstrapSendsTheTableInOrderAndFinishesOnTheNoticeBoar
     ASSERT_EQ(1u, dialogs.waits.size());
     EXPECT_EQ(600.0f, dialogs.waits[0]);
 
-    std::vector<std::string> expected = expectedBootstrap();
-    expected.push_back("10801 ");
-    expected.push_back("12106 ");
-    // The finish comes at 22 counted replies; the chained requests may still be on their way.
-    ASSERT_TRUE(framesUntil([&] { return finished() && framesFrom(first).size() >= expected.size(); }));
-    EXPECT_EQ(expected, framesFrom(first));
+    // The table goes out at once; the finish comes at 22 counted replies, and
+    // the chained requests may still be on their way.
+    const std::vector<std::string> table = expectedBootstrap();
+    ASSERT_TRUE(framesUntil([&] { return finished() && headThenChained(first, table); }));
+    expectHeadThenChained(first, table);
     EXPECT_EQ(2, client->getCanAutoConnect());
 }
 
@@ -367,11 +401,9 @@ TEST_F(SceneLoadingTest, ResumeAfterALossAtLevelTwo)
     expected.push_back("12301 " + versionHex);
     expected.push_back("10001 12 34 56 78 01 02 03 04 00 02 61 62 00 02 6B 31 " + macHex + " 00 07");
     for (const std::string& line : expectedBootstrap()) expected.push_back(line);
-    expected.push_back("10801 ");
-    expected.push_back("12106 ");
     // The chained requests may still be on their way when the finish comes.
-    ASSERT_TRUE(framesUntil([&] { return finished() && framesFrom(first).size() >= expected.size(); }));
-    EXPECT_EQ(expected, framesFrom(first));
+    ASSERT_TRUE(framesUntil([&] { return finished() && headThenChained(first, expected); }));
+    expectHeadThenChained(first, expected);
     EXPECT_EQ(2, client->getCanAutoConnect());
 }
 
