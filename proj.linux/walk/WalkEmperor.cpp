@@ -98,21 +98,7 @@ void walkEmperor(Road& road)
                              [] { return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onPVPClicked)); },
                              "PvP button"));
 
-    road.push_back({"PvP command menu, to the emperor contest", nullptr,
-                    [] { return onStage<ZR_LayerPvpCommand>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the emperor contest's entry";
-                        ZR_LayerPvpCommand* menu = onStage<ZR_LayerPvpCommand>();
-                        CCNode* item = itemBoundTo(menu, menu_selector(ZR_LayerPvpCommand::onEmperorClick));
-                        CCScrollView* row = menu ? menu->getScrollView() : nullptr;
-                        if (item && row && !insideView(item, row))
-                        {
-                            scrollIntoView(row, item);
-                            note += ", the list scrolled to it";
-                        }
-                        return item;
-                    },
-                    false, nullptr});
+    road.push_back(pvpEntry("PvP command menu, to the emperor contest", menu_selector(ZR_LayerPvpCommand::onEmperorClick), "emperor contest's entry"));
 
     road.push_back(atBracket("emperor contest bracket", "emperor-bracket",
                              cccontrol_selector(ZR_LayerEmperor::onDetailClick), "rules button"));

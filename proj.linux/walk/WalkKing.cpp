@@ -133,21 +133,7 @@ void walkKing(Road& road)
                              [] { return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onPVPClicked)); },
                              "PvP button"));
 
-    road.push_back({"PvP command menu, to the king contest", nullptr,
-                    [] { return onStage<ZR_LayerPvpCommand>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the king contest entry";
-                        ZR_LayerPvpCommand* menu = onStage<ZR_LayerPvpCommand>();
-                        CCNode* item = itemBoundTo(menu, menu_selector(ZR_LayerPvpCommand::onKingClick));
-                        CCScrollView* row = menu ? menu->getScrollView() : nullptr;
-                        if (item && row && !insideView(item, row))
-                        {
-                            scrollIntoView(row, item);
-                            note += ", the list scrolled to it";
-                        }
-                        return item;
-                    },
-                    false, nullptr});
+    road.push_back(pvpEntry("PvP command menu, to the king contest", menu_selector(ZR_LayerPvpCommand::onKingClick), "king contest entry"));
 
     road.push_back(atScreen("king contest between rounds", "king", betweenRounds,
                             cccontrol_selector(ZR_LayerKing::onAddBuffClick), "buff button"));

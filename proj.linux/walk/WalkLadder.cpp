@@ -97,20 +97,7 @@ CCNode* speedUp(std::string& note)
 
 Step ladderEntry(const char* name)
 {
-    return {name, nullptr, [] { return onStage<ZR_LayerPvpCommand>() != nullptr && !waitBoxShown(); },
-            [](std::string& note) -> CCNode* {
-                note = "tapped the ladder arena entry";
-                ZR_LayerPvpCommand* menu = onStage<ZR_LayerPvpCommand>();
-                CCNode* item = itemBoundTo(menu, menu_selector(ZR_LayerPvpCommand::onWorldWarClick));
-                CCScrollView* row = menu ? menu->getScrollView() : nullptr;
-                if (item && row && !insideView(item, row))
-                {
-                    scrollIntoView(row, item);
-                    note += ", the list scrolled to it";
-                }
-                return item;
-            },
-            false, nullptr};
+    return pvpEntry(name, menu_selector(ZR_LayerPvpCommand::onWorldWarClick), "ladder arena entry");
 }
 
 Step mainTap(const char* name, const char* what, SEL_CCControlHandler control)

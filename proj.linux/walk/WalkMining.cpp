@@ -118,21 +118,7 @@ void walkMining(Road& road)
 {
     road.push_back(backAtHub("main hub, to the PvP menu for mining", pvpButton, "PvP button"));
 
-    road.push_back({"PvP command menu, to mining", nullptr,
-                    [] { return onStage<ZR_LayerPvpCommand>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the mining entry";
-                        ZR_LayerPvpCommand* menu = onStage<ZR_LayerPvpCommand>();
-                        CCNode* item = itemBoundTo(menu, menu_selector(ZR_LayerPvpCommand::onMiningClick));
-                        CCScrollView* row = find<CCScrollView>(menu);
-                        if (item && row && !insideView(item, row))
-                        {
-                            scrollIntoView(row, item);
-                            note += ", the list scrolled to it";
-                        }
-                        return item;
-                    },
-                    false, nullptr});
+    road.push_back(pvpEntry("PvP command menu, to mining", menu_selector(ZR_LayerPvpCommand::onMiningClick), "mining entry"));
 
     road.push_back({"mining map", "mining-map", [] { return mineAt(1) != nullptr; },
                     [](std::string& note) -> CCNode* {

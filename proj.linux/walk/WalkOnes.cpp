@@ -115,21 +115,7 @@ void walkOnes(Road& road)
                              [] { return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onPVPClicked)); },
                              "PvP button"));
 
-    road.push_back({"PvP command menu, to the one-on-one tournament", nullptr,
-                    [] { return onStage<ZR_LayerPvpCommand>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the one-on-one entry";
-                        ZR_LayerPvpCommand* menu = onStage<ZR_LayerPvpCommand>();
-                        CCNode* item = itemBoundTo(menu, menu_selector(ZR_LayerPvpCommand::onOnesClick));
-                        CCScrollView* row = menu ? menu->getScrollView() : nullptr;
-                        if (item && row && !insideView(item, row))
-                        {
-                            scrollIntoView(row, item);
-                            note += ", the list scrolled to it";
-                        }
-                        return item;
-                    },
-                    false, nullptr});
+    road.push_back(pvpEntry("PvP command menu, to the one-on-one tournament", menu_selector(ZR_LayerPvpCommand::onOnesClick), "one-on-one entry"));
 
     road.push_back({"one-on-one preliminary followed live", "ones-preliminary",
                     [] { return liveReplayButton() != nullptr; },

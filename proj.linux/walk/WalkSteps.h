@@ -129,6 +129,8 @@ cocos2d::CCNode* pveButton();
 // A step at the PvE command menu that taps the entry bound to `entry`, named
 // `what` in its note; an entry outside the menu's row is scrolled into it first.
 Step pveEntry(const char* name, cocos2d::SEL_MenuHandler entry, const char* what);
+// The same at the PvP command menu.
+Step pvpEntry(const char* name, cocos2d::SEL_MenuHandler entry, const char* what);
 // The login notice board, left by its enter button.
 Step noticeBoard(const char* name, const char* file);
 // A step back to the hub's own screen (not pictured) that taps `entry` of the

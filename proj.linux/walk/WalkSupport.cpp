@@ -15,6 +15,7 @@
 #include "ScreenNames.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
+#include "Game/Role/ZR_LayerPvpCommand.h"
 #include "Game/Startup/ZR_LoginNotice.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_Message.h"
@@ -173,12 +174,16 @@ CCNode* pveButton()
     return itemBoundTo(runningScene(), menu_selector(ZR_SceneMain::onPVEClicked));
 }
 
-Step pveEntry(const char* name, SEL_MenuHandler entry, const char* what)
+namespace {
+
+// A step at the command menu `Menu` that taps its entry bound to `entry`.
+template <class Menu>
+Step commandEntry(const char* name, SEL_MenuHandler entry, const char* what)
 {
-    return {name, nullptr, [] { return onStage<ZR_LayerPveCommand>() != nullptr && !waitBoxShown(); },
+    return {name, nullptr, [] { return onStage<Menu>() != nullptr && !waitBoxShown(); },
             [entry, what](std::string& note) -> CCNode* {
                 note = std::string("tapped the ") + what;
-                ZR_LayerPveCommand* menu = onStage<ZR_LayerPveCommand>();
+                Menu* menu = onStage<Menu>();
                 CCNode* item = itemBoundTo(menu, entry);
                 CCScrollView* row = menu ? menu->getScrollView() : nullptr;
                 if (item && row && !insideView(item, row))
@@ -189,6 +194,18 @@ Step pveEntry(const char* name, SEL_MenuHandler entry, const char* what)
                 return item;
             },
             false, nullptr};
+}
+
+}  // namespace
+
+Step pveEntry(const char* name, SEL_MenuHandler entry, const char* what)
+{
+    return commandEntry<ZR_LayerPveCommand>(name, entry, what);
+}
+
+Step pvpEntry(const char* name, SEL_MenuHandler entry, const char* what)
+{
+    return commandEntry<ZR_LayerPvpCommand>(name, entry, what);
 }
 
 Step noticeBoard(const char* name, const char* file)
