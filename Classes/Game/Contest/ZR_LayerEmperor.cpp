@@ -15,6 +15,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
+#include "Game/Contest/ZR_ContestList.h"
 #include "Game/Contest/ZR_EmperorDataManager.h"
 #include "Game/Contest/ZR_EmperorLiveData.h"
 #include "Game/Contest/ZR_KingFightUnitDescrible.h"
@@ -428,22 +429,10 @@ void ZR_LayerEmperor::onResetWnd()
 
 CCTableViewCell* ZR_LayerEmperor::tableCellAtIndex(CCTableView* table, unsigned int idx)
 {
-    CCTableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-    {
-        cell = new CCTableViewCell();
-        cell->autorelease();
-    }
-    if (!m_pLiveList || idx >= m_pLiveList->count())
-        return cell;
-    if (ZR_NodeEmperorRpUnit* row = ZR_NodeEmperorRpUnit::create(m_pLiveList->objectAtIndex(idx)))
-    {
-        row->setPosition(CCPoint(m_liveCellSize.width / 2, m_liveCellSize.height / 2));
-        cell->addChild(row);
-    }
-    return cell;
+    ZR_NodeEmperorRpUnit* row = m_pLiveList && idx < m_pLiveList->count()
+                                    ? ZR_NodeEmperorRpUnit::create(m_pLiveList->objectAtIndex(idx))
+                                    : nullptr;
+    return zr_contest::cellWithRow(table, row, m_liveCellSize);
 }
 
 // ---------------------------------------------------------------------------
