@@ -736,3 +736,36 @@ TEST_F(EmperorScreensTest, TheHelpShowsTheRulesAndClosesBackToADirtyBracket)
     EXPECT_EQ(screen, gerscreens::all<ZR_LayerEmperor>(scene).at(0));
     EXPECT_NE(nullptr, gerscreens::labelShowing(screen, "决赛  第1局"));
 }
+
+TEST_F(EmperorScreensTest, ALiveRowsReplayOverAHeadReplaysAndTheHeadsTakeTapsAgainOnceTheViewCloses)
+{
+    setServerTime(kFriday1959);
+    data()->setRound(2);
+    data()->setNextFIghtTime(kFriday1959 - 10);
+    bracket({2, 0, 0, 2, 2, 0, 0, 2});
+    ZR_LayerEmperor* screen = open();
+    for (int i = 0; i < 3; ++i)
+        reply(12806, liveFight("甲", "乙", 5, 2), data(), screen);
+    zrtest::PumpFrames(2);
+    size_t taps = 0;
+    for (ZR_NodeEmperorRpUnit* row : gerscreens::all<ZR_NodeEmperorRpUnit>(screen->getLiveTable()))
+        if (row->getRecord())
+            for (CCControlButton* button : gerscreens::all<CCControlButton>(row))
+            {
+                gerscreens::tapNode(button);
+                zrtest::PumpFrames(1);
+                ++taps;
+            }
+    ASSERT_EQ(3u, taps);
+    fence();
+    EXPECT_EQ(taps, sent(12817).size()) << "each tap replays its fight";
+    EXPECT_TRUE(sent(10419).empty()) << "no head beneath the live view compares";
+
+    screen->onCloseLiveClick(nullptr);
+    zrtest::PumpFrames(1);
+    std::vector<ZR_NodeEmperorHead*> heads = gerscreens::all<ZR_NodeEmperorHead>(screen);
+    ASSERT_FALSE(heads.empty());
+    gerscreens::tapNode(heads.back());
+    fence();
+    EXPECT_EQ(1u, sent(10419).size());
+}

@@ -85,7 +85,7 @@ ZR_NodeEmperorHead* ZR_NodeEmperorHead::create(CCObject* player)
     return nullptr;
 }
 
-ZR_NodeEmperorHead::ZR_NodeEmperorHead() : m_pPlayer(nullptr), roleName(nullptr), roleIcon(nullptr) {}
+ZR_NodeEmperorHead::ZR_NodeEmperorHead() : m_pPlayer(nullptr), roleName(nullptr), roleIcon(nullptr), m_pTap(nullptr) {}
 
 ZR_NodeEmperorHead::~ZR_NodeEmperorHead()
 {
@@ -108,9 +108,9 @@ bool ZR_NodeEmperorHead::init(CCObject* object)
         const CCRect box = roleIcon->boundingBox();
         tap->setContentSize(box.size);
         tap->setPosition(CCPoint(box.getMidX(), box.getMidY()));
-        CCMenu* menu = CCMenu::create(tap, NULL);
-        menu->setPosition(CCPointZero);
-        addChild(menu);
+        m_pTap = CCMenu::create(tap, NULL);
+        m_pTap->setPosition(CCPointZero);
+        addChild(m_pTap);
     }
     player->retain();
     m_pPlayer = player;
@@ -131,6 +131,12 @@ void ZR_NodeEmperorHead::setRoleName(const char* text)
 {
     if (roleName)
         roleName->setString(text ? text : "");
+}
+
+void ZR_NodeEmperorHead::setTappable(bool tappable)
+{
+    if (m_pTap)
+        m_pTap->setEnabled(tappable);
 }
 
 void ZR_NodeEmperorHead::onCompareClick(CCObject*)
@@ -344,6 +350,20 @@ void ZR_LayerEmperor::showBetButtonsOfDay()
             setShown(m_pBet[i], true);
 }
 
+// The live view's rows lie over the heads, whose taps would come first.
+void ZR_LayerEmperor::setHeadsTappable(bool tappable)
+{
+    std::vector<CCNode*> holders(m_pNode, m_pNode + 8);
+    holders.push_back(m_pNodeEmperor);
+    for (CCNode* holder : holders)
+    {
+        CCArray* heads = holder ? holder->getChildren() : nullptr;
+        for (unsigned int i = 0; heads && i < heads->count(); ++i)
+            if (ZR_NodeEmperorHead* head = dynamic_cast<ZR_NodeEmperorHead*>(heads->objectAtIndex(i)))
+                head->setTappable(tappable);
+    }
+}
+
 void ZR_LayerEmperor::hideBetButtons()
 {
     for (auto* button : m_pBet)
@@ -417,6 +437,8 @@ void ZR_LayerEmperor::onResetWnd()
         setText(m_pEmperorName, theEmperor->getRoleName());
         setShown(m_pEmperorName, true);
     }
+
+    setHeadsTappable(!m_pNodeLive || !m_pNodeLive->isVisible());
 
     hideBetButtons();
     for (auto* button : m_pReplay) setShown(button, false);
@@ -601,6 +623,7 @@ void ZR_LayerEmperor::sc_emperor_broadcast_fightinfo(SerBuffer* buffer)
         }
         m_pLiveList = new CCArray();
         setShown(m_pNodeLive, true);
+        setHeadsTappable(false);
         m_nShownRows = 0;
         if (ZR_NodeEmperorRpUnit* measure = ZR_NodeEmperorRpUnit::create(nullptr))
             m_liveCellSize = measure->getUnitSize();
@@ -663,6 +686,7 @@ void ZR_LayerEmperor::onLiveOver()
     if (!m_pNodeLive || !m_pNodeLive->isVisible())
         return;
     m_pNodeLive->setVisible(false);
+    setHeadsTappable(true);
     if (m_pLiveList)
     {
         m_pLiveList->removeAllObjects();
