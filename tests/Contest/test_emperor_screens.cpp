@@ -737,7 +737,7 @@ TEST_F(EmperorScreensTest, TheHelpShowsTheRulesAndClosesBackToADirtyBracket)
     EXPECT_NE(nullptr, gerscreens::labelShowing(screen, "决赛  第1局"));
 }
 
-TEST_F(EmperorScreensTest, ALiveRowsReplayOverAHeadReplaysAndTheHeadsTakeTapsAgainOnceTheViewCloses)
+TEST_F(EmperorScreensTest, TheBracketBeneathTheLiveViewTakesNoTapsUntilTheViewCloses)
 {
     setServerTime(kFriday1959);
     data()->setRound(2);
@@ -757,15 +757,23 @@ TEST_F(EmperorScreensTest, ALiveRowsReplayOverAHeadReplaysAndTheHeadsTakeTapsAga
                 ++taps;
             }
     ASSERT_EQ(3u, taps);
+    // The first quarter-final's replay button lies beneath the live view too.
+    CCControlButton* quarterFinal = screen->getReplayButton(0);
+    ASSERT_TRUE(quarterFinal->isVisible());
+    gerscreens::tapNode(quarterFinal);
+    zrtest::PumpFrames(1);
     fence();
     EXPECT_EQ(taps, sent(12817).size()) << "each tap replays its fight";
     EXPECT_TRUE(sent(10419).empty()) << "no head beneath the live view compares";
+    EXPECT_TRUE(sent(12807).empty()) << "no bracket button beneath the live view answers";
 
     screen->onCloseLiveClick(nullptr);
     zrtest::PumpFrames(1);
     std::vector<ZR_NodeEmperorHead*> heads = gerscreens::all<ZR_NodeEmperorHead>(screen);
     ASSERT_FALSE(heads.empty());
     gerscreens::tapNode(heads.back());
+    gerscreens::tapNode(quarterFinal);
     fence();
     EXPECT_EQ(1u, sent(10419).size());
+    EXPECT_EQ((std::vector<std::string>{"01"}), sent(12807));
 }

@@ -350,9 +350,15 @@ void ZR_LayerEmperor::showBetButtonsOfDay()
             setShown(m_pBet[i], true);
 }
 
-// The live view's rows lie over the heads, whose taps would come first.
-void ZR_LayerEmperor::setHeadsTappable(bool tappable)
+// The live view lies over the bracket, whose heads and buttons would take its taps first.
+void ZR_LayerEmperor::setBracketTappable(bool tappable)
 {
+    for (CCControlButton* button : m_pReplay)
+        if (button)
+            button->setTouchEnabled(tappable);
+    for (CCControlButton* button : m_pBet)
+        if (button)
+            button->setTouchEnabled(tappable);
     std::vector<CCNode*> holders(m_pNode, m_pNode + 8);
     holders.push_back(m_pNodeEmperor);
     for (CCNode* holder : holders)
@@ -438,7 +444,7 @@ void ZR_LayerEmperor::onResetWnd()
         setShown(m_pEmperorName, true);
     }
 
-    setHeadsTappable(!m_pNodeLive || !m_pNodeLive->isVisible());
+    setBracketTappable(!m_pNodeLive || !m_pNodeLive->isVisible());
 
     hideBetButtons();
     for (auto* button : m_pReplay) setShown(button, false);
@@ -623,7 +629,7 @@ void ZR_LayerEmperor::sc_emperor_broadcast_fightinfo(SerBuffer* buffer)
         }
         m_pLiveList = new CCArray();
         setShown(m_pNodeLive, true);
-        setHeadsTappable(false);
+        setBracketTappable(false);
         m_nShownRows = 0;
         if (ZR_NodeEmperorRpUnit* measure = ZR_NodeEmperorRpUnit::create(nullptr))
             m_liveCellSize = measure->getUnitSize();
@@ -686,7 +692,7 @@ void ZR_LayerEmperor::onLiveOver()
     if (!m_pNodeLive || !m_pNodeLive->isVisible())
         return;
     m_pNodeLive->setVisible(false);
-    setHeadsTappable(true);
+    setBracketTappable(true);
     if (m_pLiveList)
     {
         m_pLiveList->removeAllObjects();

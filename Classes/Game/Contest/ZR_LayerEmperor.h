@@ -136,7 +136,7 @@ private:
     // The countdown's step; only a scheduled tick (`ask`) asks for a new state at zero.
     void countdown(bool ask);
     void showBetButtonsOfDay();
-    void setHeadsTappable(bool tappable);
+    void setBracketTappable(bool tappable);
     void hideBetButtons();
 
     cocos2d::CCLabelTTF* m_pTimeCount;
