@@ -14,6 +14,8 @@
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "SocketHeartBit.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"
@@ -327,6 +329,45 @@ TEST_F(EmperorScreensTest, LiveFightsGetAHeadingPerGameByTheirMatch)
     EXPECT_EQ(fightRow->getRecord(), data()->getNowData());
 }
 
+TEST_F(EmperorScreensTest, TheLiveViewFollowsTheNewestFightOrKeepsTheReadersRows)
+{
+    setServerTime(kFriday1959);
+    data()->setRound(1);
+    data()->setNextFIghtTime(kFriday1959 - 10);
+    ZR_LayerEmperor* screen = open();
+    reply(12806, liveFight("甲", "乙", 1, 1), data(), screen);
+    CCTableView* table = screen->getLiveTable();
+    ASSERT_NE(nullptr, table);
+    const float view = table->getViewSize().height;
+    const float cell = screen->cellSizeForTable(table).height;
+    ASSERT_GT(cell, 0.0f);
+    ASSERT_GT(view, 2 * cell) << "the live view holds a few rows";
+    // Fill while the next row still fits.
+    while ((screen->getLiveList()->count() + 1) * cell < view)
+        reply(12806, liveFight("丙", "丁", 1, 1), data(), screen);
+
+    struct Case
+    {
+        const char* what;
+        float before, after;  // offset y as the reader left it, and after one more fight
+    };
+    const Case cases[] = {
+        {"the first row that no longer fits shows the newest", -5.0f, 0.0f},
+        {"a reader at the newest row follows", 0.0f, 0.0f},
+        {"a reader further up keeps his rows", -2 * cell, -3 * cell},
+        {"and again", -3 * cell, -4 * cell},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        table->setContentOffset(CCPoint(0, c.before), false);
+        const unsigned int rows = screen->getLiveList()->count();
+        reply(12806, liveFight("丙", "丁", 1, 1), data(), screen);
+        ASSERT_EQ(rows + 1, screen->numberOfCellsInTableView(table)) << "one more row, no heading";
+        EXPECT_FLOAT_EQ(c.after, table->getContentOffset().y);
+    }
+}
+
 TEST_F(EmperorScreensTest, TheEndOfTheBroadcastClosesTheLiveViewAfterAMinuteAndAsksAgain)
 {
     setServerTime(kFriday1959);
@@ -432,6 +473,59 @@ TEST_F(EmperorScreensTest, TheBetCapAddsWorthAndStakeWideAndAStrangerIsWorthNoth
     fence();
     ASSERT_EQ(bets + 1, sent(12813).size()) << "a stranger's worth counts 0";
     EXPECT_EQ("05 01 00 00 10 92", sent(12813).back());
+}
+
+TEST_F(EmperorScreensTest, TheChosenPlayerAndStakeLookPressed)
+{
+    setServerTime(kFriday1959);
+    data()->setRound(2);
+    data()->setIsBet(2);
+    data()->setNextFIghtTime(kFriday1959 + 3600);
+    bracket({0, 0});
+    ZR_LayerEmperor* screen = open();
+    ZR_LayerEmperorBet* bet = offer(screen, 100, 1000);
+    ASSERT_NE(nullptr, bet);
+    // The layout's buttons in order: two players, three stakes, close.
+    std::vector<CCMenuItemImage*> items = gerscreens::all<CCMenuItemImage>(bet);
+    ASSERT_EQ(6u, items.size());
+    auto pressed = [&] {
+        std::string out;
+        for (int i = 0; i < 5; ++i)
+        {
+            CCSprite* normal = dynamic_cast<CCSprite*>(items[i]->getNormalImage());
+            CCSprite* selected = dynamic_cast<CCSprite*>(items[i]->getSelectedImage());
+            out += normal && selected && normal->isFrameDisplayed(selected->displayFrame()) ? '1' : '0';
+        }
+        return out;
+    };
+    const std::string players = bet->getChosenRole() == 0 ? "10" : "01";
+    EXPECT_EQ(players + "100", pressed()) << "the drawn player and the first stake";
+
+    struct Case
+    {
+        int tap;
+        const char* players;  // null: as drawn
+        const char* stakes;
+        int role, tier;
+    };
+    const int other = 1 - bet->getChosenRole();
+    const Case cases[] = {
+        {3, nullptr, "010", -1, 1},
+        {3, nullptr, "010", -1, 1},  // the chosen stake again changes nothing
+        {4, nullptr, "001", -1, 2},  // bound as "oFiCoin3Click"
+        {2, nullptr, "100", -1, 0},
+        {other, other == 0 ? "10" : "01", "100", other, 0},
+        {other, other == 0 ? "10" : "01", "100", other, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tap);
+        gerscreens::tapNode(items[c.tap]);
+        EXPECT_EQ(std::string(c.players ? c.players : players.c_str()) + c.stakes, pressed());
+        EXPECT_EQ(c.tier, bet->getChosenTier());
+        if (c.role >= 0)
+            EXPECT_EQ(c.role, bet->getChosenRole());
+    }
 }
 
 TEST_F(EmperorScreensTest, TheBetNeedsTheSilverAndASuccessRecordsItOnTheBracket)
@@ -550,6 +644,13 @@ TEST_F(EmperorScreensTest, TheBetResultsListOpensFromItsReplyOrSaysThereIsNoBet)
     zrtest::PumpFrames(2);
     EXPECT_TRUE(gerscreens::all<ZR_LayerEmperorGuess>(scene).empty());
     EXPECT_FALSE(gerscreens::all<ZR_LayerEmperor>(scene).empty()) << "back to the bracket";
+
+    // No bets yet in this contest: the list opens empty.
+    reply(12811, "01 00 00", data(), screen);
+    zrtest::PumpFrames(2);
+    popups = gerscreens::all<ZR_LayerEmperorGuess>(scene);
+    ASSERT_EQ(1u, popups.size());
+    EXPECT_EQ(0u, popups[0]->numberOfCellsInTableView(popups[0]->getTable()));
 }
 
 TEST_F(EmperorScreensTest, AnOlderScreenClosedAfterANewerOneSendsNoQuit)
@@ -627,8 +728,52 @@ TEST_F(EmperorScreensTest, TheHelpShowsTheRulesAndClosesBackToADirtyBracket)
     help[0]->loadDetail(rules);
     EXPECT_NE(std::string::npos, rules.find("竞猜"));
     EXPECT_EQ(std::string::npos, rules.find('<'));
+    // The stage moves on while the rules are read: the bracket shows it once back.
+    data()->setRound(3);
     help[0]->onCloseClick(nullptr);
     zrtest::PumpFrames(1);
     EXPECT_TRUE(gerscreens::all<ZR_LayerEmperorHelp>(scene).empty());
     EXPECT_EQ(screen, gerscreens::all<ZR_LayerEmperor>(scene).at(0));
+    EXPECT_NE(nullptr, gerscreens::labelShowing(screen, "决赛  第1局"));
+}
+
+TEST_F(EmperorScreensTest, TheBracketBeneathTheLiveViewTakesNoTapsUntilTheViewCloses)
+{
+    setServerTime(kFriday1959);
+    data()->setRound(2);
+    data()->setNextFIghtTime(kFriday1959 - 10);
+    bracket({2, 0, 0, 2, 2, 0, 0, 2});
+    ZR_LayerEmperor* screen = open();
+    for (int i = 0; i < 3; ++i)
+        reply(12806, liveFight("甲", "乙", 5, 2), data(), screen);
+    zrtest::PumpFrames(2);
+    size_t taps = 0;
+    for (ZR_NodeEmperorRpUnit* row : gerscreens::all<ZR_NodeEmperorRpUnit>(screen->getLiveTable()))
+        if (row->getRecord())
+            for (CCControlButton* button : gerscreens::all<CCControlButton>(row))
+            {
+                gerscreens::tapNode(button);
+                zrtest::PumpFrames(1);
+                ++taps;
+            }
+    ASSERT_EQ(3u, taps);
+    // The first quarter-final's replay button lies beneath the live view too.
+    CCControlButton* quarterFinal = screen->getReplayButton(0);
+    ASSERT_TRUE(quarterFinal->isVisible());
+    gerscreens::tapNode(quarterFinal);
+    zrtest::PumpFrames(1);
+    fence();
+    EXPECT_EQ(taps, sent(12817).size()) << "each tap replays its fight";
+    EXPECT_TRUE(sent(10419).empty()) << "no head beneath the live view compares";
+    EXPECT_TRUE(sent(12807).empty()) << "no bracket button beneath the live view answers";
+
+    screen->onCloseLiveClick(nullptr);
+    zrtest::PumpFrames(1);
+    std::vector<ZR_NodeEmperorHead*> heads = gerscreens::all<ZR_NodeEmperorHead>(screen);
+    ASSERT_FALSE(heads.empty());
+    gerscreens::tapNode(heads.back());
+    gerscreens::tapNode(quarterFinal);
+    fence();
+    EXPECT_EQ(1u, sent(10419).size());
+    EXPECT_EQ((std::vector<std::string>{"01"}), sent(12807));
 }

@@ -15,6 +15,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
+#include "Game/Contest/ZR_ContestList.h"
 #include "Game/Contest/ZR_EmperorDataManager.h"
 #include "Game/Contest/ZR_EmperorLiveData.h"
 #include "Game/Contest/ZR_KingFightUnitDescrible.h"
@@ -84,7 +85,7 @@ ZR_NodeEmperorHead* ZR_NodeEmperorHead::create(CCObject* player)
     return nullptr;
 }
 
-ZR_NodeEmperorHead::ZR_NodeEmperorHead() : m_pPlayer(nullptr), roleName(nullptr), roleIcon(nullptr) {}
+ZR_NodeEmperorHead::ZR_NodeEmperorHead() : m_pPlayer(nullptr), roleName(nullptr), roleIcon(nullptr), m_pTap(nullptr) {}
 
 ZR_NodeEmperorHead::~ZR_NodeEmperorHead()
 {
@@ -107,9 +108,9 @@ bool ZR_NodeEmperorHead::init(CCObject* object)
         const CCRect box = roleIcon->boundingBox();
         tap->setContentSize(box.size);
         tap->setPosition(CCPoint(box.getMidX(), box.getMidY()));
-        CCMenu* menu = CCMenu::create(tap, NULL);
-        menu->setPosition(CCPointZero);
-        addChild(menu);
+        m_pTap = CCMenu::create(tap, NULL);
+        m_pTap->setPosition(CCPointZero);
+        addChild(m_pTap);
     }
     player->retain();
     m_pPlayer = player;
@@ -130,6 +131,12 @@ void ZR_NodeEmperorHead::setRoleName(const char* text)
 {
     if (roleName)
         roleName->setString(text ? text : "");
+}
+
+void ZR_NodeEmperorHead::setTappable(bool tappable)
+{
+    if (m_pTap)
+        m_pTap->setEnabled(tappable);
 }
 
 void ZR_NodeEmperorHead::onCompareClick(CCObject*)
@@ -343,6 +350,26 @@ void ZR_LayerEmperor::showBetButtonsOfDay()
             setShown(m_pBet[i], true);
 }
 
+// The live view lies over the bracket, whose heads and buttons would take its taps first.
+void ZR_LayerEmperor::setBracketTappable(bool tappable)
+{
+    for (CCControlButton* button : m_pReplay)
+        if (button)
+            button->setTouchEnabled(tappable);
+    for (CCControlButton* button : m_pBet)
+        if (button)
+            button->setTouchEnabled(tappable);
+    std::vector<CCNode*> holders(m_pNode, m_pNode + 8);
+    holders.push_back(m_pNodeEmperor);
+    for (CCNode* holder : holders)
+    {
+        CCArray* heads = holder ? holder->getChildren() : nullptr;
+        for (unsigned int i = 0; heads && i < heads->count(); ++i)
+            if (ZR_NodeEmperorHead* head = dynamic_cast<ZR_NodeEmperorHead*>(heads->objectAtIndex(i)))
+                head->setTappable(tappable);
+    }
+}
+
 void ZR_LayerEmperor::hideBetButtons()
 {
     for (auto* button : m_pBet)
@@ -417,6 +444,8 @@ void ZR_LayerEmperor::onResetWnd()
         setShown(m_pEmperorName, true);
     }
 
+    setBracketTappable(!m_pNodeLive || !m_pNodeLive->isVisible());
+
     hideBetButtons();
     for (auto* button : m_pReplay) setShown(button, false);
     const int replays = replayButtonsShown(round, lround, remaining);
@@ -428,22 +457,10 @@ void ZR_LayerEmperor::onResetWnd()
 
 CCTableViewCell* ZR_LayerEmperor::tableCellAtIndex(CCTableView* table, unsigned int idx)
 {
-    CCTableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-    {
-        cell = new CCTableViewCell();
-        cell->autorelease();
-    }
-    if (!m_pLiveList || idx >= m_pLiveList->count())
-        return cell;
-    if (ZR_NodeEmperorRpUnit* row = ZR_NodeEmperorRpUnit::create(m_pLiveList->objectAtIndex(idx)))
-    {
-        row->setPosition(CCPoint(m_liveCellSize.width / 2, m_liveCellSize.height / 2));
-        cell->addChild(row);
-    }
-    return cell;
+    ZR_NodeEmperorRpUnit* row = m_pLiveList && idx < m_pLiveList->count()
+                                    ? ZR_NodeEmperorRpUnit::create(m_pLiveList->objectAtIndex(idx))
+                                    : nullptr;
+    return zr_contest::cellWithRow(table, row, m_liveCellSize);
 }
 
 // ---------------------------------------------------------------------------
@@ -612,6 +629,7 @@ void ZR_LayerEmperor::sc_emperor_broadcast_fightinfo(SerBuffer* buffer)
         }
         m_pLiveList = new CCArray();
         setShown(m_pNodeLive, true);
+        setBracketTappable(false);
         m_nShownRows = 0;
         if (ZR_NodeEmperorRpUnit* measure = ZR_NodeEmperorRpUnit::create(nullptr))
             m_liveCellSize = measure->getUnitSize();
@@ -674,6 +692,7 @@ void ZR_LayerEmperor::onLiveOver()
     if (!m_pNodeLive || !m_pNodeLive->isVisible())
         return;
     m_pNodeLive->setVisible(false);
+    setBracketTappable(true);
     if (m_pLiveList)
     {
         m_pLiveList->removeAllObjects();

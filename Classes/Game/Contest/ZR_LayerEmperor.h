@@ -12,6 +12,7 @@
 namespace cocos2d {
 class CCArray;
 class CCLabelTTF;
+class CCMenu;
 class CCSprite;
 namespace extension { class CCControlButton; class CCScale9Sprite; }
 }
@@ -35,6 +36,8 @@ public:
                                            cocos2d::CCNode* pNode);
 
     void setRoleName(const char* text);
+    // Whether a tap on the head compares; off while the live view lies over the bracket.
+    void setTappable(bool tappable);
     void onCompareClick(cocos2d::CCObject* sender);
     ZR_EmperorData* getPlayer() const { return m_pPlayer; }
 
@@ -46,6 +49,7 @@ private:
     ZR_EmperorData* m_pPlayer;
     cocos2d::CCLabelTTF* roleName;
     cocos2d::CCSprite* roleIcon;
+    cocos2d::CCMenu* m_pTap;
 };
 
 // The emperor contest: the bracket of eight with its lines, the emperor, the
@@ -132,6 +136,7 @@ private:
     // The countdown's step; only a scheduled tick (`ask`) asks for a new state at zero.
     void countdown(bool ask);
     void showBetButtonsOfDay();
+    void setBracketTappable(bool tappable);
     void hideBetButtons();
 
     cocos2d::CCLabelTTF* m_pTimeCount;

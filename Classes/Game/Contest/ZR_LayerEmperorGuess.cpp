@@ -3,6 +3,7 @@
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 
+#include "Game/Contest/ZR_ContestList.h"
 #include "Game/Contest/ZR_EmperorDataManager.h"
 #include "Game/CrossServer/ZR_WorldWarUi.h"
 #include "Game/Window/ZR_BindMember.h"
@@ -152,18 +153,7 @@ bool ZR_LayerEmperorGuess::init(CCArray* bets)
         addChild(root);
     if (ZR_NodeEmperorGuess* measure = ZR_NodeEmperorGuess::create(nullptr))
         m_cellSize = measure->getNodeSize();
-    if (m_pNode)
-    {
-        m_pTable = CCTableView::create(this, m_pNode->getContentSize());
-        if (m_pTable)
-        {
-            m_pTable->setDirection(kCCScrollViewDirectionVertical);
-            m_pTable->setDelegate(this);
-            m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
-            m_pNode->addChild(m_pTable);
-            m_pTable->reloadData();
-        }
-    }
+    m_pTable = zr_contest::addList(this, this, m_pNode, false);
     return true;
 }
 
@@ -174,22 +164,9 @@ unsigned int ZR_LayerEmperorGuess::numberOfCellsInTableView(CCTableView*)
 
 CCTableViewCell* ZR_LayerEmperorGuess::tableCellAtIndex(CCTableView* table, unsigned int idx)
 {
-    CCTableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-    {
-        cell = new CCTableViewCell();
-        cell->autorelease();
-    }
-    if (!m_pBets || idx >= m_pBets->count())
-        return cell;
-    if (ZR_NodeEmperorGuess* row = ZR_NodeEmperorGuess::create(m_pBets->objectAtIndex(idx)))
-    {
-        row->setPosition(CCPoint(m_cellSize.width / 2, m_cellSize.height / 2));
-        cell->addChild(row);
-    }
-    return cell;
+    ZR_NodeEmperorGuess* row =
+        m_pBets && idx < m_pBets->count() ? ZR_NodeEmperorGuess::create(m_pBets->objectAtIndex(idx)) : nullptr;
+    return zr_contest::cellWithRow(table, row, m_cellSize);
 }
 
 void ZR_LayerEmperorGuess::onCloseClick(CCObject*)

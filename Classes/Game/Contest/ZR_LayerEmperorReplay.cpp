@@ -1,5 +1,6 @@
 #include "ZR_LayerEmperorReplay.h"
 
+#include "Game/Contest/ZR_ContestList.h"
 #include "Game/Contest/ZR_NodeEmperorRpUnit.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
@@ -45,41 +46,16 @@ bool ZR_LayerEmperorReplay::init(CCArray* fights)
     m_nRows = m_pFights->count();
     if (ZR_NodeEmperorRpUnit* measure = ZR_NodeEmperorRpUnit::create(nullptr))
         m_cellSize = measure->getUnitSize();
-    if (m_pNodeSize)
-    {
-        m_pTable = CCTableView::create(this, m_pNodeSize->getContentSize());
-        if (m_pTable)
-        {
-            // The rows' replay buttons take their taps.
-            m_pTable->setSwaller(false);
-            m_pTable->setDirection(kCCScrollViewDirectionVertical);
-            m_pTable->setDelegate(this);
-            m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
-            m_pNodeSize->addChild(m_pTable);
-            m_pTable->reloadData();
-        }
-    }
+    // The rows' replay buttons take their taps.
+    m_pTable = zr_contest::addList(this, this, m_pNodeSize, true);
     return true;
 }
 
 CCTableViewCell* ZR_LayerEmperorReplay::tableCellAtIndex(CCTableView* table, unsigned int idx)
 {
-    CCTableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-    {
-        cell = new CCTableViewCell();
-        cell->autorelease();
-    }
-    if (!m_pFights || idx >= m_pFights->count())
-        return cell;
-    if (ZR_NodeEmperorRpUnit* row = ZR_NodeEmperorRpUnit::create(m_pFights->objectAtIndex(idx)))
-    {
-        row->setPosition(CCPoint(m_cellSize.width / 2, m_cellSize.height / 2));
-        cell->addChild(row);
-    }
-    return cell;
+    ZR_NodeEmperorRpUnit* row =
+        m_pFights && idx < m_pFights->count() ? ZR_NodeEmperorRpUnit::create(m_pFights->objectAtIndex(idx)) : nullptr;
+    return zr_contest::cellWithRow(table, row, m_cellSize);
 }
 
 void ZR_LayerEmperorReplay::onCloseClick(CCObject*)
