@@ -266,6 +266,49 @@ TEST_F(KingScreenTest, TheLiveTableGrowsWithThePushesAndGoesWithTheRound)
     EXPECT_FALSE(screen->getGoing()->isVisible());
 }
 
+TEST_F(KingScreenTest, TheLiveTableFollowsItsEndOrKeepsTheReadersPlace)
+{
+    Enter e;
+    e.state = 3;
+    entered(e);
+    ZR_LayerKing* screen = open();
+    CCTableView* table = screen->getTable();
+    ASSERT_NE(nullptr, table);
+    const float c = ZR_LayerRpUnit::create(nullptr)->getUnitSize().height;
+    const float h = table->getViewSize().height;
+    const int fit = (int)(h / c);
+    ASSERT_GE(fit, 3);
+    ASSERT_GT(h, fit * c) << "the steps below want a view with room left under its last whole row";
+    auto push = [&]() {
+        reply(12130, fight("甲", "乙", 0x83), screen);
+        zrtest::PumpFrames(1);
+        return table->getContentOffset().y;
+    };
+    // A short list shows from its first row: the table's own top position.
+    push();
+    while (screen->getRowCount() < (unsigned int)fit)
+    {
+        SCOPED_TRACE(screen->getRowCount());
+        EXPECT_EQ(h - screen->getRowCount() * c, push());
+    }
+    // Once it overflows, the end comes into sight, and stays while the reader is there.
+    EXPECT_EQ(0, push());
+    EXPECT_EQ(0, push());
+    // A reader scrolled back keeps the rows in sight: the offset moves by the new row.
+    struct Case
+    {
+        const char* name;
+        float scrolledTo;
+    };
+    const Case cases[] = {{"at the first row", h - (fit + 2) * c}, {"one row above the end", -c}};
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        table->setContentOffset(CCPoint(0, k.scrolledTo), false);
+        EXPECT_EQ(k.scrolledTo - c, push());
+    }
+}
+
 TEST_F(KingScreenTest, AFightOfTheLiveTableReplaysAndReplaysAgain)
 {
     Enter e;
@@ -336,6 +379,29 @@ TEST_F(KingScreenTest, AReportPageGetsItsHeadingsAndChampionLineForABottomUpFill
         ASSERT_TRUE(ZR_KingDataManager::readHistory(&buffer, fights));
         EXPECT_EQ(c.lines, rows(ZR_LayerKing::reportLines(fights)));
     }
+}
+
+TEST_F(KingScreenTest, TheReportWindowShowsAStagesHeadingAboveItsFightsAndTheChampionBelowTheFinal)
+{
+    ZR_LayerKing* screen = open();
+    screen->retain();
+    reply(12151, page({fight("甲", "乙", 0x01), fight("丙", "丁", 0x82)}), data(), screen);
+    zrtest::PumpFrames(1);
+    ASSERT_NE(nullptr, screen->getReport());
+    const char* const topDown[] = {"-----------------半决赛-----------------", "丙 对阵 丁",
+                                   "-----------------决赛-----------------", "甲 对阵 乙",
+                                   "经过一场大战，本轮的冠军得主是乙"};
+    float above = 1e9f;
+    for (const char* text : topDown)
+    {
+        SCOPED_TRACE(text);
+        CCLabelTTF* label = gerscreens::labelShowing(screen->getReport(), text);
+        ASSERT_NE(nullptr, label);
+        const float y = label->getParent()->convertToWorldSpace(label->getPosition()).y;
+        EXPECT_LT(y, above);
+        above = y;
+    }
+    screen->release();
 }
 
 TEST_F(KingScreenTest, TheReportWindowHighlightsTheRoundsTabAndListsOwnFights)
