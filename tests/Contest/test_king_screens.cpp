@@ -518,6 +518,41 @@ TEST_F(KingScreenTest, ReportPagesTurnByPullingPastEitherEnd)
               sent(12150));
 }
 
+TEST_F(KingScreenTest, AShortLaterReportPageStaysUntilItIsPulledPastItsEnd)
+{
+    ZR_LayerKing* screen = open();
+    screen->retain();
+    // The first page, then the round's last fight alone on the page after it.
+    std::vector<std::string> full;
+    for (int i = 0; i < 64; ++i)
+        full.push_back(fight("甲", "乙", 0x83));
+    reply(12151, page(full), data(), screen);
+    ZR_LayerKingReport* report = screen->getReport();
+    ASSERT_NE(nullptr, report);
+    data()->cs_king_history(2, 1, 64, 64);
+    reply(12151, page({fight("丙", "丁", 0x83)}), data(), screen);
+    zrtest::PumpFrames(3);
+    ASSERT_EQ(report, screen->getReport());
+    EXPECT_EQ(3u, report->getRowCount()) << "the fight between its two headings";
+    CCTableView* table = report->getTable();
+    const float c = ZR_LayerRpUnit::create(nullptr)->getUnitSize().height;
+    const float h = table->getViewSize().height;
+    const float rest = h - 3 * c;
+    ASSERT_GT(rest, c) << "the page is shorter than the view";
+    // Shown, and at rest after a touch, it asks for nothing.
+    table->setContentOffset(CCPoint(0, rest), false);
+    zrtest::PumpFrames(3);
+    fence();
+    EXPECT_EQ(1u, sent(12150).size());
+    // Pulled more than half a row past its bottom end, it asks for the page before.
+    table->getContainer()->setPosition(CCPoint(0, rest + c));
+    report->scrollViewDidScroll(table);
+    fence();
+    EXPECT_EQ((std::vector<std::string>{arenatab::hex("02 01 00 40 40"), arenatab::hex("02 01 00 00 40")}),
+              sent(12150));
+    screen->release();
+}
+
 TEST_F(KingScreenTest, RankingPlacesRunAcrossPagesAndTheOwnRowIsGreen)
 {
     ZR_LayerKing* screen = open();
