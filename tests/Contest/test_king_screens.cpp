@@ -266,6 +266,49 @@ TEST_F(KingScreenTest, TheLiveTableGrowsWithThePushesAndGoesWithTheRound)
     EXPECT_FALSE(screen->getGoing()->isVisible());
 }
 
+TEST_F(KingScreenTest, TheLiveTableFollowsItsEndOrKeepsTheReadersPlace)
+{
+    Enter e;
+    e.state = 3;
+    entered(e);
+    ZR_LayerKing* screen = open();
+    CCTableView* table = screen->getTable();
+    ASSERT_NE(nullptr, table);
+    const float c = ZR_LayerRpUnit::create(nullptr)->getUnitSize().height;
+    const float h = table->getViewSize().height;
+    const int fit = (int)(h / c);
+    ASSERT_GE(fit, 3);
+    ASSERT_GT(h, fit * c) << "the steps below want a view with room left under its last whole row";
+    auto push = [&]() {
+        reply(12130, fight("甲", "乙", 0x83), screen);
+        zrtest::PumpFrames(1);
+        return table->getContentOffset().y;
+    };
+    // A short list shows from its first row: the table's own top position.
+    push();
+    while (screen->getRowCount() < (unsigned int)fit)
+    {
+        SCOPED_TRACE(screen->getRowCount());
+        EXPECT_EQ(h - screen->getRowCount() * c, push());
+    }
+    // Once it overflows, the end comes into sight, and stays while the reader is there.
+    EXPECT_EQ(0, push());
+    EXPECT_EQ(0, push());
+    // A reader scrolled back keeps the rows in sight: the offset moves by the new row.
+    struct Case
+    {
+        const char* name;
+        float scrolledTo;
+    };
+    const Case cases[] = {{"at the first row", h - (fit + 2) * c}, {"one row above the end", -c}};
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        table->setContentOffset(CCPoint(0, k.scrolledTo), false);
+        EXPECT_EQ(k.scrolledTo - c, push());
+    }
+}
+
 TEST_F(KingScreenTest, AFightOfTheLiveTableReplaysAndReplaysAgain)
 {
     Enter e;
@@ -336,6 +379,29 @@ TEST_F(KingScreenTest, AReportPageGetsItsHeadingsAndChampionLineForABottomUpFill
         ASSERT_TRUE(ZR_KingDataManager::readHistory(&buffer, fights));
         EXPECT_EQ(c.lines, rows(ZR_LayerKing::reportLines(fights)));
     }
+}
+
+TEST_F(KingScreenTest, TheReportWindowShowsAStagesHeadingAboveItsFightsAndTheChampionBelowTheFinal)
+{
+    ZR_LayerKing* screen = open();
+    screen->retain();
+    reply(12151, page({fight("甲", "乙", 0x01), fight("丙", "丁", 0x82)}), data(), screen);
+    zrtest::PumpFrames(1);
+    ASSERT_NE(nullptr, screen->getReport());
+    const char* const topDown[] = {"-----------------半决赛-----------------", "丙 对阵 丁",
+                                   "-----------------决赛-----------------", "甲 对阵 乙",
+                                   "经过一场大战，本轮的冠军得主是乙"};
+    float above = 1e9f;
+    for (const char* text : topDown)
+    {
+        SCOPED_TRACE(text);
+        CCLabelTTF* label = gerscreens::labelShowing(screen->getReport(), text);
+        ASSERT_NE(nullptr, label);
+        const float y = label->getParent()->convertToWorldSpace(label->getPosition()).y;
+        EXPECT_LT(y, above);
+        above = y;
+    }
+    screen->release();
 }
 
 TEST_F(KingScreenTest, TheReportWindowHighlightsTheRoundsTabAndListsOwnFights)
@@ -450,6 +516,41 @@ TEST_F(KingScreenTest, ReportPagesTurnByPullingPastEitherEnd)
     fence();
     EXPECT_EQ((std::vector<std::string>{arenatab::hex("02 02 00 00 40"), arenatab::hex("02 02 00 80 40")}),
               sent(12150));
+}
+
+TEST_F(KingScreenTest, AShortLaterReportPageStaysUntilItIsPulledPastItsEnd)
+{
+    ZR_LayerKing* screen = open();
+    screen->retain();
+    // The first page, then the round's last fight alone on the page after it.
+    std::vector<std::string> full;
+    for (int i = 0; i < 64; ++i)
+        full.push_back(fight("甲", "乙", 0x83));
+    reply(12151, page(full), data(), screen);
+    ZR_LayerKingReport* report = screen->getReport();
+    ASSERT_NE(nullptr, report);
+    data()->cs_king_history(2, 1, 64, 64);
+    reply(12151, page({fight("丙", "丁", 0x83)}), data(), screen);
+    zrtest::PumpFrames(3);
+    ASSERT_EQ(report, screen->getReport());
+    EXPECT_EQ(3u, report->getRowCount()) << "the fight between its two headings";
+    CCTableView* table = report->getTable();
+    const float c = ZR_LayerRpUnit::create(nullptr)->getUnitSize().height;
+    const float h = table->getViewSize().height;
+    const float rest = h - 3 * c;
+    ASSERT_GT(rest, c) << "the page is shorter than the view";
+    // Shown, and at rest after a touch, it asks for nothing.
+    table->setContentOffset(CCPoint(0, rest), false);
+    zrtest::PumpFrames(3);
+    fence();
+    EXPECT_EQ(1u, sent(12150).size());
+    // Pulled more than half a row past its bottom end, it asks for the page before.
+    table->getContainer()->setPosition(CCPoint(0, rest + c));
+    report->scrollViewDidScroll(table);
+    fence();
+    EXPECT_EQ((std::vector<std::string>{arenatab::hex("02 01 00 40 40"), arenatab::hex("02 01 00 00 40")}),
+              sent(12150));
+    screen->release();
 }
 
 TEST_F(KingScreenTest, RankingPlacesRunAcrossPagesAndTheOwnRowIsGreen)

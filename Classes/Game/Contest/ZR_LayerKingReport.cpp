@@ -1,5 +1,6 @@
 #include "ZR_LayerKingReport.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "GUI/CCControlExtension/CCControlButtonWithFX.h"
@@ -249,7 +250,10 @@ void ZR_LayerKingReport::scrollViewDidScroll(CCScrollView* view)
     const float h = view->getViewSize().height;
     const float n = m_pLines ? (float)m_pLines->count() : 0.0f;
     const unsigned char round = (unsigned char)(m_nSelected + 1);
-    if (y > 0.5f * c)
+    // A page shorter than the view rests above the view's bottom, not at 0: it pages
+    // back only when pulled half a row past where it rests.
+    const float bottom = std::max(0.0f, h - n * c);
+    if (y > bottom + 0.5f * c)
     {
         const int start = previousPageStart();
         if (start < 0)
