@@ -1,5 +1,7 @@
 #include "ZR_EmperorDataManager.h"
 
+#include "ZR_ContestRows.h"
+
 #include "CCDirector.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
@@ -218,31 +220,26 @@ void ZR_EmperorDataManager::sc_emperor_enter(SerBuffer* buffer)
         zr_logCutReply(12804);
         return;
     }
-    for (unsigned short i = 0; i < n; ++i)
-    {
-        ZR_EmperorData* player = new ZR_EmperorData();
+    // A player not read whole ends the list and the reply.
+    const bool whole = zr_contest::readRows<ZR_EmperorData>(buffer, n, m_pBetArray, [](SerBuffer* b, ZR_EmperorData* player) {
+        unsigned int roleId = 0;
         std::string name;
-        buffer->ReadUINT32(&u32);
-        player->setRoleID(u32);
-        buffer->ReadString(name);
+        b->ReadUINT32(&roleId);
+        player->setRoleID(roleId);
+        b->ReadString(name);
         player->setRoleName(name.c_str());
         unsigned char title = 0, roundNum = 0, sex = 0;
-        buffer->ReadUINT8(&title);
-        buffer->ReadUINT8(&roundNum);
-        buffer->ReadUINT8(&sex);
+        b->ReadUINT8(&title);
+        b->ReadUINT8(&roundNum);
+        b->ReadUINT8(&sex);
         player->setTitle(title);
         player->setRoundNum(roundNum);
         player->setSex(sex);
-        // A player not read whole ends the list and the reply.
-        const bool cut = buffer->ReadCutShort();
-        if (!cut)
-            m_pBetArray->addObject(player);
-        player->release();
-        if (cut)
-        {
-            zr_logCutReply(12804);
-            return;
-        }
+    });
+    if (!whole)
+    {
+        zr_logCutReply(12804);
+        return;
     }
     unsigned long long next = 0;
     if (buffer->ReadUINT64(&next))
@@ -257,29 +254,20 @@ bool ZR_EmperorDataManager::readReplayList(SerBuffer* buffer, CCArray* into)
     unsigned short n = 0;
     if (!buffer->ReadUINT16(&n))
         return false;
-    for (unsigned short i = 0; i < n; ++i)
-    {
-        ZR_EmperorLiveData* fight = new ZR_EmperorLiveData();
+    return zr_contest::readRows<ZR_EmperorLiveData>(buffer, n, into, [](SerBuffer* b, ZR_EmperorLiveData* fight) {
         std::string name;
-        buffer->ReadString(name);
+        b->ReadString(name);
         fight->setAttackName(name.c_str());
         name.clear();
-        buffer->ReadString(name);
+        b->ReadString(name);
         fight->setDefineName(name.c_str());
         unsigned char isWin = 0;
         unsigned long long uid = 0;
-        buffer->ReadUINT8(&isWin);
-        buffer->ReadUINT64(&uid);
+        b->ReadUINT8(&isWin);
+        b->ReadUINT64(&uid);
         fight->setIsWin(isWin);
         fight->setFightReplayUID(uid);
-        const bool cut = buffer->ReadCutShort();
-        if (!cut)
-            into->addObject(fight);
-        fight->release();
-        if (cut)
-            return false;
-    }
-    return true;
+    });
 }
 
 bool ZR_EmperorDataManager::readBetInfoList(SerBuffer* buffer, CCArray* into)
@@ -288,32 +276,23 @@ bool ZR_EmperorDataManager::readBetInfoList(SerBuffer* buffer, CCArray* into)
     unsigned short n = 0;
     if (!buffer->ReadUINT16(&n))
         return false;
-    for (unsigned short i = 0; i < n; ++i)
-    {
-        ZR_EmperorBetInfoData* bet = new ZR_EmperorBetInfoData();
+    return zr_contest::readRows<ZR_EmperorBetInfoData>(buffer, n, into, [](SerBuffer* b, ZR_EmperorBetInfoData* bet) {
         std::string name;
-        buffer->ReadString(name);
+        b->ReadString(name);
         bet->setRoleNameA(name.c_str());
         name.clear();
-        buffer->ReadString(name);
+        b->ReadString(name);
         bet->setRoleNameB(name.c_str());
         name.clear();
-        buffer->ReadString(name);
+        b->ReadString(name);
         bet->setRoleNameBet(name.c_str());
         unsigned int money = 0;
         unsigned char isRight = 0;
-        buffer->ReadUINT32(&money);
-        buffer->ReadUINT8(&isRight);
+        b->ReadUINT32(&money);
+        b->ReadUINT8(&isRight);
         bet->setBetMoney(money);
         bet->setIsRight(isRight);
-        const bool cut = buffer->ReadCutShort();
-        if (!cut)
-            into->addObject(bet);
-        bet->release();
-        if (cut)
-            return false;
-    }
-    return true;
+    });
 }
 
 void ZR_EmperorDataManager::sc_emperor_replay(SerBuffer*)

@@ -1,5 +1,7 @@
 #include "ZR_KingDataManager.h"
 
+#include "ZR_ContestRows.h"
+
 #include "CCDirector.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
@@ -29,9 +31,8 @@ const unsigned char kStageMask = 127;
 const unsigned char kAttackerWon = 128;
 
 // One fight of a push or a report page; the caller checks for a cut read.
-ZR_KingFightUnit* readFight(SerBuffer* buffer)
+void fillFight(SerBuffer* buffer, ZR_KingFightUnit* fight)
 {
-    ZR_KingFightUnit* fight = new ZR_KingFightUnit();
     std::string name;
     buffer->ReadString(name);
     fight->setAttackName(name.c_str());
@@ -44,7 +45,6 @@ ZR_KingFightUnit* readFight(SerBuffer* buffer)
     buffer->ReadUINT64(&uid);
     fight->setType(type);
     fight->setFightReplayUID(uid);
-    return fight;
 }
 
 }  // namespace
@@ -322,17 +322,7 @@ bool ZR_KingDataManager::readHistory(SerBuffer* buffer, CCArray* into)
     unsigned short n = 0;
     if (!buffer->ReadUINT16(&n))
         return false;
-    for (unsigned short i = 0; i < n; ++i)
-    {
-        ZR_KingFightUnit* fight = readFight(buffer);
-        const bool cut = buffer->ReadCutShort();
-        if (!cut)
-            into->addObject(fight);
-        fight->release();
-        if (cut)
-            return false;
-    }
-    return true;
+    return zr_contest::readRows<ZR_KingFightUnit>(buffer, n, into, fillFight);
 }
 
 bool ZR_KingDataManager::readRank(SerBuffer* buffer, CCArray* into)
@@ -342,34 +332,25 @@ bool ZR_KingDataManager::readRank(SerBuffer* buffer, CCArray* into)
     unsigned short n = 0;
     if (!buffer->ReadUINT8(&skipped) || !buffer->ReadUINT16(&n))
         return false;
-    for (unsigned short i = 0; i < n; ++i)
-    {
-        ZR_KingRankUnit* row = new ZR_KingRankUnit();
+    return zr_contest::readRows<ZR_KingRankUnit>(buffer, n, into, [](SerBuffer* b, ZR_KingRankUnit* row) {
         unsigned int total = 0;
         unsigned short k = 0;
-        buffer->ReadUINT32(&total);
+        b->ReadUINT32(&total);
         row->setToatlScore(total);
-        buffer->ReadUINT16(&k);
-        for (unsigned short j = 0; j < k && !buffer->ReadCutShort(); ++j)
+        b->ReadUINT16(&k);
+        for (unsigned short j = 0; j < k && !b->ReadCutShort(); ++j)
         {
             unsigned short score = 0;
-            if (!buffer->ReadUINT16(&score))
+            if (!b->ReadUINT16(&score))
                 break;
             if (j == 0) row->setScore1((short)score);
             else if (j == 1) row->setScore2((short)score);
             else if (j == 2) row->setScore3((short)score);
         }
         std::string name;
-        buffer->ReadString(name);
+        b->ReadString(name);
         row->setName(name.c_str());
-        const bool cut = buffer->ReadCutShort();
-        if (!cut)
-            into->addObject(row);
-        row->release();
-        if (cut)
-            return false;
-    }
-    return true;
+    });
 }
 
 std::string ZR_KingDataManager::stageHeading(int n)
@@ -388,7 +369,8 @@ void ZR_KingDataManager::sc_king_new_fight(SerBuffer* buffer)
 {
     CCObject* last = m_pFightList->lastObject();
     const unsigned int at = m_pFightList->count();
-    ZR_KingFightUnit* fight = readFight(buffer);
+    ZR_KingFightUnit* fight = new ZR_KingFightUnit();
+    fillFight(buffer, fight);
     if (buffer->ReadCutShort())
     {
         fight->release();
