@@ -60,10 +60,10 @@ public:
     bool sendPieces(const Bytes& bytes, const std::vector<size_t>& pieceSizes);
     void closeConnection();
 
-    bool waitForConnection(int count, int timeoutMs = 5000);
-    bool waitForFrames(size_t count, int timeoutMs = 5000);
+    bool waitForConnection(int count, int timeoutMs = 20000);
+    bool waitForFrames(size_t count, int timeoutMs = 20000);
     // True once the current connection has been closed by the client.
-    bool waitForClientClose(int timeoutMs = 5000);
+    bool waitForClientClose(int timeoutMs = 20000);
 
     std::vector<Bytes> frames();
     int connectionCount();

@@ -7,7 +7,9 @@
 //   dispatcher, its wake-up and the heartbeat all run on the scheduler).
 // - WaitUntil(pred, ms): waits for a condition that another thread makes true
 //   (a response queued, a connection ended), yielding between checks; false
-//   when the time-out expires.
+//   when the time-out expires. The default is generous: a wait that is met
+//   returns at once, and a machine loaded by a parallel test run must not fail
+//   one that would be met.
 // - FramesUntil(pred, limit): frames of 1/60 s until `pred` holds, each
 //   waiting a little for the connection threads to queue a response.
 // - IsRegistered(id, owner): the socket client has a handler of `owner` for
@@ -30,7 +32,7 @@ namespace zrtest {
 extern int g_frameNumber;
 
 void PumpFrames(int frames, float dt = 1.0f / 60.0f);
-bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 20000);
 bool FramesUntil(const std::function<bool()>& pred, int limit = 400);
 bool IsRegistered(unsigned short id, cocos2d::CCObject* owner);
 bool ConnectClient(LoopbackGameServer& server);
