@@ -189,6 +189,17 @@ void RoadWalk::finishStep(bool settled)
                        (settled ? "settled in " + std::to_string(m_settleFrames)
                                 : "gone after " + std::to_string(m_settleFrames)) +
                        (step.file ? " -> " + file : std::string());
+    // A button a person can tap on a pictured screen does something.
+    if (step.file)
+        for (CCNode* n : buttonsBoundToNothing(runningScene())) {
+            const CCSize& size = n->getContentSize();
+            const CCPoint mid = n->convertToWorldSpace(ccp(size.width / 2, size.height / 2));
+            char where[64];
+            snprintf(where, sizeof(where), " at %.0f,%.0f", mid.x, mid.y);
+            printf("%s\n", line.c_str());
+            fail("a button of " + zr_screens::ownerOf(n) + where + " is bound to nothing");
+            return;
+        }
     CCNode* button = nullptr;
     if (step.button) {
         button = step.button(m_note);

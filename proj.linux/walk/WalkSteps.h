@@ -111,6 +111,10 @@ bool blank(const std::string& s);
 
 // The first tappable button (menu item or control) under `root`.
 cocos2d::CCNode* firstButton(cocos2d::CCNode* root);
+// The tappable buttons on the screen under `root` that no handler is bound to:
+// a menu item of an enabled menu without a selector, a touchable control
+// without a target for any event; a backdrop over the whole screen is none.
+std::vector<cocos2d::CCNode*> buttonsBoundToNothing(cocos2d::CCNode* root);
 // The first tappable menu item under `root` bound to `handler`.
 cocos2d::CCNode* itemBoundTo(cocos2d::CCNode* root, cocos2d::SEL_MenuHandler handler);
 // The first tappable control under `root` bound to `handler`.

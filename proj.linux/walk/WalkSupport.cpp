@@ -9,6 +9,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "support/CCPointExtension.h"
 
@@ -39,6 +40,14 @@ struct ControlPeek : CCControl {
             CCArray* list = (control->*(&ControlPeek::dispatchListforControlEvent))(1 << e);
             for (unsigned int i = 0; list && i < list->count(); ++i)
                 if (((CCInvocation*)list->objectAtIndex(i))->getAction() == handler) return true;
+        }
+        return false;
+    }
+    static bool handlesAny(CCControl* control)
+    {
+        for (int e = 0; e < 9; ++e) {
+            CCArray* list = (control->*(&ControlPeek::dispatchListforControlEvent))(1 << e);
+            if (list && list->count() > 0) return true;
         }
         return false;
     }
@@ -130,6 +139,40 @@ CCNode* firstButton(CCNode* root)
     for (CCNode* n : nodes)
         if ((dynamic_cast<CCMenuItem*>(n) || dynamic_cast<CCControl*>(n)) && isTappable(n)) return n;
     return nullptr;
+}
+
+std::vector<CCNode*> buttonsBoundToNothing(CCNode* root)
+{
+    std::vector<CCNode*> out;
+    std::vector<CCNode*> nodes;
+    findAll<CCNode>(root, nodes);
+    const CCSize frame = CCDirector::sharedDirector()->getWinSize();
+    for (CCNode* n : nodes) {
+        bool bound = true;
+        if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(n)) {
+            // Only a menu hands an item its touches.
+            CCMenu* menu = dynamic_cast<CCMenu*>(item->getParent());
+            if (!menu || !menu->isEnabled()) continue;
+            bound = ItemPeek::handlerOf(item) != nullptr;
+        } else if (CCControl* control = dynamic_cast<CCControl*>(n)) {
+            if (!control->isTouchEnabled()) continue;
+            bound = ControlPeek::handlesAny(control);
+        } else {
+            continue;
+        }
+        if (bound || !isTappable(n)) continue;
+        const CCSize& size = n->getContentSize();
+        const CCPoint mid = n->convertToWorldSpace(ccp(size.width / 2, size.height / 2));
+        if (mid.x < 0 || mid.y < 0 || mid.x >= frame.width || mid.y >= frame.height) continue;
+        // A pop-up's backdrop over the whole screen takes the taps beneath it on purpose.
+        const CCPoint low = n->convertToWorldSpace(CCPointZero);
+        const CCPoint high = n->convertToWorldSpace(ccp(size.width, size.height));
+        if (std::min(low.x, high.x) <= 1 && std::min(low.y, high.y) <= 1 && std::max(low.x, high.x) >= frame.width - 1 &&
+            std::max(low.y, high.y) >= frame.height - 1)
+            continue;
+        out.push_back(n);
+    }
+    return out;
 }
 
 CCNode* itemBoundTo(CCNode* root, SEL_MenuHandler handler)

@@ -4,6 +4,7 @@
 // guard rows and badge, the history rows and the help text.
 
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 
 #include "MiningFixture.h"
@@ -17,6 +18,7 @@
 #include "Game/Mining/ZR_LayerMineAttack.h"
 #include "Game/Mining/ZR_LayerMineBuff.h"
 #include "Game/Mining/ZR_LayerMineHelp.h"
+#include "Game/Mining/ZR_LayerMineReport.h"
 #include "Game/Mining/ZR_LayerMineSelf.h"
 #include "Game/Mining/ZR_LayerMining.h"
 #include "Game/Mining/ZR_LayerResultMining.h"
@@ -486,6 +488,58 @@ TEST_F(MiningScreensTest, TextsFilledOnlyWithTheKindsExpected)
         EXPECT_EQ(c.shown, real ? zr_mine::fill(c.format, c.kinds, {1.5}) : zr_mine::fill(c.format, c.kinds, {3, 3}))
             << c.format;
     }
+}
+
+// The history list shares the mining layout: its help tab opens the rules in
+// the list's place and their close brings the list back; the mine-area tab
+// pops the list; no enabled item of it is bound to nothing.
+TEST_F(MiningScreensTest, HistoryTabsOpenTheRulesOrLeaveAndNoneDoesNothing)
+{
+    struct Peek : CCMenuItem
+    {
+        static SEL_MenuHandler of(CCMenuItem* item) { return item->*(&Peek::m_pfnSelector); }
+    };
+    ZR_LayerWindow* below = new ZR_LayerWindow();
+    below->init();
+    below->autorelease();
+    base->addChild(below);
+    ZR_LayerMineReport* list = ZR_LayerMineReport::create();
+    ASSERT_NE(nullptr, list);
+    list->retain();
+    below->pushLayer(list, false);
+    zr_test::runFrame(0);
+    std::vector<CCMenuItem*> items;
+    std::function<void(CCNode*)> collect = [&](CCNode* n) {
+        if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(n))
+            if (item->isEnabled() && item->isVisible())
+                items.push_back(item);
+        for (unsigned int i = 0; n->getChildren() && i < n->getChildren()->count(); ++i)
+            collect((CCNode*)n->getChildren()->objectAtIndex(i));
+    };
+    collect(list);
+    CCMenuItem* help = nullptr;
+    for (CCMenuItem* item : items)
+    {
+        EXPECT_NE(nullptr, Peek::of(item)) << "an item of the list does nothing";
+        if (Peek::of(item) == menu_selector(ZR_LayerMineReport::onHelpClick))
+            help = item;
+    }
+    ASSERT_NE(nullptr, help);
+    help->activate();
+    zr_test::runFrame(0);
+    ZR_LayerMineHelp* rules = nullptr;
+    for (unsigned int i = 0; i < below->getChildren()->count(); ++i)
+        if (ZR_LayerMineHelp* h = dynamic_cast<ZR_LayerMineHelp*>(below->getChildren()->objectAtIndex(i)))
+            rules = h;
+    ASSERT_NE(nullptr, rules) << "the rules take the list's place";
+    EXPECT_EQ(nullptr, list->getParent());
+    rules->onCloseClick(nullptr);
+    zr_test::runFrame(0);
+    EXPECT_EQ(below, list->getParent()) << "the list is back";
+    list->onCloseClick(nullptr);
+    zr_test::runFrame(0);
+    EXPECT_EQ(nullptr, list->getParent());
+    list->release();
 }
 
 TEST_F(MiningScreensTest, HelpTakesTheRootsDesAttributeOnly)

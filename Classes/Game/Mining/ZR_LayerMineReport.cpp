@@ -4,6 +4,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 
+#include "Game/Mining/ZR_LayerMineHelp.h"
 #include "Game/Mining/ZR_MiningDataManager.h"
 #include "Game/Mining/ZR_NodeMineReport.h"
 #include "Game/Startup/DeviceHelper.h"
@@ -118,12 +119,20 @@ bool ZR_LayerMineReport::onAssignCCBMemberVariable(CCObject* pTarget, const char
 SEL_MenuHandler ZR_LayerMineReport::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
 {
     CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onMineAreaBtnClick", ZR_LayerMineReport::onCloseClick);
+    // The shared layout's help tab opens the rules, as on the mine area.
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onHelpClick", ZR_LayerMineReport::onHelpClick);
     return nullptr;
 }
 
 SEL_CCControlHandler ZR_LayerMineReport::onResolveCCBCCControlSelector(CCObject*, const char*)
 {
     return nullptr;
+}
+
+void ZR_LayerMineReport::onHelpClick(CCObject*)
+{
+    if (ZR_LayerMineHelp* help = ZR_LayerMineHelp::create())
+        pushLayer(help, true);
 }
 
 void ZR_LayerMineReport::onResetWnd()

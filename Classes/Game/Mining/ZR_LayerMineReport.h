@@ -34,6 +34,7 @@ public:
     virtual unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableView* table);
 
     void onCloseClick(cocos2d::CCObject* sender);
+    void onHelpClick(cocos2d::CCObject* sender);
     cocos2d::extension::CCTableView* getTable() const { return m_pTableView; }
 
 protected:
