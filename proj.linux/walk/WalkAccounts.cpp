@@ -1,7 +1,8 @@
 // The walk through the own-account screens (the game's own account platform,
 // run-client.sh --own-accounts): the first login window's account parts, the
 // account manager's three forms and its login, the account login window, a
-// registration, a login with the new account and its server choice, into the game.
+// registration, a login with the new account and its server choice; then a
+// guest login into the game and the guest's binding from the settings.
 #include "WalkSteps.h"
 
 #include <memory>
@@ -11,10 +12,13 @@
 
 #include "Game/Login/ZR_LayerAccoutManager.h"
 #include "Game/Login/ZR_LayerFirstLogin.h"
+#include "Game/Login/ZR_LayerSettingMain.h"
+#include "Game/Login/ZR_NodeUnitRegist.h"
 #include "Game/Login/ZR_NodeServerInfo.h"
 #include "Game/Login/ZR_SceneLogin.h"
 #include "Game/Login/ZR_SceneRegist.h"
 #include "Game/Login/ZR_SceneServerList.h"
+#include "Game/Role/ZR_LayerMain.h"
 #include "Game/Startup/ZR_SceneMain.h"
 
 USING_NS_CC;
@@ -29,6 +33,8 @@ const char kDemoAccount[] = "demo";
 const char kDemoPassword[] = "demo1234";
 const char kNewAccount[] = "zhaoyun01";
 const char kNewPassword[] = "zy2468ab";
+const char kBoundAccount[] = "guanyu02";
+const char kBoundPassword[] = "gy1357cd";
 
 ZR_LayerFirstLogin* firstLogin() { return onStage<ZR_LayerFirstLogin>(); }
 ZR_LayerAccoutManager* manager() { return onStage<ZR_LayerAccoutManager>(); }
@@ -38,6 +44,19 @@ ZR_SceneRegist* registration()
 {
     ZR_SceneRegist* r = onStage<ZR_SceneRegist>();
     return r && !r->isBindMode() ? r : nullptr;
+}
+
+ZR_SceneRegist* binding()
+{
+    ZR_SceneRegist* r = onStage<ZR_SceneRegist>();
+    return r && r->isBindMode() ? r : nullptr;
+}
+
+// The settings screen's row that binds the guest account, when it shows.
+ZR_NodeUnitRegist* registerRow()
+{
+    ZR_NodeUnitRegist* row = find<ZR_NodeUnitRegist>(onStage<ZR_LayerSettingMain>());
+    return row && isTappable(row) ? row : nullptr;
 }
 
 std::string boxText(CCEditBox* box)
@@ -227,14 +246,93 @@ void walkAccounts(Road& road)
                                textOf(firstLogin()->getServerNameLabel()) == *picked && loginButton(firstLogin());
                     },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the login button";
-                        return loginButton(firstLogin());
+                        note = "tapped the switch account link";
+                        return itemBoundTo(firstLogin()->getNodeID(),
+                                           menu_selector(ZR_LayerFirstLogin::onClickInputAccount));
+                    },
+                    false, nullptr});
+
+    // The account manager opens on the account the file holds; the register
+    // form's back button has the first login window ask for the server list
+    // again, which forgets the account and offers the guest login.
+    road.push_back({"account manager with the new account", nullptr,
+                    [] { return managerForm(0) && boxText(manager()->getEditBox("ExistAccount")) == kNewAccount; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the register tab";
+                        return managerTab(menu_selector(ZR_LayerAccoutManager::onNewAccountRegist));
+                    },
+                    false, nullptr});
+
+    road.push_back({"account manager, register form again", nullptr, [] { return managerForm(1); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the register form's back button";
+                        return controlBoundTo(manager(), cccontrol_selector(ZR_LayerAccoutManager::onBackClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"first login without an account", "first-login-guest",
+                    [] { return firstLoginShown() && isTappable(firstLogin()->getNodeGuest()); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the guest button";
+                        return controlBoundTo(firstLogin()->getNodeGuest(),
+                                              cccontrol_selector(ZR_LayerFirstLogin::onLoginClicked));
                     },
                     false, nullptr});
 
     walkIntoGame(road);
-    road.push_back({"main hub", "hub", [] { return onStage<ZR_SceneMain>() != nullptr && hubShown(); }, nullptr, false,
-                    nullptr});
+    road.push_back({"main hub as a guest", "hub", [] { return onStage<ZR_SceneMain>() != nullptr && hubShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the settings entry";
+                        return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollSettingClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"settings with the guest's register row", "settings-guest",
+                    [] { return onStage<ZR_LayerSettingMain>() && settled() && registerRow(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the register row";
+                        return controlBoundTo(registerRow(), cccontrol_selector(ZR_NodeUnitRegist::onRegistClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"guest binding", "bind", [] { return binding() && settled() && isTappable(binding()->getAccountBox()); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the account box";
+                        return binding()->getAccountBox();
+                    },
+                    false, nullptr});
+
+    road.push_back(typing("guest binding, the account typed", nullptr,
+                          [] { return binding() ? binding()->getAccountBox() : nullptr; }, kBoundAccount, false,
+                          [](std::string& note) -> CCNode* {
+                              note = "tapped the password box";
+                              return binding()->getPasswordBox();
+                          }));
+
+    road.push_back(typing("guest binding, the password typed", nullptr,
+                          [] { return binding() ? binding()->getPasswordBox() : nullptr; }, kBoundPassword, true,
+                          [](std::string& note) -> CCNode* {
+                              note = "tapped the repeat box";
+                              return binding()->getPassword2Box();
+                          }));
+
+    road.push_back(typing("guest binding, the password repeated", "bind-typed",
+                          [] { return binding() ? binding()->getPassword2Box() : nullptr; }, kBoundPassword, true,
+                          [](std::string& note) -> CCNode* {
+                              note = "tapped the bind button";
+                              return controlBoundTo(binding(), cccontrol_selector(ZR_SceneRegist::onCommitClicked));
+                          }));
+
+    // Bound, the account is no guest any more: the row has gone.
+    road.push_back({"settings after the binding", "settings-bound",
+                    [] { return onStage<ZR_LayerSettingMain>() && !binding() && settled() && !registerRow(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the hub's main button";
+                        return hubMainButton();
+                    },
+                    false, nullptr});
+
+    road.push_back({"main hub at the end of the road", nullptr, hubShown, nullptr, false, nullptr});
 }
 
 }  // namespace walk

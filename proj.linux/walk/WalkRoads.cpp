@@ -76,7 +76,8 @@ const std::vector<RoadDefinition>& roads()
          {walkStart, walkNewPlayer}},
         {"accounts",
          "the game's own accounts (run-client.sh --own-accounts): the first login window's account parts, the account "
-         "manager's forms and its login, the account login and register windows, a new account's server choice, the hub",
+         "manager's forms and its login, the account login and register windows, a new account's server choice, a "
+         "guest login into the hub and the guest's binding from the settings",
          {walkStart, walkAccounts}},
         {"reconnect", "a player whose connection is cut (tools/demo/reconnect.json): the reconnect scene, back to the hub",
          {walkStart, walkToHub, walkReconnect, walkEndAtHub}},
