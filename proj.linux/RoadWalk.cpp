@@ -301,7 +301,7 @@ void RoadWalk::tick(float)
     const bool shown = step.reached();
     if (m_phase == kWaiting) {
         if (shown) {
-            if (step.keys && m_typed.empty() && !type(step.keys)) return;
+            if (step.keys && m_typed.empty() && !type(step.keys, step.secret)) return;
             m_phase = kSettling;
             m_reachFrames = m_frames;
             m_stillFrames = 0;
@@ -341,7 +341,7 @@ void RoadWalk::tick(float)
     }
 }
 
-bool RoadWalk::type(const char* keys)
+bool RoadWalk::type(const char* keys, bool secret)
 {
     CCIMEDispatcher* ime = CCIMEDispatcher::sharedDispatcher();
     if (!ime->hasAttachedDelegate()) {
@@ -353,10 +353,11 @@ bool RoadWalk::type(const char* keys)
     ime->dispatchInsertText(keys, (int)strlen(keys));
     const std::string shows = ime->hasAttachedDelegate() ? ime->getContentText() : "";
     if (shows != keys) {
-        fail("typed \"" + std::string(keys) + "\", the field holds \"" + shows + "\"");
+        fail(secret ? "the password typed is not what the field holds"
+                    : "typed \"" + std::string(keys) + "\", the field holds \"" + shows + "\"");
         return false;
     }
-    m_typed = "; typed \"" + std::string(keys) + "\"";
+    m_typed = secret ? "; typed a password" : "; typed \"" + std::string(keys) + "\"";
     return true;
 }
 

@@ -65,7 +65,8 @@ private:
     // `own` is the step's button, which a pop-up may leave open (a tutorial's mask).
     bool pressBeneath(cocos2d::CCNode* modal, cocos2d::CCNode* own, std::string& line);
     // Types the step's keys into the field that has the keyboard; false when it stopped the road.
-    bool type(const char* keys);
+    // A secret (a password) is not repeated in the step's line.
+    bool type(const char* keys, bool secret);
     void takePicture();
     bool writePicture(const std::string& path);
     void finishStep(bool settled);

@@ -2,9 +2,10 @@
 # Builds the client and the demo servers, starts the demo account and game
 # servers on free ports of 127.0.0.1 and the client pointed at them; closing the
 # client's window stops the servers.
-#   bash scripts/run-client.sh [--scenario FILE]... [--walk DIR] [client options]
+#   bash scripts/run-client.sh [--scenario FILE]... [--own-accounts] [--walk DIR] [client options]
 # --scenario FILE  a scenario laid over tools/demo/scenario.json (e.g. tools/demo/newrole.json)
 # --walk DIR       off-screen walk from the start scene to the main hub, one PNG per scene in DIR
+# --own-accounts   the game's own account platform (account and guest logins) instead of the channel's login
 # Other arguments go to the client (--headless, --frames N, --screenshot FILE, --video-seconds S).
 # Environment: ZR_CLIENT_BUILD=DIR runs the programs already built in DIR (no install, no build);
 # ZR_RUN_DIR=DIR keeps the run's files there (settings, writable folder, server log and record),
@@ -22,11 +23,14 @@ absolute() {
 
 scenarios=("$root/tools/demo/scenario.json")
 client_args=()
+platform_kind=11
 while [ $# -gt 0 ]; do
   case "$1" in
     --scenario)
       [ $# -ge 2 ] || { echo "run-client: --scenario needs a file" >&2; exit 2; }
       scenarios+=("$(absolute "$2")"); shift 2 ;;
+    --own-accounts)
+      platform_kind=1; shift ;;
     --walk)
       [ $# -ge 2 ] || { echo "run-client: --walk needs a folder" >&2; exit 2; }
       client_args+=(--walk "$(absolute "$2")"); shift 2 ;;
@@ -102,8 +106,9 @@ account_port="$(sed -n 2p "$run/ports")"
 echo "run-client: demo game server on 127.0.0.1:$game_port, account server on 127.0.0.1:$account_port"
 
 # The client's settings for this run: every account-server address on the demo
-# account server, the stand-in channel SDK's login answer, and the network
-# probe asking for the loopback host the demo servers are on.
+# account server, the platform kind (the channel's login or the game's own
+# accounts), the stand-in channel SDK's login answer, and the network probe
+# asking for the loopback host the demo servers are on.
 base="http://127.0.0.1:$account_port/"
 cat > "$run/settings.json" <<EOF
 {
@@ -111,6 +116,7 @@ cat > "$run/settings.json" <<EOF
   "account.push_url": "$base",
   "account.version_url": "$base",
   "account.download_url": "${base}xj/",
+  "channel.platform_kind": "$platform_kind",
   "channel.stub_login_token": "demo-session",
   "device.reachability_host": "127.0.0.1",
   "activation.server": "http://127.0.0.1",

@@ -38,6 +38,9 @@ const Default kDefaults[] = {
      "1sgJQrt2Z6Nw3qZiDr5nT32qtGPLrOWv7HAdKT5rRP9Z8wyBw0ESlhK0"},
 
     // Channel SDK.
+    // The platform kind: 11 the channel's own login, 1 the game's own accounts
+    // (named and guest accounts, the local account file).
+    {"channel.platform_kind", "11"},
     {"channel.app_id", ""},
     {"channel.app_key", ""},
     {"channel.url_scheme", ""},

@@ -2,6 +2,9 @@
 
 #include "ZR_SDKManager.h"
 
+#include "ZR_Settings.h"
+#include "platform/CCCommon.h"
+
 ZR_SDKFactory* ZR_SDKFactory::m_pFactoryInstance = nullptr;
 
 ZR_SDKFactory* ZR_SDKFactory::getInstance()
@@ -18,7 +21,15 @@ ZR_SDKPlatform* ZR_SDKFactory::getSDKPlatform()
 
 ZR_SDKPlatform* ZR_SDKFactory::createSDKPlatform()
 {
-    if (!m_pSDKPlatform) m_pSDKPlatform = new ZR_SDKManager();
+    if (!m_pSDKPlatform) {
+        m_pSDKPlatform = new ZR_SDKManager();
+        // The channel's login unless the settings ask for the game's own accounts.
+        int kind = ZR_Settings::getInstance()->getInt("channel.platform_kind", 11);
+        if (kind == 1)
+            m_pSDKPlatform->setPlatformType(1);
+        else if (kind != 11)
+            cocos2d::CCLog("zr_log_ settings: channel.platform_kind is 1 or 11; the channel's login is used");
+    }
     return m_pSDKPlatform;
 }
 

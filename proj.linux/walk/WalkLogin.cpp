@@ -1,4 +1,4 @@
-// The walk through the account screens and the settings.
+// The walk through the settings.
 #include "WalkSteps.h"
 
 #include "Game/General/ZR_LayerShowPic.h"
@@ -10,14 +10,6 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace walk {
-
-// The account manager and the login and register scenes open from the first
-// login window's account and guest parts, which the channel platform of this
-// build keeps hidden (the channel logs in; the window shows the server and the
-// login button only), so the road has no tap that reaches them.
-void walkAccounts(Road&)
-{
-}
 
 void walkSettings(Road& road)
 {

@@ -68,12 +68,17 @@ const std::vector<RoadDefinition>& roads()
 {
     static const std::vector<RoadDefinition> all = {
         {"player", "an existing player from the start scene to the hub and through the screens it opens",
-         {walkStart, walkAccounts, walkToHub, walkGenerals, walkItems, walkSettings, walkRole, walkTeam, walkCampaign,
+         {walkStart, walkToHub, walkGenerals, walkItems, walkSettings, walkRole, walkTeam, walkCampaign,
           walkWindow, walkEndAtHub}},
         {"newplayer",
          "a new player (tools/demo/newrole.json): the story, a typed role name, the first general and its demo fight, "
          "the hub's tutorial step",
          {walkStart, walkNewPlayer}},
+        {"accounts",
+         "the game's own accounts (run-client.sh --own-accounts): the first login window's account parts, the account "
+         "manager's forms and its login, the account login and register windows, a new account's server choice, a "
+         "guest login into the hub and the guest's binding from the settings",
+         {walkStart, walkAccounts}},
         {"reconnect", "a player whose connection is cut (tools/demo/reconnect.json): the reconnect scene, back to the hub",
          {walkStart, walkToHub, walkReconnect, walkEndAtHub}},
         {"training", "an existing player through the general training screens: level-up, titles, rank-up, star slots, "

@@ -32,6 +32,8 @@ struct Step {
     // Text typed through the keyboard once the step shows, after clearing what
     // the focused field holds (null: nothing typed).
     const char* keys = nullptr;
+    // The keys are a password: the step's line says only that one was typed.
+    bool secret = false;
     // Points the finger moves to the right (negative: to the left) between
     // pressing the step's button and lifting, over a few frames: a swipe
     // (0: a tap).

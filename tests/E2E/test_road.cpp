@@ -999,6 +999,121 @@ TEST(Road, TheNewPlayerRoadTypesARoleNameAndReachesTheHubsTutorialStep)
             << w.pictures[i] << " is much like " << w.pictures[i - 1];
 }
 
+// The game's own accounts (--own-accounts): the first login window's account
+// parts, the account manager's three forms and its login, the account login
+// window, a registration and a login with the new account to the server
+// chooser; then a guest login into the game and the guest's binding from the
+// settings. No password reaches the step lines or the log.
+TEST(Road, TheAccountsRoadGoesThroughTheOwnAccountScreensAndBindsAGuest)
+{
+    const std::string run = freshDir("accounts");
+    const std::string pictures = run + "/pictures";
+    LauncherRun r = runLauncher({"--own-accounts", "--walk", pictures, "--walk-road", "accounts", "--video-seconds", "0.2"},
+                                run, 300);
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+    EXPECT_NE(std::string::npos, readFile(run + "/settings.json").find("\"channel.platform_kind\": \"1\""));
+
+    const Walk w = walkOf(r.out);
+    EXPECT_EQ("accounts", w.road);
+    ASSERT_EQ(w.count, w.steps.size()) << r.out;
+    const char* const road[][2] = {
+        {"start scene", "ZR_SceneStart"},
+        {"version check", "ZR_LayerVersionCheck"},
+        {"first login with the account parts", "ZR_LayerFirstLogin"},
+        {"account manager, login form", "ZR_LayerAccoutManager"},
+        {"account manager, register form", "ZR_LayerAccoutManager"},
+        {"account manager, password form", "ZR_LayerAccoutManager"},
+        {"account manager, back at the login form", "ZR_LayerAccoutManager"},
+        {"account manager, the account typed", "ZR_LayerAccoutManager"},
+        {"account manager, the password typed", "ZR_LayerAccoutManager"},
+        {"first login with the account", "ZR_LayerFirstLogin"},
+        {"account login", "ZR_SceneLogin"},
+        {"register", "ZR_SceneRegist"},
+        {"register, the account typed", "ZR_SceneRegist"},
+        {"register, the password typed", "ZR_SceneRegist"},
+        {"register, the password repeated", "ZR_SceneRegist"},
+        {"account login with the new account", "ZR_SceneLogin"},
+        {"server chooser", "ZR_SceneServerList"},
+        {"first login with the new account and the server picked", "ZR_LayerFirstLogin"},
+        {"account manager with the new account", "ZR_LayerAccoutManager"},
+        {"account manager, register form again", "ZR_LayerAccoutManager"},
+        {"first login without an account", "ZR_LayerFirstLogin"},
+        {"loading", "ZR_SceneLoading"},
+        {"login notice board", "ZR_LoginNotice"},
+        {"main hub as a guest", "ZR_SceneMain"},
+        {"settings with the guest's register row", "ZR_NodeUnitRegist"},
+        {"guest binding", "ZR_SceneRegist"},
+        {"guest binding, the account typed", "ZR_SceneRegist"},
+        {"guest binding, the password typed", "ZR_SceneRegist"},
+        {"guest binding, the password repeated", "ZR_SceneRegist"},
+        {"settings after the binding", "ZR_LayerSettingMain"},
+        {"main hub at the end of the road", "ZR_SceneMain"},
+    };
+    const size_t steps = sizeof(road) / sizeof(road[0]);
+    ASSERT_EQ(steps, w.count) << r.out;
+    for (size_t i = 0; i < w.count; ++i) {
+        const bool taps = i >= 2 && i + 1 < w.count && std::string(road[i][0]) != "loading";
+        const std::regex line("walk: " + std::to_string(i + 1) + "/" + std::to_string(w.count) + " " + road[i][0] +
+                              R"( \(.+\) reached in \d+ frames, (settled in|gone after) \d+( -> \d\d-[a-z0-9-]+\.png)?)" +
+                              (taps ? "(; typed (\".+\"|a password))?; (tapped|picked) .+" : ""));
+        EXPECT_TRUE(std::regex_match(w.steps[i], line)) << w.steps[i];
+        EXPECT_NE(std::string::npos, w.steps[i].find(road[i][1])) << w.steps[i];
+    }
+    EXPECT_EQ(std::string::npos, w.steps[29].find("ZR_NodeUnitRegist")) << "the bound account is offered the binding";
+    EXPECT_TRUE(std::regex_match(w.end, std::regex(R"(walk: reached the main hub at the end of the road in \d+ frames, resident memory [0-9.]+ MiB)")))
+        << w.end;
+    for (const char* secret : {"demo1234", "zy2468ab", "gy1357cd"}) {
+        EXPECT_EQ(std::string::npos, r.out.find(secret)) << "a password in the step lines";
+        EXPECT_EQ(std::string::npos, r.err.find(secret)) << "a password in the log";
+    }
+    EXPECT_EQ(std::string::npos, r.err.find("loginkey=")) << "a request's query is logged";
+
+    // The account server: the server list, the manager's login, the
+    // registration and the new account's login, the server list again, the
+    // guest and its login with the server choice, then the binding; no
+    // channel login.
+    Record record = readRecord(run + "/server-record.txt");
+    std::vector<std::string> http;
+    for (const std::string& h : record.http)
+        if (h != "GET /active 200" && h != "GET /xj/MiniVer.xml 200") http.push_back(h);
+    const std::vector<std::string> wanted = {
+        "GET /server_list 200", "GET /baseinfo/ 200", "POST /create/ 200", "GET /baseinfo/ 200",
+        "GET /server_list 200", "GET /guest 200",     "GET /baseinfo/ 200", "GET /select 200",
+        "GET /record_dev 200",  "GET /bind 200"};
+    EXPECT_EQ(wanted, http);
+    const std::vector<std::string>& frames = record.frames;
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ("12301 0005312E302E30", frames[0]);
+    EXPECT_EQ("10001", frames[1].substr(0, 5));
+    EXPECT_EQ(std::string::npos, readFile(run + "/server.log").find("no answer for request"));
+
+    // Every picture shows its screen and differs from the one before it (the
+    // typed fields and the form tabs only a little).
+    std::string previous;
+    for (const std::string& name : w.pictures) {
+        if (name.empty()) continue;
+        Picture p = load(pictures + "/" + name + ".png");
+        EXPECT_EQ(640, p.width) << name;
+        EXPECT_GT(p.colours(), 16u) << name << " looks blank";
+        if (!previous.empty())
+            EXPECT_GT(p.differenceFrom(load(pictures + "/" + previous + ".png")), 0.002)
+                << name << " is much like " << previous;
+        previous = name;
+    }
+
+    // The screens in the log, in the road's order.
+    std::vector<std::string> screens;
+    for (const std::string& l : linesOf(r.err))
+        if (l.compare(0, 16, "zr_log_ screen: ") == 0) screens.push_back(l.substr(16));
+    size_t at = 0;
+    for (const char* want : {"ZR_LayerFirstLogin", "ZR_LayerAccoutManager", "ZR_LayerFirstLogin", "ZR_SceneLogin",
+                             "ZR_SceneRegist", "ZR_SceneLogin", "ZR_SceneServerList", "ZR_LayerFirstLogin",
+                             "ZR_SceneMain", "ZR_LayerSettingMain", "ZR_SceneRegist", "ZR_LayerSettingMain"}) {
+        while (at < screens.size() && screens[at].find(want) == std::string::npos) ++at;
+        EXPECT_LT(at, screens.size()) << "no screen line with " << want << " in its place\n" << r.err;
+    }
+}
+
 TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)
 {
     ClosedPort closed;

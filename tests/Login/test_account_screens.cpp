@@ -669,3 +669,56 @@ TEST_F(AccountScreensTest, TabsAndSixPerEmSpaces)
         EXPECT_EQ(std::string("abc"), box->getText());
     }
 }
+
+// The account login window opened from the first login window: its register
+// window, the registration back to it and its login keep the first login
+// window as the one they return to; the server picked there goes to it, and
+// its login button enters with the account logged in, not as a new guest.
+TEST_F(AccountScreensTest, AccountLoginWindowReturnsToTheFirstLoginWindowWithItsAccount)
+{
+    account.setReply("/server_list", {200, JsonBody("\"result\":0,\"server_list\":\"2,Alpha,3,127.0.0.1,9\"")});
+    account.setReply("/create/", {200, JsonBody("\"result\":0")});
+    account.setReply("/baseinfo/", {200, kLoginOk});
+    ZR_LayerFirstLogin* first = ZR_LayerFirstLogin::create();
+    ASSERT_NE(nullptr, first);
+    scene->addChild(first);
+    ASSERT_TRUE(framesUntil([&] { return first->getLayoutRoot()->isVisible() && !dialogs.waitOpen; }));
+    first->retain();
+
+    first->onClickAccountLogin(nullptr);
+    ZR_SceneLogin* login = onScene<ZR_SceneLogin>();
+    ASSERT_NE(nullptr, login);
+    EXPECT_EQ(nullptr, onScene<ZR_LayerFirstLogin>());
+    login->onRegistClicked(nullptr, 0);
+    ZR_SceneRegist* regist = onScene<ZR_SceneRegist>();
+    ASSERT_NE(nullptr, regist);
+    EXPECT_EQ(nullptr, onScene<ZR_SceneLogin>());
+    EXPECT_EQ(first, regist->getLogicParent());
+
+    Fill(regist->getAccountBox(), "fresh");
+    Fill(regist->getPasswordBox(), "Pw34");
+    Fill(regist->getPassword2Box(), "Pw34");
+    regist->onCommitClicked(nullptr, 0);
+    ASSERT_TRUE(framesUntil([&] { return onScene<ZR_SceneLogin>() != nullptr; }));
+    login = onScene<ZR_SceneLogin>();
+    EXPECT_EQ(first, login->getLogicParent());
+    EXPECT_EQ(std::string("fresh"), login->getAccountBox()->getText());
+
+    login->onLoginClicked(nullptr, 0);
+    ASSERT_TRUE(framesUntil([&] { return onScene<ZR_SceneServerList>() != nullptr; }));
+    ZR_SceneServerList* chooser = onScene<ZR_SceneServerList>();
+    EXPECT_EQ(first, chooser->getLogicParent());
+    chooser->pickServer(3);
+    ASSERT_TRUE(framesUntil([&] { return onScene<ZR_LayerFirstLogin>() == first; }));
+    EXPECT_EQ(nullptr, onScene<ZR_SceneServerList>());
+    EXPECT_EQ("fresh", std::string(first->getLabelAccount()->getString()));
+    EXPECT_EQ("Alpha", std::string(first->getServerNameLabel()->getString()));
+
+    size_t sent = account.requestCount();
+    first->onLoginClicked(nullptr, 0);
+    ASSERT_TRUE(framesUntil([&] { return account.requestCount() > sent; }));
+    std::vector<std::string> after = targets(sent);
+    EXPECT_EQ("/select?accid=77&serverID=3", after[0]);
+    for (const std::string& t : after) EXPECT_EQ(std::string::npos, t.find("guest")) << t;
+    first->release();
+}

@@ -86,6 +86,27 @@ protected:
     }
 };
 
+// The settings' platform kind: 1 gives the game's own accounts, 11 and any
+// other value the channel's login.
+TEST_F(ChannelPlatform, SettingsChooseTheGamesOwnAccountsOrTheChannel)
+{
+    const struct {
+        const char* setting;
+        int kind;
+    } cases[] = {{nullptr, 11}, {"1", 1}, {"11", 11}, {"7", 11}, {"one", 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting : "(not set)");
+        ZR_Settings::getInstance()->reset();
+        if (c.setting) ZR_Settings::getInstance()->set("channel.platform_kind", c.setting);
+        ZR_SDKPlatform* shipped = ZR_SDKFactory::getInstance()->setSDKPlatform(nullptr);
+        ZR_SDKPlatform* made = platform();
+        EXPECT_EQ(c.kind, made->getPlatForm());
+        EXPECT_NE(nullptr, dynamic_cast<ZR_SDKManager*>(made));
+        ZR_SDKFactory::getInstance()->setSDKPlatform(shipped);
+        made->release();
+    }
+}
+
 TEST_F(ChannelPlatform, FactoryGivesOneChannelObject)
 {
     ZR_SDKPlatform* first = platform();

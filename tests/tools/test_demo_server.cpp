@@ -841,6 +841,56 @@ TEST(DemoServer, AccountServerServesScenarioFilesAndRegisters)
     EXPECT_EQ(0, s.server.finish());
 }
 
+// A guest account binds a name with its issued password's key, once; a named
+// account changes its password with the old one's key (result 3), after
+// which only the new one logs in.
+TEST(DemoServer, AccountServerBindsAGuestAndChangesAPassword)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    int http = std::atoi(s.server.readLine().c_str());
+    ASSERT_GT(http, 0) << s.server.errors();
+    auto reply = [&](const std::string& target) {
+        Json::Value v;
+        std::istringstream in(bodyOf(httpGet(http, target)));
+        Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
+        return v;
+    };
+
+    Json::Value guest = reply("/guest?macaddr=m&devid=m&version=1.0.0");
+    ASSERT_EQ(1, guest["result"].asInt());
+    const std::string name = guest["account"].asString(), issued = guest["password"].asString();
+    const std::string now = "1700000000";
+    const std::string newDigest = ZR_AccountServer::passwordDigest("bound12");
+    const std::string bindTail = "&curtime=" + now + "&newaccount=bound_1&newpassword=" + newDigest + "&phoneNum=&devid=d";
+    const std::string guestKey = ZR_AccountServer::loginKey(name, issued, now);
+    const std::string demoKey = ZR_AccountServer::loginKey("demo", ZR_AccountServer::passwordDigest("demo1234"), now);
+    struct {
+        std::string target;
+        int result;
+    } binds[] = {
+        {"/bind?account=" + name + "&loginkey=" + ZR_AccountServer::loginKey(name, "x", now) + bindTail, 4},
+        {"/bind?account=demo&loginkey=" + demoKey + bindTail, 4},
+        {"/bind?account=" + name + "&loginkey=" + guestKey + "&curtime=" + now + "&newaccount=demo&newpassword=" +
+             newDigest + "&phoneNum=&devid=d", 1},
+        {"/bind?account=" + name + "&loginkey=" + guestKey + bindTail, 0},
+        {"/bind?account=" + name + "&loginkey=" + guestKey + bindTail, 4},
+    };
+    for (const auto& b : binds) EXPECT_EQ(b.result, reply(b.target)["result"].asInt()) << b.target;
+    const std::string boundKey = ZR_AccountServer::loginKey("bound_1", newDigest, now);
+    EXPECT_EQ(0, reply("/baseinfo/?account=bound_1&loginkey=" + boundKey + "&curtime=" + now)["result"].asInt());
+
+    const std::string changed = ZR_AccountServer::passwordDigest("demo5678");
+    const std::string tail = "&newpassword=" + changed + "&curtime=" + now;
+    EXPECT_EQ(1, reply("/change_password/?account=nobody&loginkey=" + demoKey + tail)["result"].asInt());
+    EXPECT_EQ(2, reply("/change_password/?account=demo&loginkey=" + boundKey + tail)["result"].asInt());
+    EXPECT_EQ(3, reply("/change_password/?account=demo&loginkey=" + demoKey + tail)["result"].asInt());
+    EXPECT_EQ(2, reply("/baseinfo/?account=demo&loginkey=" + demoKey + "&curtime=" + now)["result"].asInt());
+    EXPECT_EQ(0, reply("/baseinfo/?account=demo&loginkey=" + ZR_AccountServer::loginKey("demo", changed, now) +
+                       "&curtime=" + now)["result"].asInt());
+    EXPECT_EQ(0, s.server.finish());
+}
+
 TEST(DemoServer, RefusesABrokenAccountPart)
 {
     struct Case {

@@ -23,6 +23,7 @@
 #include "Game/Login/ZR_LayerAccoutManager.h"
 #include "Game/Login/ZR_LoginMessages.h"
 #include "Game/Login/ZR_LoginScreenSupport.h"
+#include "Game/Login/ZR_SceneLogin.h"
 #include "Game/Login/ZR_SceneLoginBackground.h"
 #include "Game/Login/ZR_SceneServerList.h"
 #include "Game/Login/ZR_ServerList.h"
@@ -204,6 +205,7 @@ SEL_MenuHandler ZR_LayerFirstLogin::onResolveCCBCCMenuItemSelector(CCObject* pTa
 {
     CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onClickInputAccountGuest", ZR_LayerFirstLogin::onClickInputAccountGuest);
     CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onClickInputAccount", ZR_LayerFirstLogin::onClickInputAccount);
+    CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onClickAccountLogin", ZR_LayerFirstLogin::onClickAccountLogin);
     CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "onClickServerList", ZR_LayerFirstLogin::onClickServerList);
     return nullptr;
 }
@@ -623,6 +625,14 @@ void ZR_LayerFirstLogin::onClickInputAccountGuest(CCObject*)
     ZR_LayerAccoutManager* manager = ZR_LayerAccoutManager::create(1);
     if (manager)
         pushLayer(manager, true);
+}
+
+void ZR_LayerFirstLogin::onClickAccountLogin(CCObject*)
+{
+    m_bBusy = false;
+    ZR_SceneLogin* login = ZR_SceneLogin::create();
+    if (login)
+        pushLayer(login, true);
 }
 
 void ZR_LayerFirstLogin::onClickServerList(CCObject*)

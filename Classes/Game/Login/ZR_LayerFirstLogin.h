@@ -94,6 +94,8 @@ public:
 
     void onClickInputAccount(cocos2d::CCObject* sender);
     void onClickInputAccountGuest(cocos2d::CCObject* sender);
+    // The account login window, in this window's place (own accounts only).
+    void onClickAccountLogin(cocos2d::CCObject* sender);
     void onClickServerList(cocos2d::CCObject* sender);
     void onClickServerListControl(cocos2d::CCObject* sender, unsigned int controlEvent);
     void onLoginClicked(cocos2d::CCObject* sender, unsigned int controlEvent);

@@ -8,6 +8,7 @@
 
 #include "Game/Login/ZR_AccountFile.h"
 #include "Game/Login/ZR_AccountServer.h"
+#include "Game/Login/ZR_LayerFirstLogin.h"
 #include "Game/Login/ZR_LoginScreenSupport.h"
 #include "Game/Login/ZR_SceneRegist.h"
 #include "Game/Login/ZR_SceneServerList.h"
@@ -179,6 +180,12 @@ void ZR_SceneLogin::onHttpMsgRecv(CCHttpClient*, CCHttpResponse* response)
         ZR_AccountFile::write(account, password, m_bGuest);
     WeiboManager::getInstance()->lastUserCheck(account.c_str());
     ZR_Message::removeALLMessage();
+    // The first login window below enters the game with this account, as it
+    // does after the account manager's login (the file holds the account now).
+    if (ZR_LayerFirstLogin* first = dynamic_cast<ZR_LayerFirstLogin*>(getLogicParent())) {
+        first->getLocalAccountInfo();
+        first->onLoginSuccess();
+    }
     ZR_SceneServerList* chooser = ZR_SceneServerList::create();
     if (chooser)
         replaceLayer(chooser, false);
@@ -186,12 +193,11 @@ void ZR_SceneLogin::onHttpMsgRecv(CCHttpClient*, CCHttpResponse* response)
 
 void ZR_SceneLogin::onRegistClicked(CCObject*, unsigned int)
 {
-    CCNode* parent = getParent();
     ZR_SceneRegist* regist = ZR_SceneRegist::create();
-    if (!parent || !regist)
+    if (!getParent() || !regist)
         return;
-    parent->addChild(regist);
-    removeFromParentAndCleanup(true);
+    // In this window's place, keeping the window the pair returns to.
+    replaceLayer(regist, false);
 }
 
 void ZR_SceneLogin::editBoxEditingDidBegin(CCEditBox*) {}
