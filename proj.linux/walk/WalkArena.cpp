@@ -1,4 +1,5 @@
-// The walk through the arena page of the PvP hub: the ranking list, a challenge fight, the battle reports and a top-eight replay.
+// The walk through the arena page of the PvP hub: the ranking list, a challenge fight, the rival's lineup and its
+// general pages, the battle reports and a top-eight replay.
 #include "WalkSteps.h"
 
 #include "GUI/CCScrollView/CCTableView.h"
@@ -12,6 +13,10 @@
 #include "Game/Arena/ZR_NodePVPInfo.h"
 #include "Game/Arena/ZR_PvpTable.h"
 #include "Game/Battle/ZR_LayerResultPVPRanking.h"
+#include "Game/Team/ZR_LayerEqCompare.h"
+#include "Game/Team/ZR_LayerEqOther.h"
+#include "Game/Team/ZR_NodeGerAid.h"
+#include "Game/Team/ZR_NodeTeamCompare.h"
 #include "Game/Team/ZR_SceneTeamCompare.h"
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_LayerResultRepLay.h"
@@ -74,6 +79,42 @@ ZR_NodeReportBox* firstReplayRow()
     return box && box->isVisible() ? box : nullptr;
 }
 
+// The rival's first general's row in the lineup compare, tappable.
+CCNode* rivalRow()
+{
+    ZR_SceneTeamCompare* scene = onStage<ZR_SceneTeamCompare>();
+    std::vector<ZR_NodeTeamCompare*> rows;
+    findAll<ZR_NodeTeamCompare>(scene ? scene->getOtherColumn() : nullptr, rows);
+    for (ZR_NodeTeamCompare* row : rows)
+    {
+        if (CCNode* b = itemBoundTo(row, menu_selector(ZR_NodeTeamCompare::onDel1Clicked))) return b;
+        if (CCNode* b = itemBoundTo(row, menu_selector(ZR_NodeTeamCompare::onDel2Clicked))) return b;
+    }
+    return nullptr;
+}
+
+// The rival's general pages with nothing over them, done moving and showing page `page`.
+ZR_LayerEqCompare* rivalPages(int page)
+{
+    ZR_LayerEqCompare* pages = onStage<ZR_LayerEqCompare>();
+    if (!pages || !pages->isRunning() || waitBoxShown() || pages->getSelected() != page)
+        return nullptr;
+    CCNode* container = pages->getPageContainer();
+    CCNode* shown = container ? container->getChildByTag(page) : nullptr;
+    if (!shown || !shown->isVisible() || !dynamic_cast<ZR_LayerEqOther*>(shown) || container->numberOfRunningActions() > 0)
+        return nullptr;
+    return pages;
+}
+
+// The head of general `index` in the pages' strip, tappable.
+CCNode* rivalHead(ZR_LayerEqCompare* pages, int index)
+{
+    CCNode* heads = pages ? pages->getHeadContainer() : nullptr;
+    CCNode* cell = heads ? heads->getChildByTag(index) : nullptr;
+    CCNode* icon = cell ? cell->getChildByTag(ZR_LayerEqCompare::kHeadIconTag) : nullptr;
+    return icon ? itemBoundTo(icon, menu_selector(ZR_NodeGerAid::onIconClick)) : nullptr;
+}
+
 ZR_SceneGame* battle()
 {
     return onStage<ZR_SceneGame>();
@@ -133,7 +174,41 @@ void walkArena(Road& road)
                     false, [] { return (CCNode*)resultWindow<ZR_LayerResultPVPRanking>(); }});
 
     road.push_back({"the opponent's lineup beside the player's", "arena-compare",
-                    [] { return onStage<ZR_SceneTeamCompare>() != nullptr && !waitBoxShown(); },
+                    [] { return onStage<ZR_SceneTeamCompare>() != nullptr && !waitBoxShown() && rivalRow(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the opponent's first general";
+                        return rivalRow();
+                    },
+                    false, nullptr});
+
+    // Five generals: the strip shows four heads and its arrows; the fourth
+    // head's page moves the strip to its right end.
+    road.push_back({"the opponent's general pages", "arena-compare-pages",
+                    [] {
+                        ZR_LayerEqCompare* pages = rivalPages(0);
+                        return pages && pages->getPageCount() == 5 && rivalHead(pages, 3);
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the fourth general's head";
+                        return rivalHead(onStage<ZR_LayerEqCompare>(), 3);
+                    },
+                    false, nullptr});
+
+    road.push_back({"the opponent's fourth general", "arena-compare-page4",
+                    [] {
+                        ZR_LayerEqCompare* pages = rivalPages(3);
+                        CCNode* heads = pages ? pages->getHeadContainer() : nullptr;
+                        return heads && heads->numberOfRunningActions() == 0;
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the back button";
+                        return controlBoundTo(onStage<ZR_LayerEqCompare>(),
+                                              cccontrol_selector(ZR_LayerEqCompare::onBackClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"the lineups after the general pages", nullptr,
+                    [] { return !onStage<ZR_LayerEqCompare>() && onStage<ZR_SceneTeamCompare>() && !waitBoxShown(); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the back button";
                         return controlBoundTo(onStage<ZR_SceneTeamCompare>(),

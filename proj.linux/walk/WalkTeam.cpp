@@ -1,6 +1,8 @@
-// The walk through the lineup: the lineup and equipment pages, their pickers, the lieutenant boxes and a team compare.
+// The walk through the lineup: the lineup and equipment pages, their pickers and the lieutenant windows.
 #include "WalkSteps.h"
 
+#include "GUI/CCControlExtension/CCControlButton.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include "Game/General/GerData.h"
@@ -8,6 +10,8 @@
 #include "Game/Item/ZR_LayerListEquipChange.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Startup/ZR_SceneMain.h"
+#include "Game/Team/LieutenantData.h"
+#include "Game/Team/ZR_LayerAidGerBatBox.h"
 #include "Game/Team/ZR_LayerAidGerBox.h"
 #include "Game/Team/ZR_LayerGerAidHelp.h"
 #include "Game/Team/ZR_LayerGerCommand.h"
@@ -15,6 +19,9 @@
 #include "Game/Team/ZR_LayerGerTeam.h"
 #include "Game/Team/ZR_NodeGerAid.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "Game/Team/p_ger_lieu_info.h"
+#include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_MessageBox.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -63,6 +70,50 @@ int lineupHeads()
 CCNode* equipmentButton(SEL_MenuHandler handler)
 {
     return itemBoundTo(onStage<ZR_LayerGerEquipment>(), handler);
+}
+
+// The message box on the running scene whose text holds `text`.
+ZR_MessageBox2* messageBoxSaying(const char* text)
+{
+    CCScene* scene = runningScene();
+    ZR_MessageBox2* box = messageBoxShown() && scene ? dynamic_cast<ZR_MessageBox2*>(scene->getChildByTag(kZRMessageBoxTag)) : nullptr;
+    return box && textOf(box->getTextLabel()).find(text) != std::string::npos ? box : nullptr;
+}
+
+CCNode* confirmOf(ZR_MessageBox2* box)
+{
+    if (!box) return nullptr;
+    return isTappable(box->getOk2Button()) ? (CCNode*)box->getOk2Button() : (CCNode*)box->getOkButton();
+}
+
+const char* const kWaitingBatch = "有批量刷新出的属性尚未选择";
+const char* const kDrawAgain = "本次刷新没有保存新的属性";
+
+// The batch refresh window with nothing over it, showing `rows` result rows
+// (0: none waiting) and the selection `selected`.
+ZR_LayerAidGerBatBox* batchShown(int rows, int selected)
+{
+    ZR_LayerAidGerBatBox* box = onStage<ZR_LayerAidGerBatBox>();
+    if (!box || !box->isRunning() || waitBoxShown() || messageBoxShown() || box->getSelected() != selected)
+        return nullptr;
+    CCArray* waiting = ZR_TeamData::getInstance()->getBatRefreshData();
+    int count = waiting ? (int)waiting->count() : 0;
+    return count == rows ? box : nullptr;
+}
+
+// Row `row` (1-5) of the batch window's results.
+CCNode* batchRow(int row)
+{
+    return itemBoundTo(onStage<ZR_LayerAidGerBatBox>(), row == 2 ? menu_selector(ZR_LayerAidGerBatBox::onUseThisAttr2)
+                                                                 : menu_selector(ZR_LayerAidGerBatBox::onUseThisAttr1));
+}
+
+// The HP template id of the first batch result, 0 when none waits.
+unsigned short firstResultHp()
+{
+    CCArray* waiting = ZR_TeamData::getInstance()->getBatRefreshData();
+    p_ger_lieu_info* first = waiting && waiting->count() > 0 ? dynamic_cast<p_ger_lieu_info*>(waiting->objectAtIndex(0)) : nullptr;
+    return first ? first->getHP() : 0;
 }
 
 }  // namespace
@@ -152,8 +203,71 @@ void walkTeam(Road& road)
                     },
                     false, [] { return (CCNode*)onStage<ZR_LayerGerAidHelp>(); }});
 
+    // The demo role's slot 1 still has five batch results waiting from before:
+    // the refresh button offers them first.
     road.push_back({"lieutenant panel after the help", nullptr,
                     [] { return equipmentShown(ZR_LayerGerEquipment::kKindLieutenant); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the attribute refresh button";
+                        return equipmentButton(menu_selector(ZR_LayerGerEquipment::onResetClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"waiting batch results question", "lieutenant-batch-waiting",
+                    [] { return messageBoxSaying(kWaitingBatch) && onStage<ZR_LayerGerEquipment>(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the choose attributes button";
+                        return confirmOf(messageBoxSaying(kWaitingBatch));
+                    },
+                    false, [] { return (CCNode*)messageBoxSaying(kWaitingBatch); }});
+
+    road.push_back({"lieutenant batch refresh with the waiting results", nullptr,
+                    [] { return batchShown(5, 0) && firstResultHp() == 302; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the batch refresh button";
+                        return itemBoundTo(onStage<ZR_LayerAidGerBatBox>(), menu_selector(ZR_LayerAidGerBatBox::onBatRefreshClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"batch refresh question", nullptr,
+                    [] { return messageBoxSaying(kDrawAgain) && onStage<ZR_LayerAidGerBatBox>(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the refresh again button";
+                        return confirmOf(messageBoxSaying(kDrawAgain));
+                    },
+                    false, [] { return (CCNode*)messageBoxSaying(kDrawAgain); }});
+
+    road.push_back({"lieutenant batch refresh, five new results", "lieutenant-batch",
+                    [] { return batchShown(5, 0) && firstResultHp() == 303 && batchRow(2); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the second result";
+                        return batchRow(2);
+                    },
+                    false, nullptr});
+
+    // Only the selected row stays: too like the five rows to picture.
+    road.push_back({"lieutenant batch refresh, a result selected", nullptr,
+                    [] { return batchShown(5, 2) != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the save button";
+                        return itemBoundTo(onStage<ZR_LayerAidGerBatBox>(), menu_selector(ZR_LayerAidGerBatBox::onSaveClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"lieutenant batch refresh after the save", nullptr,
+                    [] {
+                        ZR_LayerAidGerBatBox* box = batchShown(0, 0);
+                        LieutenantData* slot = box ? ZR_TeamData::getInstance()->getLiMemberByIndex(box->getSlotIndex()) : nullptr;
+                        return slot && slot->getHP() == 305;
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the back button";
+                        return controlBoundTo(onStage<ZR_LayerAidGerBatBox>(), cccontrol_selector(ZR_LayerAidGerBatBox::onCloseClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"lieutenant panel after the batch refresh", nullptr,
+                    [] { return !onStage<ZR_LayerAidGerBatBox>() && equipmentShown(ZR_LayerGerEquipment::kKindLieutenant); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the attribute refresh button";
                         return equipmentButton(menu_selector(ZR_LayerGerEquipment::onResetClick));

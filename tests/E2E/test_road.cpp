@@ -413,6 +413,8 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
                                      {"lineup", "ZR_LayerGerTeam"},
                                      {"equipment-lieutenant", "ZR_LayerGerEquipment"},
                                      {"lieutenant-help", "ZR_LayerGerAidHelp"},
+                                     {"lieutenant-batch-waiting", "message box"},
+                                     {"lieutenant-batch", "ZR_LayerAidGerBatBox"},
                                      {"lieutenant-box", "ZR_LayerAidGerBox"},
     };
     for (const auto& o : opened) {
@@ -636,6 +638,8 @@ TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
         {"arena-battle", "ZR_SceneGame"},
         {"arena-result", "ZR_LayerResultPVPRanking"},
         {"arena-compare", "ZR_SceneTeamCompare"},
+        {"arena-compare-pages", "ZR_LayerEqCompare"},
+        {"arena-compare-page4", "ZR_LayerEqOther"},
         {"arena-reports", "ZR_MailList"},
         {"arena-top8", "ZR_LyaerReportTop8"},
         {"arena-replay", "ZR_SceneGame"},
