@@ -179,7 +179,16 @@ void RoadWalk::finishStep(bool settled)
 {
     const Step& step = m_road[m_step];
     const std::string file = step.file ? m_files[m_step] + ".png" : std::string();
-    if (step.file && !writePicture(m_folder + "/" + file)) {
+    if (step.file && step.picture) {
+        const std::vector<unsigned char> png = step.picture();
+        FILE* out = png.empty() ? nullptr : fopen((m_folder + "/" + file).c_str(), "wb");
+        bool written = out && fwrite(&png[0], 1, png.size(), out) == png.size();
+        if (out) written = fclose(out) == 0 && written;
+        if (!written) {
+            fail("can't write the picture " + m_folder + "/" + file);
+            return;
+        }
+    } else if (step.file && !writePicture(m_folder + "/" + file)) {
         fail("can't write the picture " + m_folder + "/" + file);
         return;
     }

@@ -1,4 +1,6 @@
-// The walk through the adventure map, its encounters, the explorer shops and the collect dialog.
+// The walk through the adventure map, its encounters, the explorer shops and the collect dialog; with
+// tools/demo/levelup.json the first explore step raises the role to level 31, with its level-up window and the
+// god challenge's new-function tip.
 #include "WalkSteps.h"
 
 #include "label_nodes/CCLabelTTF.h"
@@ -15,7 +17,10 @@
 #include "Game/Explore/ZR_NodeGerShop.h"
 #include "Game/Explore/ZR_NodeItemShop.h"
 #include "Game/Explore/ZR_NodeQuickSearch.h"
+#include "Game/Role/ZR_LayerNewFuncTip.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
+#include "Game/Role/ZR_LayerRoleLevelUp.h"
+#include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 
 USING_NS_CC;
@@ -167,8 +172,31 @@ void walkExplore(Road& road)
                     },
                     false, nullptr});
 
+    road.push_back({"role level-up window, level 30 to 31", "explore-levelup",
+                    [] {
+                        return !onStage<ZR_NodeAdventureDetail>() && settled<ZR_LayerRoleLevelUp>() &&
+                               ZR_RoleData::getInstance()->getLevel() == 31;
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the confirm button";
+                        return controlBoundTo(settled<ZR_LayerRoleLevelUp>(),
+                                              cccontrol_selector(ZR_LayerRoleLevelUp::onConfirmClicked));
+                    },
+                    false, [] { return (CCNode*)onStage<ZR_LayerRoleLevelUp>(); }});
+
+    road.push_back({"new-function tip of the god challenge", "explore-newfunc",
+                    [] { return !onStage<ZR_LayerRoleLevelUp>() && settled<ZR_LayerNewFuncTip>(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the close button";
+                        return itemBoundTo(settled<ZR_LayerNewFuncTip>(), menu_selector(ZR_LayerNewFuncTip::onCloseClick));
+                    },
+                    false, [] { return (CCNode*)onStage<ZR_LayerNewFuncTip>(); }});
+
     road.push_back({"adventure map with the new encounter, exploring again", nullptr,
-                    [] { return !onStage<ZR_NodeAdventureDetail>() && markerOf(502) && exploreButton(); },
+                    [] {
+                        return !onStage<ZR_NodeAdventureDetail>() && !onStage<ZR_LayerNewFuncTip>() && markerOf(502) &&
+                               exploreButton();
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the explore button";
                         return exploreButton();

@@ -1,4 +1,4 @@
-// The walk through the friends window, the friend search and the invitation windows.
+// The walk through the friends window, the friend search, the invitation windows and the invite picture.
 #include "WalkSteps.h"
 
 #include "GUI/CCEditBox/CCEditBox.h"
@@ -17,6 +17,7 @@
 #include "Game/Social/ZR_LayerInviteUnite.h"
 #include "Game/Social/ZR_MailEdit.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "WeChatApi.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -53,6 +54,19 @@ ZR_LayerFriendAdd* searchShowing()
     if (!window || !window->isRunning() || waitBoxShown() || messageBoxShown() || !window->getScrollView())
         return nullptr;
     return itemBoundTo(window->getScrollView(), menu_selector(ZR_LayerFriendAdd::onInviteClicked)) ? window : nullptr;
+}
+
+// WeChat requests before the invite card was tapped.
+size_t s_wechatSent = 0;
+
+// The picture message to a WeChat chat sent since, or null.
+const WeChatMessageRequest* inviteCard()
+{
+    const std::vector<WeChatMessageRequest>& sent = WeChatApi::shared()->requests();
+    for (size_t i = s_wechatSent; i < sent.size(); ++i)
+        if (!sent[i].bText && sent[i].scene == 0 && !sent[i].imageData.empty())
+            return &sent[i];
+    return nullptr;
 }
 
 ZR_LayerInviteHelp* invitationShowing()
@@ -253,13 +267,26 @@ void walkFriends(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"invitation window, back to the hub", nullptr,
+    road.push_back({"invitation window, to the invite card", nullptr,
                     [] { return !onStage<ZR_LayerInvite>() && invitationShowing() != nullptr; },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the close button";
-                        return itemBoundTo(invitationShowing(), menu_selector(ZR_LayerInviteHelp::onCloseClicked));
+                        note = "tapped the WeChat friend invite card button";
+                        s_wechatSent = WeChatApi::shared()->requests().size();
+                        return controlBoundTo(invitationShowing(),
+                                              cccontrol_selector(ZR_LayerInviteHelp::onWebChatFriendClick));
                     },
                     false, nullptr});
+
+    // The invite picture is drawn off screen and handed to WeChat: the step's picture is the image WeChat got.
+    Step card = {"invite picture handed to WeChat", "invite-picture",
+                 [] { return invitationShowing() != nullptr && inviteCard() != nullptr; },
+                 [](std::string& note) -> CCNode* {
+                     note = "tapped the close button";
+                     return itemBoundTo(invitationShowing(), menu_selector(ZR_LayerInviteHelp::onCloseClicked));
+                 },
+                 false, nullptr};
+    card.picture = [] { return inviteCard() ? inviteCard()->imageData : std::vector<unsigned char>(); };
+    road.push_back(card);
 }
 
 }  // namespace walk

@@ -106,7 +106,8 @@ const std::vector<RoadDefinition>& roads()
          {walkStart, walkToHub, walkMail, walkChat, walkFriends, walkEndAtHub}},
         {"timed", "an existing player through the timed events' pages: the firecrackers, the limit-time god and the treasure house",
          {walkStart, walkToHub, walkTimedFireCracker, walkTimedTreasure, walkEndAtHub}},
-        {"explore", "an existing player through the adventure map, its encounters and shops, and the god challenge with a fight",
+        {"explore", "a player at level 30 (tools/demo/levelup.json) through the adventure map, its encounters and shops, a "
+                    "level-up with its new-function tip, and the god challenge with a fight",
          {walkStart, walkToHub, walkExplore, walkGodChallenge, walkEndAtHub}},
         {"pvp", "an existing player through the PvP hub's mining, ladder arena, one-on-one tournament and the emperor and king contests, with their fights",
          {walkStart, walkToHub, walkMining, walkLadder, walkOnes, walkEmperor, walkKing, walkEndAtHub}},

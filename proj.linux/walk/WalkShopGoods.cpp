@@ -5,6 +5,7 @@
 #include "GUI/CCScrollView/CCTableView.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
+#include "Game/Role/ZR_LayerVipInfo.h"
 #include "Game/Shop/ZR_ShopIngots.h"
 #include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Shop/ZR_ShopManager.h"
@@ -129,6 +130,24 @@ void walkShopGoods(Road& road)
                     false, nullptr});
 
     road.push_back({"recharge tab", "shop-pay", [] { return payShown() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the VIP button";
+                        return itemBoundTo(payShown(), menu_selector(ZR_ShopPay::onVipClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"VIP privileges window", "shop-vip",
+                    [] {
+                        ZR_LayerVipInfo* vip = onStage<ZR_LayerVipInfo>();
+                        return vip && vip->isRunning() && vip->getScrollView() && !payShown();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the close button";
+                        return itemBoundTo(onStage<ZR_LayerVipInfo>(), menu_selector(ZR_LayerVipInfo::onCloseClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"recharge tab again", nullptr, [] { return !onStage<ZR_LayerVipInfo>() && payShown() != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the card-draw tab";
                         return tabButton(menu_selector(ZR_ShopMainView::onClickCallGeneral));

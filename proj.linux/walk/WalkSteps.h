@@ -38,6 +38,9 @@ struct Step {
     // pressing the step's button and lifting, over a few frames: a swipe
     // (0: a tap).
     float swipe = 0;
+    // The step's picture as PNG bytes, in place of the screen's (null: the screen): for what the game
+    // hands to a stand-in rather than shows.
+    std::function<std::vector<unsigned char>()> picture;
 };
 
 typedef std::vector<Step> Road;

@@ -1,11 +1,12 @@
 // The walk through the general rank-up and ascension screens: the first lineup
 // general eats its namesake and reaches quality 9, whose god panel leads to the
-// ascension screen.
+// ascension screen; its god ascension brings the divining tip.
 #include "WalkSteps.h"
 
 #include "Game/General/GerData.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Role/ZR_LayerNewFuncTip.h"
 #include "Game/Team/ZR_LayerGerEquipment.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Training/ZR_LayerGerEnhance.h"
@@ -46,6 +47,13 @@ unsigned short qualityOf(unsigned long long gerID)
 {
     GerData* ger = ZR_GerManager::getInstance()->getGerDataByUID(gerID);
     return ger ? ger->getGerQuallity() : 0;
+}
+
+// The first lineup general at god rank (quality 10).
+bool ascendedToGodRank()
+{
+    TeamDataStruct* first = ZR_TeamData::getInstance()->getTeamMemberByIndex(0);
+    return first && first->ger && qualityOf(first->ger->getGerID()) == 10;
 }
 
 }  // namespace
@@ -95,6 +103,31 @@ void walkTrainingRankUp(Road& road)
                         ZR_LayerGerEnhanceSpecial* screen = onStage<ZR_LayerGerEnhanceSpecial>();
                         return screen && screen->isRunning() && !onStage<ZR_LayerGerEnhance>() && !waitBoxShown() &&
                                controlBoundTo(screen, cccontrol_selector(ZR_LayerGerEnhanceSpecial::onGodClicked));
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the god ascension button";
+                        return controlBoundTo(onStage<ZR_LayerGerEnhanceSpecial>(),
+                                              cccontrol_selector(ZR_LayerGerEnhanceSpecial::onGodClicked));
+                    },
+                    false, nullptr});
+
+    // 张翼德 stands at the divining quality already: the first ascension the server sees brings its tip.
+    road.push_back({"divining tip over the ascended general", "ger-divining-tip",
+                    [] {
+                        ZR_LayerNewFuncTipDivine* tip = onStage<ZR_LayerNewFuncTipDivine>();
+                        return tip && tip->isRunning() && !waitBoxShown() && ascendedToGodRank();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the close button";
+                        return itemBoundTo(onStage<ZR_LayerNewFuncTipDivine>(),
+                                           menu_selector(ZR_LayerNewFuncTip::onCloseClick));
+                    },
+                    false, [] { return (CCNode*)onStage<ZR_LayerNewFuncTipDivine>(); }});
+
+    road.push_back({"god ascension screen after the ascension", nullptr,
+                    [] {
+                        ZR_LayerGerEnhanceSpecial* screen = onStage<ZR_LayerGerEnhanceSpecial>();
+                        return screen && screen->isRunning() && !onStage<ZR_LayerNewFuncTipDivine>() && !waitBoxShown();
                     },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the close button";

@@ -306,11 +306,18 @@ std::string scenarioWithGameServerOn(int port)
 // opens: every step after the hub taps on, each pictured screen in `opened`
 // is the one its button opens, every request is answered, every picture
 // shows its screen and every tap changes what is seen.
-void walkRoadFromTheHub(const std::string& road, const std::vector<std::pair<std::string, std::string>>& opened)
+// `overlay`: a scenario of the demo folder laid over the shipped one, or empty.
+void walkRoadFromTheHub(const std::string& road, const std::vector<std::pair<std::string, std::string>>& opened,
+                        const std::string& overlay = std::string())
 {
     const std::string run = freshDir(road);
     const std::string pictures = run + "/pictures";
-    LauncherRun r = runLauncher({"--walk", pictures, "--walk-road", road, "--video-seconds", "0.2"}, run, 600);
+    std::vector<std::string> args = {"--walk", pictures, "--walk-road", road, "--video-seconds", "0.2"};
+    if (!overlay.empty()) {
+        const std::string demo = std::string(ZR_DEMO_SCENARIO).substr(0, std::string(ZR_DEMO_SCENARIO).rfind('/'));
+        args.insert(args.begin(), {"--scenario", demo + "/" + overlay});
+    }
+    LauncherRun r = runLauncher(args, run, 600);
     ASSERT_EQ(0, r.status) << r.out << r.err;
 
     // To the hub as the player road goes; every step after it taps on but the last.
@@ -592,6 +599,7 @@ TEST(Road, TheTrainingRoadGoesThroughTheGeneralTrainingScreens)
         {"ger-rankup", "ZR_LayerGerEnhance"},
         {"ger-rankup-done", "ZR_LayerGerEnhance"},
         {"ger-ascension", "ZR_LayerGerEnhanceSpecial"},
+        {"ger-divining-tip", "ZR_LayerNewFuncTipDivine"},
         {"ger-stars", "ZR_LayerStarGer"},
         {"ger-stars-help", "ZR_LayerStarGerHelp"},
         {"ger-stars-refreshed", "ZR_LayerStarGer"},
@@ -630,6 +638,7 @@ TEST(Road, TheShopRoadGoesThroughTheShopTabsAndTheArena)
         {"shop-ingots", "ZR_ShopIngots"},
         {"shop-points", "ZR_ShopPoints"},
         {"shop-pay", "ZR_ShopPay"},
+        {"shop-vip", "ZR_LayerVipInfo"},
         {"shop-call", "ZR_CallGeneralMainView"},
         {"shop-box", "ZR_LayerShopBox"},
         {"shop-box-turned", "ZR_LayerShopBox"},
@@ -797,6 +806,7 @@ TEST(Road, TheSocialRoadGoesThroughTheMailboxAndTheChat)
         {"invite-entered", "ZR_LayerInviteHelp"},
         {"invite-list", "ZR_LayerInvite"},
         {"invite-mail", "ZR_MailEdit"},
+        {"invite-picture", "ZR_LayerInviteHelp"},
     });
 }
 
@@ -833,6 +843,8 @@ TEST(Road, TheExploreRoadGoesThroughTheAdventureMapAndTheGodChallenge)
         {"explore-quick", "ZR_NodeQuickSearch"},
         {"explore-step", "ZR_LayerAdventureReward"},
         {"explore-detail", "ZR_NodeAdventureDetail"},
+        {"explore-levelup", "ZR_LayerRoleLevelUp"},
+        {"explore-newfunc", "ZR_LayerNewFuncTip"},
         {"explore-collect-reward", "ZR_LayerAdventureCollectReward"},
         {"explore-auto", "ZR_LayerAdventure"},
         {"god-main", "ZR_ChallengeGodMain"},
@@ -841,7 +853,7 @@ TEST(Road, TheExploreRoadGoesThroughTheAdventureMapAndTheGodChallenge)
         {"god-result", "ZR_LayerResultPve"},
         {"god-ten-reveal", "ZR_LayerChallengeGodSweep"},
         {"god-ten-done", "ZR_LayerChallengeGodSweep"},
-    });
+    }, "levelup.json");
 }
 
 TEST(Road, ThePvpRoadGoesThroughMiningTheLadderArenaAndTheOneOnOneTournament)

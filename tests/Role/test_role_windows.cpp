@@ -786,6 +786,76 @@ TEST_F(RoleWindowsTest, DetailTakesTheTapsMeantForTheHubAndAnswersItsOwn)
     PumpFrames(2);
 }
 
+// The level-up window and the two tips lie over the hub with its header's menus beneath:
+// none of those answers a finger, the windows' own buttons do.
+TEST_F(RoleWindowsTest, LevelUpAndTheTipsTakeTheTapsMeantForTheHub)
+{
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    role->setRoleAdventureLimit(5);
+    role->setLevel(5);
+    struct Case {
+        const char* what;
+        std::function<CCNode*()> make;
+    };
+    const Case cases[] = {
+        {"level-up window", [] { return (CCNode*)ZR_LayerRoleLevelUp::create(4, 1, 1); }},
+        {"new-function tip", [] { return (CCNode*)ZR_LayerNewFuncTip::create(); }},
+        {"divining tip", [] { return (CCNode*)ZR_LayerNewFuncTipDivine::create(); }},
+    };
+    window_test::Finger finger;
+    for (const Case& c : cases) {
+        CCNode* window = show(c.make(), 4);
+        ASSERT_NE(nullptr, window) << c.what;
+        PumpFrames(1);
+        // Its own buttons, the guard's item of the whole screen aside.
+        std::vector<CCRect> own;
+        std::vector<CCMenuItem*> ownItems;
+        collectNodes(window, ownItems);
+        std::vector<CCControlButton*> ownButtons;
+        collectButtons(window, ownButtons);
+        for (CCMenuItem* item : ownItems)
+            if (item->getContentSize().width < CCDirector::sharedDirector()->getWinSize().width)
+                own.push_back(zrtest::worldBox(item));
+        for (CCControlButton* button : ownButtons) own.push_back(zrtest::worldBox(button));
+        std::vector<CCMenuItem*> beneath = entriesBeneath(window);
+        ASSERT_GT(beneath.size(), 10u) << c.what;
+        for (CCMenuItem* item : beneath) {
+            const CCRect box = zrtest::worldBox(item);
+            const CCPoint mid(box.getMidX(), box.getMidY());
+            bool covered = false;
+            for (const CCRect& r : own) covered = covered || r.containsPoint(mid);
+            if (covered) continue;
+            finger.tap(item);
+            ASSERT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << c.what << ": a tap reached the hub";
+            ASSERT_EQ(window, CCDirector::sharedDirector()->getRunningScene()->getChildren()->lastObject())
+                << c.what << ": a tap opened something over it";
+            ASSERT_NE(nullptr, window->getParent()) << c.what;
+        }
+        PumpFrames(1);
+        EXPECT_TRUE(dialogs.lites.empty()) << c.what;
+        EXPECT_TRUE(dialogs.boxes.empty()) << c.what;
+
+        // Its own button answers and takes it away: the level-up window's confirm (which
+        // leaves the adventure's tip in its place), a tip's close, its layout's last item.
+        std::vector<CCControlButton*> buttons;
+        collectButtons(window, buttons);
+        std::vector<CCMenuItem*> items;
+        collectNodes(window, items);
+        window->retain();
+        if (!buttons.empty())
+            finger.tap(buttons[0]);
+        else if (!items.empty())
+            finger.tap(items.back());
+        EXPECT_EQ(nullptr, window->getParent()) << c.what << ": its own button did not answer";
+        window->release();
+        for (ZR_LayerNewFuncTip* tip : onScene<ZR_LayerNewFuncTip>()) tip->removeFromParentAndCleanup(true);
+        PumpFrames(1);
+    }
+}
+
 // The main screen's suggestion button shows what applies to the role: the first
 // of an empty lineup place with a general to spare and an unopened box.
 TEST_F(RoleWindowsTest, SuggestionButtonShowsWhatAppliesToTheRole)

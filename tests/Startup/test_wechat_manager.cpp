@@ -155,6 +155,9 @@ TEST_F(WeChatTest, TheInvitePictureHoldsItsLayoutTheBackgroundAndTheVersion)
     picture->setTextDetail("我在[7区  ]等你！");
     EXPECT_EQ("AB12CD", std::string(picture->getInviteCodeLabel()->getString()));
     EXPECT_EQ("我在[7区  ]等你！", std::string(picture->getLabelDetail()->getString()));
+    // The server line is drawn, not only held.
+    EXPECT_GT(picture->getLabelDetail()->getContentSize().width, 0.0f);
+    EXPECT_GT(picture->getLabelDetail()->getContentSize().height, 0.0f);
     picture->setInviteCode(nullptr);
     EXPECT_EQ("", std::string(picture->getInviteCodeLabel()->getString()));
 }

@@ -703,6 +703,51 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
     EXPECT_EQ("00 06 00 27 AC 01", zrtest::ToHex(c.readFrame()));
 }
 
+// The explore road's overlay: the role at level 30, raised to 31 by the first
+// explore step's pushes only; divining (shipped) stays unseen until the divining tip asks.
+TEST(DemoServer, ShippedLevelUpOverlayRaisesTheRoleAtTheFirstExploreStep)
+{
+    std::string overlay = ZR_DEMO_SCENARIO;
+    overlay = overlay.substr(0, overlay.rfind('/') + 1) + "levelup.json";
+    Started s({"--scenario", ZR_DEMO_SCENARIO, "--scenario", overlay});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    // The level follows the UID, the name, the sex, the description and the clan.
+    const size_t level = 5 + 4 + (2 + 12) + 1 + (2 + 24) + 4;
+    ASSERT_GT(role.size(), level + 2);
+    EXPECT_EQ(10102u, (unsigned)((role[3] << 8) | role[4]));
+    EXPECT_EQ("00 1E", zrtest::ToHex(Bytes(role.begin() + level, role.begin() + level + 2)));
+    EXPECT_EQ("00 07 00 27 CA 64 14", zrtest::ToHex(c.readFrame())) << "the caps follow";
+
+    c.send(frame(10501));
+    Bytes step = c.readFrame();
+    ASSERT_GE(step.size(), 6u);
+    EXPECT_EQ(10502u, (unsigned)((step[3] << 8) | step[4]));
+    EXPECT_EQ("00 0D 00 27 7C 00 00 00 00 00 04 DF 08", zrtest::ToHex(c.readFrame())) << "experience 319240";
+    EXPECT_EQ("00 07 00 27 7B 00 1F", zrtest::ToHex(c.readFrame())) << "level 31";
+
+    // A later step finds the levy and pushes nothing: the next frame answers the next request.
+    c.send(frame(10501));
+    step = c.readFrame();
+    ASSERT_GE(step.size(), 6u);
+    EXPECT_EQ(10502u, (unsigned)((step[3] << 8) | step[4]));
+    // The divining info's last byte, seen: 0 until the tip's request (payload 02), then 1.
+    const struct {
+        const char* payload;
+        int seen;
+    } infos[] = {{"01", 0}, {"02", 1}, {"01", 1}};
+    for (const auto& k : infos) {
+        c.send(frame(13901, zrtest::HexBytes(k.payload)));
+        Bytes info = c.readFrame();
+        ASSERT_GE(info.size(), 6u) << k.payload;
+        EXPECT_EQ(13902u, (unsigned)((info[3] << 8) | info[4])) << k.payload;
+        EXPECT_EQ(k.seen, info.back()) << k.payload;
+    }
+}
+
 // The reconnect overlay answers the general detail's attributes as the shipped
 // scenario does, then ends the connection; the next one is served as ever.
 TEST(DemoServer, ShippedReconnectOverlayClosesAfterTheGeneralDetail)

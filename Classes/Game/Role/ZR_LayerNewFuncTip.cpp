@@ -26,6 +26,7 @@
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_RewardRows.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -152,6 +153,9 @@ bool ZR_LayerNewFuncTip::initWithLayout(const char* file)
         addChild(backdrop);
         backdrop->setTouchPriority(0);
     }
+    // The backdrop at priority 0 lets the menus beneath (-128) answer first: the guard takes their touches,
+    // and the tip's own menus, entering after it, go ahead of it.
+    ZR_AddTouchGuard(this);
     addChild(root);
     m_pTarget = nullptr;
     return true;

@@ -111,7 +111,9 @@ bool ZR_LayerRoleLevelUp::init(int preLevel, int preDiscoveryTimes, int preEnerg
 {
     if (!CCLayer::init())
         return false;
+    // The blocker at priority 0 lets the menus beneath (-128) answer first: the guard takes their touches.
     ZR_MessageBox3::addTouchBlocker(this);
+    ZR_AddTouchGuard(this);
 
     ZR_RoleData* role = ZR_RoleData::getInstance();
     const int level = role->getLevel();
@@ -122,8 +124,8 @@ bool ZR_LayerRoleLevelUp::init(int preLevel, int preDiscoveryTimes, int preEnerg
     m_pRoot = zr_window::readLayout(m_layoutFile.c_str(), this);
     if (m_pRoot)
     {
-        // The buttons sit above the blocker.
-        ZR_RaiseControls(m_pRoot, -1);
+        // The buttons go ahead of the guard.
+        ZR_RaiseControls(m_pRoot, kCCMenuHandlerPriority - 1);
         addChild(m_pRoot);
     }
 
