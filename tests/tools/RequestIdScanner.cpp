@@ -351,7 +351,15 @@ public:
                 std::vector<size_t> opens;
                 forEachWord(s, kind.first, [&](size_t p) {
                     std::smatch m;
-                    if (!matchAt(s, p, 400, *kind.second, m)) return;
+                    if (!matchAt(s, p, 400, *kind.second, m)) {
+                        // A frame begun on a buffer but its header written some other way.
+                        const size_t before = skipSpaceBack(s, p);
+                        if (kind.second == &headerSite && before > 0 && (s[before - 1] == '.' || s[before - 1] == '>'))
+                            r.errors.push_back(m_files[f].path + ":" + std::to_string(m_files[f].lineOf(p)) +
+                                               ": a frame whose header (WriteUINT8(0), WriteUINT16(id)) the scanner "
+                                               "does not find");
+                        return;
+                    }
                     if (kind.first == std::string("begin")) {
                         const size_t from = p < 40 ? 0 : p - 40;
                         const std::string before = s.substr(from, p - from);

@@ -3,8 +3,12 @@
 // small sources of its own.
 #include <gtest/gtest.h>
 
+#include "HexBytes.h"
+#include "LoopbackGameServer.h"
 #include "RequestIdScanner.h"
 #include "Scenario.h"
+#include "SerBuffer.h"
+#include "Game/Battle/ZR_NetStructFight.h"
 
 #include <sstream>
 #include <string>
@@ -163,6 +167,9 @@ TEST(DemoRequests, TheScannerFailsOnAnIdItCannotResolve)
         {"void A::send(unsigned short id) { SocketRequest::sendEmpty(id, 0); }\n", "no call of send"},
         {"void A::send(unsigned short id) { SocketRequest::sendEmpty(id, 0); }\nvoid A::b() { send(m_x); }\n",
          "`m_x`"},
+        // A frame written some other way than the scanner knows.
+        {"void A::a() { SerBuffer* d = r->getRequestData(); d->WriteBegin(); d->WriteUINT16(kX); }\n",
+         "a frame whose header"},
     };
     for (const Case& c : cases) {
         const zrscan::ScanResult r = scan({{"A.cpp", c.source}});
@@ -170,6 +177,107 @@ TEST(DemoRequests, TheScannerFailsOnAnIdItCannotResolve)
         EXPECT_NE(std::string::npos, r.errors[0].find("A.cpp:1")) << r.errors[0];
         EXPECT_NE(std::string::npos, r.errors[0].find(c.says)) << r.errors[0];
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct Reply {
+    unsigned short id = 0;
+    zrdemo::Bytes payload;
+};
+
+// The messages of an answer's frames (u16 length counting itself, a flag
+// byte, the u16 id, the payload).
+std::vector<Reply> repliesOf(const zrdemo::Bytes& frames)
+{
+    std::vector<Reply> out;
+    size_t at = 0;
+    while (at + 5 <= frames.size()) {
+        const size_t length = (frames[at] << 8) | frames[at + 1];
+        if (length < 5 || at + length > frames.size()) break;
+        Reply r;
+        r.id = (unsigned short)((frames[at + 3] << 8) | frames[at + 4]);
+        r.payload.assign(frames.begin() + at + 5, frames.begin() + at + length);
+        out.push_back(r);
+        at += length;
+    }
+    return out;
+}
+
+class DemoAnswers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(demo.load(ZR_DEMO_SCENARIO, error)) << error;
+    }
+    // The one reply of `id` to a request of `request` (with `payload`).
+    Reply reply(unsigned short request, unsigned short id, const zrdemo::Bytes& payload = {})
+    {
+        zrdemo::Responder responder(demo, 1700000000);
+        for (const Reply& r : repliesOf(responder.answer(request, payload, 1700000000).frames))
+            if (r.id == id) return r;
+        ADD_FAILURE() << "no " << id << " answers " << request;
+        return Reply();
+    }
+    zrdemo::Scenario demo;
+};
+
+// The answers written from another's record carry it byte for byte, so that
+// the decoder of that record, tested with it, reads them whole.
+TEST_F(DemoAnswers, AnswersBuiltOnAnotherRecordCarryItWhole)
+{
+    // The guild record of 13218 after the two bytes of result and value.
+    zrdemo::Responder inGuild(demo, 1700000000);
+    inGuild.answer(13207, zrdemo::Bytes{0x00, 0x06, 'D', 'e', 'm', 'o', '!', '!'}, 1700000000);
+    Reply info;
+    for (const Reply& r : repliesOf(inGuild.answer(13217, {}, 1700000000).frames))
+        if (r.id == 13218) info = r;
+    ASSERT_FALSE(info.payload.empty());
+    ASSERT_EQ(0, info.payload[0]) << "in a guild";
+    const zrdemo::Bytes record(info.payload.begin() + 1, info.payload.end());
+    for (unsigned short request : {13213, 13219}) {
+        zrdemo::Bytes payload;
+        for (const Reply& r : repliesOf(inGuild.answer(request, {0, 0, 0x4E, 0x22}, 1700000000).frames))
+            if (r.id == request + 1) payload = r.payload;
+        ASSERT_GT(payload.size(), 2u) << request;
+        EXPECT_EQ(0, payload[0]) << request << ": result";
+        EXPECT_EQ(zrdemo::HexText(record), zrdemo::HexText(zrdemo::Bytes(payload.begin() + 2, payload.end())))
+            << request;
+    }
+    // The lineup's detail reply of 10442, for the cross-server view.
+    EXPECT_EQ(zrdemo::HexText(reply(10442, 10443).payload), zrdemo::HexText(reply(14639, 10443).payload));
+}
+
+// The encounter challenge's fight reads as the campaign's, then the state.
+TEST_F(DemoAnswers, TheEncounterChallengeFightDecodesWhole)
+{
+    const Reply r = reply(10507, 10508, {0x00, 0x01});
+    SerBuffer buffer;
+    zrtest::FillReplyBuffer(buffer, zrtest::ToHex(zrtest::Bytes(
+                                        zrtest::LoopbackGameServer::Frame(r.id, zrtest::Bytes(r.payload.begin(), r.payload.end())))));
+    buffer.Reset();
+    buffer.SkipUINT16();
+    buffer.SkipUINT8();
+    unsigned short id = 0;
+    ASSERT_TRUE(buffer.ReadUINT16(&id));
+    ASSERT_EQ(10508, id);
+    unsigned char code = 0;
+    unsigned short unused = 0;
+    ASSERT_TRUE(buffer.ReadUINT8(&code) && buffer.ReadUINT16(&unused));
+    EXPECT_EQ(1, code);
+    ZR_NetStructFight net;
+    sc_fight* fight = net.sc_fight_request(&buffer);
+    ASSERT_NE(nullptr, fight);
+    p_reward* reward = net.sc_fight_sore(&buffer, net.sc_fight_reward(&buffer));
+    EXPECT_NE(nullptr, reward);
+    EXPECT_EQ(1, ZR_NetStructFight::sc_explore_challenge_state(&buffer));
+    unsigned char more = 0;
+    EXPECT_FALSE(buffer.ReadUINT8(&more)) << "nothing after the state";
+    ZR_NetStructFight::freeFight(fight);
+    if (reward) ZR_NetStructFight::freeReward(reward);
 }
 
 }  // namespace
