@@ -260,23 +260,11 @@ Signature signatureAt(const std::string& s, size_t brace)
         if (name.empty()) return sig;  // a lambda or a cast
         size_t before = skipSpaceBack(s, nb);
         // A member initialiser: go on to the one before, or to the signature.
+        // (Brace initialisers are not followed: their constructor stays unknown.)
         if (before > 0 && s[before - 1] == ',') {
             i = skipSpaceBack(s, before - 1);
-            if (i == 0 || (s[i - 1] != ')' && s[i - 1] != '}')) return sig;
-            if (s[i - 1] == '}') {
-                const size_t ob = matchBackward(s, i - 1);
-                if (ob == std::string::npos) return sig;
-                // m_x{...}: treat like m_x(...)
-                i = ob + 1;
-                const std::string n2 = wordBefore(s, ob, &nb);
-                before = skipSpaceBack(s, nb);
-                if (before > 0 && s[before - 1] == ',') {
-                    i = skipSpaceBack(s, before - 1);
-                    continue;
-                }
-            } else {
-                continue;
-            }
+            if (i == 0 || s[i - 1] != ')') return sig;
+            continue;
         }
         if (before > 1 && s[before - 1] == ':' && s[before - 2] != ':') {
             i = skipSpaceBack(s, before - 1);
@@ -284,7 +272,6 @@ Signature signatureAt(const std::string& s, size_t brace)
             continue;
         }
         if (isControl(name)) return sig;
-        if (before > 0 && s[before - 1] == ']') return sig;  // lambda with a named... not possible, guard
         sig.found = true;
         sig.name = name;
         sig.start = nb;

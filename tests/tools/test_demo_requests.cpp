@@ -16,11 +16,6 @@
 
 namespace {
 
-// Ids the client sends that are no request of the game server's scenario.
-const long long kNotScenarioRequests[] = {
-    10013,  // the heartbeat: the demo server answers it itself (README.md, `heartbeat`)
-};
-
 // The framing calls' own files: their id is their parameter, their callers
 // are the places.
 const std::set<std::string> kFramers = {"Common/SocketRequest.cpp", "Common/ZR_SendRequest.h"};
@@ -63,17 +58,17 @@ TEST(DemoRequests, TheShippedScenarioAnswersEveryRequestTheClientCanSend)
     zrdemo::Scenario demo;
     std::string error;
     ASSERT_TRUE(demo.load(ZR_DEMO_SCENARIO, error)) << error;
-    // Role creation, the first general and the demo fight come only from an
-    // account without a role, which the shipped overlay newrole.json serves.
+    // Role creation, the first general, the demo fight and the tutorial's
+    // saved steps come only from a new player, whom the shipped overlay
+    // newrole.json serves (the demo role has done its tutorial).
     zrdemo::Scenario newRole;
     ASSERT_TRUE(newRole.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/newrole.json", error)) << error;
     demo.overlay(newRole);
-    const std::set<long long> skipped(std::begin(kNotScenarioRequests), std::end(kNotScenarioRequests));
     std::vector<std::string> missing;
-    // A refusal by the state counts as an answer.
+    // A refusal by the state counts as an answer, and so does the server's
+    // own heartbeat reply (10013).
     zrdemo::Responder responder(demo, 1700000000);
     for (const auto& e : found.ids) {
-        if (skipped.count(e.first)) continue;
         bool answered = false;
         if (e.first >= 0 && e.first <= 65535) {
             const unsigned short id = (unsigned short)e.first;
