@@ -339,6 +339,9 @@ void RoadWalk::tick(float)
         m_phase = kWaiting;
         return;
     }
+    // A person waits for a wait box to go before tapping on; one that stays
+    // too long stops the road above.
+    if (step.button && waitBoxShown()) return;
     if (m_stillFrames >= kStillFrames || m_settleFrames >= kMostSettleFrames) {
         if (!step.file) {
             finishStep(true);
