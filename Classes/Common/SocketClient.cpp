@@ -69,6 +69,8 @@ static unsigned int s_lastGeneration = 0;
 static std::atomic<bool> s_bNeedQuit(false);
 
 static std::atomic<unsigned long long> s_framesReceived(0);
+// Requests queued for sending, the heartbeat's left out.
+static std::atomic<unsigned long long> s_requestsSent(0);
 static std::atomic<unsigned long long> s_bytesReceived(0);
 
 static CCScheduler* scheduler()
@@ -235,6 +237,7 @@ bool SocketClient::Send(SocketRequest* request)
         return false;
     }
     std::vector<char> frame((const char*)bytes, (const char*)bytes + len);
+    if ((((unsigned int)bytes[3] << 8) | bytes[4]) != SocketHeartBit::kHeartRequest) ++s_requestsSent;
 
     reapFinishedConnections(false);
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -349,6 +352,11 @@ void SocketClient::countStream(unsigned long long frames, unsigned long long byt
 {
     if (frames) s_framesReceived += frames;
     if (bytes) s_bytesReceived += bytes;
+}
+
+unsigned long long SocketClient::getRequestsSent()
+{
+    return s_requestsSent.load();
 }
 
 void SocketClient::getStreamCounts(unsigned long long& frames, unsigned long long& bytes)

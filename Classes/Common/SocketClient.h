@@ -36,6 +36,9 @@ public:
     // none is up. False when nothing was queued: a null request, one that is not
     // a whole frame, or no send thread could be started.
     bool Send(SocketRequest* request);
+    // Whole request frames handed to Send since the program began, sent or not
+    // (no connection), the heartbeat's left out.
+    static unsigned long long getRequestsSent();
 
     static void setServerIP(const char* ip);
     static void setServerPort(int port);

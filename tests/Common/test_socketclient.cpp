@@ -450,3 +450,20 @@ TEST(SocketClientMac, HardwareAddressFormat)
     for (char c : s) EXPECT_TRUE(isxdigit((unsigned char)c) && !isupper((unsigned char)c)) << s;
     EXPECT_NE("000000000000", s);
 }
+
+// The count of requests sent grows with each whole frame handed over, but not
+// with the heartbeat's or with a frame refused for its length.
+TEST_F(SocketClientTest, RequestsSentCountLeavesOutTheHeartbeatAndRefusedFrames)
+{
+    ASSERT_TRUE(ConnectClient(server));
+    const unsigned long long before = SocketClient::getRequestsSent();
+    SendRequest(10420, HexBytes("01 02"));
+    SendRequest(10013);
+    SocketRequest* cut = new SocketRequest();
+    cut->getRequestData()->WriteBegin();
+    cut->getRequestData()->WriteUINT8(0);
+    EXPECT_FALSE(client->Send(cut));
+    cut->release();
+    ASSERT_TRUE(server.waitForFrames(3));
+    EXPECT_EQ(before + 1, SocketClient::getRequestsSent());
+}

@@ -5,6 +5,7 @@
 #include "GodFixtures.h"
 
 #include "../Role/HubScreensTestSupport.h"
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Explore/ZR_ChallengeGodMain.h"
@@ -120,6 +121,11 @@ protected:
 TEST_P(GodScreenSizes, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return withData(); });
+}
+
+TEST_P(GodScreenSizes, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return withData(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GodScreenSizes, ::testing::ValuesIn(godScreens()),

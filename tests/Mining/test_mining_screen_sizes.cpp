@@ -3,6 +3,7 @@
 
 #include "../Role/HubScreensTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "MiningTestSupport.h"
 
@@ -142,6 +143,11 @@ protected:
 TEST_P(MiningScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(MiningScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MiningScreenSizesTest, ::testing::ValuesIn(miningScreens()),

@@ -4,6 +4,7 @@
 
 #include "../Role/HubScreensTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "RaidBossTestSupport.h"
 
@@ -140,6 +141,11 @@ class BossScreenSizesTest : public hubtest::HubScreensTest, public ::testing::Wi
 TEST_P(BossScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(BossScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BossScreenSizesTest, ::testing::ValuesIn(bossScreens()),

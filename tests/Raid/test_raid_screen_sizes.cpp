@@ -5,6 +5,7 @@
 
 #include "../Role/HubScreensTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "RaidTestSupport.h"
 
@@ -83,6 +84,11 @@ protected:
 TEST_P(RaidScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(RaidScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RaidScreenSizesTest, ::testing::ValuesIn(raidScreens()),

@@ -4,6 +4,7 @@
 
 #include "RaidTrialTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
@@ -253,6 +254,11 @@ void shownTexts(CCNode* node, ZR_LayerChangban* screen, std::vector<std::pair<st
 TEST_P(RaidTrialScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(RaidTrialScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RaidTrialScreenSizesTest, ::testing::ValuesIn(trialScreens()),

@@ -5,6 +5,7 @@
 // (../Role/ScreenSizesTestSupport.h).
 
 #include "../Role/HubScreensTestSupport.h"
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Guild/ZR_LayerGuildDailyReward.h"
@@ -81,6 +82,15 @@ protected:
 TEST_P(RewardDailyScreenSizesTest, StaysBetweenTheBarsOnEverySize)
 {
     runOnEverySize(GetParam(), [this] {
+        ZR_SceneMain* hub = present();
+        demoStates();
+        return hub;
+    });
+}
+
+TEST_P(RewardDailyScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] {
         ZR_SceneMain* hub = present();
         demoStates();
         return hub;

@@ -4,6 +4,7 @@
 
 #include "../Role/HubScreensTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "TaskTestSupport.h"
 
@@ -100,6 +101,11 @@ protected:
 TEST_P(TaskScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(TaskScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TaskScreenSizesTest, ::testing::ValuesIn(taskScreens()),

@@ -5,6 +5,7 @@
 // it is a pop-up (ScreenSizesTestSupport.h).
 
 #include "HubScreensTestSupport.h"
+#include "ButtonProbeTestSupport.h"
 #include "ScreenSizesTestSupport.h"
 
 #include "Game/Role/ZR_LayerAutoMatic.h"
@@ -209,6 +210,11 @@ TEST_F(HubSizesTest, HeaderAtTheTopAndCommandBarAtTheBottomAcrossTheScreen)
 TEST_P(RoleScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(RoleScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoleScreenSizesTest, ::testing::ValuesIn(roleScreens()),

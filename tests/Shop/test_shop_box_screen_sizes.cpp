@@ -4,6 +4,7 @@
 // (../Role/ScreenSizesTestSupport.h).
 
 #include "../Role/HubScreensTestSupport.h"
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Item/ItemManager.h"
@@ -71,6 +72,11 @@ protected:
 TEST_P(ShopBoxScreenSizes, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(ShopBoxScreenSizes, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopBoxScreenSizes, ::testing::ValuesIn(boxScreens()),

@@ -4,6 +4,7 @@
 
 #include "ShopGoodsTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -88,6 +89,11 @@ protected:
 TEST_P(ShopScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(ShopScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopScreenSizesTest, ::testing::ValuesIn(shopScreens()),

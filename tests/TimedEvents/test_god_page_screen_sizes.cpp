@@ -5,6 +5,7 @@
 #include "TimedEventsFixtures.h"
 
 #include "../Events/EventsHallTestSupport.h"
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Reward/ZR_RewardData.h"
@@ -192,6 +193,11 @@ protected:
 TEST_P(TimedScreenSizes, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return withEvents(); });
+}
+
+TEST_P(TimedScreenSizes, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return withEvents(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TimedScreenSizes, ::testing::ValuesIn(screens()),

@@ -4,6 +4,7 @@
 
 #include "TreasurePageTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Item/ItemManager.h"
@@ -101,6 +102,11 @@ protected:
 TEST_P(TreasureScreenSizes, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return withHouse(); });
+}
+
+TEST_P(TreasureScreenSizes, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return withHouse(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TreasureScreenSizes, ::testing::ValuesIn(treasureScreens()),
