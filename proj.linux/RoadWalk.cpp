@@ -22,6 +22,7 @@
 #include "text_input_node/CCIMEDispatcher.h"
 
 #include "ScreenNames.h"
+#include "Game/Startup/AppDelegate.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 
@@ -122,6 +123,9 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     m_hubStep = m_road.size();
     for (size_t i = 0; i < m_road.size() && m_hubStep == m_road.size(); ++i)
         if (m_road[i].file && std::strcmp(m_road[i].file, "hub") == 0) m_hubStep = i;
+    m_loginStep = m_road.size();
+    for (size_t i = 0; i < m_hubStep && m_loginStep == m_road.size(); ++i)
+        if (m_road[i].file && std::strcmp(m_road[i].file, "first-login") == 0) m_loginStep = i;
 }
 
 void RoadWalk::setPasses(int passes)
@@ -270,7 +274,7 @@ void RoadWalk::finishStep(bool settled)
         return;
     }
     if (m_step + 1 == m_road.size()) {
-        if (m_passes > 0 && m_hubStep + 1 < m_road.size()) {
+        if (m_passes > 0 && m_loginStep < m_hubStep && m_hubStep + 1 < m_road.size()) {
             printf("walk: pass %d/%d back at the main hub after %ld frames (%ld in the pass), %.2f s, resident memory "
                    "%.1f MiB\n",
                    m_pass, m_passes, m_totalFrames, m_totalFrames - m_passStart, secondsNow() - kProcessStart,
@@ -283,7 +287,11 @@ void RoadWalk::finishStep(bool settled)
                     fail("can't make the folder " + m_folder + "/pass" + std::to_string(m_pass));
                     return;
                 }
-                enterStep(m_hubStep + 1);
+                // Back to the first login, as the game's own way back to it goes,
+                // so that the next pass starts from what the server sends.
+                CCDirector::sharedDirector()->popToRootScene();
+                AppDelegate::sharedDelegate()->goGame();
+                enterStep(m_loginStep);
                 return;
             }
         }

@@ -42,10 +42,11 @@ public:
     RoadWalk(const std::string& folder, int stepFrames, const walk::RoadDefinition& road);
     virtual ~RoadWalk();
 
-    // Walks the steps after the main hub `passes` times in all (1 by default)
+    // Walks the road from its first login `passes` times in all (1 by default)
     // and, when set, prints the time, frames and resident memory when the hub
-    // first shows and at the end of each pass; the pictures of a pass after
-    // the first go into DIR/passN/.
+    // shows and at the end of each pass. A pass after the first starts at the
+    // first login again (the game's way back to it), so that it starts from
+    // what the server sends; its pictures go into DIR/passN/.
     void setPasses(int passes);
     // Every frame drawn, each settled step that waits for a tap (and the last)
     // held `frames` frames more before it is pictured, and a line per step with
@@ -116,6 +117,7 @@ private:
     int m_passes;       // passes over the steps after the hub; 0: not measured
     int m_pass;         // the pass under way, from 1
     size_t m_hubStep;   // the step of the first arrival at the hub (m_road.size() when none)
+    size_t m_loginStep; // the first login's step before it (m_road.size() when none)
     long m_passStart;   // m_totalFrames when the pass began
     int m_holdFrames;   // frames a settled step is held; 0: frame times not taken
     int m_held;         // frames held so far

@@ -9,8 +9,9 @@
 //                       simulated taps, one PNG per scene in DIR; exit status 1 when it stops
 //   --walk-road NAME    the road the walk takes (default "player"; walk/WalkRoads.cpp lists them)
 //   --walk-step-frames N  frames a step of the walk may wait for its scene (default 1800)
-//   --walk-passes N     walks the steps after the main hub N times in one process and prints the
-//                       time, frames and resident memory at the hub and after each pass
+//   --walk-passes N     walks the road from its first login N times in one process (back to the
+//                       first login between passes) and prints the time, frames and resident
+//                       memory at the hub and after each pass
 //   --walk-frame-times N  every frame of the walk drawn at 60 fps, each settled screen that waits
 //                       for a tap held N frames, and a line per step with its frame times
 //   --battle FILE       headless; replays the fight record in FILE (hex text) at a fixed 1/60 s

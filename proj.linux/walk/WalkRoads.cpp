@@ -107,14 +107,6 @@ const std::vector<RoadDefinition>& roads()
          {walkStart, walkToHub, walkMining, walkLadder, walkOnes, walkEmperor, walkKing, walkEndAtHub}},
         {"hub", "an existing player from the start scene to the main hub, no further",
          {walkStart, walkToHub}},
-        {"every", "an existing player through every screen of the roads on the shipped scenario, one road after another",
-         {walkStart, walkAccounts, walkToHub, walkGenerals, walkItems, walkSettings, walkRole, walkTeam, walkCampaign,
-          walkWindow, walkTrainingLevelUp, walkTrainingTitles, walkTrainingRankUp, walkTrainingStars,
-          walkTrainingCompose, walkUpgradeLevel, walkUpgradeRankUp, walkUpgradeTreasure, walkUpgradeRob, walkShopGoods,
-          walkShopBox, walkArena, walkRewardTasks, walkRewardDaily, walkRaidBoss, walkRaidTrial, walkGuildHub,
-          walkGuildMembers, walkGuildTech, walkGuildStore, walkGuildWar, walkGuildBoss, walkEventsHall, walkEventsPages,
-          walkEventsRanks, walkEventsGift, walkMail, walkChat, walkFriends, walkTimedFireCracker, walkTimedTreasure,
-          walkExplore, walkGodChallenge, walkMining, walkLadder, walkOnes, walkEmperor, walkKing, walkEndAtHub}},
     };
     return all;
 }
