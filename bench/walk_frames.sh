@@ -33,7 +33,8 @@ for road in "${roads[@]}"; do
     --walk-road "$road" --video-seconds 0.2 --walk-frame-times "$hold" > "$out" 2> "$work/$road.err" || status=1
   grep -m1 '^walk: the road stopped' "$out" | sed "s/^/$road: /" || true
   # walk: frame times of K/N NAME: reaching it F frames, median A ms, worst B ms; held H frames, median C ms, worst D ms
-  table+="$(sed -nE 's/^walk: frame times of ([0-9]+)\/[0-9]+ (.*): reaching it ([0-9]+) frames(, median ([0-9.]+) ms, worst ([0-9.]+) ms)?; held ([0-9]+) frames(, median ([0-9.]+) ms, worst ([0-9.]+) ms)?$/'"$road"' \1\t\2\t\3\t\5\t\6\t\7\t\9\t\10/p' "$out")"$'\n'
+  table+="$(perl -ne 'print "'"$road"' $1\t$2\t$3\t$4\t$5\t$6\t$7\t$8\n" if
+      m{^walk: frame times of (\d+)/\d+ (.*): reaching it (\d+) frames(?:, median ([\d.]+) ms, worst ([\d.]+) ms)?; held (\d+) frames(?:, median ([\d.]+) ms, worst ([\d.]+) ms)?$}' "$out")"$'\n'
 done
 table="$(grep -v '^$' <<< "$table")"
 echo "held screens, worst frame first (step, name, held frames, median ms, worst ms):"
