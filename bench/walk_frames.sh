@@ -37,6 +37,9 @@ for road in "${roads[@]}"; do
       m{^walk: frame times of (\d+)/\d+ (.*): reaching it (\d+) frames(?:, median ([\d.]+) ms, worst ([\d.]+) ms)?; held (\d+) frames(?:, median ([\d.]+) ms, worst ([\d.]+) ms)?$}' "$out")"$'\n'
 done
 table="$(grep -v '^$' <<< "$table")"
+# The hub's own screen, as every road comes back to it.
+awk -F'\t' '$2 ~ /^main hub/ && $6 > 0 {print $7, $8}' <<< "$table" | sort -g |
+  awk '{m[NR] = $1; if ($2 > w) w = $2} END {if (NR) printf "main hub, %d held steps: median of their medians %.2f ms, worst %.2f ms\n\n", NR, m[int((NR + 1) / 2)], w}'
 echo "held screens, worst frame first (step, name, held frames, median ms, worst ms):"
 awk -F'\t' '$6 > 0 {printf "%s\t%s\t%s\t%s\t%s\n", $1, $2, $6, $7, $8}' <<< "$table" | sort -t$'\t' -k5,5gr | head -25
 echo
