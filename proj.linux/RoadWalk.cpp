@@ -1,5 +1,6 @@
 #include "RoadWalk.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "text_input_node/CCIMEDispatcher.h"
 
 #include "ScreenNames.h"
+#include "Game/Startup/AppDelegate.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 
@@ -40,6 +42,9 @@ double secondsNow()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// About when the process started: the walk's times count from here.
+const double kProcessStart = secondsNow();
 
 // Whether a press has reached `button`: a menu item it selected, a control it highlighted.
 bool pressed(CCNode* button)
@@ -97,6 +102,13 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     , m_swipeMoves(0)
     , m_swipeStep(0)
     , m_result(1)
+    , m_passes(0)
+    , m_pass(1)
+    , m_passStart(0)
+    , m_holdFrames(0)
+    , m_held(0)
+    , m_frameHeld(false)
+    , m_tickMs(0)
 {
     if (!m_folder.empty() && m_folder[m_folder.size() - 1] == '/') m_folder.erase(m_folder.size() - 1);
     for (Part part : road.parts) part(m_road);
@@ -108,6 +120,31 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
         if (!step.file) --pictures;
         m_files.push_back(step.file ? number + std::string(step.file) : std::string());
     }
+    m_hubStep = m_road.size();
+    for (size_t i = 0; i < m_road.size() && m_hubStep == m_road.size(); ++i)
+        if (m_road[i].file && std::strcmp(m_road[i].file, "hub") == 0) m_hubStep = i;
+    m_loginStep = m_road.size();
+    for (size_t i = 0; i < m_hubStep && m_loginStep == m_road.size(); ++i)
+        if (m_road[i].file && std::strcmp(m_road[i].file, "first-login") == 0) m_loginStep = i;
+}
+
+void RoadWalk::setPasses(int passes)
+{
+    m_passes = passes < 1 ? 1 : passes;
+}
+
+void RoadWalk::setFrameTimes(int frames)
+{
+    m_holdFrames = frames < 1 ? 1 : frames;
+}
+
+void RoadWalk::noteFrame(double ms)
+{
+    if (m_holdFrames <= 0 || m_phase == kDone) return;
+    ms -= m_tickMs;
+    (m_frameHeld ? m_heldMs : m_reachMs).push_back(ms < 0 ? 0 : ms);
+    m_tickMs = 0;
+    m_frameHeld = false;
 }
 
 RoadWalk::~RoadWalk() {}
@@ -122,8 +159,8 @@ void RoadWalk::install()
     }
     printf("walk: the %s road, %zu steps, pictures in %s\n", m_roadName.c_str(), m_road.size(), m_folder.c_str());
     fflush(stdout);
-    // Only the frames pictured are drawn (drawNextFrame).
-    CCDirector::sharedDirector()->setFrameDrawing(false);
+    // Only the frames pictured are drawn (drawNextFrame), unless frame times are taken.
+    CCDirector::sharedDirector()->setFrameDrawing(m_holdFrames > 0);
     enterStep(0);
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(RoadWalk::tick), this, 0, false);
 }
@@ -155,6 +192,9 @@ void RoadWalk::enterStep(size_t index)
     m_notices.clear();
     m_waitSince = -1;
     m_waitFrames = 0;
+    m_held = 0;
+    m_reachMs.clear();
+    m_heldMs.clear();
 }
 
 void RoadWalk::takePicture()
@@ -179,17 +219,18 @@ void RoadWalk::finishStep(bool settled)
 {
     const Step& step = m_road[m_step];
     const std::string file = step.file ? m_files[m_step] + ".png" : std::string();
+    const std::string folder = m_pass > 1 ? m_folder + "/pass" + std::to_string(m_pass) : m_folder;
     if (step.file && step.picture) {
         const std::vector<unsigned char> png = step.picture();
-        FILE* out = png.empty() ? nullptr : fopen((m_folder + "/" + file).c_str(), "wb");
+        FILE* out = png.empty() ? nullptr : fopen((folder + "/" + file).c_str(), "wb");
         bool written = out && fwrite(&png[0], 1, png.size(), out) == png.size();
         if (out) written = fclose(out) == 0 && written;
         if (!written) {
-            fail("can't write the picture " + m_folder + "/" + file);
+            fail("can't write the picture " + folder + "/" + file);
             return;
         }
-    } else if (step.file && !writePicture(m_folder + "/" + file)) {
-        fail("can't write the picture " + m_folder + "/" + file);
+    } else if (step.file && !writePicture(folder + "/" + file)) {
+        fail("can't write the picture " + folder + "/" + file);
         return;
     }
     std::string line = "walk: " + std::to_string(m_step + 1) + "/" + std::to_string(m_road.size()) + " " + step.name +
@@ -230,6 +271,18 @@ void RoadWalk::finishStep(bool settled)
         if (modal && !pressBeneath(modal, button, line)) return;
     }
     printf("%s\n", line.c_str());
+    if (m_holdFrames > 0) {
+        auto stats = [](std::vector<double> v) {
+            if (v.empty()) return std::string("0 frames");
+            std::sort(v.begin(), v.end());
+            char text[96];
+            snprintf(text, sizeof(text), "%zu frames, median %.2f ms, worst %.2f ms", v.size(), v[v.size() / 2],
+                     v.back());
+            return std::string(text);
+        };
+        printf("walk: frame times of %zu/%zu %s: reaching it %s; held %s\n", m_step + 1, m_road.size(), step.name,
+               stats(m_reachMs).c_str(), stats(m_heldMs).c_str());
+    }
     fflush(stdout);
     if (button) {
         int id = 0;
@@ -241,6 +294,27 @@ void RoadWalk::finishStep(bool settled)
         return;
     }
     if (m_step + 1 == m_road.size()) {
+        if (m_passes > 0 && m_loginStep < m_hubStep && m_hubStep + 1 < m_road.size()) {
+            printf("walk: pass %d/%d back at the main hub after %ld frames (%ld in the pass), %.2f s, resident memory "
+                   "%.1f MiB\n",
+                   m_pass, m_passes, m_totalFrames, m_totalFrames - m_passStart, secondsNow() - kProcessStart,
+                   residentMiB());
+            fflush(stdout);
+            if (m_pass < m_passes) {
+                ++m_pass;
+                m_passStart = m_totalFrames;
+                if (!makeFolder(m_folder + "/pass" + std::to_string(m_pass))) {
+                    fail("can't make the folder " + m_folder + "/pass" + std::to_string(m_pass));
+                    return;
+                }
+                // Back to the first login, as the game's own way back to it goes,
+                // so that the next pass starts from what the server sends.
+                CCDirector::sharedDirector()->popToRootScene();
+                AppDelegate::sharedDelegate()->goGame();
+                enterStep(m_loginStep);
+                return;
+            }
+        }
         printf("walk: reached the %s in %ld frames, resident memory %.1f MiB\n", step.name, m_totalFrames,
                residentMiB());
         fflush(stdout);
@@ -250,7 +324,14 @@ void RoadWalk::finishStep(bool settled)
     enterStep(m_step + 1);
 }
 
-void RoadWalk::tick(float)
+void RoadWalk::tick(float dt)
+{
+    const double start = m_holdFrames > 0 ? secondsNow() : 0;
+    advance(dt);
+    if (m_holdFrames > 0) m_tickMs += (secondsNow() - start) * 1000.0;
+}
+
+void RoadWalk::advance(float)
 {
     if (m_phase == kDone) return;
     ++m_totalFrames;
@@ -307,12 +388,30 @@ void RoadWalk::tick(float)
         finishStep(true);
         return;
     }
+    if (m_phase == kHolding) {
+        // The frames run on as ever; the last is pictured at the next frame.
+        m_frameHeld = true;
+        if (++m_held < m_holdFrames) return;
+        if (!step.file) {
+            finishStep(true);
+            return;
+        }
+        m_phase = kPicturing;
+        CCDirector::sharedDirector()->drawNextFrame();
+        return;
+    }
     const bool shown = step.reached();
     if (m_phase == kWaiting) {
         if (shown) {
             if (step.keys && m_typed.empty() && !type(step.keys, step.secret)) return;
             m_phase = kSettling;
             m_reachFrames = m_frames;
+            if (m_passes > 0 && m_step == m_hubStep) {
+                printf("walk: the main hub showed after %ld frames, %.2f s from the start, resident memory %.1f MiB\n",
+                       m_totalFrames, secondsNow() - kProcessStart, residentMiB());
+                fflush(stdout);
+                m_passStart = m_totalFrames;
+            }
             m_stillFrames = 0;
             // A transient step is pictured as it first shows: this frame.
             if (step.transient && step.file) CCDirector::sharedDirector()->drawNextFrame();
@@ -343,6 +442,11 @@ void RoadWalk::tick(float)
     // too long stops the road above.
     if (step.button && waitBoxShown()) return;
     if (m_stillFrames >= kStillFrames || m_settleFrames >= kMostSettleFrames) {
+        // Held only where the screen waits for the walk's tap (or ends the road).
+        if (m_holdFrames > 0 && (step.button || m_step + 1 == m_road.size())) {
+            m_phase = kHolding;
+            return;
+        }
         if (!step.file) {
             finishStep(true);
             return;

@@ -42,6 +42,20 @@ public:
     RoadWalk(const std::string& folder, int stepFrames, const walk::RoadDefinition& road);
     virtual ~RoadWalk();
 
+    // Walks the road from its first login `passes` times in all (1 by default)
+    // and, when set, prints the time, frames and resident memory when the hub
+    // shows and at the end of each pass. A pass after the first starts at the
+    // first login again (the game's way back to it), so that it starts from
+    // what the server sends; its pictures go into DIR/passN/.
+    void setPasses(int passes);
+    // Every frame drawn, each settled step that waits for a tap (and the last)
+    // held `frames` frames more before it is pictured, and a line per step with
+    // the frame times while reaching it and while held (the walk's own work
+    // left out).
+    void setFrameTimes(int frames);
+    // The wall time of the frame just run (the director's main loop), in ms.
+    void noteFrame(double ms);
+
     // Starts the walk on the director's scheduler.
     void install();
     // 0 when the last step was reached; 1 when the road stopped.
@@ -57,8 +71,10 @@ public:
 
 private:
     // kPicturing: the frame drawn last is the settled step's picture.
-    enum Phase { kWaiting, kSettling, kPicturing, kTouching, kDone };
+    enum Phase { kWaiting, kSettling, kHolding, kPicturing, kTouching, kDone };
 
+    // The walk's work of one frame (tick less its timing).
+    void advance(float dt);
     void enterStep(size_t index);
     // Presses on a button beneath the step's modal pop-up; false (and the road
     // stopped) when the press gets through.
@@ -99,6 +115,17 @@ private:
     int m_swipeMoves;  // moves of the touch still to come before it ends
     float m_swipeStep; // frame pixels per move
     int m_result;
+    int m_passes;       // passes over the steps after the hub; 0: not measured
+    int m_pass;         // the pass under way, from 1
+    size_t m_hubStep;   // the step of the first arrival at the hub (m_road.size() when none)
+    size_t m_loginStep; // the first login's step before it (m_road.size() when none)
+    long m_passStart;   // m_totalFrames when the pass began
+    int m_holdFrames;   // frames a settled step is held; 0: frame times not taken
+    int m_held;         // frames held so far
+    bool m_frameHeld;   // the frame under way is a held one
+    double m_tickMs;    // the walk's own work in the frame under way
+    std::vector<double> m_reachMs;  // the step's frame times before it settled
+    std::vector<double> m_heldMs;   // and while held
 };
 
 #endif

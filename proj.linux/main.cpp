@@ -9,6 +9,11 @@
 //                       simulated taps, one PNG per scene in DIR; exit status 1 when it stops
 //   --walk-road NAME    the road the walk takes (default "player"; walk/WalkRoads.cpp lists them)
 //   --walk-step-frames N  frames a step of the walk may wait for its scene (default 1800)
+//   --walk-passes N     walks the road from its first login N times in one process (back to the
+//                       first login between passes) and prints the time, frames and resident
+//                       memory at the hub and after each pass
+//   --walk-frame-times N  every frame of the walk drawn at 60 fps, each settled screen that waits
+//                       for a tap held N frames, and a line per step with its frame times
 //   --battle FILE       headless; replays the fight record in FILE (hex text) at a fixed 1/60 s
 //                       to its result window; pictures and the applied actions in --battle-out
 //   --battle-out DIR    folder of the battle's pictures (default "."); --battle-every N frames
@@ -19,6 +24,8 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <chrono>
+#include <thread>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -94,6 +101,8 @@ int main(int argc, char** argv)
     const char* walk = NULL;
     int walkStepFrames = RoadWalk::kDefaultStepFrames;
     const char* walkRoad = NULL;
+    int walkPasses = 0;
+    int walkFrameTimes = 0;
     const char* battle = NULL;
     const char* battleOut = ".";
     int battleEvery = 30;
@@ -114,6 +123,12 @@ int main(int argc, char** argv)
             walkRoad = argv[++i];
         } else if (std::strcmp(argv[i], "--walk-step-frames") == 0 && i + 1 < argc) {
             walkStepFrames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--walk-passes") == 0 && i + 1 < argc) {
+            walkPasses = std::atoi(argv[++i]);
+            if (walkPasses < 1) walkPasses = 1;
+        } else if (std::strcmp(argv[i], "--walk-frame-times") == 0 && i + 1 < argc) {
+            walkFrameTimes = std::atoi(argv[++i]);
+            if (walkFrameTimes < 1) walkFrameTimes = 1;
         } else if (std::strcmp(argv[i], "--battle") == 0 && i + 1 < argc) {
             battle = argv[++i];
             headless = true;
@@ -173,6 +188,28 @@ int main(int argc, char** argv)
     limit->release();
     if (!walk) return app.run();
     RoadWalk walker(walk, walkStepFrames, *road);
+    if (walkPasses > 0) walker.setPasses(walkPasses);
+    if (walkFrameTimes > 0) {
+        // The application's loop, with each frame's wall time handed to the walk.
+        walker.setFrameTimes(walkFrameTimes);
+        walker.install();
+        if (!app.applicationDidFinishLaunching()) return 1;
+        typedef std::chrono::steady_clock clock;
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        clock::time_point next = clock::now();
+        while (view->isOpenGLReady()) {
+            const clock::time_point start = clock::now();
+            CCDirector::sharedDirector()->mainLoop();
+            walker.noteFrame(std::chrono::duration<double, std::milli>(clock::now() - start).count());
+            const double interval = CCDirector::sharedDirector()->getAnimationInterval();
+            next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(interval));
+            const clock::time_point now = clock::now();
+            if (next > now) std::this_thread::sleep_until(next);
+            else next = now;
+        }
+        walker.reportIfUnfinished();
+        return walker.result();
+    }
     walker.install();
     app.run();
     walker.reportIfUnfinished();

@@ -9,7 +9,8 @@
 # Other arguments go to the client (--headless, --frames N, --screenshot FILE, --video-seconds S).
 # Environment: ZR_CLIENT_BUILD=DIR runs the programs already built in DIR (no install, no build);
 # ZR_RUN_DIR=DIR keeps the run's files there (settings, writable folder, server log and record),
-# otherwise a temporary folder removed at the end.
+# otherwise a temporary folder removed at the end. ZR_DEMO_SERVER_ARGS: more arguments
+# for the demo servers (words split on spaces, e.g. "--fresh-on 10001").
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 here="$(pwd)"
@@ -83,6 +84,10 @@ trap 'exit 143' TERM
 # server's port on the second once they accept connections.
 server_cmd=("$server" --port 0 --http-port 0 --record "$run/server-record.txt")
 for s in "${scenarios[@]}"; do server_cmd+=(--scenario "$s"); done
+if [ -n "${ZR_DEMO_SERVER_ARGS:-}" ]; then
+  read -r -a extra <<< "$ZR_DEMO_SERVER_ARGS"
+  server_cmd+=("${extra[@]}")
+fi
 : > "$run/ports"
 "${server_cmd[@]}" > "$run/ports" 2> "$run/server.log" &
 server_pid=$!

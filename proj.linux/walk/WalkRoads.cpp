@@ -111,6 +111,8 @@ const std::vector<RoadDefinition>& roads()
          {walkStart, walkToHub, walkExplore, walkGodChallenge, walkEndAtHub}},
         {"pvp", "an existing player through the PvP hub's mining, ladder arena, one-on-one tournament and the emperor and king contests, with their fights",
          {walkStart, walkToHub, walkMining, walkLadder, walkOnes, walkEmperor, walkKing, walkEndAtHub}},
+        {"hub", "an existing player from the start scene to the main hub, no further",
+         {walkStart, walkToHub}},
     };
     return all;
 }

@@ -1154,3 +1154,50 @@ TEST(DemoServer, PushesRecoveryPointsWithoutARequest)
     EXPECT_NE(std::string::npos, bad.errors().find("unknownvalue.json: requests[0].replies[0].fields[0].u8"))
         << bad.errors();
 }
+
+// --fresh-on ID: that request starts the state values and the remembered
+// requests over before it is answered; without it they carry on.
+TEST(DemoServer, AFreshOnRequestStartsTheStateOver)
+{
+    const std::string path = writeScenario("fresh.json", R"({
+      "state": {"values": {"gold": 10}},
+      "requests": [
+        {"id": 1, "change": [{"value": "gold", "add": -3}], "replies": [{"id": 2, "fields": [{"u16": "gold"}]}]},
+        {"id": 3, "replies": []},
+        {"id": 4, "replies": [{"id": 5, "fields": [{"string": "-", "from": 3}]}]},
+        {"id": 9, "replies": [{"id": 10, "fields": [{"u16": "gold"}]}]}]})");
+    const struct {
+        std::vector<std::string> args;
+        const char* gold;       // id 10's field after two spends
+        const char* afterGold;  // id 2's after one more spend
+        const char* remembered; // id 4's string after the id 9
+    } cases[] = {
+        {{"--scenario", path}, "00 04", "00 01", "00 02 61 62"},
+        {{"--scenario", path, "--fresh-on", "9"}, "00 0A", "00 07", "00 01 2D"},
+    };
+    for (const auto& k : cases) {
+        Started s(k.args);
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        Client c(s.port);
+        c.send(frame(1));
+        EXPECT_EQ("00 07 00 00 02 00 07", zrtest::ToHex(c.readFrame()));
+        c.send(frame(1));
+        EXPECT_EQ("00 07 00 00 02 00 04", zrtest::ToHex(c.readFrame()));
+        c.send(frame(3, {0x00, 0x02, 'a', 'b'}));
+        c.send(frame(4));
+        EXPECT_EQ("00 09 00 00 05 00 02 61 62", zrtest::ToHex(c.readFrame()));
+        c.send(frame(9));
+        EXPECT_EQ("00 07 00 00 0A " + std::string(k.gold), zrtest::ToHex(c.readFrame())) << k.args.size();
+        c.send(frame(1));
+        EXPECT_EQ("00 07 00 00 02 " + std::string(k.afterGold), zrtest::ToHex(c.readFrame())) << k.args.size();
+        c.send(frame(4));
+        const std::string remembered = k.remembered;
+        EXPECT_EQ(zrtest::ToHex(frame(5, zrtest::HexBytes(remembered))), zrtest::ToHex(c.readFrame())) << k.args.size();
+        EXPECT_EQ(0, s.server.finish());
+    }
+
+    DemoServer bad({"--scenario", path, "--fresh-on", "login"});
+    EXPECT_EQ(0, bad.readPort(2000));
+    EXPECT_EQ(2, bad.finish(0));
+    EXPECT_NE(std::string::npos, bad.errors().find("bad request id")) << bad.errors();
+}

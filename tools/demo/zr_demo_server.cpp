@@ -33,7 +33,8 @@ namespace {
 
 void usage()
 {
-    fprintf(stderr, "usage: zr_demo_server --scenario FILE [--scenario FILE ...] [--port N] [--http-port N] [--record FILE]\n");
+    fprintf(stderr, "usage: zr_demo_server --scenario FILE [--scenario FILE ...] [--port N] [--http-port N] [--record FILE]\n"
+                    "                      [--fresh-on ID]\n");
 }
 
 bool parsePort(const std::string& text, unsigned short& port)
@@ -74,8 +75,9 @@ void recordHttp(FILE* record, const zrpeer::HttpRequest& request, const zrpeer::
 
 class DemoServer {
 public:
-    DemoServer(const zrdemo::Scenario& scenario, FILE* record)
-        : m_responder(scenario, (unsigned long long)time(nullptr)), m_record(record)
+    DemoServer(const zrdemo::Scenario& scenario, FILE* record, int freshOn)
+        : m_scenario(scenario), m_responder(scenario, (unsigned long long)time(nullptr)), m_record(record),
+          m_freshOn(freshOn)
     {
     }
 
@@ -97,6 +99,8 @@ public:
         const unsigned short id = zrpeer::FrameId(frame);
         const zrpeer::Bytes payload(frame.begin() + 5, frame.end());
         std::lock_guard<std::mutex> lock(m_mutex);
+        // The state and the remembered requests start over, as for a fresh account.
+        if (m_freshOn >= 0 && id == m_freshOn) m_responder = zrdemo::Responder(m_scenario, (unsigned long long)time(nullptr));
         if (m_record) {
             fprintf(m_record, "%s %u %s\n", timeText().c_str(), (unsigned)id,
                     payload.empty() ? "-" : zrdemo::HexText(payload).c_str());
@@ -129,8 +133,10 @@ public:
 
 private:
     std::mutex m_mutex;
+    zrdemo::Scenario m_scenario;
     zrdemo::Responder m_responder;
     FILE* m_record;
+    int m_freshOn;  // the request that starts the state over; -1: none
     zrpeer::GamePeer* m_peer = nullptr;
 };
 
@@ -141,6 +147,7 @@ int main(int argc, char** argv)
     std::vector<std::string> scenarioPaths;
     std::string recordPath;
     unsigned short port = 0, httpPort = 0;
+    int freshOn = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -150,7 +157,14 @@ int main(int argc, char** argv)
         const std::string value = argv[++i];
         if (arg == "--scenario") scenarioPaths.push_back(value);
         else if (arg == "--record") recordPath = value;
-        else if (arg == "--port" || arg == "--http-port") {
+        else if (arg == "--fresh-on") {
+            unsigned short id = 0;
+            if (!parsePort(value, id)) {
+                fprintf(stderr, "zr_demo_server: bad request id \"%s\" (0 to 65535)\n", value.c_str());
+                return 2;
+            }
+            freshOn = id;
+        }        else if (arg == "--port" || arg == "--http-port") {
             if (!parsePort(value, arg == "--port" ? port : httpPort)) {
                 fprintf(stderr, "zr_demo_server: bad port \"%s\" (0 to 65535)\n", value.c_str());
                 return 2;
@@ -198,7 +212,7 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &quit, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    DemoServer server(scenario, record);
+    DemoServer server(scenario, record, freshOn);
     int status = 0;
     {
         zrpeer::GamePeer peer([&server](const zrpeer::Bytes& f, zrpeer::Bytes& r) { server.onFrame(f, r); }, port);
