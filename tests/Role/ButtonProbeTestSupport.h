@@ -270,14 +270,20 @@ inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain
     // Whether the screen, left alone, draws the same after the frames a tap is
     // given: only then does a change of its picture tell of a tap.
     bool still = true;
-    {
+    // The case's screen opened anew over a scene of its own and settled;
+    // retained, null when it does not open.
+    auto open = [&]() -> CCNode* {
         probe::pushBase();
         ZR_SceneMain* hub = present();
-        ASSERT_NE(nullptr, hub);
-        CCNode* root = c.open(hub);
-        ASSERT_NE(nullptr, root) << c.name;
+        CCNode* root = hub ? c.open(hub) : nullptr;
+        if (!root) return nullptr;
         root->retain();
         zr_test::runFrames(c.frames, 1.0f / 60.0f);
+        return root;
+    };
+    {
+        CCNode* root = open();
+        ASSERT_NE(nullptr, root) << c.name;
         const ccDrawSignature first = ccDrawSignatureOf(root);
         const size_t nodes = probe::nodeCount(director->getRunningScene());
         zr_test::runFrames(kMostFrames, 1.0f / 60.0f);
@@ -293,13 +299,8 @@ inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain
         printf("%s moves by itself: a button that only changes its picture passes\n", c.name);
     for (size_t i = 0; i < reached.size(); ++i) {
         if (exempt.count(i + 1)) continue;
-        probe::pushBase();
-        ZR_SceneMain* hub = present();
-        ASSERT_NE(nullptr, hub);
-        CCNode* root = c.open(hub);
+        CCNode* root = open();
         ASSERT_NE(nullptr, root) << c.name;
-        root->retain();
-        zr_test::runFrames(c.frames, 1.0f / 60.0f);
         const std::vector<CCNode*> candidates = probe::candidatesOf(root);
         if (candidates.size() != count) {
             ADD_FAILURE() << c.name << ": the screen opened anew has " << candidates.size() << " buttons, not " << count;
