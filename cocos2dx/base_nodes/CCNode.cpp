@@ -654,6 +654,21 @@ void CCNode::draw()
 {
 }
 
+namespace {
+
+inline void prefetchNode(const CCObject* node)
+{
+#if defined(__GNUC__)
+    // the lines visit() and transform() read first
+    const char* p = reinterpret_cast<const char*>(node);
+    for (size_t line = 0; line < sizeof(CCNode); line += 64) __builtin_prefetch(p + line);
+#else
+    (void)node;
+#endif
+}
+
+}  // namespace
+
 void CCNode::visit()
 {
     if (!m_bVisible) return;
@@ -675,6 +690,9 @@ void CCNode::visit()
         draw();
         for (; i < arrayData->num; ++i) {
             CCNode* pNode = static_cast<CCNode*>(arrayData->arr[i]);
+            // a long list of children lies scattered on the heap: fetch the next
+            // sibling's object while this one's subtree is visited
+            if (i + 1 < arrayData->num) prefetchNode(arrayData->arr[i + 1]);
             if (pNode) pNode->visit();
         }
     } else {
