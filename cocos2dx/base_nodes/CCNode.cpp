@@ -656,16 +656,20 @@ void CCNode::draw()
 
 namespace {
 
-inline void prefetchNode(const CCObject* node)
+// Brings a heap object's first lines towards the cache ahead of use.
+inline void prefetchLines(const void* object, size_t bytes)
 {
 #if defined(__GNUC__)
-    // the lines visit() and transform() read first
-    const char* p = reinterpret_cast<const char*>(node);
-    for (size_t line = 0; line < sizeof(CCNode); line += 64) __builtin_prefetch(p + line);
+    const char* p = static_cast<const char*>(object);
+    for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(p + line);
 #else
-    (void)node;
+    (void)object;
+    (void)bytes;
 #endif
 }
+
+// What visit() reads of a node and, for a sprite, its quad.
+const size_t kVisitedBytes = 512;
 
 }  // namespace
 
@@ -679,6 +683,25 @@ void CCNode::visit()
     if (m_pChildren && m_pChildren->count() > 0) {
         sortAllChildren();
         ccArray* arrayData = m_pChildren->data;
+        // Children lie scattered on the heap: the first few are fetched at once, and
+        // along a long list the siblings ahead and their own children arrays stage by
+        // stage (each stage reads what the stage before fetched).
+        for (unsigned int k = 0; k < arrayData->num && k < 4; ++k)
+            if (arrayData->arr[k]) prefetchLines(arrayData->arr[k], kVisitedBytes);
+        auto childrenOf = [arrayData](unsigned int k) -> const CCArray* {
+            const CCNode* node = k < arrayData->num ? static_cast<const CCNode*>(arrayData->arr[k]) : NULL;
+            return node ? node->m_pChildren : NULL;
+        };
+        auto prefetchAhead = [arrayData, &childrenOf](unsigned int i) {
+            if (i + 4 < arrayData->num && arrayData->arr[i + 4]) prefetchLines(arrayData->arr[i + 4], kVisitedBytes);
+            if (const CCArray* c = childrenOf(i + 3)) prefetchLines(c, sizeof(CCArray));
+            if (const CCArray* c = childrenOf(i + 2)) {
+                if (c->data) prefetchLines(c->data, sizeof(ccArray));
+            }
+            if (const CCArray* c = childrenOf(i + 1)) {
+                if (c->data && c->data->arr) prefetchLines(c->data->arr, 64);
+            }
+        };
         unsigned int i = 0;
         for (; i < arrayData->num; ++i) {
             CCNode* pNode = static_cast<CCNode*>(arrayData->arr[i]);
@@ -690,9 +713,7 @@ void CCNode::visit()
         draw();
         for (; i < arrayData->num; ++i) {
             CCNode* pNode = static_cast<CCNode*>(arrayData->arr[i]);
-            // a long list of children lies scattered on the heap: fetch the next
-            // sibling's object while this one's subtree is visited
-            if (i + 1 < arrayData->num) prefetchNode(arrayData->arr[i + 1]);
+            prefetchAhead(i);
             if (pNode) pNode->visit();
         }
     } else {

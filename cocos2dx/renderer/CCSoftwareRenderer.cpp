@@ -49,10 +49,17 @@ public:
     }
     // The rows are cut into several bands per thread; the calling thread and the
     // workers take bands until none is left, so a busy core holds up little.
-    void runBands(CCSoftwareRenderer* r, int height)
+    // How many bands runBands cuts `height` rows into.
+    int bandCount(int height) const
     {
         int bands = ((int)m_threads.size() + 1) * 3;
         if (bands > height) bands = height > 0 ? height : 1;
+        return bands;
+    }
+    // The bands must have been binned (binCommands(bandCount(height))).
+    void runBands(CCSoftwareRenderer* r, int height)
+    {
+        const int bands = bandCount(height);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_renderer = r;
@@ -75,8 +82,8 @@ private:
         {
             int i = m_next.fetch_add(1);
             if (i >= bands) return;
-            int y0 = (int)((long long)height * i / bands), y1 = (int)((long long)height * (i + 1) / bands);
-            r->rasterBand(y0, y1);
+            (void)height;
+            r->rasterBinnedBand(i, bands);
         }
     }
     void run()
@@ -1999,12 +2006,28 @@ const ccRenderTarget& CCSoftwareRenderer::currentTarget() const
     return m_target;
 }
 
-void CCSoftwareRenderer::rasterBand(int y0, int y1)
+static inline int bandTop(int height, int band, int bands)
+{
+    return (int)((long long)height * band / bands);
+}
+
+void CCSoftwareRenderer::rasterCommands(const int* list, int count, int y0, int y1)
 {
     const ccRenderTarget& t = m_target;
-    for (size_t i = 0; i < m_cmds.size(); ++i)
+    for (int k = 0; k < count; ++k)
     {
-        const Cmd& c = m_cmds[i];
+        const Cmd& c = m_cmds[list ? list[k] : k];
+        // the next command's corners and texture are fetched while this one is drawn
+        if (k + 1 < count)
+        {
+            const Cmd& n = m_cmds[list ? list[k + 1] : k + 1];
+            if (n.kind == 0)
+            {
+                __builtin_prefetch(&m_verts[n.firstVert]);
+                __builtin_prefetch(reinterpret_cast<const char*>(&m_verts[n.firstVert]) + 64);
+                if (n.texture) __builtin_prefetch(n.texture);
+            }
+        }
         if (c.kind == 1)
         {
             int ya = std::max(y0, c.clip[1]), yb = std::min(y1, c.clip[3]);
@@ -2023,12 +2046,67 @@ void CCSoftwareRenderer::rasterBand(int y0, int y1)
     }
 }
 
+void CCSoftwareRenderer::rasterBand(int y0, int y1)
+{
+    rasterCommands(NULL, (int)m_cmds.size(), y0, y1);
+}
+
+void CCSoftwareRenderer::binCommands(int bands)
+{
+    // Counted, then filled in command order: each band's list keeps the drawing order.
+    const int height = m_target.height;
+    m_bandStart.assign((size_t)bands + 1, 0);
+    auto rowsOf = [](const Cmd& c, int& a, int& b) {
+        if (c.kind == 1) { a = c.clip[1]; b = c.clip[3]; }
+        else { a = c.rowMin; b = c.rowMax; }
+    };
+    auto firstBand = [&](int row) {
+        int band = (int)((long long)std::max(row, 0) * bands / height);
+        band = std::min(band, bands - 1);
+        while (band > 0 && bandTop(height, band, bands) > row) --band;
+        while (band + 1 < bands && bandTop(height, band + 1, bands) <= row) ++band;
+        return band;
+    };
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        std::vector<int> fill;
+        if (pass == 1)
+        {
+            for (int b = 0; b < bands; ++b) m_bandStart[b + 1] += m_bandStart[b];
+            m_bandCmds.resize((size_t)m_bandStart[bands]);
+            fill.assign(m_bandStart.begin(), m_bandStart.end() - 1);
+        }
+        for (size_t i = 0; i < m_cmds.size(); ++i)
+        {
+            int a, b;
+            rowsOf(m_cmds[i], a, b);
+            if (a >= b || b <= 0 || a >= height) continue;
+            for (int band = firstBand(a); band < bands && bandTop(height, band, bands) < b; ++band)
+            {
+                if (pass == 0) ++m_bandStart[band + 1];
+                else m_bandCmds[(size_t)fill[band]++] = (int)i;
+            }
+        }
+    }
+}
+
+void CCSoftwareRenderer::rasterBinnedBand(int band, int bands)
+{
+    const int height = m_target.height;
+    const int first = m_bandStart[band], count = m_bandStart[band + 1] - first;
+    if (count > 0)
+        rasterCommands(&m_bandCmds[(size_t)first], count, bandTop(height, band, bands), bandTop(height, band + 1, bands));
+}
+
 void CCSoftwareRenderer::flush()
 {
     if (m_cmds.empty()) return;
     // Small batches are not worth waking the workers for.
     if (m_workers && (m_cmds.size() > 16 || m_target.width * m_target.height > 256 * 256))
+    {
+        binCommands(m_workers->bandCount(m_target.height));
         m_workers->runBands(this, m_target.height);
+    }
     else
         rasterBand(0, m_target.height);
     for (size_t i = 0; i < m_cmds.size(); ++i)
