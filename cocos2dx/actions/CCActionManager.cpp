@@ -473,10 +473,16 @@ void CCActionManager::update(float dt)
     {
         std::vector<CCObject*> releases;
         releases.swap(m_pImpl->pendingReleases);
+        // held while the releases run: a node let go of may hold the last reference to the manager
+        retain();
         for (size_t i = 0; i < releases.size(); ++i)
         {
             releases[i]->release();
         }
+        // the list's room is kept for the next pass rather than allocated anew
+        releases.clear();
+        if (m_pImpl->pendingReleases.empty()) m_pImpl->pendingReleases.swap(releases);
+        release();
     }
 }
 
