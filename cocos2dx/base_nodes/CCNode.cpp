@@ -683,24 +683,38 @@ void CCNode::visit()
     if (m_pChildren && m_pChildren->count() > 0) {
         sortAllChildren();
         ccArray* arrayData = m_pChildren->data;
-        // Children lie scattered on the heap: the first few are fetched at once, and
-        // along a long list the siblings ahead and their own children arrays stage by
-        // stage (each stage reads what the stage before fetched).
+        // Children lie scattered on the heap: the first few are fetched at once. Along a
+        // long list the subtrees of the siblings ahead are fetched stage by stage: the
+        // sibling k ahead is walked kAhead - k steps deep (object, children array, its
+        // data, its slots, the children's objects, ...), each step reading only what the
+        // walk one sibling earlier fetched, and the last step fetched.
         for (unsigned int k = 0; k < arrayData->num && k < 4; ++k)
             if (arrayData->arr[k]) prefetchLines(arrayData->arr[k], kVisitedBytes);
-        auto childrenOf = [arrayData](unsigned int k) -> const CCArray* {
-            const CCNode* node = k < arrayData->num ? static_cast<const CCNode*>(arrayData->arr[k]) : NULL;
-            return node ? node->m_pChildren : NULL;
+        struct Ahead
+        {
+            static void walk(const CCNode* node, int steps)
+            {
+                if (steps == 0) { prefetchLines(node, kVisitedBytes); return; }
+                const CCArray* c = node->m_pChildren;
+                if (!c) return;
+                if (steps == 1) { prefetchLines(c, sizeof(CCArray)); return; }
+                const ccArray* d = c->data;
+                if (!d) return;
+                if (steps == 2) { prefetchLines(d, sizeof(ccArray)); return; }
+                if (!d->arr) return;
+                const unsigned int n = d->num < 8 ? d->num : 8;
+                if (steps == 3) { prefetchLines(d->arr, n * sizeof(CCObject*)); return; }
+                for (unsigned int k = 0; k < n; ++k)
+                    if (d->arr[k]) walk(static_cast<const CCNode*>(d->arr[k]), steps - 4);
+            }
         };
-        auto prefetchAhead = [arrayData, &childrenOf](unsigned int i) {
-            if (i + 4 < arrayData->num && arrayData->arr[i + 4]) prefetchLines(arrayData->arr[i + 4], kVisitedBytes);
-            if (const CCArray* c = childrenOf(i + 3)) prefetchLines(c, sizeof(CCArray));
-            if (const CCArray* c = childrenOf(i + 2)) {
-                if (c->data) prefetchLines(c->data, sizeof(ccArray));
-            }
-            if (const CCArray* c = childrenOf(i + 1)) {
-                if (c->data && c->data->arr) prefetchLines(c->data->arr, 64);
-            }
+        const int kAhead = 13;
+        const bool longList = arrayData->num > 16;
+        auto prefetchAhead = [arrayData, longList](unsigned int i) {
+            if (!longList) return;
+            for (int k = 1; k <= kAhead; ++k)
+                if (i + k < arrayData->num && arrayData->arr[i + k])
+                    Ahead::walk(static_cast<const CCNode*>(arrayData->arr[i + k]), kAhead - k);
         };
         unsigned int i = 0;
         for (; i < arrayData->num; ++i) {
