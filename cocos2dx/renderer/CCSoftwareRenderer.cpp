@@ -1292,7 +1292,10 @@ __attribute__((target("avx2"))) static inline __m256i tintOf(const unsigned int*
 }
 
 // One group of spanLinearConstOver: the first m of eight pixels at d from their taps, fy
-// spread over each pixel's lanes (fylo, fyhi), tinted by kk.
+// spread over each pixel's lanes (fylo, fyhi), tinted by kk. kMasked: every channel of
+// the colour is 0 or 255, where the tint keeps or clears the channel exactly; kk is then
+// the lane mask (all ones where 255).
+template <bool kMasked>
 __attribute__((target("avx2"), always_inline)) static inline void linearConstGroup8(unsigned int* d, int m, const Taps8& t,
                                                                                   __m256i fylo, __m256i fyhi, __m256i kk)
 {
@@ -1307,7 +1310,10 @@ __attribute__((target("avx2"), always_inline)) static inline void linearConstGro
                                       spreadWeightsHi8(t.fx), fyhi);
     const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
-    storeMasked8(d, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
+    if (kMasked)
+        storeMasked8(d, m, inSpan, overLanes8(_mm256_and_si256(slo, kk), _mm256_and_si256(shi, kk), dv8));
+    else
+        storeMasked8(d, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
 }
 
 // spanLinearConstOver eight pixels at a time, the last group masked to the span, the
@@ -1327,7 +1333,7 @@ __attribute__((target("avx2"))) static inline void linearConstRowAvx2(unsigned i
         rowTaps8<kTaps>(tex, tw, th, down, top, u, v, du, dv, m, t);
         const __m256i fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
         const __m256i fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
-        linearConstGroup8(d + i, m, t, fylo, fyhi, kk);
+        linearConstGroup8<false>(d + i, m, t, fylo, fyhi, kk);
     }
 }
 
@@ -1346,6 +1352,15 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
     int lo, hi;
     insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
     const __m256i kk = tintOf(k);
+    // a colour of only 0 and 255 channels (a pure red, say) tints by masking
+    bool masked = true;
+    unsigned int keep[4];
+    for (int c = 0; c < 4; ++c)
+    {
+        masked = masked && (k[c] == 0 || k[c] == 255);
+        keep[c] = k[c] == 255 ? 0xFFFFu : 0;
+    }
+    const __m256i km = tintOf(keep);
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -1366,7 +1381,8 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
             const int m = hi - i < 8 ? hi - i : 8;
             Taps8 taps;
             gatherLevelTaps8(top, top + r.down, u, du, m, taps);
-            linearConstGroup8(d + i, m, taps, fy, fy, kk);
+            if (masked) linearConstGroup8<true>(d + i, m, taps, fy, fy, km);
+            else linearConstGroup8<false>(d + i, m, taps, fy, fy, kk);
         }
         if (n > hi) linearConstRowAvx2<kTapsClamped>(d + hi, tex, tw, th, 0, u0 + du * hi, v0, du, 0, n - hi, k);
     }
