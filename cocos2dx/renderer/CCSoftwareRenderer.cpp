@@ -920,49 +920,59 @@ __attribute__((target("avx2"))) static inline __m256i alphaOverLanes8(__m256i sv
     return _mm256_blendv_epi8(r, dv, clear);
 }
 
+// One group of linearWhiteRowAvx2: the first m of eight pixels at d from their taps, fy
+// spread over each pixel's lanes (fylo, fyhi).
+template <bool kStraight>
+__attribute__((target("avx2"), always_inline)) static inline void linearWhiteGroup8(unsigned int* d, int m, const Taps8& t,
+                                                                                  __m256i fylo, __m256i fyhi)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
+    const __m256i c256 = _mm256_set1_epi16(256);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
+    // blank: straight texels without alpha, premultiplied ones all zero
+    __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
+    if (kStraight) any = _mm256_and_si256(any, alphaMask);
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) return;
+    const __m256i fxlo = spreadWeightsLo8(t.fx), fxhi = spreadWeightsHi8(t.fx);
+    const __m256i gxlo = _mm256_sub_epi16(c256, fxlo), gylo = _mm256_sub_epi16(c256, fylo);
+    const __m256i gxhi = _mm256_sub_epi16(c256, fxhi), gyhi = _mm256_sub_epi16(c256, fyhi);
+    __m256i slo = lerpLanes8(lerpLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero), gxlo, fxlo),
+                             lerpLanes8(_mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero), gxlo, fxlo),
+                             gylo, fylo);
+    __m256i shi = lerpLanes8(lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi),
+                             lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
+                             gyhi, fyhi);
+    __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
+    if (kStraight)
+    {
+        __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
+        __m256i rhi = alphaOverLanes8(shi, _mm256_unpackhi_epi8(dv8, zero));
+        storeMasked8(d, m, inSpan, _mm256_packus_epi16(rlo, rhi));
+    }
+    else
+    {
+        storeMasked8(d, m, inSpan, overLanes8(slo, shi, dv8));
+    }
+}
+
 // The unclamped part of spanLinearWhiteAlphaOver (kStraight) or spanLinearWhiteOver,
 // eight pixels at a time, the last group masked to the span.
 template <int kTaps, bool kStraight>
 __attribute__((target("avx2"))) static int linearWhiteRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
                                                                int down, int& u, int& v, int du, int dv, int n)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
-    const __m256i c256 = _mm256_set1_epi16(256);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const unsigned int* top = tex + (size_t)(v >> 16) * tw;  // the level row's top texture row
     const __m256i fyLevel = _mm256_set1_epi16((short)(((unsigned int)v >> 8) & 255));
     for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
     {
         const int m = n - i < 8 ? n - i : 8;
-        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
         rowTaps8<kTaps>(tex, tw, 0, down, top, u, v, du, dv, m, t);
-        // blank: straight texels without alpha, premultiplied ones all zero
-        __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
-        if (kStraight) any = _mm256_and_si256(any, alphaMask);
-        if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
-        const __m256i fxlo = spreadWeightsLo8(t.fx), fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
-        const __m256i fxhi = spreadWeightsHi8(t.fx), fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
-        const __m256i gxlo = _mm256_sub_epi16(c256, fxlo), gylo = _mm256_sub_epi16(c256, fylo);
-        const __m256i gxhi = _mm256_sub_epi16(c256, fxhi), gyhi = _mm256_sub_epi16(c256, fyhi);
-        __m256i slo = lerpLanes8(lerpLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero), gxlo, fxlo),
-                                 lerpLanes8(_mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero), gxlo, fxlo),
-                                 gylo, fylo);
-        __m256i shi = lerpLanes8(lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi),
-                                 lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
-                                 gyhi, fyhi);
-        __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
-        if (kStraight)
-        {
-            __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
-            __m256i rhi = alphaOverLanes8(shi, _mm256_unpackhi_epi8(dv8, zero));
-            storeMasked8(d + i, m, inSpan, _mm256_packus_epi16(rlo, rhi));
-        }
-        else
-        {
-            storeMasked8(d + i, m, inSpan, overLanes8(slo, shi, dv8));
-        }
+        const __m256i fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
+        const __m256i fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
+        linearWhiteGroup8<kStraight>(d + i, m, t, fylo, fyhi);
     }
     return n;
 }
@@ -1068,8 +1078,17 @@ __attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTa
             continue;
         }
         linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, 0, lo);
-        int u = u0 + du * lo, v = r.v;
-        linearWhiteRowAvx2<kTapsLevel, true>(d + lo, tex, tw, r.down, u, v, du, 0, hi - lo);
+        // the inside columns as linearWhiteRowAvx2<kTapsLevel, true> draws them
+        const unsigned int* top = tex + (size_t)(r.v >> 16) * tw;
+        const __m256i fy = _mm256_set1_epi16((short)(((unsigned int)r.v >> 8) & 255));
+        int u = u0 + du * lo;
+        for (int i = lo; i < hi; i += 8, u += 8 * du)
+        {
+            const int m = hi - i < 8 ? hi - i : 8;
+            Taps8 taps;
+            gatherLevelTaps8(top, top + r.down, u, du, m, taps);
+            linearWhiteGroup8<true>(d + i, m, taps, fy, fy);
+        }
         linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, hi, n);
     }
 }
