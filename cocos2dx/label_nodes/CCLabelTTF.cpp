@@ -59,7 +59,7 @@ struct LabelTexture
 
 typedef std::unordered_map<LabelTextureKey, LabelTexture, LabelTextureKeyHash> LabelTextureMap;
 
-const size_t kLabelTextureSweepFloor = 256;
+const size_t kLabelTextureSweepFloor = 64;
 
 struct LabelTextureCache
 {
