@@ -456,6 +456,29 @@ TEST(LabelTTF, LabelsDrawnAlikeShareATextureAndStillDrawTheirOwn)
     EXPECT_NE(before->getContentSize().width, after->getContentSize().width);
 }
 
+// Many texts drawn and let go sweep the shared textures no label shows; a label still
+// shown keeps its texture through every sweep, and a new label of its text shares it.
+TEST(LabelTTF, SweepsLetGoOfTexturesNoLabelShowsOnly)
+{
+    CCLabelTTF* kept = CCLabelTTF::create("留下 kept", "Helvetica", 18);
+    ASSERT_TRUE(kept);
+    kept->retain();
+    CCTexture2D* texture = kept->getTexture();
+    const size_t bytes = (size_t)texture->getPixelsWide() * texture->getPixelsHigh() * 4;
+    const std::vector<unsigned char> drawn(texture->getPixelData(), texture->getPixelData() + bytes);
+    for (int i = 0; i < 500; ++i)
+    {
+        CCLabelTTF* passing = new CCLabelTTF();
+        ASSERT_TRUE(passing->initWithString(("passing " + std::to_string(i)).c_str(), "Helvetica", 12));
+        passing->release();
+    }
+    ASSERT_EQ(texture, kept->getTexture());
+    EXPECT_EQ(drawn, std::vector<unsigned char>(texture->getPixelData(), texture->getPixelData() + bytes));
+    CCLabelTTF* again = CCLabelTTF::create("留下 kept", "Helvetica", 18);
+    EXPECT_EQ(texture, again->getTexture());
+    kept->release();
+}
+
 // ---- bitmap fonts ----
 
 namespace {
