@@ -6,6 +6,9 @@
 // Reported: the wall time of a frame (median and worst, the broadcast's
 // handling included), the broadcast's handling alone (median) and the
 // floating numbers alive at the end.
+// ZR_BENCH_CHECKSUM=1 adds a checksum of every drawn frame (taken outside the timed
+// part) to compare the pixels of two builds; ZR_BENCH_FRAMES=1 lists each frame's times
+// on the error stream.
 // Needs -DZR_BUILD_TESTS=ON as well (the shipped resources and the stages).
 
 #include "LoopbackGameServer.h"
@@ -17,6 +20,7 @@
 
 #include "CCDirector.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "renderer/CCRenderer.h"
 
 #include "Game/Raid/ZR_EventData.h"
 #include "Game/Raid/ZR_EventManager.h"
@@ -27,6 +31,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,6 +47,16 @@ const int kHits = 50;
 double wallMs()
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// FNV-1a over the screen's pixels, folded into `sum`.
+void addScreen(unsigned long long& sum)
+{
+    const CCSize size = CCDirector::sharedDirector()->getWinSizeInPixels();
+    const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
+    const size_t n = (size_t)size.width * (size_t)size.height * 4;
+    for (size_t i = 0; i < n; ++i)
+        sum = (sum ^ p[i]) * 1099511628211ull;
 }
 
 // 11221 as the socket client hands it to an owner.
@@ -81,6 +97,8 @@ void BM_BossBroadcast(benchmark::State& state)
     std::vector<double> frames;
     std::vector<double> handling;
     unsigned int alive = 0;
+    const bool checksum = getenv("ZR_BENCH_CHECKSUM") != nullptr;
+    unsigned long long screens = 1469598103934665603ull;
     for (auto _ : state)
     {
         CCScene* scene = CCScene::create();
@@ -100,11 +118,18 @@ void BM_BossBroadcast(benchmark::State& state)
             handling.push_back(wallMs() - start);
             zr_test::runFrame(1.0f / 60);
             frames.push_back(wallMs() - start);
+            if (checksum)
+                addScreen(screens);
         }
         alive = boss->getDamageZone() ? boss->getDamageZone()->getChildrenCount() : 0;
         zr_test::presentScene(CCScene::create());
     }
     response->release();
+    if (getenv("ZR_BENCH_FRAMES"))
+        for (size_t i = 0; i < frames.size(); ++i)
+            fprintf(stderr, "frame %zu: %.3f ms, broadcast %.3f ms\n", i, frames[i], handling[i]);
+    if (checksum)
+        fprintf(stderr, "screens checksum: %016llx\n", screens);
     std::sort(frames.begin(), frames.end());
     state.counters["frame_ms_median"] = frames[frames.size() / 2];
     state.counters["frame_ms_worst"] = frames.back();

@@ -526,10 +526,13 @@ void CCDirector::purgeDirector()
     release();
 }
 
+void ccPurgeLabelTextures();
+
 void CCDirector::purgeCachedData(void)
 {
     // renderer: its caches (textures, fonts) are purged here
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    ccPurgeLabelTextures();
 }
 
 void CCDirector::pause(void)

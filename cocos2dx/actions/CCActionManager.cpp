@@ -55,6 +55,33 @@ CCActionManager::~CCActionManager(void)
 
 // private
 
+namespace {
+
+// The elements lie scattered on the heap: while one target's actions step, the
+// elements ahead are fetched stage by stage (each stage reads only what the stage
+// before fetched): the element three ahead, the action list two ahead, the actions
+// of the next one.
+inline void prefetchAhead(const _hashElement* elt)
+{
+#if defined(__GNUC__)
+    const _hashElement* e1 = elt->next;
+    if (!e1) return;
+    for (size_t i = 0; i < e1->actions.size() && i < 4; ++i)
+    {
+        __builtin_prefetch(e1->actions[i]);
+        __builtin_prefetch(reinterpret_cast<const char*>(e1->actions[i]) + 64);
+    }
+    const _hashElement* e2 = e1->next;
+    if (!e2) return;
+    if (!e2->actions.empty()) __builtin_prefetch(e2->actions.data());
+    if (e2->next) __builtin_prefetch(e2->next);
+#else
+    (void)elt;
+#endif
+}
+
+}  // namespace
+
 _hashElement* CCActionManager::findElement(CCObject* pTarget)
 {
     if (!pTarget)
@@ -389,6 +416,7 @@ void CCActionManager::update(float dt)
 
     for (_hashElement* elt = m_pTargets; elt != NULL;)
     {
+        prefetchAhead(elt);
         m_pCurrentTarget = elt;
         m_bCurrentTargetSalvaged = false;
 
@@ -445,10 +473,16 @@ void CCActionManager::update(float dt)
     {
         std::vector<CCObject*> releases;
         releases.swap(m_pImpl->pendingReleases);
+        // held while the releases run: a node let go of may hold the last reference to the manager
+        retain();
         for (size_t i = 0; i < releases.size(); ++i)
         {
             releases[i]->release();
         }
+        // the list's room is kept for the next pass rather than allocated anew
+        releases.clear();
+        if (m_pImpl->pendingReleases.empty()) m_pImpl->pendingReleases.swap(releases);
+        release();
     }
 }
 

@@ -2,9 +2,118 @@
 #include "textures/CCTexture2D.h"
 #include "renderer/CCRendererUtils.h"
 #include "platform/CCFileUtils.h"
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 NS_CC_BEGIN
+
+// ---- textures shared by labels drawn alike ----
+//
+// Labels with the same text, font, size, box and alignments at the same content scale
+// draw the same pixels: they share one texture, drawn once. An entry lives while a
+// label shows it; the ones only the cache still holds go at the next sweep.
+
+namespace {
+
+struct LabelTextureKey
+{
+    std::string text;
+    std::string font;  // a font file as the search paths resolve it; a family by its name
+    float size, width, height, scale;
+    int hAlign, vAlign;
+
+    bool operator==(const LabelTextureKey& o) const
+    {
+        return size == o.size && width == o.width && height == o.height && scale == o.scale && hAlign == o.hAlign &&
+               vAlign == o.vAlign && text == o.text && font == o.font;
+    }
+};
+
+struct LabelTextureKeyHash
+{
+    size_t operator()(const LabelTextureKey& k) const
+    {
+        size_t h = std::hash<std::string>()(k.text);
+        h = h * 31 + std::hash<std::string>()(k.font);
+        const float f[4] = {k.size, k.width, k.height, k.scale};
+        for (int i = 0; i < 4; ++i)
+        {
+            unsigned int bits;
+            std::memcpy(&bits, &f[i], sizeof(bits));
+            h = h * 31 + bits;
+        }
+        return (h * 31 + (size_t)k.hAlign) * 31 + (size_t)k.vAlign;
+    }
+};
+
+struct LabelTexture
+{
+    CCTexture2D* texture;  // retained by the cache
+    int width, height;     // in pixels; 0 for the blank texture
+};
+
+typedef std::unordered_map<LabelTextureKey, LabelTexture, LabelTextureKeyHash> LabelTextureMap;
+
+const size_t kLabelTextureSweepFloor = 64;
+
+struct LabelTextureCache
+{
+    LabelTextureMap entries;
+    size_t sweepAt;
+    LabelTextureCache() : sweepAt(kLabelTextureSweepFloor) {}
+};
+
+LabelTextureCache& labelTextures()
+{
+    // kept for the process, as the engine's other caches
+    static LabelTextureCache* cache = new LabelTextureCache();
+    return *cache;
+}
+
+void sweepLabelTextures(LabelTextureCache& cache)
+{
+    for (LabelTextureMap::iterator it = cache.entries.begin(); it != cache.entries.end();)
+    {
+        if (it->second.texture->retainCount() == 1)
+        {
+            it->second.texture->release();
+            it = cache.entries.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    cache.sweepAt = std::max(kLabelTextureSweepFloor, cache.entries.size() * 2);
+}
+
+std::string labelFontKey(const char* fontName)
+{
+    // as the text engine tells a font file from a family name
+    std::string name = fontName ? fontName : "";
+    const size_t dot = name.rfind('.');
+    std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    for (size_t i = 0; i < ext.size(); ++i) ext[i] = (char)tolower((unsigned char)ext[i]);
+    const bool file = name.find('/') != std::string::npos || ext == "ttf" || ext == "ttc" || ext == "otf";
+    return file ? "file:" + CCFileUtils::sharedFileUtils()->fullPathForFilename(name.c_str()) : "family:" + name;
+}
+
+}  // namespace
+
+// Drops every shared label texture (the labels keep theirs); with the fonts purged.
+void ccPurgeLabelTextures()
+{
+    LabelTextureCache& cache = labelTextures();
+    for (LabelTextureMap::iterator it = cache.entries.begin(); it != cache.entries.end(); ++it)
+        it->second.texture->release();
+    cache.entries.clear();
+    cache.sweepAt = kLabelTextureSweepFloor;
+}
 
 // ---- CCLabelTTF ----
 
@@ -275,12 +384,28 @@ void CCLabelTTF::setFontName(const char* fontName)
 
 bool CCLabelTTF::updateTexture()
 {
-    std::vector<unsigned char> coverage;
-    int w = 0, h = 0;
     // Drawn in pixels (points times the content scale), shown at the size in points.
     const float scale = ccRendererContentScale();
-    CCTextMeasure::renderString(m_string.c_str(), getFontName(), m_fFontSize * scale,
-                                CCSizeMake(m_tDimensions.width * scale, m_tDimensions.height * scale),
+    LabelTextureKey key;
+    key.text = m_string;
+    key.font = labelFontKey(getFontName());
+    key.size = m_fFontSize * scale;
+    key.width = m_tDimensions.width * scale;
+    key.height = m_tDimensions.height * scale;
+    key.scale = scale;
+    key.hAlign = (int)m_hAlignment;
+    key.vAlign = (int)m_vAlignment;
+    LabelTextureCache& cache = labelTextures();
+    LabelTextureMap::const_iterator found = cache.entries.find(key);
+    if (found != cache.entries.end())
+    {
+        showTexture(found->second.texture, found->second.width, found->second.height, scale);
+        return true;
+    }
+
+    std::vector<unsigned char> coverage;
+    int w = 0, h = 0;
+    CCTextMeasure::renderString(m_string.c_str(), getFontName(), key.size, CCSizeMake(key.width, key.height),
                                 m_hAlignment, m_vAlignment, &coverage, &w, &h);
     CCTexture2D* tex = new CCTexture2D();
     bool ok;
@@ -298,12 +423,19 @@ bool CCLabelTTF::updateTexture()
         tex->release();
         return false;
     }
+    if (cache.entries.size() >= cache.sweepAt) sweepLabelTextures(cache);
+    LabelTexture entry = {tex, w, h};
+    cache.entries.insert(std::make_pair(key, entry));  // the cache keeps the new reference
+    showTexture(tex, w, h, scale);
+    return true;
+}
+
+void CCLabelTTF::showTexture(CCTexture2D* tex, int w, int h, float scale)
+{
     this->setTexture(tex);
-    tex->release();
     CCRect rect = CCRectZero;
     rect.size = CCSizeMake((float)w / scale, (float)h / scale);
     this->setTextureRect(rect);
-    return true;
 }
 
 NS_CC_END

@@ -66,6 +66,7 @@ public:
 
 protected:
     bool updateTexture();
+    void showTexture(CCTexture2D* tex, int w, int h, float scale);
 
     CCSize m_tDimensions;
     CCTextAlignment m_hAlignment;

@@ -67,9 +67,12 @@ bool CCTextMeasure::renderString(const char* text, const char* fontName, float f
     return ok;
 }
 
+void ccPurgeLabelTextures();
+
 void CCTextMeasure::purgeCachedFonts()
 {
     textengine::purgeCache();
+    ccPurgeLabelTextures();
 }
 
 NS_CC_END

@@ -49,10 +49,17 @@ public:
     }
     // The rows are cut into several bands per thread; the calling thread and the
     // workers take bands until none is left, so a busy core holds up little.
-    void runBands(CCSoftwareRenderer* r, int height)
+    // How many bands runBands cuts `height` rows into.
+    int bandCount(int height) const
     {
         int bands = ((int)m_threads.size() + 1) * 3;
         if (bands > height) bands = height > 0 ? height : 1;
+        return bands;
+    }
+    // The bands must have been binned (binCommands(bandCount(height))).
+    void runBands(CCSoftwareRenderer* r, int height)
+    {
+        const int bands = bandCount(height);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_renderer = r;
@@ -75,8 +82,8 @@ private:
         {
             int i = m_next.fetch_add(1);
             if (i >= bands) return;
-            int y0 = (int)((long long)height * i / bands), y1 = (int)((long long)height * (i + 1) / bands);
-            r->rasterBand(y0, y1);
+            (void)height;
+            r->rasterBinnedBand(i, bands);
         }
     }
     void run()
@@ -913,49 +920,59 @@ __attribute__((target("avx2"))) static inline __m256i alphaOverLanes8(__m256i sv
     return _mm256_blendv_epi8(r, dv, clear);
 }
 
+// One group of linearWhiteRowAvx2: the first m of eight pixels at d from their taps, fy
+// spread over each pixel's lanes (fylo, fyhi).
+template <bool kStraight>
+__attribute__((target("avx2"), always_inline)) static inline void linearWhiteGroup8(unsigned int* d, int m, const Taps8& t,
+                                                                                  __m256i fylo, __m256i fyhi)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
+    const __m256i c256 = _mm256_set1_epi16(256);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
+    // blank: straight texels without alpha, premultiplied ones all zero
+    __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
+    if (kStraight) any = _mm256_and_si256(any, alphaMask);
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) return;
+    const __m256i fxlo = spreadWeightsLo8(t.fx), fxhi = spreadWeightsHi8(t.fx);
+    const __m256i gxlo = _mm256_sub_epi16(c256, fxlo), gylo = _mm256_sub_epi16(c256, fylo);
+    const __m256i gxhi = _mm256_sub_epi16(c256, fxhi), gyhi = _mm256_sub_epi16(c256, fyhi);
+    __m256i slo = lerpLanes8(lerpLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero), gxlo, fxlo),
+                             lerpLanes8(_mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero), gxlo, fxlo),
+                             gylo, fylo);
+    __m256i shi = lerpLanes8(lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi),
+                             lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
+                             gyhi, fyhi);
+    __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
+    if (kStraight)
+    {
+        __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
+        __m256i rhi = alphaOverLanes8(shi, _mm256_unpackhi_epi8(dv8, zero));
+        storeMasked8(d, m, inSpan, _mm256_packus_epi16(rlo, rhi));
+    }
+    else
+    {
+        storeMasked8(d, m, inSpan, overLanes8(slo, shi, dv8));
+    }
+}
+
 // The unclamped part of spanLinearWhiteAlphaOver (kStraight) or spanLinearWhiteOver,
 // eight pixels at a time, the last group masked to the span.
 template <int kTaps, bool kStraight>
 __attribute__((target("avx2"))) static int linearWhiteRowAvx2(unsigned int* d, const unsigned int* tex, int tw,
                                                                int down, int& u, int& v, int du, int dv, int n)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
-    const __m256i c256 = _mm256_set1_epi16(256);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const unsigned int* top = tex + (size_t)(v >> 16) * tw;  // the level row's top texture row
     const __m256i fyLevel = _mm256_set1_epi16((short)(((unsigned int)v >> 8) & 255));
     for (int i = 0; i < n; i += 8, u += 8 * du, v += 8 * dv)
     {
         const int m = n - i < 8 ? n - i : 8;
-        const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), lanes);
         Taps8 t;
         rowTaps8<kTaps>(tex, tw, 0, down, top, u, v, du, dv, m, t);
-        // blank: straight texels without alpha, premultiplied ones all zero
-        __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
-        if (kStraight) any = _mm256_and_si256(any, alphaMask);
-        if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
-        const __m256i fxlo = spreadWeightsLo8(t.fx), fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
-        const __m256i fxhi = spreadWeightsHi8(t.fx), fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
-        const __m256i gxlo = _mm256_sub_epi16(c256, fxlo), gylo = _mm256_sub_epi16(c256, fylo);
-        const __m256i gxhi = _mm256_sub_epi16(c256, fxhi), gyhi = _mm256_sub_epi16(c256, fyhi);
-        __m256i slo = lerpLanes8(lerpLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero), gxlo, fxlo),
-                                 lerpLanes8(_mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero), gxlo, fxlo),
-                                 gylo, fylo);
-        __m256i shi = lerpLanes8(lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi),
-                                 lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
-                                 gyhi, fyhi);
-        __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)(d + i)) : _mm256_maskload_epi32((const int*)(d + i), inSpan);
-        if (kStraight)
-        {
-            __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
-            __m256i rhi = alphaOverLanes8(shi, _mm256_unpackhi_epi8(dv8, zero));
-            storeMasked8(d + i, m, inSpan, _mm256_packus_epi16(rlo, rhi));
-        }
-        else
-        {
-            storeMasked8(d + i, m, inSpan, overLanes8(slo, shi, dv8));
-        }
+        const __m256i fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
+        const __m256i fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
+        linearWhiteGroup8<kStraight>(d + i, m, t, fylo, fyhi);
     }
     return n;
 }
@@ -1061,8 +1078,17 @@ __attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTa
             continue;
         }
         linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, 0, lo);
-        int u = u0 + du * lo, v = r.v;
-        linearWhiteRowAvx2<kTapsLevel, true>(d + lo, tex, tw, r.down, u, v, du, 0, hi - lo);
+        // the inside columns as linearWhiteRowAvx2<kTapsLevel, true> draws them
+        const unsigned int* top = tex + (size_t)(r.v >> 16) * tw;
+        const __m256i fy = _mm256_set1_epi16((short)(((unsigned int)r.v >> 8) & 255));
+        int u = u0 + du * lo;
+        for (int i = lo; i < hi; i += 8, u += 8 * du)
+        {
+            const int m = hi - i < 8 ? hi - i : 8;
+            Taps8 taps;
+            gatherLevelTaps8(top, top + r.down, u, du, m, taps);
+            linearWhiteGroup8<true>(d + i, m, taps, fy, fy);
+        }
         linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, hi, n);
     }
 }
@@ -1285,7 +1311,10 @@ __attribute__((target("avx2"))) static inline __m256i tintOf(const unsigned int*
 }
 
 // One group of spanLinearConstOver: the first m of eight pixels at d from their taps, fy
-// spread over each pixel's lanes (fylo, fyhi), tinted by kk.
+// spread over each pixel's lanes (fylo, fyhi), tinted by kk. kMasked: every channel of
+// the colour is 0 or 255, where the tint keeps or clears the channel exactly; kk is then
+// the lane mask (all ones where 255).
+template <bool kMasked>
 __attribute__((target("avx2"), always_inline)) static inline void linearConstGroup8(unsigned int* d, int m, const Taps8& t,
                                                                                   __m256i fylo, __m256i fyhi, __m256i kk)
 {
@@ -1300,7 +1329,10 @@ __attribute__((target("avx2"), always_inline)) static inline void linearConstGro
                                       spreadWeightsHi8(t.fx), fyhi);
     const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
-    storeMasked8(d, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
+    if (kMasked)
+        storeMasked8(d, m, inSpan, overLanes8(_mm256_and_si256(slo, kk), _mm256_and_si256(shi, kk), dv8));
+    else
+        storeMasked8(d, m, inSpan, overLanes8(tintLanes8(slo, kk), tintLanes8(shi, kk), dv8));
 }
 
 // spanLinearConstOver eight pixels at a time, the last group masked to the span, the
@@ -1320,7 +1352,7 @@ __attribute__((target("avx2"))) static inline void linearConstRowAvx2(unsigned i
         rowTaps8<kTaps>(tex, tw, th, down, top, u, v, du, dv, m, t);
         const __m256i fylo = kTaps == kTapsLevel ? fyLevel : spreadWeightsLo8(t.fy);
         const __m256i fyhi = kTaps == kTapsLevel ? fyLevel : spreadWeightsHi8(t.fy);
-        linearConstGroup8(d + i, m, t, fylo, fyhi, kk);
+        linearConstGroup8<false>(d + i, m, t, fylo, fyhi, kk);
     }
 }
 
@@ -1339,6 +1371,15 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
     int lo, hi;
     insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
     const __m256i kk = tintOf(k);
+    // a colour of only 0 and 255 channels (a pure red, say) tints by masking
+    bool masked = true;
+    unsigned int keep[4];
+    for (int c = 0; c < 4; ++c)
+    {
+        masked = masked && (k[c] == 0 || k[c] == 255);
+        keep[c] = k[c] == 255 ? 0xFFFFu : 0;
+    }
+    const __m256i km = tintOf(keep);
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -1359,7 +1400,8 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
             const int m = hi - i < 8 ? hi - i : 8;
             Taps8 taps;
             gatherLevelTaps8(top, top + r.down, u, du, m, taps);
-            linearConstGroup8(d + i, m, taps, fy, fy, kk);
+            if (masked) linearConstGroup8<true>(d + i, m, taps, fy, fy, km);
+            else linearConstGroup8<false>(d + i, m, taps, fy, fy, kk);
         }
         if (n > hi) linearConstRowAvx2<kTapsClamped>(d + hi, tex, tw, th, 0, u0 + du * hi, v0, du, 0, n - hi, k);
     }
@@ -1999,12 +2041,28 @@ const ccRenderTarget& CCSoftwareRenderer::currentTarget() const
     return m_target;
 }
 
-void CCSoftwareRenderer::rasterBand(int y0, int y1)
+static inline int bandTop(int height, int band, int bands)
+{
+    return (int)((long long)height * band / bands);
+}
+
+void CCSoftwareRenderer::rasterCommands(const int* list, int count, int y0, int y1)
 {
     const ccRenderTarget& t = m_target;
-    for (size_t i = 0; i < m_cmds.size(); ++i)
+    for (int k = 0; k < count; ++k)
     {
-        const Cmd& c = m_cmds[i];
+        const Cmd& c = m_cmds[list ? list[k] : k];
+        // the next command's corners and texture are fetched while this one is drawn
+        if (k + 1 < count)
+        {
+            const Cmd& n = m_cmds[list ? list[k + 1] : k + 1];
+            if (n.kind == 0)
+            {
+                __builtin_prefetch(&m_verts[n.firstVert]);
+                __builtin_prefetch(reinterpret_cast<const char*>(&m_verts[n.firstVert]) + 64);
+                if (n.texture) __builtin_prefetch(n.texture);
+            }
+        }
         if (c.kind == 1)
         {
             int ya = std::max(y0, c.clip[1]), yb = std::min(y1, c.clip[3]);
@@ -2023,12 +2081,67 @@ void CCSoftwareRenderer::rasterBand(int y0, int y1)
     }
 }
 
+void CCSoftwareRenderer::rasterBand(int y0, int y1)
+{
+    rasterCommands(NULL, (int)m_cmds.size(), y0, y1);
+}
+
+void CCSoftwareRenderer::binCommands(int bands)
+{
+    // Counted, then filled in command order: each band's list keeps the drawing order.
+    const int height = m_target.height;
+    m_bandStart.assign((size_t)bands + 1, 0);
+    auto rowsOf = [](const Cmd& c, int& a, int& b) {
+        if (c.kind == 1) { a = c.clip[1]; b = c.clip[3]; }
+        else { a = c.rowMin; b = c.rowMax; }
+    };
+    auto firstBand = [&](int row) {
+        int band = (int)((long long)std::max(row, 0) * bands / height);
+        band = std::min(band, bands - 1);
+        while (band > 0 && bandTop(height, band, bands) > row) --band;
+        while (band + 1 < bands && bandTop(height, band + 1, bands) <= row) ++band;
+        return band;
+    };
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        std::vector<int> fill;
+        if (pass == 1)
+        {
+            for (int b = 0; b < bands; ++b) m_bandStart[b + 1] += m_bandStart[b];
+            m_bandCmds.resize((size_t)m_bandStart[bands]);
+            fill.assign(m_bandStart.begin(), m_bandStart.end() - 1);
+        }
+        for (size_t i = 0; i < m_cmds.size(); ++i)
+        {
+            int a, b;
+            rowsOf(m_cmds[i], a, b);
+            if (a >= b || b <= 0 || a >= height) continue;
+            for (int band = firstBand(a); band < bands && bandTop(height, band, bands) < b; ++band)
+            {
+                if (pass == 0) ++m_bandStart[band + 1];
+                else m_bandCmds[(size_t)fill[band]++] = (int)i;
+            }
+        }
+    }
+}
+
+void CCSoftwareRenderer::rasterBinnedBand(int band, int bands)
+{
+    const int height = m_target.height;
+    const int first = m_bandStart[band], count = m_bandStart[band + 1] - first;
+    if (count > 0)
+        rasterCommands(&m_bandCmds[(size_t)first], count, bandTop(height, band, bands), bandTop(height, band + 1, bands));
+}
+
 void CCSoftwareRenderer::flush()
 {
     if (m_cmds.empty()) return;
     // Small batches are not worth waking the workers for.
     if (m_workers && (m_cmds.size() > 16 || m_target.width * m_target.height > 256 * 256))
+    {
+        binCommands(m_workers->bandCount(m_target.height));
         m_workers->runBands(this, m_target.height);
+    }
     else
         rasterBand(0, m_target.height);
     for (size_t i = 0; i < m_cmds.size(); ++i)

@@ -78,6 +78,16 @@ public:
     void rasterBand(int y0, int y1);
 
 private:
+    friend class CCRasterWorkers;
+    // Band `band` of `bands` over the target's rows, from the commands binned for it.
+    void rasterBinnedBand(int band, int bands);
+    void binCommands(int bands);
+    // The commands [first, first + count) of m_bandCmds in order.
+    void rasterCommands(const int* list, int count, int y0, int y1);
+    std::vector<int> m_bandStart;  // bands + 1 offsets into m_bandCmds
+    std::vector<int> m_bandCmds;   // per band, the commands that touch its rows
+
+private:
     void recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F* const* verts, int n,
                        const ccBlendFunc& blend, const float* m);
     void currentClip(int* clip) const;

@@ -400,6 +400,85 @@ TEST(LabelTTF, DrawsTheTextInTheSpriteColour)
     EXPECT_EQ(wrongColour, 0);
 }
 
+// Labels drawn alike share their texture; one changing its text, a label of another size or
+// box, a font purge, or a font file that the search paths find only later never hands a
+// label pixels it would not draw itself.
+TEST(LabelTTF, LabelsDrawnAlikeShareATextureAndStillDrawTheirOwn)
+{
+    auto pixels = [](CCLabelTTF* label) {
+        CCTexture2D* t = label->getTexture();
+        return std::vector<unsigned char>(t->getPixelData(),
+                                          t->getPixelData() + (size_t)t->getPixelsWide() * t->getPixelsHigh() * 4);
+    };
+    CCLabelTTF* a = CCLabelTTF::create("同名 same", "Helvetica", 20);
+    CCLabelTTF* b = CCLabelTTF::create("同名 same", "Helvetica", 20);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->getTexture(), b->getTexture());
+    const CCSize size = a->getContentSize();
+    const std::vector<unsigned char> drawn = pixels(a);
+
+    CCLabelTTF* bigger = CCLabelTTF::create("同名 same", "Helvetica", 21);
+    CCLabelTTF* boxed = CCLabelTTF::create("同名 same", "Helvetica", 20, CCSizeMake(200, 0), kCCTextAlignmentRight);
+    EXPECT_NE(a->getTexture(), bigger->getTexture());
+    EXPECT_NE(a->getTexture(), boxed->getTexture());
+    EXPECT_EQ(200, boxed->getContentSize().width);
+
+    b->setString("other");
+    EXPECT_NE(a->getTexture(), b->getTexture());
+    EXPECT_EQ(size.width, a->getContentSize().width);
+    EXPECT_EQ(drawn, pixels(a));
+
+    // Drawn again from the font after a purge: the same pixels.
+    CCTextMeasure::purgeCachedFonts();
+    CCLabelTTF* fresh = CCLabelTTF::create("同名 same", "Helvetica", 20);
+    EXPECT_NE(a->getTexture(), fresh->getTexture());
+    EXPECT_EQ(size.width, fresh->getContentSize().width);
+    EXPECT_EQ(drawn, pixels(fresh));
+
+    // A font file missing at first (a default font) and found through a later search path.
+    const std::string system = systemMonospaceFontFile();
+    if (system.empty()) GTEST_SKIP() << "no monospace TrueType font on this system";
+    CCLabelTTF* before = CCLabelTTF::create("later mono", "zr later mono.ttf", 24);
+    std::string bytes;
+    {
+        FILE* f = std::fopen(system.c_str(), "rb");
+        ASSERT_TRUE(f);
+        char buf[65536];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+        std::fclose(f);
+    }
+    zrtest::WriteDataFile("later-fonts/zr later mono.ttf", bytes);
+    CCFileUtils::sharedFileUtils()->addSearchPath((zrtest::DataFixtureDir() + "later-fonts/").c_str());
+    CCLabelTTF* after = CCLabelTTF::create("later mono", "zr later mono.ttf", 24);
+    EXPECT_NE(before->getTexture(), after->getTexture());
+    EXPECT_EQ(CCTextMeasure::measureString("later mono", "zr later mono.ttf", 24).width, after->getContentSize().width);
+    EXPECT_NE(before->getContentSize().width, after->getContentSize().width);
+}
+
+// Many texts drawn and let go sweep the shared textures no label shows; a label still
+// shown keeps its texture through every sweep, and a new label of its text shares it.
+TEST(LabelTTF, SweepsLetGoOfTexturesNoLabelShowsOnly)
+{
+    CCLabelTTF* kept = CCLabelTTF::create("留下 kept", "Helvetica", 18);
+    ASSERT_TRUE(kept);
+    kept->retain();
+    CCTexture2D* texture = kept->getTexture();
+    const size_t bytes = (size_t)texture->getPixelsWide() * texture->getPixelsHigh() * 4;
+    const std::vector<unsigned char> drawn(texture->getPixelData(), texture->getPixelData() + bytes);
+    for (int i = 0; i < 500; ++i)
+    {
+        CCLabelTTF* passing = new CCLabelTTF();
+        ASSERT_TRUE(passing->initWithString(("passing " + std::to_string(i)).c_str(), "Helvetica", 12));
+        passing->release();
+    }
+    ASSERT_EQ(texture, kept->getTexture());
+    EXPECT_EQ(drawn, std::vector<unsigned char>(texture->getPixelData(), texture->getPixelData() + bytes));
+    CCLabelTTF* again = CCLabelTTF::create("留下 kept", "Helvetica", 18);
+    EXPECT_EQ(texture, again->getTexture());
+    kept->release();
+}
+
 // ---- bitmap fonts ----
 
 namespace {
