@@ -2,6 +2,7 @@
 // shipped layouts on the three design sizes, opened from the hub as a person
 // opens them (../Role/ScreenSizesTestSupport.h).
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
 
 #include "../Role/ScreenSizesTestSupport.h"
@@ -125,6 +126,17 @@ protected:
 TEST_P(ArenaScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(ArenaScreenSizesTest, EveryButtonDoesSomething)
+{
+    const IdleButtons idle = {
+        // The ranking tab is the one shown.
+        {"arena_ranking", {11}},
+        // The top-eight tab is the one shown.
+        {"arena_top8", {7}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArenaScreenSizesTest, ::testing::ValuesIn(arenaScreens()),

@@ -2,6 +2,7 @@
 // the main scene as a person opens it, with its arena and robbing pages
 // (../Role/ScreenSizesTestSupport.h).
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
 
 #include "../Role/ScreenSizesTestSupport.h"
@@ -53,6 +54,17 @@ protected:
 TEST_P(PvpHubScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(PvpHubScreenSizesTest, EveryButtonDoesSomething)
+{
+    const IdleButtons idle = {
+        // The ranking tab is the one shown.
+        {"pvp_hub_arena", {1}},
+        // The first treasure, already chosen; the robbing tab, the one shown.
+        {"pvp_hub_rob", {1, 4}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PvpHubScreenSizesTest, ::testing::ValuesIn(hubScreens()),

@@ -301,3 +301,28 @@ TEST_F(GuildScreensTest, TheRequestListRemovesTheWaitBoxOnlyOnRefuseAndListRepli
     EXPECT_EQ((std::vector<unsigned short>{13215}), sent(1));
     EXPECT_EQ(std::vector<std::string>{"00 00 00 00"}, payloadsOf(13215));
 }
+
+TEST_F(GuildScreensTest, TheRequestListsSortButtonTurnsTheOrderRoundAndBack)
+{
+    ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
+    guild->setGuildOfficalPosition(3);
+    guild->setGuildCanAgreeJoin(true);
+    addRequest(50002, "马孟起", kMarch1At0905 + 60);
+    addRequest(50001, "庞令明", kMarch1At0905);
+    addRequest(50003, "于文则", kMarch1At0905 + 120);
+    ZR_LayerGuildAgreeList* list = ZR_LayerGuildAgreeList::create();
+    ASSERT_NE(nullptr, list);
+    opener->pushLayer(list, true);
+    zrtest::PumpFrames(1);
+    const char* const firsts[] = {"庞令明", "于文则", "庞令明"};
+    for (int press = 0; press < 3; ++press)
+    {
+        SCOPED_TRACE(testing::Message() << press << " presses");
+        if (press > 0)
+            list->onGuildOrderClicked(nullptr, 0);
+        zrtest::PumpFrames(1);
+        ASSERT_EQ(3u, list->numberOfCellsInTableView(list->getTable()));
+        EXPECT_TRUE(shows(list->getTable()->cellAtIndex(0), firsts[press]));
+        EXPECT_TRUE(shows(list->getTable()->cellAtIndex(1), "马孟起"));
+    }
+}

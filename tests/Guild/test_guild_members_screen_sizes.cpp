@@ -3,6 +3,7 @@
 // sizes, opened in the hub's place as the guild hub opens them
 // (../Role/ScreenSizesTestSupport.h).
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
 
 #include "../Role/ScreenSizesTestSupport.h"
@@ -144,6 +145,19 @@ protected:
 TEST_P(GuildMembersScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(GuildMembersScreenSizesTest, EveryButtonDoesSomething)
+{
+    const IdleButtons idle = {
+        // The member tab is the one shown; the player's own row (the leader's,
+        // first) has view and manage buttons that do nothing on it.
+        {"guild_members", {1, 5, 6}},
+        // The request tab is the one shown.
+        {"guild_member_requests", {2}},
+        {"guild_requests", {2}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuildMembersScreenSizesTest, ::testing::ValuesIn(guildScreens()),

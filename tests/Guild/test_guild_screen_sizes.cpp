@@ -4,6 +4,7 @@
 // taking the room a taller screen gives, the dialog's panel opaque over its
 // backdrop (../Role/ScreenSizesTestSupport.h).
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "GuildScreensTestSupport.h"
 
 #include "Game/Guild/ZR_LayerCreatGuild.h"
@@ -97,6 +98,15 @@ protected:
 TEST_P(GuildScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] {
+        ZR_SceneMain* hub = present();
+        demoGuild();
+        return hub;
+    });
+}
+
+TEST_P(GuildScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] {
         ZR_SceneMain* hub = present();
         demoGuild();
         return hub;

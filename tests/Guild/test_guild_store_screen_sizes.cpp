@@ -3,6 +3,7 @@
 // header and command bar, their lists taking the room a taller screen gives
 // (../Role/ScreenSizesTestSupport.h).
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "GuildScreensTestSupport.h"
 #include "GuildStoreTestSupport.h"
 
@@ -85,6 +86,15 @@ protected:
 TEST_P(StoreScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] {
+        ZR_SceneMain* hub = present();
+        demoStore();
+        return hub;
+    });
+}
+
+TEST_P(StoreScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] {
         ZR_SceneMain* hub = present();
         demoStore();
         return hub;

@@ -2,6 +2,7 @@
 // all-zone rank list from their shipped layouts in the place of the hub's
 // content on the three design sizes (../Role/ScreenSizesTestSupport.h).
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "GuildScreensTestSupport.h"
 #include "GuildTechTestSupport.h"
 #include "ZR_ReplyHead.h"
@@ -104,6 +105,15 @@ protected:
 TEST_P(GuildTechScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] {
+        ZR_SceneMain* hub = present();
+        demoServices();
+        return hub;
+    });
+}
+
+TEST_P(GuildTechScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] {
         ZR_SceneMain* hub = present();
         demoServices();
         return hub;

@@ -3,6 +3,7 @@
 // (../Role/ScreenSizesTestSupport.h).
 
 #include "../Guild/GuildScreensTestSupport.h"
+#include "../Role/ButtonProbeTestSupport.h"
 #include "GuildBossTestSupport.h"
 
 #include "Game/GuildWar/ZR_LayerUnionBoss.h"
@@ -31,7 +32,15 @@ void demoServices()
     hatched.pos = 2;
     hatched.state = 1;
     hatched.level = 2;
-    hubtest::deliver(ZR_UnionBossData::getInstance(), 14302, baseInfo({open, hatched}));
+    Slot egg;
+    egg.pos = 3;
+    egg.bossTypeID = 10008;
+    egg.fightDuration = 3600;
+    Slot locked;
+    locked.pos = 4;
+    locked.isOpen = 0;
+    locked.bossTypeID = 10012;
+    hubtest::deliver(ZR_UnionBossData::getInstance(), 14302, baseInfo({open, hatched, egg, locked}));
     hubtest::deliver(ZR_UnionBossData::getInstance(), 14315,
                      rankList({{1, 1, (1ull << 32) + 18000, "张文远"}, {2, 2, 286400, "赵子龙"}, {3, 10, 9, "马孟起"}}));
     ZR_GuildDataManager::getInstance()->setIsUnionBossCanLvUp(true);
@@ -60,7 +69,11 @@ const std::vector<ScreenCase>& bossScreens()
 {
     static const std::vector<ScreenCase> cases = {
         {"guild_boss_hub", Place::kBetweenBars,
-         [](ZR_SceneMain* hub) { return (CCNode*)inPlaceOfContent(hub, ZR_LayerUnionBoss::create()); }},
+         [](ZR_SceneMain* hub) {
+             // The first slot chosen, whichever a tap on an earlier copy chose.
+             ZR_UnionBossData::getInstance()->setCurBossPos(1);
+             return (CCNode*)inPlaceOfContent(hub, ZR_LayerUnionBoss::create());
+         }},
         {"guild_boss_battle", Place::kBetweenBars,
          [](ZR_SceneMain* hub) { return (CCNode*)inPlaceOfContent(hub, ZR_LayerUnionBossBattle::create(false)); }},
         {"guild_boss_lvup", Place::kHubPopup,
@@ -114,6 +127,19 @@ TEST_P(BossScreenSizesTest, StaysInItsPlaceOnEverySize)
         demoServices();
         return hub;
     });
+}
+
+TEST_P(BossScreenSizesTest, EveryButtonDoesSomething)
+{
+    const IdleButtons idle = {
+        // The first slot's icon: that slot is the one chosen.
+        {"guild_boss_hub", {1}},
+    };
+    tapEveryButton(GetParam(), [this] {
+        ZR_SceneMain* hub = present();
+        demoServices();
+        return hub;
+    }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BossScreenSizesTest, ::testing::ValuesIn(bossScreens()),

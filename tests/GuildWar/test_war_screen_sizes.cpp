@@ -4,6 +4,7 @@
 // room a taller screen gives (../Role/ScreenSizesTestSupport.h).
 
 #include "../Guild/GuildScreensTestSupport.h"
+#include "../Role/ButtonProbeTestSupport.h"
 #include "WarWireTestSupport.h"
 
 #include "Game/GuildWar/ZR_LayerUnionFightDetail.h"
@@ -17,7 +18,8 @@ using namespace screensizes;
 
 namespace {
 
-// A war in its sign-up (status) or battle (the rest), both sides with fighters.
+// A war in its sign-up (status) or battle (the rest), both sides with fighters,
+// none of them viewed.
 void demoWar(bool battle)
 {
     ZR_UnionWarDataManager* war = ZR_UnionWarDataManager::getInstance();
@@ -32,6 +34,12 @@ void demoWar(bool battle)
     wartest::Guild enemy;
     enemy.fighters = {{30001, "曹操", 1}, {30002, "许褚", 2}, {30003, "典韦"}};
     hubtest::deliver(war, 13509, wartest::fighters(own, enemy));
+}
+
+// The enemy fighter whose fights the detail screen shows, as a tap on the map chose it.
+void viewEnemy()
+{
+    ZR_UnionWarDataManager* war = ZR_UnionWarDataManager::getInstance();
     war->setCheckIsOur(false);
     war->setNowCheckFighter(war->getUinionRight()->fighterOf(30001));
 }
@@ -77,6 +85,7 @@ const std::vector<ScreenCase>& warScreens()
         {"guild_war_fighter", Place::kBetweenBars,
          [](ZR_SceneMain* hub) {
              demoWar(true);
+             viewEnemy();
              return (CCNode*)inPlaceOfContent(hub, ZR_LayerUnionFightDetail::create(someRecords(), "曹操"));
          }},
         {"guild_war_reports", Place::kBetweenBars,
@@ -113,6 +122,15 @@ protected:
 TEST_P(WarScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(WarScreenSizesTest, EveryButtonDoesSomething)
+{
+    const IdleButtons idle = {
+        // The battle button marks the map as the page shown and does nothing.
+        {"guild_war_map", {6}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WarScreenSizesTest, ::testing::ValuesIn(warScreens()),

@@ -2,6 +2,7 @@
 // layouts on the three design sizes, opened from the hub's chat button as a
 // person opens them (../Role/ScreenSizesTestSupport.h).
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
 
 #include "../Role/ScreenSizesTestSupport.h"
@@ -92,6 +93,15 @@ protected:
 TEST_P(ChatScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(ChatScreenSizesTest, EveryButtonDoesSomething)
+{
+    const IdleButtons idle = {
+        // The world tab is the channel shown.
+        {"chat_window", {15}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChatScreenSizesTest, ::testing::ValuesIn(chatScreens()),

@@ -2,6 +2,7 @@
 // players' list from their shipped layouts on the three design sizes, opened
 // from the main screen as a person opens them (../Role/ScreenSizesTestSupport.h).
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
 
 #include "../Role/ScreenSizesTestSupport.h"
@@ -125,6 +126,15 @@ protected:
 TEST_P(FriendScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(FriendScreenSizesTest, EveryButtonDoesSomething)
+{
+    const IdleButtons idle = {
+        // The friend tab is the one shown.
+        {"friends", {12}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FriendScreenSizesTest, ::testing::ValuesIn(friendScreens()),

@@ -2,6 +2,7 @@
 // shipped layouts on the three design sizes, opened from the hub as a person
 // opens them (../Role/ScreenSizesTestSupport.h).
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
 
 #include "../Role/ScreenSizesTestSupport.h"
@@ -127,6 +128,16 @@ protected:
 TEST_P(MailScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(MailScreenSizesTest, EveryButtonDoesSomething)
+{
+    const IdleButtons idle = {
+        // The report tab is the one shown and its table is loaded with nothing
+        // unread, so asking for it again sends nothing.
+        {"arena_report_history", {8}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MailScreenSizesTest, ::testing::ValuesIn(mailScreens()),

@@ -37,6 +37,7 @@ ZR_LayerGuildAgreeList::ZR_LayerGuildAgreeList()
     : m_pTable(nullptr)
     , m_nCellCount(0)
     , HasShowDetail(false)
+    , m_bOrderDown(false)
 {
     for (int id : kReplies)
         SocketClient::getInstance()->registerResponseObject(
@@ -97,7 +98,10 @@ void ZR_LayerGuildAgreeList::onResetWnd()
     if (!m_pTable)
         m_pTable = zr_guild::listIn(m_Tabs.checkTabNode, this, this);
     zr_guild::setShown(m_Tabs.checkTabNode, true);
-    guild->reorderGuildRequestByTimeUp();
+    if (m_bOrderDown)
+        guild->reorderGuildRequestByTimeDown();
+    else
+        guild->reorderGuildRequestByTimeUp();
     if (m_pTable)
         m_pTable->reloadData();
     if (!office && m_Tabs.TeamCheckNumber)
@@ -176,6 +180,12 @@ void ZR_LayerGuildAgreeList::onActivityGetAllClicked(CCObject*)
     for (unsigned int i = 0; i < countOf(gifts); ++i)
         if (ZR_GetActivityTemplete* gift = dynamic_cast<ZR_GetActivityTemplete*>(gifts->objectAtIndex(i)))
             guild->cs_family_get_role_energy(gift->getGetActivityName());
+}
+
+void ZR_LayerGuildAgreeList::onGuildOrderClicked(CCObject*, CCControlEvent)
+{
+    m_bOrderDown = !m_bOrderDown;
+    dirty();
 }
 
 void ZR_LayerGuildAgreeList::onGuildRefuseClicked(CCObject*, CCControlEvent)

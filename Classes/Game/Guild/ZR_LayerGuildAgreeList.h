@@ -9,7 +9,8 @@
 
 namespace cocos2d { class CCMenuItemImage; class CCSpriteFrame; }
 
-// The member window's join-request tab: the pending requests, earliest first.
+// The member window's join-request tab: the pending requests, earliest first
+// until the sort button turns the order round.
 class ZR_LayerGuildAgreeList : public ZR_LayerWindow,
                                public cocos2d::extension::CCBMemberVariableAssigner,
                                public cocos2d::extension::CCBSelectorResolver,
@@ -45,7 +46,7 @@ public:
     void onActivityGetClicked(cocos2d::CCObject* sender);
     void onActivityGetAllClicked(cocos2d::CCObject* sender);
     void onCloseClick(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event) {}
-    void onGuildOrderClicked(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event) {}
+    void onGuildOrderClicked(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
     void onGuildRefuseClicked(cocos2d::CCObject* sender, cocos2d::extension::CCControlEvent event);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
@@ -62,6 +63,8 @@ private:
     cocos2d::CCSize m_CellSize;
     unsigned int m_nCellCount;
     bool HasShowDetail;
+    // Latest request first, as the member screen's request page sorts.
+    bool m_bOrderDown;
 };
 
 #endif
