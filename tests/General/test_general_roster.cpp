@@ -360,6 +360,61 @@ TEST_F(RosterTest, HeadOpensTheDetailOverTheSceneExceptInChoosingPickers)
     }
 }
 
+// A head that opens nothing takes no touch, so a tap on it goes on to the list.
+TEST_F(RosterTest, OnlyAHeadThatOpensTheDetailTakesATap)
+{
+    addGer(1, 10001);
+    CCArray* foods = new CCArray();  // the level-up screen's food list
+    // The row's head: the menu item left of its middle, outside the icon.
+    auto headOf = [](ZR_NodeGerUnit* row) -> CCMenuItem* {
+        std::vector<CCMenuItem*> iconItems = row->getIcon() ? all<CCMenuItem>(row->getIcon()) : std::vector<CCMenuItem*>();
+        for (CCMenuItem* item : all<CCMenuItem>(row))
+            if (item->getPositionX() < 0 && std::find(iconItems.begin(), iconItems.end(), item) == iconItems.end())
+                return item;
+        return nullptr;
+    };
+    struct Case
+    {
+        const char* caption;
+        std::function<ZR_LayerWindow*()> open;
+        bool opens;
+    } cases[] = {
+        {"roster", [this] { return pushFrom(ZR_LayerGerUpdate::create(0), ZR_NodeGerList::create(0, 0, 0)); }, true},
+        {"lineup picker", [this] { return pushFrom(ZR_LayerGerUpdate::create(0), ZR_NodeGerList::create(1, 0, 0)); },
+         true},
+        {"level-up picker", [this] { return pushFrom(ZR_LayerGerUpdate::create(0), ZR_NodeGerList::create(2)); },
+         false},
+        {"title picker", [this] { return pushFrom(ZR_LayerGerUpdate::create(0), ZR_NodeGerList::create(7)); }, false},
+        {"level-up food picker",
+         [this, foods] {
+             ZR_NodeUpdateGerList* picker = show(ZR_NodeUpdateGerList::create(foods, ZR_LayerGerUpdate::kNoGer));
+             zrtest::PumpFrames(1);
+             return picker;
+         },
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        ZR_LayerWindow* list = c.open();
+        ZR_NodeGerUnit* row = list ? rowOf(list, 1) : nullptr;
+        CCMenuItem* head = row ? headOf(row) : nullptr;
+        ASSERT_NE(nullptr, head) << c.caption;
+        const CCPoint at = head->convertToWorldSpace(ccp(head->getContentSize().width / 2, head->getContentSize().height / 2));
+        CCTouch* touch = new CCTouch();
+        touch->setTouchInfo(0, at.x, CCDirector::sharedDirector()->getWinSize().height - at.y);
+        CCSet set;
+        set.addObject(touch);
+        CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+        dispatcher->touchesBegan(&set, nullptr);
+        EXPECT_EQ(c.opens, head->isSelected()) << c.caption;
+        dispatcher->touchesEnded(&set, nullptr);
+        touch->release();
+        EXPECT_EQ(c.opens, windowIn<ZR_LayerGerDetail>(scene) != nullptr) << c.caption;
+        scene->removeAllChildrenWithCleanup(true);
+    }
+    foods->release();
+}
+
 // ---- the row on its own ------------------------------------------------------
 
 class RosterRowTest : public GeneralScreensTest

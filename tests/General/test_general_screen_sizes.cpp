@@ -5,6 +5,7 @@
 // (../Role/ScreenSizesTestSupport.h).
 
 #include "../Role/HubScreensTestSupport.h"
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/General/GerData.h"
@@ -125,6 +126,21 @@ protected:
 TEST_P(GeneralScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(GeneralScreenSizesTest, EveryButtonDoesSomething)
+{
+    static const IdleButtons idle = {
+        // The page and kingdom tabs already shown: they only redraw the same choice.
+        {"handbook_generals", {1, 3}},
+        {"handbook_equipment", {2, 3}},
+        // The detail's tab already shown (tabs 0 to 3 in the cases' order).
+        {"general_detail_attributes", {1}},
+        {"general_detail_skills", {2}},
+        {"general_detail_destinies", {3}},
+        {"general_detail_talents", {4}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GeneralScreenSizesTest, ::testing::ValuesIn(generalScreens()),

@@ -6,6 +6,7 @@
 #include "CallGeneralViewTestSupport.h"
 
 #include "../Role/HubScreensTestSupport.h"
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Events/ZR_LayerAllEvent.h"
@@ -65,6 +66,11 @@ protected:
 TEST_P(CallGeneralScreenSizes, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(CallGeneralScreenSizes, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CallGeneralScreenSizes, ::testing::ValuesIn(drawScreens()),

@@ -4,6 +4,7 @@
 
 #include "ComposeTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 USING_NS_CC;
@@ -54,6 +55,11 @@ protected:
 TEST_P(ComposeScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(ComposeScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ComposeScreenSizesTest, ::testing::ValuesIn(composeScreens()),

@@ -12,9 +12,14 @@
 #include "Game/General/ZR_NodeGerCard.h"
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/General/ZR_NodeGerUnit.h"
+#include "Game/Item/ZR_LayerItemDetail.h"
 #include "Game/Item/ZR_NodeItem.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Startup/ZR_SceneMain.h"
+
+#include "CCDirector.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 
 #include <memory>
 #include <vector>
@@ -348,6 +353,50 @@ TEST_F(GerLettersTest, TheRosterListOpensInItsPlaceAndItsChoiceComesBack)
     // closing gives the hub's screen back
     screen->onCloseClicked(nullptr);
     EXPECT_EQ(hub, main->getParent());
+}
+
+// A tap on a cost place that shows an item opens the item's detail over the
+// scene; an empty place opens nothing.
+TEST_F(GerLettersTest, ATapOnACostItemOpensItsDetail)
+{
+    addGer(61, kFiveStar, 1);   // 19002 and gold in the first two places
+    addGer(62, kThreeStar, 0);  // four items
+    struct Case
+    {
+        unsigned long long id;
+        std::vector<int> opened;  // the template each place opens, 0 for none
+    } const cases[] = {
+        {0, {0, 0, 0, 0}},
+        {61, {19002, 21101, 0, 0}},
+        {62, {19001, 19003, 24001, 19002}},
+    };
+    ProbeLetters* screen = open();
+    ASSERT_NE(nullptr, screen);
+    for (const Case& c : cases)
+    {
+        choose(screen, c.id);
+        for (int i = 0; i < ZR_LayerGerLetters::kCostPlaces; ++i)
+        {
+            const CCPoint at = screen->icon(i)->convertToWorldSpace(CCPointZero);
+            CCTouch* touch = new CCTouch();
+            touch->setTouchInfo(0, at.x, CCDirector::sharedDirector()->getWinSize().height - at.y);
+            CCSet set;
+            set.addObject(touch);
+            CCDirector::sharedDirector()->getTouchDispatcher()->touchesBegan(&set, nullptr);
+            CCDirector::sharedDirector()->getTouchDispatcher()->touchesEnded(&set, nullptr);
+            touch->release();
+            std::vector<ZR_LayerItemDetail*> details;
+            collect(scene, details);
+            EXPECT_EQ(c.opened[i] ? 1u : 0u, details.size()) << c.id << " place " << i;
+            if (details.size() == 1)
+            {
+                EXPECT_EQ((unsigned int)c.opened[i], details[0]->getItemID()) << c.id << " place " << i;
+                EXPECT_EQ(scene, details[0]->getParent());
+                EXPECT_EQ(4, details[0]->getZOrder());
+                details[0]->removeFromParentAndCleanup(true);
+            }
+        }
+    }
 }
 
 // Reply 14506: success raises the title level by one (not past the top) and plays

@@ -4,6 +4,7 @@
 
 #include "GerLettersTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Role/ZR_LayerMain.h"
@@ -56,6 +57,17 @@ protected:
 TEST_P(GerLettersScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(GerLettersScreenSizesTest, EveryButtonDoesSomething)
+{
+    static const IdleButtons idle = {
+        // Cost places without an item (no general, two item costs, the top title): no detail to show.
+        {"titles_prompt", {3, 4, 5, 6}},
+        {"titles_general_with_costs", {5, 6}},
+        {"titles_general_at_the_top", {3, 4, 5, 6}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GerLettersScreenSizesTest, ::testing::ValuesIn(titleScreens()),

@@ -5,6 +5,7 @@
 
 #include "../Team/TeamHubTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Team/ZR_LayerGerCommand.h"
@@ -72,6 +73,11 @@ class LevelUpScreenSizesTest : public teamhub::TeamHubFixture, public ::testing:
 TEST_P(LevelUpScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(LevelUpScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelUpScreenSizesTest, ::testing::ValuesIn(levelUpScreens()),

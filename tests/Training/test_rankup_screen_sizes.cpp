@@ -5,6 +5,7 @@
 
 #include "../Team/TeamHubTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Team/ZR_LayerGerCommand.h"
@@ -91,6 +92,11 @@ class RankUpScreenSizesTest : public teamhub::TeamHubFixture, public ::testing::
 TEST_P(RankUpScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(RankUpScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RankUpScreenSizesTest, ::testing::ValuesIn(rankUpScreens()),

@@ -4,6 +4,7 @@
 // Its help page is the shared help layout, held by the dialog layout tests.
 
 #include "../Team/TeamHubTestSupport.h"
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "StarGerTestSupport.h"
 
@@ -64,6 +65,11 @@ class StarScreenSizesTest : public teamhub::TeamHubFixture, public ::testing::Wi
 TEST_P(StarScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(StarScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StarScreenSizesTest, ::testing::ValuesIn(starScreens()),

@@ -26,6 +26,7 @@
 #include "cocoa/CCArray.h"
 #include "support/CCPointExtension.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenu.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
@@ -72,6 +73,7 @@ ZR_NodeGerUnit::ZR_NodeGerUnit()
     , m_pNodeSale(nullptr)
     , m_pNodeChoose(nullptr)
     , m_pNodeChooseNone(nullptr)
+    , m_pHeadMenu(nullptr)
     , m_UnitType(0)
     , m_bHeadCanClick(false)
     , m_bInTeam(false)
@@ -99,6 +101,7 @@ ZR_NodeGerUnit::~ZR_NodeGerUnit()
     CC_SAFE_RELEASE(m_pNodeSale);
     CC_SAFE_RELEASE(m_pNodeChoose);
     CC_SAFE_RELEASE(m_pNodeChooseNone);
+    CC_SAFE_RELEASE(m_pHeadMenu);
 }
 
 ZR_NodeGerUnit* ZR_NodeGerUnit::create(GerData* ger, bool inTeam)
@@ -131,7 +134,21 @@ bool ZR_NodeGerUnit::readLayout()
         return false;
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
+    {
         addChild(root);
+        CCObject* child = nullptr;
+        CCARRAY_FOREACH(root->getChildren(), child)
+        {
+            if (CCMenu* menu = dynamic_cast<CCMenu*>(child))
+            {
+                CC_SAFE_RETAIN(menu);
+                CC_SAFE_RELEASE(m_pHeadMenu);
+                m_pHeadMenu = menu;
+                m_pHeadMenu->setEnabled(m_bHeadCanClick);
+                break;
+            }
+        }
+    }
     if (m_pStars[0])
     {
         const ccColor3B& plain = m_pStars[0]->getColor();
@@ -176,9 +193,21 @@ void ZR_NodeGerUnit::reSetData(GerData* ger, bool inTeam)
     fill(ger, true);
 }
 
+void ZR_NodeGerUnit::setIsHeadCanClick(bool canClick)
+{
+    enableHead(canClick);
+}
+
+void ZR_NodeGerUnit::enableHead(bool canClick)
+{
+    m_bHeadCanClick = canClick;
+    if (m_pHeadMenu)
+        m_pHeadMenu->setEnabled(canClick);
+}
+
 void ZR_NodeGerUnit::fill(GerData* ger, bool reuse)
 {
-    m_bHeadCanClick = true;
+    enableHead(true);
     ZR_GerManager* manager = ZR_GerManager::getInstance();
     unsigned short type = ger ? ger->getGerTypeID() : 0;
     unsigned short quality = ger ? ger->getGerQuallity() : 0;
@@ -282,7 +311,7 @@ void ZR_NodeGerUnit::setUnitType(int mode)
     case kModeEnhanceTarget:
     case kModeEnhanceFood:
     case kModeLetters:
-        m_bHeadCanClick = false;
+        enableHead(false);
         show(m_pNodeChooseNone, true);
         break;
     case kModeUpdateFood: show(m_pNodeChoose, true); break;

@@ -8,6 +8,7 @@
 namespace cocos2d {
 class CCLabelFX;
 class CCLabelTTF;
+class CCMenu;
 class CCSprite;
 namespace extension { class CCScale9Sprite; }
 }
@@ -61,7 +62,8 @@ public:
     // Toggles the mark of the mode (sale mark in the sale mode, else the choose
     // mark); returns whether it now shows.
     bool changeSel();
-    void setIsHeadCanClick(bool canClick) { m_bHeadCanClick = canClick; }
+    // A head that cannot be clicked takes no touches.
+    void setIsHeadCanClick(bool canClick);
     bool getIsHeadCanClick() const { return m_bHeadCanClick; }
     cocos2d::CCSize getCellSize();
     // The general shown; -1 for none.
@@ -86,6 +88,8 @@ protected:
     bool readLayout();
     // Fills every element from the record of the stored id (the fill of init and reSetData).
     void fill(GerData* ger, bool reuse);
+    // Sets head can click and lets the head's menu take touches only then.
+    void enableHead(bool canClick);
     // The nearest ancestor of class T, or null.
     template <class T> T* findOwner();
 
@@ -108,6 +112,8 @@ protected:
     cocos2d::CCNode* m_pNodeSale;
     cocos2d::CCNode* m_pNodeChoose;
     cocos2d::CCNode* m_pNodeChooseNone;
+    // The menu of the head button, the one menu outside the groups.
+    cocos2d::CCMenu* m_pHeadMenu;
     // The layout's colour of "star1", given back to red stars on a refill.
     unsigned char m_starColor[3];
     int m_UnitType;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CCBReader/CCBAnimationManager.h"
+#include "CCDirector.h"
 #include "DescriptionCommonUnit.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/General/GerData.h"
@@ -14,6 +15,7 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
 #include "Game/Item/ZR_IconArt.h"
+#include "Game/Item/ZR_LayerItemDetail.h"
 #include "Game/Item/ZR_NodeItem.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_LayoutReader.h"
@@ -28,6 +30,7 @@
 #include "ZR_ReplyHead.h"
 #include "ZR_TextMgr.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 #include "sprite_nodes/CCSprite.h"
 #include "support/user_default/CCUserDefault.h"
 
@@ -44,6 +47,10 @@ const unsigned short kUpgradeReply = 14506;
 const unsigned short kSilver = 21100;
 const unsigned short kGold = 21101;
 const unsigned short kReputation = 21102;
+
+// The tag of the item icon in a cost place; the pop-ups' z order on the running scene.
+const int kCostIconTag = 1;
+const int kPopUpZOrder = 4;
 
 const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
@@ -411,7 +418,7 @@ void ZR_LayerGerLetters::showItemCosts(const std::vector<unsigned short>& types,
         {
             if (ZR_NodeItem* icon = ZR_NodeItem::create(type))
             {
-                icon->setTag(1);
+                icon->setTag(kCostIconTag);
                 m_pCostIcon[j]->addChild(icon);
             }
             m_pCostIcon[j]->setVisible(true);
@@ -471,10 +478,21 @@ void ZR_LayerGerLetters::onCloseClicked(CCObject*)
     popLayer(true);
 }
 
-void ZR_LayerGerLetters::on0DetailClick(CCObject*) {}
-void ZR_LayerGerLetters::on1DetailClick(CCObject*) {}
-void ZR_LayerGerLetters::on2DetailClick(CCObject*) {}
-void ZR_LayerGerLetters::on3DetailClick(CCObject*) {}
+void ZR_LayerGerLetters::openCostDetail(int place)
+{
+    CCNode* holder = place >= 0 && place < kCostPlaces ? m_pCostIcon[place] : nullptr;
+    ZR_NodeItem* icon = holder ? dynamic_cast<ZR_NodeItem*>(holder->getChildByTag(kCostIconTag)) : nullptr;
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    if (!icon || !scene)
+        return;
+    if (ZR_LayerItemDetail* detail = ZR_LayerItemDetail::createByType((short)icon->getItemType()))
+        scene->addChild(detail, kPopUpZOrder);
+}
+
+void ZR_LayerGerLetters::on0DetailClick(CCObject*) { openCostDetail(0); }
+void ZR_LayerGerLetters::on1DetailClick(CCObject*) { openCostDetail(1); }
+void ZR_LayerGerLetters::on2DetailClick(CCObject*) { openCostDetail(2); }
+void ZR_LayerGerLetters::on3DetailClick(CCObject*) { openCostDetail(3); }
 
 void ZR_LayerGerLetters::onChangeGer(CCObject*)
 {

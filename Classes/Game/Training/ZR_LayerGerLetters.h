@@ -79,6 +79,8 @@ protected:
     virtual ~ZR_LayerGerLetters();
 
     void clearCosts();
+    // The item detail pop-up of the item shown at cost place `place`; nothing for an empty place.
+    void openCostDetail(int place);
     void showCurrencyCosts(const std::vector<unsigned short>& types, const std::vector<unsigned int>& counts);
     void showItemCosts(const std::vector<unsigned short>& types, const std::vector<unsigned int>& counts);
 
