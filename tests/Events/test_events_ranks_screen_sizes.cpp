@@ -5,6 +5,7 @@
 #include "EventsHallTestSupport.h"
 #include "RankMatchFixtures.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Events/ZR_LayerLevelMatch.h"
@@ -113,6 +114,12 @@ protected:
 TEST_P(EventsRanksScreenSizes, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return withEvents(); });
+}
+
+TEST_P(EventsRanksScreenSizes, EveryButtonDoesSomething)
+{
+    // The buy-silver page's own tab, the page shown.
+    tapEveryButton(GetParam(), [this] { return withEvents(); }, nullptr, {{"events_buy_silver", {5}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventsRanksScreenSizes, ::testing::ValuesIn(pageScreens()),
