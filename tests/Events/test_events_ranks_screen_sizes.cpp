@@ -88,6 +88,9 @@ protected:
         hubtest::HubScreensTest::SetUp();
         ZR_MoneyEevntManager::getInstance();
         ItemManager::getInstance()->initItemTemplete();
+        // Made anew: ones an earlier hall left listen to a socket client gone since.
+        ZR_LevelMatchManager::destroy();
+        ZR_PowerMatchManager::destroy();
         ZR_LevelMatchManager::getInstance();
         ZR_PowerMatchManager::getInstance();
     }
