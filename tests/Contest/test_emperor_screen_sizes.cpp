@@ -4,6 +4,7 @@
 
 #include "../Role/HubScreensTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Contest/ZR_EmperorDataManager.h"
@@ -66,7 +67,11 @@ const std::vector<ScreenCase>& emperorScreens()
                               "01 01 00 00 03 E8 02 00 00 13 88 03 00 00 27 10 00 00 C3 B5 00 01 D4 C0 00 00 C3 B8 "
                               "00 01 73 18");
              zr_test::runFrames(1, 1.0f / 60.0f);
-             return first<ZR_LayerEmperorBet>(hub);
+             // The first choice is random: the first player, so that the taps tell the same each time.
+             ZR_LayerEmperorBet* bet = first<ZR_LayerEmperorBet>(hub);
+             if (bet)
+                 bet->onRoleOneClick(nullptr);
+             return bet;
          }},
         {"emperor_results", Place::kHubPopup,
          [](ZR_SceneMain* hub) -> CCNode* {
@@ -107,6 +112,15 @@ class EmperorScreenSizesTest : public hubtest::HubScreensTest, public ::testing:
 TEST_P(EmperorScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(EmperorScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr,
+                   {
+                       // The first player and the first tier, both chosen already.
+                       {"emperor_bet", {1, 3}},
+                   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EmperorScreenSizesTest, ::testing::ValuesIn(emperorScreens()),

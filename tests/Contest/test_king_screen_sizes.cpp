@@ -4,6 +4,7 @@
 
 #include "../Role/HubScreensTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "KingScreensTestSupport.h"
 
@@ -98,6 +99,11 @@ class KingScreenSizesTest : public hubtest::HubScreensTest, public ::testing::Wi
 TEST_P(KingScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(KingScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KingScreenSizesTest, ::testing::ValuesIn(kingScreens()),

@@ -4,6 +4,7 @@
 
 #include "../Role/HubScreensTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "LadderTestSupport.h"
 
@@ -136,6 +137,21 @@ protected:
 TEST_P(LadderScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(LadderScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr,
+                   {
+                       // The main tab's own button; the player's own fighter, whose tap does nothing.
+                       {"ladder_main", {1, 5}},
+                       // The kill ranking's own tab button.
+                       {"ladder_ranks", {2}},
+                       // The streak records' own tab button.
+                       {"ladder_records", {3}},
+                       // The own reports' own tab button.
+                       {"ladder_reports", {4}},
+                   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LadderScreenSizesTest, ::testing::ValuesIn(ladderScreens()),

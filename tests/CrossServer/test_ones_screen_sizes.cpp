@@ -4,6 +4,7 @@
 
 #include "../Role/HubScreensTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "OnesWireTestSupport.h"
 
@@ -143,6 +144,12 @@ protected:
 TEST_P(OnesScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(OnesScreenSizesTest, EveryButtonDoesSomething)
+{
+    // The sky list's tab, the list shown.
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, {{"ones_bracket", {1}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnesScreenSizesTest, ::testing::ValuesIn(onesScreens()),

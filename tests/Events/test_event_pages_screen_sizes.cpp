@@ -5,6 +5,7 @@
 #include "EventsDataFixtures.h"
 
 #include "../Role/HubScreensTestSupport.h"
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Events/ZR_LayerEventEmperor.h"
@@ -74,6 +75,11 @@ protected:
 TEST_P(EventPagesScreenSizes, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(EventPagesScreenSizes, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventPagesScreenSizes, ::testing::ValuesIn(pageScreens()),

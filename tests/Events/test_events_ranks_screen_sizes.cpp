@@ -5,6 +5,7 @@
 #include "EventsHallTestSupport.h"
 #include "RankMatchFixtures.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Events/ZR_LayerLevelMatch.h"
@@ -87,6 +88,9 @@ protected:
         hubtest::HubScreensTest::SetUp();
         ZR_MoneyEevntManager::getInstance();
         ItemManager::getInstance()->initItemTemplete();
+        // Made anew: ones an earlier hall left listen to a socket client gone since.
+        ZR_LevelMatchManager::destroy();
+        ZR_PowerMatchManager::destroy();
         ZR_LevelMatchManager::getInstance();
         ZR_PowerMatchManager::getInstance();
     }
@@ -113,6 +117,12 @@ protected:
 TEST_P(EventsRanksScreenSizes, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return withEvents(); });
+}
+
+TEST_P(EventsRanksScreenSizes, EveryButtonDoesSomething)
+{
+    // The buy-silver page's own tab, the page shown.
+    tapEveryButton(GetParam(), [this] { return withEvents(); }, nullptr, {{"events_buy_silver", {5}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventsRanksScreenSizes, ::testing::ValuesIn(pageScreens()),

@@ -4,6 +4,7 @@
 
 #include "EventsHallTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -38,10 +39,21 @@ CCScrollView* activityTable(CCNode* screen)
     return detail ? detail->getTable() : nullptr;
 }
 
+// The six open cards of the card draw, as the loading scene's list request
+// brings them: three generals, an item, silver and gold.
+void dealCards()
+{
+    deliverAll(11102, U16(0) + U16(6) + U8(1) + U32(10005) + U8(1) + U32(10008) + U8(2) + U32(19001) + U8(4) +
+                          U32(20000) + U8(1) + U32(10011) + U8(3) + U32(100));
+}
+
 const std::vector<ScreenCase>& hallScreens()
 {
     static const std::vector<ScreenCase> cases = {
-        {"events_hall", Place::kBetweenBars, [](ZR_SceneMain* hub) -> CCNode* { return hallOn(hub, 0); }},
+        {"events_hall", Place::kBetweenBars, [](ZR_SceneMain* hub) -> CCNode* {
+             dealCards();
+             return hallOn(hub, 0);
+         }},
         // The activity page's table grows by the extra height half above and half below
         // (its own fit), so it is not held to the lists' rule of a fixed bottom.
         {"events_activity", Place::kBetweenBars, [](ZR_SceneMain* hub) -> CCNode* {
@@ -62,12 +74,16 @@ protected:
         hubtest::HubScreensTest::SetUp();
         ZR_MoneyEevntManager::getInstance();
         ItemManager::getInstance();
+        // Made anew: one an earlier test left listens to a socket client gone since.
+        ZR_CallGeneralData::destroyInstance();
+        ZR_CallGeneralData::getInstance();
     }
     void TearDown() override
     {
         hubtest::HubScreensTest::TearDown();
         ZR_MoneyEevntManager::destroyInstance();
         ItemManager::destroyInstance();
+        ZR_CallGeneralData::destroyInstance();
     }
     ZR_SceneMain* withActivity()
     {
@@ -87,6 +103,12 @@ protected:
 TEST_P(EventsScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return withActivity(); });
+}
+
+TEST_P(EventsScreenSizesTest, EveryButtonDoesSomething)
+{
+    // The first tab is the page shown.
+    tapEveryButton(GetParam(), [this] { return withActivity(); }, nullptr, {{"events_hall", {1}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventsScreenSizesTest, ::testing::ValuesIn(hallScreens()),

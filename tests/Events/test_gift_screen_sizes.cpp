@@ -6,6 +6,7 @@
 #include "EventsHallTestSupport.h"
 #include "GiftEventsFixtures.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Events/ZR_LayerDivining.h"
@@ -117,6 +118,11 @@ protected:
 TEST_P(GiftScreenSizes, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return withEvents(); });
+}
+
+TEST_P(GiftScreenSizes, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return withEvents(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GiftScreenSizes, ::testing::ValuesIn(giftScreens()),
