@@ -121,8 +121,12 @@ TEST_P(EventsRanksScreenSizes, StaysInItsPlaceOnEverySize)
 
 TEST_P(EventsRanksScreenSizes, EveryButtonDoesSomething)
 {
-    // The buy-silver page's own tab, the page shown.
-    tapEveryButton(GetParam(), [this] { return withEvents(); }, nullptr, {{"events_buy_silver", {5}}});
+    // Each page's own tab in the hall's strip: the page already shown.
+    tapEveryButton(GetParam(), [this] { return withEvents(); }, nullptr,
+                   {{"events_buy_silver", {5}},
+                    {"events_level_ranking", {2}},
+                    {"events_power_ranking", {3}},
+                    {"events_month_card", {2}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventsRanksScreenSizes, ::testing::ValuesIn(pageScreens()),

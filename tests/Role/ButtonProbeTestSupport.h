@@ -3,10 +3,13 @@
 
 // Every button a person can tap on a screen case (ScreenSizesTestSupport.h),
 // each tapped once on a fresh copy of the screen on the phone stage, no frame
-// drawn: it must
-// send a request, show a notice, box or wait box, take the keyboard, change the
-// running scene, take the screen off the stage, change what the screen draws or
-// add or take nodes of the stage.
+// drawn: it must send a request, show a notice, box or wait box, take the
+// keyboard, ask a platform stand-in, change the running scene, take the screen
+// off the stage, change what the screen draws or add or take nodes of the
+// stage. What the screen draws is held against the tapped copy before the tap
+// when the screen stands still, else against a copy left alone for as many
+// frames when two such copies agree; a screen that draws differently each time
+// it opens is judged by the rest alone.
 // A button is one a press at its middle reaches: a menu item of an enabled menu
 // or an enabled control that takes touches, visible, on the screen. A backdrop
 // over the whole screen that is bound to nothing is none (it holds taps back on
@@ -267,8 +270,14 @@ inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain
     // The candidates' places in the tree's order that a press reaches.
     std::vector<size_t> reached;
     size_t count = 0;
-    // Whether the screen, left alone, draws the same after the frames a tap is
-    // given: only then does a change of its picture tell of a tap.
+    // What the screen, left alone, draws and holds after the frames a tap is
+    // given, and whether two copies left alone agree on it: only then does a
+    // tapped copy that differs from it tell of the tap.
+    ccDrawSignature alone;
+    size_t aloneNodes = 0;
+    bool steady = true;
+    // Whether one copy left alone draws and holds the same before and after
+    // those frames: then a tapped copy is held against itself.
     bool still = true;
     // The case's screen opened anew over a scene of its own and settled;
     // retained, null when it does not open.
@@ -285,9 +294,18 @@ inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain
         CCNode* root = open();
         ASSERT_NE(nullptr, root) << c.name;
         const ccDrawSignature first = ccDrawSignatureOf(root);
-        const size_t nodes = probe::nodeCount(director->getRunningScene());
+        const size_t firstNodes = probe::nodeCount(director->getRunningScene());
         zr_test::runFrames(kMostFrames, 1.0f / 60.0f);
-        still = ccDrawSignatureOf(root).showsSameAs(first) && probe::nodeCount(director->getRunningScene()) == nodes;
+        alone = ccDrawSignatureOf(root);
+        aloneNodes = probe::nodeCount(director->getRunningScene());
+        still = alone.showsSameAs(first) && aloneNodes == firstNodes;
+        root->release();
+        if (close) close();
+        root = open();
+        ASSERT_NE(nullptr, root) << c.name;
+        zr_test::runFrames(kMostFrames, 1.0f / 60.0f);
+        steady = ccDrawSignatureOf(root).showsSameAs(alone) &&
+                 probe::nodeCount(director->getRunningScene()) == aloneNodes;
         const std::vector<CCNode*> candidates = probe::candidatesOf(root);
         count = candidates.size();
         for (size_t k = 0; k < candidates.size(); ++k)
@@ -295,8 +313,8 @@ inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain
         root->release();
         if (close) close();
     }
-    if (!still)
-        printf("%s moves by itself: a button that only changes its picture passes\n", c.name);
+    if (!still && !steady)
+        printf("%s draws differently each time it opens: a button that only changes its picture passes\n", c.name);
     for (size_t i = 0; i < reached.size(); ++i) {
         if (exempt.count(i + 1)) continue;
         CCNode* root = open();
@@ -311,13 +329,11 @@ inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain
         CCNode* button = candidates[reached[i]];
         const std::string what = probe::describeButton(button, i);
         CCScene* scene = director->getRunningScene();
+        const ccDrawSignature drawn = ccDrawSignatureOf(root);
+        const size_t nodes = probe::nodeCount(scene);
         const unsigned long long sent = cocos2d::extension::SocketClient::getRequestsSent();
         const bool keyboard = CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate();
         const size_t asked = probe::platformCalls();
-        // The hub beneath glows on its own: the screen's own picture and the
-        // stage's nodes are what a tap changes.
-        const ccDrawSignature drawn = ccDrawSignatureOf(root);
-        const size_t nodes = probe::nodeCount(scene);
         probe::CountingSink sink(ZR_Message::getSink());
         ZR_Message::setSink(&sink);
         probe::lift(probe::press(probe::middleOf(button)), false);
@@ -331,7 +347,12 @@ inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain
                     director->getRunningScene() != scene || !root->getParent() || probe::platformCalls() != asked;
             if (acted) break;
         }
-        if (!acted) acted = !still || !ccDrawSignatureOf(root).showsSameAs(drawn) || probe::nodeCount(scene) != nodes;
+        // The hub beneath glows on its own: the screen's own picture and the
+        // stage's nodes are what a tap changes.
+        if (!acted && still)
+            acted = !ccDrawSignatureOf(root).showsSameAs(drawn) || probe::nodeCount(scene) != nodes;
+        else if (!acted)
+            acted = !steady || !ccDrawSignatureOf(root).showsSameAs(alone) || probe::nodeCount(scene) != aloneNodes;
         ZR_Message::setSink(sink.next());
         EXPECT_TRUE(acted) << c.name << ": " << what << " changes nothing and sends nothing";
         root->release();

@@ -197,7 +197,9 @@ TEST_P(TimedScreenSizes, StaysInItsPlaceOnEverySize)
 
 TEST_P(TimedScreenSizes, EveryButtonDoesSomething)
 {
-    tapEveryButton(GetParam(), [this] { return withEvents(); });
+    // Each page's own tab in the hall's strip: the page already shown.
+    tapEveryButton(GetParam(), [this] { return withEvents(); }, nullptr,
+                   {{"timed_firecracker_page", {3}}, {"timed_god_page", {2}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TimedScreenSizes, ::testing::ValuesIn(screens()),
