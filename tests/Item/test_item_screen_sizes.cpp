@@ -6,6 +6,7 @@
 
 #include "ItemBagsTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/General/GerData.h"
@@ -135,6 +136,19 @@ protected:
 TEST_P(ItemScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(ItemScreenSizesTest, EveryButtonDoesSomething)
+{
+    static const IdleButtons idle = {
+        // the equipment tab already open
+        {"equipment_bag", {8}},
+        // the fragment tab already open
+        {"equipment_fragments", {4}},
+        // the treasure tab already open: the tap re-applies the same state
+        {"treasure_bag", {2}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ItemScreenSizesTest, ::testing::ValuesIn(itemScreens()),

@@ -6,6 +6,7 @@
 
 #include "TeamHubTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Team/ZR_DataTeamCompare.h"
@@ -140,6 +141,17 @@ class TeamScreenSizesTest : public teamhub::TeamHubFixture, public ::testing::Wi
 TEST_P(TeamScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(TeamScreenSizesTest, EveryButtonDoesSomething)
+{
+    static const IdleButtons idle = {
+        // the third treasure slot stays locked below role level 40 (the role is 30), its lock cover shown
+        {"equipment_page", {11}},
+        // the head of the general already shown
+        {"other_team_pages", {2}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TeamScreenSizesTest, ::testing::ValuesIn(teamScreens()),

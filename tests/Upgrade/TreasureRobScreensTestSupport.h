@@ -61,6 +61,8 @@ protected:
     {
         ZR_TreasureScrambleManager::destroyInstance();
         zrtest::RemoveDataFile("xml/item/compose.xb");
+        // The later tests find the shipped recipes again, not the removed file.
+        cocos2d::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
         gerscreens::GeneralScreensTest::TearDown();
     }
 

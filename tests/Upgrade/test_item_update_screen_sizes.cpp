@@ -4,6 +4,7 @@
 
 #include "../Item/ItemBagsTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Item/ZR_LayerListEquip.h"
@@ -59,6 +60,15 @@ protected:
 TEST_P(ItemUpdateScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(ItemUpdateScreenSizesTest, EveryButtonDoesSomething)
+{
+    static const IdleButtons idle = {
+        // the item's card ("onSelectItem") is bound to a handler that does nothing
+        {"equipment_level_enhance", {2}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ItemUpdateScreenSizesTest, ::testing::ValuesIn(upgradeScreens()),

@@ -4,6 +4,7 @@
 
 #include "../Role/HubScreensTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "TreasureRobTestSupport.h"
 
@@ -97,6 +98,15 @@ protected:
 TEST_P(RobScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(RobScreenSizesTest, EveryButtonDoesSomething)
+{
+    static const IdleButtons idle = {
+        // the treasure already chosen, and the robbing tab already open
+        {"treasure_rob_tab", {1, 4}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RobScreenSizesTest, ::testing::ValuesIn(robScreens()),

@@ -140,6 +140,7 @@ class TreasureTablesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        m_searchPaths = CCFileUtils::sharedFileUtils()->getSearchPaths();
         CCFileUtils::sharedFileUtils()->setSearchPaths(std::vector<std::string>());
         zrtest::DataFixtureDir();
     }
@@ -149,7 +150,12 @@ protected:
         writeTable(kCompose, nullptr);
         writeTable(kProtected, nullptr);
         SocketClient::destroyInstance();
+        // The later tests read the shipped tables again.
+        CCFileUtils::sharedFileUtils()->setSearchPaths(m_searchPaths);
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
     }
+
+    std::vector<std::string> m_searchPaths;
 };
 
 TEST_F(TreasureTablesTest, RecipesAndProtectionItemsReadAtConstruction)
@@ -348,6 +354,8 @@ protected:
         ZR_TreasureScrambleManager::setRobTabRefresh(nullptr);
         ZR_TreasureScrambleManager::destroyInstance();
         zrtest::RemoveDataFile("xml/item/compose.xb");
+        // The later tests find the shipped recipes again, not the removed file.
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
         BattleTest::TearDown();
     }
 

@@ -5,6 +5,7 @@
 
 #include "../Item/ItemBagsTestSupport.h"
 
+#include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
 #include "Game/Item/ZR_LayerListTreasure.h"
@@ -120,6 +121,11 @@ protected:
 TEST_P(TreasureScreenSizesTest, StaysInItsPlaceOnEverySize)
 {
     runOnEverySize(GetParam(), [this] { return present(); });
+}
+
+TEST_P(TreasureScreenSizesTest, EveryButtonDoesSomething)
+{
+    tapEveryButton(GetParam(), [this] { return present(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TreasureScreenSizesTest, ::testing::ValuesIn(treasureScreens()),

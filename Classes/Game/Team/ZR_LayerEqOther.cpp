@@ -340,7 +340,12 @@ bool ZR_LayerEqOther::onAssignCCBMemberVariable(CCObject* pTarget, const char* p
     if (pTarget == this && pMemberVariableName && strcmp(pMemberVariableName, "menu") == 0)
     {
         if (CCMenu* menu = dynamic_cast<CCMenu*>(pNode))
+        {
             menu->setSwallowsTouches(false);
+            // The card and slot taps do nothing on another role's page: the menu takes no touch, so
+            // the slots do not press as buttons and a swipe reaches the pager.
+            menu->setEnabled(false);
+        }
         return true;
     }
     CCB_MEMBERVARIABLEASSIGNER_GLUE(this, "node_equipment", CCNode*, node_equipment);
