@@ -150,6 +150,8 @@ TEST_P(TeamScreenSizesTest, EveryButtonDoesSomething)
         {"equipment_page", {11}},
         // the head of the general already shown
         {"other_team_pages", {2}},
+        // the strip's head of the lieutenant page already shown
+        {"equipment_page_lieutenant", {2}},
     };
     tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
