@@ -240,16 +240,16 @@ void RoadWalk::finishStep(bool settled)
                                 : "gone after " + std::to_string(m_settleFrames)) +
                        (step.file ? " -> " + file : std::string());
     // A button a person can tap on a pictured screen does something.
-    if (step.file)
-        for (CCNode* n : buttonsBoundToNothing(runningScene())) {
-            const CCSize& size = n->getContentSize();
-            const CCPoint mid = n->convertToWorldSpace(ccp(size.width / 2, size.height / 2));
-            char where[64];
-            snprintf(where, sizeof(where), " at %.0f,%.0f", mid.x, mid.y);
-            printf("%s\n", line.c_str());
-            fail("a button of " + zr_screens::ownerOf(n) + where + " is bound to nothing");
-            return;
-        }
+    const std::vector<CCNode*> idle = step.file ? buttonsBoundToNothing(runningScene()) : std::vector<CCNode*>();
+    if (!idle.empty()) {
+        const CCSize& size = idle[0]->getContentSize();
+        const CCPoint mid = idle[0]->convertToWorldSpace(ccp(size.width / 2, size.height / 2));
+        char where[64];
+        snprintf(where, sizeof(where), " at %.0f,%.0f", mid.x, mid.y);
+        printf("%s\n", line.c_str());
+        fail("a button of " + zr_screens::ownerOf(idle[0]) + where + " is bound to nothing");
+        return;
+    }
     CCNode* button = nullptr;
     if (step.button) {
         button = step.button(m_note);
