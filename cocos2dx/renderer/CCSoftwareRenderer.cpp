@@ -9,6 +9,9 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -32,7 +35,7 @@ class CCRasterWorkers
 {
 public:
     explicit CCRasterWorkers(int n)
-        : m_generation(0), m_pending(0), m_quit(false), m_renderer(NULL), m_bands(0), m_height(0), m_next(0)
+        : m_generation(0), m_pending(0), m_quit(false), m_batch(NULL), m_bands(0), m_next(0)
     {
         for (int i = 0; i < n; ++i)
             m_threads.push_back(std::thread(&CCRasterWorkers::run, this));
@@ -56,34 +59,41 @@ public:
         if (bands > height) bands = height > 0 ? height : 1;
         return bands;
     }
-    // The bands must have been binned (binCommands(bandCount(height))).
-    void runBands(CCSoftwareRenderer* r, int height)
+    // The batch's bands must have been binned (binCommands(b, bandCount(height))).
+    void runBands(const CCSoftwareRenderer::Batch* b)
     {
-        const int bands = bandCount(height);
+        start(b);
+        finish();
+    }
+    // The workers start on the batch's bands; the caller goes on, then calls finish.
+    void start(const CCSoftwareRenderer::Batch* b)
+    {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_renderer = r;
-            m_bands = bands;
-            m_height = height;
+            m_batch = b;
+            m_bands = bandCount(b->target.height);
             m_next.store(0);
             m_pending = (int)m_threads.size();
             ++m_generation;
         }
         m_wake.notify_all();
-        work(r, bands, height);
+    }
+    // The caller takes the bands left, then waits for the workers' last ones.
+    void finish()
+    {
+        work(m_batch, m_bands);
         std::unique_lock<std::mutex> lock(m_mutex);
         m_done.wait(lock, [this] { return m_pending == 0; });
     }
 
 private:
-    void work(CCSoftwareRenderer* r, int bands, int height)
+    void work(const CCSoftwareRenderer::Batch* b, int bands)
     {
         for (;;)
         {
             int i = m_next.fetch_add(1);
             if (i >= bands) return;
-            (void)height;
-            r->rasterBinnedBand(i, bands);
+            CCSoftwareRenderer::rasterBinnedBand(*b, i, bands);
         }
     }
     void run()
@@ -91,18 +101,17 @@ private:
         unsigned long long seen = 0;
         for (;;)
         {
-            CCSoftwareRenderer* r;
-            int bands, height;
+            const CCSoftwareRenderer::Batch* b;
+            int bands;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_wake.wait(lock, [&] { return m_quit || m_generation != seen; });
                 if (m_quit) return;
                 seen = m_generation;
-                r = m_renderer;
+                b = m_batch;
                 bands = m_bands;
-                height = m_height;
             }
-            work(r, bands, height);
+            work(b, bands);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 if (--m_pending == 0) m_done.notify_all();
@@ -116,9 +125,8 @@ private:
     unsigned long long m_generation;
     int m_pending;
     bool m_quit;
-    CCSoftwareRenderer* m_renderer;
+    const CCSoftwareRenderer::Batch* m_batch;
     int m_bands;
-    int m_height;
     std::atomic<int> m_next;
 };
 
@@ -1800,16 +1808,33 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
 
 // ---------------------------------------------------------------------------
 
+// The cores this process may run on: a process pinned to two cores rasterises
+// on two threads, not on as many as the machine has.
+static int usableCores()
+{
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+    {
+        int n = CPU_COUNT(&set);
+        if (n >= 1) return n;
+    }
+#endif
+    unsigned int hw = std::thread::hardware_concurrency();
+    return hw >= 1 ? (int)hw : 1;
+}
+
 CCSoftwareRenderer::CCSoftwareRenderer()
-    : m_skip(false), m_scissorOn(false), m_frames(0), m_hook(NULL), m_hookContext(NULL), m_workers(NULL), m_threads(1)
+    : m_flying(false), m_skip(false), m_scissorOn(false), m_frames(0), m_hook(NULL), m_hookContext(NULL), m_workers(NULL), m_threads(1)
 {
     m_blend.src = GL_ONE;
     m_blend.dst = GL_ONE_MINUS_SRC_ALPHA;
     m_scissor[0] = m_scissor[1] = m_scissor[2] = m_scissor[3] = 0;
     std::memset(&m_screen, 0, sizeof(m_screen));
     setScreenSize(1, 1);
-    unsigned int hw = std::thread::hardware_concurrency();
-    int n = hw >= 8 ? 8 : (hw >= 1 ? (int)hw : 1);
+    int hw = usableCores();
+    int n = hw >= 8 ? 8 : hw;
     if (const char* env = getenv("ZR_RENDER_THREADS"))
     {
         int e = atoi(env);
@@ -1820,9 +1845,8 @@ CCSoftwareRenderer::CCSoftwareRenderer()
 
 CCSoftwareRenderer::~CCSoftwareRenderer()
 {
-    for (size_t i = 0; i < m_cmds.size(); ++i)
-        if (m_cmds[i].texture) m_cmds[i].texture->release();
-    m_cmds.clear();
+    finishFlight();
+    releaseCommands(m_rec);
     delete m_workers;
 }
 
@@ -1874,7 +1898,19 @@ void CCSoftwareRenderer::beginFrame()
 
 void CCSoftwareRenderer::endFrame()
 {
-    flush();
+    // A frame on the screen is drawn while the next one is recorded, unless a present
+    // hook wants its pixels now.
+    finishFlight();
+    if (m_workers && !m_hook && m_stack.empty() && !m_rec.cmds.empty())
+    {
+        m_rec.target = m_target;
+        binCommands(m_rec, m_workers->bandCount(m_target.height));
+        std::swap(m_rec, m_flight);
+        m_workers->start(&m_flight);
+        m_flying = true;
+    }
+    else
+        flush();
     ++m_frames;
     if (m_hook) m_hook(&m_screenPixels[0], m_screen.width, m_screen.height, m_hookContext);
 }
@@ -1916,7 +1952,7 @@ void CCSoftwareRenderer::clear(float r, float g, float b, float a)
         float f = in[i] < 0 ? 0 : (in[i] > 1 ? 1 : in[i]);
         c.clearColor[i] = (unsigned char)(f * 255.0f + 0.5f);
     }
-    m_cmds.push_back(c);
+    m_rec.cmds.push_back(c);
 }
 
 void CCSoftwareRenderer::recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F* const* verts, int n,
@@ -1928,7 +1964,8 @@ void CCSoftwareRenderer::recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F
     currentClip(c.clip);
     if (c.clip[0] >= c.clip[2] || c.clip[1] >= c.clip[3]) return;
     const ccRenderTarget& t = m_target;
-    int first = (int)m_verts.size();
+    std::vector<Vert>& out = m_rec.verts;
+    int first = (int)out.size();
     float minx = 1e30f, maxx = -1e30f, miny = 1e30f, maxy = -1e30f;
     for (int i = 0; i < n; ++i)
     {
@@ -1944,17 +1981,17 @@ void CCSoftwareRenderer::recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F
         if (!std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(o.u) || !std::isfinite(o.v))
         {
             // Nothing sensible can be drawn from an infinite or NaN corner.
-            m_verts.resize(first);
+            out.resize(first);
             return;
         }
         minx = std::min(minx, o.x); maxx = std::max(maxx, o.x);
         miny = std::min(miny, o.y); maxy = std::max(maxy, o.y);
-        m_verts.push_back(o);
+        out.push_back(o);
     }
     if (maxx < c.clip[0] || minx > c.clip[2] || maxy < c.clip[1] || miny > c.clip[3] ||
         !(maxx > minx) || !(maxy > miny))
     {
-        m_verts.resize(first);
+        out.resize(first);
         return;
     }
     c.texture = texture;
@@ -1964,7 +2001,7 @@ void CCSoftwareRenderer::recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F
     c.vertCount = n;
     c.rowMin = std::max(c.clip[1], ccClampToInt(std::floor(miny)));
     c.rowMax = std::min(c.clip[3], ccClampToInt(std::ceil(maxy) + 1.0));
-    m_cmds.push_back(c);
+    m_rec.cmds.push_back(c);
 }
 
 void CCSoftwareRenderer::drawQuadsWithMatrix(CCTexture2D* texture, const ccV3F_C4B_T2F_Quad* quads, unsigned int count,
@@ -2046,20 +2083,22 @@ static inline int bandTop(int height, int band, int bands)
     return (int)((long long)height * band / bands);
 }
 
-void CCSoftwareRenderer::rasterCommands(const int* list, int count, int y0, int y1)
+void CCSoftwareRenderer::rasterCommands(const Batch& batch, const int* list, int count, int y0, int y1)
 {
-    const ccRenderTarget& t = m_target;
+    const ccRenderTarget& t = batch.target;
+    const std::vector<Cmd>& cmds = batch.cmds;
+    const std::vector<Vert>& verts = batch.verts;
     for (int k = 0; k < count; ++k)
     {
-        const Cmd& c = m_cmds[list ? list[k] : k];
+        const Cmd& c = cmds[list ? list[k] : k];
         // the next command's corners and texture are fetched while this one is drawn
         if (k + 1 < count)
         {
-            const Cmd& n = m_cmds[list ? list[k + 1] : k + 1];
+            const Cmd& n = cmds[list ? list[k + 1] : k + 1];
             if (n.kind == 0)
             {
-                __builtin_prefetch(&m_verts[n.firstVert]);
-                __builtin_prefetch(reinterpret_cast<const char*>(&m_verts[n.firstVert]) + 64);
+                __builtin_prefetch(&verts[n.firstVert]);
+                __builtin_prefetch(reinterpret_cast<const char*>(&verts[n.firstVert]) + 64);
                 if (n.texture) __builtin_prefetch(n.texture);
             }
         }
@@ -2076,21 +2115,19 @@ void CCSoftwareRenderer::rasterCommands(const int* list, int count, int y0, int 
         }
         else if (c.rowMax > y0 && c.rowMin < y1)
         {
-            rasterPolygon(t, c, &m_verts[c.firstVert], y0, y1);
+            rasterPolygon(t, c, &verts[c.firstVert], y0, y1);
         }
     }
 }
 
-void CCSoftwareRenderer::rasterBand(int y0, int y1)
-{
-    rasterCommands(NULL, (int)m_cmds.size(), y0, y1);
-}
-
-void CCSoftwareRenderer::binCommands(int bands)
+void CCSoftwareRenderer::binCommands(Batch& batch, int bands)
 {
     // Counted, then filled in command order: each band's list keeps the drawing order.
-    const int height = m_target.height;
-    m_bandStart.assign((size_t)bands + 1, 0);
+    const int height = batch.target.height;
+    std::vector<int>& bandStart = batch.bandStart;
+    std::vector<int>& bandCmds = batch.bandCmds;
+    const std::vector<Cmd>& cmds = batch.cmds;
+    bandStart.assign((size_t)bands + 1, 0);
     auto rowsOf = [](const Cmd& c, int& a, int& b) {
         if (c.kind == 1) { a = c.clip[1]; b = c.clip[3]; }
         else { a = c.rowMin; b = c.rowMax; }
@@ -2107,52 +2144,69 @@ void CCSoftwareRenderer::binCommands(int bands)
         std::vector<int> fill;
         if (pass == 1)
         {
-            for (int b = 0; b < bands; ++b) m_bandStart[b + 1] += m_bandStart[b];
-            m_bandCmds.resize((size_t)m_bandStart[bands]);
-            fill.assign(m_bandStart.begin(), m_bandStart.end() - 1);
+            for (int b = 0; b < bands; ++b) bandStart[b + 1] += bandStart[b];
+            bandCmds.resize((size_t)bandStart[bands]);
+            fill.assign(bandStart.begin(), bandStart.end() - 1);
         }
-        for (size_t i = 0; i < m_cmds.size(); ++i)
+        for (size_t i = 0; i < cmds.size(); ++i)
         {
             int a, b;
-            rowsOf(m_cmds[i], a, b);
+            rowsOf(cmds[i], a, b);
             if (a >= b || b <= 0 || a >= height) continue;
             for (int band = firstBand(a); band < bands && bandTop(height, band, bands) < b; ++band)
             {
-                if (pass == 0) ++m_bandStart[band + 1];
-                else m_bandCmds[(size_t)fill[band]++] = (int)i;
+                if (pass == 0) ++bandStart[band + 1];
+                else bandCmds[(size_t)fill[band]++] = (int)i;
             }
         }
     }
 }
 
-void CCSoftwareRenderer::rasterBinnedBand(int band, int bands)
+void CCSoftwareRenderer::rasterBinnedBand(const Batch& batch, int band, int bands)
 {
-    const int height = m_target.height;
-    const int first = m_bandStart[band], count = m_bandStart[band + 1] - first;
+    const int height = batch.target.height;
+    const int first = batch.bandStart[band], count = batch.bandStart[band + 1] - first;
     if (count > 0)
-        rasterCommands(&m_bandCmds[(size_t)first], count, bandTop(height, band, bands), bandTop(height, band + 1, bands));
+        rasterCommands(batch, &batch.bandCmds[(size_t)first], count, bandTop(height, band, bands),
+                       bandTop(height, band + 1, bands));
+}
+
+void CCSoftwareRenderer::releaseCommands(Batch& batch)
+{
+    for (size_t i = 0; i < batch.cmds.size(); ++i)
+        if (batch.cmds[i].texture) batch.cmds[i].texture->release();
+    batch.cmds.clear();
+    batch.verts.clear();
+}
+
+void CCSoftwareRenderer::finishFlight()
+{
+    if (!m_flying) return;
+    m_workers->finish();
+    m_flying = false;
+    releaseCommands(m_flight);
 }
 
 void CCSoftwareRenderer::flush()
 {
-    if (m_cmds.empty()) return;
+    finishFlight();
+    if (m_rec.cmds.empty()) return;
+    m_rec.target = m_target;
     // Small batches are not worth waking the workers for.
-    if (m_workers && (m_cmds.size() > 16 || m_target.width * m_target.height > 256 * 256))
+    if (m_workers && (m_rec.cmds.size() > 16 || m_target.width * m_target.height > 256 * 256))
     {
-        binCommands(m_workers->bandCount(m_target.height));
-        m_workers->runBands(this, m_target.height);
+        binCommands(m_rec, m_workers->bandCount(m_target.height));
+        m_workers->runBands(&m_rec);
     }
     else
-        rasterBand(0, m_target.height);
-    for (size_t i = 0; i < m_cmds.size(); ++i)
-        if (m_cmds[i].texture) m_cmds[i].texture->release();
-    m_cmds.clear();
-    m_verts.clear();
+        rasterCommands(m_rec, NULL, (int)m_rec.cmds.size(), 0, m_target.height);
+    releaseCommands(m_rec);
 }
 
 const unsigned char* CCSoftwareRenderer::readScreenPixels()
 {
     if (m_stack.empty()) flush();
+    else finishFlight();
     return &m_screenPixels[0];
 }
 

@@ -13,6 +13,10 @@ class CCRasterWorkers;
 // per-vertex colour, the GL blend factors and a scissor rectangle.
 // Drawing is recorded and rasterised at flush, in horizontal bands on
 // several threads; the result does not depend on the number of threads.
+// A frame ended on the screen is drawn by the workers while the caller goes
+// on recording the next one; flush (and everything that reads or changes
+// pixels: readScreenPixels, a target pushed or popped, a texture's pixels
+// replaced) waits for it first.
 class CC_DLL CCSoftwareRenderer : public CCRenderer
 {
 public:
@@ -75,17 +79,26 @@ public:
         int rowMin, rowMax;       // rows the polygon may touch
         unsigned char clearColor[4];
     };
-    void rasterBand(int y0, int y1);
+    // Commands recorded for one target, and their bands once binned.
+    struct Batch
+    {
+        std::vector<Cmd> cmds;
+        std::vector<Vert> verts;
+        std::vector<int> bandStart;  // bands + 1 offsets into bandCmds
+        std::vector<int> bandCmds;   // per band, the commands that touch its rows
+        ccRenderTarget target;
+    };
 
 private:
     friend class CCRasterWorkers;
-    // Band `band` of `bands` over the target's rows, from the commands binned for it.
-    void rasterBinnedBand(int band, int bands);
-    void binCommands(int bands);
-    // The commands [first, first + count) of m_bandCmds in order.
-    void rasterCommands(const int* list, int count, int y0, int y1);
-    std::vector<int> m_bandStart;  // bands + 1 offsets into m_bandCmds
-    std::vector<int> m_bandCmds;   // per band, the commands that touch its rows
+    // Band `band` of `bands` over the batch's target rows, from its binned commands.
+    static void rasterBinnedBand(const Batch& b, int band, int bands);
+    static void binCommands(Batch& b, int bands);
+    // The commands list[0, count) of the batch (all of them for a null list) in order.
+    static void rasterCommands(const Batch& b, const int* list, int count, int y0, int y1);
+    // Waits for the frame the workers are still drawing, then lets its textures go.
+    void finishFlight();
+    static void releaseCommands(Batch& b);
 
 private:
     void recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F* const* verts, int n,
@@ -104,8 +117,9 @@ private:
     std::vector<SavedState> m_stack;
     ccRenderTarget m_target;
 
-    std::vector<Cmd> m_cmds;
-    std::vector<Vert> m_verts;
+    Batch m_rec;     // being recorded
+    Batch m_flight;  // a finished frame the workers draw while the next one is recorded
+    bool m_flying;
 
     bool m_skip;
     bool m_scissorOn;

@@ -202,19 +202,26 @@ void CCTexture2D::drawInRect(const CCRect& rect)
     CCRenderer::sharedRenderer()->drawQuads(this, &q, 1, CCRenderer::sharedRenderer()->getCurrentBlendFunc());
 }
 
+void CCTexture2D::setLinearFilter(bool linear)
+{
+    // drawing already recorded (or still being drawn) samples as it was asked to
+    if (linear != m_bLinear && m_pPixels) CCRenderer::sharedRenderer()->flush();
+    m_bLinear = linear;
+}
+
 void CCTexture2D::setTexParameters(ccTexParams* texParams)
 {
-    if (texParams) m_bLinear = texParams->magFilter != GL_NEAREST;
+    if (texParams) setLinearFilter(texParams->magFilter != GL_NEAREST);
 }
 
 void CCTexture2D::setAntiAliasTexParameters()
 {
-    m_bLinear = true;
+    setLinearFilter(true);
 }
 
 void CCTexture2D::setAliasTexParameters()
 {
-    m_bLinear = false;
+    setLinearFilter(false);
 }
 
 void CCTexture2D::generateMipmap()

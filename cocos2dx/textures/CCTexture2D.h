@@ -111,6 +111,7 @@ public:
 
 protected:
     void freePixels();
+    void setLinearFilter(bool linear);
 
     unsigned char* m_pPixels;
     CCTexture2DPixelFormat m_ePixelFormat;

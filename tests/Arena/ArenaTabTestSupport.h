@@ -5,6 +5,7 @@
 // layouts on the phone stage, over an arena list filled by hand, a recording
 // dialog service and a loopback server.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,12 +155,19 @@ protected:
     }
     bool waitFor(unsigned short id, size_t count) { return gerscreens::waitForFramesOf(*peer, id, count); }
     // Every frame sent before has arrived: a heartbeat goes out behind them as a fence.
+    // It carries a byte the game's own beats never carry, so that a beat the game sent
+    // by itself, still on its way, is not taken for the fence.
     void fence()
     {
-        const size_t before = sent(10013).size();
-        zrtest::SendRequest(10013);
-        ASSERT_TRUE(waitFor(10013, before + 1));
+        auto marks = [this] {
+            std::vector<std::string> beats = sent(10013);
+            return (size_t)std::count(beats.begin(), beats.end(), std::string(kFenceMark));
+        };
+        const size_t before = marks();
+        zrtest::SendRequest(10013, zrtest::HexBytes(kFenceMark));
+        ASSERT_TRUE(zrtest::WaitUntil([&] { return marks() >= before + 1; }));
     }
+    static constexpr const char* kFenceMark = "FE";
 
     static const unsigned int kOwnId = 30001;
 };

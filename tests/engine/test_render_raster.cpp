@@ -366,6 +366,61 @@ TEST_F(RenderRaster, BandsOnSeveralThreadsGiveTheSameImage)
     EXPECT_TRUE(images[0] == images[1]);
 }
 
+// A frame ended on the screen is drawn while the next is recorded: whatever reads or
+// changes pixels in between (a texture given new pixels or another filter, a target
+// pushed, the screen read) sees the frame as a renderer without workers draws it.
+TEST_F(RenderRaster, AFrameDrawnWhileTheNextIsRecordedEndsAsIfDrawnAtOnce)
+{
+    std::vector<unsigned char> t(8 * 8 * 4), u(8 * 8 * 4);
+    for (size_t i = 0; i < t.size(); ++i) { t[i] = (unsigned char)(i * 37); u[i] = (unsigned char)(i * 11 + 5); }
+    for (size_t i = 3; i < t.size(); i += 4) t[i] = u[i] = 255;
+    std::vector<unsigned char> images[2][3];
+    CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(CCRenderer::sharedRenderer());
+    ASSERT_TRUE(sw != NULL);
+    for (int run = 0; run < 2; ++run)
+    {
+        sw->setThreadCount(run == 0 ? 1 : 4);
+        zr_render_test::resetScreen(300, 300);
+        CCTexture2D* tex = zr_render_test::makeTexture(t, 8, 8, true);
+        auto frame = [&](int seed) {
+            for (int i = 0; i < 300; ++i)
+            {
+                float m[16];
+                std::memcpy(m, kIdentity, sizeof(m));
+                m[0] = m[5] = 2.5f + (i % 3);
+                m[12] = (float)((i * 7 + seed) % 280);
+                m[13] = (float)((i * 13 + seed) % 280);
+                ccV3F_C4B_T2F_Quad q = quad(0, 0, 10, 10, c4(220, 200, 180, 230));
+                sw->drawQuadsWithMatrix(tex, &q, 1, blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA), m);
+            }
+        };
+        for (int step = 0; step < 3; ++step)
+        {
+            frame(step * 5);
+            sw->endFrame();
+            // the next frame starts while the last may still be drawn
+            frame(step * 5 + 2);
+            if (step == 0) tex->initWithData(&u[0], kCCTexture2DPixelFormat_RGBA8888, 8, 8, CCSizeMake(8, 8));
+            if (step == 1) tex->setAliasTexParameters();
+            if (step == 2)
+            {
+                std::vector<unsigned char> off(16 * 16 * 4, 0);
+                ccRenderTarget target = sw->currentTarget();
+                target.pixels = &off[0];
+                target.width = target.height = 16;
+                sw->pushTarget(target);
+                frame(1);
+                sw->popTarget();
+            }
+            sw->endFrame();
+            const unsigned char* p = sw->readScreenPixels();
+            images[run][step].assign(p, p + 300 * 300 * 4);
+        }
+    }
+    for (int step = 0; step < 3; ++step) EXPECT_TRUE(images[0][step] == images[1][step]) << "step " << step;
+    sw->setThreadCount(1);
+}
+
 // The rows have plain, SSE2, SSE4.1 and AVX2 forms chosen at run time: each must draw the
 // same bytes. Scaled, turned, flipped and one-to-one quads over a varied background, with
 // transparent runs, texture edges and spans wide enough for the eight-pixel loops.
