@@ -9,7 +9,7 @@
 #   bash bench/walk_frames.sh BUILD_DIR [ROAD...]
 # The roads are those on the shipped scenario by default. Pin it with taskset,
 # e.g. `taskset -c 12,13 bash bench/walk_frames.sh build/bench social`; the renderer
-# takes ZR_RENDER_THREADS=N threads (by default as many as the machine has, up to 8).
+# takes ZR_RENDER_THREADS=N threads (by default as many as the cores it may use, up to 8).
 # ZR_BENCH_KEEP=DIR keeps the walk's output, log and pictures in DIR.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -64,8 +64,10 @@ const size_t kLabelTextureSweepFloor = 64;
 struct LabelTextureCache
 {
     LabelTextureMap entries;
+    std::unordered_map<std::string, CCTexture2D*> others;  // other label kinds', retained
     size_t sweepAt;
     LabelTextureCache() : sweepAt(kLabelTextureSweepFloor) {}
+    size_t size() const { return entries.size() + others.size(); }
 };
 
 LabelTextureCache& labelTextures()
@@ -75,21 +77,30 @@ LabelTextureCache& labelTextures()
     return *cache;
 }
 
-void sweepLabelTextures(LabelTextureCache& cache)
+// Drops the entries whose texture only the cache still holds.
+template <class Map, class TextureOf>
+void sweepEntries(Map& map, TextureOf textureOf)
 {
-    for (LabelTextureMap::iterator it = cache.entries.begin(); it != cache.entries.end();)
+    for (typename Map::iterator it = map.begin(); it != map.end();)
     {
-        if (it->second.texture->retainCount() == 1)
+        CCTexture2D* texture = textureOf(it->second);
+        if (texture->retainCount() == 1)
         {
-            it->second.texture->release();
-            it = cache.entries.erase(it);
+            texture->release();
+            it = map.erase(it);
         }
         else
         {
             ++it;
         }
     }
-    cache.sweepAt = std::max(kLabelTextureSweepFloor, cache.entries.size() * 2);
+}
+
+void sweepLabelTextures(LabelTextureCache& cache)
+{
+    sweepEntries(cache.entries, [](const LabelTexture& e) { return e.texture; });
+    sweepEntries(cache.others, [](CCTexture2D* t) { return t; });
+    cache.sweepAt = std::max(kLabelTextureSweepFloor, cache.size() * 2);
 }
 
 std::string labelFontKey(const char* fontName)
@@ -112,7 +123,29 @@ void ccPurgeLabelTextures()
     for (LabelTextureMap::iterator it = cache.entries.begin(); it != cache.entries.end(); ++it)
         it->second.texture->release();
     cache.entries.clear();
+    for (std::unordered_map<std::string, CCTexture2D*>::iterator it = cache.others.begin(); it != cache.others.end(); ++it)
+        it->second->release();
+    cache.others.clear();
     cache.sweepAt = kLabelTextureSweepFloor;
+}
+
+CCTexture2D* ccSharedLabelTexture(const char* fontName, const std::string& drawing)
+{
+    const LabelTextureCache& cache = labelTextures();
+    std::unordered_map<std::string, CCTexture2D*>::const_iterator found =
+        cache.others.find(labelFontKey(fontName) + '\0' + drawing);
+    return found == cache.others.end() ? NULL : found->second;
+}
+
+void ccShareLabelTexture(const char* fontName, const std::string& drawing, CCTexture2D* texture)
+{
+    if (!texture) return;
+    LabelTextureCache& cache = labelTextures();
+    const std::string key = labelFontKey(fontName) + '\0' + drawing;
+    if (cache.others.count(key)) return;
+    if (cache.size() >= cache.sweepAt) sweepLabelTextures(cache);
+    texture->retain();
+    cache.others.insert(std::make_pair(key, texture));
 }
 
 // ---- CCLabelTTF ----
@@ -423,7 +456,7 @@ bool CCLabelTTF::updateTexture()
         tex->release();
         return false;
     }
-    if (cache.entries.size() >= cache.sweepAt) sweepLabelTextures(cache);
+    if (cache.size() >= cache.sweepAt) sweepLabelTextures(cache);
     LabelTexture entry = {tex, w, h};
     cache.entries.insert(std::make_pair(key, entry));  // the cache keeps the new reference
     showTexture(tex, w, h, scale);

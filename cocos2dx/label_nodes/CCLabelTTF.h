@@ -86,6 +86,13 @@ protected:
     ccFontDefinition m_textDefinition;
 };
 
+// Textures that other kinds of label, drawn alike, share through the labels' cache: under
+// the font as labels name it and a key of the kind's own drawing (everything else that
+// makes its pixels). NULL when none is kept; a texture kept is retained by the cache and
+// goes when no label shows it any more.
+CC_DLL CCTexture2D* ccSharedLabelTexture(const char* fontName, const std::string& drawing);
+CC_DLL void ccShareLabelTexture(const char* fontName, const std::string& drawing, CCTexture2D* texture);
+
 NS_CC_END
 
 #endif

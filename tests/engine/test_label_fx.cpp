@@ -2,7 +2,9 @@
 // offset shadow, sized to the text plus the room the shadow takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,45 @@ TEST_F(LabelFXTest, EffectSettersRenderAndFillColourWaitsForTheNextRendering)
     EXPECT_FLOAT_EQ(label->getShadowOffset().height, -2);
     EXPECT_FLOAT_EQ(label->getShadowBlur(), 6);
     CCDirector::sharedDirector()->setContentScaleFactor(1.0f);
+}
+
+// Labels drawn alike share one texture; each effect, colour or text of its own draws another.
+TEST_F(LabelFXTest, LabelsDrawnAlikeShareOneTextureAndEveryDifferenceDrawsItsOwn)
+{
+    auto make = [](const char* text) {
+        CCLabelFX* label = CCLabelFX::create(text, kFont, 14);
+        label->setShadowBlur(2);
+        label->setShadowOffset(CCSizeMake(1, -1));
+        label->setShadowColor(ccc3(0, 0, 255));
+        label->setFillColor(ccc3(255, 0, 0));
+        label->setString(text);
+        return label;
+    };
+    CCLabelFX* first = make("Ab");
+    CCLabelFX* second = make("Ab");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getTexture(), second->getTexture());
+    EXPECT_FALSE(inkBox(second->getTexture(), redInk).empty());
+    EXPECT_FALSE(inkBox(second->getTexture(), blueInk).empty());
+
+    std::vector<CCTexture2D*> seen = {first->getTexture()};
+    const std::function<void(CCLabelFX*)> changes[] = {
+        [](CCLabelFX* l) { l->setShadowColor(ccc3(0, 255, 0)); },
+        [](CCLabelFX* l) { l->setShadowOffset(CCSizeMake(2, -1)); },
+        [](CCLabelFX* l) { l->setShadowBlur(3); },
+        [](CCLabelFX* l) { l->setColor(ccc3(0, 255, 0)); },
+        [](CCLabelFX* l) { l->setString("Ac"); },
+        [](CCLabelFX* l) { l->setFontSize(15); l->setString(l->getString()); },
+        [](CCLabelFX* l) { l->setDimensions(CCSizeMake(60, 30)); l->setString(l->getString()); },
+    };
+    for (size_t i = 0; i < sizeof(changes) / sizeof(changes[0]); ++i) {
+        CCLabelFX* label = make("Ab");
+        changes[i](label);
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), label->getTexture()), seen.end()) << "change " << i;
+        seen.push_back(label->getTexture());
+    }
+    // the first drawing is found again
+    EXPECT_EQ(first->getTexture(), make("Ab")->getTexture());
 }
 
 // Under a content scale the text is drawn at the font size in pixels (not a small

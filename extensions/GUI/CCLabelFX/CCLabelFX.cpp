@@ -85,16 +85,19 @@ void CCLabelFX::renderWithEffects()
     float fill[4] = {m_fillColor.r / 255.0f, m_fillColor.g / 255.0f, m_fillColor.b / 255.0f, 1.0f};
     const float scale = CCDirector::sharedDirector()->getContentScaleFactor();
     const float fontSize = m_fFontSize * scale;
-    TextShadow* texture;
-    if (m_tDimensions.width == 0 && m_tDimensions.height == 0) {
-        texture = TextShadow::createWithString(m_string.c_str(), getFontName(), fontSize, m_shadowOffset,
-                                               m_shadowBlur, shadow, fill);
-    } else {
-        CCSize dimensions = CCSizeMake(m_tDimensions.width * scale, m_tDimensions.height * scale);
-        texture = TextShadow::createWithString(m_string.c_str(), dimensions, m_hAlignment, getFontName(), fontSize,
-                                               m_shadowOffset, m_shadowBlur, shadow, fill);
-    }
+    // Labels drawn alike share one texture: the text and everything else that makes its pixels.
+    std::string drawing = m_string;
+    const float numbers[] = {fontSize, m_tDimensions.width, m_tDimensions.height, scale, m_shadowOffset.width,
+                             m_shadowOffset.height, m_shadowBlur};
+    const unsigned char colours[] = {m_shadowColor.r, m_shadowColor.g, m_shadowColor.b,
+                                     m_fillColor.r, m_fillColor.g, m_fillColor.b, (unsigned char)m_hAlignment};
+    drawing.push_back('\0');
+    drawing.append(reinterpret_cast<const char*>(numbers), sizeof(numbers));
+    drawing.append(reinterpret_cast<const char*>(colours), sizeof(colours));
+    CCTexture2D* texture = ccSharedLabelTexture(getFontName(), drawing);
+    if (!texture) texture = renderTexture(shadow, fill, scale, fontSize);
     if (texture) {
+        ccShareLabelTexture(getFontName(), drawing, texture);
         setTexture(texture);
         CCRect rect = CCRectZero;
         rect.size = texture->getContentSize();
@@ -105,6 +108,20 @@ void CCLabelFX::renderWithEffects()
         setTexture(NULL);
         setTextureRect(CCRectZero);
     }
+}
+
+CCTexture2D* CCLabelFX::renderTexture(float* shadow, float* fill, float scale, float fontSize)
+{
+    TextShadow* texture;
+    if (m_tDimensions.width == 0 && m_tDimensions.height == 0) {
+        texture = TextShadow::createWithString(m_string.c_str(), getFontName(), fontSize, m_shadowOffset,
+                                               m_shadowBlur, shadow, fill);
+    } else {
+        CCSize dimensions = CCSizeMake(m_tDimensions.width * scale, m_tDimensions.height * scale);
+        texture = TextShadow::createWithString(m_string.c_str(), dimensions, m_hAlignment, getFontName(), fontSize,
+                                               m_shadowOffset, m_shadowBlur, shadow, fill);
+    }
+    return texture;
 }
 
 NS_CC_END

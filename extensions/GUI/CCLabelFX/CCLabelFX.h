@@ -36,6 +36,8 @@ public:
 
 protected:
     void renderWithEffects();
+    // A new texture of the text with its effects (autoreleased), or NULL.
+    CCTexture2D* renderTexture(float* shadow, float* fill, float scale, float fontSize);
 
     CCSize m_shadowOffset;
     float m_shadowBlur;

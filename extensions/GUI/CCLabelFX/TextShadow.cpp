@@ -119,10 +119,16 @@ bool fontWithName(const std::string& name)
     return cachedLookup(fontCache(), name, &lookupFontByName);
 }
 
-// Separable Gaussian blur of a W x H alpha plane (0..1), sigma = blur / 2.
-void blurPlane(std::vector<float>& plane, int w, int h, float blur)
+// Separable Gaussian blur of a W x H alpha plane (0..1), sigma = blur / 2. Only the
+// columns [x0, x1) and rows [y0, y1) may be other than 0: the blur is worked out within
+// them and the kernel's reach around them (elsewhere it stays 0), each sum over its taps
+// in the same order as over the whole plane.
+void blurPlane(std::vector<float>& plane, int w, int h, float blur, int x0, int y0, int x1, int y1)
 {
     if (!(blur > 0.0f) || w <= 0 || h <= 0) return;
+    x0 = std::max(x0, 0); y0 = std::max(y0, 0);
+    x1 = std::min(x1, w); y1 = std::min(y1, h);
+    if (x0 >= x1 || y0 >= y1) return;
     const float sigma = blur * 0.5f;
     const int radius = std::max(1, (int)std::ceil(sigma * 3.0f));
     std::vector<float> kernel(2 * radius + 1);
@@ -133,25 +139,28 @@ void blurPlane(std::vector<float>& plane, int w, int h, float blur)
     }
     for (size_t i = 0; i < kernel.size(); ++i) kernel[i] /= sum;
 
+    const int bx0 = std::max(0, x0 - radius), bx1 = std::min(w, x1 + radius);
+    const int by0 = std::max(0, y0 - radius), by1 = std::min(h, y1 + radius);
+    // rows outside [y0, y1) blur across to 0
     std::vector<float> tmp((size_t)w * h, 0.0f);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+    for (int y = y0; y < y1; ++y) {
+        const float* in = &plane[(size_t)y * w];
+        for (int x = bx0; x < bx1; ++x) {
+            const int k0 = std::max(-radius, x0 - x), k1 = std::min(radius, x1 - 1 - x);
             float acc = 0.0f;
-            for (int k = -radius; k <= radius; ++k) {
-                int sx = x + k;
-                if (sx >= 0 && sx < w) acc += plane[(size_t)y * w + sx] * kernel[k + radius];
-            }
+            for (int k = k0; k <= k1; ++k) acc += in[x + k] * kernel[k + radius];
             tmp[(size_t)y * w + x] = acc;
         }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+    }
+    for (int y = by0; y < by1; ++y) {
+        const int k0 = std::max(-radius, y0 - y), k1 = std::min(radius, y1 - 1 - y);
+        float* out = &plane[(size_t)y * w];
+        for (int x = bx0; x < bx1; ++x) {
             float acc = 0.0f;
-            for (int k = -radius; k <= radius; ++k) {
-                int sy = y + k;
-                if (sy >= 0 && sy < h) acc += tmp[(size_t)sy * w + x] * kernel[k + radius];
-            }
-            plane[(size_t)y * w + x] = acc;
+            for (int k = k0; k <= k1; ++k) acc += tmp[(size_t)(y + k) * w + x] * kernel[k + radius];
+            out[x] = acc;
         }
+    }
 }
 
 unsigned char toByte(float v)
@@ -307,7 +316,7 @@ bool TextShadow::initWithString(const char* text, CCSize dimensions, CCTextAlign
                         shadow[(size_t)dy * width + dx] = coverage[(size_t)y * cw + x] / 255.0f;
                     }
                 }
-                blurPlane(shadow, width, height, shadowBlur);
+                blurPlane(shadow, width, height, shadowBlur, sx, sy, sx + cw, sy + ch);
             }
         }
     }
