@@ -80,6 +80,11 @@ struct ScreenCase
 
 inline void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
+// Whether a case stands in the hub's content, between its bars. Other cases may
+// stand before the hub exists (the start-up's and the login's screens): their
+// `present` readies the stage and returns null, and `open` gets no hub.
+inline bool needsTheHub(const ScreenCase& c) { return c.place == Place::kBetweenBars || c.place == Place::kHubPopup; }
+
 template <class T>
 void collect(cocos2d::CCNode* node, std::vector<T*>& out)
 {
@@ -390,7 +395,8 @@ inline void compareWithPhone(const Look& phone, const Look& here)
 }
 
 // Runs one case on every size: `present` builds the hub on the current stage and
-// returns it, `close` clears what the case left before the next size.
+// returns it (null for a case that stands before the hub), `close` clears what
+// the case left before the next size.
 inline void runOnEverySize(const ScreenCase& c, const std::function<ZR_SceneMain*()>& present,
                            const std::function<void()>& close = nullptr)
 {
@@ -400,7 +406,8 @@ inline void runOnEverySize(const ScreenCase& c, const std::function<ZR_SceneMain
         SCOPED_TRACE(s.name);
         zr_test::ScopedStage stage(s.stage);
         ZR_SceneMain* hub = present();
-        ASSERT_NE(nullptr, hub);
+        if (needsTheHub(c))
+            ASSERT_NE(nullptr, hub);
         cocos2d::CCNode* root = c.open(hub);
         ASSERT_NE(nullptr, root) << c.name;
         root->retain();
