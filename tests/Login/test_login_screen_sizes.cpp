@@ -82,16 +82,16 @@ ZR_LayerAccoutManager* managerOf(ZR_LayerFirstLogin* window, bool guestPart)
     return manager;
 }
 
-// A window of its own on the login background.
-template <class W>
-CCNode* onLoginScene(W* (*create)())
+// The account login window in place of the first login window.
+ZR_SceneLogin* accountLogin()
 {
-    ZR_SceneLoginBackground* background = loginScene();
-    W* window = background ? create() : nullptr;
+    ZR_LayerFirstLogin* window = firstLogin();
     if (!window)
         return nullptr;
-    background->getParent()->addChild(window);
-    return window;
+    window->retain();
+    window->onClickAccountLogin(nullptr);
+    window->release();
+    return first<ZR_SceneLogin>(CCDirector::sharedDirector()->getRunningScene());
 }
 
 const std::vector<ScreenCase>& loginScreens()
@@ -152,10 +152,17 @@ const std::vector<ScreenCase>& loginScreens()
                  manager->onChangePassword(nullptr);
              return manager;
          }},
-        {"account_login", Place::kPopup,
-         [](ZR_SceneMain*) -> CCNode* { return onLoginScene(&ZR_SceneLogin::create); }},
+        {"account_login", Place::kPopup, [](ZR_SceneMain*) -> CCNode* { return accountLogin(); }},
         {"register", Place::kPopup,
-         [](ZR_SceneMain*) -> CCNode* { return onLoginScene<ZR_SceneRegist>(&ZR_SceneRegist::create); }},
+         [](ZR_SceneMain*) -> CCNode* {
+             ZR_SceneLogin* login = accountLogin();
+             if (!login)
+                 return nullptr;
+             login->retain();
+             login->onRegistClicked(nullptr, CCControlEventTouchUpInside);
+             login->release();
+             return first<ZR_SceneRegist>(CCDirector::sharedDirector()->getRunningScene());
+         }},
     };
     return cases;
 }

@@ -13,6 +13,7 @@
 
 #include "../Window/PortraitTestSupport.h"
 #include "NodesStage.h"
+#include "RichBox.h"
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -113,10 +114,17 @@ inline bool shownUnder(cocos2d::CCNode* node, cocos2d::CCNode* root)
     return node == root && (!root || root->isVisible());
 }
 
+// A rich text box that scrolls clips what it holds to its view, as a scroll view does.
+inline RichBox* scrollingBox(cocos2d::CCNode* node)
+{
+    RichBox* box = dynamic_cast<RichBox*>(node);
+    return box && box->getRbContent()->scrollable != 0 ? box : nullptr;
+}
+
 inline bool insideScrollView(cocos2d::CCNode* node, cocos2d::CCNode* root)
 {
     for (node = node->getParent(); node && node != root; node = node->getParent())
-        if (dynamic_cast<cocos2d::extension::CCScrollView*>(node))
+        if (dynamic_cast<cocos2d::extension::CCScrollView*>(node) || scrollingBox(node))
             return true;
     return false;
 }
@@ -146,7 +154,8 @@ inline cocos2d::CCRect screenBox()
 }
 
 // A piece the player sees: a sprite, a panel, a text, a colour layer, a button,
-// or a scroll view (by its view; what it holds is clipped to it).
+// or a scroll view or scrolling rich text box (by its view; what it holds is
+// clipped to it).
 struct Piece
 {
     cocos2d::CCNode* node;
@@ -167,6 +176,11 @@ inline std::vector<Piece> drawnPieces(cocos2d::CCNode* root)
         if (CCScrollView* view = dynamic_cast<CCScrollView*>(node))
         {
             out.push_back({view, viewBox(view)});
+            continue;
+        }
+        if (RichBox* box = scrollingBox(node))
+        {
+            out.push_back({box, box->getViewRect()});
             continue;
         }
         if (node->getContentSize().width <= 0 || node->getContentSize().height <= 0)
@@ -249,7 +263,8 @@ struct Look
 {
     bool found = false;
     cocos2d::CCRect pieces;  // all pieces but the backdrops and the bands across the screen
-    cocos2d::CCRect withBands;  // all pieces but the backdrops (on the phone a design-wide piece spans the screen)
+    cocos2d::CCRect withBands;  // all pieces but the backdrops wider than the design (on the phone a design-wide
+                                // piece spans the screen)
     std::vector<cocos2d::CCRect> lists;
 };
 
@@ -288,6 +303,12 @@ inline Look checkScreen(const ScreenCase& c, cocos2d::CCNode* root)
     bool firstOfAll = true;
     for (const Piece& p : pieces)
     {
+        // A picture of the design's size covers the phone, but not a wider screen.
+        if (isBackdrop(p) && p.box.size.width <= 320.5f)
+        {
+            look.withBands = firstOfAll ? p.box : unite(look.withBands, p.box);
+            firstOfAll = false;
+        }
         if (isBackdrop(p))
             continue;
         look.withBands = firstOfAll ? p.box : unite(look.withBands, p.box);
