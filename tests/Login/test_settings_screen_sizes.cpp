@@ -42,6 +42,17 @@ const std::vector<ScreenCase>& settingsScreens()
              ZR_LayerSettingMain* settings = dynamic_cast<ZR_LayerSettingMain*>(screen);
              return std::vector<CCScrollView*>{settings ? settings->getScrollView() : nullptr};
          }},
+        {"settings_scrolled_down", Place::kBetweenBars,
+         [](ZR_SceneMain* hub) -> CCNode* {
+             ZR_LayerSettingMain* settings = settingsScreen(hub);
+             if (settings && settings->getScrollView())
+                 settings->getScrollView()->setContentOffset(CCPointZero);  // the last rows in sight
+             return settings;
+         },
+         [](CCNode* screen) {
+             ZR_LayerSettingMain* settings = dynamic_cast<ZR_LayerSettingMain*>(screen);
+             return std::vector<CCScrollView*>{settings ? settings->getScrollView() : nullptr};
+         }},
         {"guest_binding", Place::kPopup,
          [](ZR_SceneMain* hub) -> CCNode* {
              ZR_LayerSettingMain* settings = settingsScreen(hub);
