@@ -304,7 +304,7 @@ inline Look checkScreen(const ScreenCase& c, cocos2d::CCNode* root)
     for (const Piece& p : pieces)
     {
         // A picture of the design's size covers the phone, but not a wider screen.
-        if (isBackdrop(p) && p.box.size.width <= 320.5f)
+        if (isBackdrop(p) && p.box.size.width <= 320.5f && !dynamic_cast<CCLayerColor*>(p.node))
         {
             look.withBands = firstOfAll ? p.box : unite(look.withBands, p.box);
             firstOfAll = false;
