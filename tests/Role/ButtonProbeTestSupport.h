@@ -254,7 +254,7 @@ inline std::string describeButton(cocos2d::CCNode* node, size_t index)
 typedef std::map<std::string, std::set<size_t>> IdleButtons;
 
 // Taps each button of case `c` once, each on a screen opened anew by `present`
-// and `c.open`; `close` clears what a case left.
+// and `c.open` (`present` as for runOnEverySize); `close` clears what a case left.
 inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain*()>& present,
                            const std::function<void()>& close = nullptr, const IdleButtons& idle = {})
 {
@@ -284,7 +284,7 @@ inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain
     auto open = [&]() -> CCNode* {
         probe::pushBase();
         ZR_SceneMain* hub = present();
-        CCNode* root = hub ? c.open(hub) : nullptr;
+        CCNode* root = hub || !needsTheHub(c) ? c.open(hub) : nullptr;
         if (!root) return nullptr;
         root->retain();
         zr_test::runFrames(c.frames, 1.0f / 60.0f);

@@ -13,6 +13,7 @@
 
 #include "../Window/PortraitTestSupport.h"
 #include "NodesStage.h"
+#include "RichBox.h"
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -80,6 +81,11 @@ struct ScreenCase
 
 inline void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
+// Whether a case stands in the hub's content, between its bars. Other cases may
+// stand before the hub exists (the start-up's and the login's screens): their
+// `present` readies the stage and returns null, and `open` gets no hub.
+inline bool needsTheHub(const ScreenCase& c) { return c.place == Place::kBetweenBars || c.place == Place::kHubPopup; }
+
 template <class T>
 void collect(cocos2d::CCNode* node, std::vector<T*>& out)
 {
@@ -108,10 +114,17 @@ inline bool shownUnder(cocos2d::CCNode* node, cocos2d::CCNode* root)
     return node == root && (!root || root->isVisible());
 }
 
+// A rich text box that scrolls clips what it holds to its view, as a scroll view does.
+inline RichBox* scrollingBox(cocos2d::CCNode* node)
+{
+    RichBox* box = dynamic_cast<RichBox*>(node);
+    return box && box->getRbContent()->scrollable != 0 ? box : nullptr;
+}
+
 inline bool insideScrollView(cocos2d::CCNode* node, cocos2d::CCNode* root)
 {
     for (node = node->getParent(); node && node != root; node = node->getParent())
-        if (dynamic_cast<cocos2d::extension::CCScrollView*>(node))
+        if (dynamic_cast<cocos2d::extension::CCScrollView*>(node) || scrollingBox(node))
             return true;
     return false;
 }
@@ -141,7 +154,8 @@ inline cocos2d::CCRect screenBox()
 }
 
 // A piece the player sees: a sprite, a panel, a text, a colour layer, a button,
-// or a scroll view (by its view; what it holds is clipped to it).
+// or a scroll view or scrolling rich text box (by its view; what it holds is
+// clipped to it).
 struct Piece
 {
     cocos2d::CCNode* node;
@@ -162,6 +176,11 @@ inline std::vector<Piece> drawnPieces(cocos2d::CCNode* root)
         if (CCScrollView* view = dynamic_cast<CCScrollView*>(node))
         {
             out.push_back({view, viewBox(view)});
+            continue;
+        }
+        if (RichBox* box = scrollingBox(node))
+        {
+            out.push_back({box, box->getViewRect()});
             continue;
         }
         if (node->getContentSize().width <= 0 || node->getContentSize().height <= 0)
@@ -244,7 +263,8 @@ struct Look
 {
     bool found = false;
     cocos2d::CCRect pieces;  // all pieces but the backdrops and the bands across the screen
-    cocos2d::CCRect withBands;  // all pieces but the backdrops (on the phone a design-wide piece spans the screen)
+    cocos2d::CCRect withBands;  // all pieces but the backdrops wider than the design (on the phone a design-wide
+                                // piece spans the screen)
     std::vector<cocos2d::CCRect> lists;
 };
 
@@ -283,6 +303,12 @@ inline Look checkScreen(const ScreenCase& c, cocos2d::CCNode* root)
     bool firstOfAll = true;
     for (const Piece& p : pieces)
     {
+        // A picture of the design's size covers the phone, but not a wider screen.
+        if (isBackdrop(p) && p.box.size.width <= 320.5f && !dynamic_cast<CCLayerColor*>(p.node))
+        {
+            look.withBands = firstOfAll ? p.box : unite(look.withBands, p.box);
+            firstOfAll = false;
+        }
         if (isBackdrop(p))
             continue;
         look.withBands = firstOfAll ? p.box : unite(look.withBands, p.box);
@@ -390,7 +416,8 @@ inline void compareWithPhone(const Look& phone, const Look& here)
 }
 
 // Runs one case on every size: `present` builds the hub on the current stage and
-// returns it, `close` clears what the case left before the next size.
+// returns it (null for a case that stands before the hub), `close` clears what
+// the case left before the next size.
 inline void runOnEverySize(const ScreenCase& c, const std::function<ZR_SceneMain*()>& present,
                            const std::function<void()>& close = nullptr)
 {
@@ -400,7 +427,8 @@ inline void runOnEverySize(const ScreenCase& c, const std::function<ZR_SceneMain
         SCOPED_TRACE(s.name);
         zr_test::ScopedStage stage(s.stage);
         ZR_SceneMain* hub = present();
-        ASSERT_NE(nullptr, hub);
+        if (needsTheHub(c))
+            ASSERT_NE(nullptr, hub);
         cocos2d::CCNode* root = c.open(hub);
         ASSERT_NE(nullptr, root) << c.name;
         root->retain();
