@@ -1,9 +1,9 @@
 // The campaign screens from their shipped layouts on the three design sizes,
 // opened in the hub's campaign container as a person opens them: the three
-// tier maps, each tier's dungeon list with won dungeons to sweep, an
-// encounter's list with its give-up row, the perfect-pass reward popup over a
-// list and the sweep result window over the whole screen
-// (../Role/ScreenSizesTestSupport.h).
+// tier maps, the adventure map's markers, each tier's dungeon list with won
+// dungeons to sweep, an encounter's list with its give-up row, the
+// perfect-pass reward popup over a list and the sweep result window over the
+// whole screen (../Role/ScreenSizesTestSupport.h).
 
 #include "CampaignTestSupport.h"
 #include "../Role/ButtonProbeTestSupport.h"
@@ -18,6 +18,7 @@
 #include "Game/Explore/ZR_ExpDungeonData.h"
 #include "Game/Explore/ZR_ExplorerData.h"
 #include "Game/Explore/ZR_ExplorerManager.h"
+#include "Game/Item/ItemManager.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 
 USING_NS_CC;
@@ -145,6 +146,50 @@ ZR_LayerDungeonList* encounterOn(ZR_SceneMain* hub)
     return list;
 }
 
+// The adventure map with a dungeon encounter, a collect encounter past its end,
+// an item shop with two offers, an open slot bought and the locked ones.
+CCNode* adventureMap(ZR_SceneMain* hub)
+{
+    ZR_ExplorerManager* explorer = ZR_ExplorerManager::getInstance();
+    if (!explorer->getExplorerDataByID(41))
+    {
+        ZR_ExplorerShop* shop = new ZR_ExplorerShop();
+        shop->autorelease();
+        shop->setShop(71);
+        shop->setIsInit(true);
+        CCArray* stock = CCArray::create();
+        for (unsigned short sell : {7001, 7002})
+        {
+            ZR_ExplorerShopItemData* offer = new ZR_ExplorerShopItemData();
+            offer->setSellID(sell);
+            stock->addObject(offer);
+            offer->release();
+        }
+        shop->setShopItems(stock);
+        ZR_ExplorerData* dungeons = new ZR_ExplorerData();
+        dungeons->autorelease();
+        ZR_ExplorerData* collect = new ZR_ExplorerData();
+        collect->autorelease();
+        const struct
+        {
+            ZR_ExplorerData* e;
+            unsigned short id;
+            unsigned char type;
+        } encounters[] = {{dungeons, 41, 1}, {collect, 42, 4}, {shop, 8888, 2}};
+        for (const auto& row : encounters)
+        {
+            row.e->setID(row.id);
+            row.e->setType(row.type);
+            row.e->setName("奇遇");
+            row.e->setChapterrate(3);
+            explorer->addExplorerData(row.e);
+            explorer->addExplorerTemplate(row.e);
+        }
+    }
+    ZR_RoleData::getInstance()->setEnCounterFreeNum(1);
+    return campaignOn(hub, 13);
+}
+
 // The perfect-pass reward of the normal tier's first chapter, claimed from its list.
 CCNode* perfectReward(ZR_SceneMain* hub)
 {
@@ -182,6 +227,7 @@ const std::vector<ScreenCase>& campaignScreens()
          mapLists},
         {"world_map_hard", Place::kBetweenBars, [](ZR_SceneMain* hub) -> CCNode* { return campaignOn(hub, 19); },
          mapLists},
+        {"adventure_map", Place::kBetweenBars, adventureMap},
         {"dungeon_list_normal", Place::kBetweenBars,
          [](ZR_SceneMain* hub) -> CCNode* { return listOn(hub, 0) ? hub->getSubLayer() : nullptr; }, listLists},
         {"dungeon_list_advance", Place::kBetweenBars,
@@ -207,6 +253,7 @@ protected:
     {
         campaigntest::CampaignTest::TearDown();
         ZR_ExplorerManager::destroyInstance();
+        ItemManager::destroyInstance();
     }
 };
 
@@ -219,7 +266,11 @@ TEST_P(CampaignScreenSizesTest, StaysInItsPlaceOnEverySize)
 
 TEST_P(CampaignScreenSizesTest, EveryButtonDoesSomething)
 {
-    tapEveryButton(GetParam(), [this] { return present(); });
+    const IdleButtons idle = {
+        // The open encounter slots, empty until an exploration fills them.
+        {"adventure_map", {4, 5, 6, 7}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignScreenSizesTest, ::testing::ValuesIn(campaignScreens()),
