@@ -1,6 +1,7 @@
 // The campaign screens from their shipped layouts on the three design sizes,
 // opened in the hub's campaign container as a person opens them: the three
-// tier maps, the adventure map's markers, each tier's dungeon list with won
+// tier maps, the adventure map's markers and the shops and collect dialog they
+// open, each tier's dungeon list with won
 // dungeons to sweep, an encounter's list with its give-up row, the
 // perfect-pass reward popup over a list and the sweep result window over the
 // whole screen (../Role/ScreenSizesTestSupport.h).
@@ -15,6 +16,7 @@
 #include "Game/Campaign/ZR_LayerSweep.h"
 #include "Game/Campaign/ZR_LayerWorldMap.h"
 #include "Game/Campaign/ZR_NodeDowninfo.h"
+#include "Game/Campaign/ZR_NodeDungeonCooinate.h"
 #include "Game/Explore/ZR_ExpDungeonData.h"
 #include "Game/Explore/ZR_ExplorerData.h"
 #include "Game/Explore/ZR_ExplorerManager.h"
@@ -28,6 +30,7 @@ using namespace screensizes;
 namespace {
 
 const unsigned short kEncounter = 0x32;
+const unsigned int kNow = 1000000;
 
 ZR_LayerMainCampaign* campaignOn(ZR_SceneMain* hub, int type)
 {
@@ -146,36 +149,53 @@ ZR_LayerDungeonList* encounterOn(ZR_SceneMain* hub)
     return list;
 }
 
-// The adventure map with a dungeon encounter, a collect encounter past its end,
-// an item shop with two offers, an open slot bought and the locked ones.
+ZR_ExplorerShop* shopOf(unsigned short shopID, std::initializer_list<unsigned short> sells)
+{
+    ZR_ExplorerShop* shop = new ZR_ExplorerShop();
+    shop->autorelease();
+    shop->setShop(shopID);
+    shop->setIsInit(true);
+    shop->setCloseTime(kNow + 3600);
+    CCArray* stock = CCArray::create();
+    for (unsigned short sell : sells)
+    {
+        ZR_ExplorerShopItemData* offer = new ZR_ExplorerShopItemData();
+        offer->setSellID(sell);
+        stock->addObject(offer);
+        offer->release();
+    }
+    shop->setShopItems(stock);
+    return shop;
+}
+
+// The adventure map with a dungeon encounter, a silver collect past its end, a
+// general shop, a treasure collect an hour from its end, an item shop with
+// two offers, an open slot bought and the locked ones.
 CCNode* adventureMap(ZR_SceneMain* hub)
 {
+    hubtest::setServerTime(kNow);
     ZR_ExplorerManager* explorer = ZR_ExplorerManager::getInstance();
     if (!explorer->getExplorerDataByID(41))
     {
-        ZR_ExplorerShop* shop = new ZR_ExplorerShop();
-        shop->autorelease();
-        shop->setShop(71);
-        shop->setIsInit(true);
-        CCArray* stock = CCArray::create();
-        for (unsigned short sell : {7001, 7002})
-        {
-            ZR_ExplorerShopItemData* offer = new ZR_ExplorerShopItemData();
-            offer->setSellID(sell);
-            stock->addObject(offer);
-            offer->release();
-        }
-        shop->setShopItems(stock);
         ZR_ExplorerData* dungeons = new ZR_ExplorerData();
         dungeons->autorelease();
-        ZR_ExplorerData* collect = new ZR_ExplorerData();
-        collect->autorelease();
+        ZR_ExplorerData* silver = new ZR_ExplorerData();
+        silver->autorelease();
+        ZR_ExplorerData* treasure = new ZR_ExplorerData();
+        treasure->autorelease();
+        treasure->setCollectEndTime(kNow + 3725);
+        treasure->setCostType1(3);
+        treasure->setCostType2(999999);
         const struct
         {
             ZR_ExplorerData* e;
             unsigned short id;
             unsigned char type;
-        } encounters[] = {{dungeons, 41, 1}, {collect, 42, 4}, {shop, 8888, 2}};
+        } encounters[] = {{dungeons, 41, 1},
+                          {silver, 42, 4},
+                          {shopOf(72, {7101, 7102, 7103, 7104, 7105, 7101, 7102, 7103}), 6666, 3},
+                          {treasure, 61, 5},
+                          {shopOf(71, {7001, 7002}), 8888, 2}};
         for (const auto& row : encounters)
         {
             row.e->setID(row.id);
@@ -188,6 +208,23 @@ CCNode* adventureMap(ZR_SceneMain* hub)
     }
     ZR_RoleData::getInstance()->setEnCounterFreeNum(1);
     return campaignOn(hub, 13);
+}
+
+// The window the adventure map's marker of encounter `id` opens in its place when tapped.
+CCNode* fromMarker(ZR_SceneMain* hub, int id)
+{
+    std::vector<ZR_NodeDungeonCooinate*> markers;
+    collect<ZR_NodeDungeonCooinate>(adventureMap(hub), markers);
+    for (ZR_NodeDungeonCooinate* marker : markers)
+    {
+        if (marker->getChapterType() == 1 && marker->getNodeId() == id)
+        {
+            marker->onGetChapterClick(nullptr);
+            zr_test::runFrames(1, 1.0f / 60.0f);
+            return hub->getSubLayer();
+        }
+    }
+    return nullptr;
 }
 
 // The perfect-pass reward of the normal tier's first chapter, claimed from its list.
@@ -228,6 +265,9 @@ const std::vector<ScreenCase>& campaignScreens()
         {"world_map_hard", Place::kBetweenBars, [](ZR_SceneMain* hub) -> CCNode* { return campaignOn(hub, 19); },
          mapLists},
         {"adventure_map", Place::kBetweenBars, adventureMap},
+        {"adventure_general_shop", Place::kBetweenBars, [](ZR_SceneMain* hub) { return fromMarker(hub, 6666); }},
+        {"adventure_item_shop", Place::kBetweenBars, [](ZR_SceneMain* hub) { return fromMarker(hub, 8888); }},
+        {"adventure_treasure_collect", Place::kBetweenBars, [](ZR_SceneMain* hub) { return fromMarker(hub, 61); }},
         {"dungeon_list_normal", Place::kBetweenBars,
          [](ZR_SceneMain* hub) -> CCNode* { return listOn(hub, 0) ? hub->getSubLayer() : nullptr; }, listLists},
         {"dungeon_list_advance", Place::kBetweenBars,
@@ -268,7 +308,7 @@ TEST_P(CampaignScreenSizesTest, EveryButtonDoesSomething)
 {
     const IdleButtons idle = {
         // The open encounter slots, empty until an exploration fills them.
-        {"adventure_map", {4, 5, 6, 7}},
+        {"adventure_map", {6, 7, 8}},
     };
     tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
