@@ -1,10 +1,9 @@
 // The campaign screens from their shipped layouts on the three design sizes,
 // opened in the hub's campaign container as a person opens them: the three
 // tier maps, the adventure map's markers and the shops and collect dialog they
-// open, each tier's dungeon list with won
-// dungeons to sweep, an encounter's list with its give-up row, the
-// perfect-pass reward popup over a list and the sweep result window over the
-// whole screen (../Role/ScreenSizesTestSupport.h).
+// open, each tier's dungeon list with won dungeons to sweep, an encounter's
+// list with its give-up row, the perfect-pass reward popup over a list and the
+// sweep result window over the whole screen (../Role/ScreenSizesTestSupport.h).
 
 #include "CampaignTestSupport.h"
 #include "../Role/ButtonProbeTestSupport.h"
