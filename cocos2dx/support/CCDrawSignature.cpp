@@ -10,6 +10,7 @@
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCAffineTransform.h"
 #include "cocoa/CCArray.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "layers_scenes_transitions_nodes/CCTransition.h"
@@ -17,6 +18,7 @@
 #include "misc_nodes/CCProgressTimer.h"
 #include "particle_nodes/CCParticleSystem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "textures/CCTexture2D.h"
 
 NS_CC_BEGIN
 
@@ -64,6 +66,7 @@ enum Kind
     kClipper = 1 << 7,
     kParticles = 1 << 8,
     kTransition = 1 << 9,
+    kTextLabel = 1 << 10,
 };
 
 // What a node's class is of the kinds above, found once per class: a failed
@@ -79,6 +82,7 @@ unsigned int kindsOf(CCNode* node)
     if (dynamic_cast<CCTextureProtocol*>(node)) kinds |= kTextured;
     if (dynamic_cast<CCSprite*>(node)) kinds |= kSprite;
     if (dynamic_cast<CCLabelProtocol*>(node)) kinds |= kLabel;
+    if (dynamic_cast<CCLabelTTF*>(node)) kinds |= kTextLabel;
     if (dynamic_cast<CCAtlasNode*>(node)) kinds |= kAtlas;
     if (dynamic_cast<CCLayerGradient*>(node)) kinds |= kGradient;
     if (dynamic_cast<CCProgressTimer*>(node)) kinds |= kProgress;
@@ -126,7 +130,18 @@ void visitNode(CCNode* node, Hasher& h, bool& moving)
     }
     if (kinds & kTextured) {
         CCTextureProtocol* textured = dynamic_cast<CCTextureProtocol*>(node);
-        h.u64((unsigned long long)(size_t)textured->getTexture());
+        if (kinds & kTextLabel) {
+            // A text label's texture is drawn from its text, font and box: two
+            // labels alike show the same whether or not they share a texture.
+            CCLabelTTF* label = static_cast<CCLabelTTF*>(node);
+            h.text(label->getFontName());
+            h.f(label->getFontSize());
+            h.size(label->getDimensions());
+            h.u64(label->getHorizontalAlignment() << 8 | label->getVerticalAlignment());
+            h.size(textured->getTexture() ? textured->getTexture()->getContentSizeInPixels() : CCSizeZero);
+        } else {
+            h.u64((unsigned long long)(size_t)textured->getTexture());
+        }
         const ccBlendFunc blend = textured->getBlendFunc();
         h.u64(blend.src); h.u64(blend.dst);
     }

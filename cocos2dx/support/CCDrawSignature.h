@@ -15,7 +15,8 @@ class CCNode;
 // Of every visible node: its class, its transform to the parent (position,
 // scale, rotation, skew, anchor), content size, z order, number of running
 // actions and children, displayed colour and opacity; a sprite's texture,
-// rectangle, offset and flips; a texture node's texture and blending; a label's
+// rectangle, offset and flips; a texture node's texture and blending (a text
+// label's font, box and texture size in place of its texture); a label's
 // string; an atlas node's quad count; a progress timer's percentage, kind and
 // sprite; a clipping node's stencil; a gradient's colours and direction. An
 // invisible node counts as a mark, whatever it holds. Live particles and a

@@ -23,8 +23,10 @@
 #include "Game/Battle/ZR_ActionData.h"
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"
+#include "Game/General/GerData.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
@@ -60,6 +62,78 @@ inline sc_fight* decode(const std::string& hex, int kind)
     if (fight)
         fight->fightKind = kind;
     return fight;
+}
+
+inline std::string hexOf(unsigned long long value, int bytes)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i)
+    {
+        const unsigned int b = (unsigned int)((value >> (8 * i)) & 0xFF);
+        out += " ";
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+inline std::string U8(unsigned long long v) { return hexOf(v, 1); }
+inline std::string U16(unsigned long long v) { return hexOf(v, 2); }
+inline std::string U32(unsigned long long v) { return hexOf(v, 4); }
+inline std::string U64(unsigned long long v) { return hexOf(v, 8); }
+
+struct GerExp
+{
+    int pos, addExp, levelUp;
+};
+struct ItemDrop
+{
+    int type, num;
+};
+struct GerDrop
+{
+    int type, level, rank;
+};
+
+// A reward block as a fight reply carries it, then the star score.
+inline std::string rewardHex(int coin, int roleExp, const std::vector<GerExp>& exps, const std::vector<ItemDrop>& items,
+                      const std::vector<GerDrop>& gers, int score)
+{
+    std::string hex = U16(1) + U32(coin) + U32(roleExp) + U16(exps.size());
+    for (const GerExp& e : exps)
+        hex += U8(e.pos) + U32(e.addExp) + U8(e.levelUp);
+    hex += U32(0) + U16(items.size());
+    for (const ItemDrop& i : items)
+        hex += U16(i.type) + U8(1) + U8(0) + U16(i.num);
+    hex += U16(gers.size());
+    for (const GerDrop& g : gers)
+        hex += U16(g.rank) + U16(g.level) + U16(g.type);
+    return hex + U8(score);
+}
+
+// Generals 1001 (type 10001, level 3) and 1002 (type 10003, level 10) in
+// lineup positions 1 and 2; whether the lineup reply was taken.
+inline bool twoGeneralLineup()
+{
+    ZR_GerManager* gers = ZR_GerManager::getInstance();
+    const struct
+    {
+        unsigned long long uid;
+        unsigned short type, level;
+        unsigned long long exp;
+    } rows[] = {{1001, 10001, 3, 1500}, {1002, 10003, 10, 16600}};
+    for (const auto& row : rows)
+    {
+        GerData* ger = new GerData();
+        ger->setGerID(row.uid);
+        ger->setGerTypeID(row.type);
+        ger->setGerLevel(row.level);
+        ger->setGerExp(row.exp);
+        gers->getGerDataArray()->addObject(ger);
+        ger->release();
+    }
+    std::unique_ptr<SerBuffer> b = bufferOf(U16(2) + U64(1001) + U8(1) + U16(0) + U64(1002) + U8(2) + U16(0));
+    return ZR_TeamData::getInstance()->sc_ger_pos_list(b.get());
 }
 
 struct Lites : ZR_MessageSink

@@ -107,8 +107,9 @@ TEST_P(EventsScreenSizesTest, StaysInItsPlaceOnEverySize)
 
 TEST_P(EventsScreenSizesTest, EveryButtonDoesSomething)
 {
-    // The first tab is the page shown.
-    tapEveryButton(GetParam(), [this] { return withActivity(); }, nullptr, {{"events_hall", {1}}});
+    // The tab of the page shown: the first one, the activity's own.
+    tapEveryButton(GetParam(), [this] { return withActivity(); }, nullptr,
+                   {{"events_hall", {1}}, {"events_activity", {5}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventsScreenSizesTest, ::testing::ValuesIn(hallScreens()),

@@ -122,7 +122,9 @@ TEST_P(GiftScreenSizes, StaysInItsPlaceOnEverySize)
 
 TEST_P(GiftScreenSizes, EveryButtonDoesSomething)
 {
-    tapEveryButton(GetParam(), [this] { return withEvents(); });
+    // The tab of the page shown.
+    tapEveryButton(GetParam(), [this] { return withEvents(); }, nullptr,
+                   {{"events_gift_money", {5}}, {"events_returning_player", {2}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GiftScreenSizes, ::testing::ValuesIn(giftScreens()),

@@ -76,7 +76,15 @@ TEST_P(ShopBoxScreenSizes, StaysInItsPlaceOnEverySize)
 
 TEST_P(ShopBoxScreenSizes, EveryButtonDoesSomething)
 {
-    tapEveryButton(GetParam(), [this] { return present(); });
+    // The box tab is the page shown: a tap on it only sets its labels, highlight
+    // and badge again, as they stand.
+    const IdleButtons idle = {
+        {"box_tab_24001", {5}},
+        {"box_tab_24002", {5}},
+        {"box_tab_24003", {5}},
+        {"box_tab_24004", {5}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopBoxScreenSizes, ::testing::ValuesIn(boxScreens()),

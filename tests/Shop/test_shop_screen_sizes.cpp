@@ -93,7 +93,14 @@ TEST_P(ShopScreenSizesTest, StaysInItsPlaceOnEverySize)
 
 TEST_P(ShopScreenSizesTest, EveryButtonDoesSomething)
 {
-    tapEveryButton(GetParam(), [this] { return present(); });
+    const IdleButtons idle = {
+        // The tab of the page shown: a tap on it only sets its labels, highlight
+        // and badge again, as they stand.
+        {"shop_ingots", {2}},
+        {"shop_points", {3}},
+        {"shop_pay", {4}},
+    };
+    tapEveryButton(GetParam(), [this] { return present(); }, nullptr, idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopScreenSizesTest, ::testing::ValuesIn(shopScreens()),

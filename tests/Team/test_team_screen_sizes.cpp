@@ -146,8 +146,9 @@ TEST_P(TeamScreenSizesTest, StaysInItsPlaceOnEverySize)
 TEST_P(TeamScreenSizesTest, EveryButtonDoesSomething)
 {
     static const IdleButtons idle = {
-        // the third treasure slot stays locked below role level 40 (the role is 30), its lock cover shown
-        {"equipment_page", {11}},
+        // the strip's head of the general shown; the third treasure slot stays
+        // locked below role level 40 (the role is 30), its lock cover shown
+        {"equipment_page", {1, 11}},
         // the head of the general already shown
         {"other_team_pages", {2}},
         // the strip's head of the lieutenant page already shown

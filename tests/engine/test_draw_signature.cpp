@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NodesStage.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 #include "actions/CCActionInterval.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
@@ -178,6 +179,25 @@ TEST(DrawSignature, TheScreenIsTheRunningSceneAndTheNotificationNode)
     director->setNotificationNode(NULL);
     EXPECT_TRUE(ccDrawSignatureOfScreen().showsSameAs(scene));
     zr_test::presentEmptyScene();
+}
+
+TEST(DrawSignature, TextLabelsAlikeShowTheSameWhateverTextureTheyDrawInto)
+{
+    // Effect labels draw a texture of their own each: two alike still show the same.
+    CCLabelFX* a = CCLabelFX::create("黄巾之乱", "Helvetica", 14);
+    CCLabelFX* b = CCLabelFX::create("黄巾之乱", "Helvetica", 14);
+    ASSERT_NE(a->getTexture(), b->getTexture());
+    EXPECT_TRUE(ccDrawSignatureOf(a).showsSameAs(ccDrawSignatureOf(b)));
+    const ccDrawSignature before = ccDrawSignatureOf(b);
+    b->setString("讨伐董卓");
+    EXPECT_FALSE(ccDrawSignatureOf(b).showsSameAs(before)) << "text";
+    b->setString("黄巾之乱");
+    EXPECT_TRUE(ccDrawSignatureOf(b).showsSameAs(before));
+    b->setFontSize(16);
+    EXPECT_FALSE(ccDrawSignatureOf(b).showsSameAs(before)) << "font size";
+    b->setFontSize(14);
+    b->setShadowOffset(CCSizeMake(3, -3));
+    EXPECT_FALSE(ccDrawSignatureOf(b).showsSameAs(before)) << "shadow offset";
 }
 
 }  // namespace
