@@ -112,8 +112,8 @@ echo "run-client: demo game server on 127.0.0.1:$game_port, account server on 12
 
 # The client's settings for this run: every account-server address on the demo
 # account server, the platform kind (the channel's login or the game's own
-# accounts), the stand-in channel SDK's login answer, and the network probe
-# asking for the loopback host the demo servers are on.
+# accounts), the stand-in channel SDK's login answer and forum address, and the
+# network probe asking for the loopback host the demo servers are on.
 base="http://127.0.0.1:$account_port/"
 cat > "$run/settings.json" <<EOF
 {
@@ -123,6 +123,7 @@ cat > "$run/settings.json" <<EOF
   "account.download_url": "${base}xj/",
   "channel.platform_kind": "$platform_kind",
   "channel.stub_login_token": "demo-session",
+  "channel.bbs_url": "${base}forum",
   "device.reachability_host": "127.0.0.1",
   "activation.server": "http://127.0.0.1",
   "activation.port": "$account_port"

@@ -92,6 +92,8 @@ protected:
 // goes when no label shows it any more.
 CC_DLL CCTexture2D* ccSharedLabelTexture(const char* fontName, const std::string& drawing);
 CC_DLL void ccShareLabelTexture(const char* fontName, const std::string& drawing, CCTexture2D* texture);
+// Drops every shared label texture (the labels keep theirs).
+CC_DLL void ccPurgeLabelTextures();
 
 NS_CC_END
 

@@ -183,8 +183,10 @@ TEST(DrawSignature, TheScreenIsTheRunningSceneAndTheNotificationNode)
 
 TEST(DrawSignature, TextLabelsAlikeShowTheSameWhateverTextureTheyDrawInto)
 {
-    // Effect labels draw a texture of their own each: two alike still show the same.
+    // Two labels alike that draw into textures of their own (the shared ones dropped in
+    // between) still show the same.
     CCLabelFX* a = CCLabelFX::create("黄巾之乱", "Helvetica", 14);
+    cocos2d::ccPurgeLabelTextures();
     CCLabelFX* b = CCLabelFX::create("黄巾之乱", "Helvetica", 14);
     ASSERT_NE(a->getTexture(), b->getTexture());
     EXPECT_TRUE(ccDrawSignatureOf(a).showsSameAs(ccDrawSignatureOf(b)));
