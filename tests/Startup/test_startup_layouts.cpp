@@ -7,7 +7,7 @@
 // ZR_KEEP_RENDERS=1 writes the screens to startup-renders-out/ beside the test
 // program.
 
-#include "NewRoleTestSupport.h"
+#include "StartupScreensTestSupport.h"
 #include "../Window/ScreenLayoutChecks.h"
 
 #include "VideoPlayerView.h"
@@ -40,24 +40,10 @@ void runSeconds(float seconds, float step = 0.1f)
     zr_test::runFrames((int)(seconds / step + 0.5f), step);
 }
 
-class StartupLayoutTest : public NewRoleTest, public ::testing::WithParamInterface<StageCase>
+class StartupLayoutTest : public StartupScreensTest, public ::testing::WithParamInterface<StageCase>
 {
 public:
     StartupLayoutTest() : stage(GetParam().stage) {}
-
-    void SetUp() override
-    {
-        NewRoleTest::SetUp();
-        ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
-        VideoPlayerView::setPlaybackSeconds(60.0f);
-    }
-    void TearDown() override
-    {
-        VideoPlayerView::setPlaybackSeconds(1.0f);
-        NewRoleTest::TearDown();
-        ZR_PublicNoticeData::destroyInstance();
-        ZR_ServerList::getInstance()->setIsShowCode(0);
-    }
 
     // A story part played until its dialogue is up.
     CCScene* story(kStoryPart part)

@@ -5,7 +5,7 @@
 // with its loading layer, and the login notice board
 // (../Role/ScreenSizesTestSupport.h).
 
-#include "NewRoleTestSupport.h"
+#include "StartupScreensTestSupport.h"
 
 #include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
@@ -139,22 +139,9 @@ const std::vector<ScreenCase>& startupScreens()
     return cases;
 }
 
-class StartupScreenSizesTest : public NewRoleTest, public ::testing::WithParamInterface<ScreenCase>
+class StartupScreenSizesTest : public StartupScreensTest, public ::testing::WithParamInterface<ScreenCase>
 {
 protected:
-    void SetUp() override
-    {
-        NewRoleTest::SetUp();
-        ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
-        VideoPlayerView::setPlaybackSeconds(60.0f);
-    }
-    void TearDown() override
-    {
-        VideoPlayerView::setPlaybackSeconds(1.0f);
-        NewRoleTest::TearDown();
-        ZR_PublicNoticeData::destroyInstance();
-        ZR_ServerList::getInstance()->setIsShowCode(0);
-    }
     // The screens stand before the hub: nothing to build beneath them.
     ZR_SceneMain* present() { return nullptr; }
 
