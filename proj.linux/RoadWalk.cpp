@@ -22,6 +22,7 @@
 #include "text_input_node/CCIMEDispatcher.h"
 
 #include "ScreenNames.h"
+#include "SocketClient.h"
 #include "Game/Startup/AppDelegate.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
@@ -37,6 +38,8 @@ namespace {
 const int kMostSettleFrames = 60;
 // Frames of an unchanged draw signature that count as settled.
 const int kStillFrames = 3;
+// Frames a screen stands still before a tap that went nowhere is made again.
+const int kTapAgainStillFrames = 120;
 
 double secondsNow()
 {
@@ -98,6 +101,9 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     , m_waitSince(-1)
     , m_waitFrames(0)
     , m_touchX(0)
+    , m_touchAgain(false)
+    , m_tappedAgain(false)
+    , m_requestsAtTap(0)
     , m_touchY(0)
     , m_swipeMoves(0)
     , m_swipeStep(0)
@@ -374,11 +380,18 @@ void RoadWalk::advance(float)
             return;
         }
         CCEGLView::sharedOpenGLView()->handleTouchesEnd(1, &id, &m_touchX, &m_touchY);
+        if (m_touchAgain) {
+            m_touchAgain = false;
+            m_phase = kWaiting;
+            return;
+        }
         if (m_step + 1 == m_road.size()) {
             end(0);
             return;
         }
+        m_requestsAtTap = extension::SocketClient::getRequestsSent();
         enterStep(m_step + 1);
+        m_tappedAgain = false;
         return;
     }
 
@@ -422,7 +435,11 @@ void RoadWalk::advance(float)
             fail("a message box says \"" + textOf(box->getTextLabel()) + "\"");
             return;
         }
-        if (m_frames >= m_stepFrames) fail("it did not show within " + std::to_string(m_stepFrames) + " frames");
+        if (m_frames >= m_stepFrames) {
+            fail("it did not show within " + std::to_string(m_stepFrames) + " frames");
+            return;
+        }
+        if (!m_tappedAgain && m_frames >= kTapAgainFrames && tapAgain()) return;
         return;
     }
 
@@ -455,6 +472,33 @@ void RoadWalk::advance(float)
         m_phase = kPicturing;
         CCDirector::sharedDirector()->drawNextFrame();
     }
+}
+
+bool RoadWalk::tapAgain()
+{
+    // Only a plain tap of the step before, whose screen still stands and stands still (a
+    // screen still moving may be on its way), that asked nothing of the server.
+    if (m_step == 0 || waitBoxShown() || m_stillFrames < kTapAgainStillFrames ||
+        extension::SocketClient::getRequestsSent() != m_requestsAtTap)
+        return false;
+    const Step& before = m_road[m_step - 1];
+    if (!before.button || before.swipe != 0 || !before.reached()) return false;
+    std::string note;
+    CCNode* button = before.button(note);
+    float x = 0, y = 0;
+    if (!button || !isTappable(button) || !framePointOf(button, x, y)) return false;
+    m_tappedAgain = true;
+    printf("walk: %s did not show within %d frames of a tap that sent nothing; tapped again: %s\n",
+           m_road[m_step].name, m_frames, note.c_str());
+    fflush(stdout);
+    m_touchX = x;
+    m_touchY = y;
+    m_swipeMoves = 0;
+    m_touchAgain = true;
+    int id = 0;
+    CCEGLView::sharedOpenGLView()->handleTouchesBegin(1, &id, &m_touchX, &m_touchY);
+    m_phase = kTouching;
+    return true;
 }
 
 bool RoadWalk::type(const char* keys, bool secret)

@@ -38,6 +38,10 @@ public:
     static const int kMostWaitFrames = 300;
     // Moves of a swipe, one a frame.
     static const int kSwipeMoves = 8;
+    // Frames after a tap that sent no request and brought no next screen before the
+    // walk taps again, once, as a person would (a list rebuilt under the finger
+    // takes the tap with it).
+    static const int kTapAgainFrames = 600;
 
     RoadWalk(const std::string& folder, int stepFrames, const walk::RoadDefinition& road);
     virtual ~RoadWalk();
@@ -88,6 +92,8 @@ private:
     void finishStep(bool settled);
     void fail(const std::string& why);
     void end(int result);
+    // Taps the step before's button again when its tap went nowhere; false when it may not.
+    bool tapAgain();
 
     std::string m_folder;
     int m_stepFrames;
@@ -113,6 +119,9 @@ private:
     float m_touchX;
     float m_touchY;
     int m_swipeMoves;  // moves of the touch still to come before it ends
+    bool m_touchAgain;                // the touch under way repeats the last step's tap
+    bool m_tappedAgain;               // this step's tap has been repeated
+    unsigned long long m_requestsAtTap;  // requests sent when the last step's tap ended
     float m_swipeStep; // frame pixels per move
     int m_result;
     int m_passes;       // passes over the steps after the hub; 0: not measured
