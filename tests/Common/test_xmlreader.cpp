@@ -17,20 +17,6 @@ using zrtest::WriteScrambledDataFile;
 
 namespace {
 
-std::string readFile(const std::string& path)
-{
-    std::string bytes;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f)
-        return bytes;
-    char buf[4096];
-    size_t got;
-    while ((got = fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.append(buf, got);
-    fclose(f);
-    return bytes;
-}
-
 bool fileExists(const std::string& path)
 {
     FILE* f = fopen(path.c_str(), "rb");
@@ -97,7 +83,7 @@ TEST(Aescypt, FileRoundTripGivesTheInputAndAZeroByte)
         const std::string in = WriteDataFile(std::string("rt/") + c.name + ".txt", c.plain);
         const std::string out = DataFixtureDir() + "rt/" + c.name + ".xb";
         ASSERT_EQ(1, ZR_Aescypt::encrypt_stream(in.c_str(), out.c_str()));
-        const std::string scrambled = readFile(out);
+        const std::string scrambled = zrtest::ReadFileBytes(out);
         ASSERT_EQ(c.plain.size() + 1, scrambled.size());
         EXPECT_EQ((char)ZR_Aescypt::endMarker(), scrambled.back());
 

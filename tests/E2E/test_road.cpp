@@ -52,14 +52,6 @@ const char* const kBootstrap[] = {
     "13901 01", "14001 ", "14101 ", "14201 ", "14401 ", "14601 ", "14613 ",
 };
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -185,8 +177,8 @@ LauncherRun runLauncher(const std::vector<std::string>& args, const std::string&
     }
     close(done[0]);
     run.status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readFile(outPath);
-    run.err = readFile(errPath);
+    run.out = zrtest::ReadFileBytes(outPath);
+    run.err = zrtest::ReadFileBytes(errPath);
     return run;
 }
 
@@ -259,7 +251,7 @@ Record readRecord(const std::string& path)
     Record r;
     const std::regex http(R"(\S+Z HTTP (\S+) (\S+) (\d+))");
     const std::regex frame(R"(\S+Z (\d+) (\S+))");
-    for (const std::string& l : linesOf(readFile(path))) {
+    for (const std::string& l : linesOf(zrtest::ReadFileBytes(path))) {
         std::smatch m;
         if (std::regex_match(l, m, http)) {
             r.http.push_back(m[1].str() + " " + m[2].str() + " " + m[3].str());
@@ -293,7 +285,7 @@ std::string scenarioWithGameServerOn(int port)
     Json::Value root;
     Json::CharReaderBuilder builder;
     std::string errors;
-    std::istringstream in(readFile(ZR_DEMO_SCENARIO));
+    std::istringstream in(zrtest::ReadFileBytes(ZR_DEMO_SCENARIO));
     if (!Json::parseFromStream(builder, in, &root, &errors)) return std::string();
     Json::Value overlay(Json::objectValue);
     overlay["requests"] = Json::Value(Json::arrayValue);
@@ -345,7 +337,7 @@ void walkRoadFromTheHub(const std::string& road, const std::vector<std::pair<std
 
     // Every request was answered; every picture shows its screen, and every
     // tap from the hub on changes what is seen.
-    const std::string serverLog = readFile(run + "/server.log");
+    const std::string serverLog = zrtest::ReadFileBytes(run + "/server.log");
     EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
     std::vector<Picture> shots;
     std::vector<std::string> names;
@@ -458,7 +450,7 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     EXPECT_LT(indexOf(frames, "10101 "), indexOf(frames, "10801 "));
     EXPECT_LT(indexOf(frames, "10801 "), frames.size()) << "no arena list asked";
     // Every request of the road was answered.
-    const std::string serverLog = readFile(run + "/server.log");
+    const std::string serverLog = zrtest::ReadFileBytes(run + "/server.log");
     EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
 
     // Every scene's picture shows the scene: the game's portrait frame, not
@@ -541,7 +533,7 @@ TEST(Road, TheReconnectRoadLosesTheConnectionAndComesBackToTheHub)
     // The server closed the connection after the detail's reply; the client
     // came back on a new one with the version check, the account login and
     // the whole bootstrap, without asking the account server again.
-    const std::string serverLog = readFile(run + "/server.log");
+    const std::string serverLog = zrtest::ReadFileBytes(run + "/server.log");
     EXPECT_NE(std::string::npos, serverLog.find("zr_demo_server: closed the connection after request 10416")) << serverLog;
     EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
     Record record = readRecord(run + "/server-record.txt");
@@ -996,7 +988,7 @@ TEST(Road, TheNewPlayerRoadTypesARoleNameAndReachesTheHubsTutorialStep)
     EXPECT_LT(fight, role);
     EXPECT_LT(role, tutorial);
     EXPECT_LT(tutorial, frames.size());
-    const std::string serverLog = readFile(run + "/server.log");
+    const std::string serverLog = zrtest::ReadFileBytes(run + "/server.log");
     EXPECT_EQ(std::string::npos, serverLog.find("no answer for request")) << serverLog;
 
     // Every picture shows its screen, and each tap changes what is seen (the
@@ -1027,7 +1019,7 @@ TEST(Road, TheAccountsRoadGoesThroughTheOwnAccountScreensAndBindsAGuest)
     LauncherRun r = runLauncher({"--own-accounts", "--walk", pictures, "--walk-road", "accounts", "--video-seconds", "0.2"},
                                 run, 300);
     ASSERT_EQ(0, r.status) << r.out << r.err;
-    EXPECT_NE(std::string::npos, readFile(run + "/settings.json").find("\"channel.platform_kind\": \"1\""));
+    EXPECT_NE(std::string::npos, zrtest::ReadFileBytes(run + "/settings.json").find("\"channel.platform_kind\": \"1\""));
 
     const Walk w = walkOf(r.out);
     EXPECT_EQ("accounts", w.road);
@@ -1101,7 +1093,7 @@ TEST(Road, TheAccountsRoadGoesThroughTheOwnAccountScreensAndBindsAGuest)
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ("12301 0005312E302E30", frames[0]);
     EXPECT_EQ("10001", frames[1].substr(0, 5));
-    EXPECT_EQ(std::string::npos, readFile(run + "/server.log").find("no answer for request"));
+    EXPECT_EQ(std::string::npos, zrtest::ReadFileBytes(run + "/server.log").find("no answer for request"));
 
     // Every picture shows its screen and differs from the one before it (the
     // typed fields and the form tabs only a little).

@@ -91,14 +91,6 @@ bool fileExists(const std::string& path)
     return stat(path.c_str(), &st) == 0;
 }
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path.c_str(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A world-boss record's fields in one line.
 std::string boss(ZR_EventData* e)
 {
@@ -423,11 +415,11 @@ TEST_F(RaidManager, LastReportRepliesReplaceTheReportAndSaveTheRankFile)
     EXPECT_EQ("lv 41 sec 3600 max 5000000 ranks lucky", report(hulao()));
 
     deliver(11213, LastWin(42, 60, 700, {{"刘备", 1}}, {"孙权"}));
-    const std::string fileBefore = readFile(stored(1));
+    const std::string fileBefore = zrtest::ReadFileBytes(stored(1));
     // n = m = 0 empties both lists and still writes the file.
     deliver(11213, LastWin(43, 61, 800, {}, {}));
     EXPECT_EQ("lv 43 sec 61 max 800 ranks lucky", report(hulao()));
-    EXPECT_NE(fileBefore, readFile(stored(1)));
+    EXPECT_NE(fileBefore, zrtest::ReadFileBytes(stored(1)));
 
     // A report cut inside its lucky names is dropped whole.
     deliver(11213, U16(44) + U32(1) + U32(2) + HarmRows({{"甲", 1}}) + U16(2) + Text("乙"));
@@ -443,8 +435,8 @@ TEST_F(RaidManager, TheRankFileIsFoundAgainByTheNextManagerWithNamesKeptVerbatim
     nanman()->setCurSaveInfoID(17);
     deliver(12414, U16(3) + U32(9));
     // The stored file is scrambled: no player name shows in it.
-    EXPECT_EQ(std::string::npos, readFile(stored(1)).find("EventData"));
-    EXPECT_EQ(std::string::npos, readFile(stored(1)).find("<&"));
+    EXPECT_EQ(std::string::npos, zrtest::ReadFileBytes(stored(1)).find("EventData"));
+    EXPECT_EQ(std::string::npos, zrtest::ReadFileBytes(stored(1)).find("<&"));
 
     ZR_EventManager::destroyInstance();
     EXPECT_EQ(4242, hulao()->getCurSaveInfoID());

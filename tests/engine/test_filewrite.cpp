@@ -2,24 +2,12 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/CCFileWrite.h"
-
-namespace {
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path.c_str(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-}  // namespace
+#include "DataFixtures.h"
 
 TEST(FileWrite, ReplacesTheFileAndLeavesItsNeighboursAlone)
 {
@@ -32,8 +20,8 @@ TEST(FileWrite, ReplacesTheFileAndLeavesItsNeighboursAlone)
     { std::ofstream(path.c_str()) << "old"; }
 
     ASSERT_TRUE(cocos2d::writeFileAtomically(path, "new contents", 12, 0600));
-    EXPECT_EQ("new contents", readFile(path));
-    EXPECT_EQ("someone else's", readFile(neighbour));
+    EXPECT_EQ("new contents", zrtest::ReadFileBytes(path));
+    EXPECT_EQ("someone else's", zrtest::ReadFileBytes(neighbour));
     struct stat st;
     ASSERT_EQ(0, stat(path.c_str(), &st));
     EXPECT_EQ(0600u, (unsigned)(st.st_mode & 0777));

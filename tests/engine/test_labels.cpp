@@ -89,19 +89,6 @@ std::string systemMonospaceFontFile()
     return file;
 }
 
-// The bytes of the file at `path` ("" when it can't be read).
-std::string fileBytes(const std::string& path)
-{
-    std::string bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    std::fclose(f);
-    return bytes;
-}
-
 } // namespace
 
 TEST(LabelTTFMeasure, WidthGrowsWithTextAndHeightIsOneLine)
@@ -196,7 +183,7 @@ TEST(LabelTTFMeasure, FontFilesAreFoundThroughTheSearchPath)
 {
     const std::string system = systemMonospaceFontFile();
     if (system.empty()) GTEST_SKIP() << "no monospace TrueType font on this system";
-    const std::string bytes = fileBytes(system);
+    const std::string bytes = zrtest::ReadFileBytes(system);
     ASSERT_FALSE(bytes.empty()) << system;
     const std::string full = zrtest::WriteDataFile("fonts/zr test mono.ttf", bytes);
     CCFileUtils::sharedFileUtils()->addSearchPath((zrtest::DataFixtureDir() + "fonts/").c_str());
@@ -445,7 +432,7 @@ TEST(LabelTTF, LabelsDrawnAlikeShareATextureAndStillDrawTheirOwn)
     const std::string system = systemMonospaceFontFile();
     if (system.empty()) GTEST_SKIP() << "no monospace TrueType font on this system";
     CCLabelTTF* before = CCLabelTTF::create("later mono", "zr later mono.ttf", 24);
-    const std::string bytes = fileBytes(system);
+    const std::string bytes = zrtest::ReadFileBytes(system);
     ASSERT_FALSE(bytes.empty()) << system;
     zrtest::WriteDataFile("later-fonts/zr later mono.ttf", bytes);
     CCFileUtils::sharedFileUtils()->addSearchPath((zrtest::DataFixtureDir() + "later-fonts/").c_str());

@@ -143,9 +143,9 @@ TEST(ImagesTool, OutputIsDeterministic)
     for (const char* name : {"images/shapes.png", "images/round.png", "images/fixture_ui.png", "images/fixture_ui.plist",
                              "fonts/zr_digits.png"}) {
         SCOPED_TRACE(name);
-        const std::string again = tooltest::readFile(out + "/" + name);
+        const std::string again = zrtest::ReadFileBytes(out + "/" + name);
         EXPECT_FALSE(again.empty());
-        EXPECT_EQ(again, tooltest::readFile(fixtures() + name));
+        EXPECT_EQ(again, zrtest::ReadFileBytes(fixtures() + name));
     }
 }
 

@@ -18,7 +18,7 @@ std::string compile(const std::string& json, tooltest::Run* run = NULL)
     tooltest::Run r = runTool(ZR_LAYOUT_TOOL, {in, out});
     if (run) *run = r;
     if (r.status != 0) return tooltest::exists(out) ? std::string("output left behind") : std::string();
-    return tooltest::readFile(out);
+    return zrtest::ReadFileBytes(out);
 }
 
 struct Case

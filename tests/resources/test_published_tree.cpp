@@ -86,8 +86,8 @@ TEST_F(FixtureTree, EachKindOfSourceIsPublishedAsTheTableSays)
     EXPECT_FALSE(tooltest::exists(out + "xml/cards/sample.xml"));
     EXPECT_TRUE(tooltest::exists(out + "images/shapes.png"));
     EXPECT_FALSE(tooltest::exists(out + "images/fixture.images.json"));
-    EXPECT_EQ(tooltest::readFile(out + "misc/copied.txt"), tooltest::readFile(src + "misc/copied.txt"));
-    EXPECT_EQ(tooltest::readFile(out + "fonts/zr_test_font.fnt"), tooltest::readFile(src + "fonts/zr_test_font.fnt"));
+    EXPECT_EQ(zrtest::ReadFileBytes(out + "misc/copied.txt"), zrtest::ReadFileBytes(src + "misc/copied.txt"));
+    EXPECT_EQ(zrtest::ReadFileBytes(out + "fonts/zr_test_font.fnt"), zrtest::ReadFileBytes(src + "fonts/zr_test_font.fnt"));
     EXPECT_FALSE(tooltest::exists(out + "README.md"));
     EXPECT_FALSE(isFolder(out + "language/zh")) << "the text parts are only published joined";
 }
@@ -95,7 +95,7 @@ TEST_F(FixtureTree, EachKindOfSourceIsPublishedAsTheTableSays)
 TEST_F(FixtureTree, TextPartsAreJoinedInNameOrderWithoutMarksAndWithLineEnds)
 {
     // b_second.ini starts with a byte order mark and has no last line feed.
-    EXPECT_EQ(tooltest::readFile(zrtest::FixtureResourcesDir() + "language/language_zh.ini"),
+    EXPECT_EQ(zrtest::ReadFileBytes(zrtest::FixtureResourcesDir() + "language/language_zh.ini"),
               "1001=\xe7\xac\xac\xe4\xb8\x80\n1002=second\\nline\n2001=bom and no line feed\n");
     ZR_TextMgr::sharedZR_TextMgr()->loadText("zh");
     EXPECT_EQ(ZR_TextMgr::getText("1001"), "\xe7\xac\xac\xe4\xb8\x80");
@@ -162,7 +162,7 @@ TEST(ShippedTree, EverySourceHasItsPublishedForm)
         } else if (f.compare(0, 7, "images/") == 0 && endsWith(f, ".images.json")) {
             EXPECT_FALSE(tooltest::exists(out + f));
         } else {
-            EXPECT_EQ(tooltest::readFile(out + f), tooltest::readFile(src + f));
+            EXPECT_EQ(zrtest::ReadFileBytes(out + f), zrtest::ReadFileBytes(src + f));
         }
     }
     if (texts) EXPECT_TRUE(tooltest::exists(out + "language/language_zh.ini"));

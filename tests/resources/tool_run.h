@@ -12,18 +12,6 @@
 
 namespace tooltest {
 
-inline std::string readFile(const std::string& path)
-{
-    std::string bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    std::fclose(f);
-    return bytes;
-}
-
 inline bool exists(const std::string& path)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -47,7 +35,7 @@ inline Run runTool(const std::string& tool, const std::vector<std::string>& args
     Run run;
     int rc = std::system(cmd.c_str());
     run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    run.errors = readFile(err);
+    run.errors = zrtest::ReadFileBytes(err);
     return run;
 }
 

@@ -103,4 +103,16 @@ void RemoveDataFile(const std::string& name)
     unlink((DataFixtureDir() + name).c_str());
 }
 
+std::string ReadFileBytes(const std::string& path)
+{
+    std::string bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    std::fclose(f);
+    return bytes;
+}
+
 }  // namespace zrtest

@@ -23,6 +23,9 @@ std::string WriteScrambledDataFile(const std::string& name, const std::string& p
 // Removes a fixture file (no error when it does not exist).
 void RemoveDataFile(const std::string& name);
 
+// The bytes of the file at `path` ("" when it can't be read).
+std::string ReadFileBytes(const std::string& path);
+
 }  // namespace zrtest
 
 #endif

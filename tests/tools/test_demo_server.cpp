@@ -36,14 +36,6 @@ namespace {
 
 typedef std::vector<unsigned char> Bytes;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // One run of the tool; killed (by its pid) when the object goes.
 class DemoServer {
 public:
@@ -121,7 +113,7 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::string errors() const { return readFile(m_errPath); }
+    std::string errors() const { return zrtest::ReadFileBytes(m_errPath); }
 
 private:
     pid_t m_pid = -1;
@@ -307,7 +299,7 @@ TEST(DemoServer, RecordsEveryFrameItReceives)
         c.send(zrtest::HexBytes("00 06 00 00 C8 01  00 05 00 03 E7  00 07 00 00 C8 02 03"));
         ASSERT_EQ(12u, c.read(12).size());  // both answers: every line is written before its answer
     }
-    const std::string text = readFile(record);
+    const std::string text = zrtest::ReadFileBytes(record);
     const std::regex line(R"((\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z) (\d+) (\S+))");
     std::vector<std::string> got;
     std::istringstream in(text);
