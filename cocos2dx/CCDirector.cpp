@@ -8,6 +8,7 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "keypad_dispatcher/CCKeypadDispatcher.h"
 #include "kazmath/GL/matrix.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "platform/CCRenderWindow.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "layers_scenes_transitions_nodes/CCTransition.h"
@@ -525,8 +526,6 @@ void CCDirector::purgeDirector()
 
     release();
 }
-
-void ccPurgeLabelTextures();
 
 void CCDirector::purgeCachedData(void)
 {

@@ -1,4 +1,5 @@
 #include "label_nodes/CCTextMeasure.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "label_nodes/CCTextEngine.h"
 #include "platform/CCFileUtils.h"
 
@@ -66,8 +67,6 @@ bool CCTextMeasure::renderString(const char* text, const char* fontName, float f
     if (coverage) coverage->swap(bm.alpha);
     return ok;
 }
-
-void ccPurgeLabelTextures();
 
 void CCTextMeasure::purgeCachedFonts()
 {

@@ -95,9 +95,11 @@ void CCLabelFX::renderWithEffects()
     drawing.append(reinterpret_cast<const char*>(numbers), sizeof(numbers));
     drawing.append(reinterpret_cast<const char*>(colours), sizeof(colours));
     CCTexture2D* texture = ccSharedLabelTexture(getFontName(), drawing);
-    if (!texture) texture = renderTexture(shadow, fill, scale, fontSize);
-    if (texture) {
+    if (!texture) {
+        texture = renderTexture(shadow, fill, scale, fontSize);
         ccShareLabelTexture(getFontName(), drawing, texture);
+    }
+    if (texture) {
         setTexture(texture);
         CCRect rect = CCRectZero;
         rect.size = texture->getContentSize();
