@@ -8,6 +8,7 @@
 #include "CcbiWriter.h"
 #include "DataFixtures.h"
 #include "Game/Window/ZR_LayerCommonHelp.h"
+#include "HelpTestSupport.h"
 #include "RichBox.h"
 #include "ShippedResources.h"
 #include "WindowTestSupport.h"
@@ -21,33 +22,7 @@ USING_NS_CC_EXT;
 
 namespace {
 
-class TextHelp : public ZR_LayerCommonHelp
-{
-public:
-    static TextHelp* create(const std::string& text)
-    {
-        TextHelp* help = new TextHelp();
-        help->m_text = text;
-        if (help->init())
-        {
-            help->autorelease();
-            return help;
-        }
-        delete help;
-        return nullptr;
-    }
-    void loadDetail(std::string& text) override
-    {
-        ++loads;
-        passedEmpty = text.empty();
-        text = m_text;
-    }
-    int loads = 0;
-    bool passedEmpty = false;
-
-private:
-    std::string m_text;
-};
+using helptest::TextHelp;
 
 CCMenuItem* findMenuItem(CCNode* node)
 {

@@ -9,6 +9,7 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Window/ZR_LayerCommonHelp.h"
+#include "HelpTestSupport.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_LayerRewardTen.h"
@@ -21,28 +22,14 @@ using namespace screensizes;
 
 namespace {
 
-// A feature's help window: its text as a feature gives it.
-class RulesHelp : public ZR_LayerCommonHelp
+// A feature's help window: a title and a dozen paragraphs, more than the window shows at once.
+std::string rulesText()
 {
-public:
-    static RulesHelp* create()
-    {
-        RulesHelp* help = new RulesHelp();
-        if (help->init())
-        {
-            help->autorelease();
-            return help;
-        }
-        delete help;
-        return nullptr;
-    }
-    void loadDetail(std::string& text) override
-    {
-        text = "{prop ffffe6a0-16}玩法说明";
-        for (int i = 0; i < 12; ++i)
-            text += "/n{prop ffffffff-14}每日可挑战十次，挑战胜利可获得铜钱和经验，排名越高，每日结算的奖励越丰厚。";
-    }
-};
+    std::string text = "{prop ffffe6a0-16}玩法说明";
+    for (int i = 0; i < 12; ++i)
+        text += "/n{prop ffffffff-14}每日可挑战十次，挑战胜利可获得铜钱和经验，排名越高，每日结算的奖励越丰厚。";
+    return text;
+}
 
 // Targets of a box's buttons, as the screen that asks for the box has them.
 struct BoxOwner : CCObject
@@ -120,7 +107,7 @@ const std::vector<ScreenCase>& dialogScreens()
          [](ZR_SceneMain*) { return overTheHub(ZR_LayerRewardMore::create(rewardList(8))); }},
         {"reward_ten", Place::kPopup,
          [](ZR_SceneMain*) { return overTheHub(ZR_LayerRewardTen::create(rewardList(10))); }},
-        {"common_help", Place::kPopup, [](ZR_SceneMain*) { return overTheHub(RulesHelp::create()); }},
+        {"common_help", Place::kPopup, [](ZR_SceneMain*) { return overTheHub(helptest::TextHelp::create(rulesText())); }},
     };
     return cases;
 }

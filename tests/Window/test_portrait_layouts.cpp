@@ -9,6 +9,7 @@
 #include "Game/Startup/ZR_LayerGerBuyConfirm.h"
 #include "Game/Startup/ZR_LayerWeiboShare.h"
 #include "Game/Window/ZR_LayerCommonHelp.h"
+#include "HelpTestSupport.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_LayerRewardTen.h"
@@ -40,26 +41,8 @@ USING_NS_CC_EXT;
 
 namespace {
 
-class TextHelp : public ZR_LayerCommonHelp
-{
-public:
-    static TextHelp* create()
-    {
-        TextHelp* help = new TextHelp();
-        if (help->init())
-        {
-            help->autorelease();
-            return help;
-        }
-        delete help;
-        return nullptr;
-    }
-    void loadDetail(std::string& text) override
-    {
-        text = "{prop ffffe6a0-16}玩法说明/n{prop ffffffff-14}每日可挑战十次，挑战胜利可获得铜钱和经验。"
-               "/n{prop ffffffff-14}排名越高，每日结算的奖励越丰厚。";
-    }
-};
+const char* const kHelpText = "{prop ffffe6a0-16}玩法说明/n{prop ffffffff-14}每日可挑战十次，挑战胜利可获得铜钱和经验。"
+                               "/n{prop ffffffff-14}排名越高，每日结算的奖励越丰厚。";
 
 struct StageCase
 {
@@ -152,7 +135,7 @@ const LayoutCase kLayouts[] = {
              share->setString("我在三国群英传中招募到了五星武将赵云飞，快来和我一起征战天下吧！", "1");
          return onScene(scene, share);
      }},
-    {"gui_common_help", [](CCScene* scene) { return onScene(scene, TextHelp::create()); }},
+    {"gui_common_help", [](CCScene* scene) { return onScene(scene, helptest::TextHelp::create(kHelpText)); }},
     {"gui_chooseger_unit01", [](CCScene* scene) { return onScene(scene, ZR_LayerGerBuyConfirm::create(1, nullptr)); }},
     {"gui_chooseger_unit02", [](CCScene* scene) { return onScene(scene, ZR_LayerGerBuyConfirm::create(2, nullptr)); }},
     {"gui_chooseger_unit03", [](CCScene* scene) { return onScene(scene, ZR_LayerGerBuyConfirm::create(3, nullptr)); }},
