@@ -23,9 +23,20 @@
 #include "Game/Campaign/ZR_ChapterData.h"
 #include "Game/Campaign/ZR_ChapterManager.h"
 #include "Game/Campaign/ZR_DungeonData.h"
+#include "Game/Campaign/ZR_LayerNodeDownInfoAdvance.h"
+#include "Game/Campaign/ZR_LayerNodeDownInfoHard.h"
+#include "Game/Campaign/ZR_NodeDowninfo.h"
 #include "Game/Role/ZR_LayerMainCampaign.h"
 
 namespace campaigntest {
+
+// The dungeon list of a chapter of the tier (0 normal, 12 advance, 13 hard).
+inline ZR_LayerDungeonList* dungeonListOf(ZR_ChapterData* chapter, int tier)
+{
+    if (tier == 0) return ZR_NodeDowninfo::create(chapter, 0);
+    if (tier == 12) return ZR_LayerNodeDownInfoAdvance::create(chapter, 12);
+    return ZR_LayerNodeDownInfoHard::create(chapter, 13);
+}
 
 // A fight record fixture of the battle tests, as hex.
 inline std::string battleFixture(const std::string& name)

@@ -78,13 +78,7 @@ public:
         ZR_ChapterData* chapter = chapters && chapters->count() ? (ZR_ChapterData*)chapters->objectAtIndex(0) : nullptr;
         if (!chapter)
             return nullptr;
-        ZR_LayerDungeonList* list = nullptr;
-        if (tier == 0)
-            list = ZR_NodeDowninfo::create(chapter, 0);
-        else if (tier == 12)
-            list = ZR_LayerNodeDownInfoAdvance::create(chapter, 12);
-        else
-            list = ZR_LayerNodeDownInfoHard::create(chapter, 13);
+        ZR_LayerDungeonList* list = dungeonListOf(chapter, tier);
         if (list)
             campaign->getSubLayer()->replaceLayer(list, false);
         PumpFrames(1);

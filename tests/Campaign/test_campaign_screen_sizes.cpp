@@ -85,13 +85,7 @@ ZR_LayerDungeonList* listOn(ZR_SceneMain* hub, int tier, bool perfect = false)
     ZR_ChapterData* chapter = playedChapter(tier, perfect);
     if (!campaign || !campaign->getSubLayer() || !chapter)
         return nullptr;
-    ZR_LayerDungeonList* list = nullptr;
-    if (tier == 0)
-        list = ZR_NodeDowninfo::create(chapter, 0);
-    else if (tier == 12)
-        list = ZR_LayerNodeDownInfoAdvance::create(chapter, 12);
-    else
-        list = ZR_LayerNodeDownInfoHard::create(chapter, 13);
+    ZR_LayerDungeonList* list = campaigntest::dungeonListOf(chapter, tier);
     if (!list)
         return nullptr;
     campaign->getSubLayer()->replaceLayer(list, false);
