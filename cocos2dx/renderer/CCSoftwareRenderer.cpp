@@ -165,6 +165,7 @@ static inline unsigned int factor(unsigned int f, unsigned int c, const unsigned
 struct SpanSetup
 {
     const unsigned char* tex;
+    const unsigned short* spans;  // the texture's row spans, or NULL
     int tw, th;
     // texel coordinates in 16.16 at the first pixel and per pixel step
     int u, v, du, dv;
@@ -347,11 +348,13 @@ static inline void clampedTaps(const unsigned int* tex, int tw, int th, int u, i
 
 // The one place that chooses the instruction sets of the rows: the widest the processor
 // has, lowered by setVectorLimit. Every level draws the same pixels.
-enum { kVecPlain = 0, kVecSse2, kVecSse41, kVecAvx2 };
+enum { kVecPlain = 0, kVecSse2, kVecSse41, kVecAvx2, kVecAvx512 };
 
 static int detectVectorLevel()
 {
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
+        return kVecAvx512;
     if (__builtin_cpu_supports("sse4.1")) return __builtin_cpu_supports("avx2") ? kVecAvx2 : kVecSse41;
 #endif
 #if defined(__SSE2__)
@@ -361,7 +364,7 @@ static int detectVectorLevel()
 #endif
 }
 
-static std::atomic<int> s_vectorLimit(kVecAvx2);
+static std::atomic<int> s_vectorLimit(kVecAvx512);
 
 static inline int vectorLevel()
 {
@@ -780,6 +783,53 @@ struct LevelRow
     }
 };
 
+static inline long long floorDiv(long long a, long long b)
+{
+    long long q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// The pixels [a, b) of a level row of n pixels, the first pixel's left tap at u (16.16,
+// du a pixel), outside which every tap reads a blank texel of the texture rows top and
+// bot: `which` 0 for texels that are zero, 2 for texels whose alpha is zero (the spans
+// of CCTexture2D::getRowSpans). Taps are clamped to the texture's columns.
+static inline void inkedRun(const unsigned short* spans, int which, int top, int bot, int tw, int u, int du, int n,
+                            int& a, int& b)
+{
+    a = 0;
+    b = n;
+    if (!spans) return;
+    const unsigned short* r0 = spans + (size_t)top * 4 + which;
+    const unsigned short* r1 = spans + (size_t)bot * 4 + which;
+    int c0 = INT_MAX, c1 = INT_MIN;  // the first and last inked column
+    if (r0[0] < r0[1]) { c0 = r0[0]; c1 = r0[1] - 1; }
+    if (r1[0] < r1[1]) { c0 = std::min(c0, (int)r1[0]); c1 = std::max(c1, r1[1] - 1); }
+    if (c0 > c1)
+    {
+        b = 0;
+        return;
+    }
+    // a pixel may be inked when its left tap's column x has c0 - 1 <= x <= c1, the
+    // bounds left open at the texture's edges where the taps clamp
+    const long long lowU = c0 > 0 ? (long long)(c0 - 1) * 65536 : LLONG_MIN;
+    const long long highU = c1 < tw - 1 ? (long long)(c1 + 1) * 65536 : LLONG_MAX;  // u below it
+    long long lo = 0, hi = n;
+    if (du > 0)
+    {
+        if (lowU != LLONG_MIN) lo = std::max(lo, -floorDiv(u - lowU, du));
+        if (highU != LLONG_MAX) hi = std::min(hi, -floorDiv(u - highU, du));
+    }
+    else if (du < 0)
+    {
+        if (lowU != LLONG_MIN) hi = std::min(hi, floorDiv(lowU - u, du) + 1);
+        if (highU != LLONG_MAX) lo = std::max(lo, floorDiv(highU - u, du) + 1);
+    }
+    else if (u < lowU || u >= highU)
+        hi = 0;
+    a = (int)std::max(0LL, std::min(lo, (long long)n));
+    b = (int)std::max((long long)a, std::min(hi, (long long)n));
+}
+
 #ifdef ZR_AVX2_PATH
 // Each pixel's 8-bit weight (the low byte of its 32-bit lane) spread over the four
 // 16-bit lanes of its channels, for pixels 0-1 and 4-5 (what unpacklo gives) and
@@ -1064,6 +1114,204 @@ static void linearAlphaClamped(unsigned int* d, const unsigned int* tex, int tw,
 }
 
 #ifdef ZR_AVX2_PATH
+// Sixteen pixels at a time where the processor has AVX-512 (F and BW): the inside
+// columns of the upright rectangles' rows (linearConstRectAvx2, linearAlphaRectAvx2),
+// the same arithmetic as the eight-pixel groups, so the same pixels.
+#define ZR_AVX512 __attribute__((target("avx512f,avx512bw")))
+
+struct Taps16
+{
+    __m512i a, b, c, e, fx;
+};
+
+ZR_AVX512 static inline __m512i fractions16(int p, int dp)
+{
+    const __m512i steps = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i w = _mm512_add_epi32(_mm512_set1_epi32(p), _mm512_mullo_epi32(_mm512_set1_epi32(dp), steps));
+    return _mm512_and_si512(_mm512_srli_epi32(w, 8), _mm512_set1_epi32(255));
+}
+
+// gatherLevelTaps8 for sixteen pixels, the first m of them (the others repeat pixel
+// m - 1's taps, or for m <= 8 the first eight's): when the columns read span at most 32
+// texels, two masked loads per texture row and a permute per tap.
+ZR_AVX512 static inline void gatherLevelTaps16(const unsigned int* top, const unsigned int* bot, int u, int du, int m,
+                                               Taps16& t)
+{
+    const int last = m - 1;
+    const int x0 = u >> 16, xl = (u + du * last) >> 16;
+    const int base = std::min(x0, xl), range = std::abs(xl - x0) + 2;
+    if (range <= 32)
+    {
+        const __m512i steps = _mm512_min_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                               _mm512_set1_epi32(last));
+        const __m512i pos = _mm512_add_epi32(_mm512_set1_epi32(u), _mm512_mullo_epi32(_mm512_set1_epi32(du), steps));
+        const __m512i left = _mm512_sub_epi32(_mm512_srai_epi32(pos, 16), _mm512_set1_epi32(base));
+        const __m512i right = _mm512_add_epi32(left, _mm512_set1_epi32(1));
+        const __mmask16 lo = range >= 16 ? (__mmask16)0xFFFF : (__mmask16)((1u << range) - 1);
+        const __mmask16 hi = range > 16 ? (__mmask16)((1u << (range - 16)) - 1) : (__mmask16)0;
+        const __m512i t0 = _mm512_maskz_loadu_epi32(lo, top + base), t1 = _mm512_maskz_loadu_epi32(hi, top + base + 16);
+        const __m512i b0 = _mm512_maskz_loadu_epi32(lo, bot + base), b1 = _mm512_maskz_loadu_epi32(hi, bot + base + 16);
+        t.a = _mm512_permutex2var_epi32(t0, left, t1);
+        t.b = _mm512_permutex2var_epi32(t0, right, t1);
+        t.c = _mm512_permutex2var_epi32(b0, left, b1);
+        t.e = _mm512_permutex2var_epi32(b0, right, b1);
+    }
+    else
+    {
+        Taps8 p, q;
+        gatherLevelTaps8(top, bot, u, du, m < 8 ? m : 8, p);
+        if (m > 8) gatherLevelTaps8(top, bot, u + 8 * du, du, m - 8, q);
+        else q = p;
+        t.a = _mm512_inserti64x4(_mm512_castsi256_si512(p.a), q.a, 1);
+        t.b = _mm512_inserti64x4(_mm512_castsi256_si512(p.b), q.b, 1);
+        t.c = _mm512_inserti64x4(_mm512_castsi256_si512(p.c), q.c, 1);
+        t.e = _mm512_inserti64x4(_mm512_castsi256_si512(p.e), q.e, 1);
+    }
+    t.fx = fractions16(u, du);
+}
+
+// spreadWeightsLo8 and spreadWeightsHi8 on four 128-bit lanes
+ZR_AVX512 static inline __m512i spreadWeightsLo16(__m512i w)
+{
+    return _mm512_shuffle_epi8(w, _mm512_broadcast_i32x4(_mm_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1)));
+}
+
+ZR_AVX512 static inline __m512i spreadWeightsHi16(__m512i w)
+{
+    return _mm512_shuffle_epi8(w, _mm512_broadcast_i32x4(_mm_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1)));
+}
+
+ZR_AVX512 static inline __m512i bilinearExactLanes16(__m512i a, __m512i b, __m512i c, __m512i e, __m512i fx, __m512i fy)
+{
+    const __m512i c256 = _mm512_set1_epi16(256);
+    const __m512i half = _mm512_set1_epi32(32768);
+    const __m512i gx = _mm512_sub_epi16(c256, fx), gy = _mm512_sub_epi16(c256, fy);
+    __m512i top = _mm512_add_epi16(_mm512_mullo_epi16(a, gx), _mm512_mullo_epi16(b, fx));
+    __m512i bot = _mm512_add_epi16(_mm512_mullo_epi16(c, gx), _mm512_mullo_epi16(e, fx));
+    __m512i tl = _mm512_mullo_epi16(top, gy), th = _mm512_mulhi_epu16(top, gy);
+    __m512i bl = _mm512_mullo_epi16(bot, fy), bh = _mm512_mulhi_epu16(bot, fy);
+    __m512i lo = _mm512_add_epi32(_mm512_add_epi32(_mm512_unpacklo_epi16(tl, th), _mm512_unpacklo_epi16(bl, bh)), half);
+    __m512i hi = _mm512_add_epi32(_mm512_add_epi32(_mm512_unpackhi_epi16(tl, th), _mm512_unpackhi_epi16(bl, bh)), half);
+    return _mm512_packs_epi32(_mm512_srli_epi32(lo, 16), _mm512_srli_epi32(hi, 16));
+}
+
+ZR_AVX512 static inline __m512i tintLanes16(__m512i s, __m512i k)
+{
+    __m512i x = _mm512_add_epi16(_mm512_mullo_epi16(s, k), _mm512_set1_epi16(128));
+    return _mm512_srli_epi16(_mm512_add_epi16(x, _mm512_srli_epi16(x, 8)), 8);
+}
+
+ZR_AVX512 static inline __m512i overLanes16(__m512i slo, __m512i shi, __m512i dv)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i c255 = _mm512_set1_epi16(255);
+    const __m512i c128 = _mm512_set1_epi16(128);
+    __m512i dlo = _mm512_unpacklo_epi8(dv, zero), dhi = _mm512_unpackhi_epi8(dv, zero);
+    __m512i alo = _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(slo, 0xFF), 0xFF);
+    __m512i ahi = _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(shi, 0xFF), 0xFF);
+    __m512i plo = _mm512_add_epi16(_mm512_mullo_epi16(dlo, _mm512_sub_epi16(c255, alo)), c128);
+    __m512i phi = _mm512_add_epi16(_mm512_mullo_epi16(dhi, _mm512_sub_epi16(c255, ahi)), c128);
+    plo = _mm512_srli_epi16(_mm512_add_epi16(plo, _mm512_srli_epi16(plo, 8)), 8);
+    phi = _mm512_srli_epi16(_mm512_add_epi16(phi, _mm512_srli_epi16(phi, 8)), 8);
+    return _mm512_packus_epi16(_mm512_adds_epu16(slo, plo), _mm512_adds_epu16(shi, phi));
+}
+
+ZR_AVX512 static inline __m512i lerpLanes16(__m512i a, __m512i b, __m512i wa, __m512i wb)
+{
+    return _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(a, wa), _mm512_mullo_epi16(b, wb)), 8);
+}
+
+ZR_AVX512 static inline __m512i alphaOverLanes16(__m512i sv, __m512i dv)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i c255 = _mm512_set1_epi16(255);
+    __m512i sa = _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(sv, 0xFF), 0xFF);
+    __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(sv, sa), _mm512_mullo_epi16(dv, _mm512_sub_epi16(c255, sa)));
+    __m512i r = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(t, _mm512_set1_epi16(128)), _mm512_srli_epi16(t, 8)), 8);
+    r = _mm512_mask_blend_epi16(_mm512_cmpeq_epi16_mask(sa, c255), r, sv);
+    return _mm512_mask_blend_epi16(_mm512_cmpeq_epi16_mask(sa, zero), r, dv);
+}
+
+// The constant colour's lanes (tintOf) on four 128-bit lanes.
+ZR_AVX512 static inline __m512i tintOf16(const unsigned int* k)
+{
+    return _mm512_broadcast_i32x4(_mm_setr_epi16((short)k[0], (short)k[1], (short)k[2], (short)k[3], (short)k[0],
+                                                 (short)k[1], (short)k[2], (short)k[3]));
+}
+
+// The pixels [from, to) of a level row of linearConstRectAvx2, top and bottom texture
+// rows `down` texels apart, u the left tap of pixel `from`, v the row's 16.16 position.
+ZR_AVX512 static void linearConstInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int u,
+                                          int du, int v, bool masked, const unsigned int* k)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i fy = _mm512_set1_epi16((short)(((unsigned int)v >> 8) & 255));
+    unsigned int keep[4];
+    for (int c = 0; c < 4; ++c) keep[c] = k[c] == 255 ? 0xFFFFu : 0;
+    const __m512i kk = masked ? tintOf16(keep) : tintOf16(k);
+    for (int i = from; i < to; i += 16, u += 16 * du)
+    {
+        const int m = to - i < 16 ? to - i : 16;
+        Taps16 t;
+        gatherLevelTaps16(top, top + down, u, du, m, t);
+        const __m512i any = _mm512_or_si512(_mm512_or_si512(t.a, t.b), _mm512_or_si512(t.c, t.e));
+        if (_mm512_test_epi32_mask(any, any) == 0) continue;
+        __m512i slo = bilinearExactLanes16(_mm512_unpacklo_epi8(t.a, zero), _mm512_unpacklo_epi8(t.b, zero),
+                                           _mm512_unpacklo_epi8(t.c, zero), _mm512_unpacklo_epi8(t.e, zero),
+                                           spreadWeightsLo16(t.fx), fy);
+        __m512i shi = bilinearExactLanes16(_mm512_unpackhi_epi8(t.a, zero), _mm512_unpackhi_epi8(t.b, zero),
+                                           _mm512_unpackhi_epi8(t.c, zero), _mm512_unpackhi_epi8(t.e, zero),
+                                           spreadWeightsHi16(t.fx), fy);
+        if (masked)
+        {
+            slo = _mm512_and_si512(slo, kk);
+            shi = _mm512_and_si512(shi, kk);
+        }
+        else
+        {
+            slo = tintLanes16(slo, kk);
+            shi = tintLanes16(shi, kk);
+        }
+        const __mmask16 in = (__mmask16)(m == 16 ? 0xFFFFu : (1u << m) - 1);
+        const __m512i dv = _mm512_maskz_loadu_epi32(in, d + i);
+        _mm512_mask_storeu_epi32(d + i, in, overLanes16(slo, shi, dv));
+    }
+}
+
+// The pixels [from, to) of a level row of linearAlphaRectAvx2, as linearConstInside16.
+ZR_AVX512 static void linearAlphaInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int u,
+                                          int du, int v)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i alphaMask = _mm512_set1_epi32((int)0xFF000000u);
+    const __m512i c256 = _mm512_set1_epi16(256);
+    const __m512i fy = _mm512_set1_epi16((short)(((unsigned int)v >> 8) & 255));
+    const __m512i gy = _mm512_sub_epi16(c256, fy);
+    for (int i = from; i < to; i += 16, u += 16 * du)
+    {
+        const int m = to - i < 16 ? to - i : 16;
+        Taps16 t;
+        gatherLevelTaps16(top, top + down, u, du, m, t);
+        const __m512i any = _mm512_or_si512(_mm512_or_si512(t.a, t.b), _mm512_or_si512(t.c, t.e));
+        if (_mm512_test_epi32_mask(any, alphaMask) == 0) continue;
+        const __m512i fxlo = spreadWeightsLo16(t.fx), fxhi = spreadWeightsHi16(t.fx);
+        const __m512i gxlo = _mm512_sub_epi16(c256, fxlo), gxhi = _mm512_sub_epi16(c256, fxhi);
+        __m512i slo = lerpLanes16(lerpLanes16(_mm512_unpacklo_epi8(t.a, zero), _mm512_unpacklo_epi8(t.b, zero), gxlo, fxlo),
+                                  lerpLanes16(_mm512_unpacklo_epi8(t.c, zero), _mm512_unpacklo_epi8(t.e, zero), gxlo, fxlo),
+                                  gy, fy);
+        __m512i shi = lerpLanes16(lerpLanes16(_mm512_unpackhi_epi8(t.a, zero), _mm512_unpackhi_epi8(t.b, zero), gxhi, fxhi),
+                                  lerpLanes16(_mm512_unpackhi_epi8(t.c, zero), _mm512_unpackhi_epi8(t.e, zero), gxhi, fxhi),
+                                  gy, fy);
+        const __mmask16 in = (__mmask16)(m == 16 ? 0xFFFFu : (1u << m) - 1);
+        const __m512i dv = _mm512_maskz_loadu_epi32(in, d + i);
+        const __m512i rlo = alphaOverLanes16(slo, _mm512_unpacklo_epi8(dv, zero));
+        const __m512i rhi = alphaOverLanes16(shi, _mm512_unpackhi_epi8(dv, zero));
+        _mm512_mask_storeu_epi32(d + i, in, _mm512_packus_epi16(rlo, rhi));
+    }
+}
+#endif
+
+#ifdef ZR_AVX2_PATH
 // spanLinearWhiteAlphaOver on the rows of an upright rectangle whose texel columns stay
 // put, as linearConstRectAvx2 does for tinted ones.
 __attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs,
@@ -1075,6 +1323,7 @@ __attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTa
     const int tw = s.tw, th = s.th, u0 = s.u - 32768, du = s.du;
     int lo, hi;
     insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
+    const bool wide = vectorLevel() >= kVecAvx512;
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -1085,19 +1334,27 @@ __attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTa
             linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, 0, n);
             continue;
         }
-        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, 0, lo);
+        // only the pixels whose taps may read a texel with alpha
+        int a, b;
+        inkedRun(s.spans, 2, r.v >> 16, (r.v >> 16) + (r.down ? 1 : 0), tw, u0, du, n, a, b);
+        if (a >= b) continue;
+        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, a, std::min(b, lo));
         // the inside columns as linearWhiteRowAvx2<kTapsLevel, true> draws them
         const unsigned int* top = tex + (size_t)(r.v >> 16) * tw;
         const __m256i fy = _mm256_set1_epi16((short)(((unsigned int)r.v >> 8) & 255));
-        int u = u0 + du * lo;
-        for (int i = lo; i < hi; i += 8, u += 8 * du)
-        {
-            const int m = hi - i < 8 ? hi - i : 8;
-            Taps8 taps;
-            gatherLevelTaps8(top, top + r.down, u, du, m, taps);
-            linearWhiteGroup8<true>(d + i, m, taps, fy, fy);
-        }
-        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, hi, n);
+        const int from = std::max(a, lo), to = std::min(b, hi);
+        int u = u0 + du * from;
+        if (wide)
+            linearAlphaInside16(d, from, to, top, r.down, u, du, r.v);
+        else
+            for (int i = from; i < to; i += 8, u += 8 * du)
+            {
+                const int m = to - i < 8 ? to - i : 8;
+                Taps8 taps;
+                gatherLevelTaps8(top, top + r.down, u, du, m, taps);
+                linearWhiteGroup8<true>(d + i, m, taps, fy, fy);
+            }
+        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, std::max(a, hi), b);
     }
 }
 #endif
@@ -1388,6 +1645,7 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
         keep[c] = k[c] == 255 ? 0xFFFFu : 0;
     }
     const __m256i km = tintOf(keep);
+    const bool wide = vectorLevel() >= kVecAvx512;
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -1398,20 +1656,30 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
             linearConstRowAvx2<kTapsClamped>(d, tex, tw, th, 0, u0, v0, du, 0, n, k);
             continue;
         }
-        if (lo > 0) linearConstRowAvx2<kTapsClamped>(d, tex, tw, th, 0, u0, v0, du, 0, lo, k);
+        // only the pixels whose taps may read a texel that is not zero
+        int a, b;
+        inkedRun(s.spans, 0, r.v >> 16, (r.v >> 16) + (r.down ? 1 : 0), tw, u0, du, n, a, b);
+        if (a >= b) continue;
+        const int head = std::min(b, lo);
+        if (a < head) linearConstRowAvx2<kTapsClamped>(d + a, tex, tw, th, 0, u0 + du * a, v0, du, 0, head - a, k);
         // the inside columns as linearConstRowAvx2<kTapsLevel> draws them
         const unsigned int* top = tex + (size_t)(r.v >> 16) * tw;
         const __m256i fy = _mm256_set1_epi16((short)(((unsigned int)r.v >> 8) & 255));
-        int u = u0 + du * lo;
-        for (int i = lo; i < hi; i += 8, u += 8 * du)
-        {
-            const int m = hi - i < 8 ? hi - i : 8;
-            Taps8 taps;
-            gatherLevelTaps8(top, top + r.down, u, du, m, taps);
-            if (masked) linearConstGroup8<true>(d + i, m, taps, fy, fy, km);
-            else linearConstGroup8<false>(d + i, m, taps, fy, fy, kk);
-        }
-        if (n > hi) linearConstRowAvx2<kTapsClamped>(d + hi, tex, tw, th, 0, u0 + du * hi, v0, du, 0, n - hi, k);
+        const int from = std::max(a, lo), to = std::min(b, hi);
+        int u = u0 + du * from;
+        if (wide)
+            linearConstInside16(d, from, to, top, r.down, u, du, r.v, masked, k);
+        else
+            for (int i = from; i < to; i += 8, u += 8 * du)
+            {
+                const int m = to - i < 8 ? to - i : 8;
+                Taps8 taps;
+                gatherLevelTaps8(top, top + r.down, u, du, m, taps);
+                if (masked) linearConstGroup8<true>(d + i, m, taps, fy, fy, km);
+                else linearConstGroup8<false>(d + i, m, taps, fy, fy, kk);
+            }
+        const int tail = std::max(a, hi);
+        if (b > tail) linearConstRowAvx2<kTapsClamped>(d + tail, tex, tw, th, 0, u0 + du * tail, v0, du, 0, b - tail, k);
     }
 }
 #endif
@@ -1596,6 +1864,7 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     if (tex && tex->getPixelData())
     {
         s.tex = tex->getPixelData();
+        s.spans = tex->getRowSpans();
         s.tw = (int)tex->getPixelsWide();
         s.th = (int)tex->getPixelsHigh();
         plane(v[ia].u * s.tw, v[ib].u * s.tw, v[ic].u * s.tw, udx, udy);
@@ -1616,7 +1885,7 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     }
     else
     {
-        s.tex = NULL; s.tw = s.th = 0;
+        s.tex = NULL; s.spans = NULL; s.tw = s.th = 0;
     }
 
     bool uniform = true;
@@ -1862,7 +2131,7 @@ void CCSoftwareRenderer::setThreadCount(int n)
 
 void CCSoftwareRenderer::setVectorLimit(int level)
 {
-    s_vectorLimit.store(level < kVecPlain ? kVecPlain : (level > kVecAvx2 ? kVecAvx2 : level));
+    s_vectorLimit.store(level < kVecPlain ? kVecPlain : (level > kVecAvx512 ? kVecAvx512 : level));
 }
 
 void CCSoftwareRenderer::setScreenSize(int width, int height)

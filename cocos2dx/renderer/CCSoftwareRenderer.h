@@ -63,7 +63,7 @@ public:
     void setThreadCount(int n);
 
     // The widest instruction set the rasteriser may use, for every renderer: 0 plain C++,
-    // 1 SSE2, 2 SSE4.1, 3 AVX2 (the default, lowered to what the processor has). Every
+    // 1 SSE2, 2 SSE4.1, 3 AVX2, 4 AVX-512 (the default, lowered to what the processor has). Every
     // level draws the same pixels; lowering it lets the paths be compared.
     static void setVectorLimit(int level);
 

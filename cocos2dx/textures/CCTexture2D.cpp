@@ -17,7 +17,8 @@ static GLuint s_nextName = 1;
 
 CCTexture2D::CCTexture2D()
     : m_pPixels(NULL), m_ePixelFormat(kCCTexture2DPixelFormat_Default), m_uPixelsWide(0), m_uPixelsHigh(0),
-      m_uName(0), m_fMaxS(0), m_fMaxT(0), m_bHasPremultipliedAlpha(false), m_bHasMipmaps(false), m_bLinear(true)
+      m_uName(0), m_fMaxS(0), m_fMaxT(0), m_bHasPremultipliedAlpha(false), m_bHasMipmaps(false), m_bLinear(true),
+      m_bRowSpansKnown(false)
 {
 }
 
@@ -28,8 +29,29 @@ CCTexture2D::~CCTexture2D()
 
 void CCTexture2D::freePixels()
 {
+    m_bRowSpansKnown.store(false, std::memory_order_relaxed);
     delete[] m_pPixels;
     m_pPixels = NULL;
+}
+
+// The spans of getRowSpans: each row read inwards from both ends.
+static void findRowSpans(const unsigned int* px, unsigned int wide, unsigned int high, std::vector<unsigned short>& out)
+{
+    out.resize((size_t)high * 4);
+    for (unsigned int y = 0; y < high; ++y)
+    {
+        const unsigned int* row = px + (size_t)y * wide;
+        unsigned short* span = &out[(size_t)y * 4];
+        unsigned int a = 0, b = wide;
+        while (a < b && row[a] == 0) ++a;
+        while (b > a && row[b - 1] == 0) --b;
+        span[0] = (unsigned short)a;
+        span[1] = (unsigned short)b;
+        while (a < b && (row[a] >> 24) == 0) ++a;
+        while (b > a && (row[b - 1] >> 24) == 0) --b;
+        span[2] = (unsigned short)a;
+        span[3] = (unsigned short)b;
+    }
 }
 
 const char* CCTexture2D::description()
@@ -64,6 +86,11 @@ bool CCTexture2D::initWithRGBA8888(unsigned char* pixels, unsigned int wide, uns
     m_pPixels = pixels;
     m_uPixelsWide = wide;
     m_uPixelsHigh = high;
+    if (wide < 65536)
+    {
+        findRowSpans((const unsigned int*)pixels, wide, high, m_rowSpans);
+        m_bRowSpansKnown.store(true, std::memory_order_relaxed);
+    }
     m_ePixelFormat = reportedFormat;
     m_bHasPremultipliedAlpha = premultiplied;
     float scale = ccRendererContentScale();

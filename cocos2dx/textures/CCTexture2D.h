@@ -1,7 +1,9 @@
 #ifndef __CCTEXTURE2D_H__
 #define __CCTEXTURE2D_H__
 
+#include <atomic>
 #include <string>
+#include <vector>
 #include "cocoa/CCObject.h"
 #include "cocoa/CCGeometry.h"
 #include "ccTypes.h"
@@ -102,7 +104,19 @@ public:
 
     // Renderer access: RGBA8888, pixelsWide * pixelsHigh * 4 bytes, row 0 at t = 0.
     const unsigned char* getPixelData() const { return m_pPixels; }
-    unsigned char* getMutablePixelData() { return m_pPixels; }
+    // Drawing into the pixels makes the row spans unknown.
+    unsigned char* getMutablePixelData()
+    {
+        m_bRowSpansKnown.store(false, std::memory_order_relaxed);
+        return m_pPixels;
+    }
+    // Four numbers per pixel row: the columns [first, end) that hold every texel that is
+    // not zero, then those that hold every texel whose alpha is not zero (first == end on
+    // a row without any). NULL while unknown.
+    const unsigned short* getRowSpans() const
+    {
+        return m_bRowSpansKnown.load(std::memory_order_relaxed) ? m_rowSpans.data() : NULL;
+    }
     bool isLinearFilter() const { return m_bLinear; }
     // Takes already expanded RGBA8888 pixels (owned afterwards, allocated with new[]).
     bool initWithRGBA8888(unsigned char* pixels, unsigned int wide, unsigned int high, bool premultiplied,
@@ -124,6 +138,8 @@ protected:
     bool m_bHasPremultipliedAlpha;
     bool m_bHasMipmaps;
     bool m_bLinear;
+    std::vector<unsigned short> m_rowSpans;
+    std::atomic<bool> m_bRowSpansKnown;
 };
 
 NS_CC_END

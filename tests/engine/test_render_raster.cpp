@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "CCGL.h"
@@ -421,9 +422,11 @@ TEST_F(RenderRaster, AFrameDrawnWhileTheNextIsRecordedEndsAsIfDrawnAtOnce)
     sw->setThreadCount(1);
 }
 
-// The rows have plain, SSE2, SSE4.1 and AVX2 forms chosen at run time: each must draw the
-// same bytes. Scaled, turned, flipped and one-to-one quads over a varied background, with
-// transparent runs, texture edges and spans wide enough for the eight-pixel loops.
+// The rows have plain, SSE2, SSE4.1, AVX2 and AVX-512 forms chosen at run time: each must
+// draw the same bytes, and so must the widest with the texture's blank runs unknown (the
+// rows then read them instead of skipping them). Scaled, turned, flipped and one-to-one
+// quads over a varied background, with transparent runs, texture edges and spans wide
+// enough for the eight- and sixteen-pixel loops.
 TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
 {
     const int tw = 37, th = 23;
@@ -434,11 +437,11 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
             unsigned char* p = &t[(y * tw + x) * 4];
             const unsigned int hash = (unsigned int)(x * 2654435761u) ^ (unsigned int)(y * 40503u);
             unsigned char a = (unsigned char)(hash >> 7);
-            if (x < 6 || (y > 15 && x > 20)) a = 0;    // transparent runs
+            if (x < 6 || (y > 15 && x > 20) || y == 11 || y == 12) a = 0;    // transparent runs and rows
             else if ((x + y) % 5 == 0) a = 255;       // opaque texels
             p[3] = a;
             for (int k = 0; k < 3; ++k) p[k] = (unsigned char)(((hash >> (8 * k + 3)) & 255) * a / 255);
-            if (a == 0 && x % 3 == 0) p[0] = 40;       // a transparent texel that still adds colour
+            if (a == 0 && x % 3 == 0 && y != 12) p[0] = 40;  // a transparent texel that still adds colour
         }
     std::vector<unsigned char> back(32 * 32 * 4);
     for (size_t i = 0; i < back.size(); ++i) back[i] = (unsigned char)(i * 91 + (i >> 7));
@@ -467,14 +470,19 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
     for (size_t k = 0; k < sizeof(cases) / sizeof(cases[0]); ++k)
     {
         const Case& c = cases[k];
-        std::vector<unsigned char> images[4];
-        for (int level = 0; level < 4; ++level)
+        const int kRuns = 6;  // levels 0 to 4, then level 4 without the row spans
+        std::vector<unsigned char> images[kRuns];
+        for (int run = 0; run < kRuns; ++run)
         {
+            const int level = run < 5 ? run : 4;
             CCSoftwareRenderer::setVectorLimit(level);
             zr_render_test::resetScreen(kSide, kSide);
             CCTexture2D* ground = zr_render_test::makeTexture(back, 32, 32, true);
             draw(ground, quad(0, 0, kSide, kSide, c4(255, 255, 255, 255)), blend(GL_ONE, GL_ZERO));
             CCTexture2D* tex = zr_render_test::makeTexture(t, tw, th, true);
+            ASSERT_TRUE(tex->getRowSpans() != NULL);
+            if (run == 5) tex->getMutablePixelData();  // the spans are unknown once drawn into
+            ASSERT_EQ(run == 5, tex->getRowSpans() == NULL);
             if (c.linear) tex->setAntiAliasTexParameters();
             else tex->setAliasTexParameters();
             for (int i = 0; i < 60; ++i)
@@ -507,14 +515,16 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
                 CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
             }
             const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
-            images[level].assign(p, p + kSide * kSide * 4);
+            images[run].assign(p, p + kSide * kSide * 4);
         }
-        CCSoftwareRenderer::setVectorLimit(3);
-        for (int level = 0; level < 3; ++level)
+        CCSoftwareRenderer::setVectorLimit(4);
+        for (int run = 0; run < kRuns; ++run)
         {
+            if (run == 3) continue;
             size_t first = 0;
-            while (first < images[level].size() && images[level][first] == images[3][first]) ++first;
-            EXPECT_EQ(images[3].size(), first) << "case " << k << ", level " << level << " differs from AVX2 at pixel "
+            while (first < images[run].size() && images[run][first] == images[3][first]) ++first;
+            EXPECT_EQ(images[3].size(), first) << "case " << k << ", " << (run == 5 ? "without spans" : "level ")
+                                               << (run == 5 ? "" : std::to_string(run)) << " differs from AVX2 at pixel "
                                                << first / 4 % kSide << "," << first / 4 / kSide;
         }
     }
@@ -535,7 +545,7 @@ TEST_F(RenderRaster, TranslucentFillsBlendExactlyAtEveryInstructionSet)
     ASSERT_TRUE(sw != NULL);
     std::vector<unsigned char> back(kSide * kSide * 4);
     for (size_t i = 0; i < back.size(); ++i) back[i] = (unsigned char)(i * 73 + (i >> 5));
-    for (int level = 0; level < 4; ++level)
+    for (int level = 0; level < 5; ++level)
     {
         CCSoftwareRenderer::setVectorLimit(level);
         for (size_t k = 0; k < sizeof(colours) / sizeof(colours[0]); ++k)
@@ -575,7 +585,7 @@ TEST_F(RenderRaster, TranslucentFillsBlendExactlyAtEveryInstructionSet)
             if (c.a >= 128) EXPECT_GT(covered, kSide * kSide / 3) << "level " << level << ", colour " << k;
         }
     }
-    CCSoftwareRenderer::setVectorLimit(3);
+    CCSoftwareRenderer::setVectorLimit(4);
 }
 
 } // namespace
