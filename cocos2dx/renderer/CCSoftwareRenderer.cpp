@@ -979,10 +979,13 @@ __attribute__((target("avx2"))) static inline __m256i alphaOverLanes8(__m256i sv
 }
 
 // One group of linearWhiteRowAvx2: the first m of eight pixels at d from their taps, fy
-// spread over each pixel's lanes (fylo, fyhi).
+// spread over each pixel's lanes (fylo, fyhi). The destination is read whole when `room`
+// (the pixels of its row from d on) allows: a masked load waits for earlier stores on
+// some processors.
 template <bool kStraight>
 __attribute__((target("avx2"), always_inline)) static inline void linearWhiteGroup8(unsigned int* d, int m, const Taps8& t,
-                                                                                  __m256i fylo, __m256i fyhi)
+                                                                                  __m256i fylo, __m256i fyhi,
+                                                                                  int room = 0)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
@@ -1002,7 +1005,7 @@ __attribute__((target("avx2"), always_inline)) static inline void linearWhiteGro
     __m256i shi = lerpLanes8(lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi),
                              lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
                              gyhi, fyhi);
-    __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
+    __m256i dv8 = m == 8 || room >= 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
     if (kStraight)
     {
         __m256i rlo = alphaOverLanes8(slo, _mm256_unpacklo_epi8(dv8, zero));
@@ -1133,9 +1136,10 @@ ZR_AVX512 static inline __m512i fractions16(int p, int dp)
 
 // gatherLevelTaps8 for sixteen pixels, the first m of them (the others repeat pixel
 // m - 1's taps, or for m <= 8 the first eight's): when the columns read span at most 32
-// texels, two masked loads per texture row and a permute per tap.
+// texels, two loads per texture row (texEnd: the end of the texture's texels) and a
+// permute per tap.
 ZR_AVX512 static inline void gatherLevelTaps16(const unsigned int* top, const unsigned int* bot, int u, int du, int m,
-                                               Taps16& t)
+                                               const unsigned int* texEnd, Taps16& t)
 {
     const int last = m - 1;
     const int x0 = u >> 16, xl = (u + du * last) >> 16;
@@ -1149,8 +1153,15 @@ ZR_AVX512 static inline void gatherLevelTaps16(const unsigned int* top, const un
         const __m512i right = _mm512_add_epi32(left, _mm512_set1_epi32(1));
         const __mmask16 lo = range >= 16 ? (__mmask16)0xFFFF : (__mmask16)((1u << range) - 1);
         const __mmask16 hi = range > 16 ? (__mmask16)((1u << (range - 16)) - 1) : (__mmask16)0;
-        const __m512i t0 = _mm512_maskz_loadu_epi32(lo, top + base), t1 = _mm512_maskz_loadu_epi32(hi, top + base + 16);
-        const __m512i b0 = _mm512_maskz_loadu_epi32(lo, bot + base), b1 = _mm512_maskz_loadu_epi32(hi, bot + base + 16);
+        // whole loads where the texture goes on for 32 texels (masked loads wait for
+        // earlier stores on some processors)
+        const unsigned int* const tp = top + base;
+        const unsigned int* const bp = bot + base;
+        const bool whole = std::max(tp, bp) + 32 <= texEnd;
+        const __m512i t0 = whole ? _mm512_loadu_si512(tp) : _mm512_maskz_loadu_epi32(lo, tp);
+        const __m512i t1 = whole ? _mm512_loadu_si512(tp + 16) : _mm512_maskz_loadu_epi32(hi, tp + 16);
+        const __m512i b0 = whole ? _mm512_loadu_si512(bp) : _mm512_maskz_loadu_epi32(lo, bp);
+        const __m512i b1 = whole ? _mm512_loadu_si512(bp + 16) : _mm512_maskz_loadu_epi32(hi, bp + 16);
         t.a = _mm512_permutex2var_epi32(t0, left, t1);
         t.b = _mm512_permutex2var_epi32(t0, right, t1);
         t.c = _mm512_permutex2var_epi32(b0, left, b1);
@@ -1240,9 +1251,11 @@ ZR_AVX512 static inline __m512i tintOf16(const unsigned int* k)
 }
 
 // The pixels [from, to) of a level row of linearConstRectAvx2, top and bottom texture
-// rows `down` texels apart, u the left tap of pixel `from`, v the row's 16.16 position.
+// rows `down` texels apart, u the left tap of pixel `from`, v the row's 16.16 position;
+// `room` and texEnd as for linearWhiteGroup8 and gatherLevelTaps16.
 ZR_AVX512 static void linearConstInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int u,
-                                          int du, int v, bool masked, const unsigned int* k)
+                                          int du, int v, bool masked, const unsigned int* k, const unsigned int* texEnd,
+                                          int room)
 {
     const __m512i zero = _mm512_setzero_si512();
     const __m512i fy = _mm512_set1_epi16((short)(((unsigned int)v >> 8) & 255));
@@ -1253,7 +1266,7 @@ ZR_AVX512 static void linearConstInside16(unsigned int* d, int from, int to, con
     {
         const int m = to - i < 16 ? to - i : 16;
         Taps16 t;
-        gatherLevelTaps16(top, top + down, u, du, m, t);
+        gatherLevelTaps16(top, top + down, u, du, m, texEnd, t);
         const __m512i any = _mm512_or_si512(_mm512_or_si512(t.a, t.b), _mm512_or_si512(t.c, t.e));
         if (_mm512_test_epi32_mask(any, any) == 0) continue;
         __m512i slo = bilinearExactLanes16(_mm512_unpacklo_epi8(t.a, zero), _mm512_unpacklo_epi8(t.b, zero),
@@ -1273,14 +1286,14 @@ ZR_AVX512 static void linearConstInside16(unsigned int* d, int from, int to, con
             shi = tintLanes16(shi, kk);
         }
         const __mmask16 in = (__mmask16)(m == 16 ? 0xFFFFu : (1u << m) - 1);
-        const __m512i dv = _mm512_maskz_loadu_epi32(in, d + i);
+        const __m512i dv = i + 16 <= room ? _mm512_loadu_si512(d + i) : _mm512_maskz_loadu_epi32(in, d + i);
         _mm512_mask_storeu_epi32(d + i, in, overLanes16(slo, shi, dv));
     }
 }
 
 // The pixels [from, to) of a level row of linearAlphaRectAvx2, as linearConstInside16.
 ZR_AVX512 static void linearAlphaInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int u,
-                                          int du, int v)
+                                          int du, int v, const unsigned int* texEnd, int room)
 {
     const __m512i zero = _mm512_setzero_si512();
     const __m512i alphaMask = _mm512_set1_epi32((int)0xFF000000u);
@@ -1291,7 +1304,7 @@ ZR_AVX512 static void linearAlphaInside16(unsigned int* d, int from, int to, con
     {
         const int m = to - i < 16 ? to - i : 16;
         Taps16 t;
-        gatherLevelTaps16(top, top + down, u, du, m, t);
+        gatherLevelTaps16(top, top + down, u, du, m, texEnd, t);
         const __m512i any = _mm512_or_si512(_mm512_or_si512(t.a, t.b), _mm512_or_si512(t.c, t.e));
         if (_mm512_test_epi32_mask(any, alphaMask) == 0) continue;
         const __m512i fxlo = spreadWeightsLo16(t.fx), fxhi = spreadWeightsHi16(t.fx);
@@ -1303,7 +1316,7 @@ ZR_AVX512 static void linearAlphaInside16(unsigned int* d, int from, int to, con
                                   lerpLanes16(_mm512_unpackhi_epi8(t.c, zero), _mm512_unpackhi_epi8(t.e, zero), gxhi, fxhi),
                                   gy, fy);
         const __mmask16 in = (__mmask16)(m == 16 ? 0xFFFFu : (1u << m) - 1);
-        const __m512i dv = _mm512_maskz_loadu_epi32(in, d + i);
+        const __m512i dv = i + 16 <= room ? _mm512_loadu_si512(d + i) : _mm512_maskz_loadu_epi32(in, d + i);
         const __m512i rlo = alphaOverLanes16(slo, _mm512_unpacklo_epi8(dv, zero));
         const __m512i rhi = alphaOverLanes16(shi, _mm512_unpackhi_epi8(dv, zero));
         _mm512_mask_storeu_epi32(d + i, in, _mm512_packus_epi16(rlo, rhi));
@@ -1324,6 +1337,7 @@ __attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTa
     int lo, hi;
     insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
     const bool wide = vectorLevel() >= kVecAvx512;
+    const int room = t.width - x0;  // the pixels of a destination row from x0 on: read whole where they can
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -1345,14 +1359,14 @@ __attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTa
         const int from = std::max(a, lo), to = std::min(b, hi);
         int u = u0 + du * from;
         if (wide)
-            linearAlphaInside16(d, from, to, top, r.down, u, du, r.v);
+            linearAlphaInside16(d, from, to, top, r.down, u, du, r.v, tex + (size_t)tw * th, room);
         else
             for (int i = from; i < to; i += 8, u += 8 * du)
             {
                 const int m = to - i < 8 ? to - i : 8;
                 Taps8 taps;
                 gatherLevelTaps8(top, top + r.down, u, du, m, taps);
-                linearWhiteGroup8<true>(d + i, m, taps, fy, fy);
+                linearWhiteGroup8<true>(d + i, m, taps, fy, fy, room - i);
             }
         linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, std::max(a, hi), b);
     }
@@ -1578,10 +1592,11 @@ __attribute__((target("avx2"))) static inline __m256i tintOf(const unsigned int*
 // One group of spanLinearConstOver: the first m of eight pixels at d from their taps, fy
 // spread over each pixel's lanes (fylo, fyhi), tinted by kk. kMasked: every channel of
 // the colour is 0 or 255, where the tint keeps or clears the channel exactly; kk is then
-// the lane mask (all ones where 255).
+// the lane mask (all ones where 255). `room` as for linearWhiteGroup8.
 template <bool kMasked>
 __attribute__((target("avx2"), always_inline)) static inline void linearConstGroup8(unsigned int* d, int m, const Taps8& t,
-                                                                                  __m256i fylo, __m256i fyhi, __m256i kk)
+                                                                                  __m256i fylo, __m256i fyhi, __m256i kk,
+                                                                                  int room = 0)
 {
     const __m256i zero = _mm256_setzero_si256();
     __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
@@ -1593,7 +1608,7 @@ __attribute__((target("avx2"), always_inline)) static inline void linearConstGro
                                       _mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero),
                                       spreadWeightsHi8(t.fx), fyhi);
     const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    __m256i dv8 = m == 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
+    __m256i dv8 = m == 8 || room >= 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
     if (kMasked)
         storeMasked8(d, m, inSpan, overLanes8(_mm256_and_si256(slo, kk), _mm256_and_si256(shi, kk), dv8));
     else
@@ -1646,6 +1661,7 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
     }
     const __m256i km = tintOf(keep);
     const bool wide = vectorLevel() >= kVecAvx512;
+    const int room = t.width - x0;  // the pixels of a destination row from x0 on: read whole where they can
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -1668,15 +1684,15 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
         const int from = std::max(a, lo), to = std::min(b, hi);
         int u = u0 + du * from;
         if (wide)
-            linearConstInside16(d, from, to, top, r.down, u, du, r.v, masked, k);
+            linearConstInside16(d, from, to, top, r.down, u, du, r.v, masked, k, tex + (size_t)tw * th, room);
         else
             for (int i = from; i < to; i += 8, u += 8 * du)
             {
                 const int m = to - i < 8 ? to - i : 8;
                 Taps8 taps;
                 gatherLevelTaps8(top, top + r.down, u, du, m, taps);
-                if (masked) linearConstGroup8<true>(d + i, m, taps, fy, fy, km);
-                else linearConstGroup8<false>(d + i, m, taps, fy, fy, kk);
+                if (masked) linearConstGroup8<true>(d + i, m, taps, fy, fy, km, room - i);
+                else linearConstGroup8<false>(d + i, m, taps, fy, fy, kk, room - i);
             }
         const int tail = std::max(a, hi);
         if (b > tail) linearConstRowAvx2<kTapsClamped>(d + tail, tex, tw, th, 0, u0 + du * tail, v0, du, 0, b - tail, k);
