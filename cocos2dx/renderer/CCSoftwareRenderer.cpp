@@ -789,46 +789,69 @@ static inline long long floorDiv(long long a, long long b)
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-// The pixels [a, b) of a level row of n pixels, the first pixel's left tap at u (16.16,
-// du a pixel), outside which every tap reads a blank texel of the texture rows top and
-// bot: `which` 0 for texels that are zero, 2 for texels whose alpha is zero (the spans
-// of CCTexture2D::getRowSpans). Taps are clamped to the texture's columns.
-static inline void inkedRun(const unsigned short* spans, int which, int top, int bot, int tw, int u, int du, int n,
-                            int& a, int& b)
+// The pixels [a, b) of the level rows of an upright rectangle, n pixels from the first
+// pixel's left tap at u (16.16, du a pixel), outside which every tap reads a blank texel
+// of a row's two texture rows top and bot: `which` 0 for texels that are zero, 2 for
+// texels whose alpha is zero (the spans of CCTexture2D::getRowSpans). Taps are clamped
+// to the texture's columns. The rows share their columns, so the run is worked out
+// again only when a row's inked columns differ from the row before.
+struct InkedRuns
 {
-    a = 0;
-    b = n;
-    if (!spans) return;
-    const unsigned short* r0 = spans + (size_t)top * 4 + which;
-    const unsigned short* r1 = spans + (size_t)bot * 4 + which;
-    int c0 = INT_MAX, c1 = INT_MIN;  // the first and last inked column
-    if (r0[0] < r0[1]) { c0 = r0[0]; c1 = r0[1] - 1; }
-    if (r1[0] < r1[1]) { c0 = std::min(c0, (int)r1[0]); c1 = std::max(c1, r1[1] - 1); }
-    if (c0 > c1)
+    const unsigned short* spans;
+    int which, tw, u, du, n;
+    int c0, c1, a, b;  // the last inked columns asked for and their run
+
+    InkedRuns(const unsigned short* spans_, int which_, int tw_, int u_, int du_, int n_)
+        : spans(spans_), which(which_), tw(tw_), u(u_), du(du_), n(n_), c0(INT_MAX), c1(INT_MIN), a(0), b(n_)
     {
-        b = 0;
-        return;
     }
-    // a pixel may be inked when its left tap's column x has c0 - 1 <= x <= c1, the
-    // bounds left open at the texture's edges where the taps clamp
-    const long long lowU = c0 > 0 ? (long long)(c0 - 1) * 65536 : LLONG_MIN;
-    const long long highU = c1 < tw - 1 ? (long long)(c1 + 1) * 65536 : LLONG_MAX;  // u below it
-    long long lo = 0, hi = n;
-    if (du > 0)
+
+    void get(int top, int bot, int& ra, int& rb)
     {
-        if (lowU != LLONG_MIN) lo = std::max(lo, -floorDiv(u - lowU, du));
-        if (highU != LLONG_MAX) hi = std::min(hi, -floorDiv(u - highU, du));
+        ra = 0;
+        rb = n;
+        if (!spans) return;
+        const unsigned short* r0 = spans + (size_t)top * 4 + which;
+        const unsigned short* r1 = spans + (size_t)bot * 4 + which;
+        int f = INT_MAX, l = INT_MIN;  // the first and last inked column
+        if (r0[0] < r0[1]) { f = r0[0]; l = r0[1] - 1; }
+        if (r1[0] < r1[1]) { f = std::min(f, (int)r1[0]); l = std::max(l, r1[1] - 1); }
+        if (f > l)
+        {
+            rb = 0;
+            return;
+        }
+        if (f != c0 || l != c1) run(f, l);
+        ra = a;
+        rb = b;
     }
-    else if (du < 0)
+
+private:
+    void run(int f, int l)
     {
-        if (lowU != LLONG_MIN) hi = std::min(hi, floorDiv(lowU - u, du) + 1);
-        if (highU != LLONG_MAX) lo = std::max(lo, floorDiv(highU - u, du) + 1);
+        c0 = f;
+        c1 = l;
+        // a pixel may be inked when its left tap's column x has c0 - 1 <= x <= c1, the
+        // bounds left open at the texture's edges where the taps clamp
+        const long long lowU = c0 > 0 ? (long long)(c0 - 1) * 65536 : LLONG_MIN;
+        const long long highU = c1 < tw - 1 ? (long long)(c1 + 1) * 65536 : LLONG_MAX;  // u below it
+        long long lo = 0, hi = n;
+        if (du > 0)
+        {
+            if (lowU != LLONG_MIN) lo = std::max(lo, -floorDiv(u - lowU, du));
+            if (highU != LLONG_MAX) hi = std::min(hi, -floorDiv(u - highU, du));
+        }
+        else if (du < 0)
+        {
+            if (lowU != LLONG_MIN) hi = std::min(hi, floorDiv(lowU - u, du) + 1);
+            if (highU != LLONG_MAX) lo = std::max(lo, floorDiv(highU - u, du) + 1);
+        }
+        else if (u < lowU || u >= highU)
+            hi = 0;
+        a = (int)std::max(0LL, std::min(lo, (long long)n));
+        b = (int)std::max((long long)a, std::min(hi, (long long)n));
     }
-    else if (u < lowU || u >= highU)
-        hi = 0;
-    a = (int)std::max(0LL, std::min(lo, (long long)n));
-    b = (int)std::max((long long)a, std::min(hi, (long long)n));
-}
+};
 
 #ifdef ZR_AVX2_PATH
 // Each pixel's 8-bit weight (the low byte of its 32-bit lane) spread over the four
@@ -1338,6 +1361,7 @@ __attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTa
     insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
     const bool wide = vectorLevel() >= kVecAvx512;
     const int room = t.width - x0;  // the pixels of a destination row from x0 on: read whole where they can
+    InkedRuns inked(s.spans, 2, tw, u0, du, n);
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -1350,7 +1374,7 @@ __attribute__((target("avx2"))) static void linearAlphaRectAvx2(const ccRenderTa
         }
         // only the pixels whose taps may read a texel with alpha
         int a, b;
-        inkedRun(s.spans, 2, r.v >> 16, (r.v >> 16) + (r.down ? 1 : 0), tw, u0, du, n, a, b);
+        inked.get(r.v >> 16, (r.v >> 16) + (r.down ? 1 : 0), a, b);
         if (a >= b) continue;
         linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, a, std::min(b, lo));
         // the inside columns as linearWhiteRowAvx2<kTapsLevel, true> draws them
@@ -1662,6 +1686,7 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
     const __m256i km = tintOf(keep);
     const bool wide = vectorLevel() >= kVecAvx512;
     const int room = t.width - x0;  // the pixels of a destination row from x0 on: read whole where they can
+    InkedRuns inked(s.spans, 0, tw, u0, du, n);
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -1674,7 +1699,7 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
         }
         // only the pixels whose taps may read a texel that is not zero
         int a, b;
-        inkedRun(s.spans, 0, r.v >> 16, (r.v >> 16) + (r.down ? 1 : 0), tw, u0, du, n, a, b);
+        inked.get(r.v >> 16, (r.v >> 16) + (r.down ? 1 : 0), a, b);
         if (a >= b) continue;
         const int head = std::min(b, lo);
         if (a < head) linearConstRowAvx2<kTapsClamped>(d + a, tex, tw, th, 0, u0 + du * a, v0, du, 0, head - a, k);
