@@ -1180,7 +1180,7 @@ ZR_AVX512 static inline void gatherLevelTaps16(const unsigned int* top, const un
         // earlier stores on some processors)
         const unsigned int* const tp = top + base;
         const unsigned int* const bp = bot + base;
-        const bool whole = std::max(tp, bp) + 32 <= texEnd;
+        const bool whole = texEnd - std::max(tp, bp) >= 32;
         const __m512i t0 = whole ? _mm512_loadu_si512(tp) : _mm512_maskz_loadu_epi32(lo, tp);
         const __m512i t1 = whole ? _mm512_loadu_si512(tp + 16) : _mm512_maskz_loadu_epi32(hi, tp + 16);
         const __m512i b0 = whole ? _mm512_loadu_si512(bp) : _mm512_maskz_loadu_epi32(lo, bp);
