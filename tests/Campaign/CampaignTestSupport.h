@@ -26,9 +26,28 @@
 #include "Game/Campaign/ZR_LayerNodeDownInfoAdvance.h"
 #include "Game/Campaign/ZR_LayerNodeDownInfoHard.h"
 #include "Game/Campaign/ZR_NodeDowninfo.h"
+#include "Game/Explore/ZR_ExpDungeonData.h"
 #include "Game/Role/ZR_LayerMainCampaign.h"
 
 namespace campaigntest {
+
+// An encounter's two dungeons, each to be fought once; the first scored `firstBestScore`.
+inline cocos2d::CCArray* encounterDungeons(unsigned char firstBestScore)
+{
+    cocos2d::CCArray* dungeons = cocos2d::CCArray::create();
+    for (unsigned short id = 1; id <= 2; ++id)
+    {
+        ZR_ExpDungeonData* d = new ZR_ExpDungeonData();
+        d->setID(id);
+        d->setName(id == 1 ? "山道" : "古庙");
+        d->setMaxTimes(1);
+        d->setLeftTime(1);
+        d->setBestScore(id == 1 ? firstBestScore : 0);
+        dungeons->addObject(d);
+        d->release();
+    }
+    return dungeons;
+}
 
 // The dungeon list of a chapter of the tier (0 normal, 12 advance, 13 hard).
 inline ZR_LayerDungeonList* dungeonListOf(ZR_ChapterData* chapter, int tier)

@@ -120,19 +120,7 @@ ZR_LayerDungeonList* encounterOn(ZR_SceneMain* hub)
         encounter->setName("奇遇");
         encounter->setChapterisgiveup(1);
         explorer->addExplorerData(encounter);
-        CCArray* dungeons = CCArray::create();
-        for (unsigned short id = 1; id <= 2; ++id)
-        {
-            ZR_ExpDungeonData* d = new ZR_ExpDungeonData();
-            d->setID(id);
-            d->setName(id == 1 ? "山道" : "古庙");
-            d->setMaxTimes(1);
-            d->setLeftTime(1);
-            d->setBestScore(id == 1 ? 1 : 0);
-            dungeons->addObject(d);
-            d->release();
-        }
-        explorer->setDungeonArray(kEncounter, dungeons);
+        explorer->setDungeonArray(kEncounter, campaigntest::encounterDungeons(1));
     }
     ZR_NodeDowninfo* list = ZR_NodeDowninfo::create(encounter, 1);
     if (!list)

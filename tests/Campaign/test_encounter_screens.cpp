@@ -56,18 +56,7 @@ protected:
         templ->setCoin(300);
         templ->setReputation(20);
         explorer->addExplorerTemplate(templ);
-        CCArray* dungeons = CCArray::create();
-        for (unsigned short id = 1; id <= 2; ++id)
-        {
-            ZR_ExpDungeonData* d = new ZR_ExpDungeonData();
-            d->setID(id);
-            d->setName(id == 1 ? "山道" : "古庙");
-            d->setMaxTimes(1);
-            d->setLeftTime(1);
-            dungeons->addObject(d);
-            d->release();
-        }
-        explorer->setDungeonArray(kEncounter, dungeons);
+        explorer->setDungeonArray(kEncounter, encounterDungeons(0));
     }
     void TearDown() override
     {

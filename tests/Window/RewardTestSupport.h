@@ -10,6 +10,7 @@
 
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Item/RewardTempleteValue.h"
 #include "Game/Window/ZR_Audio.h"
 #include "Game/Window/ZR_AudioSink.h"
 #include "Game/Window/ZR_Message.h"
@@ -145,6 +146,22 @@ protected:
 private:
     std::unique_ptr<zr_test::ScopedStage> m_scopedStage;
 };
+
+// `count` rewards for the list pop-ups, ten kinds of items and generals in turn.
+inline cocos2d::CCArray* rewardList(int count)
+{
+    const struct
+    {
+        unsigned char type;
+        unsigned short id;
+        unsigned int num;
+    } pool[] = {{1, kItemCoin, 20000}, {2, 10004, 1}, {1, 20001, 10}, {1, 11002, 1}, {2, 10011, 1},
+                {1, 19001, 3},         {1, kItemGold, 50}, {2, 10002, 1}, {1, 21001, 2}, {2, 10007, 1}};
+    cocos2d::CCArray* rewards = cocos2d::CCArray::create();
+    for (int i = 0; i < count; ++i)
+        rewards->addObject(RewardTempleteValue::create(pool[i % 10].type, pool[i % 10].id, pool[i % 10].num));
+    return rewards;
+}
 
 }  // namespace zrtest
 

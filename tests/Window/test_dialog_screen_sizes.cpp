@@ -10,6 +10,7 @@
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Window/ZR_LayerCommonHelp.h"
 #include "HelpTestSupport.h"
+#include "RewardTestSupport.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_LayerRewardTen.h"
@@ -19,6 +20,7 @@
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
+using zrtest::rewardList;
 
 namespace {
 
@@ -48,21 +50,6 @@ BoxOwner* boxOwner()
 {
     static BoxOwner owner;
     return &owner;
-}
-
-CCArray* rewardList(int count)
-{
-    const struct
-    {
-        unsigned char type;
-        unsigned short id;
-        unsigned int num;
-    } pool[] = {{1, kItemCoin, 20000}, {2, 10004, 1}, {1, 20001, 10}, {1, 11002, 1}, {2, 10011, 1},
-                {1, 19001, 3},         {1, kItemGold, 50}, {2, 10002, 1}, {1, 21001, 2}, {2, 10007, 1}};
-    CCArray* rewards = CCArray::create();
-    for (int i = 0; i < count; ++i)
-        rewards->addObject(RewardTempleteValue::create(pool[i % 10].type, pool[i % 10].id, pool[i % 10].num));
-    return rewards;
 }
 
 // A pop-up over the hub's scene.

@@ -58,21 +58,6 @@ const StageCase kStages[] = {
     {"tablet_384x512", zr_test::tabletStage()},
 };
 
-CCArray* rewardList(int count)
-{
-    const struct
-    {
-        unsigned char type;
-        unsigned short id;
-        unsigned int num;
-    } pool[] = {{1, kItemCoin, 20000}, {2, 10004, 1}, {1, 20001, 10}, {1, 11002, 1}, {2, 10011, 1},
-                {1, 19001, 3},         {1, kItemGold, 50}, {2, 10002, 1}, {1, 21001, 2}, {2, 10007, 1}};
-    CCArray* rewards = CCArray::create();
-    for (int i = 0; i < count; ++i)
-        rewards->addObject(RewardTempleteValue::create(pool[i % 10].type, pool[i % 10].id, pool[i % 10].num));
-    return rewards;
-}
-
 // A screen on the running scene.
 struct Shown
 {
