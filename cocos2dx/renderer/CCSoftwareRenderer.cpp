@@ -1275,16 +1275,15 @@ ZR_AVX512 static inline __m512i tintOf16(const unsigned int* k)
 
 // The pixels [from, to) of a level row of linearConstRectAvx2, top and bottom texture
 // rows `down` texels apart, u the left tap of pixel `from`, v the row's 16.16 position;
-// `room` and texEnd as for linearWhiteGroup8 and gatherLevelTaps16.
+// `room` and texEnd as for linearWhiteGroup8 and gatherLevelTaps16. `tint` is the
+// rectangle's colour, or its lane mask when `masked` (as linearConstGroup8 takes them).
 ZR_AVX512 static void linearConstInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int u,
-                                          int du, int v, bool masked, const unsigned int* k, const unsigned int* texEnd,
-                                          int room)
+                                          int du, int v, bool masked, const unsigned int* tint,
+                                          const unsigned int* texEnd, int room)
 {
     const __m512i zero = _mm512_setzero_si512();
     const __m512i fy = _mm512_set1_epi16((short)(((unsigned int)v >> 8) & 255));
-    unsigned int keep[4];
-    for (int c = 0; c < 4; ++c) keep[c] = k[c] == 255 ? 0xFFFFu : 0;
-    const __m512i kk = masked ? tintOf16(keep) : tintOf16(k);
+    const __m512i kk = tintOf16(tint);
     for (int i = from; i < to; i += 16, u += 16 * du)
     {
         const int m = to - i < 16 ? to - i : 16;
@@ -1709,7 +1708,8 @@ __attribute__((target("avx2"))) static void linearConstRectAvx2(const ccRenderTa
         const int from = std::max(a, lo), to = std::min(b, hi);
         int u = u0 + du * from;
         if (wide)
-            linearConstInside16(d, from, to, top, r.down, u, du, r.v, masked, k, tex + (size_t)tw * th, room);
+            linearConstInside16(d, from, to, top, r.down, u, du, r.v, masked, masked ? keep : k, tex + (size_t)tw * th,
+                                room);
         else
             for (int i = from; i < to; i += 8, u += 8 * du)
             {
