@@ -56,6 +56,13 @@ void CCAutoreleasePool::clear()
         obj->release();
     }
     m_pDraining = outer;
+    // The drained list keeps its room for the next frame's objects: growing it again and
+    // giving a large block back every frame costs more than the drain itself.
+    if (m_objects.empty())
+    {
+        draining.clear();
+        m_objects.swap(draining);
+    }
 }
 
 CCPoolManager* CCPoolManager::sharedPoolManager()

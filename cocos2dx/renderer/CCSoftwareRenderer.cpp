@@ -1994,6 +1994,51 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     const bool rect = upright && rectFn && udy == 0 && dvFixed == 0 && vectorLevel() >= kVecAvx2;
     enum { kRectRows = 64 };
     int rectRows[kRectRows], rectVs[kRectRows], rectCount = 0;
+    if (rect)
+    {
+        // Every row has the same ends, u and steps: only v moves down the rows. The same
+        // arithmetic as the general loop below, without what it works out again per row.
+        const int x0 = uprightX0, x1 = uprightX1, width = x1 - x0;
+        if (width <= 0) return;
+        const float ytop = edges[0].ytop, ybot = edges[0].ybot;
+        const double px = x0 + 0.5 - v[ia].x;
+        const double start = (double)(1 << 30);
+        const double vAtX0 = v[ia].v * s.th + vdx * px;
+        bool first = true;
+        for (int row = r0; row < r1; ++row)
+        {
+            const float yc = row + 0.5f;
+            if (yc < ytop || yc >= ybot) continue;
+            const double py = yc - v[ia].y;
+            if (first)
+            {
+                first = false;
+                double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
+                s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
+                if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
+                {
+                    s.du = duFixed;
+                    s.dv = dvFixed;
+                }
+                else
+                {
+                    const double stepLimit = (double)(1 << 30) / width;
+                    s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
+                    s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
+                }
+            }
+            const double vv = std::floor((vAtX0 + vdy * py) * 65536.0 + 0.5);
+            rectRows[rectCount] = row;
+            rectVs[rectCount] = ccClampToInt(vv < -start ? -start : (vv > start ? start : vv));
+            if (++rectCount == kRectRows)
+            {
+                rectFn(t, rectRows, rectVs, rectCount, x0, x1, s);
+                rectCount = 0;
+            }
+        }
+        if (rectCount > 0) rectFn(t, rectRows, rectVs, rectCount, x0, x1, s);
+        return;
+    }
 #endif
     for (int row = r0; row < r1; ++row)
     {
@@ -2065,24 +2110,8 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
                 s.c[k] = (int)(cv * 65536.0);
             }
         }
-#ifdef ZR_AVX2_PATH
-        if (rect && s.dv == 0)
-        {
-            rectRows[rectCount] = row;
-            rectVs[rectCount] = s.v;
-            if (++rectCount == kRectRows)
-            {
-                rectFn(t, rectRows, rectVs, rectCount, x0, x1, s);
-                rectCount = 0;
-            }
-            continue;
-        }
-#endif
         fn(t.pixels + (size_t)row * t.width * 4, x0, x1, s);
     }
-#ifdef ZR_AVX2_PATH
-    if (rectCount > 0) rectFn(t, rectRows, rectVs, rectCount, uprightX0, uprightX1, s);
-#endif
 }
 
 #if defined(ZR_AVX2_PATH)
