@@ -1869,6 +1869,42 @@ static int blendMode(unsigned int src, unsigned int dst)
 #define ZR_RASTER_INLINE inline
 #endif
 
+#ifdef ZR_AVX2_PATH
+// The 16.16 v of `count` rows from `row` on, four at a time, in the arithmetic of the
+// general row loop: py = (row + 0.5f) - vy in float, then
+// floor((vAtX0 + vdy * py) * 65536 + 0.5) in double, bounded by +-2^30 (NaN to 0).
+__attribute__((target("avx2"))) static void uprightRowVs(int row, int count, float vy, double vAtX0, double vdy,
+                                                         int* rows, int* vs)
+{
+    const __m256d base = _mm256_set1_pd(vAtX0), step = _mm256_set1_pd(vdy);
+    const __m256d scale = _mm256_set1_pd(65536.0), half = _mm256_set1_pd(0.5);
+    const __m256d hi = _mm256_set1_pd((double)(1 << 30)), lo = _mm256_set1_pd(-(double)(1 << 30));
+    const __m128 centre = _mm_set1_ps(0.5f), top = _mm_set1_ps(vy);
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+    int k = 0;
+    for (; k + 4 <= count; k += 4)
+    {
+        const __m128i r = _mm_add_epi32(_mm_set1_epi32(row + k), lanes);
+        const __m128 py = _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(r), centre), top);
+        __m256d vv = _mm256_add_pd(base, _mm256_mul_pd(step, _mm256_cvtps_pd(py)));
+        vv = _mm256_floor_pd(_mm256_add_pd(_mm256_mul_pd(vv, scale), half));
+        vv = _mm256_blendv_pd(vv, hi, _mm256_cmp_pd(vv, hi, _CMP_GT_OQ));
+        vv = _mm256_blendv_pd(vv, lo, _mm256_cmp_pd(vv, lo, _CMP_LT_OQ));
+        vv = _mm256_and_pd(vv, _mm256_cmp_pd(vv, vv, _CMP_ORD_Q));  // NaN to 0
+        _mm_storeu_si128((__m128i*)(rows + k), r);
+        _mm_storeu_si128((__m128i*)(vs + k), _mm256_cvttpd_epi32(vv));
+    }
+    for (; k < count; ++k)
+    {
+        const float py = (row + k + 0.5f) - vy;
+        double vv = std::floor((vAtX0 + vdy * (double)py) * 65536.0 + 0.5);
+        vv = vv > (double)(1 << 30) ? (double)(1 << 30) : (vv < -(double)(1 << 30) ? -(double)(1 << 30) : vv);
+        rows[k] = row + k;
+        vs[k] = vv == vv ? (int)vv : 0;
+    }
+}
+#endif
+
 static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c,
                                                const CCSoftwareRenderer::Vert* v, int bandY0, int bandY1)
 {
@@ -1993,7 +2029,7 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
                         : fn == &spanLinearWhiteAlphaOver ? &linearAlphaRectAvx2 : NULL;
     const bool rect = upright && rectFn && udy == 0 && dvFixed == 0 && vectorLevel() >= kVecAvx2;
     enum { kRectRows = 64 };
-    int rectRows[kRectRows], rectVs[kRectRows], rectCount = 0;
+    int rectRows[kRectRows], rectVs[kRectRows];
     if (rect)
     {
         // Every row has the same ends, u and steps: only v moves down the rows. The same
@@ -2004,39 +2040,32 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         const double px = x0 + 0.5 - v[ia].x;
         const double start = (double)(1 << 30);
         const double vAtX0 = v[ia].v * s.th + vdx * px;
-        bool first = true;
-        for (int row = r0; row < r1; ++row)
+        // the rows whose centres lie on the rectangle: one run, as the centres rise
+        int ra = r0, rb = r1;
+        while (ra < rb && (ra + 0.5f < ytop || ra + 0.5f >= ybot)) ++ra;
+        rb = ra;
+        while (rb < r1 && rb + 0.5f >= ytop && rb + 0.5f < ybot) ++rb;
+        if (ra >= rb) return;
+        const double py = (ra + 0.5f) - v[ia].y;
+        const double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
+        s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
+        if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
         {
-            const float yc = row + 0.5f;
-            if (yc < ytop || yc >= ybot) continue;
-            const double py = yc - v[ia].y;
-            if (first)
-            {
-                first = false;
-                double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
-                s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
-                if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
-                {
-                    s.du = duFixed;
-                    s.dv = dvFixed;
-                }
-                else
-                {
-                    const double stepLimit = (double)(1 << 30) / width;
-                    s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
-                    s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
-                }
-            }
-            const double vv = std::floor((vAtX0 + vdy * py) * 65536.0 + 0.5);
-            rectRows[rectCount] = row;
-            rectVs[rectCount] = ccClampToInt(vv < -start ? -start : (vv > start ? start : vv));
-            if (++rectCount == kRectRows)
-            {
-                rectFn(t, rectRows, rectVs, rectCount, x0, x1, s);
-                rectCount = 0;
-            }
+            s.du = duFixed;
+            s.dv = dvFixed;
         }
-        if (rectCount > 0) rectFn(t, rectRows, rectVs, rectCount, x0, x1, s);
+        else
+        {
+            const double stepLimit = (double)(1 << 30) / width;
+            s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
+            s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
+        }
+        for (int row = ra; row < rb; row += kRectRows)
+        {
+            const int count = std::min((int)kRectRows, rb - row);
+            uprightRowVs(row, count, v[ia].y, vAtX0, vdy, rectRows, rectVs);
+            rectFn(t, rectRows, rectVs, count, x0, x1, s);
+        }
         return;
     }
 #endif
