@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
@@ -31,6 +32,35 @@ NS_CC_BEGIN
 // ---------------------------------------------------------------------------
 // Worker threads: each flush hands out bands of rows.
 
+// A thread that goes to sleep between frames may take milliseconds to run again on a
+// busy (or virtual) machine. The workers and the caller therefore watch for their next
+// event for a short while before they sleep: a worker for the next batch, the caller
+// for the workers' last bands.
+static inline void spinPause()
+{
+#if defined(__SSE2__)
+    _mm_pause();
+#endif
+}
+
+// Spins until `ready()` or `micros` have passed, giving the core to any other runnable
+// thread now and then; true when ready.
+template <typename Ready>
+static bool spinFor(int micros, Ready ready)
+{
+    const std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + std::chrono::microseconds(micros);
+    for (;;)
+    {
+        for (int i = 0; i < 64; ++i)
+        {
+            if (ready()) return true;
+            spinPause();
+        }
+        if (std::chrono::steady_clock::now() >= end) return ready();
+        std::this_thread::yield();
+    }
+}
+
 class CCRasterWorkers
 {
 public:
@@ -44,7 +74,7 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_quit = true;
+            m_quit.store(true);
         }
         m_wake.notify_all();
         for (size_t i = 0; i < m_threads.size(); ++i)
@@ -73,8 +103,8 @@ public:
             m_batch = b;
             m_bands = bandCount(b->target.height);
             m_next.store(0);
-            m_pending = (int)m_threads.size();
-            ++m_generation;
+            m_pending.store((int)m_threads.size());
+            m_generation.store(m_generation.load() + 1);
         }
         m_wake.notify_all();
     }
@@ -82,11 +112,18 @@ public:
     void finish()
     {
         work(m_batch, m_bands);
+        if (spinFor(kCallerSpinMicros, [this] { return m_pending.load() == 0; })) return;
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_done.wait(lock, [this] { return m_pending == 0; });
+        m_done.wait(lock, [this] { return m_pending.load() == 0; });
     }
 
 private:
+    // How long the caller watches for the workers' last bands (at most a band's work), and a
+    // worker for the next batch: the caller's work between two frames while one of the last
+    // kCaughtBatches batches came within that time, briefly otherwise (the batches of a
+    // drawn window's frames come far apart).
+    enum { kCallerSpinMicros = 5000, kWorkerSpinMicros = 2000, kWorkerShortSpinMicros = 100, kCaughtBatches = 8 };
+
     void work(const CCSoftwareRenderer::Batch* b, int bands)
     {
         for (;;)
@@ -99,22 +136,26 @@ private:
     void run()
     {
         unsigned long long seen = 0;
+        int spin = kWorkerShortSpinMicros, recent = 0;
         for (;;)
         {
             const CCSoftwareRenderer::Batch* b;
             int bands;
+            const bool caught = spinFor(spin, [&] { return m_quit.load() || m_generation.load() != seen; });
+            recent = caught ? (int)kCaughtBatches : (recent > 0 ? recent - 1 : 0);
+            spin = recent > 0 ? kWorkerSpinMicros : kWorkerShortSpinMicros;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_quit || m_generation != seen; });
-                if (m_quit) return;
-                seen = m_generation;
+                m_wake.wait(lock, [&] { return m_quit.load() || m_generation.load() != seen; });
+                if (m_quit.load()) return;
+                seen = m_generation.load();
                 b = m_batch;
                 bands = m_bands;
             }
             work(b, bands);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                if (--m_pending == 0) m_done.notify_all();
+                if (m_pending.fetch_sub(1) == 1) m_done.notify_all();
             }
         }
     }
@@ -122,9 +163,9 @@ private:
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_wake, m_done;
-    unsigned long long m_generation;
-    int m_pending;
-    bool m_quit;
+    std::atomic<unsigned long long> m_generation;
+    std::atomic<int> m_pending;
+    std::atomic<bool> m_quit;
     const CCSoftwareRenderer::Batch* m_batch;
     int m_bands;
     std::atomic<int> m_next;
