@@ -2569,10 +2569,19 @@ void CCSoftwareRenderer::binCommands(Batch& batch, int bands)
             }
         }
     }
+    // The bands with the most to draw go first, so that the last ones handed out are short
+    // and no thread is left waiting long for another's.
+    std::vector<int>& order = batch.bandOrder;
+    order.resize((size_t)bands);
+    for (int b = 0; b < bands; ++b) order[(size_t)b] = b;
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        return bandStart[x + 1] - bandStart[x] > bandStart[y + 1] - bandStart[y];
+    });
 }
 
-void CCSoftwareRenderer::rasterBinnedBand(const Batch& batch, int band, int bands)
+void CCSoftwareRenderer::rasterBinnedBand(const Batch& batch, int turn, int bands)
 {
+    const int band = batch.bandOrder[(size_t)turn];
     const int height = batch.target.height;
     const int first = batch.bandStart[band], count = batch.bandStart[band + 1] - first;
     if (count > 0)

@@ -86,13 +86,14 @@ public:
         std::vector<Vert> verts;
         std::vector<int> bandStart;  // bands + 1 offsets into bandCmds
         std::vector<int> bandCmds;   // per band, the commands that touch its rows
+        std::vector<int> bandOrder;  // the bands in the order they are handed out: most commands first
         ccRenderTarget target;
     };
 
 private:
     friend class CCRasterWorkers;
-    // Band `band` of `bands` over the batch's target rows, from its binned commands.
-    static void rasterBinnedBand(const Batch& b, int band, int bands);
+    // The `turn`-th band handed out of `bands` over the batch's target rows, from its binned commands.
+    static void rasterBinnedBand(const Batch& b, int turn, int bands);
     static void binCommands(Batch& b, int bands);
     // The commands list[0, count) of the batch (all of them for a null list) in order.
     static void rasterCommands(const Batch& b, const int* list, int count, int y0, int y1);
