@@ -2048,6 +2048,21 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     const double duWhole = std::fabs(duRound), dvWhole = std::fabs(dvRound);
     const int duFixed = duWhole <= (double)(1 << 29) ? (int)duRound : 0;
     const int dvFixed = dvWhole <= (double)(1 << 29) ? (int)dvRound : 0;
+    // The steps of a span `width` pixels wide, bounded so that stepping across it can't overflow;
+    // well within the bound, the steps as they are, without dividing.
+    auto setSteps = [&](int width) {
+        if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
+        {
+            s.du = duFixed;
+            s.dv = dvFixed;
+        }
+        else
+        {
+            const double stepLimit = (double)(1 << 30) / width;
+            s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
+            s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
+        }
+    };
     // What the previous row computed that the next may reuse: an upright quad's rows
     // start at the same x, and where u does not move down the rows (udy 0) the same u.
     int prevX0 = INT_MIN, prevWidth = -1;
@@ -2090,17 +2105,7 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         const double py = (ra + 0.5f) - v[ia].y;
         const double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
         s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
-        if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
-        {
-            s.du = duFixed;
-            s.dv = dvFixed;
-        }
-        else
-        {
-            const double stepLimit = (double)(1 << 30) / width;
-            s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
-            s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
-        }
+        setSteps(width);
         for (int row = ra; row < rb; row += kRectRows)
         {
             const int count = std::min((int)kRectRows, rb - row);
@@ -2151,21 +2156,7 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
             }
             double vv = std::floor((v[ia].v * s.th + vdx * px + vdy * py) * 65536.0 + 0.5);
             s.v = ccClampToInt(vv < -start ? -start : (vv > start ? start : vv));
-            if (width != prevWidth)
-            {
-                // well within the bound: the step as it is, without dividing
-                if (duWhole * width <= (double)(1 << 29) && dvWhole * width <= (double)(1 << 29))
-                {
-                    s.du = duFixed;
-                    s.dv = dvFixed;
-                }
-                else
-                {
-                    const double stepLimit = (double)(1 << 30) / width;
-                    s.du = ccClampToInt(duRound < -stepLimit ? -stepLimit : (duRound > stepLimit ? stepLimit : duRound));
-                    s.dv = ccClampToInt(dvRound < -stepLimit ? -stepLimit : (dvRound > stepLimit ? stepLimit : dvRound));
-                }
-            }
+            if (width != prevWidth) setSteps(width);
             prevX0 = x0;
             prevWidth = width;
         }
