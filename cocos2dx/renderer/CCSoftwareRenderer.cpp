@@ -2083,7 +2083,7 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     typedef void (*RectFn)(const ccRenderTarget&, const int*, const int*, int, int, int, const SpanSetup&);
     const RectFn rectFn = fn == &spanLinearConstOver ? &linearConstRectAvx2
                         : fn == &spanLinearWhiteAlphaOver ? &linearAlphaRectAvx2 : NULL;
-    const bool rect = upright && rectFn && udy == 0 && dvFixed == 0 && vectorLevel() >= kVecAvx2;
+    const bool rect = upright && rectFn && udy == 0 && dvRound == 0 && vectorLevel() >= kVecAvx2;
     enum { kRectRows = 64 };
     int rectRows[kRectRows], rectVs[kRectRows];
     if (rect)

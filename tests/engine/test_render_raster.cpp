@@ -513,6 +513,12 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
                 m[0] = 1.3f; m[5] = 6.6f; m[12] = 7.25f; m[13] = 3.5f;
                 ccV3F_C4B_T2F_Quad q = quad(0, 0, (float)tw, (float)th, c.corner[1]);
                 CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
+                // upright, its v running across the rows by thousands of texels a pixel from
+                // just before the first pixel's centre: a step too large for the rows that keep v
+                q.tl.texCoords = tex2(0, 0); q.bl.texCoords = tex2(0, 1);
+                q.tr.texCoords = tex2(1, 20000); q.br.texCoords = tex2(1, 20001);
+                m[5] = 1.7f; m[12] = 7.4995f; m[13] = 40.5f;
+                CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
             }
             const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
             images[run].assign(p, p + kSide * kSide * 4);
