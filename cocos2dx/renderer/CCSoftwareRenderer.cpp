@@ -2532,13 +2532,12 @@ void CCSoftwareRenderer::binCommands(Batch& batch, int bands)
         if (c.kind == 1) { a = c.clip[1]; b = c.clip[3]; }
         else { a = c.rowMin; b = c.rowMax; }
     };
-    auto firstBand = [&](int row) {
-        int band = (int)((long long)std::max(row, 0) * bands / height);
-        band = std::min(band, bands - 1);
-        while (band > 0 && bandTop(height, band, bands) > row) --band;
-        while (band + 1 < bands && bandTop(height, band + 1, bands) <= row) ++band;
-        return band;
-    };
+    // each band's first row, and the band of each row
+    std::vector<int> tops((size_t)bands + 1), bandOfRow((size_t)std::max(height, 0));
+    for (int band = 0; band <= bands; ++band) tops[(size_t)band] = bandTop(height, band, bands);
+    for (int band = 0; band < bands; ++band)
+        for (int row = tops[(size_t)band]; row < tops[(size_t)band + 1]; ++row) bandOfRow[(size_t)row] = band;
+    auto firstBand = [&](int row) { return bandOfRow[(size_t)std::max(row, 0)]; };
     for (int pass = 0; pass < 2; ++pass)
     {
         std::vector<int> fill;
@@ -2552,8 +2551,8 @@ void CCSoftwareRenderer::binCommands(Batch& batch, int bands)
         {
             int a, b;
             rowsOf(cmds[i], a, b);
-            if (a >= b || b <= 0 || a >= height) continue;
-            for (int band = firstBand(a); band < bands && bandTop(height, band, bands) < b; ++band)
+            if (a >= b || b <= 0 || a >= height || height <= 0) continue;
+            for (int band = firstBand(a); band < bands && tops[(size_t)band] < b; ++band)
             {
                 if (pass == 0) ++bandStart[band + 1];
                 else bandCmds[(size_t)fill[band]++] = (int)i;
