@@ -2395,7 +2395,11 @@ void CCSoftwareRenderer::recordPolygon(CCTexture2D* texture, const ccV3F_C4B_T2F
         return;
     }
     c.texture = texture;
-    if (texture) texture->retain();
+    if (texture && (m_rec.textures.empty() || m_rec.textures.back() != texture))
+    {
+        texture->retain();
+        m_rec.textures.push_back(texture);
+    }
     c.src = blend.src; c.dst = blend.dst;
     c.firstVert = first;
     c.vertCount = n;
@@ -2581,8 +2585,8 @@ void CCSoftwareRenderer::rasterBinnedBand(const Batch& batch, int turn, int band
 
 void CCSoftwareRenderer::releaseCommands(Batch& batch)
 {
-    for (size_t i = 0; i < batch.cmds.size(); ++i)
-        if (batch.cmds[i].texture) batch.cmds[i].texture->release();
+    for (size_t i = 0; i < batch.textures.size(); ++i) batch.textures[i]->release();
+    batch.textures.clear();
     batch.cmds.clear();
     batch.verts.clear();
 }

@@ -71,7 +71,7 @@ public:
     struct Cmd
     {
         int kind;                 // 0 polygon, 1 clear
-        CCTexture2D* texture;     // retained until flushed
+        CCTexture2D* texture;     // held by the batch's textures until flushed
         unsigned int src, dst;    // blend factors
         int clip[4];              // x0, y0, x1, y1 in target rows (exclusive ends)
         int firstVert;
@@ -87,6 +87,7 @@ public:
         std::vector<int> bandStart;  // bands + 1 offsets into bandCmds
         std::vector<int> bandCmds;   // per band, the commands that touch its rows
         std::vector<int> bandOrder;  // the bands in the order they are handed out: most commands first
+        std::vector<CCTexture2D*> textures;  // retained once for each run of commands that draw one texture
         ccRenderTarget target;
     };
 

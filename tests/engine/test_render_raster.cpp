@@ -367,6 +367,39 @@ TEST_F(RenderRaster, BandsOnSeveralThreadsGiveTheSameImage)
     EXPECT_TRUE(images[0] == images[1]);
 }
 
+// The renderer holds every texture its waiting commands draw, in runs of one texture or
+// alternating, until they are drawn: an owner may let a texture go right after drawing it.
+TEST_F(RenderRaster, ATextureLetGoIsHeldUntilItsQuadsAreDrawn)
+{
+    CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(CCRenderer::sharedRenderer());
+    ASSERT_TRUE(sw != NULL);
+    for (int threads = 1; threads <= 4; threads += 3)
+    {
+        sw->setThreadCount(threads);
+        zr_render_test::resetScreen(300, 300);  // large enough for the workers
+        std::vector<unsigned char> red(4 * 4 * 4, 255), blue(4 * 4 * 4, 255);
+        for (size_t i = 0; i < red.size(); i += 4)
+        {
+            red[i + 1] = red[i + 2] = 0;
+            blue[i] = blue[i + 1] = 0;
+        }
+        CCTexture2D* a = new CCTexture2D();
+        a->initWithData(&red[0], kCCTexture2DPixelFormat_RGBA8888, 4, 4, CCSizeMake(4, 4));
+        CCTexture2D* b = new CCTexture2D();
+        b->initWithData(&blue[0], kCCTexture2DPixelFormat_RGBA8888, 4, 4, CCSizeMake(4, 4));
+        const ccBlendFunc over = blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (int i = 0; i < 40; ++i)  // a, a, b, a, a, b, ...
+            draw(i % 3 == 2 ? b : a, quad((float)(i * 7), 10, (float)(i * 7 + 6), 20, c4(255, 255, 255, 255)), over);
+        a->release();
+        b->release();
+        sw->endFrame();  // drawn by the workers while nothing else holds the textures
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(i % 3 == 2 ? px(0, 0, 255, 255) : px(255, 0, 0, 255), screenPixel(i * 7 + 3, 15))
+                << "quad " << i << ", threads " << threads;
+    }
+    sw->setThreadCount(1);
+}
+
 // A frame ended on the screen is drawn while the next is recorded: whatever reads or
 // changes pixels in between (a texture given new pixels or another filter, a target
 // pushed, the screen read) sees the frame as a renderer without workers draws it.
