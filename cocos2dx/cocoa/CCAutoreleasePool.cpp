@@ -57,7 +57,7 @@ void CCAutoreleasePool::clear()
     }
     m_pDraining = outer;
     // The drained list keeps its room for the next frame's objects: growing it again and
-    // giving a large block back every frame costs more than the drain itself.
+    // giving a large block back every frame made the allocator sweep its free lists each time.
     if (m_objects.empty())
     {
         draining.clear();
