@@ -122,7 +122,7 @@ private:
     // worker for the next batch: the caller's work between two frames while one of the last
     // kCaughtBatches batches came within that time, briefly otherwise (the batches of a
     // drawn window's frames come far apart).
-    enum { kCallerSpinMicros = 5000, kWorkerSpinMicros = 2000, kWorkerShortSpinMicros = 100, kCaughtBatches = 8 };
+    enum { kCallerSpinMicros = 5000, kWorkerSpinMicros = 5000, kWorkerShortSpinMicros = 100, kCaughtBatches = 8 };
 
     void work(const CCSoftwareRenderer::Batch* b, int bands)
     {
