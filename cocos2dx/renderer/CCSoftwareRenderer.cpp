@@ -136,14 +136,14 @@ private:
     void run()
     {
         unsigned long long seen = 0;
-        int spin = kWorkerShortSpinMicros, recent = 0;
+        int recent = 0;  // batches left that may still come within the long watch
         for (;;)
         {
             const CCSoftwareRenderer::Batch* b;
             int bands;
-            const bool caught = spinFor(spin, [&] { return m_quit.load() || m_generation.load() != seen; });
+            const bool caught = spinFor(recent > 0 ? kWorkerSpinMicros : kWorkerShortSpinMicros,
+                                        [&] { return m_quit.load() || m_generation.load() != seen; });
             recent = caught ? (int)kCaughtBatches : (recent > 0 ? recent - 1 : 0);
-            spin = recent > 0 ? kWorkerSpinMicros : kWorkerShortSpinMicros;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_wake.wait(lock, [&] { return m_quit.load() || m_generation.load() != seen; });
@@ -1910,6 +1910,15 @@ static int blendMode(unsigned int src, unsigned int dst)
 #define ZR_RASTER_INLINE inline
 #endif
 
+// A texel coordinate in 16.16, bounded by +-2^30 so that stepping across a span can't
+// overflow (NaN to 0).
+static inline int fixedTexel(double texels)
+{
+    const double bound = (double)(1 << 30);
+    const double f = std::floor(texels * 65536.0 + 0.5);
+    return ccClampToInt(f < -bound ? -bound : (f > bound ? bound : f));
+}
+
 #ifdef ZR_AVX2_PATH
 // The 16.16 v of `count` rows from `row` on, four at a time, in the arithmetic of the
 // general row loop: py = (row + 0.5f) - vy in float, then
@@ -1938,10 +1947,8 @@ __attribute__((target("avx2"))) static void uprightRowVs(int row, int count, flo
     for (; k < count; ++k)
     {
         const float py = (row + k + 0.5f) - vy;
-        double vv = std::floor((vAtX0 + vdy * (double)py) * 65536.0 + 0.5);
-        vv = vv > (double)(1 << 30) ? (double)(1 << 30) : (vv < -(double)(1 << 30) ? -(double)(1 << 30) : vv);
         rows[k] = row + k;
-        vs[k] = vv == vv ? (int)vv : 0;
+        vs[k] = fixedTexel(vAtX0 + vdy * (double)py);
     }
 }
 #endif
@@ -2084,8 +2091,6 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     const RectFn rectFn = fn == &spanLinearConstOver ? &linearConstRectAvx2
                         : fn == &spanLinearWhiteAlphaOver ? &linearAlphaRectAvx2 : NULL;
     const bool rect = upright && rectFn && udy == 0 && dvRound == 0 && vectorLevel() >= kVecAvx2;
-    enum { kRectRows = 64 };
-    int rectRows[kRectRows], rectVs[kRectRows];
     if (rect)
     {
         // Every row has the same ends, u and steps: only v moves down the rows. The same
@@ -2094,7 +2099,6 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         if (width <= 0) return;
         const float ytop = edges[0].ytop, ybot = edges[0].ybot;
         const double px = x0 + 0.5 - v[ia].x;
-        const double start = (double)(1 << 30);
         const double vAtX0 = v[ia].v * s.th + vdx * px;
         // the rows whose centres lie on the rectangle: one run, as the centres rise
         int ra = r0, rb = r1;
@@ -2103,9 +2107,10 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         while (rb < r1 && rb + 0.5f >= ytop && rb + 0.5f < ybot) ++rb;
         if (ra >= rb) return;
         const double py = (ra + 0.5f) - v[ia].y;
-        const double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
-        s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
+        s.u = fixedTexel(v[ia].u * s.tw + udx * px + udy * py);
         setSteps(width);
+        enum { kRectRows = 64 };
+        int rectRows[kRectRows], rectVs[kRectRows];
         for (int row = ra; row < rb; row += kRectRows)
         {
             const int count = std::min((int)kRectRows, rb - row);
@@ -2147,15 +2152,9 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         const int width = x1 - x0;
         if (texMode != kTexNone)
         {
-            const double start = (double)(1 << 30);
             // udy * py is then 0 and adds nothing: the same u as the row before
-            if (x0 != prevX0 || udy != 0)
-            {
-                double uu = std::floor((v[ia].u * s.tw + udx * px + udy * py) * 65536.0 + 0.5);
-                s.u = ccClampToInt(uu < -start ? -start : (uu > start ? start : uu));
-            }
-            double vv = std::floor((v[ia].v * s.th + vdx * px + vdy * py) * 65536.0 + 0.5);
-            s.v = ccClampToInt(vv < -start ? -start : (vv > start ? start : vv));
+            if (x0 != prevX0 || udy != 0) s.u = fixedTexel(v[ia].u * s.tw + udx * px + udy * py);
+            s.v = fixedTexel(v[ia].v * s.th + vdx * px + vdy * py);
             if (width != prevWidth) setSteps(width);
             prevX0 = x0;
             prevWidth = width;
