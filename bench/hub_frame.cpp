@@ -9,6 +9,7 @@
 // memory at the hub. ZR_BENCH_PICTURE=FILE saves the hub's last frame as a PNG.
 // Needs -DZR_BUILD_TESTS=ON as well (the loopback peer and the shipped resources).
 
+#include "DeviceClock.h"
 #include "LoopbackGameServer.h"
 #include "Scenario.h"
 #include "ShippedResources.h"
@@ -84,7 +85,9 @@ bool answerFromScenario(LoopbackGameServer& server)
     zrdemo::Scenario scenario;
     std::string error;
     if (!scenario.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/scenario.json", error)) return false;
-    const unsigned long long now = (unsigned long long)time(nullptr);
+    // The same device time on every day: the hub's timed texts come out the same.
+    DeviceClock::startAt(1798113600);
+    const unsigned long long now = (unsigned long long)DeviceClock::now();
     std::set<unsigned short> answered;
     for (const zrdemo::Rule& rule : scenario.rules()) {
         if (!answered.insert(rule.request).second) continue;

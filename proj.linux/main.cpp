@@ -8,6 +8,9 @@
 //   --walk DIR          headless; walks the road from the start scene to the main hub by
 //                       simulated taps, one PNG per scene in DIR; exit status 1 when it stops
 //   --walk-road NAME    the road the walk takes (default "player"; walk/WalkRoads.cpp lists them)
+//   --walk-device-time  prints the device time a walk of the road runs at (the road's own, else
+//                       ZR_DEVICE_TIME, else the walks' fixed time) and exits; a walk starts the
+//                       device clock there
 //   --walk-step-frames N  frames a step of the walk may wait for its scene (default 1800)
 //   --walk-passes N     walks the road from its first login N times in one process (back to the
 //                       first login between passes) and prints the time, frames and resident
@@ -34,6 +37,7 @@
 #include "platform/CCRenderWindow.h"
 
 #include "AlertView.h"
+#include "DeviceClock.h"
 #include "BattleRun.h"
 #include "RoadWalk.h"
 #include "ScreenNames.h"
@@ -102,6 +106,7 @@ int main(int argc, char** argv)
     int walkStepFrames = RoadWalk::kDefaultStepFrames;
     const char* walkRoad = NULL;
     int walkPasses = 0;
+    bool printDeviceTime = false;
     int walkFrameTimes = 0;
     const char* battle = NULL;
     const char* battleOut = ".";
@@ -121,6 +126,8 @@ int main(int argc, char** argv)
             headless = true;
         } else if (std::strcmp(argv[i], "--walk-road") == 0 && i + 1 < argc) {
             walkRoad = argv[++i];
+        } else if (std::strcmp(argv[i], "--walk-device-time") == 0) {
+            printDeviceTime = true;
         } else if (std::strcmp(argv[i], "--walk-step-frames") == 0 && i + 1 < argc) {
             walkStepFrames = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--walk-passes") == 0 && i + 1 < argc) {
@@ -142,18 +149,33 @@ int main(int argc, char** argv)
             VideoPlayerView::setPlaybackSeconds((float)std::atof(argv[++i]));
         }
     }
-    if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        CCLog("no display: running headless");
-        headless = true;
-    }
-    if (headless && frames == 0 && !walk && !battle) frames = 3;
     const walk::RoadDefinition* road = walkRoad ? walk::roadNamed(walkRoad) : &walk::roads().front();
-    if (walk && !road) {
+    if ((walk || printDeviceTime) && !road) {
         std::string names;
         for (const walk::RoadDefinition& r : walk::roads()) names += std::string(names.empty() ? "" : ", ") + r.name;
         fprintf(stderr, "zrclient: no road \"%s\" to walk (the roads: %s)\n", walkRoad, names.c_str());
         return 2;
     }
+    // The launcher starts the demo servers at the walk's device time before the client.
+    const std::string walkTime = walk || printDeviceTime ? walk::walkDeviceTime(*road) : std::string();
+    if (printDeviceTime) {
+        printf("%s\n", walkTime.c_str());
+        return 0;
+    }
+    if (walk) {
+        time_t start = 0;
+        if (!DeviceClock::parse(walkTime.c_str(), start)) {
+            fprintf(stderr, "zrclient: \"%s\" is no device time (\"YYYY-MM-DD HH:MM[:SS]\" or \"@SECONDS\")\n",
+                    walkTime.c_str());
+            return 2;
+        }
+        DeviceClock::startAt(start);
+    }
+    if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        CCLog("no display: running headless");
+        headless = true;
+    }
+    if (headless && frames == 0 && !walk && !battle) frames = 3;
 
     if (screenshot) ccRendererScreenshotAfterFrames(screenshot, (unsigned int)frames);
     else if (!headless) ccRendererUseWindow(true, "zr");

@@ -6,8 +6,11 @@
 # --scenario FILE  a scenario laid over tools/demo/scenario.json (e.g. tools/demo/newrole.json)
 # --walk DIR       off-screen walk from the start scene to the main hub, one PNG per scene in DIR
 # --own-accounts   the game's own account platform (account and guest logins) instead of the channel's login
+# --device-time T  the device time of the servers and the client ("YYYY-MM-DD HH:MM[:SS]" local, or "@SECONDS");
+#                  a walk runs at its road's own time where the road has one (zrclient --walk-device-time)
 # Other arguments go to the client (--headless, --frames N, --screenshot FILE, --video-seconds S).
 # Environment: ZR_CLIENT_BUILD=DIR runs the programs already built in DIR (no install, no build);
+# ZR_DEVICE_TIME=T is the device time when --device-time is not given (see platform/DeviceClock.h);
 # ZR_RUN_DIR=DIR keeps the run's files there (settings, writable folder, server log and record),
 # otherwise a temporary folder removed at the end. ZR_DEMO_SERVER_ARGS: more arguments
 # for the demo servers (words split on spaces, e.g. "--fresh-on 10001").
@@ -25,6 +28,9 @@ absolute() {
 scenarios=("$root/tools/demo/scenario.json")
 client_args=()
 platform_kind=11
+device_time=""
+walking=0
+road_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --scenario)
@@ -34,7 +40,15 @@ while [ $# -gt 0 ]; do
       platform_kind=1; shift ;;
     --walk)
       [ $# -ge 2 ] || { echo "run-client: --walk needs a folder" >&2; exit 2; }
+      walking=1
       client_args+=(--walk "$(absolute "$2")"); shift 2 ;;
+    --walk-road)
+      [ $# -ge 2 ] || { echo "run-client: --walk-road needs a road" >&2; exit 2; }
+      road_args=(--walk-road "$2")
+      client_args+=(--walk-road "$2"); shift 2 ;;
+    --device-time)
+      [ $# -ge 2 ] || { echo "run-client: --device-time needs a time" >&2; exit 2; }
+      device_time="$2"; shift 2 ;;
     --screenshot)
       [ $# -ge 2 ] || { echo "run-client: --screenshot needs a file" >&2; exit 2; }
       client_args+=(--screenshot "$(absolute "$2")"); shift 2 ;;
@@ -56,6 +70,16 @@ server="$build/tools/zr_demo_server"
 for program in "$client" "$server"; do
   [ -x "$program" ] || { echo "run-client: $program is not built" >&2; exit 1; }
 done
+
+# One device time for the servers and the client; the client tells a walk's.
+if [ -n "$device_time" ]; then export ZR_DEVICE_TIME="$device_time"; fi
+if [ "$walking" = 1 ]; then
+  device_time="$("$client" "${road_args[@]}" --walk-device-time)"
+fi
+if [ -n "$device_time" ]; then
+  export ZR_DEVICE_TIME="$device_time"
+  echo "run-client: device time $device_time (TZ ${TZ:-of the system})"
+fi
 
 if [ -n "${ZR_RUN_DIR:-}" ]; then
   run="$(absolute "$ZR_RUN_DIR")"

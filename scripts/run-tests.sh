@@ -48,8 +48,6 @@ phase_summary
 resources="$ZR_TEST_BUILD/ctest-resources.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}], "walks": [{"id": "0", "slots": %d}]}]}\n' \
   "$jobs" "$jobs" > "$resources"
-# A test that fails is run once more, its first output kept above the second:
-# on a loaded machine a wait can still run out, and one such failure must not
-# hide the rest of the run. A fault that fails twice fails the run.
-(cd "$ZR_TEST_BUILD" && ctest --output-on-failure -j"$((2 * jobs))" --resource-spec-file "$resources" --repeat until-pass:2) || status=1
+# Each test runs once: one that fails fails the run.
+(cd "$ZR_TEST_BUILD" && ctest --output-on-failure -j"$((2 * jobs))" --resource-spec-file "$resources") || status=1
 exit $status

@@ -122,11 +122,10 @@ void walkEmperor(Road& road)
                                     note = "tapped the bet button of match " + std::to_string(i + 1);
                                     return bet;
                                 }
-                        // Bets are taken on Thursdays to Saturdays before 20:00 only: on
-                        // other days the walk asks for the first semi-final's offer itself.
-                        note = "no bets taken today: asked for the first semi-final's offer";
-                        ZR_EmperorDataManager::getInstance()->cs_emperor_bet_info(5);
-                        return find<CCLabelTTF>(screen);
+                        // Bets are taken on Thursdays to Saturdays before 20:00: the road's
+                        // device time is one.
+                        note = "no bet button shown";
+                        return nullptr;
                     },
                     false, nullptr});
 

@@ -1,6 +1,8 @@
 // The walk's roads and the order of their parts. Each part is a file of its own.
 #include "WalkSteps.h"
 
+#include <cstdlib>
+
 namespace walk {
 
 void walkStart(Road& road);
@@ -109,12 +111,24 @@ const std::vector<RoadDefinition>& roads()
         {"explore", "a player at level 30 (tools/demo/levelup.json) through the adventure map, its encounters and shops, a "
                     "level-up with its new-function tip, and the god challenge with a fight",
          {walkStart, walkToHub, walkExplore, walkGodChallenge, walkEndAtHub}},
+        // The emperor contest takes bets on Thursdays to Saturdays before 20:00: a Thursday noon.
         {"pvp", "an existing player through the PvP hub's mining, ladder arena, one-on-one tournament and the emperor and king contests, with their fights",
-         {walkStart, walkToHub, walkMining, walkLadder, walkOnes, walkEmperor, walkKing, walkEndAtHub}},
+         {walkStart, walkToHub, walkMining, walkLadder, walkOnes, walkEmperor, walkKing, walkEndAtHub},
+         "2026-12-24 12:00"},
         {"hub", "an existing player from the start scene to the main hub, no further",
          {walkStart, walkToHub}},
     };
     return all;
+}
+
+const char* const kWalkDeviceTime = "2026-12-24 12:00";
+
+std::string walkDeviceTime(const RoadDefinition& road)
+{
+    if (road.deviceTime) return road.deviceTime;
+    const char* setting = std::getenv("ZR_DEVICE_TIME");
+    if (setting && *setting) return setting;
+    return kWalkDeviceTime;
 }
 
 const RoadDefinition* roadNamed(const std::string& name)

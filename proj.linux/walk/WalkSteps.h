@@ -51,7 +51,16 @@ struct RoadDefinition {
     const char* name;     // as --walk-road gives it
     const char* purpose;  // one line
     std::vector<Part> parts;
+    // The device time the road's screens need ("YYYY-MM-DD HH:MM", local time),
+    // or null: the road passes at any time.
+    const char* deviceTime = nullptr;
 };
+
+// The device time of a walk of `road` (as DeviceClock::parse reads it): the
+// road's own, else the setting ZR_DEVICE_TIME, else kWalkDeviceTime, so that a
+// walk shows the same screens on every day.
+extern const char* const kWalkDeviceTime;
+std::string walkDeviceTime(const RoadDefinition& road);
 
 // The roads, the first the default (WalkRoads.cpp).
 const std::vector<RoadDefinition>& roads();

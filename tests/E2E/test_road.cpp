@@ -131,6 +131,9 @@ LauncherRun runLauncher(const std::vector<std::string>& args, const std::string&
     }
     env.push_back(std::string("ZR_CLIENT_BUILD=") + ZR_CLIENT_BUILD_DIR);
     env.push_back("ZR_RUN_DIR=" + runDir);
+    // The same device time every day, unless the run is given one (a road needing
+    // its own takes that in any case).
+    if (!std::getenv("ZR_DEVICE_TIME")) env.push_back("ZR_DEVICE_TIME=2026-12-24 12:00");
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(&e[0]);
     envp.push_back(nullptr);

@@ -349,7 +349,7 @@ TEST_F(CommandMenusTest, PveBadgesFollowTheRoleAndTheManagers)
 TEST_F(CommandMenusTest, RaidTextsFollowTheServerClockAndTheRaidPushes)
 {
     LoopbackGameServer server;
-    const time_t noon = localNoon(time(nullptr));
+    const time_t noon = localNoon(1798113600);  // a day in December 2026
     const time_t hulaoBegin = noon + 3600 + 5 * 60;
     const time_t nanmanBegin = noon + 7 * 3600;
     const time_t huarongNext = noon + 2 * 3600;

@@ -227,4 +227,62 @@ TEST(DeviceClock, MicrosecondsOfAPinnedClock)
     DeviceClock::clear();
 }
 
+// The setting's forms, read in a time zone the test sets (POSIX form: no zone files needed).
+TEST(DeviceClock, ParsesTheSettingsFormsAndRefusesTheRest)
+{
+    const std::string before = std::getenv("TZ") ? std::getenv("TZ") : "";
+    const bool hadZone = std::getenv("TZ") != nullptr;
+    setenv("TZ", "CST-8", 1);
+    tzset();
+    struct Case {
+        const char* text;
+        bool ok;
+        time_t seconds;
+    } cases[] = {
+        {"@1798113600", true, 1798113600},
+        {"@0", true, 0},
+        {"2026-12-24 20:00", true, 1798113600},  // 12:00 UTC
+        {"2026-12-24 20:00:30", true, 1798113630},
+        {"2026-12-25 00:00", true, 1798128000},
+        {"2024-02-29 08:00", true, 1709164800},
+        {"", false, 0},
+        {"@", false, 0},
+        {"@12a", false, 0},
+        {"@-5", false, 0},
+        {"2026-13-01 00:00", false, 0},
+        {"2026-02-30 10:00", false, 0},
+        {"2026-12-24 24:00", false, 0},
+        {"2026-12-24 12:60", false, 0},
+        {"2026-12-24", false, 0},
+        {"2026-12-24 12:00 x", false, 0},
+        {"thursday", false, 0},
+    };
+    for (const Case& c : cases) {
+        time_t got = 42;
+        EXPECT_EQ(c.ok, DeviceClock::parse(c.text, got)) << c.text;
+        if (c.ok) EXPECT_EQ(c.seconds, got) << c.text;
+    }
+    if (hadZone)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+// A started clock runs on from its time; a pinned one lies over it until cleared.
+TEST(DeviceClock, AStartedClockRunsOnAndAPinnedOneLiesOverIt)
+{
+    DeviceClock::startAt(1798113600);
+    EXPECT_FALSE(DeviceClock::isPinned());
+    EXPECT_GE(DeviceClock::now(), 1798113600);
+    EXPECT_LE(DeviceClock::now(), 1798113600 + 60);
+    EXPECT_GE(DeviceClock::nowMicroseconds(), 1798113600LL * 1000000LL);
+    DeviceClock::set(1000);
+    EXPECT_EQ(1000, DeviceClock::now());
+    DeviceClock::clear();
+    EXPECT_GE(DeviceClock::now(), 1798113600);
+    EXPECT_LE(DeviceClock::now(), 1798113600 + 60);
+    DeviceClock::reset();
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
@@ -36,7 +37,10 @@ namespace {
 
 typedef std::vector<unsigned char> Bytes;
 
-// One run of the tool; killed (by its pid) when the object goes.
+// The device time every run of the tool starts at (2026-12-24 12:00:00 UTC).
+const unsigned long kDeviceTime = 1798113600;
+
+// One run of the tool at kDeviceTime; killed (by its pid) when the object goes.
 class DemoServer {
 public:
     explicit DemoServer(const std::vector<std::string>& args)
@@ -54,7 +58,14 @@ public:
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(&a[0]);
         argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, ZR_DEMO_SERVER_TOOL, &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "ZR_DEVICE_TIME=", 15) != 0) env.push_back(*e);
+        env.push_back("ZR_DEVICE_TIME=@" + std::to_string(kDeviceTime));
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(&e[0]);
+        envp.push_back(nullptr);
+        if (posix_spawn(&m_pid, ZR_DEMO_SERVER_TOOL, &actions, nullptr, argv.data(), envp.data()) != 0) m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         m_out = out[0];
@@ -267,13 +278,17 @@ TEST(DemoServer, AnswersTheScenarioByteForByte)
 
 TEST(DemoServer, HeartbeatCarriesTheServerClock)
 {
+    const auto spawned = std::chrono::steady_clock::now();
     Started s({"--scenario", writeScenario("beat.json", R"({"requests": [{"id": 1, "replies": [{"id": 2}]}]})")});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    const unsigned long before = (unsigned long)time(nullptr);
     c.send(zrtest::HexBytes("00 05 00 27 1D"));
     Bytes got = c.readFrame();
-    const unsigned long after = (unsigned long)time(nullptr);
+    // The tool's clock starts at the device time it was given and runs on.
+    const unsigned long before = kDeviceTime;
+    const unsigned long after =
+        kDeviceTime + 1 +
+        (unsigned long)std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - spawned).count();
     ASSERT_EQ(9u, got.size());
     EXPECT_EQ("00 09 00 27 1E", zrtest::ToHex(Bytes(got.begin(), got.begin() + 5)));
     unsigned long clock = ((unsigned long)got[5] << 24) | (got[6] << 16) | (got[7] << 8) | got[8];
@@ -964,9 +979,12 @@ std::string payloadOf(const Bytes& frame)
     return frame.size() > 5 ? zrtest::ToHex(Bytes(frame.begin() + 5, frame.end())) : "";
 }
 
-unsigned nowSeconds()
+// The latest the tool's clock can read: it started at kDeviceTime when the test program's clock read this.
+const auto s_programStart = std::chrono::steady_clock::now();
+unsigned latestDeviceSeconds()
 {
-    return (unsigned)time(nullptr);
+    return (unsigned)(kDeviceTime + 1 +
+                      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - s_programStart).count());
 }
 
 // The u32 at the end of a frame.
@@ -1022,8 +1040,8 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ(330000u, start.exp);
     EXPECT_EQ(58000u, start.coin);
     EXPECT_EQ(880u, start.gold);
-    EXPECT_GE(start.next, nowSeconds());
-    EXPECT_LE(start.next, nowSeconds() + 300);
+    EXPECT_GE(start.next, kDeviceTime);
+    EXPECT_LE(start.next, latestDeviceSeconds() + 300);
 
     // A normal-tier fight: the fight, then energy with its next point, experience and coin.
     c.send(frame(10206, zrtest::HexBytes("00 08")));

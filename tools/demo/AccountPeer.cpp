@@ -1,5 +1,7 @@
 #include "AccountPeer.h"
 
+#include "DeviceClock.h"
+
 #include <ctime>
 
 #include <json/json.h>
@@ -216,7 +218,7 @@ zrpeer::HttpReply AccountPeer::loginReply(const Account& account)
     Json::Value body;
     body["result"] = 0;
     body["accid"] = account.accid;
-    body["valid_time"] = std::to_string((long long)time(nullptr));
+    body["valid_time"] = std::to_string((long long)DeviceClock::now());
     body["login_history"] = historyText(account.history);
     body["server_list"] = serverLines();
     body["login_ticket"] = randomHex(16);

@@ -17,6 +17,7 @@
 #include "HttpPeer.h"
 #include "Scenario.h"
 #include "ZR_Settings.h"
+#include "DeviceClock.h"
 
 #include <csignal>
 #include <cstdio>
@@ -26,7 +27,6 @@
 #include <mutex>
 #include <pthread.h>
 #include <string>
-#include <sys/time.h>
 #include <vector>
 
 namespace {
@@ -53,13 +53,13 @@ bool parsePort(const std::string& text, unsigned short& port)
 // "2026-01-02T03:04:05.678Z"
 std::string timeText()
 {
-    timeval now;
-    gettimeofday(&now, nullptr);
+    const long long micros = DeviceClock::nowMicroseconds();
+    const time_t seconds = (time_t)(micros / 1000000);
     tm utc;
-    gmtime_r(&now.tv_sec, &utc);
+    gmtime_r(&seconds, &utc);
     char buf[40];
     size_t n = strftime(buf, sizeof(buf), "%Y-%m-%dT%H:%M:%S", &utc);
-    snprintf(buf + n, sizeof(buf) - n, ".%03dZ", (int)(now.tv_usec / 1000));
+    snprintf(buf + n, sizeof(buf) - n, ".%03dZ", (int)(micros % 1000000 / 1000));
     return buf;
 }
 
@@ -76,7 +76,7 @@ void recordHttp(FILE* record, const zrpeer::HttpRequest& request, const zrpeer::
 class DemoServer {
 public:
     DemoServer(const zrdemo::Scenario& scenario, FILE* record, int freshOn)
-        : m_scenario(scenario), m_responder(scenario, (unsigned long long)time(nullptr)), m_record(record),
+        : m_scenario(scenario), m_responder(scenario, (unsigned long long)DeviceClock::now()), m_record(record),
           m_freshOn(freshOn)
     {
     }
@@ -100,13 +100,13 @@ public:
         const zrpeer::Bytes payload(frame.begin() + 5, frame.end());
         std::lock_guard<std::mutex> lock(m_mutex);
         // The state and the remembered requests start over, as for a fresh account.
-        if (m_freshOn >= 0 && id == m_freshOn) m_responder = zrdemo::Responder(m_scenario, (unsigned long long)time(nullptr));
+        if (m_freshOn >= 0 && id == m_freshOn) m_responder = zrdemo::Responder(m_scenario, (unsigned long long)DeviceClock::now());
         if (m_record) {
             fprintf(m_record, "%s %u %s\n", timeText().c_str(), (unsigned)id,
                     payload.empty() ? "-" : zrdemo::HexText(payload).c_str());
             fflush(m_record);
         }
-        zrdemo::Answer answer = m_responder.answer(id, payload, (unsigned long long)time(nullptr));
+        zrdemo::Answer answer = m_responder.answer(id, payload, (unsigned long long)DeviceClock::now());
         if (!answer.matched) {
             fprintf(stderr, "zr_demo_server: no answer for request %u%s%s\n", (unsigned)id,
                     payload.empty() ? "" : " with payload ", zrdemo::HexText(payload).c_str());
@@ -127,7 +127,7 @@ public:
     void tick()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        zrpeer::Bytes pushes = m_responder.tick((unsigned long long)time(nullptr));
+        zrpeer::Bytes pushes = m_responder.tick((unsigned long long)DeviceClock::now());
         if (!pushes.empty() && m_peer) m_peer->send(pushes);
     }
 
