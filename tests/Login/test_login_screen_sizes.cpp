@@ -189,6 +189,9 @@ protected:
                                                 kServers + "\",\"login_ticket\":\"T\"}"});
         DeviceClock::set(1700000000);
         SocketConnection::setStartDelay(0);
+        // A retry that asks again and fails at once, before the probe's frames are
+        // over, still asked.
+        probe::peerRequests() = [this] { return server.count() + account.requests().size() + push.requests().size(); };
         platform()->setPlatformType(1);
         ZR_ServerList::destroyInstance();
         ZR_ServerList::m_nSelectServerid = 0;
@@ -203,6 +206,7 @@ protected:
         ZR_ServerList::m_nSelectServerid = 0;
         ZR_DirtyWordsCheck::destroyInstance();
         DeviceClock::clear();
+        probe::peerRequests() = nullptr;
         platform()->setPlatformType(11);
     }
     // The screens stand before the hub: nothing to build beneath them.

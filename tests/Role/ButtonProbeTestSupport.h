@@ -219,6 +219,15 @@ inline size_t platformCalls()
            PaymentQueue::defaultQueue()->paymentsAdded().size();
 }
 
+// The requests a suite's own peers (an HTTP server, say) have received so far,
+// when the suite sets it: a tap that sends one acts, however soon the answer
+// puts the screen back as it was.
+inline std::function<size_t()>& peerRequests()
+{
+    static std::function<size_t()> count;
+    return count;
+}
+
 // A scene beneath the screen, so that a window that pops the running scene
 // (a fight's result) goes back to it instead of ending the director.
 inline void pushBase()
@@ -334,6 +343,8 @@ inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain
         const unsigned long long sent = cocos2d::extension::SocketClient::getRequestsSent();
         const bool keyboard = CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate();
         const size_t asked = probe::platformCalls();
+        const std::function<size_t()> peers = probe::peerRequests();
+        const size_t received = peers ? peers() : 0;
         probe::CountingSink sink(ZR_Message::getSink());
         ZR_Message::setSink(&sink);
         probe::lift(probe::press(probe::middleOf(button)), false);
@@ -344,7 +355,8 @@ inline void tapEveryButton(const ScreenCase& c, const std::function<ZR_SceneMain
             zr_test::runFrame(1.0f / 60.0f);
             acted = cocos2d::extension::SocketClient::getRequestsSent() != sent || sink.shown > 0 ||
                     CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate() != keyboard ||
-                    director->getRunningScene() != scene || !root->getParent() || probe::platformCalls() != asked;
+                    director->getRunningScene() != scene || !root->getParent() || probe::platformCalls() != asked ||
+                    (peers && peers() != received);
             if (acted) break;
         }
         // The hub beneath glows on its own: the screen's own picture and the
