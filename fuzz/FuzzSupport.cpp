@@ -6,6 +6,7 @@
 #include <ftw.h>
 #include <sys/stat.h>
 
+#include "MakeFolders.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
@@ -61,9 +62,7 @@ const std::string& Dir()
 std::string WriteFile(const std::string& name, const uint8_t* data, size_t size)
 {
     const std::string path = Dir() + name;
-    for (std::string::size_type slash = path.find('/', Dir().size()); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0755);
+    zr::makeParentFolders(path);
     FILE* file = fopen(path.c_str(), "wb");
     if (!file)
     {

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 #include <zlib.h>
 
 #include <webp/encode.h>
 
 #include "CcbiWriter.h"
+#include "MakeFolders.h"
 #include "HexBytes.h"
 #include "../tests/Training/StarGerTestSupport.h"
 #include "../tests/Upgrade/TreasureRobTestSupport.h"
@@ -53,8 +53,7 @@ typedef std::vector<unsigned char> Bytes;
 void put(const std::string& harness, const std::string& name, const Bytes& bytes)
 {
     const std::string dir = g_root + "/" + harness;
-    mkdir(g_root.c_str(), 0755);
-    mkdir(dir.c_str(), 0755);
+    zr::makeFolders(dir);
     FILE* f = fopen((dir + "/" + name).c_str(), "wb");
     if (!f || (bytes.size() && fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()))
     {
@@ -1281,7 +1280,7 @@ int main(int argc, char** argv)
         return 2;
     }
     g_root = argv[1];
-    mkdir(g_root.c_str(), 0755);
+    zr::makeFolders(g_root);
     frames();
     layouts();
     plists();

@@ -8,6 +8,7 @@
 
 #include "platform/CCFileUtils.h"
 #include "platform/CCFileWrite.h"
+#include "MakeFolders.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool CredentialStore::save(const std::string& name, const std::string& value)
     if (path.empty())
         return false;
     std::string dir = folder();
-    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+    if (!zr::makeFolders(dir, 0700))
         return false;
     // An older folder may have wider rights.
     chmod(dir.c_str(), 0700);

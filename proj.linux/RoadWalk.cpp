@@ -4,9 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -21,6 +19,7 @@
 #include "renderer/CCRenderer.h"
 #include "text_input_node/CCIMEDispatcher.h"
 
+#include "MakeFolders.h"
 #include "ScreenNames.h"
 #include "SocketClient.h"
 #include "Game/Startup/AppDelegate.h"
@@ -68,19 +67,6 @@ double residentMiB()
         if (std::strncmp(line, "VmRSS:", 6) == 0) kib = std::atof(line + 6);
     fclose(status);
     return kib / 1024.0;
-}
-
-bool makeFolder(const std::string& path)
-{
-    std::string sofar;
-    for (size_t i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') {
-            if (!sofar.empty() && mkdir(sofar.c_str(), 0755) != 0 && errno != EEXIST) return false;
-        }
-        if (i < path.size()) sofar += path[i];
-    }
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -157,7 +143,7 @@ RoadWalk::~RoadWalk() {}
 
 void RoadWalk::install()
 {
-    if (!makeFolder(m_folder)) {
+    if (!zr::makeFolders(m_folder)) {
         printf("walk: can't make the folder %s\n", m_folder.c_str());
         fflush(stdout);
         end(1);
@@ -309,7 +295,7 @@ void RoadWalk::finishStep(bool settled)
             if (m_pass < m_passes) {
                 ++m_pass;
                 m_passStart = m_totalFrames;
-                if (!makeFolder(m_folder + "/pass" + std::to_string(m_pass))) {
+                if (!zr::makeFolders(m_folder + "/pass" + std::to_string(m_pass))) {
                     fail("can't make the folder " + m_folder + "/pass" + std::to_string(m_pass));
                     return;
                 }

@@ -3,11 +3,10 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include <sys/stat.h>
 
+#include "MakeFolders.h"
 #include "SerBuffer.h"
 
 unsigned long long Util::StringToU64(std::string text)
@@ -53,9 +52,7 @@ bool Util::createFileWithPath(const char* path)
     std::string directory = text.substr(0, slash);
     struct stat info;
     if (!directory.empty() && stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return false;
-    if (!directory.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(directory, ignored);
-    }
+    if (!directory.empty())
+        zr::makeFolders(directory);
     return true;
 }

@@ -16,6 +16,7 @@
 
 #include "CCCommon.h"
 #include "CCFileWrite.h"
+#include "MakeFolders.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCBool.h"
 #include "cocoa/CCDictionary.h"
@@ -35,33 +36,6 @@ std::string withTrailingSlash(const std::string& path)
     if (!path.empty() && path[path.size() - 1] != '/')
         return path + "/";
     return path;
-}
-
-bool isDirectory(const std::string& path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// mkdir -p; true when the directory exists afterwards.
-bool makeDirectories(const std::string& path)
-{
-    if (path.empty())
-        return false;
-    if (isDirectory(path))
-        return true;
-    std::string partial;
-    size_t pos = 0;
-    while (pos != std::string::npos) {
-        size_t next = path.find('/', pos + 1);
-        partial = path.substr(0, next);
-        if (!partial.empty() && partial != "/" && !isDirectory(partial)) {
-            if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-                return false;
-        }
-        pos = next;
-    }
-    return isDirectory(path);
 }
 
 std::string executableName()
@@ -577,7 +551,7 @@ std::string CCFileUtils::getWritablePath()
         }
     }
     path = withTrailingSlash(path);
-    if (!makeDirectories(path.substr(0, path.size() - 1)))
+    if (!zr::makeFolders(path.substr(0, path.size() - 1), 0700))
         CCLog("cocos2d: cannot create the writable folder %s", path.c_str());
     return path;
 }

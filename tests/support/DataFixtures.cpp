@@ -11,18 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "MakeFolders.h"
 #include "ZR_Aescypt.h"
 #include "platform/CCFileUtils.h"
 
 namespace zrtest {
 
 namespace {
-
-void makeFolders(const std::string& path)
-{
-    for (std::string::size_type slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0755);
-}
 
 int removeEntry(const char* path, const struct stat*, int, struct FTW*)
 {
@@ -75,7 +70,7 @@ const std::string& DataFixtureDir()
 std::string WriteDataFile(const std::string& name, const std::string& bytes)
 {
     const std::string path = DataFixtureDir() + name;
-    makeFolders(path);
+    zr::makeParentFolders(path);
     FILE* file = fopen(path.c_str(), "wb");
     if (!file)
     {

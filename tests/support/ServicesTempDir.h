@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "MakeFolders.h"
+
 namespace zr_test {
 
 class ServicesTempDir
@@ -41,8 +43,7 @@ public:
     std::string write(const std::string& relative, const std::string& content) const
     {
         std::string full = m_path + relative;
-        for (size_t pos = m_path.size(); (pos = full.find('/', pos)) != std::string::npos; ++pos)
-            mkdir(full.substr(0, pos).c_str(), 0700);
+        zr::makeParentFolders(full, 0700);
         FILE* fp = fopen(full.c_str(), "wb");
         if (fp) {
             fwrite(content.data(), 1, content.size(), fp);

@@ -12,11 +12,12 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include <json/json.h>
 #include <png.h>
+
+#include "MakeFolders.h"
 
 namespace {
 
@@ -359,18 +360,6 @@ std::string folderOf(const std::string& name)
 
 // ---------------------------------------------------------------- output
 
-bool makeParentFolders(const std::string& path)
-{
-    for (std::string::size_type slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-    {
-        std::string dir = path.substr(0, slash);
-        struct stat st;
-        if (stat(dir.c_str(), &st) != 0 && mkdir(dir.c_str(), 0755) != 0)
-            return false;
-    }
-    return true;
-}
 
 void commit(const std::string& temp, const std::string& path)
 {
@@ -384,7 +373,7 @@ void commit(const std::string& temp, const std::string& path)
 void writePng(const Canvas& canvas, const std::string& path)
 {
     const std::string temp = path + ".tmp";
-    FILE* f = makeParentFolders(path) ? std::fopen(temp.c_str(), "wb") : NULL;
+    FILE* f = zr::makeParentFolders(path) ? std::fopen(temp.c_str(), "wb") : NULL;
     if (!f)
         throw Failure(path, "cannot create the file");
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
@@ -417,7 +406,7 @@ void writePng(const Canvas& canvas, const std::string& path)
 void writeText(const std::string& text, const std::string& path)
 {
     const std::string temp = path + ".tmp";
-    FILE* f = makeParentFolders(path) ? std::fopen(temp.c_str(), "wb") : NULL;
+    FILE* f = zr::makeParentFolders(path) ? std::fopen(temp.c_str(), "wb") : NULL;
     bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (f)
         ok = std::fclose(f) == 0 && ok;

@@ -11,12 +11,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include <json/json.h>
 
 #include "CcbiWriter.h"
+#include "MakeFolders.h"
 
 namespace {
 
@@ -537,18 +537,6 @@ private:
     std::vector<std::string> m_sequenceNames;
 };
 
-bool makeParentFolders(const std::string& path)
-{
-    for (std::string::size_type slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-    {
-        std::string dir = path.substr(0, slash);
-        struct stat st;
-        if (stat(dir.c_str(), &st) != 0 && mkdir(dir.c_str(), 0755) != 0)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -590,7 +578,7 @@ int main(int argc, char** argv)
     }
 
     const std::string temp = out + ".tmp";
-    FILE* f = makeParentFolders(out) ? std::fopen(temp.c_str(), "wb") : NULL;
+    FILE* f = zr::makeParentFolders(out) ? std::fopen(temp.c_str(), "wb") : NULL;
     bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (f)
         ok = std::fclose(f) == 0 && ok;
