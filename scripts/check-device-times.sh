@@ -13,12 +13,13 @@
 # about half an hour.
 #   bash scripts/check-device-times.sh [BUILD]
 # Environment: PARTS (default "1 2 3"), ROADS (default "pvp events timed guild"),
-# ZR_JOBS (default the number of cores), RUNS (CTest runs side by side, default 3).
+# ZR_JOBS (default the number of cores), RUNS (CTest runs side by side, default 1: the
+# runs of one suite share its writable folder, so more only for suites that keep no files).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build/tests}" && pwd)"
 jobs="${ZR_JOBS:-$(nproc)}"
-runs="${RUNS:-3}"
+runs="${RUNS:-1}"
 parts="${PARTS:-1 2 3}"
 roads="${ROADS:-pvp events timed guild}"
 zones=(UTC Asia/Shanghai)

@@ -43,11 +43,13 @@ done
 
 phase_summary
 # The CTest summary closes the run. A busy test takes one of the "cores" and a
-# walk, which mostly sleeps between its frames, one of the "walks"
-# (tests/CMakeLists.txt): as many of each as cores run side by side.
+# walk one of the "walks" (tests/CMakeLists.txt): as many busy tests as cores
+# run side by side, and four walks a core, since a walk draws at the real frame
+# rate and sleeps most of each frame (about 15% of a core).
+walks=$((4 * jobs))
 resources="$ZR_TEST_BUILD/ctest-resources.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}], "walks": [{"id": "0", "slots": %d}]}]}\n' \
-  "$jobs" "$jobs" > "$resources"
+  "$jobs" "$walks" > "$resources"
 # Each test runs once: one that fails fails the run.
-(cd "$ZR_TEST_BUILD" && ctest --output-on-failure -j"$((2 * jobs))" --resource-spec-file "$resources") || status=1
+(cd "$ZR_TEST_BUILD" && ctest --output-on-failure -j"$((jobs + walks))" --resource-spec-file "$resources") || status=1
 exit $status
