@@ -92,6 +92,12 @@ FileRef matchFontconfig(const std::string& pattern, unsigned int mustHave = 0) {
     FileRef ref;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!pat) return ref;
+    // Without a language fontconfig takes the process's locale (LANG, LC_*,
+    // FC_LANG): a Chinese one gives "Helvetica" a CJK face, whose lines are
+    // shorter. The same name opens the same file in every environment.
+    FcValue lang;
+    if (FcPatternGet(pat, FC_LANG, 0, &lang) != FcResultMatch)
+        FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>("en"));
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result = FcResultNoMatch;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
+#include <sys/wait.h>
 
 #include "DataFixtures.h"
 #include "ShippedResources.h"
@@ -177,6 +180,60 @@ TEST(LabelTTFMeasure, ChineseUsesTheCJKFontAndLatinFontsAreResolved)
     CCTextMeasure::renderString("文", "Helvetica", 24, CCSizeZero, kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop, &wen, &ww, &hw);
     ASSERT_EQ(zhong.size(), wen.size());
     EXPECT_NE(zhong, wen);
+}
+
+namespace {
+
+// What a child process measures for "Helvetica" at 20 points: its line height
+// or the width of a Latin and digit text.
+int helveticaLineHeight()
+{
+    return (int)CCTextMeasure::lineHeight("Helvetica", 20);
+}
+
+int helveticaTextWidth()
+{
+    return (int)CCTextMeasure::measureString("Chat [08:30:51]", "Helvetica", 20).width;
+}
+
+// `measure` in a fresh process whose locale variables are `locale` (NAME=value,
+// the others unset): fontconfig reads them once per process.
+int measuredUnder(const char* locale, int (*measure)())
+{
+    static int seen;
+    seen = -1;
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "FC_LANG"}) {
+        if (const char* v = getenv(name)) kept.push_back({name, v});
+        unsetenv(name);
+    }
+    const std::string setting = locale;
+    setenv(setting.substr(0, setting.find('=')).c_str(), setting.substr(setting.find('=') + 1).c_str(), 1);
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(measure() & 0xFF), [](int status) {
+        seen = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(status) != 0;
+    }, "");
+    unsetenv(setting.substr(0, setting.find('=')).c_str());
+    for (const auto& k : kept) setenv(k.first.c_str(), k.second.c_str(), 1);
+    return seen;
+}
+
+}  // namespace
+
+// A family name opens the same face whatever the locale: lines of a label, and
+// the layouts that stack them, keep their heights on every machine.
+TEST(LabelTTFMeasureDeathTest, AFamilyNameGivesTheSameFaceInEveryLocale)
+{
+    // Every child runs this body up to its own measurement: nothing returns early.
+    const int height = measuredUnder("LANG=C.UTF-8", helveticaLineHeight);
+    const int width = measuredUnder("LANG=C.UTF-8", helveticaTextWidth);
+    EXPECT_GT(height, 0);
+    EXPECT_GT(width, 0);
+    for (const char* locale : {"LANG=zh_CN.UTF-8", "LC_ALL=zh_TW.UTF-8", "FC_LANG=zh-cn", "LANGUAGE=ja", "LANG="}) {
+        EXPECT_EQ(height, measuredUnder(locale, helveticaLineHeight)) << locale;
+        EXPECT_EQ(width, measuredUnder(locale, helveticaTextWidth)) << locale;
+    }
 }
 
 TEST(LabelTTFMeasure, FontFilesAreFoundThroughTheSearchPath)
