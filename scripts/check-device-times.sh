@@ -10,7 +10,7 @@
 #   3. the roads whose screens follow the day (ROADS) in both zones at a Monday
 #      20:00 (a road that needs its own time takes it).
 # Prints a line per run and ends "N passed, N failed". Takes long: on 15 cores
-# about half an hour.
+# about 40 minutes.
 #   bash scripts/check-device-times.sh [BUILD]
 # Environment: PARTS (default "1 2 3"), ROADS (default "pvp events timed guild"),
 # ZR_JOBS (default the number of cores), RUNS (CTest runs side by side, default 1: the
