@@ -30,7 +30,7 @@ timed+=':*Countdown*:*Expir*:*Daily*:*Season*:*Noon*:*Midnight*:*Tonight*:*Tomor
 timed+=':DeviceClock*:DemoServer*'
 
 for z in "${zones[@]}"; do
-  [ -e "/usr/share/zoneinfo/$z" ] || { echo "check-device-times: no zone file for $z (Debian's tzdata)" >&2; exit 2; }
+  [ -e "/usr/share/zoneinfo/$z" ] || bash "$root/scripts/install-deps.sh"
 done
 resources="$build/ctest-resources.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}], "walks": [{"id": "0", "slots": %d}]}]}\n' \

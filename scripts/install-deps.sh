@@ -7,7 +7,7 @@ PACKAGES=(
   zlib1g-dev libpng-dev libjpeg-dev libwebp-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig1-dev libfreetype-dev fonts-wqy-microhei
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev tzdata
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
