@@ -76,10 +76,7 @@ if [ -n "$device_time" ]; then export ZR_DEVICE_TIME="$device_time"; fi
 if [ "$walking" = 1 ]; then
   device_time="$("$client" "${road_args[@]}" --walk-device-time)"
 fi
-if [ -n "$device_time" ]; then
-  export ZR_DEVICE_TIME="$device_time"
-  echo "run-client: device time $device_time (TZ ${TZ:-of the system})"
-fi
+if [ -n "$device_time" ]; then export ZR_DEVICE_TIME="$device_time"; fi
 
 if [ -n "${ZR_RUN_DIR:-}" ]; then
   run="$(absolute "$ZR_RUN_DIR")"
@@ -133,6 +130,7 @@ fi
 game_port="$(sed -n 1p "$run/ports")"
 account_port="$(sed -n 2p "$run/ports")"
 echo "run-client: demo game server on 127.0.0.1:$game_port, account server on 127.0.0.1:$account_port"
+if [ -n "$device_time" ]; then echo "run-client: device time $device_time (TZ ${TZ:-of the system})"; fi
 
 # The client's settings for this run: every account-server address on the demo
 # account server, the platform kind (the channel's login or the game's own
