@@ -78,8 +78,10 @@ protected:
     }
     void TearDown() override
     {
-        ZR_KingDataManager::destroyInstance();
+        // The screens go first: the contest screen's destructor sends its quit
+        // through the manager, which would otherwise be made anew for the next test.
         arenatab::ArenaTabTest::TearDown();
+        ZR_KingDataManager::destroyInstance();
     }
     ZR_KingDataManager* data() { return ZR_KingDataManager::getInstance(); }
 

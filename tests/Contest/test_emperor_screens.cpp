@@ -52,8 +52,10 @@ protected:
     }
     void TearDown() override
     {
-        ZR_EmperorDataManager::destoryInstance();
+        // The screens go first: the bracket's destructor sends its quit through
+        // the manager, which would otherwise be made anew for the next test.
         arenatab::ArenaTabTest::TearDown();
+        ZR_EmperorDataManager::destoryInstance();
         unsetenv("TZ");
         tzset();
     }

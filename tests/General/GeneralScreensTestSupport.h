@@ -27,6 +27,7 @@
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Reward/ZR_TutorialManager.h"
+#include "Game/Startup/ZR_SceneLoading.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_LayerWindow.h"
@@ -264,11 +265,12 @@ protected:
         director->replaceScene(CCScene::create());
         director->mainLoop(0.0f);
         director->mainLoop(0.0f);
-        ZR_TeamData::destroyInstance();
-        ItemManager::destroyInstance();
-        ZR_GerManager::destroyInstance();
-        ZR_TutorialManager::destroyInstance();
-        ZR_RoleData::destroyInstance();
+        // Every data manager goes, as at logout: the screens make managers of
+        // their own, and one left over would keep no registration once the
+        // socket client is gone.
+        ZR_SceneLoading* cleaner = new ZR_SceneLoading();
+        cleaner->clearData();
+        cleaner->release();
         cocos2d::extension::SocketClient::destroyInstance();
         ZR_Message::setSink(nullptr);
         stage.reset();

@@ -45,7 +45,11 @@ protected:
         zrtest::UseShippedResources();
         ZR_DataShowPic::destroyInstance();
     }
-    void TearDown() override { ZR_DataShowPic::destroyInstance(); }
+    void TearDown() override
+    {
+        ZR_DataShowPic::destroyInstance();
+        SocketClient::destroyInstance();
+    }
 };
 
 TEST_F(HandbookDataTest, ShippedTablesListTheBooksGeneralsAndEquipment)

@@ -34,6 +34,7 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Shop/ZR_ShopManager.h"
+#include "Game/Startup/ZR_SceneLoading.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
@@ -221,18 +222,12 @@ protected:
         director->replaceScene(CCScene::create());
         director->mainLoop(0.0f);
         director->mainLoop(0.0f);
-        ZR_EventManager::destroyInstance();
-        ZR_DiviningData::destroyInstance();
-        ZR_KingDataManager::destroyInstance();
-        ZR_EmperorDataManager::destoryInstance();
-        ZR_OnesData::destroyInstance();
-        ZR_WorldWarData::destroyInstance();
-        ZR_MiningDataManager::destoryInstance();
-        ZR_ShopManager::destroyInstance();  // the shop window's badge makes it
-        ZR_GerManager::destroyInstance();
-        ZR_TeamData::destroyInstance();
-        ZR_TutorialManager::destroyInstance();
-        ZR_RoleData::destroyInstance();
+        // Every data manager goes, as at logout: the screens make managers of
+        // their own, and one left over would keep no registration once the
+        // socket client is gone.
+        ZR_SceneLoading* cleaner = new ZR_SceneLoading();
+        cleaner->clearData();
+        cleaner->release();
         cocos2d::extension::SocketClient::destroyInstance();
         ZR_Message::setSink(nullptr);
     }

@@ -3,6 +3,7 @@
 // asked for them before they had the interface; and the window tips of
 // ZR_GameInfo reach the dialog service through it.
 
+#include "SocketClient.h"
 #include "ZR_CoreUi.h"
 #include "ZR_GameInfo.h"
 
@@ -88,6 +89,12 @@ protected:
     }
     void TearDown() override
     {
+        // The reconnect scene's loading layer makes the data managers and queues
+        // its requests on the socket client: none of it may reach the next test.
+        ZR_SceneLoading* cleaner = new ZR_SceneLoading();
+        cleaner->clearData();
+        cleaner->release();
+        cocos2d::extension::SocketClient::destroyInstance();
         ZR_Message::setSink(nullptr);
         ZR_Audio::setSink(nullptr);
     }

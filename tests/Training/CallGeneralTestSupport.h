@@ -2,7 +2,8 @@
 #define ZR_TEST_CALL_GENERAL_SUPPORT_H
 
 // Shared helpers of the card-draw tests: the card-draw description tables
-// (registered once per process; the registry keeps a table's first load), a
+// (registered once per process, before its first test by CallGeneralTables.cpp;
+// the registry keeps a table's first load), a
 // dialog recorder, wire entries written as hex and replies handed to the
 // data manager as the dispatcher does.
 

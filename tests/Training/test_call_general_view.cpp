@@ -71,7 +71,8 @@ protected:
     }
     void TearDown() override
     {
-        scene->removeAllChildrenWithCleanup(true);
+        if (scene)
+            scene->removeAllChildrenWithCleanup(true);
         zr_test::runFrame(0.0f);
         ZR_CallGeneralMainView::setRandomSource(nullptr);
         ZR_CallGeneralData::destroyInstance();

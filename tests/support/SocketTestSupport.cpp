@@ -75,6 +75,8 @@ void SendRequest(unsigned short id, const Bytes& payload, unsigned short tag)
 
 bool ConnectClient(LoopbackGameServer& server)
 {
+    // A client made after the address was set would start without it.
+    SocketClient::getInstance();
     SocketClient::setServerIP("127.0.0.1");
     SocketClient::setServerPort(server.port());
     size_t before = server.frames().size();
