@@ -44,6 +44,9 @@ class EmperorScreensTest : public arenatab::ArenaTabTest
 protected:
     void SetUp() override
     {
+        const char* zone = std::getenv("TZ");
+        m_hadZone = zone != nullptr;
+        m_zone = zone ? zone : "";
         setenv("TZ", "UTC0", 1);
         tzset();
         std::srand(1);
@@ -56,9 +59,15 @@ protected:
         // the manager, which would otherwise be made anew for the next test.
         arenatab::ArenaTabTest::TearDown();
         ZR_EmperorDataManager::destoryInstance();
-        unsetenv("TZ");
+        // The zone the run was given comes back for the tests after this one.
+        if (m_hadZone)
+            setenv("TZ", m_zone.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
+    bool m_hadZone = false;
+    std::string m_zone;
     ZR_EmperorDataManager* data() { return ZR_EmperorDataManager::getInstance(); }
 
     void setServerTime(unsigned int seconds)
