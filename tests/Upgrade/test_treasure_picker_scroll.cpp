@@ -1,10 +1,10 @@
 // The treasure pickers (the refine screen's food picker and the forge's material
 // picker) over a bag of 500 treasures, scrolled from the top row to the last with
-// frames driven by hand: every row comes into view, and no frame's own work takes
-// longer than a frame of a 60 Hz screen.
+// frames driven by hand: every row comes into view, and a frame makes only the
+// rows that come into view in it, whatever the bag holds (the frames' time is
+// the benchmarks' business, not a test's).
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -19,27 +19,6 @@ USING_NS_CC_EXT;
 using namespace treasuretest;
 
 namespace {
-
-// The sanitizer build (ZR_ASAN) compiles with -fsanitize=address, which defines
-// __SANITIZE_ADDRESS__ (gcc) or address_sanitizer (clang).
-#if defined(__SANITIZE_ADDRESS__)
-#define ZR_TEST_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZR_TEST_UNDER_ASAN 1
-#endif
-#endif
-
-// A frame of a 60 Hz screen, on a plain build.
-const double kFrameBudgetMs = 16.0;
-// The sanitizer build does the same frame about three times slower (making a
-// row's nodes about four times, drawing about two and a half); its budget is the
-// plain one times this.
-#ifdef ZR_TEST_UNDER_ASAN
-const double kSanitizerBuildSlowdown = 4.0;
-#else
-const double kSanitizerBuildSlowdown = 1.0;
-#endif
 
 const unsigned int kTreasureCount = 500;
 const float kDelta = 1.0f / 60.0f;
@@ -56,52 +35,58 @@ protected:
         return out;
     }
 
-    // The frames run with a fixed delta; the wall clock only measures them.
+    // The rows the table shows now, as nodes.
+    static std::set<ZR_NodeItemUnit*> shownNodes(CCTableView* table)
+    {
+        const std::vector<ZR_NodeItemUnit*> rows = widgettest::nodesOf<ZR_NodeItemUnit>(table);
+        return std::set<ZR_NodeItemUnit*>(rows.begin(), rows.end());
+    }
+
     // Scrolls from the top to the bottom by nine tenths of a row each frame (a fast
-    // flick: a new row nearly every frame), `passes` times over, the rows made anew each
-    // time. A frame's time is the step and the director's frame; of the same
-    // frame in each pass the shortest counts, so that the machine's other work
-    // does not count as the frame's. Returns the slowest frame in milliseconds
-    // and every row seen on the way.
-    double scrollThrough(CCTableView* table, int passes, std::set<unsigned long long>& seen)
+    // flick: a new row nearly every frame), the rows made anew. Returns the most
+    // rows one frame showed that the frame before did not (made or refilled in
+    // it), and every row seen on the way.
+    size_t scrollThrough(CCTableView* table, std::set<unsigned long long>& seen)
     {
         const float top = table->minContainerOffset().y;
         const float bottom = table->maxContainerOffset().y;
         const float step = table->getDataSource()->cellSizeForTable(table).height * 0.9f;
-        std::vector<double> frames;
-        for (int pass = 0; pass < passes; ++pass)
+        table->reloadData();
+        table->setContentOffset(ccp(0, top));
+        zr_test::runFrame(kDelta);
+        std::set<unsigned long long> before = shownRows(table);
+        std::set<ZR_NodeItemUnit*> nodesBefore = shownNodes(table);
+        size_t most = 0;
+        for (float y = top;;)
         {
-            table->reloadData();
-            table->setContentOffset(ccp(0, top));
+            y = std::min(bottom, y + step);
+            table->setContentOffset(ccp(0, y));
             zr_test::runFrame(kDelta);
-            size_t frame = 0;
-            for (float y = top;; ++frame)
-            {
-                y = std::min(bottom, y + step);
-                const std::chrono::steady_clock::time_point begin = std::chrono::steady_clock::now();
-                table->setContentOffset(ccp(0, y));
-                zr_test::runFrame(kDelta);
-                const double took =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-                if (frame == frames.size())
-                    frames.push_back(took);
-                else
-                    frames[frame] = std::min(frames[frame], took);
-                const std::set<unsigned long long> now = shownRows(table);
-                seen.insert(now.begin(), now.end());
-                if (y >= bottom)
-                    break;
-            }
+            const std::set<unsigned long long> now = shownRows(table);
+            const std::set<ZR_NodeItemUnit*> nodes = shownNodes(table);
+            size_t fresh = 0;
+            for (unsigned long long uid : now)
+                if (!before.count(uid))
+                    ++fresh;
+            size_t made = 0;
+            for (ZR_NodeItemUnit* node : nodes)
+                if (!nodesBefore.count(node))
+                    ++made;
+            most = std::max(most, std::max(fresh, made));
+            seen.insert(now.begin(), now.end());
+            before = now;
+            nodesBefore = nodes;
+            if (y >= bottom)
+                break;
         }
-        return frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+        return most;
     }
 };
 
 }  // namespace
 
-TEST_F(PickerScrollTest, FiveHundredTreasuresScrollWithinAFrameEach)
+TEST_F(PickerScrollTest, FiveHundredTreasuresScrollMakingOnlyTheRowsComingIntoView)
 {
-    const double budget = kFrameBudgetMs * kSanitizerBuildSlowdown;
     struct Case
     {
         const char* name;
@@ -140,9 +125,8 @@ TEST_F(PickerScrollTest, FiveHundredTreasuresScrollWithinAFrameEach)
         ASSERT_EQ(kTreasureCount, table->getDataSource()->numberOfCellsInTableView(table));
 
         std::set<unsigned long long> seen;
-        const double slowest = scrollThrough(table, 3, seen);
-        std::printf("[ %s ] slowest frame %.2f ms (budget %.1f ms)\n", c.name, slowest, budget);
-        EXPECT_LT(slowest, budget);
+        // Nine tenths of a row a frame brings at most two rows into view.
+        EXPECT_LE(scrollThrough(table, seen), 2u) << "a frame makes only the rows coming into view";
         EXPECT_EQ(kTreasureCount, seen.size()) << "every row comes into view";
         EXPECT_EQ(0u, seen.count(1)) << "the treasure in hand is not offered";
         EXPECT_LT(shownRows(table).size(), 20u) << "only the rows in view are made";
