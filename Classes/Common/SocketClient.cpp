@@ -7,6 +7,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "SocketResponseWaker.h"
+#include "ZR_CoreUi.h"
 
 #include "DeviceClock.h"
 
@@ -43,6 +44,9 @@ struct PendingResponse {
 };
 
 }  // namespace
+
+// The notice of a request too long to send.
+static const char* const kRequestTooLongText = "内容太长了";
 
 static SocketClient* s_pSocketClient = NULL;
 
@@ -229,9 +233,18 @@ bool SocketClient::Send(SocketRequest* request)
     SerBuffer* data = request->getRequestData();
     unsigned int len = data->GetLength();
     const unsigned char* bytes = (const unsigned char*)data->GetData();
+    // Nothing of it goes out: the player is told, and the wait for its reply ends.
+    if (len > 65535) {
+        CCLog("zr_log_ socket: request of %u bytes for reply %u is too long for a frame, not sent", len,
+              (unsigned int)request->getTag());
+        ZR_CoreUi* ui = ZR_CoreUi::shared();
+        ui->removeAllMessages();
+        ui->showLite(kRequestTooLongText);
+        return false;
+    }
     // A frame is 5 to 65535 bytes and starts with its own length; anything else
     // would put the stream out of step with the server.
-    if (len < 5 || len > 65535 || (((unsigned int)bytes[0] << 8) | bytes[1]) != len) {
+    if (len < 5 || (((unsigned int)bytes[0] << 8) | bytes[1]) != len) {
         CCLog("socket: request of %u bytes for reply %u is not a whole frame, not sent", len,
               (unsigned int)request->getTag());
         return false;
@@ -307,7 +320,8 @@ void SocketClient::unregisterResponseObject(int id, CCObject* owner)
             }
         }
     }
-    for (unsigned int i = 0; i < purged; ++i) CCLog("s_socketResponseQueue unregist proto:%d", id);
+    // One line for the lot: a flood purged at once is not a line a response.
+    if (purged) CCLog("s_socketResponseQueue unregist proto:%d (%u queued responses dropped)", id, purged);
 }
 
 void SocketClient::clearResponseObjects()
@@ -335,6 +349,22 @@ void SocketClient::setConnect(bool connected)
         }
     }
     if (current) current->setConnected(connected);
+}
+
+void SocketClient::watchStream(float dt)
+{
+    std::shared_ptr<SocketConnection> current;
+    {
+        std::lock_guard<std::mutex> lock(s_connectionMutex);
+        current = s_currentConnection;
+    }
+    if (current) current->watchStream(dt);
+}
+
+bool SocketClient::holdsPartialFrame()
+{
+    std::lock_guard<std::mutex> lock(s_connectionMutex);
+    return s_currentConnection && s_currentConnection->holdsPartialFrame();
 }
 
 bool SocketClient::getConnect()
@@ -367,7 +397,8 @@ void SocketClient::getStreamCounts(unsigned long long& frames, unsigned long lon
 
 // Receive thread: one response per registered owner of each frame's id, in
 // registration order.
-void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies)
+void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies,
+                                 std::vector<unsigned short>* unheard)
 {
     time_t arrival = DeviceClock::now();
     std::lock_guard<std::mutex> lock(s_socketResponseQueueMutex);
@@ -379,9 +410,11 @@ void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies)
         unsigned short id = (unsigned short)(((unsigned char)body[1] << 8) | (unsigned char)body[2]);
         // Answered now, however many responses wait before its handler.
         if (id == SocketHeartBit::kHeartReply && m_pHeartBit) m_pHeartBit->onReplyArrived();
+        bool heard = false;
         for (unsigned int i = 0; i < m_pCallbacks->count(); ++i) {
             SocketCallback* cb = (SocketCallback*)m_pCallbacks->objectAtIndex(i);
             if (cb->getProto() != id) continue;
+            heard = true;
             s_socketResponseQueue.push_back(PendingResponse());
             PendingResponse& r = s_socketResponseQueue.back();
             r.owner = cb->getOwner();
@@ -392,6 +425,7 @@ void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies)
             ++s_queuedResponses;
             queued = true;
         }
+        if (!heard && unheard) unheard->push_back(id);
     }
     // Set with the push: the main thread resumes the dispatcher on its next
     // frame, and whoever sees the response queued sees the wake-up too.

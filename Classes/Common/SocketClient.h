@@ -34,7 +34,9 @@ public:
     // Queues the request for the send thread (its bytes are copied; the caller
     // keeps its reference and releases it as usual). Starts a connection when
     // none is up. False when nothing was queued: a null request, one that is not
-    // a whole frame, or no send thread could be started.
+    // a whole frame, or no send thread could be started. A request too long for
+    // a frame (over 65535 bytes) is refused with a notice to the player, after
+    // closing the wait box its sender opened for the reply.
     bool Send(SocketRequest* request);
     // Whole request frames handed to Send since the program began, sent or not
     // (no connection), the heartbeat's left out.
@@ -47,7 +49,8 @@ public:
 
     // A second registration of the same (id, owner) is ignored.
     void registerResponseObject(int id, SEL_CallFuncND func, CCObject* owner);
-    // Removes the registration and every queued response of that (id, owner).
+    // Removes the registration and every queued response of that (id, owner),
+    // logging one line with the count when any were queued.
     void unregisterResponseObject(int id, CCObject* owner);
     // Removes every registration; queued responses stay (unregistering an
     // owner's id afterwards still purges its own).
@@ -67,6 +70,11 @@ public:
     // The current connection's flag; clearing it ends that connection.
     static void setConnect(bool connected);
     static bool getConnect();
+    // Main thread, every frame (the heartbeat's tick): the current connection's
+    // watch for a stream out of step (SocketConnection::watchStream).
+    static void watchStream(float dt);
+    // The current connection waits for the rest of a frame it has begun.
+    static bool holdsPartialFrame();
 
     // Main thread, every frame while responses wait: delivers at most one.
     void dispatchResponseCallbacks(float dt);
@@ -77,8 +85,10 @@ public:
     unsigned int pendingResponseCount();
 
     // For the connection threads.
-    // Frame bodies (flag byte, id, payload), in arrival order.
-    void deliverFrames(const std::vector<std::vector<char> >& bodies);
+    // Frame bodies (flag byte, id, payload), in arrival order; the ids that
+    // found no owner are added to `unheard` (when given).
+    void deliverFrames(const std::vector<std::vector<char> >& bodies,
+                       std::vector<unsigned short>* unheard = NULL);
     void onConnectionEnded(unsigned int generation);
     // Receive thread: bytes read and whole frames cut from them (short ones too).
     static void countStream(unsigned long long frames, unsigned long long bytes);

@@ -39,7 +39,8 @@ int SocketConnection::getError()
 
 SocketConnection::SocketConnection(SocketClient* client, unsigned int generation)
     : m_client(client), m_generation(generation), m_fd(-1), m_connected(false), m_quit(false),
-      m_ending(false), m_finished(false)
+      m_ending(false), m_finished(false), m_reader(NULL), m_unheardCount(0), m_partial(false),
+      m_framesRead(0), m_watchFrames(0), m_watchTime(0.0f)
 {
     ++s_liveConnections;
 }
@@ -269,6 +270,9 @@ void SocketConnection::sendThreadMain()
 long SocketConnection::readSocket(void* ctx, char* buf, unsigned long len)
 {
     SocketConnection* self = (SocketConnection*)ctx;
+    // Asked for bytes only once those held are used up: a frame begun now
+    // waits for its rest.
+    self->m_partial = self->m_reader && self->m_reader->holdsPartialFrame();
     for (;;) {
         ssize_t n = ::recv(self->m_fd.load(), buf, len, 0);
         if (n < 0 && errno == EINTR) continue;
@@ -277,19 +281,50 @@ long SocketConnection::readSocket(void* ctx, char* buf, unsigned long len)
     }
 }
 
+bool SocketConnection::watchStream(float dt)
+{
+    // Each whole frame starts the count anew.
+    unsigned long long frames = m_framesRead.load();
+    if (frames != m_watchFrames) {
+        m_watchFrames = frames;
+        m_watchTime = 0.0f;
+    }
+    if (!m_partial.load() || !m_connected.load()) {
+        m_watchTime = 0.0f;
+        return false;
+    }
+    m_watchTime += dt;
+    if (m_watchTime < (float)kOutOfStepSeconds) return false;
+    m_watchTime = 0.0f;
+    CCLog("zr_log_ socket: a frame begun %d s ago is still not whole, the stream is out of step; "
+          "connection closed", (int)kOutOfStepSeconds);
+    setConnected(false);
+    return true;
+}
+
+void SocketConnection::logUnheard(const std::vector<unsigned short>& ids)
+{
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (m_unheardLogged.empty()) m_unheardLogged.resize(65536, false);
+        if (m_unheardLogged[ids[i]]) continue;
+        m_unheardLogged[ids[i]] = true;
+        ++m_unheardCount;
+        if (m_unheardCount <= kUnheardIdsLogged)
+            CCLog("zr_log_ socket: message %u has no owner, dropped (logged once a connection)", ids[i]);
+        if (m_unheardCount == kUnheardIdsLogged)
+            CCLog("zr_log_ socket: %d ids without an owner, the next ones are not logged", (int)kUnheardIdsLogged);
+    }
+}
+
 void SocketConnection::recvThreadMain()
 {
     SocketFrameReader reader(&SocketConnection::readSocket, this);
+    m_reader = &reader;
     std::vector<std::vector<char> > frames;
-    unsigned int dropped = 0;
+    std::vector<unsigned short> unheard;
     while (!m_quit && m_connected) {
         frames.resize(1);
         int n = reader.readFrame(frames[0]);
-        if (reader.droppedFrames() != dropped) {
-            SocketClient::countStream(reader.droppedFrames() - dropped, 0);
-            dropped = reader.droppedFrames();
-            CCLog("socket: frame shorter than 5 bytes dropped");
-        }
         if (n > 0) {
             // The frames that arrived in the same read go to the client together.
             while (reader.frameBuffered()) {
@@ -297,12 +332,19 @@ void SocketConnection::recvThreadMain()
                 reader.readFrame(frames.back());
             }
             SocketClient::countStream(frames.size(), 0);
-            m_client->deliverFrames(frames);
+            unheard.clear();
+            m_client->deliverFrames(frames, &unheard);
+            m_framesRead += frames.size();
+            logUnheard(unheard);
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-        if (n < 0 && errno == EPROTO) CCLog("socket: corrupt frame length, connection closed");
+        if (n < 0 && errno == EPROTO)
+            CCLog("zr_log_ socket: frame length %u is below 5, the stream is out of step; connection closed",
+                  reader.badLength());
         break;
     }
+    m_partial = false;
+    m_reader = NULL;
     markEnding();
 }

@@ -9,13 +9,16 @@
 #include <vector>
 
 namespace cocos2d { namespace extension { class SocketClient; } }
+class SocketFrameReader;
 
 // One connection to the game server, the life of one send thread: the send
 // thread waits for an address, connects, starts the receive thread and writes
 // queued requests in order; the receive thread reads whole frames and hands
 // them to the client. Either side ending (read failure, end of stream, the
 // heartbeat giving up, quit) ends both; the connection never reconnects, the
-// client makes a new one for the next request.
+// client makes a new one for the next request. A stream out of step ends it
+// too: a frame length below 5 at once, a frame begun and not completed within
+// kOutOfStepSeconds (measured by the main thread's frames, watchStream).
 //
 // Locks: the request queue mutex, the socket mutex (writes) and the descriptor
 // mutex (setting, shutting down and closing the descriptor, held only for that
@@ -51,6 +54,14 @@ public:
 
     unsigned int generation() const { return m_generation; }
 
+    enum { kOutOfStepSeconds = 5, kUnheardIdsLogged = 16 };
+    // The receive thread waits for the rest of a frame it has begun.
+    bool holdsPartialFrame() const { return m_partial.load(); }
+    // Main thread, every frame: counts the time a begun frame stays incomplete
+    // and ends the connection once that reaches kOutOfStepSeconds. True when it
+    // ended it.
+    bool watchStream(float dt);
+
     // Pause between connecting and the first write (1 second by default).
     static void setStartDelay(float seconds);
 
@@ -69,6 +80,7 @@ private:
     void shutdownSocket();
     void markEnding();
     static long readSocket(void* ctx, char* buf, unsigned long len);
+    void logUnheard(const std::vector<unsigned short>& ids);
 
     cocos2d::extension::SocketClient* m_client;
     const unsigned int m_generation;
@@ -88,6 +100,18 @@ private:
 
     std::thread m_sendThread;
     std::thread m_recvThread;
+
+    // Receive thread: its reader, and the ids that came without an owner,
+    // logged once each on this connection.
+    SocketFrameReader* m_reader;
+    std::vector<bool> m_unheardLogged;
+    unsigned int m_unheardCount;
+    // Written by the receive thread, read by the watch.
+    std::atomic<bool> m_partial;
+    std::atomic<unsigned long long> m_framesRead;
+    // Main thread (the watch).
+    unsigned long long m_watchFrames;
+    float m_watchTime;
 };
 
 #endif

@@ -5,7 +5,7 @@
 
 SocketFrameReader::SocketFrameReader(ReadFn read, void* ctx)
     : m_read(read), m_ctx(ctx), m_chunkPos(0), m_chunkLen(0), m_headGot(0), m_frameLen(0),
-      m_dropped(0)
+      m_badLength(0)
 {
 }
 
@@ -27,38 +27,33 @@ long SocketFrameReader::take(char* dst, unsigned long want)
 
 int SocketFrameReader::readFrame(std::vector<char>& body)
 {
-    for (;;) {
-        while (m_headGot < 2) {
-            long got = take((char*)m_head + m_headGot, 2 - m_headGot);
-            if (got <= 0) return (int)got;
-            m_headGot += (unsigned int)got;
-            if (m_headGot == 2) {
-                m_frameLen = ((unsigned int)m_head[0] << 8) | m_head[1];
-                if (m_frameLen < 2) {
-                    m_headGot = 0;
-                    errno = EPROTO;
-                    return -1;
-                }
-                m_body.clear();
-                m_body.reserve(m_frameLen - 2);
+    while (m_headGot < 2) {
+        long got = take((char*)m_head + m_headGot, 2 - m_headGot);
+        if (got <= 0) return (int)got;
+        m_headGot += (unsigned int)got;
+        if (m_headGot == 2) {
+            m_frameLen = ((unsigned int)m_head[0] << 8) | m_head[1];
+            if (m_frameLen < kMinFrame) {
+                m_headGot = 0;
+                m_badLength = m_frameLen;
+                errno = EPROTO;
+                return -1;
             }
+            m_body.clear();
+            m_body.reserve(m_frameLen - 2);
         }
-        while (m_body.size() < m_frameLen - 2) {
-            char piece[kMaxRead];
-            unsigned long missing = m_frameLen - 2 - m_body.size();
-            long got = take(piece, missing < kMaxRead ? missing : kMaxRead);
-            if (got <= 0) return (int)got;
-            m_body.insert(m_body.end(), piece, piece + got);
-        }
-        m_headGot = 0;
-        if (m_frameLen < kMinFrame) {
-            ++m_dropped;
-            continue;
-        }
-        body.swap(m_body);
-        m_body.clear();
-        return (int)m_frameLen;
     }
+    while (m_body.size() < m_frameLen - 2) {
+        char piece[kMaxRead];
+        unsigned long missing = m_frameLen - 2 - m_body.size();
+        long got = take(piece, missing < kMaxRead ? missing : kMaxRead);
+        if (got <= 0) return (int)got;
+        m_body.insert(m_body.end(), piece, piece + got);
+    }
+    m_headGot = 0;
+    body.swap(m_body);
+    m_body.clear();
+    return (int)m_frameLen;
 }
 
 bool SocketFrameReader::frameBuffered() const

@@ -19,8 +19,7 @@ NS_CC_EXT_BEGIN
 
 SocketHeartBit::SocketHeartBit()
     : m_uServerTime(0), m_fBeatTimer(10.0f), m_iHeartBitCount(0), m_fSecondFraction(0.0f),
-      m_bConnecting(false), m_bPromptShown(false), m_bLogoutRegistered(false), m_uFramesSeen(0),
-      m_uBytesAtFrame(0), m_fNoFrameTime(0.0f), m_bOutOfStepLogged(false), m_pPrompt(NULL)
+      m_bConnecting(false), m_bPromptShown(false), m_bLogoutRegistered(false), m_pPrompt(NULL)
 {
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(SocketHeartBit::Tick), this, 0, false);
@@ -46,7 +45,8 @@ void SocketHeartBit::Tick(float dt)
         m_fSecondFraction -= (float)whole;
     }
 
-    watchStream(dt);
+    // A stream out of step ends the connection; the prompt below follows.
+    SocketClient::watchStream(dt);
 
     if (m_fBeatTimer > 10.0f && SocketClient::getConnect()) {
         m_fBeatTimer = 0.0f;
@@ -63,27 +63,6 @@ void SocketHeartBit::Tick(float dt)
     if (!SocketClient::isAlive() || SocketClient::getInstance()->getCanAutoConnect() <= 0) return;
     if (SocketClient::getConnect()) return;
     showReconnectPrompt();
-}
-
-void SocketHeartBit::watchStream(float dt)
-{
-    unsigned long long frames = 0;
-    unsigned long long bytes = 0;
-    SocketClient::getStreamCounts(frames, bytes);
-    if (frames != m_uFramesSeen) {
-        m_uFramesSeen = frames;
-        m_uBytesAtFrame = bytes;
-        m_fNoFrameTime = 0.0f;
-        m_bOutOfStepLogged = false;
-        return;
-    }
-    if (bytes == m_uBytesAtFrame) return;
-    m_fNoFrameTime += dt;
-    if (!m_bOutOfStepLogged && m_fNoFrameTime >= 30.0f) {
-        m_bOutOfStepLogged = true;
-        CCLog("zr_log_ socket: %llu bytes in 30 s without a whole frame, the stream is out of step",
-              bytes - m_uBytesAtFrame);
-    }
 }
 
 void SocketHeartBit::showReconnectPrompt()

@@ -10,8 +10,8 @@
 // connecting flag, which the send thread clears when it ends, and the count of
 // unanswered beats, which the receive thread clears when a reply arrives (the
 // reply's handler still runs in its turn behind the replies queued before it).
-// Each frame it also watches the stream: bytes arriving for 30 s without a whole
-// frame mean the stream is out of step, which is logged.
+// Each tick also runs the connection's watch for a stream out of step, which
+// ends the connection (SocketClient::watchStream), so the prompt follows.
 
 #include "cocoa/CCObject.h"
 
@@ -57,7 +57,6 @@ public:
 private:
     void showReconnectPrompt();
     void finishReconnect();
-    void watchStream(float dt);
 
     unsigned int m_uServerTime;
     float m_fBeatTimer;
@@ -66,12 +65,6 @@ private:
     std::atomic<bool> m_bConnecting;
     bool m_bPromptShown;
     bool m_bLogoutRegistered;
-    // The stream watch: frames and bytes seen so far, the time since bytes came
-    // without a whole frame.
-    unsigned long long m_uFramesSeen;
-    unsigned long long m_uBytesAtFrame;
-    float m_fNoFrameTime;
-    bool m_bOutOfStepLogged;
     // The prompt's box while it is shown (retained), to see it taken away.
     CCNode* m_pPrompt;
 };

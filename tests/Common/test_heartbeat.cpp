@@ -540,13 +540,6 @@ unsigned long long framesCounted()
     return frames;
 }
 
-unsigned long long bytesCounted()
-{
-    unsigned long long frames = 0, bytes = 0;
-    SocketClient::getStreamCounts(frames, bytes);
-    return bytes;
-}
-
 }  // namespace
 
 // A server that stops answering is logged once it has let three beats go by,
@@ -570,49 +563,119 @@ TEST_F(HeartbeatTest, ThreeUnansweredBeatsAreLoggedOnce)
     EXPECT_TRUE(SocketClient::getConnect());
 }
 
-// Bytes that keep arriving without completing a frame for 30 s (garbage read
-// as a length, or a length larger than what follows) put the stream out of
-// step; that is logged once, while the heartbeat replies the server goes on
-// sending are swallowed by the frame that never ends.
-TEST_F(HeartbeatTest, BytesWithoutAWholeFrameFor30SecondsAreLogged)
+// A stream out of step ends the connection and takes the road of a connection
+// the server closed: one log line, then the reconnect prompt in place of the
+// wait box. A length below 5 does so at once; bytes that begin a frame and
+// never complete it (garbage read as a length, a length larger than what
+// follows) after 5 s of frames, while the beats' replies go into the frame.
+TEST_F(HeartbeatTest, AStreamOutOfStepEndsTheConnectionWithThePrompt)
 {
     const std::string line = "the stream is out of step";
     struct Case {
         const char* what;
         const char* bytes;
+        bool atOnce;
     } cases[] = {
-        {"garbage", "7F 3A 99 01 C4"},
-        {"a length larger than what follows", "00 40 00 01 F4 01 02"},
+        {"garbage", "7F 3A 99 01 C4", false},
+        {"a length larger than what follows", "00 40 00 01 F4 01 02", false},
+        {"a length below 5", "00 03 28 00 09 00 27 1E 00 00 00 64", true},
+        {"a length of 0", "00 00", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LoopbackGameServer peer;
         peer.answer(10013, LoopbackGameServer::Frame(10014, HexBytes("00 00 00 64")));
+        client->canAutoConnect(2);
         ASSERT_TRUE(ConnectClient(peer));
         unsigned long long before = framesCounted();
         frames(1);  // the first beat, answered with a whole frame
         ASSERT_TRUE(WaitUntil([&] { return framesCounted() > before; }));
         frames(1);
+        dialogs.showWait("", 30.0f);  // a request waiting for its reply
 
-        unsigned long long bytes = bytesCounted();
+        testing::internal::CaptureStderr();
         ASSERT_TRUE(peer.send(HexBytes(c.bytes)));
-        ASSERT_TRUE(WaitUntil([&] { return bytesCounted() > bytes; }));
-        testing::internal::CaptureStderr();
-        frames(59);  // 29.5 s; the beats' replies keep coming
-        std::string early = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(0u, countOf(early, line)) << early;
-        testing::internal::CaptureStderr();
+        if (c.atOnce) {
+            ASSERT_TRUE(WaitUntil([] { return !SocketClient::getConnect(); }));
+        } else {
+            ASSERT_TRUE(WaitUntil([] { return SocketClient::holdsPartialFrame(); }));
+            frames(9);  // 4.5 s
+            EXPECT_TRUE(SocketClient::getConnect());
+            EXPECT_TRUE(dialogs.boxes.empty());
+            frames(1);  // 5 s
+            EXPECT_FALSE(SocketClient::getConnect());
+        }
+        ASSERT_TRUE(peer.waitForClientClose());
         frames(1);
-        frames(40);
-        std::string later = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(1u, countOf(later, line)) << later;
-        // The beats' replies arrive and go into the frame that never ends.
-        EXPECT_TRUE(WaitUntil([&] { return bytesCounted() > bytes + HexBytes(c.bytes).size(); }));
+        ASSERT_EQ(1u, dialogs.boxes.size());
+        EXPECT_EQ(kPromptText, dialogs.boxes[0].text);
+        EXPECT_EQ("remove", dialogs.calls[dialogs.calls.size() - 2]);  // the wait box goes first
+        frames(40);  // 20 s more: still one line and one prompt
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(1u, countOf(log, line)) << log;
+        EXPECT_EQ(1u, dialogs.boxes.size());
+        EXPECT_TRUE(heart->isPromptShown());
+
         SocketClient::destroyInstance();
+        dialogs.boxes.clear();
+        dialogs.calls.clear();
+        CCDirector::sharedDirector()->getRunningScene()->removeChildByTag(kZRMessageBoxTag, true);
         client = SocketClient::getInstance();
         heart = client->getSocketHeartBit();
         frames(1);
     }
+}
+
+// A frame whose rest comes within the 5 s is no fault, and each frame has 5 s
+// of its own.
+TEST_F(HeartbeatTest, AFrameCompletedWithinFiveSecondsKeepsTheConnection)
+{
+    client->canAutoConnect(2);
+    RecordingOwner owner;
+    client->registerResponseObject(10302, callfuncND_selector(RecordingOwner::onResponse), &owner);
+    ASSERT_TRUE(ConnectClient(server));
+    Bytes frame = HexBytes("00 0A 00 28 3E 01 02 03 04 05");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        size_t got = owner.got.size();
+        ASSERT_TRUE(server.send(Bytes(frame.begin(), frame.begin() + 4)));
+        ASSERT_TRUE(WaitUntil([] { return SocketClient::holdsPartialFrame(); }));
+        frames(9);  // 4.5 s
+        ASSERT_TRUE(server.send(Bytes(frame.begin() + 4, frame.end())));
+        ASSERT_TRUE(WaitUntil([] { return !SocketClient::holdsPartialFrame(); }));
+        ASSERT_TRUE(framesUntil([&] { return owner.got.size() > got; }));
+        EXPECT_TRUE(SocketClient::getConnect());
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(1, server.connectionCount());
+    client->unregisterResponseObject(10302, &owner);
+}
+
+// A request too long for a frame goes nowhere: the wait box its sender opened
+// is closed at once and the player is told, and the connection goes on.
+TEST_F(HeartbeatTest, ARequestTooLongForAFrameIsRefusedWithANotice)
+{
+    ASSERT_TRUE(ConnectClient(server));
+    size_t framesBefore = server.frames().size();
+    dialogs.showWait("", 15.0f);
+    SocketRequest* huge = new SocketRequest();
+    SerBuffer* data = huge->getRequestData();
+    data->WriteBegin();
+    data->WriteUINT8(0);
+    data->WriteUINT16(12601);
+    std::string text(65530, 'a');
+    data->Write(text.data(), (unsigned int)text.size());
+    data->WriteEnd();
+    huge->setTag(12602);
+    EXPECT_FALSE(client->Send(huge));
+    huge->release();
+    EXPECT_EQ((std::vector<std::string>{"wait", "remove", "lite"}), dialogs.calls);
+    EXPECT_EQ((std::vector<std::string>{"内容太长了"}), dialogs.lites);
+
+    SendRequest(601);
+    ASSERT_TRUE(server.waitForFrames(framesBefore + 1));
+    EXPECT_EQ("00 05 00 02 59", ToHex(server.frames().back()));
+    EXPECT_TRUE(SocketClient::getConnect());
 }
 
 // A flood of pushes queues thousands of responses ahead of the heartbeat's

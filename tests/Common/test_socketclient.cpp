@@ -17,6 +17,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -243,16 +244,105 @@ TEST_F(SocketClientTest, SilenceLongerThanTheReceiveTimeOutMidFrame)
     EXPECT_EQ(1, server.connectionCount());
 }
 
-TEST_F(SocketClientTest, ShortFramesDroppedStreamKept)
+// A length below 5 puts the stream out of step: the connection ends at once
+// and nothing after it is taken for a frame.
+TEST_F(SocketClientTest, ShortFrameLengthEndsTheConnection)
 {
     RecordingOwner* a = owner();
     listen(a, 10302);
     ASSERT_TRUE(ConnectClient(server));
-    ASSERT_TRUE(server.send(HexBytes("00 03 28  00 02  00 06 00 28 3E 09")));
-    ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() == 1; }));
-    ASSERT_TRUE(pumpUntil(a, 1));
-    EXPECT_EQ("00 04 00 28 3E 09", a->got[0].hex);
-    EXPECT_TRUE(SocketClient::getConnect());
+    ASSERT_TRUE(server.send(HexBytes("00 03 28  00 06 00 28 3E 09")));
+    ASSERT_TRUE(WaitUntil([] { return !SocketClient::getConnect(); }));
+    ASSERT_TRUE(server.waitForClientClose());
+    PumpFrames(3);
+    EXPECT_EQ(0u, client->pendingResponseCount());
+    EXPECT_TRUE(a->got.empty());
+}
+
+namespace {
+
+size_t linesWith(const std::string& text, const std::string& line)
+{
+    size_t n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+}
+
+Bytes flood(unsigned short id, size_t count)
+{
+    Bytes out;
+    for (size_t i = 0; i < count; ++i) {
+        Bytes one = LoopbackGameServer::Frame(id, Bytes{(unsigned char)(i >> 8), (unsigned char)i});
+        out.insert(out.end(), one.begin(), one.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+// Pushes no one is registered for are dropped with one log line per id and
+// connection, however many come.
+TEST_F(SocketClientTest, PushesWithoutAnOwnerAreLoggedOncePerIdAndConnection)
+{
+    RecordingOwner* marker = owner();
+    listen(marker, 700);
+    // Every batch read before a marker has been delivered (and logged) by the
+    // time the next marker is queued.
+    auto sendAndSettle = [&](const Bytes& bytes) {
+        size_t seen = marker->got.size() + client->pendingResponseCount();
+        Bytes all = bytes;
+        Bytes m = LoopbackGameServer::Frame(700, Bytes());
+        all.insert(all.end(), m.begin(), m.end());
+        ASSERT_TRUE(server.send(all));
+        ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() >= seen + 1; }));
+        ASSERT_TRUE(server.send(m));
+        ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() >= seen + 2; }));
+    };
+    const std::string coin = "message 10109 has no owner";
+    const std::string other = "message 10110 has no owner";
+    ASSERT_TRUE(ConnectClient(server));
+    testing::internal::CaptureStderr();
+    sendAndSettle(flood(10109, 10000));
+    sendAndSettle(flood(10110, 3));
+    sendAndSettle(flood(10109, 500));
+    std::string first = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1u, linesWith(first, coin)) << first.substr(0, 2000);
+    EXPECT_EQ(1u, linesWith(first, other));
+    EXPECT_EQ(0u, linesWith(first, "unregist"));
+
+    // A new connection logs the id once again.
+    server.closeConnection();
+    ASSERT_TRUE(WaitUntil([] { return !SocketClient::getConnect(); }));
+    ASSERT_TRUE(ConnectClient(server));
+    testing::internal::CaptureStderr();
+    sendAndSettle(flood(10109, 2000));
+    std::string second = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1u, linesWith(second, coin)) << second.substr(0, 2000);
+    EXPECT_EQ(2, server.connectionCount());
+}
+
+// An owner that lets go of its id while thousands of its responses wait purges
+// them with one log line, not one a response.
+TEST_F(SocketClientTest, PurgingAFloodIsLoggedOnce)
+{
+    RecordingOwner* a = owner();
+    RecordingOwner* b = owner();
+    listen(a, 10109);
+    listen(b, 10109);
+    ASSERT_TRUE(ConnectClient(server));
+    ASSERT_TRUE(server.send(flood(10109, 10000)));
+    ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() == 20000; }));
+    ASSERT_TRUE(pumpUntil(a, 2));
+    testing::internal::CaptureStderr();
+    client->unregisterResponseObject(10109, a);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1u, linesWith(log, "s_socketResponseQueue unregist proto:10109")) << log.substr(0, 2000);
+    const std::string count = "(" + std::to_string(10000 - a->got.size()) + " queued responses dropped)";
+    EXPECT_NE(std::string::npos, log.find(count)) << log.substr(0, 2000);
+    EXPECT_EQ(10000u - b->got.size(), client->pendingResponseCount());  // b's stay
+    testing::internal::CaptureStderr();
+    client->unregisterResponseObject(10109, a);  // nothing left to purge
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
 TEST_F(SocketClientTest, RequestsWrittenInSendOrder)

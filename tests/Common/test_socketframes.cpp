@@ -128,27 +128,31 @@ TEST(SocketFrameReader, StreamEndingMidFrameYieldsNoFrame)
     EXPECT_TRUE(body.empty());
 }
 
-// Lengths 2 to 4 leave no room for the id: skipped, the stream stays in step.
-// Lengths 0 and 1 cannot be stepped over: the stream is reported corrupt.
-TEST(SocketFrameReader, ShortAndImpossibleLengths)
+// A length below 5 (no room for the flag byte and the id) is no frame of the
+// server's: the stream is out of step, reported at once with the length.
+TEST(SocketFrameReader, LengthsBelowFiveAreOutOfStep)
 {
-    {
+    struct Case {
+        const char* bytes;
+        unsigned int length;
+    } cases[] = {
+        {"00 00 00 05 00 27 1E", 0},
+        {"00 01 00 05 00 27 1E", 1},
+        {"00 02 00 05 00 27 1E", 2},
+        {"00 04 01 02 00 05 00 27 1E", 4},
+        {"00 05 00 27 1E 00 03 09", 3},  // after a whole frame
+    };
+    for (const Case& c : cases) {
         ScriptedStream s;
-        s.add(HexBytes("00 02  00 04 01 02  00 03 09  00 05 00 27 1E"));
-        SocketFrameReader r(&ScriptedStream::read, &s);
-        std::vector<char> body;
-        EXPECT_EQ(5, r.readFrame(body));
-        EXPECT_EQ("00 27 1E", ToHex(body));
-        EXPECT_EQ(3u, r.droppedFrames());
-    }
-    for (const char* head : {"00 00 00 05 00 27 1E", "00 01 00 05 00 27 1E"}) {
-        ScriptedStream s;
-        s.add(HexBytes(head));
+        s.add(HexBytes(c.bytes));
         SocketFrameReader r(&ScriptedStream::read, &s);
         std::vector<char> body;
         errno = 0;
-        EXPECT_EQ(-1, r.readFrame(body)) << head;
-        EXPECT_EQ(EPROTO, errno) << head;
+        int n = r.readFrame(body);
+        if (n == 5) n = r.readFrame(body);
+        EXPECT_EQ(-1, n) << c.bytes;
+        EXPECT_EQ(EPROTO, errno) << c.bytes;
+        EXPECT_EQ(c.length, r.badLength()) << c.bytes;
     }
 }
 

@@ -145,6 +145,20 @@ TEST_F(ChatDataTest, RequestsCarryTheirChannelAndText)
     EXPECT_EQ(3.0f, dialogs.waits[2].second);
 }
 
+// A line too long for a frame is not sent: its wait box is closed at once
+// and the player is told, through the game's dialogs.
+TEST_F(ChatDataTest, ALineTooLongForAFrameIsRefusedWithANotice)
+{
+    const std::string line(65530, 'a');
+    chat()->cs_talk_world(line.c_str());
+    ASSERT_EQ(1u, dialogs.waits.size());
+    EXPECT_EQ(1, dialogs.removals);
+    EXPECT_EQ((std::vector<std::string>{"内容太长了"}), dialogs.lites);
+    chat()->cs_talk_world("短的");
+    fence();
+    EXPECT_EQ((std::vector<std::string>{hex("01 " + str("短的"))}), sent(12601));
+}
+
 TEST_F(ChatDataTest, TalkResultsShowTheirNoticeAndOthersAreLogged)
 {
     const struct
