@@ -10,6 +10,7 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -158,6 +159,47 @@ TEST_F(NetStructFightTest, RewardCutShortIsKeptEmpty)
     EXPECT_EQ(0u, reward->roleExp);
     EXPECT_EQ(nullptr, reward->gerExpList);
     ZR_NetStructFight::freeReward(reward);
+}
+
+TEST_F(NetStructFightTest, ARewardBodyCutAtACountIsRefused)
+{
+    // Coin 100, experience 10, one general experience entry, a third amount,
+    // one item, one general.
+    const std::string exps = "00 00 00 64 00 00 00 0A";
+    const std::string other = exps + " 00 01 01 00 00 00 05 01 00 00 00 07";
+    const std::string items = other + " 00 01 52 6C 03 04 00 09";
+    const std::string whole = items + " 00 01 00 02 00 0F 27 11";
+    const struct
+    {
+        std::string body;
+        bool whole;
+    } cases[] = {
+        {whole, true},
+        {items, false},          // no general count
+        {items + " 00", false},  // half of it
+        {other, false},          // no item count
+        {exps, false},           // no experience count
+        {exps + " 00", false},
+    };
+    for (const auto& c : cases)
+    {
+        // A sweep or ten-times body: refused, its lists freed.
+        p_reward* body = (p_reward*)calloc(1, sizeof(p_reward));
+        std::unique_ptr<SerBuffer> buffer = bufferOf(c.body);
+        EXPECT_EQ(c.whole, ZR_NetStructFight::sc_sweep_reward(buffer.get(), body)) << c.body;
+        EXPECT_EQ(c.whole, body->dropList != nullptr) << c.body;
+        EXPECT_EQ(c.whole, body->gerExpList != nullptr) << c.body;
+        ZR_NetStructFight::freeReward(body);
+
+        // A fight's reward block behind its presence count: kept empty.
+        ZR_NetStructFight net;
+        buffer = bufferOf("00 01 " + c.body);
+        p_reward* reward = net.sc_fight_reward(buffer.get());
+        ASSERT_NE(nullptr, reward);
+        EXPECT_EQ(c.whole ? 100u : 0u, reward->coin) << c.body;
+        EXPECT_EQ(c.whole, reward->dropList != nullptr) << c.body;
+        ZR_NetStructFight::freeReward(reward);
+    }
 }
 
 TEST_F(NetStructFightTest, TargetsPastSixAreReadAndDropped)

@@ -237,6 +237,9 @@ TEST_F(GodDataTest, TenTimesKeepsOnlyWholeRecordsAndNothingOnFailure)
         {U8(1) + U16(0), 1, 0},
         {U8(1), 1, 0},
         {ten.substr(0, ten.size() - 3 * 5), 1, 9},  // the last record cut short
+        {ten.substr(0, ten.size() - 3 * 7), 1, 9},  // ... inside its general count
+        {ten.substr(0, ten.size() - 3 * 8), 1, 9},  // ... before its general count
+        {U8(1) + U16(1) + U8(1) + U32(900) + U32(120) + U16(0) + U32(0), 1, 0},  // no item count
         {U8(1) + U16(0xFFFF) + ten.substr(3 * 3), 1, 10},
         {"02", 2, 0},
         {"04 00 0A", 4, 0},

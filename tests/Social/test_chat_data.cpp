@@ -65,6 +65,42 @@ TEST_F(ChatDataTest, PushesAreKeptByChannelAndSpeaker)
     EXPECT_EQ(0u, chat()->getTalkArray()->count());
 }
 
+TEST_F(ChatDataTest, ANameOfZeroBytesOrSixPerEmSpacesIsAnEmptyName)
+{
+    const std::string nul(1, '\0');
+    const std::string sixPerEm = "\xE2\x80\x86";
+    struct Case
+    {
+        std::string name;
+        unsigned char channel;
+        bool recent;
+        const char* held;  // the name held, or null when the record is dropped
+    } cases[] = {
+        {nul + nul, 1, false, nullptr},
+        {nul + nul + nul, 1, true, nullptr},
+        {nul + nul, 3, false, nullptr},
+        {sixPerEm, 1, false, nullptr},
+        {nul + sixPerEm + nul + sixPerEm, 1, true, nullptr},
+        {nul + "乙", 1, false, "乙"},
+        {"乙" + sixPerEm, 1, false, "乙\xE2\x80\x86"},
+        {"本" + nul + "人", 1, false, nullptr},  // the role's own world push
+        {"本" + nul + "人", 3, false, "本人"},
+    };
+    for (const Case& c : cases)
+    {
+        chat()->getTalkArray()->removeAllObjects();
+        chat()->getGuildArray()->removeAllObjects();
+        Reply r(12603, record({c.channel, c.name, "话", 30, 8}));
+        ASSERT_TRUE(r.buffer);
+        EXPECT_TRUE(chat()->sc_talk_world_message(r.buffer, c.recent)) << zrtest::ToHex(c.name.data(), c.name.size());
+        std::vector<std::string> held = said(chat()->getChannelArray(c.channel));
+        if (c.held)
+            EXPECT_EQ(std::vector<std::string>{std::string(c.held) + "@30"}, held) << zrtest::ToHex(c.name.data(), c.name.size());
+        else
+            EXPECT_TRUE(held.empty()) << zrtest::ToHex(c.name.data(), c.name.size());
+    }
+}
+
 TEST_F(ChatDataTest, ARecentListIsSortedByTimeAndHoldsEachMessageOnce)
 {
     push({1, "甲", "推送的", 200, 11});

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ShippedResources.h"
 #include "ccb_test_util.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -278,4 +279,57 @@ TEST_F(CcbLoadersTest, ControlsScrollViewsAndEditBoxes)
 
     EXPECT_NE(button->getBackgroundSpriteForState(CCControlStateNormal), (CCScale9Sprite*)NULL);
     handler->release();
+}
+
+namespace {
+
+// Keeps the nodes bound to "m_*" members (retained) to count their references after the read.
+class Keeper : public CCObject, public CCBMemberVariableAssigner
+{
+public:
+    std::vector<CCNode*> nodes;
+    ~Keeper()
+    {
+        for (size_t i = 0; i < nodes.size(); ++i)
+            nodes[i]->release();
+    }
+    virtual bool onAssignCCBMemberVariable(CCObject*, const char*, CCNode* pNode)
+    {
+        pNode->retain();
+        nodes.push_back(pNode);
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(CcbLoadersTest, ABitmapFontLabelsChildThatIsNotASpriteIsFreedWithTheLayout)
+{
+    const std::string fonts = zrtest::FixtureResourcesDir() + "fonts/";
+    CCFileUtils::sharedFileUtils()->addSearchPath(fonts.c_str());
+    ccbi::Document doc("CCNode");
+    ccbi::Node& label = doc.root().child("CCLabelBMFont").fntFile("fntFile", "zr_test_font.fnt").text("string", "!\"");
+    label.member("m_label");
+    label.child("CCNode").member("m_node");
+    ccbi::Node& layer = label.child("CCLayer");
+    layer.member("m_layer");
+    layer.child("CCNode").member("m_grandchild");
+    // An animated node is held by the layout's animation manager.
+    const int seq = doc.sequence("Default Timeline", 1.0f).id();
+    layer.animate(seq, "position", ccbi::kPosition).key(0, 0, 0).key(1, 10, 10);
+
+    Keeper* keeper = new Keeper();
+    CCNode* root = read(doc.bytes(), keeper);
+    ASSERT_NE(root, (CCNode*)NULL);
+    ASSERT_EQ(keeper->nodes.size(), 4u);
+    ASSERT_NE(dynamic_cast<CCLabelBMFont*>(keeper->nodes[0]), (CCLabelBMFont*)NULL);
+    drain();
+
+    // With the layout gone, each node is held by the test and by its parent, if it has one.
+    for (size_t i = 0; i < keeper->nodes.size(); ++i)
+    {
+        CCNode* n = keeper->nodes[i];
+        EXPECT_EQ(n->retainCount(), 1u + (n->getParent() ? 1u : 0u)) << "node " << i;
+    }
+    keeper->release();
 }

@@ -19,13 +19,16 @@ USING_NS_CC;
 
 namespace {
 
-// A count compared as a signed 16-bit value: 0 when unreadable or not above 0.
-int readCount(SerBuffer* buffer)
+// A count compared as a signed 16-bit value, 0 when not above 0; false when
+// it cannot be read (the record is cut short).
+bool readCount(SerBuffer* buffer, int* count)
 {
-    unsigned short count = 0;
-    if (!buffer->ReadUINT16(&count))
-        return 0;
-    return (short)count > 0 ? (short)count : 0;
+    unsigned short raw = 0;
+    *count = 0;
+    if (!buffer->ReadUINT16(&raw))
+        return false;
+    *count = (short)raw > 0 ? (short)raw : 0;
+    return true;
 }
 
 template <typename T>
@@ -148,7 +151,9 @@ bool ZR_NetStructFight::structDatas(SerBuffer* buffer, sc_fight* fight)
     p_fighter** fighterTail = &fight->fighterList;
     while (*fighterTail)
         fighterTail = &(*fighterTail)->next;
-    const int fighters = readCount(buffer);
+    int fighters = 0;
+    if (!readCount(buffer, &fighters))
+        return false;
     for (int i = 0; i < fighters; ++i)
     {
         p_fighter f;
@@ -165,7 +170,9 @@ bool ZR_NetStructFight::structDatas(SerBuffer* buffer, sc_fight* fight)
     // Each action read goes before the ones read earlier: the list ends up
     // in order of play.
     ZR_ActionData* table = ZR_ActionData::getInstance();
-    const int actions = readCount(buffer);
+    int actions = 0;
+    if (!readCount(buffer, &actions))
+        return false;
     for (int i = 0; i < actions; ++i)
     {
         p_action a;
@@ -193,7 +200,9 @@ p_reward* ZR_NetStructFight::sc_fight_reward(SerBuffer* buffer)
     p_reward* reward = newNode<p_reward>();
     if (!reward || !buffer)
         return reward;
-    if (readCount(buffer) <= 0)
+    // An absent block, or a presence count that cannot be read, leaves the reward empty.
+    int present = 0;
+    if (!readCount(buffer, &present) || present <= 0)
         return reward;
     if (!readRewardBlock(buffer, reward))
     {
@@ -220,7 +229,9 @@ bool ZR_NetStructFight::readRewardBlock(SerBuffer* buffer, p_reward* reward)
         return false;
 
     p_ger_exp** expTail = &reward->gerExpList;
-    const int exps = readCount(buffer);
+    int exps = 0;
+    if (!readCount(buffer, &exps))
+        return false;
     for (int i = 0; i < exps; ++i)
     {
         p_ger_exp e;
@@ -237,7 +248,9 @@ bool ZR_NetStructFight::readRewardBlock(SerBuffer* buffer, p_reward* reward)
         return false;
 
     p_drop** dropTail = &reward->dropList;
-    const int items = readCount(buffer);
+    int items = 0;
+    if (!readCount(buffer, &items))
+        return false;
     for (int i = 0; i < items; ++i)
     {
         p_drop d;
@@ -256,7 +269,9 @@ bool ZR_NetStructFight::readRewardBlock(SerBuffer* buffer, p_reward* reward)
         *node = d;
         link(dropTail, node);
     }
-    const int generals = readCount(buffer);
+    int generals = 0;
+    if (!readCount(buffer, &generals))
+        return false;
     for (int i = 0; i < generals; ++i)
     {
         p_drop d;

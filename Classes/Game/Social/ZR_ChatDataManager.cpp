@@ -1,11 +1,13 @@
 #include "ZR_ChatDataManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
+#include "ZR_Format.h"
 #include "ZR_GameInfo.h"
 #include "ZR_ReplyHead.h"
 #include "ZR_SendRequest.h"
@@ -292,7 +294,10 @@ bool ZR_ChatDataManager::sc_talk_world_message(SerBuffer* buffer, bool recent)
     if (buffer->ReadCutShort() || !buffer->ReadUINT8(&title) || !buffer->ReadUINT64(&time) ||
         !buffer->ReadUINT32(&roleId) || !buffer->ReadUINT8(&job))
         return false;
-    if (name.empty())
+    // The name is held as a zero-terminated text: its zero bytes go, and one
+    // that shows nothing once its U+2006 are gone counts as empty.
+    name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
+    if (ZR_Format::withoutSixPerEmSpaces(name).empty())
         return true;
     const char* own = ZR_RoleData::getInstance()->getName();
     if (!recent && channel != kChatChannelGuild && own && name == own)
