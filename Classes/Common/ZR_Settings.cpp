@@ -85,6 +85,11 @@ const Default kDefaults[] = {
     // Device services.
     {"device.reachability_host", "www.example.com"},
 
+    // HTTP.
+    // The largest reply taken into memory, in bytes; empty: the HTTP client's
+    // own bound (64 MB).
+    {"network.http_max_reply_bytes", ""},
+
     // Emperor audience.
     // The reward entries of the box and visit replies: "padded" (a kind, an
     // unused u32, then the u32 value) or "packed" (a kind, then the u32 value).

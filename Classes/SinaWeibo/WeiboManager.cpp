@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "CredentialStore.h"
+
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_LayerWeiboShare.h"
 #include "Game/Window/ZR_LayerWindow.h"
@@ -41,6 +43,10 @@ void notice(const char* text)
     ZR_Message::sharedZR_Message()->showMessage(text);
 }
 
+// The last login's account: for a channel login, its session text. Kept in
+// the credential store, never in the user defaults.
+const char kLastLogin[] = "LastLogin";
+
 }  // namespace
 
 WeiboManager* WeiboManager::m_pSharedManager = nullptr;
@@ -63,9 +69,27 @@ WeiboManager::WeiboManager()
     SocketClient::getInstance()->registerResponseObject(
         kBindReply, callfuncND_selector(WeiboManager::onServerMsgRecv), this);
     loadConfig();
-    // A token an earlier installation left in the plain user defaults goes
-    // into the credential store now.
+    // Tokens an earlier installation left in the plain user defaults go into
+    // the credential store now.
     WeiboAuthData::migratePlainCopy();
+    migratePlainLastLogin();
+}
+
+void WeiboManager::migratePlainLastLogin()
+{
+    CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+    std::string plain = defaults->getStringForKey(kLastLogin, "");
+    if (plain.empty())
+        return;
+    std::string held;
+    // A value already in the store is newer than the plain copy.
+    if (!CredentialStore::load(kLastLogin, held) && !CredentialStore::save(kLastLogin, plain))
+    {
+        CCLog("zr_log_ weibo: can't move the last login into the credential store");
+        return;
+    }
+    defaults->setStringForKey(kLastLogin, "");
+    defaults->flush();
 }
 
 WeiboManager::~WeiboManager()
@@ -130,9 +154,14 @@ int WeiboManager::getWeiboType()
 void WeiboManager::lastUserCheck(const char* account)
 {
     CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
-    std::string previous = defaults->getStringForKey("LastLogin", "");
+    migratePlainLastLogin();
+    std::string previous;
+    // A plain copy is left only when the store can't take it.
+    if (!CredentialStore::load(kLastLogin, previous))
+        previous = defaults->getStringForKey(kLastLogin, "");
     std::string current = account ? account : "";
-    defaults->setStringForKey("LastLogin", current);
+    if (!CredentialStore::save(kLastLogin, current))
+        CCLog("zr_log_ weibo: can't keep the last login in the credential store");
     int kind = defaults->getIntegerForKey("LastWeiboType", 0);
     if (previous == current)
     {

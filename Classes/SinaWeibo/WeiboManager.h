@@ -30,8 +30,14 @@ public:
     ZR_LayerWindow* getDelegate() const { return m_pDelegate; }
 
     // After every successful account login: keeps the binding for the same
-    // account, logs the bound service out for another one.
+    // account, logs the bound service out for another one. The account (for a
+    // channel login its session text) is kept in the credential store as
+    // "LastLogin".
     void lastUserCheck(const char* account);
+    // Moves a "LastLogin" an earlier installation left in the plain user
+    // defaults into the credential store (unless the store holds a newer one)
+    // and removes the plain copy; it stays when the store can't be written.
+    static void migratePlainLastLogin();
     // The microblog kind bound on this device: 0 none, 1 Sina, 2 Tencent.
     int getWeiboType();
     // The kind of the login being started (1 Sina, 2 Tencent); a successful

@@ -1,16 +1,21 @@
 #include "network/HttpClient.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
 
+#include <strings.h>
+
 #include <curl/curl.h>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "network/HttpRedirectPolicy.h"
 
 NS_CC_EXT_BEGIN
 
@@ -31,26 +36,50 @@ struct HttpJob
     std::vector<std::string> headers;
     long connectTimeout;
     long readTimeout;
+    size_t maxReplySize;
 
     bool succeed;
     long code;
     std::vector<char> data;
     std::vector<char> header;
     std::string error;
+    bool tooLarge;
 
     HttpJob()
         : request(NULL), response(NULL), type(CCHttpRequest::kHttpUnkown)
-        , connectTimeout(0), readTimeout(0), succeed(false), code(-1)
+        , connectTimeout(0), readTimeout(0), maxReplySize(0), succeed(false), code(-1), tooLarge(false)
     {
     }
 };
 
-size_t appendToVector(char* ptr, size_t size, size_t nmemb, void* userdata)
+// Appends to the body or the headers while they stay within the job's bound;
+// returning less than given makes libcurl end the transfer.
+size_t append(HttpJob* job, std::vector<char>& out, const char* ptr, size_t n)
 {
-    std::vector<char>* out = static_cast<std::vector<char>*>(userdata);
-    size_t n = size * nmemb;
-    out->insert(out->end(), ptr, ptr + n);
+    if (n > job->maxReplySize - std::min(out.size(), job->maxReplySize)) {
+        job->tooLarge = true;
+        return 0;
+    }
+    out.insert(out.end(), ptr, ptr + n);
     return n;
+}
+
+size_t appendBody(char* ptr, size_t size, size_t nmemb, void* userdata)
+{
+    HttpJob* job = static_cast<HttpJob*>(userdata);
+    return append(job, job->data, ptr, size * nmemb);
+}
+
+size_t appendHeader(char* ptr, size_t size, size_t nmemb, void* userdata)
+{
+    HttpJob* job = static_cast<HttpJob*>(userdata);
+    return append(job, job->header, ptr, size * nmemb);
+}
+
+bool startsWithNoCase(const std::string& text, const char* prefix)
+{
+    size_t n = strlen(prefix);
+    return text.size() >= n && strncasecmp(text.c_str(), prefix, n) == 0;
 }
 
 CCHttpClient* s_pHttpClient = NULL;
@@ -121,12 +150,15 @@ struct CCHttpClientWorker
         curl_easy_setopt(curl, CURLOPT_URL, job->url.c_str());
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+        // Once on https, redirects stay on https.
+        bool secureOnly = httpRedirectsSecureOnly(job->url);
 #if LIBCURL_VERSION_NUM >= 0x075500
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secureOnly ? "https" : "http,https");
 #else
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS, (long)(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS, (long)(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS,
+                         secureOnly ? (long)CURLPROTO_HTTPS : (long)(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -134,10 +166,12 @@ struct CCHttpClientWorker
             curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, job->connectTimeout);
         if (job->readTimeout > 0)
             curl_easy_setopt(curl, CURLOPT_TIMEOUT, job->readTimeout);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToVector);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job->data);
-        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendToVector);
-        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &job->header);
+        // A declared length over the bound is refused before the body comes.
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, (curl_off_t)std::min<size_t>(job->maxReplySize, INT64_MAX));
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, job);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendHeader);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, job);
         if (headerList)
             curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
         if (follow) {
@@ -185,13 +219,24 @@ struct CCHttpClientWorker
             code = -1;
         job->code = code;
         job->succeed = result == CURLE_OK && code == 200;
-        if (result != CURLE_OK)
+        if (job->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            // Nothing of an oversized reply is handed on.
+            job->error = "reply larger than " + std::to_string(job->maxReplySize) + " bytes";
+            std::vector<char>().swap(job->data);
+            std::vector<char>().swap(job->header);
+        } else if (result != CURLE_OK) {
             job->error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+        }
 
         curl_slist_free_all(headerList);
         curl_easy_cleanup(curl);
     }
 };
+
+bool httpRedirectsSecureOnly(const std::string& url)
+{
+    return startsWithNoCase(url, "https:");
+}
 
 CCHttpClient* CCHttpClient::getInstance()
 {
@@ -244,6 +289,7 @@ void CCHttpClient::destroyInstance()
 CCHttpClient::CCHttpClient()
     : _timeoutForConnect(30)
     , _timeoutForRead(60)
+    , _maxResponseSize(kDefaultMaxResponseSize)
     , _worker(NULL)
     , _scheduled(false)
 {
@@ -298,6 +344,7 @@ void CCHttpClient::send(CCHttpRequest* request)
     job->headers = request->getHeaders();
     job->connectTimeout = _timeoutForConnect;
     job->readTimeout = _timeoutForRead;
+    job->maxReplySize = _maxResponseSize;
     {
         std::lock_guard<std::mutex> lock(_worker->mutex);
         _worker->pending.push_back(job);

@@ -15,8 +15,12 @@ struct CCHttpClientWorker;
  * (target->*selector)(client, response).
  *
  * Only http and https addresses are fetched; TLS peers are verified against
- * the system's certificate authorities. destroyInstance() aborts a transfer in
- * progress and drops undelivered replies without calling their callbacks.
+ * the system's certificate authorities. A GET or DELETE follows redirects: an
+ * https request only to https addresses, an http request to http or https.
+ * A reply whose body or headers exceed the size bound fails (error "reply
+ * larger than N bytes", logged) and hands on no data. destroyInstance()
+ * aborts a transfer in progress and drops undelivered replies without
+ * calling their callbacks.
  */
 class CCHttpClient : public cocos2d::CCObject
 {
@@ -33,6 +37,11 @@ public:
     /** Seconds allowed for the whole transfer (default 60). */
     inline void setTimeoutForRead(int value) { _timeoutForRead = value; }
     inline int getTimeoutForRead() { return _timeoutForRead; }
+    /** Largest reply body (and, apart, headers) in bytes taken into memory,
+     *  for requests sent from now on (default 64 MB); 0 is ignored. */
+    static constexpr size_t kDefaultMaxResponseSize = 64u * 1024u * 1024u;
+    inline void setMaxResponseSize(size_t bytes) { if (bytes > 0) _maxResponseSize = bytes; }
+    inline size_t getMaxResponseSize() { return _maxResponseSize; }
 
 private:
     CCHttpClient();
@@ -43,6 +52,7 @@ private:
 
     int _timeoutForConnect;
     int _timeoutForRead;
+    size_t _maxResponseSize;
     CCHttpClientWorker* _worker;
     bool _scheduled;
 };

@@ -494,6 +494,11 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     EXPECT_LT(linesOf(log).size(), 40 + 4 * w.count) << "a few lines per step of the walk\n" << log;
     EXPECT_EQ(std::string::npos, log.find("demo-session")) << "the channel session is logged";
     EXPECT_EQ(std::string::npos, log.find("loginqd?")) << "a request's query is logged";
+    // The channel session is kept in the credential store only.
+    const std::string defaults = zrtest::ReadFileBytes(run + "/writable/UserDefault.xml");
+    EXPECT_NE(std::string::npos, defaults.find("LastWeiboType")) << defaults;
+    EXPECT_EQ(std::string::npos, defaults.find("demo-session")) << defaults;
+    EXPECT_NE(std::string::npos, zrtest::ReadFileBytes(run + "/writable/credentials/LastLogin").find("demo-session"));
 }
 
 TEST(Road, TheReconnectRoadLosesTheConnectionAndComesBackToTheHub)

@@ -202,6 +202,27 @@ TEST_F(AppShellTest, ActivationPingCarriesTheDeviceValuesForTheSystemAndTracking
             << c.major << "." << c.minor;
     }
 }
+// The HTTP client's reply bound: the setting when it is a positive number,
+// else the client's own; the launch's own requests already go out under it.
+TEST_F(AppShellTest, LaunchGivesTheHttpClientTheReplyBoundOfTheSettings)
+{
+    const std::pair<const char*, size_t> cases[] = {
+        {nullptr, CCHttpClient::kDefaultMaxResponseSize},
+        {"4096", 4096},
+        {"0", CCHttpClient::kDefaultMaxResponseSize},
+        {"-5", CCHttpClient::kDefaultMaxResponseSize},
+        {"many", CCHttpClient::kDefaultMaxResponseSize},
+    };
+    for (const auto& c : cases) {
+        ZR_Settings::getInstance()->reset();
+        if (c.first) ZR_Settings::getInstance()->set("network.http_max_reply_bytes", c.first);
+        AppController app;
+        app.didFinishLaunching();
+        EXPECT_EQ(c.second, CCHttpClient::getInstance()->getMaxResponseSize()) << (c.first ? c.first : "unset");
+        CCHttpClient::destroyInstance();
+    }
+}
+
 
 // Sent at the first launch only, to the activation server's port and path;
 // the HTTP client runs requests in order, so a probe sent after the second

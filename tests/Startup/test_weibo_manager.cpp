@@ -48,8 +48,13 @@ protected:
     // A bound device: the account and the kind as an earlier login left them.
     void boundTo(const char* account, int kind)
     {
-        defaults()->setStringForKey("LastLogin", account);
+        ASSERT_TRUE(CredentialStore::save("LastLogin", account));
         defaults()->setIntegerForKey("LastWeiboType", kind);
+    }
+    std::string storedLastLogin()
+    {
+        std::string value;
+        return CredentialStore::load("LastLogin", value) ? value : "<none>";
     }
 
     WeiboManager* weibo = nullptr;
@@ -131,7 +136,7 @@ TEST_F(WeiboTest, SameAccountKeepsTheBindingAnotherAccountLogsItOut)
     weibo->lastUserCheck("bob");
     EXPECT_EQ(nullptr, weibo->getWeiboOc());
     EXPECT_EQ(0, weibo->getWeiboType());
-    EXPECT_EQ("bob", defaults()->getStringForKey("LastLogin"));
+    EXPECT_EQ("bob", storedLastLogin());
     EXPECT_EQ(std::vector<std::string>{"解除绑定成功"}, dialogs.lites);
     WeiboAuthData left;
     EXPECT_FALSE(WeiboAuthData::load(left)) << "the earlier account's authorisation is gone";
@@ -148,6 +153,87 @@ TEST_F(WeiboTest, SameAccountKeepsTheBindingAnotherAccountLogsItOut)
     weibo->lastUserCheck("carol");
     EXPECT_EQ(nullptr, weibo->getTCWeiBoOc());
     EXPECT_EQ(0, weibo->getWeiboType());
+}
+
+// ---- the last login ------------------------------------------------------------
+
+// A channel login hands over its session text as the account.
+TEST_F(WeiboTest, TheLastLoginIsKeptInTheCredentialStoreNeverInTheUserDefaults)
+{
+    const char* session = "{\"arg1\":\"demo-session\"}";
+    WeiboAuthData auth;
+    auth.accessToken = "token-1";
+    auth.expirationDate = kNow + 3600;
+    auth.userID = "uid-1";
+    ASSERT_TRUE(WeiboAuthData::store(auth));
+    defaults()->setIntegerForKey("LastWeiboType", 1);
+
+    weibo->lastUserCheck(session);
+    EXPECT_EQ(session, storedLastLogin());
+    struct stat st;
+    ASSERT_EQ(0, stat(CredentialStore::pathFor("LastLogin").c_str(), &st));
+    EXPECT_EQ(0600u, (unsigned)(st.st_mode & 0777));
+    EXPECT_EQ(std::string::npos, userDefaultsText().find("demo-session")) << userDefaultsText();
+    EXPECT_EQ(0, weibo->getWeiboType()) << "a first login has no earlier account";
+
+    // Read back from the store: the same session keeps the binding.
+    defaults()->setIntegerForKey("LastWeiboType", 1);
+    weibo->lastUserCheck(session);
+    ASSERT_NE(nullptr, weibo->getWeiboOc());
+    EXPECT_EQ(1, weibo->getWeiboType());
+    EXPECT_EQ(std::string::npos, userDefaultsText().find("demo-session"));
+}
+
+// A value an older version left in the plain user defaults moves over once;
+// a newer one in the store wins; without a writable store it stays.
+TEST_F(WeiboTest, APlainLastLoginMovesIntoTheCredentialStoreOnce)
+{
+    struct Case
+    {
+        const char* name;
+        const char* stored;  // nullptr: none
+        bool storeWritable;
+        const char* loginAs;
+        const char* storedAfter;
+        bool plainLeft;
+        bool bindingKept;
+    };
+    const Case cases[] = {
+        // First, while the store's folder does not exist yet.
+        {"store not writable", nullptr, false, "{\"arg1\":\"old-session\"}", "<none>", true, true},
+        {"moved", nullptr, true, "{\"arg1\":\"old-session\"}", "{\"arg1\":\"old-session\"}", false, true},
+        {"newer in the store", "carol", true, "carol", "carol", false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CredentialStore::remove("LastLogin");
+        std::string folder = dir.path() + "credentials";
+        if (!c.storeWritable)
+        {
+            ASSERT_FALSE(zr_test::ServicesTempDir::exists(folder));
+            dir.write("credentials", "not a folder");
+        }
+        if (c.stored)
+            ASSERT_TRUE(CredentialStore::save("LastLogin", c.stored));
+        defaults()->setStringForKey("LastLogin", "{\"arg1\":\"old-session\"}");
+        defaults()->setIntegerForKey("LastWeiboType", 2);
+        weibo->initTC();  // a session to keep or log out
+
+        WeiboManager::migratePlainLastLogin();
+        EXPECT_EQ(c.plainLeft, userDefaultsText().find("old-session") != std::string::npos) << userDefaultsText();
+        weibo->lastUserCheck(c.loginAs);
+        EXPECT_EQ(c.bindingKept, weibo->getWeiboType() == 2);
+        EXPECT_EQ(c.bindingKept, weibo->getTCWeiBoOc() != nullptr);
+        EXPECT_EQ(c.storedAfter, storedLastLogin());
+        EXPECT_EQ(c.plainLeft, userDefaultsText().find("old-session") != std::string::npos) << userDefaultsText();
+
+        // Moved once: a second look changes nothing.
+        WeiboManager::migratePlainLastLogin();
+        EXPECT_EQ(c.storedAfter, storedLastLogin());
+        if (!c.storeWritable)
+            ASSERT_EQ(0, unlink(folder.c_str()));
+    }
 }
 
 // ---- login binds the kind of the service that logged in ------------------------

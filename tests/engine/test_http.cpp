@@ -11,6 +11,7 @@
 #include "CCScheduler.h"
 #include "LoopbackHttpServer.h"
 #include "network/HttpClient.h"
+#include "network/HttpRedirectPolicy.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -117,6 +118,90 @@ TEST_F(HttpTest, DefaultsAndSetters)
     client->setTimeoutForRead(7);
     EXPECT_EQ(5, client->getTimeoutForConnect());
     EXPECT_EQ(7, client->getTimeoutForRead());
+    EXPECT_EQ(64u * 1024 * 1024, client->getMaxResponseSize());
+    client->setMaxResponseSize(100);
+    client->setMaxResponseSize(0);
+    EXPECT_EQ(100u, client->getMaxResponseSize());
+}
+
+TEST(HttpRedirectPolicy, AnHttpsRequestRedirectsOnlyToHttps)
+{
+    struct Case {
+        const char* url;
+        bool secureOnly;
+    } cases[] = {
+        {"https://example.invalid/a", true},
+        {"HTTPS://example.invalid/a", true},
+        {"HtTpS:example.invalid", true},
+        {"http://example.invalid/a", false},
+        {"HTTP://example.invalid/https://", false},
+        {"example.invalid/https:", false}, // no scheme: libcurl takes http
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.secureOnly, httpRedirectsSecureOnly(c.url)) << c.url;
+}
+
+TEST_F(HttpTest, RepliesOverTheSizeBoundFailWithALogLineAndNoData)
+{
+    const size_t bound = 1000;
+    client->setMaxResponseSize(bound);
+    server.setHandler([&](const LoopbackHttpRequest& r) {
+        LoopbackHttpReply reply(200, "");
+        if (r.path == "/exact") {
+            reply.body.assign(bound, 'e');
+        } else if (r.path == "/declared") {
+            reply.body.assign(bound + 1, 'd');
+        } else if (r.path == "/streamed") {
+            reply.body.assign(bound * 5, 's'); // no length: the body runs to the close
+            reply.withoutLength = true;
+        } else if (r.path == "/streamed-exact") {
+            reply.body.assign(bound, 'x');
+            reply.withoutLength = true;
+        } else if (r.path == "/headers") {
+            reply.headers.push_back({"X-Big", std::string(bound, 'h')});
+            reply.body = "small";
+        } else if (r.path == "/moved") {
+            reply.status = 302;
+            reply.headers.push_back({"Location", "/declared"});
+        }
+        return reply;
+    });
+
+    Receiver* receiver = new Receiver();
+    const char* paths[] = {"/exact", "/declared", "/streamed", "/streamed-exact", "/headers", "/moved"};
+    for (const char* path : paths)
+        send(path, CCHttpRequest::kHttpGet, server.url(path), receiver);
+    testing::internal::CaptureStderr();
+    bool done = frameUntil([&] { return receiver->got.size() == 6; });
+    std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(done);
+
+    struct Expect {
+        const char* tag;
+        bool refused;
+        size_t length;
+    } expected[] = {
+        {"/exact", false, bound},   {"/declared", true, 0}, {"/streamed", true, 0},
+        {"/streamed-exact", false, bound}, {"/headers", true, 0}, {"/moved", true, 0},
+    };
+    for (size_t i = 0; i < 6; ++i) {
+        const Got& g = receiver->got[i];
+        SCOPED_TRACE(g.tag);
+        EXPECT_EQ(expected[i].tag, g.tag);
+        EXPECT_EQ(!expected[i].refused, g.succeed);
+        EXPECT_EQ(expected[i].length, g.body.size());
+        std::string line = std::string("http: \"") + g.tag + "\" " + server.url(g.tag) +
+                           " failed: reply larger than 1000 bytes";
+        if (expected[i].refused) {
+            EXPECT_EQ("reply larger than 1000 bytes", g.error);
+            EXPECT_NE(std::string::npos, log.find(line)) << log;
+        } else {
+            EXPECT_EQ("", g.error);
+            EXPECT_EQ(std::string::npos, log.find(line)) << log;
+        }
+    }
+    receiver->release();
 }
 
 TEST_F(HttpTest, RequestsRunOneAtATimeInOrderAndRepliesArriveOnTheMainThreadOnePerFrame)

@@ -276,7 +276,9 @@ void HttpPeer::serve(int fd)
             }
             if (!hasType)
                 out += "Content-Type: text/plain\r\n";
-            out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+            if (!reply.withoutLength)
+                out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+            out += "Connection: close\r\n\r\n";
             out += reply.body;
             sendAll(fd, out);
         }

@@ -13,7 +13,8 @@
 //   decides for every request instead (peers such as the account server build
 //   their protocol on it). Without either the reply is 404.
 // - A reply may carry a status, headers, a body, a delay before it is sent
-//   (cut short when the server stops) or close the connection without answer.
+//   (cut short when the server stops) or close the connection without answer;
+//   its body may go without a Content-Length, ended by the close.
 // - Each connection is served on its own thread and closed after one reply
 //   ("Connection: close"). The destructor stops and joins everything.
 //
@@ -51,6 +52,7 @@ struct HttpReply
     std::vector<std::pair<std::string, std::string> > headers;
     int delayMs = 0;
     bool closeWithoutReply = false;
+    bool withoutLength = false; // no Content-Length: the body ends with the connection
 
     HttpReply() {}
     HttpReply(int status_, std::string body_, int delayMs_ = 0)

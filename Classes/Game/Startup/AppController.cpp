@@ -123,6 +123,7 @@ bool AppController::didFinishLaunching()
 {
     // The window and the view are made by the process entry on this desktop.
     m_nIsPlauy = false;
+    configureHttpClient();
     checkWiFiQD();
     ApplicationBadge::set(0);
     sendActivationPing();
@@ -161,6 +162,12 @@ void AppController::alertViewClickedButtonAtIndex(const AlertView& alert, int bu
     }
     // The player gives up: the process ends without starting the game.
     m_bTerminated = true;
+}
+
+void AppController::configureHttpClient()
+{
+    int bound = ZR_Settings::getInstance()->getInt("network.http_max_reply_bytes", 0);
+    if (bound > 0) CCHttpClient::getInstance()->setMaxResponseSize((size_t)bound);
 }
 
 void AppController::configureChannelSdk()

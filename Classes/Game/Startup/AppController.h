@@ -86,6 +86,8 @@ public:
     static std::string activationPingURL();
 
 private:
+    // The HTTP client's reply bound from the settings (its own when unset).
+    void configureHttpClient();
     void configureChannelSdk();
     void startEngine();
     void sendActivationPing();
