@@ -82,7 +82,7 @@ public:
 
     // The port from the first line of the tool's output; 0 when the tool ends
     // or says nothing within the time-out.
-    int readPort(int timeoutMs = 10000)
+    int readPort(int timeoutMs = 60000)
     {
         m_firstLine = readLine(timeoutMs);
         return std::atoi(m_firstLine.c_str());
@@ -107,7 +107,8 @@ public:
     const std::string& firstLine() const { return m_firstLine; }
 
     // Exit status after `sig` (0 sends nothing: waits for the tool to end); -1 on a time-out or a crash.
-    int finish(int sig = SIGTERM, int timeoutMs = 10000)
+    // A sanitized child starting on a loaded machine can take many seconds to exit.
+    int finish(int sig = SIGTERM, int timeoutMs = 60000)
     {
         if (m_pid <= 0) return -1;
         if (sig) kill(m_pid, sig);

@@ -1,4 +1,5 @@
 #include "ZR_SceneLoading.h"
+#include "ZR_SceneMain.h"
 
 #include <cstdlib>
 #include <string>
@@ -150,6 +151,8 @@ bool ZR_SceneLoading::init()
 
 void ZR_SceneLoading::clearData()
 {
+    // A hub still on screen until the next scene comes runs its timers once more.
+    ZR_SceneMain::stopAllTimers();
     CCNotificationCenter::purgeNotificationCenter();
     ZR_NotificationManager::purgeData();
     ZR_RoleData::destroyInstance();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <string>
 
 #include "Game/Arena/ZR_LayerPVP.h"
@@ -111,6 +112,23 @@ void raiseOnRunningScene(int tag)
 
 }  // namespace
 
+namespace {
+
+// The hubs alive now (one, but for a moment two while a new one replaces the old).
+std::set<ZR_SceneMain*>& liveHubs()
+{
+    static std::set<ZR_SceneMain*> hubs;
+    return hubs;
+}
+
+}  // namespace
+
+void ZR_SceneMain::stopAllTimers()
+{
+    for (ZR_SceneMain* hub : liveHubs())
+        hub->unscheduleAllSelectors();
+}
+
 ZR_SceneMain::ZR_SceneMain()
     : m_nSubLayerStatus(kSubLayerNone)
     , m_nMainLayerStatus(kMainLayerMain)
@@ -127,6 +145,7 @@ ZR_SceneMain::ZR_SceneMain()
 {
     for (int i = 0; i < kButtonCount; ++i)
         m_pButton[i] = nullptr;
+    liveHubs().insert(this);
     SocketClient* client = SocketClient::getInstance();
     SEL_CallFuncND handler = callfuncND_selector(ZR_SceneMain::onServerMsgRecv);
     client->registerResponseObject(kRaidOnLinePush, handler, this);
@@ -137,6 +156,7 @@ ZR_SceneMain::ZR_SceneMain()
 
 ZR_SceneMain::~ZR_SceneMain()
 {
+    liveHubs().erase(this);
     if (SocketClient::isAlive())
     {
         SocketClient* client = SocketClient::getInstance();

@@ -135,6 +135,10 @@ public:
     bool enterLayer(int main, int sub, bool first);
     // Whether the client has the screen of a pair of main and sub-layer numbers.
     static bool hasScreen(int main, int sub);
+    // Stops the timers of every hub: the data of their session is being cleared
+    // (a reconnect or a new login), and a hub left on screen until the next scene
+    // comes must not ask the server for it again on the new connection.
+    static void stopAllTimers();
     // Closes the PvE and PvP menus if they are open.
     void onCloseCommander();
     // Counts the daily rewards still to be claimed and opens the daily reward window.
