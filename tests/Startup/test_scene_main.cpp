@@ -4,6 +4,7 @@
 
 #include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Login/ZR_LayerSettingMain.h"
+#include "Game/Startup/ZR_SceneLoading.h"
 #include "DeviceClock.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
@@ -600,6 +601,31 @@ TEST_F(SceneMainTest, AudienceRequestIsSentOncePerServerDateWhateverTheDeviceClo
     for (const Bytes& f : server.frames())
         if (f.size() >= 5 && ((f[3] << 8) | f[4]) == 11945) ++audience;
     EXPECT_EQ(2, audience);  // the loading layer's and the one at midnight
+}
+
+// A reconnect's loading layer clears the session's data while the old hub stays
+// on screen until the next scene comes: its timers must not ask the new
+// connection for anything before the login (the audience request, here, since a
+// cleared manager never asked on this date).
+TEST_F(SceneMainTest, AHubWhoseSessionIsClearedAsksNothingMore)
+{
+    LoopbackGameServer server;
+    ASSERT_TRUE(ConnectClient(server));
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    setServerTime(1700000000u);
+    ZR_SceneLoading* loading = new ZR_SceneLoading();  // its clearing alone, not its bootstrap
+    loading->clearData();
+    loading->release();
+    PumpFrames(150);  // two and a half seconds of the hub's timers
+
+    SendRequest(2);  // every request before it has arrived once this one has
+    ASSERT_TRUE(WaitUntil([&] {
+        std::vector<Bytes> frames = server.frames();
+        return !frames.empty() && frames.back().size() >= 5 && frames.back()[4] == 2;
+    }));
+    for (const Bytes& f : server.frames())
+        EXPECT_NE(11945, (f[3] << 8) | f[4]) << "the cleared hub asked for the audience";
 }
 
 TEST_F(SceneMainTest, TwoDailyClaimsShowTheirNoticesTogether)
