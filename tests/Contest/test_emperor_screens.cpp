@@ -4,6 +4,7 @@
 // bet popup's cap, the bet results, the replay list and the screens' lifetimes.
 
 #include <cstdlib>
+#include <memory>
 #include <ctime>
 
 #include "../Arena/ArenaTabTestSupport.h"
@@ -12,6 +13,7 @@
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
+#include "ScopedTimeZone.h"
 #include "SocketHeartBit.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -44,11 +46,7 @@ class EmperorScreensTest : public arenatab::ArenaTabTest
 protected:
     void SetUp() override
     {
-        const char* zone = std::getenv("TZ");
-        m_hadZone = zone != nullptr;
-        m_zone = zone ? zone : "";
-        setenv("TZ", "UTC0", 1);
-        tzset();
+        m_zone.reset(new zrtest::ScopedTimeZone("UTC0"));
         std::srand(1);
         arenatab::ArenaTabTest::SetUp();
         ZR_EmperorDataManager::getInstance();
@@ -59,15 +57,9 @@ protected:
         // the manager, which would otherwise be made anew for the next test.
         arenatab::ArenaTabTest::TearDown();
         ZR_EmperorDataManager::destoryInstance();
-        // The zone the run was given comes back for the tests after this one.
-        if (m_hadZone)
-            setenv("TZ", m_zone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
+        m_zone.reset();  // the zone the run was given comes back
     }
-    bool m_hadZone = false;
-    std::string m_zone;
+    std::unique_ptr<zrtest::ScopedTimeZone> m_zone;
     ZR_EmperorDataManager* data() { return ZR_EmperorDataManager::getInstance(); }
 
     void setServerTime(unsigned int seconds)

@@ -9,31 +9,12 @@
 #include <ctime>
 #include <string>
 #include <vector>
+#include "ScopedTimeZone.h"
 
 namespace eventsdata {
 
 // The device's time zone pinned for the life of the object.
-class FixedZone {
-public:
-    explicit FixedZone(const char* zone)
-    {
-        const char* old = getenv("TZ");
-        m_had = old != nullptr;
-        if (old) m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~FixedZone()
-    {
-        if (m_had) setenv("TZ", m_old.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had = false;
-    std::string m_old;
-};
+using FixedZone = zrtest::ScopedTimeZone;
 
 inline std::string U8(unsigned long long v) { return zrtest::HexOf(v, 1); }
 inline std::string U16(unsigned long long v) { return zrtest::HexOf(v, 2); }

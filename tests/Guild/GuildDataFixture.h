@@ -25,34 +25,11 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Social/ZR_ChatDataManager.h"
 
+#include "ScopedTimeZone.h"
+
 namespace guildtest {
 
-// A time zone for the length of a scope (a POSIX zone text such as "CST-8").
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const char* zone)
-    {
-        const char* old = getenv("TZ");
-        m_had = old != nullptr;
-        if (m_had)
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_had)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    std::string m_old;
-};
+using ScopedTimeZone = zrtest::ScopedTimeZone;
 
 // The small guild tables of the rule tests, as scrambled twins in the
 // fixture folder.

@@ -13,6 +13,7 @@
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "RichBox.h"
 #include "DataFixtures.h"
+#include "ScopedTimeZone.h"
 #include "ZR_TextMgr.h"
 
 #include "Game/Guild/ZR_LayerGuildContribution.h"
@@ -47,31 +48,7 @@ public:
 };
 
 // Local dates in a zone of its own, whatever the machine's.
-class PinnedZone
-{
-public:
-    explicit PinnedZone(const char* zone)
-    {
-        const char* old = getenv("TZ");
-        m_had = old != nullptr;
-        if (old)
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~PinnedZone()
-    {
-        if (m_had)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had = false;
-    std::string m_old;
-};
+using PinnedZone = zrtest::ScopedTimeZone;
 
 const Option kSilver = {1001, 1, 2000, 10, 50, 20, 3};
 const Option kGold = {1002, 2, 100, 30, 200, 60, 9};

@@ -15,6 +15,7 @@
 #include "Common/ZR_Settings.h"
 
 #include "AdvertisingId.h"
+#include "ScopedTimeZone.h"
 #include "DeviceClock.h"
 #include "LocalNotifications.h"
 #include "Reachability.h"
@@ -75,28 +76,6 @@ void setServerTime(unsigned int seconds)
     response->release();
 }
 
-class FixedZone {
-public:
-    FixedZone()
-    {
-        const char* old = getenv("TZ");
-        m_had = old != nullptr;
-        if (old) m_old = old;
-        setenv("TZ", "CST-8", 1);
-        tzset();
-    }
-    ~FixedZone()
-    {
-        if (m_had) setenv("TZ", m_old.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had = false;
-    std::string m_old;
-};
-
 class DeviceReminders : public ::testing::Test {
 protected:
     void SetUp() override
@@ -152,7 +131,7 @@ protected:
         return false;
     }
 
-    FixedZone zone;
+    zrtest::ScopedTimeZone zone{"CST-8"};
     ZR_RoleData* role = nullptr;
 };
 

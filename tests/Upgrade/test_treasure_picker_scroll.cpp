@@ -62,8 +62,10 @@ protected:
             y = std::min(bottom, y + step);
             table->setContentOffset(ccp(0, y));
             zr_test::runFrame(kDelta);
-            const std::set<unsigned long long> now = shownRows(table);
             const std::set<ZR_NodeItemUnit*> nodes = shownNodes(table);
+            std::set<unsigned long long> now;
+            for (ZR_NodeItemUnit* node : nodes)
+                now.insert(node->getItemUID());
             size_t fresh = 0;
             for (unsigned long long uid : now)
                 if (!before.count(uid))

@@ -4,6 +4,7 @@
 #include "AlertView.h"
 #include "ChannelSdk.h"
 #include "DeviceClock.h"
+#include "ScopedTimeZone.h"
 #include "LocalNotifications.h"
 #include "PaymentQueue.h"
 #include "Reachability.h"
@@ -230,10 +231,7 @@ TEST(DeviceClock, MicrosecondsOfAPinnedClock)
 // The setting's forms, read in a time zone the test sets (POSIX form: no zone files needed).
 TEST(DeviceClock, ParsesTheSettingsFormsAndRefusesTheRest)
 {
-    const std::string before = std::getenv("TZ") ? std::getenv("TZ") : "";
-    const bool hadZone = std::getenv("TZ") != nullptr;
-    setenv("TZ", "CST-8", 1);
-    tzset();
+    zrtest::ScopedTimeZone zone("CST-8");
     struct Case {
         const char* text;
         bool ok;
@@ -262,11 +260,6 @@ TEST(DeviceClock, ParsesTheSettingsFormsAndRefusesTheRest)
         EXPECT_EQ(c.ok, DeviceClock::parse(c.text, got)) << c.text;
         if (c.ok) EXPECT_EQ(c.seconds, got) << c.text;
     }
-    if (hadZone)
-        setenv("TZ", before.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
 }
 
 // A started clock runs on from its time; a pinned one lies over it until cleared.
