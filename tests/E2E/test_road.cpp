@@ -332,6 +332,7 @@ void walkRoadFromTheHub(const std::string& road, const std::vector<std::pair<std
     }
     LauncherRun r = runLauncher(args, run, 600);
     ASSERT_EQ(0, r.status) << r.out << r.err;
+    EXPECT_EQ("", missingFileLines(r.err));
 
     // To the hub as the player road goes; every step after it taps on but the last.
     const Walk w = walkOf(r.out);
