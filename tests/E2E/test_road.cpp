@@ -65,9 +65,10 @@ std::vector<std::string> linesOf(const std::string& text)
 // of layout properties the reader does not know.
 std::string missingFileLines(const std::string& log)
 {
-    static const char* const kMarks[] = {"No file found at",      "image not found",       "' not found",
-                                         "CCSpriteFrameCache: can't read", "couldn't load texture", "CCBReader: can't load",
-                                         "Get data from file(",   "Unexpected property"};
+    static const char* const kMarks[] = {
+        "No file found at",       "image not found",       "' not found",         "CCSpriteFrameCache: can't read",
+        "couldn't load texture", "CCBReader: can't load", "Get data from file(", "Unexpected property",
+    };
     std::string missing;
     for (const std::string& l : linesOf(log))
         for (const char* mark : kMarks)
