@@ -40,6 +40,15 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b)
     return true;
 }
 
+// The list of the downloaded files, "Ver.xml" in the writable directory; none
+// before the first update (a first launch has none, which is no fault).
+VerFileInfo* readLocalList(const std::string& name)
+{
+    if (!CCFileUtils::sharedFileUtils()->isFileExist(writablePath() + name))
+        return nullptr;
+    return VerFileInfo::formatWithVerFile(name.c_str());
+}
+
 }  // namespace
 
 VersionManager::VersionManager()
@@ -251,7 +260,7 @@ bool VersionManager::compareMiniVerFile()
     if (!package)
         return false;
     std::string local = package->getVersion();
-    VerFileInfo* recorded = VerFileInfo::formatWithVerFile(m_strVerFile.c_str());
+    VerFileInfo* recorded = readLocalList(m_strVerFile);
     if (recorded && compareVersion(recorded->getVersion(), local) > 0)
         local = recorded->getVersion();
     return compareVersion(local, mini->getVersion()) < 0;
@@ -285,7 +294,7 @@ void VersionManager::compareVerFile()
         return;
     }
     m_nStatus = kVersionStatusComparing;
-    setLocalList(VerFileInfo::formatWithVerFile(m_strVerFile.c_str()));
+    setLocalList(readLocalList(m_strVerFile));
 
     const std::string& newVersion = m_pNewList->getVersion();
     const std::string& packageVersion = m_pPackageList->getVersion();

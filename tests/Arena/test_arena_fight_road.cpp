@@ -5,6 +5,7 @@
 
 #include "../Battle/BattleTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
+#include "GUI/CCControlExtension/CCControl.h"
 
 #include "ArenaTestSupport.h"
 #include "LoopbackGameServer.h"

@@ -4,6 +4,7 @@
 
 #include "BattleTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
+#include "support/CCPointExtension.h"
 
 #include "Game/Battle/ZR_NodeShow.h"
 #include "cocoa/CCArray.h"

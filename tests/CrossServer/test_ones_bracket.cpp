@@ -5,6 +5,7 @@
 #include "OnesTestSupport.h"
 
 #include "label_nodes/CCLabelTTF.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 
 #include "Game/CrossServer/ZR_LayerOnesFight.h"
 #include "Game/CrossServer/ZR_LayerOnesReplay.h"

@@ -60,6 +60,25 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
+// The log lines of files the run looked for and did not find (pictures,
+// sheets, frames, layouts and data files that a layout or the code names) and
+// of layout properties the reader does not know.
+std::string missingFileLines(const std::string& log)
+{
+    static const char* const kMarks[] = {
+        "No file found at",       "image not found",       "' not found",         "CCSpriteFrameCache: can't read",
+        "couldn't load texture", "CCBReader: can't load", "Get data from file(", "Unexpected property",
+    };
+    std::string missing;
+    for (const std::string& l : linesOf(log))
+        for (const char* mark : kMarks)
+            if (l.find(mark) != std::string::npos) {
+                missing += l + "\n";
+                break;
+            }
+    return missing;
+}
+
 // A walk's output: its step lines, in order, and the pictures they wrote.
 struct Walk {
     std::string road;
@@ -314,6 +333,7 @@ void walkRoadFromTheHub(const std::string& road, const std::vector<std::pair<std
     }
     LauncherRun r = runLauncher(args, run, 600);
     ASSERT_EQ(0, r.status) << r.out << r.err;
+    EXPECT_EQ("", missingFileLines(r.err));
 
     // To the hub as the player road goes; every step after it taps on but the last.
     const Walk w = walkOf(r.out);
@@ -366,6 +386,7 @@ TEST(Road, TheWalkGoesFromTheStartSceneToTheHubAndPicturesEveryScene)
     const std::string pictures = run + "/pictures";
     LauncherRun r = runLauncher({"--walk", pictures, "--video-seconds", "0.2"}, run, 600);
     ASSERT_EQ(0, r.status) << r.out << r.err;
+    EXPECT_EQ("", missingFileLines(r.err));
 
     // One line per step, in the road's order, then the arrival.
     const Walk w = walkOf(r.out);
@@ -511,6 +532,7 @@ TEST(Road, TheReconnectRoadLosesTheConnectionAndComesBackToTheHub)
                                  "--video-seconds", "0.2"},
                                 run, 300);
     ASSERT_EQ(0, r.status) << r.out << r.err;
+    EXPECT_EQ("", missingFileLines(r.err));
 
     // To the hub as the player road goes, then through the loss; every step
     // after the hub taps on, but the reconnect scene, where the player waits.
@@ -934,6 +956,7 @@ TEST(Road, TheNewPlayerRoadTypesARoleNameAndReachesTheHubsTutorialStep)
                                  "--video-seconds", "0.2"},
                                 run, 300);
     ASSERT_EQ(0, r.status) << r.out << r.err;
+    EXPECT_EQ("", missingFileLines(r.err));
 
     // The login, then the story's parts around role creation, the first
     // general and the demo fight, into the game; every step taps on but the
@@ -1027,6 +1050,7 @@ TEST(Road, TheAccountsRoadGoesThroughTheOwnAccountScreensAndBindsAGuest)
     LauncherRun r = runLauncher({"--own-accounts", "--walk", pictures, "--walk-road", "accounts", "--video-seconds", "0.2"},
                                 run, 300);
     ASSERT_EQ(0, r.status) << r.out << r.err;
+    EXPECT_EQ("", missingFileLines(r.err));
     EXPECT_NE(std::string::npos, zrtest::ReadFileBytes(run + "/settings.json").find("\"channel.platform_kind\": \"1\""));
 
     const Walk w = walkOf(r.out);

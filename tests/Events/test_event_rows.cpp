@@ -8,6 +8,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Events/ZR_LayerEventDetail.h"
 #include "NodesStage.h"

@@ -3,6 +3,7 @@
 // node's stars and give-up, the collect dialog and the collect pop-up.
 #include "../Campaign/CampaignTestSupport.h"
 #include "NodesStage.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"

@@ -8,6 +8,7 @@
 #include "GuildScreensTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
 #include "../Window/ScreenLayoutChecks.h"
+#include "support/CCPointExtension.h"
 
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"

@@ -9,6 +9,7 @@
 #include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "LoopbackHttpServer.h"
 #include "SocketClient.h"

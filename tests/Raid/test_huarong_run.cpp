@@ -4,6 +4,7 @@
 
 #include "RaidTrialTestSupport.h"
 #include "../Window/DialogTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"

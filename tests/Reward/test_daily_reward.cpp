@@ -6,6 +6,7 @@
 #include "DailyRewardTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "../Window/DialogTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/Guild/ZR_LayerDailyGuildUnit.h"

@@ -4,6 +4,8 @@
 #include "../Role/HubScreensTestSupport.h"
 #include "../Window/DialogTestSupport.h"
 #include "TaskTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "ZR_TextMgr.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CCPointExtension.h"
+
 #include "Game/Reward/ZR_LayerTutorialDialog.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "NodesStage.h"

@@ -4,6 +4,7 @@
 
 #include "../Role/HubScreensTestSupport.h"
 #include "TaskTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "NodesStage.h"
 

@@ -12,6 +12,7 @@
 #include "SocketConnection.h"
 #include "SocketTestSupport.h"
 #include "../Window/DialogTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"

@@ -9,10 +9,12 @@
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "SocketResponse.h"
+#include "cocoa/CCArray.h"
 #include "platform/CCFileUtils.h"
 
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Shop/ZR_ShopManager.h"
+#include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
 #include <cstdio>

@@ -3,6 +3,8 @@
 
 #include "ShopGoodsTestSupport.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <cstdio>
 
 #include "GUI/CCLabelFX/CCLabelFX.h"

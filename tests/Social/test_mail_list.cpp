@@ -4,6 +4,8 @@
 
 #include "MailTestSupport.h"
 
+#include "GUI/CCControlExtension/CCControlButton.h"
+
 #include <algorithm>
 
 #include "Game/Social/ZR_MailList.h"

@@ -14,6 +14,7 @@
 #include "SocketConnection.h"
 #include "SocketTestSupport.h"
 #include "../Window/DialogTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "CCDirector.h"
 #include "CCProtocols.h"

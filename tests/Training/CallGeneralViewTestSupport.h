@@ -6,6 +6,7 @@
 
 #include "CallGeneralTestSupport.h"
 
+#include "CCBReader/CCBAnimationManager.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "label_nodes/CCLabelTTF.h"
 

@@ -5,6 +5,7 @@
 #include "CallGeneralTestSupport.h"
 
 #include "ShippedResources.h"
+#include "SocketClient.h"
 #include "SocketConnection.h"
 #include "SocketTestSupport.h"
 #include "ZR_GameInfo.h"

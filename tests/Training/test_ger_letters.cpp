@@ -6,6 +6,7 @@
 #include "GerLettersTestSupport.h"
 
 #include "LoopbackGameServer.h"
+#include "cocoa/CCSet.h"
 #include "NodesStage.h"
 #include "SocketTestSupport.h"
 

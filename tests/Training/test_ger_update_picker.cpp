@@ -3,6 +3,8 @@
 
 #include "GerUpdateTestSupport.h"
 
+#include "support/CCPointExtension.h"
+
 #include "Game/General/ZR_NodeGerUnit.h"
 
 USING_NS_CC;

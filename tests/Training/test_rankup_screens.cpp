@@ -6,6 +6,7 @@
 
 #include "../General/GeneralScreensTestSupport.h"
 #include "Scenario.h"
+#include "SerBuffer.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"

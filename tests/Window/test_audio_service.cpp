@@ -153,9 +153,11 @@ TEST_F(AudioServiceTest, ClickPlayerUsesRowFourForAnEmptyTarget)
     ZR_Audio::setSink(&log);
     player("");
     player("sound/own_click.wav");
+    player(" ");
     player("");
     EXPECT_EQ((std::vector<std::string>{"sound/sfx_click.wav", "sound/own_click.wav", "sound/sfx_click.wav"}),
-              log.played);
+              log.played)
+        << "a blank sound plays nothing";
 
     // through a node's delegate, as menu items and buttons click
     log.played.clear();

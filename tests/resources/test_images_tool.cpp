@@ -7,6 +7,8 @@
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
+#include "textures/CCTexturePVR.h"
+#include "textures/CCTextureCache.h"
 #include "tool_run.h"
 
 USING_NS_CC;
@@ -147,6 +149,37 @@ TEST(ImagesTool, OutputIsDeterministic)
         EXPECT_FALSE(again.empty());
         EXPECT_EQ(again, zrtest::ReadFileBytes(fixtures() + name));
     }
+}
+
+// The code names some pictures as compressed PVR textures ("car_ger/....pvr.ccz"):
+// the same drawing written under such a name loads through the engine's PVR
+// reader and the texture cache with the pixels of the PNG.
+TEST(ImagesTool, PvrCczImagesHoldThePixelsOfThePng)
+{
+    const char* shapes = R"("size": [9, 6], "shapes": [{"draw": "rect", "rect": [0, 0, 4, 6], "color": [200, 40, 30]},
+        {"draw": "ellipse", "rect": [3, 1, 6, 4], "color": [20, 90, 220, 128]}])";
+    const std::string in = zrtest::WriteDataFile("pvr.images.json", std::string(R"({"images": [{"file": "p/a.png", )") +
+                                                                         shapes + R"(}, {"file": "p/a.pvr.ccz", )" +
+                                                                         shapes + "}]}");
+    const std::string out = zrtest::DataFixtureDir() + "images-pvr/";
+    tooltest::Run run = runTool(ZR_IMAGES_TOOL, {in, out});
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    Png png = readPng(out + "p/a.png");
+    ASSERT_TRUE(png.ok);
+    ccPVRData pvr;
+    ASSERT_TRUE(ccLoadPVRFile((out + "p/a.pvr.ccz").c_str(), pvr));
+    EXPECT_EQ(pvr.width, 9u);
+    EXPECT_EQ(pvr.height, 6u);
+    EXPECT_EQ(pvr.format, kCCTexture2DPixelFormat_RGBA8888);
+    EXPECT_TRUE(std::equal(png.rgba.begin(), png.rgba.end(), pvr.pixels)) << "the rows, top first, as in the PNG";
+    delete[] pvr.pixels;
+
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage((out + "p/a.pvr.ccz").c_str());
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getPixelsWide(), 9u);
+    EXPECT_EQ(texture->getPixelsHigh(), 6u);
+    CCTextureCache::sharedTextureCache()->removeTexture(texture);
 }
 
 TEST(ImagesTool, ErrorsNameTheFileAndThePlaceAndWriteNothing)

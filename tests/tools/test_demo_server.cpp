@@ -702,6 +702,28 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
     EXPECT_EQ("00 01", zrtest::ToHex(Bytes(role.begin() + level, role.begin() + level + 2)));
     EXPECT_EQ("00 07 00 27 CA 64 14", zrtest::ToHex(c.readFrame())) << "the caps follow";
 
+    // Its roster is the chosen general alone, at position 1, and the first
+    // dungeon is fought by it: nothing of the demo role's.
+    c.send(frame(10401));
+    EXPECT_EQ("00 05 00 28 A2", zrtest::ToHex(c.readFrame())) << "10402 first";
+    Bytes roster = c.readFrame();
+    ASSERT_GE(roster.size(), 19u);
+    EXPECT_EQ("00 36 CB 01 01 00 01", zrtest::ToHex(Bytes(roster.begin() + 2, roster.begin() + 9))) << "14027, one page, one general";
+    EXPECT_EQ("27 18", zrtest::ToHex(Bytes(roster.begin() + 17, roster.begin() + 19)));
+    c.send(frame(10411));
+    Bytes positions = c.readFrame();
+    ASSERT_GE(positions.size(), 7u);
+    EXPECT_EQ("00 28 AC 00 01", zrtest::ToHex(Bytes(positions.begin() + 2, positions.begin() + 7))) << "10412, one position";
+    c.send(frame(10206, zrtest::HexBytes("00 01")));
+    Bytes dungeon = c.readFrame();
+    ASSERT_GE(dungeon.size(), 20u);
+    EXPECT_EQ(10207u, (unsigned)((dungeon[3] << 8) | dungeon[4]));
+    EXPECT_EQ("27 18", zrtest::ToHex(Bytes(dungeon.begin() + 18, dungeon.begin() + 20))) << zrtest::ToHex(dungeon);
+    for (unsigned id : {10114u, 10108u, 10109u}) {
+        Bytes push = c.readFrame();
+        EXPECT_EQ(id, push.size() >= 5 ? (unsigned)((push[3] << 8) | push[4]) : 0u) << "the fight's energy, experience and silver";
+    }
+
     // Its tutorial has not begun on either track; a saved step is accepted.
     c.send(frame(10153, zrtest::HexBytes("01")));
     EXPECT_EQ("00 09 00 27 AA 00 00 01 01", zrtest::ToHex(c.readFrame()));

@@ -1,5 +1,6 @@
 // Generates placeholder PNG images and sprite sheets from an image description
-// (".images.json", the vocabulary is in resources/README.md).
+// (".images.json", the vocabulary is in resources/README.md); an image named
+// ".pvr.ccz" is written as a compressed PVR texture (RGBA8888).
 //
 //   zr_images IN.images.json OUTDIR [--stamp FILE]
 //
@@ -16,6 +17,7 @@
 
 #include <json/json.h>
 #include <png.h>
+#include <zlib.h>
 
 #include "MakeFolders.h"
 
@@ -403,6 +405,71 @@ void writePng(const Canvas& canvas, const std::string& path)
     commit(temp, path);
 }
 
+bool isPvrName(const std::string& name)
+{
+    static const std::string suffix = ".pvr.ccz";
+    return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+void putLe32(std::vector<unsigned char>& out, unsigned int v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back((unsigned char)(v >> (8 * i)));
+}
+
+void putBe(std::vector<unsigned char>& out, unsigned int v, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out.push_back((unsigned char)(v >> (8 * i)));
+}
+
+// A PVR version 3 texture of 8-bit RGBA rows, top row first, in a CCZ
+// container (zlib, version 2): the form the engine's texture cache loads for
+// ".pvr.ccz" names.
+void writePvrCcz(const Canvas& canvas, const std::string& path)
+{
+    std::vector<unsigned char> pvr;
+    putLe32(pvr, 0x03525650);  // version
+    putLe32(pvr, 0);           // flags
+    putLe32(pvr, 0x61626772);  // pixel format "rgba" ...
+    putLe32(pvr, 0x08080808);  // ... 8 bits each
+    putLe32(pvr, 0);           // colour space: linear
+    putLe32(pvr, 0);           // channel type: unsigned byte, normalised
+    putLe32(pvr, (unsigned int)canvas.height());
+    putLe32(pvr, (unsigned int)canvas.width());
+    for (int i = 0; i < 4; ++i)
+        putLe32(pvr, 1);       // depth, surfaces, faces, mipmaps
+    putLe32(pvr, 0);           // no metadata
+    std::vector<unsigned char> pixels = canvas.rgba();
+    pvr.insert(pvr.end(), pixels.begin(), pixels.end());
+
+    uLongf packed = compressBound((uLong)pvr.size());
+    std::vector<unsigned char> out;
+    out.insert(out.end(), {'C', 'C', 'Z', '!'});
+    putBe(out, 0, 2);  // zlib
+    putBe(out, 2, 2);  // version
+    putBe(out, 0, 4);  // reserved
+    putBe(out, (unsigned int)pvr.size(), 4);
+    const size_t head = out.size();
+    out.resize(head + packed);
+    if (compress2(&out[head], &packed, &pvr[0], (uLong)pvr.size(), 9) != Z_OK)
+        throw Failure(path, "cannot compress the texture");
+    out.resize(head + packed);
+
+    const std::string temp = path + ".tmp";
+    FILE* f = zr::makeParentFolders(path) ? std::fopen(temp.c_str(), "wb") : NULL;
+    if (!f)
+        throw Failure(path, "cannot create the file");
+    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok)
+    {
+        std::remove(temp.c_str());
+        throw Failure(path, "cannot write the texture");
+    }
+    commit(temp, path);
+}
+
 void writeText(const std::string& text, const std::string& path)
 {
     const std::string temp = path + ".tmp";
@@ -525,7 +592,9 @@ std::vector<Output> build(const Json::Value& doc)
         if (!images[i].isObject())
             throw Failure(path, "expected an object");
         onlyKeys(images[i], path, {"file", "size", "shapes"});
-        const std::string file = outputName(images[i]["file"], path + ".file", ".png");
+        const Json::Value& named = images[i]["file"];
+        const std::string file =
+            outputName(named, path + ".file", named.isString() && isPvrName(named.asString()) ? ".pvr.ccz" : ".png");
         claim(file, path + ".file");
         outputs.push_back(Output{file, true, paint(images[i], path), std::string()});
     }
@@ -613,7 +682,9 @@ int main(int argc, char** argv)
         std::vector<Output> outputs = build(doc);
         for (const Output& o : outputs)
         {
-            if (o.png)
+            if (o.png && isPvrName(o.path))
+                writePvrCcz(o.canvas, outDir + o.path);
+            else if (o.png)
                 writePng(o.canvas, outDir + o.path);
             else
                 writeText(o.text, outDir + o.path);

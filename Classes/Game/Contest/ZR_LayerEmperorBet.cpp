@@ -1,5 +1,8 @@
 #include "ZR_LayerEmperorBet.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+
 #include <cstdlib>
 
 #include "SerBuffer.h"

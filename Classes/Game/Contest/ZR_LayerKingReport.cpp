@@ -1,5 +1,7 @@
 #include "ZR_LayerKingReport.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <algorithm>
 #include <cstring>
 

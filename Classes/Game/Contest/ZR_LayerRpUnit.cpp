@@ -1,5 +1,7 @@
 #include "ZR_LayerRpUnit.h"
 
+#include "GUI/CCLabelFX/CCLabelFX.h"
+
 #include "Game/Contest/ZR_KingDataManager.h"
 #include "Game/Contest/ZR_KingFightUnit.h"
 #include "Game/Window/ZR_Message.h"

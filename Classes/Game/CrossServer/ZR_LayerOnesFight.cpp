@@ -11,6 +11,8 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSpriteFrame.h"
 
 #include "Game/CrossServer/ZR_LayerOnesHelp.h"
 #include "Game/CrossServer/ZR_LayerOnesReplay.h"

@@ -1,6 +1,7 @@
 #include "ZR_LayerWorldGuess.h"
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/CrossServer/ZR_LayerWorldWarGuessBuy.h"
 #include "Game/CrossServer/ZR_WorldWarData.h"
 #include "Game/CrossServer/ZR_WorldWarUi.h"

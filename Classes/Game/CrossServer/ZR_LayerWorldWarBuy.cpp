@@ -1,5 +1,7 @@
 #include "ZR_LayerWorldWarBuy.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include "Game/CrossServer/ZR_WorldWarData.h"
 #include "Game/CrossServer/ZR_WorldWarUi.h"
 #include "Game/Role/ZR_RoleData.h"

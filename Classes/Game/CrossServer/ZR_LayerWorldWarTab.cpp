@@ -1,5 +1,8 @@
 #include "ZR_LayerWorldWarTab.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
+
 #include <string>
 
 #include "CCDirector.h"

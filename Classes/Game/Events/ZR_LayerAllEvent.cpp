@@ -1,5 +1,7 @@
 #include "ZR_LayerAllEvent.h"
 
+#include "CCDirector.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "ZR_LayerEventBtn.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <cstring>
 
 #include "SocketClient.h"

@@ -2,6 +2,7 @@
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "sprite_nodes/CCSprite.h"
+#include "CCDirector.h"
 
 #include "Game/Events/ZR_LayerEventDiscription.h"
 #include "Game/Events/ZR_LayerEventUnit.h"

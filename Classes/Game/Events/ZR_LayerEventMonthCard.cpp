@@ -1,5 +1,8 @@
 #include "ZR_LayerEventMonthCard.h"
 
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
 #include <ctime>
 
 #include "Game/Events/ZR_LayerAllEvent.h"

@@ -1,5 +1,7 @@
 #include "ZR_LayerEventUnit.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <algorithm>
 #include <cstdio>
 

@@ -11,6 +11,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "support/user_default/CCUserDefault.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Campaign/ZR_NodeDungeonCooinate.h"
 #include "Game/Explore/ZR_ExplorerData.h"

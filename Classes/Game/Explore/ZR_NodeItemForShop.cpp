@@ -10,6 +10,7 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Explore/ZR_ExplorerData.h"
 #include "Game/Explore/ZR_ExplorerManager.h"

@@ -1,5 +1,7 @@
 #include "ZR_LayerGerDetail.h"
 
+#include "menu_nodes/CCMenu.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>

@@ -7,6 +7,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Guild/ZR_GuildDataManager.h"
 #include "Game/Guild/ZR_UnionScienceData.h"

@@ -7,6 +7,7 @@
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Guild/ZR_LayerDailyGuildItem.h"
 #include "Game/Guild/ZR_LayerGuildDailyReward.h"

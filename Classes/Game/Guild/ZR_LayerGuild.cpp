@@ -1,5 +1,7 @@
 #include "ZR_LayerGuild.h"
 
+#include "SerBuffer.h"
+
 #include <cstring>
 
 #include "CCDirector.h"

@@ -11,6 +11,7 @@
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "support/CCPointExtension.h"
+#include "SerBuffer.h"
 
 #include "Game/Battle/ZR_NodeReportBox.h"
 #include "Game/Guild/ZR_GuildDataManager.h"

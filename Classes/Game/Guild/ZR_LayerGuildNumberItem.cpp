@@ -6,6 +6,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Events/ZR_MoneyEevntManager.h"
 #include "Game/Events/ZR_MoneySignEmperor.h"

@@ -1,5 +1,7 @@
 #include "ZR_LayerUnionBossBattle.h"
 
+#include "support/CCPointExtension.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

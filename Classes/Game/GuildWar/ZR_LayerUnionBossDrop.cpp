@@ -1,5 +1,8 @@
 #include "ZR_LayerUnionBossDrop.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
+
 #include <cstdio>
 #include <cstring>
 

@@ -1,5 +1,7 @@
 #include "ZR_LayerUnionBossLeaderBoard.h"
 
+#include "menu_nodes/CCMenu.h"
+
 #include <cstdio>
 #include <cstring>
 

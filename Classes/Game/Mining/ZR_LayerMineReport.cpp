@@ -3,6 +3,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Mining/ZR_LayerMineHelp.h"
 #include "Game/Mining/ZR_MiningDataManager.h"

@@ -1,5 +1,7 @@
 #include "ZR_LayerMineSelf.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <cstdio>
 #include <cstdlib>
 

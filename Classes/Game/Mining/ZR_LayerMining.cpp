@@ -1,5 +1,7 @@
 #include "ZR_LayerMining.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <cstdio>
 
 #include "GUI/CCControlExtension/CCControlButton.h"

@@ -1,5 +1,7 @@
 #include "ZR_NodeMineFriendInvite.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <cstring>
 
 #include "ZR_Format.h"

@@ -1,6 +1,7 @@
 #include "ZR_HuaRongRankHost.h"
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/Raid/ZR_EventData2.h"
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Raid/ZR_HuaRongCommon.h"

@@ -2,6 +2,7 @@
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCDirector.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"
 #include "Game/General/GerData.h"

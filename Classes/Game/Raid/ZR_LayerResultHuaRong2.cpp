@@ -1,5 +1,7 @@
 #include "ZR_LayerResultHuaRong2.h"
 
+#include "menu_nodes/CCMenu.h"
+
 #include "Game/Window/ZR_RewardRows.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"

@@ -1,5 +1,7 @@
 #include "ZR_NodeHuLaoPreReport.h"
 
+#include "support/CCPointExtension.h"
+
 #include <cstdio>
 
 #include "GUI/CCScrollView/CCScrollView.h"

@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"
 #include "Game/Campaign/ZR_DungeonData.h"

@@ -1,5 +1,7 @@
 #include "ZR_NodeHulaoDamage.h"
 
+#include "support/CCPointExtension.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>

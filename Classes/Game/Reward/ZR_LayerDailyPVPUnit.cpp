@@ -1,5 +1,7 @@
 #include "ZR_LayerDailyPVPUnit.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTemplete.h"

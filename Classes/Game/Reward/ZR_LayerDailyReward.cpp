@@ -1,6 +1,8 @@
 #include "ZR_LayerDailyReward.h"
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 #include "Game/Guild/ZR_LayerDailyGuildUnit.h"
 #include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"

@@ -2,6 +2,7 @@
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "support/CCPointExtension.h"
 #include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTemplete.h"

@@ -1,5 +1,7 @@
 #include "ZR_LayerOnlineReward.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <cstdio>
 #include <cstring>
 

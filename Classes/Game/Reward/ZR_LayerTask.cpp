@@ -6,6 +6,8 @@
 #include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Reward/ZR_NodeTaskUnit.h"

@@ -1,5 +1,7 @@
 #include "ZR_NodeTaskUnit.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <cstring>
 
 #include "CCDirector.h"

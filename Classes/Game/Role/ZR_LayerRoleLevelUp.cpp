@@ -1,5 +1,7 @@
 #include "ZR_LayerRoleLevelUp.h"
 
+#include "menu_nodes/CCMenu.h"
+
 #include <cstring>
 
 #include "Game/Window/ZR_LayoutReader.h"

@@ -1,5 +1,7 @@
 #include "ZR_NodeShopBoxUnit.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <cstdio>
 
 #include "CCBReader/CCBAnimationManager.h"

@@ -1,5 +1,7 @@
 #include "ZR_ShopSubItem.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -12,6 +12,7 @@
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Social/ZR_ChatDataManager.h"

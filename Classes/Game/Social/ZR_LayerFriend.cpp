@@ -9,6 +9,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Social/ZR_FriendManager.h"
 #include "Game/Social/ZR_LayerFriendAdd.h"

@@ -5,6 +5,7 @@
 #include "ZR_Format.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Social/ZR_FriendManager.h"
 #include "Game/Startup/DeviceHelper.h"

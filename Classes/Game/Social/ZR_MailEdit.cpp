@@ -8,6 +8,7 @@
 #include "ZR_ReplyHead.h"
 #include "ZR_TextMgr.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Social/ZR_LayerFriend.h"
 #include "Game/Social/ZR_MailData.h"

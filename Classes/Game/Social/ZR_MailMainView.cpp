@@ -7,6 +7,7 @@
 #include "ZR_ReplyHead.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Social/ZR_MailData.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
 #include "sprite_nodes/CCSprite.h"
 
 #include "ZR_Format.h"

@@ -1,5 +1,8 @@
 #include "ZR_LayerLimitTimeGod.h"
 
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
 #include <cstring>
 
 #include "GUI/CCControlExtension/CCControlButton.h"

@@ -1,5 +1,7 @@
 #include "ZR_LayerLimitTimeGodReward.h"
 
+#include "CCDirector.h"
+
 #include <cstring>
 
 #include "Game/Startup/DeviceHelper.h"

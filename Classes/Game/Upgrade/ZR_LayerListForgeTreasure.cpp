@@ -1,5 +1,7 @@
 #include "ZR_LayerListForgeTreasure.h"
 
+#include "support/CCPointExtension.h"
+
 #include <cstring>
 
 #include "GUI/CCScrollView/CCTableViewCell.h"

@@ -1,5 +1,7 @@
 #include "ZR_TreasureRobEnemyPanel.h"
 
+#include "support/CCPointExtension.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>

@@ -128,6 +128,9 @@ void ZR_Audio::setBackgroundMusicVolume(float volume)
 
 unsigned int ZR_Audio::playClick(const std::string& targetSound)
 {
+    // A sound of blanks alone (" ") is a button made silent: there is no file to play.
+    if (!targetSound.empty() && targetSound.find_first_not_of(' ') == std::string::npos)
+        return 0;
     std::string path = targetSound.empty() ? ZR_GameInfo::GetConfigValue("background_music.xml", 4, "filepath")
                                            : targetSound;
     return getInstance()->playEffect(path.c_str());
