@@ -5,6 +5,7 @@
 #include "../Arena/ArenaTabTestSupport.h"
 
 #include "CCDirector.h"
+#include "SerBuffer.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "CCFileUtils.h"
+#include "SerBuffer.h"
 #include "GUI/CCControlExtension/CCControlButtonWithFX.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"

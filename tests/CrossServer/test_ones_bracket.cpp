@@ -4,6 +4,7 @@
 
 #include "OnesTestSupport.h"
 
+#include "GUI/CCControlExtension/CCControlButton.h"
 #include "label_nodes/CCLabelTTF.h"
 
 #include "Game/CrossServer/ZR_LayerOnesFight.h"

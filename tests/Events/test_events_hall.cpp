@@ -7,6 +7,8 @@
 
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableView.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
 
 #include "Game/Events/ZR_LayerEventBtn.h"
 #include "Game/Events/ZR_LayerEventChangeCoin.h"

@@ -16,6 +16,7 @@
 #include "SocketResponse.h"
 #include "SocketTestSupport.h"
 #include "ZR_DescriptionCommonTable.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 #include "cocoa/CCSet.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"

@@ -6,6 +6,7 @@
 #include "../Reward/DailyRewardTestSupport.h"
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Guild/ZR_LayerDailyGuildItem.h"
 #include "Game/Guild/ZR_LayerDailyGuildUnit.h"

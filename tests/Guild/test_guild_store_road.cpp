@@ -7,6 +7,7 @@
 
 #include "GuildScreensTestSupport.h"
 #include "GuildStoreTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Guild/ZR_LayerGuildMain.h"

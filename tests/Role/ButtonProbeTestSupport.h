@@ -19,6 +19,7 @@
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControl.h"
+#include "cocoa/CCSet.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
