@@ -7,6 +7,7 @@
 
 #include "CCScheduler.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"

@@ -9,6 +9,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Raid/ZR_LayerHuaRong.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"

@@ -8,6 +8,7 @@
 #include "../Window/DialogTestSupport.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/Guild/ZR_LayerDailyGuildUnit.h"
 #include "Game/Guild/ZR_LayerGuildDailyReward.h"
 #include "Game/Reward/ZR_DailyRewardRows.h"

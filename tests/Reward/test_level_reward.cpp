@@ -5,6 +5,7 @@
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/Reward/ZR_LayerLevelReward.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 

@@ -7,6 +7,7 @@
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/Reward/ZR_DailyRewardRows.h"
 #include "Game/Reward/ZR_LayerDailyPVPUnit.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"

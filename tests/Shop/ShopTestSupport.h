@@ -9,6 +9,7 @@
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "SocketResponse.h"
+#include "cocoa/CCArray.h"
 #include "platform/CCFileUtils.h"
 
 #include "Game/Item/RewardTempleteValue.h"

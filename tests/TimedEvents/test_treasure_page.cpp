@@ -7,6 +7,7 @@
 
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/TimedEvents/ZR_LayerKingHouseRankList.h"
 #include "Game/TimedEvents/ZR_LayerKingStoreHouseRank.h"
 #include "Game/TimedEvents/ZR_NodeKingHouseRankUint.h"

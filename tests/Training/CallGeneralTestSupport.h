@@ -11,6 +11,7 @@
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "SocketResponse.h"
+#include "SocketClient.h"
 
 #include "DescriptionCommonUnit.h"
 #include "ZR_DescriptionCommonTable.h"
@@ -19,6 +20,7 @@
 #include "Game/Window/ZR_MessageSink.h"
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "CallGeneralTestSupport.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "CCBReader/CCBAnimationManager.h"
 #include "label_nodes/CCLabelTTF.h"
 
 #include "Game/Training/ZR_CallGeneralCard.h"

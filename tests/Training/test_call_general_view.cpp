@@ -8,6 +8,7 @@
 #include "../Window/DialogTestSupport.h"
 #include "NodesStage.h"
 #include "ShippedResources.h"
+#include "SocketClient.h"
 #include "ZR_GameInfo.h"
 
 #include "CCDirector.h"
