@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CCImage image;
     if (image.initWithImageData(const_cast<uint8_t*>(data), (int)size))
     {
-        if ((size_t)image.getDataLen() != (size_t)image.getWidth() * image.getHeight() * 4)
+        if ((size_t)image.getDataLen() != (size_t)image.getWidth() * image.getHeight() ||
+            image.getBytesPerPixel() != (image.hasAlpha() ? 4 : 3))
             __builtin_trap();
         CCTexture2D* texture = new CCTexture2D();
         texture->initWithImage(&image);

@@ -58,11 +58,10 @@ bool jpegCompress(jpeg_compress_struct* cinfo, JpegError* err, const unsigned ch
 
 bool fromImage(CCImage* image, ZR_WeChatImage::Pixels& out)
 {
-    if (!image->getData() || image->getWidth() == 0 || image->getHeight() == 0)
+    if (!ccImageToRGBA(image, out.rgba))
         return false;
     out.width = image->getWidth();
     out.height = image->getHeight();
-    out.rgba.assign(image->getData(), image->getData() + image->getDataLen());
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "layers_scenes_transitions_nodes/CCTransition.h"
 
 #include "CCDirector.h"
+#include "actions/CCActionEase.h"
+#include "actions/CCActionInstant.h"
+#include "actions/CCActionInterval.h"
 #include "support/CCPointExtension.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
@@ -95,7 +98,6 @@ void CCTransitionScene::setNewScene(float dt)
     CCDirector* director = CCDirector::sharedDirector();
     m_bIsSendCleanupToScene = director->isSendCleanupToScene();
     director->replaceScene(m_pInScene);
-    director->getTouchDispatcher()->setDispatchEvents(true);
     m_pOutScene->setVisible(true);
 }
 
@@ -125,6 +127,144 @@ void CCTransitionScene::cleanup()
 {
     CCScene::cleanup();
     if (m_bIsSendCleanupToScene) m_pOutScene->cleanup();
+}
+
+// ---- slide-in family ------------------------------------------------------
+
+// The scenes move half a point short of the full width (or height), so that no seam
+// shows between them.
+static const float kSlideAdjustFactor = 0.5f;
+
+template <class T>
+static T* createTransition(float t, CCScene* scene)
+{
+    T* pScene = new T();
+    if (pScene->initWithDuration(t, scene)) {
+        pScene->autorelease();
+        return pScene;
+    }
+    CC_SAFE_DELETE(pScene);
+    return NULL;
+}
+
+CCTransitionSlideInL::CCTransitionSlideInL() {}
+CCTransitionSlideInL::~CCTransitionSlideInL() {}
+
+CCTransitionSlideInL* CCTransitionSlideInL::create(float t, CCScene* scene)
+{
+    return createTransition<CCTransitionSlideInL>(t, scene);
+}
+
+void CCTransitionSlideInL::onEnter()
+{
+    CCTransitionScene::onEnter();
+    initScenes();
+
+    CCActionInterval* in = action();
+    CCActionInterval* out = action();
+
+    CCActionInterval* inAction = easeActionWithAction(in);
+    CCActionInterval* outAction = CCSequence::create(
+        easeActionWithAction(out), CCCallFunc::create(this, callfunc_selector(CCTransitionScene::finish)), NULL);
+    m_pInScene->runAction(inAction);
+    m_pOutScene->runAction(outAction);
+}
+
+void CCTransitionSlideInL::sceneOrder()
+{
+    m_bIsInSceneOnTop = false;
+}
+
+void CCTransitionSlideInL::initScenes()
+{
+    CCSize s = CCDirector::sharedDirector()->getWinSize();
+    m_pInScene->setPosition(ccp(-(s.width - kSlideAdjustFactor), 0));
+}
+
+CCActionInterval* CCTransitionSlideInL::action()
+{
+    CCSize s = CCDirector::sharedDirector()->getWinSize();
+    return CCMoveBy::create(m_fDuration, ccp(s.width - kSlideAdjustFactor, 0));
+}
+
+CCActionInterval* CCTransitionSlideInL::easeActionWithAction(CCActionInterval* action)
+{
+    return CCEaseOut::create(action, 2.0f);
+}
+
+CCTransitionSlideInR::CCTransitionSlideInR() {}
+CCTransitionSlideInR::~CCTransitionSlideInR() {}
+
+CCTransitionSlideInR* CCTransitionSlideInR::create(float t, CCScene* scene)
+{
+    return createTransition<CCTransitionSlideInR>(t, scene);
+}
+
+void CCTransitionSlideInR::sceneOrder()
+{
+    m_bIsInSceneOnTop = true;
+}
+
+void CCTransitionSlideInR::initScenes()
+{
+    CCSize s = CCDirector::sharedDirector()->getWinSize();
+    m_pInScene->setPosition(ccp(s.width - kSlideAdjustFactor, 0));
+}
+
+CCActionInterval* CCTransitionSlideInR::action()
+{
+    CCSize s = CCDirector::sharedDirector()->getWinSize();
+    return CCMoveBy::create(m_fDuration, ccp(-(s.width - kSlideAdjustFactor), 0));
+}
+
+CCTransitionSlideInB::CCTransitionSlideInB() {}
+CCTransitionSlideInB::~CCTransitionSlideInB() {}
+
+CCTransitionSlideInB* CCTransitionSlideInB::create(float t, CCScene* scene)
+{
+    return createTransition<CCTransitionSlideInB>(t, scene);
+}
+
+void CCTransitionSlideInB::sceneOrder()
+{
+    m_bIsInSceneOnTop = true;
+}
+
+void CCTransitionSlideInB::initScenes()
+{
+    CCSize s = CCDirector::sharedDirector()->getWinSize();
+    m_pInScene->setPosition(ccp(0, -(s.height - kSlideAdjustFactor)));
+}
+
+CCActionInterval* CCTransitionSlideInB::action()
+{
+    CCSize s = CCDirector::sharedDirector()->getWinSize();
+    return CCMoveBy::create(m_fDuration, ccp(0, s.height - kSlideAdjustFactor));
+}
+
+CCTransitionSlideInT::CCTransitionSlideInT() {}
+CCTransitionSlideInT::~CCTransitionSlideInT() {}
+
+CCTransitionSlideInT* CCTransitionSlideInT::create(float t, CCScene* scene)
+{
+    return createTransition<CCTransitionSlideInT>(t, scene);
+}
+
+void CCTransitionSlideInT::sceneOrder()
+{
+    m_bIsInSceneOnTop = false;
+}
+
+void CCTransitionSlideInT::initScenes()
+{
+    CCSize s = CCDirector::sharedDirector()->getWinSize();
+    m_pInScene->setPosition(ccp(0, s.height - kSlideAdjustFactor));
+}
+
+CCActionInterval* CCTransitionSlideInT::action()
+{
+    CCSize s = CCDirector::sharedDirector()->getWinSize();
+    return CCMoveBy::create(m_fDuration, ccp(0, -(s.height - kSlideAdjustFactor)));
 }
 
 NS_CC_END

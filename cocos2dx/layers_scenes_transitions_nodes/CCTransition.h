@@ -5,6 +5,8 @@
 
 NS_CC_BEGIN
 
+class CCActionInterval;
+
 typedef enum {
     kCCTransitionOrientationLeftOver = 0,
     kCCTransitionOrientationRightOver = 1,
@@ -48,6 +50,85 @@ protected:
     float m_fDuration;
     bool m_bIsInSceneOnTop;
     bool m_bIsSendCleanupToScene;
+};
+
+/** A transition whose scene actions are eased. */
+class CC_DLL CCTransitionEaseScene
+{
+public:
+    virtual ~CCTransitionEaseScene() {}
+    virtual CCActionInterval* easeActionWithAction(CCActionInterval* action) = 0;
+};
+
+/** The incoming scene slides in from the left, pushing the outgoing one out to the
+ * right; both move by the window's width (less half a point) in the duration,
+ * eased out at rate 2. The outgoing scene is drawn over the incoming one. */
+class CC_DLL CCTransitionSlideInL : public CCTransitionScene, public CCTransitionEaseScene
+{
+public:
+    CCTransitionSlideInL();
+    virtual ~CCTransitionSlideInL();
+
+    static CCTransitionSlideInL* create(float t, CCScene* scene);
+
+    /** Places the incoming scene at its start. */
+    virtual void initScenes(void);
+    /** The move that both scenes make. */
+    virtual CCActionInterval* action(void);
+
+    virtual void onEnter();
+    virtual CCActionInterval* easeActionWithAction(CCActionInterval* action);
+
+protected:
+    virtual void sceneOrder();
+};
+
+/** Slides in from the right; the incoming scene is drawn on top. */
+class CC_DLL CCTransitionSlideInR : public CCTransitionSlideInL
+{
+public:
+    CCTransitionSlideInR();
+    virtual ~CCTransitionSlideInR();
+
+    static CCTransitionSlideInR* create(float t, CCScene* scene);
+
+    virtual void initScenes(void);
+    virtual CCActionInterval* action(void);
+
+protected:
+    virtual void sceneOrder();
+};
+
+/** Slides in from the bottom; the incoming scene is drawn on top. */
+class CC_DLL CCTransitionSlideInB : public CCTransitionSlideInL
+{
+public:
+    CCTransitionSlideInB();
+    virtual ~CCTransitionSlideInB();
+
+    static CCTransitionSlideInB* create(float t, CCScene* scene);
+
+    virtual void initScenes(void);
+    virtual CCActionInterval* action(void);
+
+protected:
+    virtual void sceneOrder();
+};
+
+/** Slides in from the top; the outgoing scene is drawn over the incoming one. */
+class CC_DLL CCTransitionSlideInT : public CCTransitionSlideInL
+{
+public:
+    CCTransitionSlideInT();
+    virtual ~CCTransitionSlideInT();
+
+    static CCTransitionSlideInT* create(float t, CCScene* scene);
+
+    virtual void initScenes(void);
+    virtual CCActionInterval* action(void);
+
+protected:
+    virtual void sceneOrder();
 };
 
 NS_CC_END

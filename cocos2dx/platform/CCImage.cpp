@@ -93,25 +93,63 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
     return false;
 }
 
-bool CCImage::initWithRGBA(const unsigned char* pixels, int width, int height, bool hasAlpha, bool premultiplied)
+bool CCImage::initWithPixels(const unsigned char* pixels, int width, int height, int channels, bool premultiplied)
 {
-    if (!pixels || width <= 0 || height <= 0 || width > 65535 || height > 65535)
+    if (!pixels || width <= 0 || height <= 0 || width > 65535 || height > 65535 || (channels != 3 && channels != 4))
         return false;
     delete[] m_pData;
-    size_t n = (size_t)width * height * 4;
+    size_t n = (size_t)width * height * channels;
     m_pData = new unsigned char[n];
     std::memcpy(m_pData, pixels, n);
     m_nWidth = (unsigned short)width;
     m_nHeight = (unsigned short)height;
     m_nBitsPerComponent = 8;
-    m_bHasAlpha = hasAlpha;
+    m_bHasAlpha = channels == 4;
     m_bPreMulti = premultiplied;
+    return true;
+}
+
+bool CCImage::initWithRGBA(const unsigned char* pixels, int width, int height, bool hasAlpha, bool premultiplied)
+{
+    if (hasAlpha || !pixels || width <= 0 || height <= 0)
+        return initWithPixels(pixels, width, height, 4, premultiplied);
+    const size_t n = (size_t)width * height;
+    std::vector<unsigned char> rgb(n * 3);
+    for (size_t i = 0; i < n; ++i)
+    {
+        rgb[i * 3] = pixels[i * 4];
+        rgb[i * 3 + 1] = pixels[i * 4 + 1];
+        rgb[i * 3 + 2] = pixels[i * 4 + 2];
+    }
+    return initWithPixels(&rgb[0], width, height, 3, premultiplied);
+}
+
+bool ccImageToRGBA(CCImage* image, std::vector<unsigned char>& out)
+{
+    if (!image || !image->getData() || image->getWidth() == 0 || image->getHeight() == 0)
+        return false;
+    const size_t n = (size_t)image->getWidth() * image->getHeight();
+    const unsigned char* s = image->getData();
+    if (image->hasAlpha())
+    {
+        out.assign(s, s + n * 4);
+        return true;
+    }
+    out.resize(n * 4);
+    unsigned char* d = &out[0];
+    for (size_t i = 0; i < n; ++i, s += 3, d += 4)
+    {
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+        d[3] = 255;
+    }
     return true;
 }
 
 void CCImage::premultiply()
 {
-    if (!m_pData) return;
+    if (!m_pData || !m_bHasAlpha) return;
     size_t n = (size_t)m_nWidth * m_nHeight;
     unsigned char* p = m_pData;
     for (size_t i = 0; i < n; ++i, p += 4)
@@ -182,8 +220,9 @@ bool pngChunksFit(const unsigned char* data, size_t len, const char* name)
     return true;
 }
 
-// Reads the header and sets the transforms to 8-bit RGBA.
-bool pngReadHeader(png_structp png, png_infop info, png_uint_32* w, png_uint_32* h, bool* alpha)
+// Reads the header and sets the engine's transforms: 8 bits a sample, RGB or RGBA;
+// *channels is 3 or 4 after them.
+bool pngReadHeader(png_structp png, png_infop info, png_uint_32* w, png_uint_32* h, int* channels)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -192,16 +231,16 @@ bool pngReadHeader(png_structp png, png_infop info, png_uint_32* w, png_uint_32*
     *h = png_get_image_height(png, info);
     int colorType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);
-    *alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
     if (depth == 16) png_set_strip_16(png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    return true;
+    *channels = png_get_channels(png, info);
+    return png_get_bit_depth(png, info) == 8 && (*channels == 3 || *channels == 4) &&
+           png_get_rowbytes(png, info) == (size_t)*w * *channels;
 }
 
 bool pngReadRows(png_structp png, png_bytep* rows)
@@ -228,19 +267,19 @@ bool CCImage::initWithPngData(const unsigned char* data, int len)
     PngSource src = { data, (size_t)len, 0 };
     png_set_read_fn(png, &src, pngRead);
     png_uint_32 w = 0, h = 0;
-    bool alpha = false;
-    if (!pngReadHeader(png, info, &w, &h, &alpha) || !acceptSize("png header", w, h))
+    int channels = 0;
+    if (!pngReadHeader(png, info, &w, &h, &channels) || !acceptSize("png header", w, h))
     {
         png_destroy_read_struct(&png, &info, NULL);
         return false;
     }
-    std::vector<unsigned char> pixels((size_t)w * h * 4);
+    std::vector<unsigned char> pixels((size_t)w * h * channels);
     std::vector<png_bytep> rows(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = &pixels[(size_t)y * w * 4];
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = &pixels[(size_t)y * w * channels];
     bool ok = pngReadRows(png, &rows[0]);
     png_destroy_read_struct(&png, &info, NULL);
-    if (!ok || !initWithRGBA(&pixels[0], (int)w, (int)h, alpha, false)) return false;
-    if (alpha) premultiply();
+    if (!ok || !initWithPixels(&pixels[0], (int)w, (int)h, channels, false)) return false;
+    premultiply();
     return true;
 }
 
@@ -301,24 +340,15 @@ bool jpegStart(jpeg_decompress_struct* cinfo, JpegError* err)
     return cinfo->output_components == 3;
 }
 
-bool jpegReadRows(jpeg_decompress_struct* cinfo, JpegError* err, unsigned char* pixels, unsigned char* row)
+bool jpegReadRows(jpeg_decompress_struct* cinfo, JpegError* err, unsigned char* pixels)
 {
     if (setjmp(err->jump))
         return false;
     const unsigned int w = cinfo->output_width, h = cinfo->output_height;
     while (cinfo->output_scanline < h && err->mgr.num_warnings == 0)
     {
-        unsigned int y = cinfo->output_scanline;
-        JSAMPROW rp = row;
+        JSAMPROW rp = pixels + (size_t)cinfo->output_scanline * w * 3;
         if (jpeg_read_scanlines(cinfo, &rp, 1) != 1) return false;
-        unsigned char* out = pixels + (size_t)y * w * 4;
-        for (unsigned int x = 0; x < w; ++x)
-        {
-            out[x * 4] = row[x * 3];
-            out[x * 4 + 1] = row[x * 3 + 1];
-            out[x * 4 + 2] = row[x * 3 + 2];
-            out[x * 4 + 3] = 255;
-        }
     }
     if (err->mgr.num_warnings == 0) jpeg_finish_decompress(cinfo);
     return err->mgr.num_warnings == 0;
@@ -342,11 +372,10 @@ bool CCImage::initWithJpgData(const unsigned char* data, int len)
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    std::vector<unsigned char> pixels((size_t)w * h * 4);
-    std::vector<unsigned char> row((size_t)w * 3);
-    bool ok = jpegReadRows(&cinfo, &err, &pixels[0], &row[0]);
+    std::vector<unsigned char> pixels((size_t)w * h * 3);
+    bool ok = jpegReadRows(&cinfo, &err, &pixels[0]);
     jpeg_destroy_decompress(&cinfo);
-    return ok && initWithRGBA(&pixels[0], (int)w, (int)h, false, false);
+    return ok && initWithPixels(&pixels[0], (int)w, (int)h, 3, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -370,9 +399,10 @@ bool CCImage::initWithWebpData(const unsigned char* data, int len)
         CCLog("CCImage: %s: webp data can't be decoded", sourceName());
         return false;
     }
-    bool ok = initWithRGBA(out, w, h, features.has_alpha != 0, false);
+    // Always RGBA, as the engine reads WebP; only transparent pixels need premultiplying.
+    bool ok = initWithPixels(out, w, h, 4, false);
     WebPFree(out);
-    if (ok && m_bHasAlpha) premultiply();
+    if (ok && features.has_alpha) premultiply();
     return ok;
 }
 
@@ -393,8 +423,8 @@ bool pngWriteAll(png_structp png, png_infop info, FILE* fp, int w, int h, bool a
     return true;
 }
 
-bool jpegWriteAll(jpeg_compress_struct* cinfo, JpegError* err, FILE* fp, const unsigned char* rgba, int w, int h,
-                  unsigned char* row)
+bool jpegWriteAll(jpeg_compress_struct* cinfo, JpegError* err, FILE* fp, const unsigned char* pixels, int channels,
+                  int w, int h, unsigned char* row)
 {
     if (setjmp(err->jump))
         return false;
@@ -409,12 +439,12 @@ bool jpegWriteAll(jpeg_compress_struct* cinfo, JpegError* err, FILE* fp, const u
     jpeg_start_compress(cinfo, TRUE);
     while (cinfo->next_scanline < cinfo->image_height)
     {
-        const unsigned char* s = rgba + (size_t)cinfo->next_scanline * w * 4;
+        const unsigned char* s = pixels + (size_t)cinfo->next_scanline * w * channels;
         for (int x = 0; x < w; ++x)
         {
-            row[x * 3] = s[x * 4];
-            row[x * 3 + 1] = s[x * 4 + 1];
-            row[x * 3 + 2] = s[x * 4 + 2];
+            row[x * 3] = s[x * channels];
+            row[x * 3 + 1] = s[x * channels + 1];
+            row[x * 3 + 2] = s[x * channels + 2];
         }
         JSAMPROW rp = row;
         jpeg_write_scanlines(cinfo, &rp, 1);
@@ -453,12 +483,13 @@ bool CCImage::saveImageToPNG(const char* path, bool toRGB)
     }
     const bool alpha = m_bHasAlpha && !toRGB;
     const int channels = alpha ? 4 : 3;
+    const int from = getBytesPerPixel();
     std::vector<unsigned char> buf((size_t)m_nWidth * m_nHeight * channels);
     const unsigned char* s = m_pData;
     unsigned char* d = &buf[0];
-    for (size_t i = 0, n = (size_t)m_nWidth * m_nHeight; i < n; ++i, s += 4, d += channels)
+    for (size_t i = 0, n = (size_t)m_nWidth * m_nHeight; i < n; ++i, s += from, d += channels)
     {
-        unsigned int a = s[3];
+        unsigned int a = from == 4 ? s[3] : 255;
         for (int k = 0; k < 3; ++k)
         {
             unsigned int c = s[k];
@@ -486,7 +517,7 @@ bool CCImage::saveImageToJPG(const char* path)
     err.mgr.error_exit = jpegErrorExit;
     err.name = path;
     std::vector<unsigned char> row((size_t)m_nWidth * 3);
-    bool ok = jpegWriteAll(&cinfo, &err, fp, m_pData, m_nWidth, m_nHeight, &row[0]);
+    bool ok = jpegWriteAll(&cinfo, &err, fp, m_pData, getBytesPerPixel(), m_nWidth, m_nHeight, &row[0]);
     jpeg_destroy_compress(&cinfo);
     return fclose(fp) == 0 && ok;
 }

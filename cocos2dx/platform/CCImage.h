@@ -1,13 +1,19 @@
 #ifndef __CC_IMAGE_H__
 #define __CC_IMAGE_H__
 
+#include <vector>
+
 #include "cocoa/CCObject.h"
 
 NS_CC_BEGIN
 
-// Decoded image pixels: always 8 bits per component RGBA (4 bytes a pixel),
-// rows top-down. hasAlpha() tells whether the source had an alpha channel;
-// PNG and WebP pixels with alpha are premultiplied on load, as the engine does.
+// Decoded image pixels, 8 bits per component, rows top-down, tightly packed:
+// RGBA (4 bytes a pixel) when hasAlpha(), else RGB (3 bytes a pixel). PNG colour
+// types as the engine reads them: grey and RGB without transparency give RGB;
+// grey with alpha, RGBA and any type with a tRNS chunk give RGBA; palettes give
+// RGB or RGBA by the same rule; 16-bit samples keep their high byte. JPEG gives
+// RGB; WebP and raw data give RGBA. PNG and WebP pixels with alpha are
+// premultiplied on load, as the engine does.
 class CC_DLL CCImage : public CCObject
 {
 public:
@@ -52,7 +58,8 @@ public:
                         const char* pFontName = 0, int nSize = 0);
 
     unsigned char* getData() { return m_pData; }
-    int getDataLen() { return m_nWidth * m_nHeight * 4; }
+    // The number of pixels, as the engine counts it (not bytes).
+    int getDataLen() { return m_nWidth * m_nHeight; }
     bool hasAlpha() { return m_bHasAlpha; }
     bool isPremultipliedAlpha() { return m_bPreMulti; }
 
@@ -64,10 +71,15 @@ public:
     unsigned short getHeight() { return m_nHeight; }
     int getBitsPerComponent() { return m_nBitsPerComponent; }
 
-    // Takes pixels made elsewhere (RGBA8888, w*h*4 bytes, copied).
+    // Takes pixels made elsewhere (RGBA8888, w*h*4 bytes, copied); without alpha only
+    // their RGB is kept.
     bool initWithRGBA(const unsigned char* pixels, int width, int height, bool hasAlpha, bool premultiplied);
+    // Bytes a pixel of getData(): 4 with alpha, else 3.
+    int getBytesPerPixel() { return m_bHasAlpha ? 4 : 3; }
 
 protected:
+    // Takes w*h pixels of `channels` (3 or 4) bytes each, copied.
+    bool initWithPixels(const unsigned char* pixels, int width, int height, int channels, bool premultiplied);
     bool initWithPngData(const unsigned char* data, int len);
     bool initWithJpgData(const unsigned char* data, int len);
     bool initWithWebpData(const unsigned char* data, int len);
@@ -90,6 +102,10 @@ private:
     CCImage(const CCImage&);
     CCImage& operator=(const CCImage&);
 };
+
+// The image's pixels as RGBA8888 (4 bytes a pixel, opaque where it has no alpha) into out;
+// false for an empty image.
+bool ccImageToRGBA(CCImage* image, std::vector<unsigned char>& out);
 
 NS_CC_END
 

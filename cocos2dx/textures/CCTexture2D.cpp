@@ -189,10 +189,9 @@ bool CCTexture2D::initWithImage(CCImage* uiImage)
         CCLog("CCTexture2D: can't create a texture from an empty image");
         return false;
     }
-    size_t n = (size_t)uiImage->getWidth() * uiImage->getHeight() * 4;
-    unsigned char* px = new unsigned char[n];
-    std::memcpy(px, uiImage->getData(), n);
+    // An image with alpha is RGBA, one without RGB: the engine makes an RGB888 texture of it.
     CCTexture2DPixelFormat fmt = uiImage->hasAlpha() ? kCCTexture2DPixelFormat_RGBA8888 : kCCTexture2DPixelFormat_RGB888;
+    unsigned char* px = ccExpandPixels(uiImage->getData(), fmt, uiImage->getWidth(), uiImage->getHeight());
     return initWithRGBA8888(px, uiImage->getWidth(), uiImage->getHeight(), uiImage->isPremultipliedAlpha(), fmt);
 }
 

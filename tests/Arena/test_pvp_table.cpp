@@ -8,6 +8,7 @@
 #include "ArenaTabTestSupport.h"
 
 #include "CCDirector.h"
+#include "SceneTransitionTestSupport.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "SocketCallback.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -53,9 +54,14 @@ int registrations(CCObject* owner, unsigned short id)
 }
 
 // The battle layer of the running scene, once the pushed scene has come.
-ZR_SceneGame* battleOnStage()
+// The battle layer once a pushed scene has come through its transition (what it was
+// into `slide`), or null.
+ZR_SceneGame* battleOnStage(zrtest::SceneTransitionSeen* slide = nullptr)
 {
     zrtest::PumpFrames(1);
+    const zrtest::SceneTransitionSeen seen = zrtest::RunSceneTransition();
+    if (slide)
+        *slide = seen;
     CCScene* running = CCDirector::sharedDirector()->getRunningScene();
     for (ZR_SceneGame* layer : gerscreens::all<ZR_SceneGame>(running))
         return layer;
@@ -284,10 +290,13 @@ TEST_F(PvpTableTest, AReplayReplyPlaysTheFightAsKind7WithTheNamesSwappedOrSaysIt
             record = zrtest::ToHex(bytes);
         }
         reply(10810, HexOf(c.result, 1) + " " + record, t);
-        ZR_SceneGame* battle = battleOnStage();
+        zrtest::SceneTransitionSeen slide;
+        ZR_SceneGame* battle = battleOnStage(&slide);
         if (c.scene)
         {
             ASSERT_NE(nullptr, battle);
+            EXPECT_TRUE(slide.slideInFromRight);
+            EXPECT_FLOAT_EQ(0.2f, slide.duration);
             ASSERT_NE(nullptr, battle->getFight());
             EXPECT_EQ(7, battle->getFight()->fightKind);
             EXPECT_STREQ("守方0", battle->getAttackName()) << "the second name first";

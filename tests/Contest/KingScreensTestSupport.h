@@ -10,6 +10,7 @@
 #include "../Arena/ArenaTabTestSupport.h"
 
 #include "CCDirector.h"
+#include "SceneTransitionTestSupport.h"
 #include "SocketHeartBit.h"
 
 #include "Game/Battle/ZR_SceneGame.h"
@@ -94,15 +95,18 @@ protected:
         reply(10014, HexOf(seconds, 4), heart);
         ASSERT_EQ(seconds, cocos2d::extension::SocketClient::getInstance()->getServerTime());
     }
-    // The battle layer of the running scene once a pushed scene has come, or null.
+    // The battle layer of the running scene once a pushed scene has come (through its
+    // transition, kept in `slide`), or null.
     ZR_SceneGame* battleOnStage()
     {
         zrtest::PumpFrames(2);
+        slide = zrtest::RunSceneTransition();
         for (ZR_SceneGame* layer :
              gerscreens::all<ZR_SceneGame>(cocos2d::CCDirector::sharedDirector()->getRunningScene()))
             return layer;
         return nullptr;
     }
+    zrtest::SceneTransitionSeen slide;
 };
 
 }  // namespace kingtest

@@ -5,6 +5,7 @@
 #include "../Arena/ArenaTabTestSupport.h"
 
 #include "CCDirector.h"
+#include "SceneTransitionTestSupport.h"
 #include "SerBuffer.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
@@ -56,13 +57,16 @@ protected:
         }
         return out;
     }
+    // The battle layer once a pushed scene has come through its transition (kept in `slide`), or null.
     ZR_SceneGame* battleOnStage()
     {
         zrtest::PumpFrames(2);
+        slide = zrtest::RunSceneTransition();
         for (ZR_SceneGame* layer : gerscreens::all<ZR_SceneGame>(CCDirector::sharedDirector()->getRunningScene()))
             return layer;
         return nullptr;
     }
+    zrtest::SceneTransitionSeen slide;
 };
 
 }  // namespace
@@ -287,6 +291,8 @@ TEST_F(EmperorDataTest, AReplayPlaysWithTheDefenderNamedFirstOnlyForAHeldFight)
     toData(12818, arenatab::fight(1));
     ZR_SceneGame* battle = battleOnStage();
     ASSERT_NE(nullptr, battle);
+    EXPECT_TRUE(slide.slideInFromRight);
+    EXPECT_FLOAT_EQ(0.2f, slide.duration);
     EXPECT_STREQ("守方", battle->getAttackName());
     EXPECT_STREQ("攻方", battle->getDefenceName());
     EXPECT_EQ(7, battle->getFight()->fightKind);

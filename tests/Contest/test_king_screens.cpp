@@ -326,6 +326,8 @@ TEST_F(KingScreenTest, AFightOfTheLiveTableReplaysAndReplaysAgain)
     reply(12141, arenatab::fight(1), data(), screen);
     ZR_SceneGame* battle = battleOnStage();
     ASSERT_NE(nullptr, battle);
+    EXPECT_TRUE(slide.slideInFromRight);
+    EXPECT_FLOAT_EQ(0.2f, slide.duration);
     EXPECT_EQ(1, battle->getReplayType());
     EXPECT_EQ(0x1234u, battle->getReplayID());
     EXPECT_EQ(7, battle->getFight()->fightKind);

@@ -13,6 +13,7 @@
 
 #include "DataFixtures.h"
 #include "NodesStage.h"
+#include "SceneTransitionTestSupport.h"
 #include "platform/CCFileUtils.h"
 #include "support/user_default/CCUserDefault.h"
 
@@ -63,16 +64,18 @@ protected:
 
     void deliver(unsigned short id, const std::string& payload) { hubtest::deliver(ladder, id, payload); }
 
-    // The battle layer of the scene pushed over the base scene, or null.
+    // The battle layer of the scene pushed over the base scene (through the transition
+    // kept in `slide`, if any), or null.
     ZR_SceneGame* battle()
     {
-        zr_test::runFrame(0);
+        slide = zrtest::RunSceneTransition();
         cocos2d::CCScene* running = cocos2d::CCDirector::sharedDirector()->getRunningScene();
         if (running == base || !running)
             return nullptr;
         cocos2d::CCArray* children = running->getChildren();
         return children && children->count() ? dynamic_cast<ZR_SceneGame*>(children->objectAtIndex(0)) : nullptr;
     }
+    zrtest::SceneTransitionSeen slide;
 
     // Sends a marker request and waits until the server has it.
     size_t flush()

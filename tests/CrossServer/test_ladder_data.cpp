@@ -247,6 +247,7 @@ TEST_F(LadderDataTest, AChallengeWithItsFightPlaysAtOnceWithTheCoinsWon)
         EXPECT_EQ(2, ladder->getTargetComboNum());
         ZR_SceneGame* game = battle();
         ASSERT_NE(nullptr, game);
+        EXPECT_FALSE(slide.ran) << "a challenge's fight comes without a transition";
         EXPECT_EQ(4, game->getFight()->fightKind);
         EXPECT_EQ(70000, game->getResultValue1());
         EXPECT_EQ(0, game->getResultValue2());
@@ -452,6 +453,8 @@ TEST_F(LadderDataTest, ReplaysPutTheDefenderFirstByTheStoredReplayId)
         deliver(c.id, fight(1));
         ZR_SceneGame* game = battle();
         ASSERT_NE(nullptr, game);
+        EXPECT_TRUE(slide.slideInFromRight);
+        EXPECT_FLOAT_EQ(0.2f, slide.duration);
         EXPECT_EQ(c.kind, game->getFight()->fightKind);
         EXPECT_EQ(c.kind, game->getReplayType());
         EXPECT_EQ(c.replay, game->getReplayID());

@@ -4,6 +4,7 @@
 
 #include "OnesTestSupport.h"
 
+#include "GUI/CCControlExtension/CCControlButton.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 

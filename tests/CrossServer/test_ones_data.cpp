@@ -268,6 +268,8 @@ TEST_F(OnesDataTest, AReplayPlaysTheGameWithTheDefenderNamedFirstAndAMissingOneI
     toData(12906, "01 " + fight(1));
     ZR_SceneGame* battle = battleOnStage();
     ASSERT_NE(nullptr, battle);
+    EXPECT_TRUE(slide.slideInFromRight);
+    EXPECT_FLOAT_EQ(0.2f, slide.duration);
     EXPECT_STREQ("守方", battle->getAttackName());
     EXPECT_STREQ("攻方", battle->getDefenceName());
     EXPECT_EQ(7, battle->getFight()->fightKind);

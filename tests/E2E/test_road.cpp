@@ -253,10 +253,9 @@ Picture load(const std::string& path)
 {
     Picture p;
     CCImage* image = new CCImage();
-    if (image->initWithImageFileThreadSafe(path.c_str(), CCImage::kFmtPng)) {
+    if (image->initWithImageFileThreadSafe(path.c_str(), CCImage::kFmtPng) && ccImageToRGBA(image, p.rgba)) {
         p.width = image->getWidth();
         p.height = image->getHeight();
-        p.rgba.assign(image->getData(), image->getData() + image->getDataLen());
     }
     image->release();
     return p;

@@ -9,6 +9,7 @@
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "NodesStage.h"
+#include "SceneTransitionTestSupport.h"
 #include "ShippedResources.h"
 #include "SocketClient.h"
 #include "SocketConnection.h"
@@ -16,6 +17,7 @@
 #include "SocketResponse.h"
 #include "SocketTestSupport.h"
 #include "ZR_DescriptionCommonTable.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 #include "cocoa/CCSet.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -245,6 +247,7 @@ protected:
         ZR_DescriptionCommonTable::getInstance()->loadConfig("xml/description/config.xml");
         ZR_Message::setSink(&dialogs);
         CCDirector* director = CCDirector::sharedDirector();
+        finishTransition();
         scene = CCScene::create();
         if (director->getRunningScene())
             director->replaceScene(scene);
@@ -262,9 +265,13 @@ protected:
         using namespace cocos2d;
         peer.reset();
         CCDirector* director = CCDirector::sharedDirector();
+        // A scene replaced while a transition runs would never enter: the transition ends
+        // first, one that a late reply starts here too.
+        finishTransition();
         director->replaceScene(CCScene::create());
         director->mainLoop(0.0f);
         director->mainLoop(0.0f);
+        finishTransition();
         // Every data manager goes, as at logout: the screens make managers of
         // their own, and one left over would keep no registration once the
         // socket client is gone.
@@ -274,6 +281,12 @@ protected:
         cocos2d::extension::SocketClient::destroyInstance();
         ZR_Message::setSink(nullptr);
         stage.reset();
+    }
+
+    static void finishTransition()
+    {
+        if (dynamic_cast<cocos2d::CCTransitionScene*>(cocos2d::CCDirector::sharedDirector()->getRunningScene()))
+            zrtest::RunSceneTransition();
     }
 
     // An owned general appended to the roster.

@@ -12,6 +12,7 @@
 
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "support/CCPointExtension.h"
 
 #include "Game/Guild/ZR_LayerCreatGuild.h"
 #include "Game/Guild/ZR_LayerGuild.h"

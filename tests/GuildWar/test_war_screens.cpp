@@ -10,6 +10,7 @@
 #include "CCDirector.h"
 #include "DataFixtures.h"
 #include "NodesStage.h"
+#include "SceneTransitionTestSupport.h"
 #include "platform/CCFileUtils.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -505,7 +506,9 @@ TEST_F(WarScreensTest, AReplayAndAnAttackPlayTheirFightsAsWarFights)
     war->setReplayAttackName("赵云");
     war->setReplayDefineName("许褚");
     deliver(13520, kFight);
-    CCDirector::sharedDirector()->mainLoop(0.0f);
+    zrtest::SceneTransitionSeen slide = zrtest::RunSceneTransition();
+    EXPECT_TRUE(slide.slideInFromRight);
+    EXPECT_FLOAT_EQ(0.2f, slide.duration);
     ZR_SceneGame* replay = battleOnStage();
     ASSERT_NE(nullptr, replay);
     EXPECT_EQ(7, replay->getFight()->fightKind);
@@ -521,7 +524,9 @@ TEST_F(WarScreensTest, AReplayAndAnAttackPlayTheirFightsAsWarFights)
     deliver(13511, std::string("01 0000000000000009 03 ") + kFight);
     hubtest::deliver(detail, 13511, std::string("01 0000000000000009 03 ") + kFight);
     EXPECT_EQ(before - 1, war->getIFighter()->getAttackTimes());
-    CCDirector::sharedDirector()->mainLoop(0.0f);
+    slide = zrtest::RunSceneTransition();
+    EXPECT_TRUE(slide.slideInFromRight);
+    EXPECT_FLOAT_EQ(0.2f, slide.duration);
     ZR_SceneGame* attack = battleOnStage();
     ASSERT_NE(nullptr, attack);
     EXPECT_EQ(10, attack->getFight()->fightKind);

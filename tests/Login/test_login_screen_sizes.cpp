@@ -18,6 +18,7 @@
 #include "ZR_Settings.h"
 #include "network/HttpClient.h"
 #include "platform/DeviceClock.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <cstdio>
 

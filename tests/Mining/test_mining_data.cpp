@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "MiningFixture.h"
+#include "SceneTransitionTestSupport.h"
 #include "support/CCNotificationCenter.h"
 #include "support/user_default/CCUserDefault.h"
 
@@ -285,12 +286,14 @@ TEST_F(MiningTest, ReplayOpensTheBattleWithTheReportsNamesOrNone)
         EXPECT_EQ((std::vector<std::string>{"13735 " + zrtest::ToHex(zrtest::HexBytes(HexOf(c.report, 8)))}), sent(1));
         EXPECT_EQ(c.report, mining()->getReplayReportID());
         deliverTo(mining(), 13736, c.payload);
-        zr_test::runFrame(0);
+        const zrtest::SceneTransitionSeen slide = zrtest::RunSceneTransition();
         EXPECT_EQ(c.dialogs, dialogs.lines);
         ZR_SceneGame* game = battleOf(running());
         EXPECT_EQ(c.battle, game != nullptr);
         if (!game)
             continue;
+        EXPECT_TRUE(slide.slideInFromRight);
+        EXPECT_FLOAT_EQ(0.2f, slide.duration);
         EXPECT_EQ(7, game->getFight()->fightKind);
         EXPECT_EQ(c.first, std::string(game->getAttackName())) << "the first side";
         EXPECT_EQ(c.second, std::string(game->getDefenceName())) << "the second side";

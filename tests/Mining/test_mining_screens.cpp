@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "MiningFixture.h"
+#include "SceneTransitionTestSupport.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCControlExtension/CCControlButtonWithFX.h"
@@ -223,7 +224,7 @@ TEST_F(MiningScreensTest, AttackRepliesLowerTheCountsStartTheFightAndAskForTheDe
         dialogs.lines.clear();
         mark();
         deliverTo(window, 13707, c.payload);
-        zr_test::runFrame(0);
+        const zrtest::SceneTransitionSeen slide = zrtest::RunSceneTransition();
         EXPECT_EQ(c.dialogs, dialogs.lines);
         EXPECT_EQ(c.attacksLeft, mining()->getAttackTimes());
         EXPECT_EQ(c.mineLeft, mining()->GetMineData(9)->getAttackedTimes());
@@ -232,6 +233,8 @@ TEST_F(MiningScreensTest, AttackRepliesLowerTheCountsStartTheFightAndAskForTheDe
         EXPECT_EQ(c.battle, game != nullptr);
         if (game)
         {
+            EXPECT_TRUE(slide.slideInFromRight);
+            EXPECT_FLOAT_EQ(0.2f, slide.duration);
             EXPECT_EQ(11, game->getFight()->fightKind);
             EXPECT_EQ(c.name == std::string("won") ? 1500 : 0, game->getResultValue1());
             CCDirector::sharedDirector()->popScene();

@@ -9,6 +9,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "GUI/CCControlExtension/CCControl.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Raid/ZR_LayerChangban.h"

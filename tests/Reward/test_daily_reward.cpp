@@ -9,6 +9,7 @@
 #include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/Guild/ZR_LayerDailyGuildUnit.h"
 #include "Game/Guild/ZR_LayerGuildDailyReward.h"
 #include "Game/Reward/ZR_DailyRewardRows.h"

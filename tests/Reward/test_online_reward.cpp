@@ -12,6 +12,8 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "support/CCNotificationCenter.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 #include "Game/Item/ItemManager.h"
 #include "Game/Reward/ZR_LayerOnlineReward.h"

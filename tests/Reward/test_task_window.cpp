@@ -16,6 +16,7 @@
 #include "ZR_TextMgr.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/Item/ItemManager.h"

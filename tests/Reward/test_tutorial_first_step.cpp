@@ -21,6 +21,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCFileUtils.h"
 #include "support/CCPointExtension.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Reward/ZR_LayerTutorial.h"
 #include "Game/Reward/ZR_TutorialManager.h"

@@ -20,6 +20,7 @@
 #include "CCDirector.h"
 #include "cocoa/CCSet.h"
 #include "GUI/CCControlExtension/CCControl.h"
+#include "cocoa/CCSet.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"

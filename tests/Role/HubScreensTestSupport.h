@@ -17,6 +17,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "SocketTestSupport.h"
+#include <functional>
 
 #include "CCDirector.h"
 #include "cocoa/CCArray.h"

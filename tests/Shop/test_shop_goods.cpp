@@ -9,6 +9,7 @@
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Shop/ZR_ShopIngots.h"
 #include "Game/Shop/ZR_ShopMainView.h"

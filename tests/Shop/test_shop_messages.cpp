@@ -12,6 +12,7 @@
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "Game/Window/ZR_Message.h"
 #include "SocketClient.h"
 
 USING_NS_CC_EXT;

@@ -17,6 +17,7 @@
 #include "Game/General/ZR_GerManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "Game/Window/ZR_Message.h"
 #include "SocketClient.h"
 
 USING_NS_CC_EXT;

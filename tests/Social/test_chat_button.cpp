@@ -12,6 +12,7 @@
 #include "support/CCPointExtension.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
+#include "support/CCPointExtension.h"
 
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Social/ZR_LayerChatBoard.h"

@@ -4,6 +4,7 @@
 #include "MailTestSupport.h"
 
 #include "CCDirector.h"
+#include "SceneTransitionTestSupport.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
@@ -256,9 +257,14 @@ TEST_F(MailDataTest, EveryReplyButTheUnreadCountsRemovesTheOpenBox)
 namespace {
 
 // The battle layer of the running scene once a pushed scene has come, or null.
-ZR_SceneGame* battleOnStage()
+// The battle layer once a pushed scene has come through its transition (what it was
+// into `slide`), or null.
+ZR_SceneGame* battleOnStage(zrtest::SceneTransitionSeen* slide = nullptr)
 {
     zrtest::PumpFrames(2);
+    const zrtest::SceneTransitionSeen seen = zrtest::RunSceneTransition();
+    if (slide)
+        *slide = seen;
     for (ZR_SceneGame* layer : gerscreens::all<ZR_SceneGame>(CCDirector::sharedDirector()->getRunningScene()))
         return layer;
     return nullptr;
@@ -303,8 +309,11 @@ TEST_F(MailDataTest, AReplayPlaysTheFightWithTheDefenderNamedFirst)
                                                 : std::vector<Report>{}));
         data()->cs_hist_replay(5, 9);
         toData(11521, "01 00 01 " + arenatab::fight(1));
-        ZR_SceneGame* battle = battleOnStage();
+        zrtest::SceneTransitionSeen slide;
+        ZR_SceneGame* battle = battleOnStage(&slide);
         ASSERT_NE(nullptr, battle);
+        EXPECT_TRUE(slide.slideInFromRight);
+        EXPECT_FLOAT_EQ(0.2f, slide.duration);
         // The first name goes to the opposing side's label, the second to the role's.
         EXPECT_STREQ(c.defender, battle->getAttackName());
         EXPECT_STREQ(c.attacker, battle->getDefenceName());

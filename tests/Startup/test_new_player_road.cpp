@@ -27,6 +27,7 @@
 #include "platform/CCFileUtils.h"
 #include "support/CCPointExtension.h"
 #include "text_input_node/CCIMEDispatcher.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"

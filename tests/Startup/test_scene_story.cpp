@@ -7,6 +7,7 @@
 #include "../Window/PortraitTestSupport.h"
 
 #include "DataFixtures.h"
+#include "sprite_nodes/CCSprite.h"
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_LayerResultPve.h"
 #include "Game/Battle/ZR_SceneGame.h"

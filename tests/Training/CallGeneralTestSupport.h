@@ -13,6 +13,7 @@
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "SocketResponse.h"
+#include "SocketClient.h"
 
 #include "DescriptionCommonUnit.h"
 #include "ZR_DescriptionCommonTable.h"
@@ -21,6 +22,7 @@
 #include "Game/Window/ZR_MessageSink.h"
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

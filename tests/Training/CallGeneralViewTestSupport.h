@@ -8,6 +8,7 @@
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "CCBReader/CCBAnimationManager.h"
 #include "label_nodes/CCLabelTTF.h"
 
 #include "Game/Training/ZR_CallGeneralCard.h"

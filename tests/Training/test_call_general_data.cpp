@@ -7,6 +7,7 @@
 #include "ShippedResources.h"
 #include "SocketClient.h"
 #include "SocketConnection.h"
+#include "SocketClient.h"
 #include "SocketTestSupport.h"
 #include "ZR_GameInfo.h"
 #include "ZR_TextMgr.h"

@@ -19,6 +19,7 @@
 #include "Game/Startup/ZR_SceneMain.h"
 
 #include "CCDirector.h"
+#include "cocoa/CCSet.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 

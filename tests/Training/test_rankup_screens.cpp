@@ -11,6 +11,7 @@
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "sprite_nodes/CCSprite.h"
+#include "SerBuffer.h"
 
 #include "Game/Events/ZR_DiviningData.h"
 #include "Game/General/GerTemplete.h"

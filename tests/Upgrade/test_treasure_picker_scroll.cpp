@@ -14,6 +14,7 @@
 #include "TreasureUpgradeTestSupport.h"
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "support/CCPointExtension.h"
 #include "Game/Item/ZR_NodeItemUnit.h"
 
 USING_NS_CC;

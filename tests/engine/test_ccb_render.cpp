@@ -21,12 +21,13 @@ std::string exampleDir()
     return std::string(ZR_SHARED_DIR) + "/fixtures/layout-editor-example";
 }
 
-// Mean absolute difference (0..255) of 10x10-pixel block averages of two RGBA images of one size.
+// Mean absolute difference (0..255) of 10x10-pixel block averages of two images of one size.
 double blockDifference(CCImage* a, CCImage* b)
 {
     int w = a->getWidth(), h = a->getHeight();
     const unsigned char* pa = a->getData();
     const unsigned char* pb = b->getData();
+    const int na = a->getBytesPerPixel(), nb = b->getBytesPerPixel();
     double total = 0;
     int blocks = 0;
     for (int by = 0; by + 10 <= h; by += 10)
@@ -39,8 +40,8 @@ double blockDifference(CCImage* a, CCImage* b)
                 for (int y = by; y < by + 10; ++y)
                     for (int x = bx; x < bx + 10; ++x)
                     {
-                        sa += pa[(y * w + x) * 4 + c];
-                        sb += pb[(y * w + x) * 4 + c];
+                        sa += pa[(y * w + x) * na + c];
+                        sb += pb[(y * w + x) * nb + c];
                     }
                 total += std::fabs(sa - sb) / 100.0;
             }
@@ -62,10 +63,11 @@ public:
 double meanLevel(CCImage* a)
 {
     const unsigned char* p = a->getData();
+    const int bytes = a->getBytesPerPixel();
     double t = 0;
     int n = a->getWidth() * a->getHeight();
     for (int i = 0; i < n; ++i)
-        t += (p[i * 4] + p[i * 4 + 1] + p[i * 4 + 2]) / 3.0;
+        t += (p[i * bytes] + p[i * bytes + 1] + p[i * bytes + 2]) / 3.0;
     return n ? t / n : 0;
 }
 

@@ -194,7 +194,7 @@ TEST_F(FrameDrawing, AScreenshotDueAfterAFrameNotDrawnHasThatFrameDrawn)
     ASSERT_TRUE(image->initWithImageFile(shot.c_str()));
     ASSERT_EQ(960, image->getWidth());
     // Rows top-down: point y 110 is row 529. The square had come to x 200.
-    const unsigned char* px = image->getData() + ((size_t)529 * 960 + 210) * 4;
+    const unsigned char* px = image->getData() + ((size_t)529 * 960 + 210) * image->getBytesPerPixel();
     EXPECT_EQ(255, px[0]);
     EXPECT_EQ(0, px[1]);
     image->release();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <png.h>
 #include <webp/encode.h>
 #include <zlib.h>
 
@@ -88,9 +89,11 @@ TEST_F(RenderImages, JpegAndWebpDecode)
     ASSERT_TRUE(jpg->initWithImageFile((dir + "c.jpg").c_str(), CCImage::kFmtJpg));
     EXPECT_EQ(16, jpg->getWidth());
     EXPECT_FALSE(jpg->hasAlpha());
+    // three bytes a pixel
     EXPECT_NEAR(200, jpg->getData()[0], 6);
     EXPECT_NEAR(40, jpg->getData()[1], 6);
-    EXPECT_EQ(255, jpg->getData()[3]);
+    EXPECT_NEAR(200, jpg->getData()[3], 6);
+    EXPECT_NEAR(10, jpg->getData()[16 * 16 * 3 - 1], 6);
     jpg->release();
 
     std::vector<unsigned char> px = samplePixels();
@@ -115,6 +118,123 @@ TEST_F(RenderImages, JpegAndWebpDecode)
     std::vector<unsigned char> truncated(webp.begin(), webp.begin() + webp.size() / 2);
     EXPECT_FALSE(bad->initWithImageData(&truncated[0], (int)truncated.size()));
     bad->release();
+}
+
+// A 2 x 1 PNG of any colour type, written to memory.
+struct PngSpec
+{
+    int colorType;
+    int depth;
+    std::vector<unsigned char> row;      // the one row's bytes as PNG stores them
+    std::vector<unsigned char> palette;  // RGB triples
+    std::vector<unsigned char> trns;     // palette alphas, or the transparent grey / RGB value (16-bit each)
+};
+
+void pngWriteToVector(png_structp png, png_bytep data, png_size_t len)
+{
+    std::vector<unsigned char>* out = (std::vector<unsigned char>*)png_get_io_ptr(png);
+    out->insert(out->end(), data, data + len);
+}
+
+std::vector<unsigned char> encodePng(const PngSpec& spec)
+{
+    std::vector<unsigned char> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)))
+    {
+        png_destroy_write_struct(&png, &info);
+        return std::vector<unsigned char>();
+    }
+    png_set_write_fn(png, &out, pngWriteToVector, NULL);
+    png_set_IHDR(png, info, 2, 1, spec.depth, spec.colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette;
+    for (size_t i = 0; i + 2 < spec.palette.size(); i += 3)
+    {
+        png_color c = { spec.palette[i], spec.palette[i + 1], spec.palette[i + 2] };
+        palette.push_back(c);
+    }
+    if (!palette.empty()) png_set_PLTE(png, info, &palette[0], (int)palette.size());
+    png_color_16 colour;
+    std::memset(&colour, 0, sizeof colour);
+    if (!spec.trns.empty())
+    {
+        if (spec.colorType == PNG_COLOR_TYPE_PALETTE)
+            png_set_tRNS(png, info, &spec.trns[0], (int)spec.trns.size(), NULL);
+        else
+        {
+            colour.gray = colour.red = spec.trns[0];
+            if (spec.trns.size() == 3) { colour.green = spec.trns[1]; colour.blue = spec.trns[2]; }
+            png_set_tRNS(png, info, NULL, 0, &colour);
+        }
+    }
+    png_write_info(png, info);
+    std::vector<unsigned char> row(spec.row);
+    png_write_row(png, &row[0]);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// Each PNG colour type decodes to the engine's layout: RGB (3 bytes a pixel) without
+// transparency, RGBA (premultiplied) with alpha or a tRNS chunk; a texture made of the
+// image is RGB888 or RGBA8888.
+TEST_F(RenderImages, PngColourTypesDecodeToTheEnginesChannelLayout)
+{
+    struct Case
+    {
+        const char* name;
+        PngSpec spec;
+        bool alpha;
+        std::vector<unsigned char> pixels;  // the two decoded pixels, as getData() holds them
+    };
+    const Case cases[] = {
+        { "grey 8", { PNG_COLOR_TYPE_GRAY, 8, { 10, 200 }, {}, {} }, false, { 10, 10, 10, 200, 200, 200 } },
+        { "grey 1", { PNG_COLOR_TYPE_GRAY, 1, { 0x80 }, {}, {} }, false, { 255, 255, 255, 0, 0, 0 } },
+        { "grey 16", { PNG_COLOR_TYPE_GRAY, 16, { 0x12, 0x34, 0xAB, 0xCD }, {}, {} }, false,
+          { 0x12, 0x12, 0x12, 0xAB, 0xAB, 0xAB } },
+        { "grey with tRNS", { PNG_COLOR_TYPE_GRAY, 8, { 10, 200 }, {}, { 200 } }, true,
+          { 10, 10, 10, 255, 0, 0, 0, 0 } },
+        { "grey alpha", { PNG_COLOR_TYPE_GRAY_ALPHA, 8, { 100, 255, 200, 128 }, {}, {} }, true,
+          { 100, 100, 100, 255, 100, 100, 100, 128 } },
+        { "rgb 8", { PNG_COLOR_TYPE_RGB, 8, { 1, 2, 3, 4, 5, 6 }, {}, {} }, false, { 1, 2, 3, 4, 5, 6 } },
+        { "rgb 16", { PNG_COLOR_TYPE_RGB, 16, { 1, 0, 2, 0, 3, 0, 4, 9, 5, 9, 6, 9 }, {}, {} }, false,
+          { 1, 2, 3, 4, 5, 6 } },
+        { "rgb with tRNS", { PNG_COLOR_TYPE_RGB, 8, { 1, 2, 3, 4, 5, 6 }, {}, { 4, 5, 6 } }, true,
+          { 1, 2, 3, 255, 0, 0, 0, 0 } },
+        { "palette", { PNG_COLOR_TYPE_PALETTE, 8, { 1, 0 }, { 9, 8, 7, 6, 5, 4 }, {} }, false, { 6, 5, 4, 9, 8, 7 } },
+        { "palette with tRNS", { PNG_COLOR_TYPE_PALETTE, 8, { 1, 0 }, { 9, 8, 7, 6, 5, 4 }, { 255, 0 } }, true,
+          { 0, 0, 0, 0, 9, 8, 7, 255 } },
+        { "rgba", { PNG_COLOR_TYPE_RGB_ALPHA, 8, { 1, 2, 3, 255, 200, 100, 50, 0 }, {}, {} }, true,
+          { 1, 2, 3, 255, 0, 0, 0, 0 } },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> file = encodePng(c.spec);
+        ASSERT_FALSE(file.empty());
+        CCImage* image = new CCImage();
+        ASSERT_TRUE(image->initWithImageData(&file[0], (int)file.size()));
+        EXPECT_EQ(2, image->getWidth());
+        EXPECT_EQ(2, image->getDataLen());
+        EXPECT_EQ(8, image->getBitsPerComponent());
+        EXPECT_EQ(c.alpha, image->hasAlpha());
+        EXPECT_EQ(c.alpha, image->isPremultipliedAlpha());
+        EXPECT_EQ(c.pixels, std::vector<unsigned char>(image->getData(), image->getData() + c.pixels.size()));
+
+        CCTexture2D* texture = new CCTexture2D();
+        ASSERT_TRUE(texture->initWithImage(image));
+        EXPECT_EQ(c.alpha ? kCCTexture2DPixelFormat_RGBA8888 : kCCTexture2DPixelFormat_RGB888,
+                  texture->getPixelFormat());
+        const int channels = c.alpha ? 4 : 3;
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(k < channels ? c.pixels[i * channels + k] : 255, texture->getPixelData()[i * 4 + k])
+                    << "texel " << i << " channel " << k;
+        texture->release();
+        image->release();
+    }
 }
 
 // PVR files are written here from their header layouts.

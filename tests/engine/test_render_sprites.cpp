@@ -383,11 +383,15 @@ TEST_F(RenderSprites, RenderTextureSavesPngThatReadsBackWithTheSamePixels)
     CCFileUtils::sharedFileUtils()->setWritablePath("");
     for (int k = 0; k < 2; ++k)
     {
+        // saved with a format the file is RGB, read back three bytes a pixel; without, RGBA
         CCImage* back = new CCImage();
         ASSERT_TRUE(back->initWithImageFile((dir + (k ? "abs.png" : "rt.png")).c_str()));
         ASSERT_EQ(16, back->getWidth());
-        for (int i = 0; i < 16 * 8 * 4; ++i)
-            ASSERT_EQ(d[i], back->getData()[i]) << "byte " << i << " file " << k;
+        ASSERT_EQ(k == 1, back->hasAlpha());
+        const int channels = k ? 4 : 3;
+        for (int i = 0; i < 16 * 8; ++i)
+            for (int c = 0; c < channels; ++c)
+                ASSERT_EQ(d[i * 4 + c], back->getData()[i * channels + c]) << "pixel " << i << " file " << k;
         back->release();
     }
     img->release();
@@ -427,16 +431,16 @@ TEST_F(RenderSprites, RenderTextureAndImageSavesKeepOrDropTheBufferAlpha)
         const char* file;
         Saver saver;
         bool alpha;                 // the file has an alpha channel
-        unsigned char loaded[4];    // the first pixel read back through CCImage
+        unsigned char loaded[4];    // the first pixel read back through CCImage (RGB without alpha)
     };
     const Case cases[] = {
-        { "rt.png", kRenderPng, false, { 127, 127, 255, 255 } },
-        { "rt.jpg", kRenderJpeg, false, { 127, 127, 255, 255 } },
+        { "rt.png", kRenderPng, false, { 127, 127, 255 } },
+        { "rt.jpg", kRenderJpeg, false, { 127, 127, 255 } },
         { "plain.png", kRenderPlain, true, { 95, 95, 191, 191 } },
-        { "plain.jpg", kRenderPlain, false, { 127, 127, 255, 255 } },
+        { "plain.jpg", kRenderPlain, false, { 127, 127, 255 } },
         { "image-rgba.png", kImageRgba, true, { 95, 95, 191, 191 } },
-        { "image-rgb.png", kImageRgb, false, { 127, 127, 255, 255 } },
-        { "image-default.png", kImageDefault, false, { 127, 127, 255, 255 } },
+        { "image-rgb.png", kImageRgb, false, { 127, 127, 255 } },
+        { "image-default.png", kImageDefault, false, { 127, 127, 255 } },
     };
     CCFileUtils::sharedFileUtils()->setWritablePath(dir);
     for (const Case& c : cases)
@@ -476,8 +480,11 @@ TEST_F(RenderSprites, RenderTextureAndImageSavesKeepOrDropTheBufferAlpha)
         ASSERT_TRUE(back->initWithImageFile(path.c_str()));
         EXPECT_EQ(c.alpha, back->hasAlpha());
         ASSERT_EQ(4, back->getWidth());
-        for (int k = 0; k < 4; ++k)
-            EXPECT_NEAR(c.loaded[k], back->getData()[k], jpeg ? 6 : 0) << "channel " << k;
+        const int channels = c.alpha ? 4 : 3;
+        for (int p = 0; p < 2; ++p)
+            for (int k = 0; k < channels; ++k)
+                EXPECT_NEAR(c.loaded[k], back->getData()[p * channels + k], jpeg ? 6 : 0)
+                    << "pixel " << p << " channel " << k;
         back->release();
     }
     CCFileUtils::sharedFileUtils()->setWritablePath("");

@@ -57,12 +57,10 @@ bool makeFolder(const std::string& path)
 Picture fromImage(CCImage* image)
 {
     Picture p;
-    if (!image || !image->getData())
+    if (!cocos2d::ccImageToRGBA(image, p.rgba))
         return p;
     p.width = image->getWidth();
     p.height = image->getHeight();
-    const unsigned char* src = image->getData();
-    p.rgba.assign(src, src + (size_t)p.width * p.height * 4);
     return p;
 }
 

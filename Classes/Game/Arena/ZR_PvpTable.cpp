@@ -8,6 +8,7 @@
 #include "ZR_Format.h"
 #include "ZR_ReplyHead.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
@@ -359,7 +360,7 @@ void ZR_PvpTable::sc_pvp_eight_replay(SerBuffer* buffer)
                                          m_SelectReportTop8.attackerName.c_str(), m_SelectReportTop8.replayUID,
                                          kReplayTable, kReplayType);
     if (scene)
-        CCDirector::sharedDirector()->pushScene(scene);
+        CCDirector::sharedDirector()->pushScene(CCTransitionSlideInR::create(0.2f, scene));
 }
 
 void ZR_PvpTable::onServerMsgRecv(CCNode*, void* data)

@@ -8,6 +8,7 @@
 #include "SocketRequest.h"
 #include "ZR_ReplyHead.h"
 #include "ZR_SendRequest.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "platform/CCCommon.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
@@ -361,6 +362,5 @@ void ZR_EmperorDataManager::sc_emperor_get_replay(SerBuffer* buffer)
                                          m_pNowData->getFightReplayUID(), 0, kReplayType);
     if (!scene)
         return;
-    // The engine has no slide-in transition: the scene is pushed as it is.
-    CCDirector::sharedDirector()->pushScene(scene);
+    CCDirector::sharedDirector()->pushScene(CCTransitionSlideInR::create(0.2f, scene));
 }

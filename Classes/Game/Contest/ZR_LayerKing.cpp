@@ -13,6 +13,7 @@
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"
@@ -466,8 +467,7 @@ void ZR_LayerKing::onReplay(SerBuffer* buffer)
                                          held->getFightReplayUID(), 0, kReplayType);
     if (!scene)
         return;
-    // The engine has no slide-in transition: the scene is pushed as it is.
-    CCDirector::sharedDirector()->pushScene(scene);
+    CCDirector::sharedDirector()->pushScene(CCTransitionSlideInR::create(0.2f, scene));
 }
 
 void ZR_LayerKing::removeReport()

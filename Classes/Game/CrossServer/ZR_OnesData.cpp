@@ -13,6 +13,7 @@
 #include "ZR_SendRequest.h"
 #include "ZR_XmlReader.h"
 #include "cocoa/CCString.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "platform/CCCommon.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
@@ -492,6 +493,5 @@ void ZR_OnesData::sc_cross_replay(SerBuffer* buffer)
     CCScene* scene = ZR_SceneGame::scene(fight, m_DefName.c_str(), m_AtkName.c_str(), m_NowReplayID, 0, kReplayType);
     if (!scene)
         return;
-    // The engine has no slide-in transition: the scene is pushed as it is.
-    CCDirector::sharedDirector()->pushScene(scene);
+    CCDirector::sharedDirector()->pushScene(CCTransitionSlideInR::create(0.2f, scene));
 }

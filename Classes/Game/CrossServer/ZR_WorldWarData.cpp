@@ -18,6 +18,7 @@
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "support/user_default/CCUserDefault.h"
 
 USING_NS_CC;
@@ -78,7 +79,7 @@ void pushReplay(SerBuffer* b, int kind, const std::string& defender, const std::
     fight->fightKind = kind;
     CCScene* scene = ZR_SceneGame::scene(fight, defender.c_str(), attacker.c_str(), replayId, 0, replayType);
     if (scene)
-        CCDirector::sharedDirector()->pushScene(scene);
+        CCDirector::sharedDirector()->pushScene(CCTransitionSlideInR::create(0.2f, scene));
 }
 
 }  // namespace

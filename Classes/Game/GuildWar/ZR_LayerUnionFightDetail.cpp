@@ -11,6 +11,7 @@
 #include "ZR_TextMgr.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "sprite_nodes/CCSprite.h"
 #include "support/CCPointExtension.h"
 
@@ -231,7 +232,7 @@ void ZR_LayerUnionFightDetail::onServerMsgRecv(CCNode*, void* data)
             fight->fightKind = 10;
             if (CCScene* scene = ZR_SceneGame::scene(fight, m_Name.c_str(), ZR_RoleData::getInstance()->getName(),
                                                      replayId, count, 5))
-                CCDirector::sharedDirector()->pushScene(scene);
+                CCDirector::sharedDirector()->pushScene(CCTransitionSlideInR::create(0.2f, scene));
         }
         else
             zr_logCutReply(kAttackReply);

@@ -8,6 +8,7 @@
 #include "ZR_ReplyHead.h"
 #include "ZR_TextMgr.h"
 #include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "CCDirector.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
@@ -582,8 +583,7 @@ void ZR_UnionWarDataManager::sc_family_fight_replay(SerBuffer* buffer)
         ZR_SceneGame::scene(fight, m_ReplayDefineName.c_str(), m_ReplayAttackName.c_str(), 1, 0, 5);
     if (!scene)
         return;
-    // The engine has no slide-in transition: the scene is pushed as the other replays push theirs.
-    CCDirector::sharedDirector()->pushScene(scene);
+    CCDirector::sharedDirector()->pushScene(CCTransitionSlideInR::create(0.2f, scene));
 }
 
 void ZR_UnionWarDataManager::sc_familyfighte_get_fighter_history(SerBuffer*)

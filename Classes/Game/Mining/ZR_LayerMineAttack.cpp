@@ -11,6 +11,7 @@
 #include "ZR_TextMgr.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "sprite_nodes/CCSprite.h"
 #include "support/CCNotificationCenter.h"
 
@@ -265,7 +266,7 @@ void ZR_LayerMineAttack::sc_mine_attack(CCObject*, SerBuffer* b)
             {
                 fight->fightKind = kMiningFightKind;
                 if (CCScene* scene = ZR_SceneGame::scene(fight, defender.c_str(), attacker.c_str(), (int)coin))
-                    CCDirector::sharedDirector()->pushScene(scene);
+                    CCDirector::sharedDirector()->pushScene(CCTransitionSlideInR::create(0.2f, scene));
             }
         }
         dirty();

@@ -12,6 +12,7 @@
 #include "ZR_TextMgr.h"
 #include "ZR_XmlReader.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "support/CCNotificationCenter.h"
 #include "support/user_default/CCUserDefault.h"
 
@@ -578,7 +579,7 @@ void ZR_MiningDataManager::sc_mine_replay(SerBuffer* b)
         ZR_SceneGame::scene(fight, defender.c_str(), attacker.c_str(), m_replayReportID, 0, kMineReplayType);
     if (!scene)
         return;
-    CCDirector::sharedDirector()->pushScene(scene);
+    CCDirector::sharedDirector()->pushScene(CCTransitionSlideInR::create(0.2f, scene));
 }
 
 void ZR_MiningDataManager::sc_mine_detail(SerBuffer* b)

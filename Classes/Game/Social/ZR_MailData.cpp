@@ -13,6 +13,7 @@
 #include "ZR_SendRequest.h"
 #include "ZR_TextMgr.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_NodeReportBox.h"
@@ -712,7 +713,7 @@ void ZR_MailData::sc_hist_replay(SerBuffer* buffer)
             CCScene* scene =
                 ZR_SceneGame::scene(fight, first.c_str(), second.c_str(), m_replayUid, m_replayTable, kReplayType);
             if (scene)
-                CCDirector::sharedDirector()->pushScene(scene);
+                CCDirector::sharedDirector()->pushScene(CCTransitionSlideInR::create(0.2f, scene));
         }
     }
     m_pendingMailUid = 0;
