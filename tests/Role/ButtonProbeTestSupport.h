@@ -18,6 +18,7 @@
 #include "ScreenSizesTestSupport.h"
 
 #include "CCDirector.h"
+#include "cocoa/CCSet.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"

@@ -11,6 +11,8 @@
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "SocketResponse.h"
+#include "SocketClient.h"
+#include <gtest/gtest.h>
 
 #include "DescriptionCommonUnit.h"
 #include "ZR_DescriptionCommonTable.h"

@@ -9,6 +9,7 @@
 
 #include "../General/GeneralScreensTestSupport.h"
 #include "TreasureRobTestSupport.h"
+#include "platform/CCFileUtils.h"
 
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
