@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <utility>
 #include "support/ccClampToInt.h"
 
 #include "ZR_TextMgr.h"
@@ -40,6 +41,66 @@ size_t utf8Length(const std::string& text, size_t pos)
     if (pos + length > text.size())
         length = text.size() - pos;
     return length;
+}
+
+unsigned int codePointAt(const std::string& text, size_t pos)
+{
+    const size_t length = utf8Length(text, pos);
+    unsigned int cp = (unsigned char)text[pos];
+    if (length == 1)
+        return cp;
+    cp &= 0x3F >> (length - 1);
+    for (size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | ((unsigned char)text[pos + k] & 0x3F);
+    return cp;
+}
+
+// Offset of the last character of a non-empty text.
+size_t lastCharacter(const std::string& text)
+{
+    size_t pos = text.size() - 1;
+    while (pos > 0 && ((unsigned char)text[pos] & 0xC0) == 0x80)
+        --pos;
+    return pos;
+}
+
+// The last character on a row; false when the row has no text.
+bool lastCodePoint(const srbRowElement* row, unsigned int* cp)
+{
+    for (size_t e = row->elements.size(); e > 0; --e)
+    {
+        const std::string& text = row->elements[e - 1]->text;
+        if (!text.empty())
+        {
+            *cp = codePointAt(text, lastCharacter(text));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Takes the last character off the row's last text as a piece of its own, for
+// the next row; null when that would leave the text empty or split a pair that
+// must stay together.
+sRbText* carryLastCharacter(srbRowElement* row, RbfTextMeasurer* measurer)
+{
+    sRbText* from = nullptr;
+    for (size_t e = row->elements.size(); e > 0 && !from; --e)
+        if (!row->elements[e - 1]->text.empty())
+            from = row->elements[e - 1];
+    if (!from)
+        return nullptr;
+    const size_t pos = lastCharacter(from->text);
+    if (pos == 0 ||
+        CCTextMeasure::lineBreakForbidden(codePointAt(from->text, lastCharacter(from->text.substr(0, pos))),
+                                          codePointAt(from->text, pos)))
+        return nullptr;
+    sRbText* piece = new sRbText(*from);
+    piece->text = from->text.substr(pos);
+    piece->size = measurer->measureText(piece->text, from->fontName, cocos2d::ccClampToInt(from->fontSize));
+    from->text.erase(pos);
+    from->size.width -= piece->size.width;
+    return piece;
 }
 
 // atoi without its overflow: leading spaces, a sign, digits.
@@ -300,7 +361,8 @@ float RbfParser::element2Row(const sRbText* element, float x)
     // A size from the markup can be anything up to INT_MAX, which rounds up as a float.
     const int fontSize = cocos2d::ccClampToInt(element->fontSize);
     size_t start = 0; // first byte of the text not yet placed in a row
-    CCSize accumulated(0, 0);
+    float startX = x; // where that text begins on its row
+    std::vector<std::pair<size_t, CCSize>> placed; // characters of [start, i): offset and size
     size_t i = 0;
     while (i < text.size())
     {
@@ -315,21 +377,63 @@ float RbfParser::element2Row(const sRbText* element, float x)
         // than wrapping forever.
         if (x > m_content.width && !rowEmpty)
         {
-            sRbText* piece = generateRbtextByElement(element, text.substr(start, i - start));
+            // No row begins with a closing mark or ends with an opening one: the
+            // break moves back over such pairs while the row keeps a character.
+            size_t keep = placed.size();
+            while (keep > 0 &&
+                   CCTextMeasure::lineBreakForbidden(codePointAt(text, placed[keep - 1].first),
+                                                     codePointAt(text, keep < placed.size() ? placed[keep].first : i)))
+                --keep;
+            sRbText* carried = nullptr;
+            if (keep == 0)
+            {
+                // The whole piece moves when the row holds earlier text it may
+                // break after; otherwise the last character of that text comes
+                // along, and failing that the row breaks where it overflowed.
+                unsigned int last = 0;
+                if (startX <= 0)
+                    keep = placed.size();
+                else if (lastCodePoint(row, &last) &&
+                         CCTextMeasure::lineBreakForbidden(last, codePointAt(text, start)) &&
+                         !(carried = carryLastCharacter(row, m_measurer)))
+                    keep = placed.size();
+            }
+            const size_t cut = keep < placed.size() ? placed[keep].first : i;
+            CCSize accumulated(0, 0);
+            for (size_t k = 0; k < keep; ++k)
+            {
+                accumulated.width += placed[k].second.width;
+                if (placed[k].second.height > accumulated.height)
+                    accumulated.height = placed[k].second.height;
+            }
+            sRbText* piece = generateRbtextByElement(element, text.substr(start, cut - start));
             piece->size = accumulated;
             row->elements.push_back(piece);
             srbRowElement* next = new srbRowElement();
             next->align = element->align;
             m_rows.push_back(next);
             x = 0;
-            start = i;
-            accumulated = CCSize(0, 0);
-            continue; // the same character again, first on the new row
+            if (carried)
+            {
+                next->elements.push_back(carried);
+                next->height = cocos2d::ccClampToInt(carried->size.height);
+                x = carried->size.width;
+            }
+            start = cut;
+            startX = x;
+            i = cut;
+            placed.clear();
+            continue; // the same characters again, first on the new row
         }
-        accumulated.width += glyph.width;
-        if (glyph.height > accumulated.height)
-            accumulated.height = glyph.height;
+        placed.push_back(std::make_pair(i, glyph));
         i += length;
+    }
+    CCSize accumulated(0, 0);
+    for (size_t k = 0; k < placed.size(); ++k)
+    {
+        accumulated.width += placed[k].second.width;
+        if (placed[k].second.height > accumulated.height)
+            accumulated.height = placed[k].second.height;
     }
     sRbText* piece = generateRbtextByElement(element, text.substr(start));
     piece->size = accumulated;

@@ -43,6 +43,13 @@ void setFileResolver(FileResolver resolver);
 // Drops every cached face and glyph.
 void purgeCache();
 
+// Chinese line breaking: a closing mark (，。！？、；：）」』 and the ASCII , . ! ? ; : ) ] })
+// never begins a line and an opening mark (（「『【《 and ASCII ( [ {) never ends one.
+bool closesLine(unsigned int cp);
+bool opensLine(unsigned int cp);
+// True when a line may not break between the two code points.
+bool breakForbidden(unsigned int before, unsigned int after);
+
 // Splits UTF-8 into code points; malformed bytes become U+FFFD.
 void decodeUtf8(const std::string& utf8, std::vector<unsigned int>* out);
 

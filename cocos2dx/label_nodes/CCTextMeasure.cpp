@@ -68,6 +68,11 @@ bool CCTextMeasure::renderString(const char* text, const char* fontName, float f
     return ok;
 }
 
+bool CCTextMeasure::lineBreakForbidden(unsigned int before, unsigned int after)
+{
+    return textengine::breakForbidden(before, after);
+}
+
 void CCTextMeasure::purgeCachedFonts()
 {
     textengine::purgeCache();

@@ -12,7 +12,8 @@ NS_CC_BEGIN
 //  - measureString: the size of the label's content for the given settings:
 //      dimensions (0,0): one line per '\n', sized to the text;
 //      width > 0: lines wrap to that width (Latin text between words, Chinese
-//      between any two characters) and the width is the given one;
+//      between any two characters, but never before a closing mark or after an
+//      opening one) and the width is the given one;
 //      height > 0: fixed height, otherwise the height of the wrapped lines.
 //  - lineHeight: the height of one line of that font and size.
 //  - renderString: the label's coverage bitmap (rows top to bottom, one byte per
@@ -31,6 +32,9 @@ public:
                              const CCSize& dimensions, CCTextAlignment hAlignment,
                              CCVerticalTextAlignment vAlignment,
                              std::vector<unsigned char>* coverage, int* width, int* height);
+    // True when a line may not break between the two code points: a closing mark
+    // never begins a line and an opening mark never ends one (the labels' rule).
+    static bool lineBreakForbidden(unsigned int before, unsigned int after);
     // Forgets every opened font (they are opened again on demand).
     static void purgeCachedFonts();
 };

@@ -169,4 +169,7 @@ protected:
 
 NS_CC_END
 
+// The image item belongs with the other items, as the engine's headers have it.
+#include "menu_nodes/CCMenuItemImage.h"
+
 #endif // __CCMENU_ITEM_H__

@@ -12,6 +12,7 @@
 #include "SocketConnection.h"
 #include "SocketTestSupport.h"
 #include "cocoa/CCArray.h"
+#include "GUI/CCControlExtension/CCControl.h"
 
 #include "Game/Arena/ZR_DataPVPManager.h"
 #include "Game/Arena/ZR_DataPVPRank.h"

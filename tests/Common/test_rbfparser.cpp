@@ -201,6 +201,47 @@ TEST(RbfParser, Wrapping)
     EXPECT_EQ(14, p.rows()[1]->height);
 }
 
+TEST(RbfParser, NoRowBeginsWithAClosingMarkOrEndsWithAnOpeningOne)
+{
+    // Characters 14 wide: three fit on a row of 42, one on a row of 14.
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        float width;
+        Rows rows;
+    } cases[] = {
+        {"comma", "一二三，四", 42, {"一二", "三，四"}},
+        {"full stop at the end", "一二三。", 42, {"一二", "三。"}},
+        {"enumeration comma and colon", "一二三、四五六：", 42, {"一二", "三、四", "五六："}},
+        {"ascii comma", "一二三,四", 42, {"一二", "三,四"}},
+        {"closing bracket after a comma", "一二，）", 42, {"一", "二，）"}},
+        {"opening bracket", "一二（三）", 42, {"一二", "（三）"}},
+        {"ascii opening bracket", "一二(三", 42, {"一二", "(三"}},
+        {"plain characters", "一二三四", 42, {"一二三", "四"}},
+        {"a row that cannot give up a character keeps the mark", "一，", 14, {"一", "，"}},
+        {"a mark opening the next span brings the last character along", "一二三<prop ffff0000-14>，四", 42,
+         {"一二|", "三|，四"}},
+        {"a span that may break breaks as before", "一二<prop ffff0000-14>三四", 42, {"一二|三", "四"}},
+        {"a lone character is not carried", "一<prop ffff0000-14>，", 14, {"一|", "，"}},
+    };
+    for (const Case& c : cases)
+    {
+        Parsed p(c.text, c.width, 14);
+        EXPECT_EQ(c.rows, rowTexts(p.parser)) << c.name;
+    }
+    // The widths follow the characters that moved.
+    Parsed p("一二三<prop ffff0000-14>，四", 42, 14);
+    EXPECT_EQ(28, p.element(0, 0)->size.width);
+    EXPECT_EQ(14, p.element(1, 0)->size.width);
+    EXPECT_EQ(28, p.element(1, 1)->size.width);
+    EXPECT_EQ(0xFFFFFFFFu, p.element(1, 0)->color) << "the carried character keeps its style";
+    EXPECT_EQ(0xFFFF0000u, p.element(1, 1)->color);
+    Parsed q("一二三，四", 42, 14);
+    EXPECT_EQ(28, q.element(0, 0)->size.width);
+    EXPECT_EQ(42, q.element(1, 0)->size.width);
+}
+
 TEST(RbfParser, WrappedRowsAndHeights)
 {
     // A 30-point character that moves on has already raised the row it leaves.

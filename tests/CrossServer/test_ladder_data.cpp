@@ -207,6 +207,18 @@ TEST_F(LadderDataTest, TheSignUpInfoHoldsTheLevelLimitAtWireWidthAndClearsTheGue
     EXPECT_EQ(300, ladder->getLevelLimit());
     EXPECT_EQ(0, ladder->getRegisterState());
     EXPECT_EQ(0x655F0010u, ladder->getRegisterCountDown());
+    // The sign-up screen's dates: the end from the countdown, all four from a schedule after it.
+    EXPECT_EQ(0x655F0010u, ladder->getEndRegisterTime());
+    EXPECT_EQ(0u, ladder->getBeginRegisterTime());
+    deliver(14603, "03 01 2C 00 65 5F 00 10 65 5E 00 00 65 5F 00 00 65 60 00 00 65 61 00 00");
+    EXPECT_EQ(0x655E0000u, ladder->getBeginRegisterTime());
+    EXPECT_EQ(0x655F0000u, ladder->getEndRegisterTime());
+    EXPECT_EQ(0x65600000u, ladder->getBeginWarTime());
+    EXPECT_EQ(0x65610000u, ladder->getBeginResultTime());
+    // A schedule cut short leaves the dates of the countdown.
+    deliver(14603, "03 01 2C 00 65 5F 00 20 65 5E");
+    EXPECT_EQ(0x655F0020u, ladder->getEndRegisterTime());
+    EXPECT_EQ(0x655E0000u, ladder->getBeginRegisterTime());
 }
 
 TEST_F(LadderDataTest, TheGuessFlagIsReadFromTheUserDefaultOnEachNewManager)

@@ -165,6 +165,38 @@ TEST_F(OnesSignUpTest, PushedFightsGetRoundHeadingsAndListsComeTwoNamesToALine)
     EXPECT_EQ((std::vector<std::string>{"-----------进入天榜的主公-----------", "x"}), lineTexts(screen));
 }
 
+TEST_F(OnesSignUpTest, TheLivePreliminaryShowsTheWaitBoxUntilItsFirstFight)
+{
+    data()->setStatus(4);
+    data()->setIsPreOver(0);
+    dialogs.waits.clear();
+    ZR_LayerOnesJonin* screen = open();
+    ASSERT_EQ(1u, dialogs.waits.size()) << "no empty panel while the first row is coming";
+    EXPECT_EQ(std::make_pair(std::string(""), 15.0f), dialogs.waits[0]);
+    screen->onResetWnd();
+    EXPECT_EQ(1u, dialogs.waits.size()) << "a redraw does not stack boxes";
+    const int removals = dialogs.removals;
+    reply(12901, match(between("a", 1, "b", 2, 5, {1})), screen);
+    EXPECT_EQ(removals + 1, dialogs.removals);
+    EXPECT_EQ(2u, lineTexts(screen).size());
+    reply(12901, match(between("c", 1, "d", 2, 5, {1})), screen);
+    screen->onResetWnd();
+    EXPECT_EQ(removals + 1, dialogs.removals);
+    EXPECT_EQ(1u, dialogs.waits.size()) << "the rows are there";
+    screen->removeFromParent();
+
+    // Over, or not yet running: nothing to wait for.
+    for (unsigned char status : {3, 4})
+    {
+        data()->setStatus(status);
+        data()->setIsPreOver(status == 4 ? 1 : 0);
+        dialogs.waits.clear();
+        ZR_LayerOnesJonin* other = open();
+        EXPECT_TRUE(dialogs.waits.empty()) << (int)status;
+        other->removeFromParent();
+    }
+}
+
 TEST_F(OnesSignUpTest, TheListsAfterThePreliminaryComeFromTheManager)
 {
     struct Case

@@ -71,7 +71,7 @@ TEST_F(DiviningTest, TheInformationReplyFillsTheCountersAndFirstIn)
     EXPECT_TRUE(d->getFirstIn());
 }
 
-TEST_F(DiviningTest, EachReplyStoresItsStarSoulOnlyOnSuccess)
+TEST_F(DiviningTest, EachReplyStoresTheStarSoulItCarries)
 {
     ZR_DiviningData* d = data();
     deliverAll(13902, AugurInfo(kWaiting));
@@ -84,9 +84,10 @@ TEST_F(DiviningTest, EachReplyStoresItsStarSoulOnlyOnSuccess)
         {13904, U8(1) + U32(300), 300, 1000},
         {13904, U8(0) + U32(999), 300, 1000},
         {13906, U8(1) + U32(450) + U32(150), 450, 1000},
-        {13906, U8(2) + U32(40) + U32(50), 450, 1000},  // a failed change keeps the star soul
-        {13908, U8(1) + U32(1450), 450, 1450},
-        {13908, U8(3) + U32(9), 450, 1450},
+        {13906, U8(2) + U32(225) + U32(50), 225, 1000},  // a failed change lowers it, as its notice says
+        {13906, U8(3) + U32(7) + U32(50), 225, 1000},
+        {13908, U8(1) + U32(1450), 225, 1450},
+        {13908, U8(3) + U32(9), 225, 1450},
     };
     for (const auto& c : cases)
     {

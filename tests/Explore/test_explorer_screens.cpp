@@ -272,6 +272,8 @@ TEST_F(ExplorerScreens, CollectPopupWaitsForItsOwnReply)
     levy->setCollectNum(5000);
     ZR_LayerAdventureCollectReward* popup = ZR_LayerAdventureCollectReward::create(levy);
     ASSERT_NE(nullptr, popup);
+    ASSERT_NE(nullptr, popup->getNameLabel());
+    EXPECT_STREQ("银两*5000", popup->getNameLabel()->getString()) << "the levy's silver under \"恭喜获得\"";
     popup->retain();
     CCDirector::sharedDirector()->getRunningScene()->addChild(popup, 4);
     PumpFrames(2);

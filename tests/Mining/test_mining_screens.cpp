@@ -452,6 +452,9 @@ TEST_F(MiningScreensTest, OwnMineRowsPricesLifetimeAndRefreshText)
     window->onBtnBuyClick(window->getRow(0).m_pBtnBuy, CCControlEventTouchUpInside);
     ASSERT_EQ(1u, dialogs.lines.size());
     EXPECT_EQ(0u, dialogs.lines[0].find("box " + ZR_TextMgr::getText("80000036") + "|" + ZR_TextMgr::getText("80000037")));
+    // The title is the month card page's too: its shipped wording names neither.
+    EXPECT_FALSE(ZR_TextMgr::getText("80000036").empty());
+    EXPECT_EQ(std::string::npos, ZR_TextMgr::getText("80000036").find("月卡"));
     EXPECT_EQ(0, window->getBuyLowIndex());
     EXPECT_EQ((std::vector<unsigned short>{}), sentIds(0));
     window->onBuyLowYesClick(nullptr);

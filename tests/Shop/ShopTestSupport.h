@@ -5,6 +5,8 @@
 // fixtures, a dialog recorder, replies in hex handed to the shop manager as
 // the dispatcher hands them, and the queued rewards as text.
 
+#include "Game/Window/ZR_Message.h"
+#include "cocoa/CCArray.h"
 #include "DataFixtures.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"

@@ -17,6 +17,7 @@
 #include "Game/Startup/ZR_SceneRoleCreate.h"
 #include "Game/Startup/ZR_SceneStory.h"
 #include "CCProtocols.h"
+#include "cocoa/CCArray.h"
 #include "sprite_nodes/CCSprite.h"
 
 USING_NS_CC;

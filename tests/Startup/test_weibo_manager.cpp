@@ -106,8 +106,10 @@ TEST_F(WeiboTest, HostileShareTextsAreFilledOnlyAtTheirPlaceholders)
 
 TEST_F(WeiboTest, ShippedInvitationTextTakesServerAndCode)
 {
-    EXPECT_EQ("我在【12】龙城服等你，输入我的邀请码AB12CD，一起征战三界！",
-              weibo->getShareText(0, 0, {12, "龙城", "AB12CD"}));
+    // Server names carry their own "服" (the demo server's is "演示服").
+    EXPECT_EQ("我在12区【演示服】等你，输入我的邀请码AB12CD，一起征战三界！",
+              weibo->getShareText(0, 0, {12, "演示服", "AB12CD"}));
+    EXPECT_EQ("我在12区【演示服】等你，邀请码AB12CD，快来一起征战！", weibo->getShareText(0, 1, {12, "演示服", "AB12CD"}));
 }
 
 // ---- the binding across accounts ---------------------------------------------

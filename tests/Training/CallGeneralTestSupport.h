@@ -14,6 +14,7 @@
 #include "LoopbackGameServer.h"
 #include "SocketResponse.h"
 #include "SocketClient.h"
+#include <gtest/gtest.h>
 
 #include "DescriptionCommonUnit.h"
 #include "ZR_DescriptionCommonTable.h"

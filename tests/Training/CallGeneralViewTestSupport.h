@@ -10,6 +10,7 @@
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "CCBReader/CCBAnimationManager.h"
 
 #include "Game/Training/ZR_CallGeneralCard.h"
 #include "Game/Events/ZR_LayerAllEvent.h"

@@ -3,6 +3,7 @@
 // refusals, the general kept in the user defaults, the title request 14505 and
 // its reply 14506.
 
+#include "cocoa/CCSet.h"
 #include "GerLettersTestSupport.h"
 
 #include "LoopbackGameServer.h"

@@ -7,6 +7,7 @@
 #include "support/CCPointExtension.h"
 
 #include "Game/General/ZR_NodeGerUnit.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -16,6 +16,7 @@
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "support/CCPointExtension.h"
 #include "Game/Item/ZR_NodeItemUnit.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

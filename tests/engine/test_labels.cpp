@@ -158,6 +158,46 @@ TEST(LabelTTFMeasure, WrapsWithinTheDimensions)
     EXPECT_EQ(words.height, 2 * lh);
 }
 
+TEST(LabelTTFMeasure, ChineseLinesNeverBeginWithAClosingMarkOrEndWithAnOpeningOne)
+{
+    // Three characters fit on a line. Each text draws its first line as the
+    // expected text drawn alone: the break moved back over the mark.
+    const float lh = CCTextMeasure::lineHeight("Helvetica", 16);
+    const float width = CCTextMeasure::measureString("中中中", "Helvetica", 16).width + 1;
+    struct Case { const char* text; const char* firstLine; };
+    const Case cases[] = {
+        {"中中中，中", "中中"},  {"中中中。中", "中中"},  {"中中中！", "中中"},
+        {"中中中、中", "中中"},  {"中中中）中", "中中"},  {"中中中」中", "中中"},
+        {"中中中,中", "中中"},   {"中中中.中", "中中"},   {"中中中)中", "中中"},
+        {"中中（中中", "中中"},  {"中中「中中", "中中"},  {"中中(中中", "中中"},
+        {"中中中中", "中中中"},  {"中，中中", "中，中"},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> cov, alone;
+        int w = 0, h = 0, wa = 0, ha = 0;
+        ASSERT_TRUE(CCTextMeasure::renderString(c.text, "Helvetica", 16, CCSizeMake(width, 0), kCCTextAlignmentLeft,
+                                                kCCVerticalTextAlignmentTop, &cov, &w, &h));
+        ASSERT_TRUE(CCTextMeasure::renderString(c.firstLine, "Helvetica", 16, CCSizeMake(width, 0),
+                                                kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop, &alone, &wa, &ha));
+        EXPECT_EQ(2 * lh, h) << c.text;
+        ASSERT_EQ(w, wa);
+        cov.resize((size_t)w * (size_t)lh);
+        Ink first, expected;
+        ASSERT_TRUE(inkOf(cov, w, (int)lh, &first)) << c.text;
+        ASSERT_TRUE(inkOf(alone, wa, ha, &expected)) << c.firstLine;
+        EXPECT_EQ(expected.right, first.right) << c.text;
+    }
+    // A line that cannot give up a character keeps the mark rather than leave itself empty.
+    EXPECT_EQ(2 * lh, CCTextMeasure::measureString("中，", "Helvetica", 16,
+                                                   CCSizeMake(CCTextMeasure::measureString("中", "Helvetica", 16).width + 1, 0))
+                          .height);
+    // The rule as the rich text box asks it.
+    EXPECT_TRUE(CCTextMeasure::lineBreakForbidden(0x4E2D, 0xFF0C));
+    EXPECT_TRUE(CCTextMeasure::lineBreakForbidden(0x300C, 0x4E2D));
+    EXPECT_FALSE(CCTextMeasure::lineBreakForbidden(0x4E2D, 0x4E2D));
+    EXPECT_FALSE(CCTextMeasure::lineBreakForbidden(0xFF0C, 0x4E2D));
+}
+
 TEST(LabelTTFMeasure, ChineseUsesTheCJKFontAndLatinFontsAreResolved)
 {
     // Chinese in a Latin font is drawn with the CJK fallback: same pixels as asking for it directly.

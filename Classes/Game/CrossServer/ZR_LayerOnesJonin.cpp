@@ -104,6 +104,7 @@ ZR_LayerOnesJonin::ZR_LayerOnesJonin()
     , m_pNodeOver(nullptr)
     , m_nLayerId(LayerId++)
     , m_bLive(false)
+    , m_bWaitingLive(false)
     , m_pLines(nullptr)
     , m_nRows(0)
     , m_pTable(nullptr)
@@ -203,6 +204,12 @@ void ZR_LayerOnesJonin::onResetWnd()
             m_bLive = true;
             if (ones->getIsSign() == 1)
                 setText(m_pLabelSignLimit, "  ");
+            // The live list fills as the server fights: wait for its first row.
+            if (ones->getIsPreOver() == 0 && m_pNodeGoing && !m_pNodeGoing->isVisible() && !m_bWaitingLive)
+            {
+                m_bWaitingLive = true;
+                ZR_Message::sharedZR_Message()->showMessage("", 15);
+            }
             if (ones->getIsPreOver() == 1)
             {
                 setText(m_pLabelSignLimit, "  ");
@@ -293,6 +300,11 @@ void ZR_LayerOnesJonin::liveSetup()
 {
     if (!m_pNodeGoing || m_pNodeGoing->isVisible())
         return;
+    if (m_bWaitingLive)
+    {
+        m_bWaitingLive = false;
+        ZR_Message::removeALLMessage();
+    }
     if (m_pNodeLive)
         m_pNodeLive->setVisible(true);
     m_pNodeGoing->removeAllChildren();
@@ -429,6 +441,7 @@ unsigned int ZR_LayerOnesJonin::numberOfCellsInTableView(CCTableView*)
 void ZR_LayerOnesJonin::sc_cross_view_list(SerBuffer* buffer)
 {
     ZR_Message::removeALLMessage();
+    m_bWaitingLive = false;
     unsigned char which = 0;
     unsigned short n = 0;
     if (!buffer->ReadUINT8(&which) || !buffer->ReadUINT16(&n))
@@ -487,6 +500,7 @@ void ZR_LayerOnesJonin::onServerMsgRecv(CCNode*, void* data)
     case 12921:
     {
         ZR_Message::removeALLMessage();
+        m_bWaitingLive = false;
         const unsigned char status = ones->getStatus();
         if (status >= 1 && status <= 4)
             dirty();

@@ -90,6 +90,7 @@ private:
 
     int m_nLayerId;
     bool m_bLive;
+    bool m_bWaitingLive; // the wait box is up until the first fight comes
     cocos2d::CCArray* m_pLines;
     int m_nRows;
     cocos2d::CCSize m_cellSize;

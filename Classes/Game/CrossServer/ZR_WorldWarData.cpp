@@ -614,6 +614,18 @@ void ZR_WorldWarData::sc_alien_sign_info(SerBuffer* b)
     setRegisterState(reg);
     ZR_READ_OR_CUT(b->ReadUINT32(&end), 14603);
     setRegisterCountDown(end);
+    // The sign-up screen's four dates: the sign-up closes when its countdown ends;
+    // a server that sends the schedule (sign-up start and end, war start, result
+    // start) after the countdown gives all four.
+    setEndRegisterTime(end);
+    unsigned int dates[4] = {0, 0, 0, 0};
+    if (b->ReadUINT32(&dates[0]) && b->ReadUINT32(&dates[1]) && b->ReadUINT32(&dates[2]) && b->ReadUINT32(&dates[3]))
+    {
+        setBeginRegisterTime(dates[0]);
+        setEndRegisterTime(dates[1]);
+        setBeginWarTime(dates[2]);
+        setBeginResultTime(dates[3]);
+    }
 }
 
 void ZR_WorldWarData::sc_alien_first_five(SerBuffer* b)

@@ -130,7 +130,9 @@ void ZR_DiviningData::sc_augur_alter(SerBuffer* b)
 {
     unsigned char result = 0;
     unsigned int soul = 0;
-    if (b->ReadUINT8(&result) && result == 1 && b->ReadUINT32(&soul))
+    // A failure lowers the star soul as a success raises it: both carry the new amount,
+    // which the notice "80000044" and the collect that follows go by.
+    if (b->ReadUINT8(&result) && (result == 1 || result == 2) && b->ReadUINT32(&soul))
         setStarSoul((int)soul);
 }
 

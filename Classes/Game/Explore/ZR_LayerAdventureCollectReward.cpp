@@ -131,6 +131,12 @@ bool ZR_LayerAdventureCollectReward::init(ZR_ExplorerData* encounter)
         if (m_pName)
             m_pName->setString(ZR_Format::fill("%s*%u", {ger ? ger->getGerName() : "", count}).c_str());
     }
+    else if (encounter->getType() == 4 && m_pName)
+    {
+        // A levy gives silver: the laid-out word with the amount, as the other rewards show theirs.
+        const std::string word = m_pName->getString() ? m_pName->getString() : "";
+        m_pName->setString(ZR_Format::fill("%s*%u", {word, count}).c_str());
+    }
     if (m_pChapterName)
         m_pChapterName->setString(encounter->getDescription());
     m_nChapterId = encounter->getID();

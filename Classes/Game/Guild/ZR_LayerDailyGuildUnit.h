@@ -8,7 +8,7 @@
 #include "label_nodes/CCLabelTTF.h"
 
 class RewardTemplete;
-namespace cocos2d { class CCLabelTTF; class CCMenuItemImage; }
+namespace cocos2d { class CCMenuItemImage; }
 
 // The guild row of the daily reward window ("ccbfiles/obj_reward_dailyunit03.ccbi"):
 // the rewards of the guild's level with icons, the next level's as texts, the

@@ -6,6 +6,7 @@
 #include "GUI/CCControlExtension/CCControl.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
+class SerBuffer;
 namespace cocos2d { class CCLabelTTF; class CCProgressTimer; class CCSprite; }
 namespace cocos2d { namespace extension { class CCBAnimationManager; class CCControlButton; } }
 class SerBuffer;
