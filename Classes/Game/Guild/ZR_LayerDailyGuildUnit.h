@@ -5,9 +5,10 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "Game/Window/ZR_LayerWindow.h"
+#include "label_nodes/CCLabelTTF.h"
 
 class RewardTemplete;
-namespace cocos2d { class CCLabelTTF; class CCMenuItemImage; }
+namespace cocos2d { class CCMenuItemImage; }
 
 // The guild row of the daily reward window ("ccbfiles/obj_reward_dailyunit03.ccbi"):
 // the rewards of the guild's level with icons, the next level's as texts, the

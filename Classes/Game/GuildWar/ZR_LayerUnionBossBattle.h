@@ -5,9 +5,11 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "Game/Window/ZR_LayerWindow.h"
+#include "SerBuffer.h"
 
 namespace cocos2d { class CCLabelTTF; class CCProgressTimer; class CCSprite; }
 namespace cocos2d { namespace extension { class CCBAnimationManager; class CCControlButton; } }
+class SerBuffer;
 
 // The screen in front of the guild boss at CurBossPos: its animation, name,
 // level and blood, the attacks left and the fight window's time; the attack,
