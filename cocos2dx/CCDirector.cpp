@@ -8,6 +8,7 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "keypad_dispatcher/CCKeypadDispatcher.h"
 #include "kazmath/GL/matrix.h"
+#include "label_nodes/CCLabelBMFont.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCRenderWindow.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -514,6 +515,7 @@ void CCDirector::purgeDirector()
     stopAnimation();
 
     // renderer: its shared caches are purged here
+    CCLabelBMFont::purgeCachedData();
     CCFileUtils::purgeFileUtils();
     CCUserDefault::purgeSharedUserDefault();
     CCNotificationCenter::purgeNotificationCenter();
@@ -532,6 +534,8 @@ void CCDirector::purgeCachedData(void)
     // renderer: its caches (textures, fonts) are purged here
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
     ccPurgeLabelTextures();
+    // Labels keep the configurations they show; the cache lets go of its own.
+    CCLabelBMFont::purgeCachedData();
 }
 
 void CCDirector::pause(void)

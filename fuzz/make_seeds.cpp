@@ -302,6 +302,20 @@ void layouts()
         doc.root().child("CCBFile").ccbFile("ccbFile", "Part.ccb");
         put("ccbi", "files", doc.bytes());
     }
+    {
+        // A bitmap-font label takes sprites only: its other children, animated
+        // ones among them, are left out of the layout.
+        ccbi::Document doc("CCNode");
+        ccbi::Node& label = doc.root().child("CCLabelBMFont").fntFile("fntFile", "font.fnt").text("string", "12");
+        label.child("CCNode");
+        ccbi::Node& layer = label.child("CCLayer");
+        ccbi::Node& grandchild = layer.child("CCNode");
+        const int seq = doc.sequence("Default Timeline", 1.0f).id();
+        layer.animate(seq, "position", ccbi::kPosition).key(0, 0, 0).key(1, 10, 10);
+        grandchild.animate(seq, "rotation", ccbi::kDegrees).keyValue(0, 0).keyValue(1, 90);
+        doc.autoPlay(seq);
+        put("ccbi", "bmfont_children", doc.bytes());
+    }
 }
 
 void plists()

@@ -6,6 +6,8 @@
 # --scenario FILE  a scenario laid over tools/demo/scenario.json (e.g. tools/demo/newrole.json)
 # --walk DIR       off-screen walk from the start scene to the main hub, one PNG per scene in DIR
 # --own-accounts   the game's own account platform (account and guest logins) instead of the channel's login
+# --walk-passes N  the walk's road N times from its first login; the game server's state starts over at
+#                  each login (--fresh-on 10001), so every pass finds what the first found
 # --device-time T  the device time of the servers and the client ("YYYY-MM-DD HH:MM[:SS]" local, or "@SECONDS");
 #                  a walk runs at its road's own time where the road has one (zrclient --walk-device-time)
 # Other arguments go to the client (--headless, --frames N, --screenshot FILE, --video-seconds S).
@@ -30,6 +32,7 @@ client_args=()
 platform_kind=11
 device_time=""
 walking=0
+passes=0
 road_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -49,6 +52,10 @@ while [ $# -gt 0 ]; do
     --device-time)
       [ $# -ge 2 ] || { echo "run-client: --device-time needs a time" >&2; exit 2; }
       device_time="$2"; shift 2 ;;
+    --walk-passes)
+      [ $# -ge 2 ] || { echo "run-client: --walk-passes needs a number" >&2; exit 2; }
+      passes=1
+      client_args+=(--walk-passes "$2"); shift 2 ;;
     --screenshot)
       [ $# -ge 2 ] || { echo "run-client: --screenshot needs a file" >&2; exit 2; }
       client_args+=(--screenshot "$(absolute "$2")"); shift 2 ;;
@@ -108,6 +115,11 @@ for s in "${scenarios[@]}"; do server_cmd+=(--scenario "$s"); done
 if [ -n "${ZR_DEMO_SERVER_ARGS:-}" ]; then
   read -r -a extra <<< "$ZR_DEMO_SERVER_ARGS"
   server_cmd+=("${extra[@]}")
+fi
+# Each pass of a walk logs in as the same fresh account: what a pass spent or
+# claimed on the server is there again for the next.
+if [ "$passes" = 1 ] && [[ " ${ZR_DEMO_SERVER_ARGS:-} " != *" --fresh-on "* ]]; then
+  server_cmd+=(--fresh-on 10001)
 fi
 : > "$run/ports"
 "${server_cmd[@]}" > "$run/ports" 2> "$run/server.log" &

@@ -69,6 +69,8 @@ static std::shared_ptr<SocketConnection> s_currentConnection;
 static std::vector<std::shared_ptr<SocketConnection> > s_connections;
 static std::atomic<unsigned int> s_currentGeneration(0);
 static unsigned int s_lastGeneration = 0;
+// The lost connection whose refused requests were logged.
+static std::atomic<unsigned int> s_lostGenerationLogged(0);
 
 static std::atomic<bool> s_bNeedQuit(false);
 
@@ -260,6 +262,17 @@ bool SocketClient::Send(SocketRequest* request)
             current = s_currentConnection;
         }
         if (current && current->enqueue(frame)) return true;
+
+        // After the login a lost connection comes back through the heartbeat's
+        // reconnect only, which logs in again and asks for the data anew: a
+        // request that started a connection of its own would reach the server
+        // outside any session, and its screen would go on without what the lost
+        // connection took with it.
+        if (current && m_iReconnectLevel >= 1 && !(m_pHeartBit && m_pHeartBit->isConnecting())) {
+            if (s_lostGenerationLogged.exchange(current->generation()) != current->generation())
+                CCLog("zr_log_ socket: the connection is lost; requests wait for the reconnect and are not sent");
+            return false;
+        }
 
         // No connection, or the current one is ending: the next starts here.
         std::shared_ptr<SocketConnection> fresh;

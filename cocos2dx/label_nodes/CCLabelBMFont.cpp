@@ -18,10 +18,22 @@ NS_CC_BEGIN
 
 namespace {
 
+// The shared configurations, one reference each; what is left when the program
+// ends is let go of then, so nothing of the cache outlives it.
+struct ConfigCache
+{
+    std::map<std::string, CCBMFontConfiguration*> entries;
+    ~ConfigCache()
+    {
+        for (std::map<std::string, CCBMFontConfiguration*>::iterator it = entries.begin(); it != entries.end(); ++it)
+            it->second->release();
+    }
+};
+
 std::map<std::string, CCBMFontConfiguration*>& configCache()
 {
-    static std::map<std::string, CCBMFontConfiguration*> cache;
-    return cache;
+    static ConfigCache cache;
+    return cache.entries;
 }
 
 // Value of key=... in a line of the text format (quoted or not); "" if absent.

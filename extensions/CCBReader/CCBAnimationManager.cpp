@@ -694,6 +694,19 @@ void CCBAnimationManager::runAnimations(int nSeqId, float fTweenDuraiton)
     runAnimationsForSequenceIdTweenDuration(nSeqId, fTweenDuraiton);
 }
 
+namespace {
+
+// Neither under the root nor in a running tree.
+bool outOfLayout(CCNode* node, CCNode* root)
+{
+    CCNode* top = node;
+    while (top != root && top->getParent())
+        top = top->getParent();
+    return top != root && !top->isRunning();
+}
+
+}  // namespace
+
 void CCBAnimationManager::runAnimationsForSequenceIdTweenDuration(int nSeqId, float fTweenDuration)
 {
     CCBSequence *seq = getSequence(nSeqId);
@@ -718,6 +731,12 @@ void CCBAnimationManager::runAnimationsForSequenceIdTweenDuration(int nSeqId, fl
         CCNode *node = mNodeOrder[n];
         std::map<CCNode*, CCDictionary*>::iterator sit = mNodeSequences.find(node);
         if (sit == mNodeSequences.end())
+            continue;
+        // A node under a child its parent refused (a bitmap-font label takes
+        // sprites only) is out of the layout: nothing shows it, and actions on it
+        // would hold it after the layout is gone, since the layout's clean-up
+        // never reaches it.
+        if (outOfLayout(node, mRootNode))
             continue;
 
         node->stopAllActions();

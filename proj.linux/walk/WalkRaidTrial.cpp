@@ -211,8 +211,21 @@ void walkRaidTrial(Road& road)
                     },
                     false, [] { return (CCNode*)onStage<ZR_LayerResultHuaRong2>(); }});
 
+    // The choice is kept in the user defaults: the road leaves it as it found it,
+    // so that a walk of the road again plays its first fight.
     road.push_back({"HuaRong stage run after the quick fight", nullptr,
-                    [] { return runShown() != nullptr && onStage<ZR_LayerResultHuaRong2>() == nullptr; },
+                    [] {
+                        return runShown() != nullptr && onStage<ZR_LayerResultHuaRong2>() == nullptr &&
+                               runShown()->getJumpFight();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the skip-the-fight box again";
+                        return itemBoundTo(runShown(), menu_selector(ZR_NodeHuaRong::onJumpFightClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"HuaRong stage run, fights played again", nullptr,
+                    [] { return runShown() != nullptr && !runShown()->getJumpFight(); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the main button";
                         return hubMainButton();

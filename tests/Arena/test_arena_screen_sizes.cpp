@@ -15,6 +15,7 @@
 #include "Game/Arena/ZR_PvpTable.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Social/ZR_MailData.h"
+#include "cocoa/CCSet.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

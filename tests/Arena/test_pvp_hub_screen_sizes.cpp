@@ -10,6 +10,7 @@
 #include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
+#include "cocoa/CCSet.h"
 
 USING_NS_CC;
 using namespace screensizes;

@@ -16,6 +16,7 @@
 #include "Game/Login/ZR_ServerList.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
+#include "cocoa/CCSet.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -21,6 +21,7 @@
 #include "Game/Explore/ZR_ExplorerManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
+#include "cocoa/CCSet.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

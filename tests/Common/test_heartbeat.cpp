@@ -439,6 +439,46 @@ TEST_F(HeartbeatTest, WithoutACoreUiNothingIsShownAndTheSceneStays)
 
 // A reconnect whose connect fails: the send thread clears the connecting flag
 // and the next tick shows the prompt again, closing the wait box first.
+// A request sent while the connection is down starts a connection of its own
+// only before the login (level 0). After it, the request is not sent: the
+// prompt shows, and its reconnect makes the next connection, whose first
+// message is the beat.
+TEST_F(HeartbeatTest, ARequestAfterALossWaitsForTheReconnectOnceLoggedIn)
+{
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        LoopbackGameServer peer;
+        SocketClient::destroyInstance();
+        client = SocketClient::getInstance();
+        heart = client->getSocketHeartBit();
+        frames(1);
+        client->canAutoConnect(level);
+        ASSERT_TRUE(ConnectClient(peer));
+        peer.closeConnection();
+        ASSERT_TRUE(WaitUntil([] { return !SocketClient::getConnect(); }));
+        const size_t before = peer.frames().size();
+        const size_t boxes = dialogs.boxes.size();
+        SendRequest(10401);
+        if (level == 0) {
+            ASSERT_TRUE(peer.waitForFrames(before + 1));
+            EXPECT_EQ(2, peer.connectionCount());
+            EXPECT_EQ("00 05 00 28 A1", ToHex(peer.frames()[before]));
+            continue;
+        }
+        frames(1);
+        ASSERT_EQ(boxes + 1, dialogs.boxes.size());
+        EXPECT_EQ(kPromptText, dialogs.boxes.back().text);
+        EXPECT_EQ(1, peer.connectionCount());
+        dialogs.press(dialogs.boxes.size() - 1);
+        ASSERT_TRUE(peer.waitForFrames(before + 1));
+        EXPECT_EQ(2, peer.connectionCount());
+        frames(4);
+        std::vector<Bytes> got = peer.frames();
+        ASSERT_EQ(before + 1, got.size());
+        EXPECT_EQ("00 05 00 27 1D", ToHex(got[before]));
+    }
+}
+
 TEST_F(HeartbeatTest, FailedReconnectPromptsAgain)
 {
     client->canAutoConnect(1);

@@ -5,6 +5,7 @@
 #include "../Arena/ArenaTabTestSupport.h"
 
 #include "CCDirector.h"
+#include "NodesStage.h"
 #include "SceneTransitionTestSupport.h"
 #include "SerBuffer.h"
 
@@ -304,6 +305,17 @@ TEST_F(EmperorDataTest, AReplayPlaysWithTheDefenderNamedFirstOnlyForAHeldFight)
     zrtest::PumpFrames(2);
     fence();
     EXPECT_EQ((std::vector<std::string>{"00 00 00 00 00 00 AB CD"}), sent(12817));
+
+    // A fight without actions opens its replay all the same.
+    zr_test::presentEmptyScene();
+    ASSERT_EQ(nullptr, battleOnStage());
+    toData(12818, "00 02"
+        " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 32 05"
+        " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 20 00 00 03 20 00 00 00 00 03"
+        " 00 00 01");
+    battle = battleOnStage();
+    ASSERT_NE(nullptr, battle);
+    EXPECT_EQ(nullptr, battle->getFight()->actionList);
 }
 
 TEST_F(EmperorDataTest, RequestsCarryTheirFieldsInOrderAndSomeShowTheWaitBox)

@@ -5,6 +5,7 @@
 #include "OnesTestSupport.h"
 
 #include "DataFixtures.h"
+#include "NodesStage.h"
 #include "cocoa/CCString.h"
 
 #include "Game/Role/ZR_RoleData.h"
@@ -280,6 +281,17 @@ TEST_F(OnesDataTest, AReplayPlaysTheGameWithTheDefenderNamedFirstAndAMissingOneI
     zrtest::PumpFrames(2);
     fence();
     EXPECT_EQ((std::vector<std::string>{"00 00 00 00 00 00 AB CD 01", "00 00 00 00 00 00 AB CD 01"}), sent(12905));
+
+    // A game without actions opens its replay all the same.
+    zr_test::presentEmptyScene();
+    ASSERT_EQ(nullptr, battleOnStage());
+    toData(12906, "01 " "00 02"
+        " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 32 05"
+        " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 20 00 00 03 20 00 00 00 00 03"
+        " 00 00 01");
+    battle = battleOnStage();
+    ASSERT_NE(nullptr, battle);
+    EXPECT_EQ(nullptr, battle->getFight()->actionList);
 }
 
 TEST_F(OnesDataTest, RequestsCarryTheirFieldsInOrder)

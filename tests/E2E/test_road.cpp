@@ -722,6 +722,23 @@ TEST(Road, TheRaidRoadGoesThroughTheWorldBossesAndTheTrials)
     });
 }
 
+// The raid road walked twice in one process, back to the first login between
+// the passes: nothing of the first pass's trials (its HuaRong choice to skip
+// the fights among them) keeps the second from walking every step.
+TEST(Road, TheRaidRoadWalkedTwiceInOneRunPassesBothTimes)
+{
+    const std::string run = freshDir("raid-passes");
+    LauncherRun r = runLauncher({"--walk", run + "/pictures", "--walk-road", "raid", "--video-seconds", "0.2",
+                                 "--walk-passes", "2"},
+                                run, 900);
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+    for (int pass = 1; pass <= 2; ++pass)
+        EXPECT_NE(std::string::npos, r.out.find("walk: pass " + std::to_string(pass) + "/2 back at the main hub after "))
+            << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("walk: reached the main hub at the end of the road in ")) << r.out;
+    EXPECT_EQ(std::string::npos, r.out.find("stopped at step")) << r.out;
+}
+
 TEST(Road, TheGuildRoadCreatesAGuildAndGoesThroughItsScreens)
 {
     walkRoadFromTheHub("guild", {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GuildScreensTestSupport.h"
+#include "EditBoxTyping.h"
 
 #include "GUI/CCEditBox/CCEditBox.h"
 
@@ -136,4 +137,13 @@ TEST_F(GuildCreateTest, TooLittleGoldOffersTheRecharge)
     EXPECT_EQ(ZR_RoleData::getInstance(), dialogs.boxes[0].target);
     EXPECT_TRUE(dialogs.boxes[0].onButton1 == menu_selector(ZR_RoleData::goCharge));
     EXPECT_TRUE(dialogs.boxes[0].onButton2 == nullptr);
+}
+
+// A typed guild name stops at the twelve characters the placeholder states.
+TEST_F(GuildCreateTest, ATypedNameStopsAtTwelveCharacters)
+{
+    ZR_LayerCreatGuild* dialog = show(ZR_LayerCreatGuild::create());
+    ASSERT_NE(nullptr, dialog);
+    zrtest::TypeInto(dialog->getNameBox(), zrtest::Repeated("盟", 16) + "abc");
+    EXPECT_EQ(zrtest::Repeated("盟", 12), dialog->getNameBox()->getText());
 }

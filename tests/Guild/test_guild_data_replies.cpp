@@ -276,7 +276,7 @@ TEST_F(GuildDataTest, CreatePricesAreSilverThenGold)
 
 // --- Own guild, members and offices -------------------------------------------
 
-TEST_F(GuildDataTest, TheInfoBlockReplacesTheGuildWholeAndStoresEmptyTextsEmpty)
+TEST_F(GuildDataTest, TheInfoBlockReplacesTheGuildWholeAndKeepsTheTextsItsOwnGuildSendsEmpty)
 {
     Info g;
     g.id = 0x01020304;
@@ -325,6 +325,25 @@ TEST_F(GuildDataTest, TheInfoBlockReplacesTheGuildWholeAndStoresEmptyTextsEmpty)
     EXPECT_EQ(2, m->getMemberOfficalPosition());
     EXPECT_EQ(0x51525354u, m->getGuildJoinTime());
     EXPECT_EQ(0x1D1E1F20u, m->getGuildContributionWeekly());
+
+    // The same guild's block with empty texts keeps the stored ones, on every
+    // message that carries it; its numbers still change.
+    Info quiet = g;
+    quiet.name = "";
+    quiet.creatorName = "";
+    quiet.ownerName = "";
+    quiet.notice = "";
+    quiet.memberCount = 9;
+    for (unsigned short id : {13218, 13243})
+    {
+        SCOPED_TRACE(id);
+        deliver(id, (id == 13243 ? "" : "00 ") + info(quiet));
+        EXPECT_EQ(9, guild->getGuildMemberNumber());
+        EXPECT_STREQ("龙骧营", guild->getGuildName());
+        EXPECT_STREQ("创始人", guild->getGuildCreateRoleName());
+        EXPECT_STREQ("盟主甲", guild->getGuildOwnerRoleName());
+        EXPECT_STREQ("今晚打boss", guild->getGuildNotice());
+    }
 
     // A new guild with empty texts shows them empty, not the last guild's.
     Info bare;

@@ -8,6 +8,7 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "Game/Reward/ZR_LayerLevelReward.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -47,6 +47,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "cocoa/CCSet.h"
 
 namespace screensizes {
 

@@ -6,6 +6,8 @@
 // dispatcher does, the server clock, the hub on its shipped layouts and the
 // frames the loopback server got.
 
+#include <functional>
+
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "SerBuffer.h"

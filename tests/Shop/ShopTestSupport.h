@@ -18,6 +18,7 @@
 #include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
+#include "cocoa/CCArray.h"
 
 #include <cstdio>
 #include <string>

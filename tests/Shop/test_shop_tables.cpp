@@ -19,6 +19,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_Message.h"
 #include "SocketClient.h"
+#include "Game/Window/ZR_Message.h"
 
 USING_NS_CC_EXT;
 using namespace shoptest;

@@ -7,6 +7,7 @@
 
 #include "../support/DataFixtures.h"
 #include "../support/ShippedResources.h"
+#include "EditBoxTyping.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "ZR_Format.h"
@@ -409,4 +410,21 @@ TEST_F(ChatWindowTest, ARebuildKeepsTheLinesOfMessagesStillShownAndDropsTheOther
     window->resetScrollView();
     EXPECT_EQ(nullptr, lineOf("甲10"));
     EXPECT_EQ(49u, gerscreens::all<ZR_NodeChatInformation>(window->getScrollView()).size());
+}
+
+// Typing stops at the fifty characters the input box's placeholder promises,
+// Chinese or not; the line sent holds them.
+TEST_F(ChatWindowTest, TypedTextStopsAtTheFiftyCharactersThePlaceholderStates)
+{
+    ZR_LayerChatList* window = open(1);
+    ASSERT_TRUE(window && window->getEditBox());
+    zrtest::TypeInto(window->getEditBox(), zrtest::Repeated("字", 60));
+    EXPECT_EQ(zrtest::Repeated("字", 50), window->getEditBox()->getText());
+    window->onCommitClicked(nullptr, 0);
+    fence();
+    EXPECT_EQ((std::vector<std::string>{hex("01 " + str(zrtest::Repeated("字", 50)))}), sent(12601));
+
+    window->getEditBox()->setText("");
+    zrtest::TypeInto(window->getEditBox(), zrtest::Repeated("a", 70));
+    EXPECT_EQ(zrtest::Repeated("a", 50), window->getEditBox()->getText());
 }

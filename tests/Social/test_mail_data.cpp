@@ -150,15 +150,27 @@ TEST_F(MailDataTest, ListRequestsGoOutOnlyWhileUnreadOrNotLoaded)
     EXPECT_EQ(3u, dialogs.waits.size()) << "a wait box after each request sent";
 }
 
+// A tab opened again while its list is on the way asks nothing more; a failed
+// or unreadable reply lets it ask again at its next opening.
 TEST_F(MailDataTest, AFailedListReplyLetsTheTabAskAgain)
 {
+    data()->cs_mail_info(2);
+    data()->cs_mail_info(2);
+    data()->cs_hist_get_list(4);
+    data()->cs_hist_get_list(4);
+    fence();
+    EXPECT_EQ(1u, sent(11401).size());
+    EXPECT_EQ(1u, sent(11501).size());
+    EXPECT_TRUE(data()->isTableLoaded(2));
+    toData(11402, "");
+    EXPECT_FALSE(data()->isTableLoaded(2));
     data()->cs_mail_info(2);
     toData(11402, "05");
     EXPECT_FALSE(data()->isTableLoaded(2));
     ASSERT_EQ(1u, dialogs.boxes.size());
     data()->cs_mail_info(2);
     fence();
-    EXPECT_EQ(2u, sent(11401).size());
+    EXPECT_EQ(3u, sent(11401).size());
 }
 
 TEST_F(MailDataTest, PagingAndIdRequestsCarryTheirFieldsInTheirOrder)

@@ -6,6 +6,7 @@
 #include "../Window/DialogTestSupport.h"
 
 #include "DataFixtures.h"
+#include "EditBoxTyping.h"
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/DeviceHelper.h"
@@ -358,3 +359,16 @@ TEST_F(RoleCreateTest, NameTableRowsAndEmptyLists)
 }
 
 }  // namespace
+
+// A typed role name stops at the five characters the server takes.
+TEST_F(RoleCreateTest, ATypedNameStopsAtFiveCharacters)
+{
+    ZR_SceneRoleCreate* window = show();
+    ASSERT_NE(nullptr, window);
+    window->getNameBox()->setText("");
+    zrtest::TypeInto(window->getNameBox(), "一二三四五六七");
+    EXPECT_STREQ("一二三四五", window->getNameBox()->getText());
+    window->getNameBox()->setText("");
+    zrtest::TypeInto(window->getNameBox(), "abcdefgh");
+    EXPECT_STREQ("abcde", window->getNameBox()->getText());
+}

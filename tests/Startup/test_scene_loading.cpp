@@ -494,6 +494,30 @@ TEST_F(SceneLoadingTest, LossDuringTheBootstrapPromptsAndReturnsToLogin)
     layer->release();
 }
 
+// The connection lost before the bootstrap goes out: its requests start no
+// connection of their own (a silent one would carry them outside the login and
+// leave the lists they lost empty); the prompt shows, and its reconnect returns
+// to the login root scene, whose next login asks for everything.
+TEST_F(SceneLoadingTest, ABootstrapSentWhileTheConnectionIsDownStartsNoConnectionAndPrompts)
+{
+    client->canAutoConnect(1);
+    ASSERT_TRUE(ConnectClient(server));
+    server.closeConnection();
+    ASSERT_TRUE(WaitUntil([] { return !SocketClient::getConnect(); }));
+    const size_t first = server.frames().size();
+    ZR_SceneLoading* layer = addLoading();
+    ASSERT_NE(nullptr, layer);
+    layer->retain();
+    ASSERT_TRUE(framesUntil([&] { return dialogs.prompted(); }, 10));
+    PumpFrames(30);
+    EXPECT_EQ(1, server.connectionCount());
+    EXPECT_TRUE(framesFrom(first).empty());
+    dialogs.press();
+    ASSERT_TRUE(framesUntil([&] { return childOfRunningScene<ZR_SceneLoginBackground>() != nullptr; }));
+    EXPECT_EQ(2, server.connectionCount());
+    layer->release();
+}
+
 // A server that keeps the connection and answers the heartbeat but never the
 // bootstrap: after ten minutes the loading gives the connection up, so that the
 // reconnect prompt shows instead of an endless wait.

@@ -23,6 +23,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_Message.h"
+#include "SocketClient.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +141,8 @@ TEST_F(CallGeneralData, RepliesFromTheBaseSet)
         {"drawn content no open card has", 11106, U8(1) + U8(2) + U16(1) + Card(1, 10077), {}, false, 3, 2, 40,
          {"remove"}},
         {"drawn kind 0", 11106, U8(1) + U8(2) + U16(1) + Card(0, 10001), {}, false, 3, 2, 40, {"remove"}},
-        {"draw at a position no card holds", 11106, U8(1) + U8(9) + U16(1) + Card(1, 10006), {}, true, 3, 3, 0,
-         {"remove"}},
+        {"draw at a position no card holds: paid for, nothing exchanged", 11106, U8(1) + U8(9) + U16(1) + Card(1, 10006),
+         {}, false, 3, 2, 40, {"remove"}},
         {"draw cut in the card", 11106, U8(1) + U8(3) + U16(1) + "01 00 00", {}, true, 3, 3, 0, {"remove"}},
         {"draw cut before the result", 11106, "", {}, true, 3, 3, 0, {"remove"}},
         {"draw result 3", 11106, U8(3), {}, true, 3, 3, 0, {"remove", tip("callgeneral_take_result.xml", 3)}},
@@ -188,9 +189,11 @@ TEST_F(CallGeneralData, StatesFollowTheTurnAndTheFlag)
     EXPECT_EQ(1, data->queryCurrentCallGeneralTurn());
     EXPECT_EQ(0, data->queryCurrentCallGeneralState());
     EXPECT_EQ(nullptr, data->queryNextFreeCallGeneralCard());
-    // Nothing to draw from: a draw reply changes nothing.
+    // Nothing to draw from: a draw reply takes the first turn's talismans and
+    // leaves the table as it was.
     Deliver(11106, U8(1) + U8(0) + U16(1) + Card(1, 10001));
-    EXPECT_EQ(2 * kStack, talismans());
+    EXPECT_EQ((Lines{"!", "!", "!", "!", "!", "!"}), Table());
+    EXPECT_EQ(2 * kStack - 5, talismans());
 
     Deliver(11102, U16(0) + U16(1) + Card(1, 10001));
     EXPECT_EQ(data->queryCallGeneralCard(1), data->queryNextFreeCallGeneralCard());

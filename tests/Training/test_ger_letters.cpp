@@ -23,6 +23,7 @@
 #include "cocoa/CCSet.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
+#include "cocoa/CCSet.h"
 
 #include <memory>
 #include <vector>

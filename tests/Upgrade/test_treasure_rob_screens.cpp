@@ -760,7 +760,7 @@ TEST_F(RobSocialTest, TheReportPageAsksForReportsOnlyWhenUnreadOrNeverLoaded)
         }
         else
             EXPECT_TRUE(dialogs.waits.empty());
-        EXPECT_EQ(c.loaded, mail->isTableLoaded(vqMailsTable_RobHist)) << "set by a list reply, not by the request";
+        EXPECT_TRUE(mail->isTableLoaded(vqMailsTable_RobHist)) << "set when asked, before the reply";
 
         // The page shows the rob table's report list, whichever way it went.
         EXPECT_EQ(ZR_TreasureRobTable::kPageMail, t->getPage());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../Battle/BattleTestSupport.h"
+#include "../Reward/TaskTestSupport.h"
 #include "DataFixtures.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
@@ -28,6 +29,7 @@
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
+#include "Game/Reward/ZR_TaskManager.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_Message.h"
@@ -601,6 +603,49 @@ TEST_F(TreasureRepliesTest, RobbingFightRecordFromTheBattleFixture)
     EXPECT_TRUE(game->getRobResult().isWin);
     EXPECT_EQ(14203, game->getRobResult().robbedID);
     EXPECT_EQ(14203, game->getRobResult().materialID);
+}
+
+// A robbing fight counts the daily robbing mission once it is fought, before
+// its record is read: a record cut short counts too; a refusal or a reply
+// without a fight does not.
+TEST_F(TreasureRepliesTest, RobbingFightCountsTheMissionBeforeItsRecordIsRead)
+{
+    struct Table
+    {
+        Table()
+        {
+            ZR_TaskManager::destroyInstance();
+            tasktest::writeTable(std::vector<tasktest::Mission>{{7, 4, 5, {}}});
+        }
+        ~Table()
+        {
+            ZR_TaskManager::destroyInstance();
+            tasktest::removeTable();
+        }
+    } table;
+    ZR_TaskManager* tasks = ZR_TaskManager::getInstance();
+    const struct
+    {
+        const char* name;
+        std::string payload;
+        int count;
+    } cases[] = {
+        {"fought", robtest::fightReply(1, 14102), 1},
+        {"fight record cut", "00 00 00 00 01 00 01 " + robtest::fight(1).substr(0, 60), 1},
+        {"robbed item missing", "00 00 00 00 01 00 01 " + robtest::fight(1), 1},
+        {"no fight marker", "00 00 00 00 01 00 00", 0},
+        {"refused", "00 00 00 00 05", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        zr_test::presentScene(CCScene::create());
+        tasktest::deliver(tasks, 13602, tasktest::listPayload({{7, 0}}));
+        deliver(10916, c.payload);
+        zr_test::runFrame(0);
+        ZR_TaskData* mission = static_cast<ZR_TaskData*>(tasks->getTaskArray()->objectAtIndex(0));
+        EXPECT_EQ(c.count, mission->getMissionCompleteTimes());
+    }
 }
 
 // --- requests ---

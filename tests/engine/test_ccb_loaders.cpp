@@ -333,3 +333,42 @@ TEST_F(CcbLoadersTest, ABitmapFontLabelsChildThatIsNotASpriteIsFreedWithTheLayou
     }
     keeper->release();
 }
+
+// A layout whose bitmap-font label (no font file: the label takes no glyphs)
+// has children that are not sprites, one of them animated from the start, read
+// and run as the layout fuzz harness does: once the layout is freed, the nodes
+// the label did not take are freed too.
+TEST_F(CcbLoadersTest, ChildrenABitmapFontLabelDoesNotTakeAreFreedWithTheLayout)
+{
+    ccbi::Document doc("CCNode");
+    ccbi::Node& label = doc.root().child("CCLabelBMFont").fntFile("fntFile", "font.fnt").text("string", "12");
+    label.member("m_label");
+    label.child("CCNode").member("m_node");
+    ccbi::Node& layer = label.child("CCLayer");
+    layer.member("m_layer");
+    ccbi::Node& grandchild = layer.child("CCNode");
+    grandchild.member("m_grandchild");
+    const int seq = doc.sequence("Default Timeline", 1.0f).id();
+    layer.animate(seq, "position", ccbi::kPosition).key(0, 0, 0).key(1, 10, 10);
+    grandchild.animate(seq, "rotation", ccbi::kDegrees).keyValue(0, 0).keyValue(1, 90);
+    doc.autoPlay(seq);
+
+    Keeper* keeper = new Keeper();
+    CCNode* root = read(doc.bytes(), keeper);
+    ASSERT_NE(root, (CCNode*)NULL);
+    ASSERT_EQ(keeper->nodes.size(), 4u);
+    root->retain();
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    for (int i = 0; i < 10; ++i)
+        scheduler->update(0.1f);
+    root->cleanup();
+    root->release();
+    drain();
+
+    for (size_t i = 0; i < keeper->nodes.size(); ++i)
+    {
+        CCNode* n = keeper->nodes[i];
+        EXPECT_EQ(n->retainCount(), 1u + (n->getParent() ? 1u : 0u)) << "node " << i;
+    }
+    keeper->release();
+}

@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 #include <sys/wait.h>
 
+#include "CCDirector.h"
 #include "DataFixtures.h"
 #include "ShippedResources.h"
 #include "label_nodes/CCLabelAtlas.h"
@@ -593,6 +594,30 @@ TEST(LabelBMFont, ParsesTheFontFile)
     EXPECT_EQ(conf->kerningAmountForFirst(0x4E2D, 'a'), 0);
     EXPECT_NE(std::string(conf->getAtlasName()).find("zr_test_font.png"), std::string::npos);
     EXPECT_EQ(FNTConfigLoadFile("no-such.fnt"), (CCBMFontConfiguration*)NULL);
+}
+
+// The director's purge of cached data lets go of the cache's configurations, as
+// the engine's release does: a label keeps the one it shows, the next look-up
+// reads the file again.
+TEST(LabelBMFont, TheDirectorsPurgeLetsGoOfTheSharedConfigurations)
+{
+    addFixturePath();
+    CCLabelBMFont* label = CCLabelBMFont::create("To", "zr_test_font.fnt");
+    ASSERT_TRUE(label);
+    label->retain();
+    CCBMFontConfiguration* held = FNTConfigLoadFile("zr_test_font.fnt");
+    ASSERT_TRUE(held);
+    held->retain();
+    const unsigned int before = held->retainCount();
+    cocos2d::CCDirector::sharedDirector()->purgeCachedData();
+    EXPECT_EQ(before - 1, held->retainCount()) << "the cache's own reference";
+    CCBMFontConfiguration* again = FNTConfigLoadFile("zr_test_font.fnt");
+    ASSERT_TRUE(again);
+    EXPECT_NE(held, again);
+    label->setString("oT");
+    EXPECT_EQ(2u, label->getChildrenCount()) << "the label lays out with the one it keeps";
+    held->release();
+    label->release();
 }
 
 TEST(LabelBMFont, LaysOutGlyphsWithAdvancesAndKerning)

@@ -352,11 +352,6 @@ void ZR_EmperorDataManager::sc_emperor_get_replay(SerBuffer* buffer)
         zr_logCutReply(12818);
         return;
     }
-    if (!fight->actionList)
-    {
-        ZR_NetStructFight::freeFight(fight);
-        return;
-    }
     fight->fightKind = kReplayFightKind;
     CCScene* scene = ZR_SceneGame::scene(fight, m_pNowData->getDefineName(), m_pNowData->getAttackName(),
                                          m_pNowData->getFightReplayUID(), 0, kReplayType);

@@ -484,11 +484,6 @@ void ZR_OnesData::sc_cross_replay(SerBuffer* buffer)
         zr_logCutReply(12906);
         return;
     }
-    if (!fight->actionList)
-    {
-        ZR_NetStructFight::freeFight(fight);
-        return;
-    }
     fight->fightKind = kReplayFightKind;
     CCScene* scene = ZR_SceneGame::scene(fight, m_DefName.c_str(), m_AtkName.c_str(), m_NowReplayID, 0, kReplayType);
     if (!scene)

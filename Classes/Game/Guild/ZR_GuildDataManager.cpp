@@ -756,16 +756,26 @@ bool ZR_GuildDataManager::updateGuildInfo(SerBuffer* b)
     if (b->ReadCutShort())
         return false;
 
+    // An empty text is absent: the stored one of the same guild stays. Another
+    // guild's block takes it as it is, so nothing of the last guild shows.
+    const bool sameGuild = id == getGuildID();
+    auto text = [sameGuild](const std::string& sent, const std::string& stored) {
+        return sent.empty() && sameGuild ? stored : sent;
+    };
+    const std::string keptName = text(name, getGuildName());
+    const std::string keptCreator = text(creatorName, getGuildCreateRoleName());
+    const std::string keptOwner = text(ownerName, getGuildOwnerRoleName());
+    const std::string keptNotice = text(notice, getGuildNotice());
     setGuildID(id);
-    setGuildName(name.c_str());
+    setGuildName(keptName.c_str());
     setGuildLevel(level == 0 ? 1 : level);
     setGuildCreatRoleID(creator);
-    setGuildCreateRoleName(creatorName.c_str());
+    setGuildCreateRoleName(keptCreator.c_str());
     setGuildOwerRoleID(owner);
-    setGuildOwnerRoleName(ownerName.c_str());
+    setGuildOwnerRoleName(keptOwner.c_str());
     setGuildMemberNumber(memberCount);
     setGuildContribution(experience);
-    setGuildNotice(notice.c_str());
+    setGuildNotice(keptNotice.c_str());
     m_pGuildMemberArray->removeAllObjects();
     for (const MemberFields& m : members)
     {

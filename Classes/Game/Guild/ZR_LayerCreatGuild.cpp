@@ -16,6 +16,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_TextLimits.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -84,6 +85,7 @@ bool ZR_LayerCreatGuild::init()
         const std::string& font = ZR_TextMgr::getText("10000056");
         TeamName->setFontColor(ccc3(255, 255, 255));
         TeamName->setInputMode(kEditBoxInputModeAny);
+        TeamName->setMaxLength(zr_text_limits::kGuildName);
         TeamName->setDelegate(this);
         TeamName->setFont(font.c_str(), 14);
         TeamName->setPlaceholderFont(font.c_str(), 13);

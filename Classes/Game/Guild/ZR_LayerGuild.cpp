@@ -25,6 +25,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_TextLimits.h"
 #include "SerBuffer.h"
 
 USING_NS_CC;
@@ -155,6 +156,8 @@ bool ZR_LayerGuild::init(int page)
     if (creat)
         creat->setVisible(true);
     setBoxFonts(ChangeOfAccount, this);
+    if (ChangeOfAccount)
+        ChangeOfAccount->setMaxLength(zr_text_limits::kGuildName);
     onResetWnd();
     return true;
 }

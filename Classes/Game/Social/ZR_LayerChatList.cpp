@@ -24,6 +24,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_TextLimits.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
@@ -163,6 +164,7 @@ bool ZR_LayerChatList::init(int channel)
     {
         m_pNodeEdit->setFontColor(ccWHITE);
         m_pNodeEdit->setInputMode(kEditBoxInputModeAny);
+        m_pNodeEdit->setMaxLength(zr_text_limits::kChat);
         m_pNodeEdit->setDelegate(this);
     }
     resetScrollView();

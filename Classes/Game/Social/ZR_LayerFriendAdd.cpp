@@ -12,6 +12,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TextLimits.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
@@ -70,7 +71,10 @@ bool ZR_LayerFriendAdd::init()
         return false;
     addChild(root);
     if (Account)
+    {
         Account->setDelegate(this);
+        Account->setMaxLength(zr_text_limits::kRoleNameSearch);
+    }
     m_bReadingRow = true;
     m_row.clear();
     if (CCNode* row = zr_window::readLayout(kRowLayout, this))

@@ -367,6 +367,9 @@ void ZR_MailData::cs_mail_info(int table)
         return;
     if (m_tables[table - 1]->getUnReadCount() < 1 && m_loaded[table - 1])
         return;
+    // Set before the reply, so that a tab opened again meanwhile asks nothing
+    // more; a failed reply clears it, and the tab asks again at its next opening.
+    m_loaded[table - 1] = true;
     m_listTable = table;
     sendListRequest(11401, 11402, table, true, true);
 }
@@ -377,6 +380,7 @@ void ZR_MailData::cs_hist_get_list(int table)
         return;
     if (m_tables[table - 1]->getUnReadCount() < 1 && m_loaded[table - 1])
         return;
+    m_loaded[table - 1] = true;
     sendListRequest(11501, 11502, table, true, true);
 }
 
@@ -510,6 +514,8 @@ void ZR_MailData::sc_mail_info(SerBuffer* buffer)
     unsigned char result = 0;
     if (!buffer->ReadUINT8(&result))
     {
+        if (validTable(m_listTable))
+            m_loaded[m_listTable - 1] = false;
         zr_logCutReply(11402);
         return;
     }

@@ -16,6 +16,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TextLimits.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
@@ -24,7 +25,6 @@ USING_NS_CC_EXT;
 namespace {
 
 const unsigned short kSendReply = 11411;
-const int kNameLength = 16;
 const float kContentFontSize = 15.0f;
 const char* const kTypingPlaceholder = "  ";
 const char* const kContentPlaceholder = "请输入内容";
@@ -139,7 +139,7 @@ void ZR_MailEdit::onResetWnd()
     {
         m_pRoleName->setDelegate(this);
         m_pRoleName->setPlaceHolder(ZR_GameInfo::GetDescription("gameinfo.xml", 28).c_str());
-        m_pRoleName->setMaxLength(kNameLength);
+        m_pRoleName->setMaxLength(zr_text_limits::kRoleNameSearch);
         m_pRoleName->setInputMode(kEditBoxInputModeSingleLine);
         m_pRoleName->setText(m_strDefaultName.c_str());
     }

@@ -10,6 +10,7 @@
 #include "Game/Startup/DeviceHelper.h"
 #include "Game/Startup/ZR_SceneStory.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TextLimits.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
@@ -153,6 +154,8 @@ bool ZR_SceneRoleCreate::init()
         box->setFontColor(ccWHITE);
         box->setDelegate(this);
     }
+    if (m_pAccount)
+        m_pAccount->setMaxLength(zr_text_limits::kRoleName);
 
     randomName();
     if (m_pNodeEffectFemale)

@@ -418,15 +418,18 @@ bool ZR_CallGeneralData::sc_card_draw(SerBuffer* buffer)
         zr_logCutReply(kReplyDraw);
         return false;
     }
+    // The turn before the drawn card is recorded is the number of this draw.
+    int num = queryCallGeneralCost(queryCurrentCallGeneralTurn())->num;
+    deductTalismans(num > 0 ? (unsigned int)num : 0);
+    m_canCallGeneral = false;
+
+    // The draw is paid for and over; only the exchange needs the card at the position.
     sCallGeneralCard* holder = queryCallGeneralCard(pos);
     if (!holder)
     {
         CCLog("zr_log_ ZR_CallGeneralData: draw at position %u, which no card holds", (unsigned int)pos);
-        return false;
+        return true;
     }
-    // The turn before the drawn card is recorded is the number of this draw.
-    int num = queryCallGeneralCost(queryCurrentCallGeneralTurn())->num;
-    deductTalismans(num > 0 ? (unsigned int)num : 0);
 
     sCallGeneralCard* drawn = new sCallGeneralCard();
     drawn->setPos(pos);
@@ -453,7 +456,6 @@ bool ZR_CallGeneralData::sc_card_draw(SerBuffer* buffer)
         }
     }
     drawn->release();
-    m_canCallGeneral = false;
     return true;
 }
 

@@ -480,6 +480,8 @@ void ZR_TreasureScrambleManager::sc_plunder_fight(SerBuffer* buffer)
         zr_logCutReply(10916);
     else if (marker != 0)
     {
+        // The server has fought it: the mission counts, whatever the record holds.
+        ZR_TaskManager::getInstance()->addTime(kTaskTreasureRob);
         ZR_NetStructFight net;
         sc_fight* fight = net.sc_fight_request(buffer);
         unsigned short robbedID = 0;
@@ -491,7 +493,6 @@ void ZR_TreasureScrambleManager::sc_plunder_fight(SerBuffer* buffer)
         }
         else
         {
-            ZR_TaskManager::getInstance()->addTime(kTaskTreasureRob);
             startRobFight(fight, robbedID);
         }
     }
