@@ -14,7 +14,7 @@ using storetest::Entry;
 namespace {
 
 // "uid[applicant,...]" per entry in list order, " " between.
-std::string picture(ZR_UnionStorageData* data)
+std::string storePicture(ZR_UnionStorageData* data)
 {
     std::string out;
     cocos2d::CCArray* list = data->getItemList();
@@ -50,7 +50,7 @@ protected:
         GuildDataTest::TearDown();
     }
     void toStore(unsigned short id, const std::string& payload) { hubtest::deliver(store, id, payload); }
-    std::string picture() { return ::picture(store); }
+    std::string picture() { return storePicture(store); }
     // Members with (role id, contribution, power).
     void members(const std::vector<std::vector<unsigned long long>>& list)
     {

@@ -254,7 +254,6 @@ protected:
 
 }  // namespace widgettest
 
-#endif
 
 namespace widgettest {
 
@@ -269,3 +268,5 @@ struct ItemSelector : cocos2d::CCMenuItem
 };
 
 }  // namespace widgettest
+
+#endif
