@@ -5,12 +5,15 @@
 #include "OnesTestSupport.h"
 
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
 
 #include "Game/CrossServer/ZR_LayerOnesFight.h"
 #include "Game/CrossServer/ZR_LayerOnesReplay.h"
 #include "Game/CrossServer/ZR_LayerOnesReport.h"
 #include "Game/CrossServer/ZR_LayerOnesSupport.h"
 #include "Game/CrossServer/ZR_NodeOnesBet.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -9,6 +9,7 @@
 #include "Game/Social/ZR_MailList.h"
 #include "Game/Social/ZR_MailReportSubItem.h"
 #include "Game/Social/ZR_MailSelectMore.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

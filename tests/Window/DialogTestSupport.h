@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NodesStage.h"
+#include "cocoa/CCArray.h"
 #include "cocoa/CCSet.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
