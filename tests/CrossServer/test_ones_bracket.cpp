@@ -3,10 +3,15 @@
 // of a match, support, report paging and the popups' and screens' lifetimes.
 
 #include "OnesTestSupport.h"
+#include "../Window/DialogTestSupport.h"
+#include "Scenario.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
+#include <algorithm>
 
 #include "Game/CrossServer/ZR_LayerOnesFight.h"
 #include "Game/CrossServer/ZR_LayerOnesReplay.h"
@@ -341,4 +346,63 @@ TEST_F(OnesBracketTest, TheHeadOfTheRoleItselfComparesNothing)
     EXPECT_EQ((std::vector<std::string>{"不能对比自己"}), dialogs.lites);
     fence();
     EXPECT_TRUE(sent(10419).empty());
+}
+
+// The earth tab tapped on the demo server: its answer names the earth list, so the
+// tab looks pressed and the bracket shows the earth list's players.
+TEST_F(OnesBracketTest, TheEarthTabShowsTheEarthListOnTheDemoServer)
+{
+    const unsigned long long now = 1800000000ull;
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/scenario.json", error)) << error;
+    zrdemo::Responder demo(scenario, now);
+    // Each frame of the demo's answer to `request`, to the manager and then the screen.
+    auto play = [&](unsigned short request, const std::string& payload, ZR_LayerOnesFight* screen) {
+        const zrdemo::Bytes f = demo.answer(request, zrtest::HexBytes(payload), now).frames;
+        for (size_t at = 0; at + 5 <= f.size();)
+        {
+            const size_t length = ((size_t)f[at] << 8) | f[at + 1];
+            ASSERT_TRUE(length >= 5 && at + length <= f.size()) << request;
+            const unsigned short id = (unsigned short)((f[at + 3] << 8) | f[at + 4]);
+            const std::string body = zrtest::ToHex(zrdemo::Bytes(f.begin() + at + 5, f.begin() + at + length));
+            if (id == 12921 && screen)
+                reply(id, body, data(), screen);
+            else if (id == 12921)
+                reply(id, body, data());
+            at += length;
+        }
+    };
+    setServerTime((unsigned int)now);
+    // The earth list looked at ends the edition: the bracket opens on the sky list.
+    demo.answer(12924, zrtest::HexBytes("03"), now);
+    play(12920, "00", nullptr);
+    ASSERT_EQ(12, data()->getStatus());
+    ZR_LayerOnesFight* screen = open();
+    zrtest::PumpFrames(2);
+    ASSERT_EQ(0, screen->getType());
+
+    ASSERT_TRUE(window_test::tapItemBoundTo(screen, screen, menu_selector(ZR_LayerOnesFight::onEarthClick)));
+    ASSERT_TRUE(waitFor(12920, 1));
+    EXPECT_EQ((std::vector<std::string>{"01"}), sent(12920));
+    play(12920, "01", screen);
+    zrtest::PumpFrames(2);
+
+    EXPECT_EQ(1, screen->getType());
+    CCMenuItemImage* earth = dynamic_cast<CCMenuItemImage*>(
+        window_test::itemBoundTo(screen, screen, menu_selector(ZR_LayerOnesFight::onEarthClick)));
+    CCMenuItemImage* sky = dynamic_cast<CCMenuItemImage*>(
+        window_test::itemBoundTo(screen, screen, menu_selector(ZR_LayerOnesFight::onSkyClick)));
+    ASSERT_NE(nullptr, earth);
+    ASSERT_NE(nullptr, sky);
+    CCSprite* earthShown = dynamic_cast<CCSprite*>(earth->getNormalImage());
+    CCSprite* earthPressed = dynamic_cast<CCSprite*>(earth->getSelectedImage());
+    CCSprite* skyShown = dynamic_cast<CCSprite*>(sky->getNormalImage());
+    CCSprite* skyPressed = dynamic_cast<CCSprite*>(sky->getSelectedImage());
+    ASSERT_TRUE(earthShown && earthPressed && skyShown && skyPressed);
+    EXPECT_TRUE(earthShown->isFrameDisplayed(earthPressed->displayFrame())) << "the earth tab looks pressed";
+    EXPECT_FALSE(skyShown->isFrameDisplayed(skyPressed->displayFrame()));
+    const std::vector<std::string> shown = texts(screen);
+    EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), std::string("孙策")));
+    EXPECT_EQ(shown.end(), std::find(shown.begin(), shown.end(), std::string("马超"))) << "no sky list player";
 }

@@ -3,6 +3,8 @@
 // node's stars and give-up, the collect dialog and the collect pop-up.
 #include "../Campaign/CampaignTestSupport.h"
 #include "NodesStage.h"
+#include "../Window/DialogTestSupport.h"
+#include "Scenario.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
 #include "CCDirector.h"
@@ -11,6 +13,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "sprite_nodes/CCSprite.h"
 
+#include "Game/Campaign/ZR_NodeDowninfo.h"
 #include "Game/Campaign/ZR_NodeDungeonCooinate.h"
 #include "Game/Explore/ZR_ExplorerData.h"
 #include "Game/Explore/ZR_ExplorerManager.h"
@@ -80,6 +83,32 @@ protected:
         }
         return out;
     }
+    // The marker of kind `kind` (and encounter `id` for kind 1) on the map, or null.
+    static ZR_NodeDungeonCooinate* marker(ZR_LayerAdventure* map, int kind, int id = 0)
+    {
+        for (int k = 1; k <= 8; ++k)
+            for (ZR_NodeDungeonCooinate* m : childrenOf<ZR_NodeDungeonCooinate>(map->getSlot(k)))
+                if (m->getChapterType() == kind && (kind != 1 || m->getNodeId() == id))
+                    return m;
+        return nullptr;
+    }
+    // The shipped demo server answers on the loopback peer.
+    void serveDemo()
+    {
+        std::string error;
+        ASSERT_TRUE(scenario.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/scenario.json", error)) << error;
+        demo.reset(new zrdemo::Responder(scenario, kDemoClock));
+        server.answerWith([this](const zrtest::Bytes& frame) {
+            const unsigned short id = (unsigned short)((frame[3] << 8) | frame[4]);
+            return demo->answer(id, zrtest::Bytes(frame.begin() + 5, frame.end()), kDemoClock).frames;
+        });
+        ASSERT_TRUE(ConnectClient(server));
+    }
+    static const unsigned long long kDemoClock = 1800000000ull;
+    zrdemo::Scenario scenario;
+    std::unique_ptr<zrdemo::Responder> demo;
+    LoopbackGameServer server;
+
     static int starsShown(ZR_NodeAdventureDetail* detail)
     {
         int n = 0;
@@ -122,6 +151,48 @@ TEST_F(ExplorerScreens, MapFillsItsSlotsWithEncountersThenOpenThenLockedPlaces)
     ZR_ExplorerManager::getInstance()->removeExplorerByChapterId(41);
     map->onResetWnd();
     EXPECT_EQ((std::vector<std::string>{"9", "9", "9", "1:42", "9", "9", "8", "8"}), slots(map));
+}
+
+// A dungeon encounter's marker, tapped, asks for its dungeon states and opens its
+// dungeon list in the map's place on the answer.
+TEST_F(ExplorerScreens, ADungeonEncounterMarkerOpensItsDungeonList)
+{
+    serveDemo();
+    ZR_ExplorerData* e = add(501, 1);
+    e->setName("山贼营寨");
+    e->setCloseTime((unsigned int)(kDemoClock + 3600));
+    setServerTime((unsigned int)kDemoClock);
+    ZR_LayerAdventure* map = enterMap();
+    ASSERT_NE(nullptr, map);
+    ZR_NodeDungeonCooinate* m = marker(map, 1, 501);
+    ASSERT_NE(nullptr, m);
+    ASSERT_TRUE(window_test::tapItemBoundTo(m, m, menu_selector(ZR_NodeDungeonCooinate::onGetChapterClick)));
+    ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, campaign);
+    EXPECT_TRUE(pumpUntil([&] { return dynamic_cast<ZR_NodeDowninfo*>(campaign->getSubLayer()) != nullptr; }))
+        << "the dungeon list of 山贼营寨";
+    EXPECT_EQ(1u, framesOf(server, 10504).size());
+}
+
+// A locked slot bought on the demo server opens at the map's redraw.
+TEST_F(ExplorerScreens, ABoughtSlotOpensOnTheMap)
+{
+    serveDemo();
+    ZR_RoleData::getInstance()->setEnCounterFreeNum(0);
+    ZR_RoleData::getInstance()->setGold(1000);
+    ZR_LayerAdventure* map = enterMap();
+    ASSERT_NE(nullptr, map);
+    ASSERT_EQ((std::vector<std::string>{"9", "9", "9", "9", "9", "8", "8", "8"}), slots(map));
+    ZR_NodeDungeonCooinate* locked = marker(map, 8);
+    ASSERT_NE(nullptr, locked);
+    ASSERT_TRUE(window_test::tapItemBoundTo(locked, locked, menu_selector(ZR_NodeDungeonCooinate::onGetChapterClick)));
+    ASSERT_FALSE(dialogs.boxes.empty());
+    const Dialogs::Box box = dialogs.boxes.back();
+    EXPECT_EQ("解锁", box.button1);
+    (box.target->*box.onButton1)(nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return slots(map)[5] == "9"; })) << "the sixth slot opens";
+    EXPECT_EQ((std::vector<std::string>{"9", "9", "9", "9", "9", "9", "8", "8"}), slots(map));
+    EXPECT_EQ(1u, framesOf(server, 10530).size());
 }
 
 TEST_F(ExplorerScreens, MapTextsAndTheAutoExploreGate)

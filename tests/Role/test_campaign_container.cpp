@@ -4,6 +4,7 @@
 // features whose windows the client has.
 
 #include "HubScreensTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 
 #include "ZR_TextMgr.h"
 
@@ -21,6 +22,7 @@
 #include "Game/Raid/ZR_NodeHuLao.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
 #include "Game/Raid/ZR_NodeNanMan.h"
+#include "Game/Role/ZR_LayerMain.h"
 #include "Game/Role/ZR_LayerMainCampaign.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -218,6 +220,53 @@ TEST_F(CampaignContainerTest, HuaRongOpensOnTheServersAnswer)
     ZR_EventData2* huarong =
         dynamic_cast<ZR_EventData2*>(ZR_EventManager::getInstence()->getEvenlist()->objectAtIndex(1));
     EXPECT_EQ(0x5F5E1000, huarong->getBeginTime());
+}
+
+// A raid opened from the hub is the container's page itself: its close leaves for the
+// hub's main screen, where entering the page again would only ask for the raid anew.
+TEST_F(CampaignContainerTest, ARaidsCloseButtonLeavesForTheMainScreen)
+{
+    struct Case {
+        int type;
+        unsigned short request, reply, close;
+        std::string payload;
+        std::function<CCNode*(ZR_LayerWindow*)> closeItem;
+    } cases[] = {
+        {15, 11201, 11202, 11204, bossOpen(false),
+         [](ZR_LayerWindow* w) {
+             return window_test::itemBoundTo(w, w, menu_selector(ZR_NodeWorldBoss::onCloseClick));
+         }},
+        {16, 11301, 11303, 0, "5F 5E 10 00",
+         [](ZR_LayerWindow* w) {
+             return window_test::itemBoundTo(w, w, menu_selector(ZR_LayerHuaRong::onCloseClick));
+         }},
+    };
+    for (const Case& c : cases) {
+        LoopbackGameServer server;
+        server.answer(c.request, LoopbackGameServer::Frame(c.reply, HexBytes(c.payload)));
+        ASSERT_TRUE(ConnectClient(server));
+        ZR_SceneMain* hub = present();
+        ASSERT_NE(nullptr, hub);
+        ASSERT_TRUE(hub->enterLayer(kMainLayerCampaign, c.type, false));
+        ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(hub->getSubLayer());
+        ASSERT_NE(nullptr, campaign) << c.type;
+        ASSERT_TRUE(pumpUntil([&] { return campaign->getSubLayer() != nullptr; })) << c.type;
+        CCNode* close = c.closeItem(campaign->getSubLayer());
+        ASSERT_NE(nullptr, close) << c.type;
+
+        window_test::Finger().tap(close);
+        PumpFrames(3);
+        EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << c.type;
+        EXPECT_TRUE(is<ZR_LayerMain>(hub->getSubLayer())) << c.type;
+        if (c.close)
+            EXPECT_TRUE(waitForFramesOf(server, c.close, 1)) << c.type;
+        // A marker sent after the close arrives after anything the close asked for.
+        const size_t marks = framesOf(server, 2).size();
+        SendRequest(2);
+        ASSERT_TRUE(waitForFramesOf(server, 2, marks + 1));
+        EXPECT_EQ(1u, framesOf(server, c.request).size()) << c.type << ": the raid is not asked for again";
+        cocos2d::extension::SocketClient::destroyInstance();
+    }
 }
 
 TEST_F(CampaignContainerTest, RunningHuaRongOpensTheStageOrTheEntryAndThePassReward)

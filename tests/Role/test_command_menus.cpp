@@ -268,7 +268,7 @@ TEST_F(CommandMenusTest, OpenPveEntriesSwitchTheHubToTheirCampaignFeature)
     }
 }
 
-TEST_F(CommandMenusTest, HulaoTapFollowsTheDungeonTierWhileItsTextFollowsTheBoss)
+TEST_F(CommandMenusTest, HulaoTapKeepsToTheLevelItsTextNames)
 {
     ZR_RoleData* role = ZR_RoleData::getInstance();
     role->setLevel(20);
@@ -283,14 +283,13 @@ TEST_F(CommandMenusTest, HulaoTapFollowsTheDungeonTierWhileItsTextFollowsTheBoss
     EXPECT_TRUE(hasText(hulao, "30级开启"));
     EXPECT_FALSE(hulao.glow) << "running, but below the boss's level";
 
-    // Open by the dungeon tier's level.
+    // Past the dungeon tier's level, below the boss's: the tap refuses with the level the text names.
     hulao.item->activate();
-    EXPECT_TRUE(dialogs.lites.empty());
-    EXPECT_EQ(kSubLayerHulao, hub->getSubLayerStatus());
-    hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+    EXPECT_EQ(std::vector<std::string>{"主公，此功能30级开放"}, dialogs.lites);
+    EXPECT_NE(kSubLayerHulao, hub->getSubLayerStatus());
     dialogs = Dialogs();
 
-    // Past the tier's level but not the dungeon tier's: the text reads running, the tap refuses.
+    // Past the boss's level though below the dungeon tier's: running, and the tap opens it.
     role->setRoleHulaoLimit(10);
     role->setCarbonLimit(30);
     pve = openPve(hub);
@@ -298,7 +297,8 @@ TEST_F(CommandMenusTest, HulaoTapFollowsTheDungeonTierWhileItsTextFollowsTheBoss
     EXPECT_TRUE(hasText(hulao, "副本攻打中"));
     EXPECT_TRUE(hulao.glow);
     hulao.item->activate();
-    EXPECT_EQ(std::vector<std::string>{"主公，此功能30级开放"}, dialogs.lites);
+    EXPECT_TRUE(dialogs.lites.empty());
+    EXPECT_EQ(kSubLayerHulao, hub->getSubLayerStatus());
 }
 
 TEST_F(CommandMenusTest, PveBadgesFollowTheRoleAndTheManagers)

@@ -12,6 +12,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "SocketTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 #include "ZR_DescriptionCommonTable.h"
 
 #include "CCBReader/CCBAnimationManager.h"
@@ -413,6 +414,33 @@ TEST_F(MainScreenTest, FeatureEntriesGoThroughTheHubUnlessTheirLockShows)
         EXPECT_EQ(kMainLayerMain, hub->getMainLayerStatus()) << c.overlay;
         EXPECT_EQ(std::vector<std::string>{"主公，此功能未开启。"}, dialogs.lites) << c.overlay;
         overlay->setVisible(false);
+    }
+}
+
+// The HuLao entry's lock overlay never shows in the shipped layout: the entry keeps to
+// the boss's level limit, the one the PvE menu's entry names.
+TEST_F(MainScreenTest, TheHulaoEntryOpensAtTheBosssLevel)
+{
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    ASSERT_EQ(25, role->getRoleHulaoLimit()) << "the shipped level limits";
+    struct Case {
+        unsigned short level;
+        int layer;
+        std::vector<std::string> lites;
+    } cases[] = {
+        {1, kMainLayerMain, {"主公，此功能25级开放"}},
+        {24, kMainLayerMain, {"主公，此功能25级开放"}},
+        {25, kMainLayerCampaign, {}},
+    };
+    for (const Case& c : cases) {
+        role->setLevel(c.level);
+        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+        dialogs.lites.clear();
+        ZR_LayerWindow* screen = hub->getSubLayer();
+        ASSERT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(screen));
+        ASSERT_TRUE(window_test::tapItemBoundTo(screen, screen, menu_selector(ZR_LayerMain::onHuLaoClicked)));
+        EXPECT_EQ(c.layer, hub->getMainLayerStatus()) << c.level;
+        EXPECT_EQ(c.lites, dialogs.lites) << c.level;
     }
 }
 

@@ -3,10 +3,13 @@
 // successful send.
 
 #include "MailTestSupport.h"
+#include "FriendWireTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 
 #include "ZR_TextMgr.h"
 #include "text_input_node/CCIMEDispatcher.h"
 
+#include "Game/Social/ZR_FriendManager.h"
 #include "Game/Social/ZR_LayerFriend.h"
 #include "Game/Social/ZR_MailEdit.h"
 
@@ -156,12 +159,27 @@ TEST_F(MailEditTest, OnlyASuccessfulSendClosesTheWindow)
     EXPECT_TRUE(gerscreens::all<ZR_MailEdit>(scene).empty());
 }
 
-TEST_F(MailEditTest, TheFriendButtonPutsTheFriendsWindowInItsPlace)
+// Tapped, the friend button asks for the friend list; the friends window takes the
+// compose window's place on the answer, with the friends it names.
+TEST_F(MailEditTest, TheFriendButtonAsksForTheFriendsAndPutsTheirWindowInItsPlace)
 {
     ZR_MailEdit* window = edit();
     ASSERT_NE(nullptr, window);
-    window->OnClickFriend(nullptr);
+    ZR_FriendManager::getInstance();
+    ASSERT_TRUE(window_test::tapItemBoundTo(window, window, menu_selector(ZR_MailEdit::OnClickFriend)));
+    ASSERT_TRUE(waitFor(11701, 1));
+    EXPECT_EQ((std::vector<std::string>{"01"}), sent(11701));
+    ASSERT_EQ(1u, dialogs.waits.size());
+    EXPECT_EQ(15.0f, dialogs.waits[0].second);
+    zrtest::PumpFrames(1);
+    EXPECT_EQ(scene, window->getParent()) << "open until the list comes";
+
+    window->retain();
+    reply(11702, "01 " + friendwire::list({friendwire::player(5, "甲")}), ZR_FriendManager::getInstance(), window);
     zrtest::PumpFrames(1);
     EXPECT_TRUE(gerscreens::all<ZR_MailEdit>(scene).empty());
-    EXPECT_EQ(1u, gerscreens::all<ZR_LayerFriend>(scene).size());
+    std::vector<ZR_LayerFriend*> friends = gerscreens::all<ZR_LayerFriend>(scene);
+    ASSERT_EQ(1u, friends.size());
+    EXPECT_EQ(1u, ZR_FriendManager::getInstance()->getFriendArray()->count());
+    window->release();
 }

@@ -9,6 +9,7 @@
 #include "SocketConnection.h"
 #include "SocketTestSupport.h"
 #include "TeamTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 #include "ZR_DescriptionCommonTable.h"
 
 #include "label_nodes/CCLabelTTF.h"
@@ -124,14 +125,7 @@ inline cocos2d::CCLabelTTF* labelWith(cocos2d::CCNode* root, const std::string& 
     return nullptr;
 }
 
-// The target and selector a layout bound to a menu item.
-struct ItemBinding : cocos2d::CCMenuItem {
-    static cocos2d::CCObject* target(cocos2d::CCMenuItem* item) { return item->*(&ItemBinding::m_pListener); }
-    static cocos2d::SEL_MenuHandler selector(cocos2d::CCMenuItem* item)
-    {
-        return item->*(&ItemBinding::m_pfnSelector);
-    }
-};
+using window_test::ItemBinding;
 
 // Presses the menu item the layout bound to `selector` on `target`, as a tap
 // does; false when the layout has none.

@@ -19,6 +19,7 @@
 
 #include <string>
 #include <vector>
+#include "CCBReader/CCBAnimationManager.h"
 
 namespace calltest {
 

@@ -28,6 +28,7 @@
 #include "SocketClient.h"
 
 #include <gtest/gtest.h>
+#include "SocketClient.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NodesStage.h"
+#include "cocoa/CCArray.h"
 #include "cocoa/CCSet.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -67,6 +68,44 @@ struct Finger {
         tap(mid.x, mid.y);
     }
 };
+
+// The target and selector a layout bound to a menu item.
+struct ItemBinding : cocos2d::CCMenuItem {
+    static cocos2d::CCObject* target(cocos2d::CCMenuItem* item) { return item->*(&ItemBinding::m_pListener); }
+    static cocos2d::SEL_MenuHandler selector(cocos2d::CCMenuItem* item)
+    {
+        return item->*(&ItemBinding::m_pfnSelector);
+    }
+};
+
+// The menu item under `root` bound to `selector` on `target`, or null.
+inline cocos2d::CCMenuItem* itemBoundTo(cocos2d::CCNode* root, cocos2d::CCObject* target,
+                                        cocos2d::SEL_MenuHandler selector)
+{
+    if (!root)
+        return nullptr;
+    cocos2d::CCMenuItem* item = dynamic_cast<cocos2d::CCMenuItem*>(root);
+    if (item && ItemBinding::target(item) == target && ItemBinding::selector(item) == selector)
+        return item;
+    cocos2d::CCArray* children = root->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (cocos2d::CCMenuItem* found =
+                itemBoundTo((cocos2d::CCNode*)children->objectAtIndex(i), target, selector))
+            return found;
+    return nullptr;
+}
+
+// A finger's tap, through the touch dispatcher, at the middle of the menu item
+// under `root` bound to `selector` on `target`; false when there is none.
+inline bool tapItemBoundTo(cocos2d::CCNode* root, cocos2d::CCObject* target, cocos2d::SEL_MenuHandler selector)
+{
+    cocos2d::CCMenuItem* item = itemBoundTo(root, target, selector);
+    if (!item)
+        return false;
+    Finger finger;
+    finger.tap(item);
+    return true;
+}
 
 // A menu item of a screen beneath a pop-up, `width` x `height` around (x, y)
 // of `parent`, at the menus' priority as the screens' buttons are: it counts

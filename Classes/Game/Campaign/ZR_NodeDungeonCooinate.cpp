@@ -77,6 +77,21 @@ ZR_LayerMainCampaign* campaignOnScreen()
     return hub ? dynamic_cast<ZR_LayerMainCampaign*>(hub->getChildByTag(102)) : nullptr;
 }
 
+// The adventure map a marker belongs to: its ancestor, or, for a marker a redraw of the
+// map has taken off it, the map the campaign container shows.
+ZR_LayerAdventure* adventureOf(CCNode* marker)
+{
+    if (ZR_LayerAdventure* adventure = zr_campaign::findAncestor<ZR_LayerAdventure>(marker->getParent()))
+        return adventure;
+    ZR_LayerMainCampaign* container = campaignOnScreen();
+    return container ? dynamic_cast<ZR_LayerAdventure*>(container->getSubLayer()) : nullptr;
+}
+
+unsigned int awaitedBit(unsigned short id)
+{
+    return id == kEncounterListReply ? 1u : id == kCollectReply ? 2u : id == kSlotReply ? 4u : 0u;
+}
+
 bool isChapterKind(int type)
 {
     return type == kCampaignTierNormal || type == kCampaignTierAdvance || type == kCampaignTierHard;
@@ -101,7 +116,7 @@ ZR_NodeDungeonCooinate::ZR_NodeDungeonCooinate(int chapterType)
     : m_pName(nullptr), m_pPicture(nullptr), m_pCloseTime(nullptr), m_nNodeId(0), m_bUnlocked(true),
       m_pAnimationManager(nullptr), m_nChapterType(chapterType), m_pSize(nullptr), m_pNodeBattleWarn(nullptr),
       m_pTimeBar(nullptr), m_pTimeBar1(nullptr), m_pCloseTime1(nullptr), m_nTimeTarget(-1), m_pNodeEndTime(nullptr),
-      m_pNodeCloseTime(nullptr), m_pSpriteBox(nullptr)
+      m_pNodeCloseTime(nullptr), m_pSpriteBox(nullptr), m_nAwaited(0)
 {
     for (CCSprite*& s : m_pStars)
         s = nullptr;
@@ -348,26 +363,50 @@ void ZR_NodeDungeonCooinate::markAdventureDirty()
         adventure->dirty();
 }
 
-void ZR_NodeDungeonCooinate::cs_explore_dungeon_list(unsigned short id)
+void ZR_NodeDungeonCooinate::awaitReply(unsigned short id)
 {
     SocketClient::getInstance()->registerResponseObject(
-        kEncounterListReply, callfuncND_selector(ZR_NodeDungeonCooinate::onServerMsgRecv), this);
+        id, callfuncND_selector(ZR_NodeDungeonCooinate::onServerMsgRecv), this);
+    const unsigned int bit = awaitedBit(id);
+    if (!m_nAwaited)
+        retain();
+    m_nAwaited |= bit;
+}
+
+void ZR_NodeDungeonCooinate::replyCame(unsigned short id)
+{
+    if (SocketClient::isAlive())
+        SocketClient::getInstance()->unregisterResponseObject(id, this);
+    const unsigned int bit = awaitedBit(id);
+    if (!(m_nAwaited & bit))
+        return;
+    m_nAwaited &= ~bit;
+    if (!m_nAwaited)
+        autorelease();
+}
+
+void ZR_NodeDungeonCooinate::cs_explore_dungeon_list(unsigned short id)
+{
+    awaitReply(kEncounterListReply);
     ZR_ExplorerManager::getInstance()->initDungeonsByChapterID(id);
     sendIdRequest(10504, kEncounterListReply, id);
 }
 
 void ZR_NodeDungeonCooinate::cs_explore_collect(short id)
 {
-    SocketClient::getInstance()->registerResponseObject(
-        kCollectReply, callfuncND_selector(ZR_NodeDungeonCooinate::onServerMsgRecv), this);
+    awaitReply(kCollectReply);
     sendIdRequest(10514, kCollectReply, (unsigned short)id);
 }
 
 void ZR_NodeDungeonCooinate::onBuySlot(CCObject*)
 {
-    SocketClient::getInstance()->registerResponseObject(
-        kSlotReply, callfuncND_selector(ZR_NodeDungeonCooinate::onServerMsgRecv), this);
-    ZR_RoleData::getInstance()->cs_explore_free();
+    awaitReply(kSlotReply);
+    if (ZR_RoleData::getInstance()->cs_explore_free())
+        return;
+    // Nothing was sent (the role data offers a recharge): no reply to hold on for.
+    m_nAwaited &= ~awaitedBit(kSlotReply);
+    if (!m_nAwaited)
+        autorelease();
 }
 
 void ZR_NodeDungeonCooinate::openInPlace(ZR_LayerWindow* window)
@@ -392,8 +431,7 @@ void ZR_NodeDungeonCooinate::openEncounterList()
 void ZR_NodeDungeonCooinate::sc_explore_collect(SerBuffer* buffer)
 {
     ZR_Message::removeALLMessage();
-    if (SocketClient::isAlive())
-        SocketClient::getInstance()->unregisterResponseObject(kCollectReply, this);
+    replyCame(kCollectReply);
     unsigned short id = 0, unused = 0;
     unsigned char result = 0;
     if (!buffer || !buffer->ReadUINT16(&id) || !buffer->ReadUINT8(&result) || !buffer->ReadUINT16(&unused))
@@ -411,7 +449,7 @@ void ZR_NodeDungeonCooinate::sc_explore_collect(SerBuffer* buffer)
         ZR_ExplorerManager* explorer = ZR_ExplorerManager::getInstance();
         ZR_ExplorerData* row = explorer->getExplorerInAllDataByID(id);
         explorer->removeActive(explorer->getExplorerDataByID(id));
-        ZR_LayerAdventure* adventure = zr_campaign::findAncestor<ZR_LayerAdventure>(getParent());
+        ZR_LayerAdventure* adventure = adventureOf(this);
         if (adventure)
             adventure->onResetWnd();
         if (!row)
@@ -444,12 +482,11 @@ void ZR_NodeDungeonCooinate::sc_explore_collect(SerBuffer* buffer)
 void ZR_NodeDungeonCooinate::sc_explore_free(SerBuffer* buffer)
 {
     ZR_Message::removeALLMessage();
-    if (SocketClient::isAlive())
-        SocketClient::getInstance()->unregisterResponseObject(kSlotReply, this);
+    replyCame(kSlotReply);
     unsigned char result = 0;
     if (!buffer || !buffer->ReadUINT8(&result) || result != 1)
         return;
-    if (ZR_LayerAdventure* adventure = zr_campaign::findAncestor<ZR_LayerAdventure>(getParent()))
+    if (ZR_LayerAdventure* adventure = adventureOf(this))
         adventure->onResetWnd();
 }
 
@@ -570,8 +607,7 @@ void ZR_NodeDungeonCooinate::onServerMsgRecv(CCNode*, void* data)
         else
         {
             ZR_Message::removeALLMessage();
-            if (SocketClient::isAlive())
-                SocketClient::getInstance()->unregisterResponseObject(kEncounterListReply, this);
+            replyCame(kEncounterListReply);
             openEncounterList();
         }
         return;

@@ -78,6 +78,12 @@ private:
     void openInPlace(ZR_LayerWindow* window);
     void markAdventureDirty();
     void showTime(int r, bool closeNode);
+    // Registers for the reply `id` of a request of the map's own (the encounter's dungeon
+    // list, a collect, a slot): the marker stays alive until the reply, even when a redraw
+    // of the map takes it off the map meanwhile.
+    void awaitReply(unsigned short id);
+    // The reply `id` has come: the registration goes, and with the last one the hold.
+    void replyCame(unsigned short id);
 
     cocos2d::CCLabelTTF* m_pName;
     cocos2d::CCSprite* m_pPicture;
@@ -96,6 +102,8 @@ private:
     cocos2d::CCNode* m_pNodeEndTime;
     cocos2d::CCNode* m_pNodeCloseTime;
     cocos2d::extension::CCScale9Sprite* m_pSpriteBox;
+    // Bits of the map replies awaited (awaitReply); the marker holds itself while any is.
+    unsigned int m_nAwaited;
 };
 
 #endif

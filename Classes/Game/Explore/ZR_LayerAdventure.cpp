@@ -144,9 +144,6 @@ bool ZR_LayerAdventure::init(bool first)
     if (!CCLayer::init())
         return false;
     setTag(kTag);
-    m_nLocked = kLockableSlots - (int)ZR_RoleData::getInstance()->getEnCounterFreeNum();
-    if (m_nLocked < 0)
-        m_nLocked = 0;
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;
@@ -273,6 +270,10 @@ int ZR_LayerAdventure::placeEncounters(bool hideShopBacks)
 
 void ZR_LayerAdventure::fillEmptySlots(int placed)
 {
+    // Slots bought since the map was built open at its next redraw.
+    m_nLocked = kLockableSlots - (int)ZR_RoleData::getInstance()->getEnCounterFreeNum();
+    if (m_nLocked < 0)
+        m_nLocked = 0;
     int n = placed;
     const int open = kSlots - m_nLocked;
     while (n < kSlots)

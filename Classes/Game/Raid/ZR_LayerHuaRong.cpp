@@ -284,7 +284,7 @@ void ZR_LayerHuaRong::onCloseClick(CCObject*)
     {
         if (ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(node))
         {
-            campaign->onResetWnd();
+            campaign->leaveFeature();
             return;
         }
     }

@@ -798,7 +798,7 @@ void ZR_NodeWorldBoss::onCloseClick(CCObject*)
     {
         if (ZR_LayerMainCampaign* campaign = dynamic_cast<ZR_LayerMainCampaign*>(node))
         {
-            campaign->onResetWnd();
+            campaign->leaveFeature();
             return;
         }
     }

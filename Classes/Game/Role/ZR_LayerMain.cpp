@@ -784,6 +784,15 @@ void ZR_LayerMain::onContactClicked(CCObject*)
 
 void ZR_LayerMain::onHuLaoClicked(CCObject*)
 {
+    // The layout's lock overlay stays hidden, so the entry keeps to the boss's level
+    // limit, as the PvE menu's entry does.
+    ZR_RoleData* role = ZR_RoleData::getInstance();
+    if (role->getLevel() < role->getRoleHulaoLimit())
+    {
+        ZR_Message::sharedZR_Message()->showMessage(
+            ZR_Format::fill("主公，此功能%d级开放", {(int)role->getRoleHulaoLimit()}).c_str());
+        return;
+    }
     if (checkLock(m_pNodeCarbon, m_pCarbornNotice))
         enterLayer(kMainLayerCampaign, kSubLayerHulao);
 }

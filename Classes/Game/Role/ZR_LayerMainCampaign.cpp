@@ -120,6 +120,22 @@ void ZR_LayerMainCampaign::onResetWnd()
     entersubLayer(getCampaignType());
 }
 
+void ZR_LayerMainCampaign::leaveFeature()
+{
+    const int type = getCampaignType();
+    if (type != kSubLayerHulao && type != kSubLayerHuaRong && type != kSubLayerNanMan)
+    {
+        onResetWnd();
+        return;
+    }
+    CCScene* running = CCDirector::sharedDirector()->getRunningScene();
+    ZR_SceneMain* hub = running ? dynamic_cast<ZR_SceneMain*>(running->getChildByTag(kZRSceneMainTag)) : nullptr;
+    if (hub)
+        hub->enterLayer(kMainLayerMain, kSubLayerNone, false);
+    else
+        onResetWnd();
+}
+
 void ZR_LayerMainCampaign::listen(unsigned short id)
 {
     SocketClient::getInstance()->registerResponseObject(

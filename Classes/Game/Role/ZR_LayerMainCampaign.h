@@ -37,6 +37,10 @@ public:
 
     // Opens the feature window of a type; 14 and unknown types change nothing.
     void entersubLayer(int type);
+    // Leaves a feature window (the raid screens' close): the current page is entered
+    // again, except a raid page (15, 16, 17), which would only open the same raid once
+    // more: the hub goes back to its main screen instead.
+    void leaveFeature();
     // Whether the client has the feature window of a type.
     static bool hasFeature(int type);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);

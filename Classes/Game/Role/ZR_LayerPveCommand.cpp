@@ -362,8 +362,8 @@ void ZR_LayerPveCommand::onAdventureClick(CCObject*)
 
 void ZR_LayerPveCommand::onHulaoClick(CCObject*)
 {
-    // The entry opens at the dungeon tier's level; its text follows the boss's own limit.
-    if (isOpen(ZR_RoleData::getInstance()->getCarbonLimit()))
+    // The boss's own limit, the one its text and highlight follow.
+    if (isOpen(ZR_RoleData::getInstance()->getRoleHulaoLimit()))
         enterHubLayer(kMainLayerCampaign, kSubLayerHulao);
 }
 

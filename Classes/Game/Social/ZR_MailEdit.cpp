@@ -10,6 +10,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+#include "Game/Social/ZR_FriendManager.h"
 #include "Game/Social/ZR_LayerFriend.h"
 #include "Game/Social/ZR_MailData.h"
 #include "Game/Startup/DeviceHelper.h"
@@ -25,6 +26,8 @@ USING_NS_CC_EXT;
 namespace {
 
 const unsigned short kSendReply = 11411;
+const unsigned short kFriendListReply = 11702;
+const unsigned char kFriendList = 1;
 const float kContentFontSize = 15.0f;
 const char* const kTypingPlaceholder = "  ";
 const char* const kContentPlaceholder = "请输入内容";
@@ -50,7 +53,10 @@ ZR_MailEdit::ZR_MailEdit()
 ZR_MailEdit::~ZR_MailEdit()
 {
     if (SocketClient::isAlive())
+    {
         SocketClient::getInstance()->unregisterResponseObject(kSendReply, this);
+        SocketClient::getInstance()->unregisterResponseObject(kFriendListReply, this);
+    }
     if (m_pContent)
         m_pContent->setDelegate(nullptr);
     if (m_pRoleName)
@@ -248,6 +254,16 @@ void ZR_MailEdit::onServerMsgRecv(CCNode*, void* data)
 {
     unsigned short id = 0;
     SerBuffer* buffer = zr_replyBody(data, &id);
+    if (buffer && id == kFriendListReply)
+    {
+        // The friend manager has read the list; the friends window takes this window's place.
+        if (SocketClient::isAlive())
+            SocketClient::getInstance()->unregisterResponseObject(kFriendListReply, this);
+        ZR_Message::removeALLMessage();
+        if (ZR_LayerFriend* friends = ZR_LayerFriend::create())
+            replaceLayer(friends, false);
+        return;
+    }
     unsigned char result = 0;
     if (!buffer || id != kSendReply || !buffer->ReadUINT8(&result))
         return;
@@ -270,6 +286,10 @@ void ZR_MailEdit::OnClickUnion(CCObject*)
 
 void ZR_MailEdit::OnClickFriend(CCObject*)
 {
-    if (ZR_LayerFriend* friends = ZR_LayerFriend::create())
-        replaceLayer(friends, false);
+    // The list is asked for first, as the main screen's friends entry does, so the
+    // window opens on the friends the server has now.
+    SocketClient::getInstance()->registerResponseObject(
+        kFriendListReply, callfuncND_selector(ZR_MailEdit::onServerMsgRecv), this);
+    ZR_Message::sharedZR_Message()->showMessage("", 15.0f);
+    ZR_FriendManager::getInstance()->cs_friend_get_list(kFriendList);
 }
