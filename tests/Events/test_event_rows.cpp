@@ -18,6 +18,7 @@
 #include "Game/Window/ZR_LayerRewardOne.h"
 
 #include <gtest/gtest.h>
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -16,6 +16,8 @@
 #include "Game/Training/ZR_CallGeneralMainView.h"
 
 #include <gtest/gtest.h>
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -45,6 +45,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "cocoa/CCSet.h"
 
 namespace screensizes {
 

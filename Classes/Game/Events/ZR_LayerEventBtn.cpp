@@ -23,6 +23,7 @@
 #include "Game/TimedEvents/ZR_LimitTimeGodData.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -21,6 +21,8 @@
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -19,6 +19,7 @@
 
 #include <cstring>
 #include <string>
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -36,6 +36,7 @@
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
 #include <cstring>
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

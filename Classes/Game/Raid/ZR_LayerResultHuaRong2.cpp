@@ -11,6 +11,7 @@
 #include "label_nodes/CCLabelTTF.h"
 
 #include <cstring>
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -33,6 +33,7 @@
 #include "support/user_default/CCUserDefault.h"
 
 #include <cstring>
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
