@@ -21,6 +21,7 @@
 #include "platform/CCFileUtils.h"
 #include "support/CCPointExtension.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/Reward/ZR_LayerTutorial.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_RoleData.h"

@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "sprite_nodes/CCSprite.h"
 
 namespace newrole_test {
 

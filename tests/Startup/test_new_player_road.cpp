@@ -47,6 +47,7 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -7,9 +7,12 @@
 // dialog recorder, wire entries written as hex and replies handed to the
 // data manager as the dispatcher does.
 
+#include <gtest/gtest.h>
+
 #include "DataFixtures.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
+#include "SocketClient.h"
 #include "SocketResponse.h"
 
 #include "DescriptionCommonUnit.h"

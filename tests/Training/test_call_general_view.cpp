@@ -26,6 +26,7 @@
 #include "Game/Window/ZR_Message.h"
 
 #include <gtest/gtest.h>
+#include "SocketClient.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

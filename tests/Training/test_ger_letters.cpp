@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <vector>
+#include "cocoa/CCSet.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -11,6 +11,8 @@
 #include "TreasureRobTestSupport.h"
 
 #include "Game/Item/ItemData.h"
+#include "platform/CCFileUtils.h"
+
 #include "Game/Item/ItemManager.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 
