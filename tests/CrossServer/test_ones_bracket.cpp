@@ -19,6 +19,7 @@
 #include "Game/CrossServer/ZR_LayerOnesSupport.h"
 #include "Game/CrossServer/ZR_NodeOnesBet.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCControlExtension/CCControl.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -23,6 +23,7 @@
 #include "support/CCPointExtension.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+#include "menu_nodes/CCMenuItemImage.h"
 #include "Game/Reward/ZR_LayerTutorial.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_RoleData.h"

@@ -6,12 +6,16 @@
 // cases that each suite fills with its own screens: on every size a screen lies
 // on the screen, a screen that sits between the hub's header and command bar
 // keeps clear of both, its lists take all the room the taller screen gives and
-// its pieces stand centred where the screen is wider; a pop-up's panel is opaque
-// and its backdrop covers the screen; a scene of its own covers the screen.
+// its pieces stand centred where the screen is wider and it hides the hub's map
+// beneath it; a pop-up's panel is opaque and its backdrop covers the screen; a
+// scene of its own covers the screen. On every screen the texts keep to their
+// places (../Window/ScreenLayoutChecks.h: none over another, none past its
+// frame).
 // ZR_KEEP_RENDERS=1 writes each case's picture to screen-sizes-out/ beside the
 // test program.
 
 #include "../Window/PortraitTestSupport.h"
+#include "../Window/ScreenLayoutChecks.h"
 #include "NodesStage.h"
 #include "RichBox.h"
 
@@ -26,6 +30,7 @@
 #include "sprite_nodes/CCSprite.h"
 
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
+#include "Game/Startup/ZR_LayerMap.h"
 #include "Game/Startup/ZR_SceneMain.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +331,10 @@ inline Look checkScreen(const ScreenCase& c, cocos2d::CCNode* root)
         }
     }
     look.found = !first;
+
+    zrtest::expectTextsInPlace(root);
+    if (c.place == Place::kBetweenBars && bars.found && !zrtest::coverStillOpen(c.name))
+        zrtest::expectCoversBand(scene, bars.bandBottom(), bars.bandTop(), screensizes::first<ZR_LayerMap>(scene));
 
     if (c.place == Place::kPopup || c.place == Place::kHubPopup)
     {

@@ -12,6 +12,7 @@
 #include "DataFixtures.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
+#include "SocketClient.h"
 #include "SocketResponse.h"
 #include "SocketClient.h"
 #include <gtest/gtest.h>

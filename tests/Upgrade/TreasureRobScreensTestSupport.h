@@ -12,6 +12,8 @@
 #include "platform/CCFileUtils.h"
 
 #include "Game/Item/ItemData.h"
+#include "platform/CCFileUtils.h"
+
 #include "Game/Item/ItemManager.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "platform/CCFileUtils.h"

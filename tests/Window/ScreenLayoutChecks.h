@@ -5,12 +5,18 @@
 // sizes: what they draw stays on the screen; a full screen covers it (nothing
 // beneath shows through), a pop-up has a backdrop over the whole screen and a
 // panel nothing shows through, and content that the hub shows between its
-// header and its bottom bar draws nothing under either. ZR_KEEP_RENDERS=1
-// writes each screen's picture for a look.
+// header and its bottom bar draws nothing under either and hides the hub
+// beneath it. On every screen no text is drawn over another text, and a text
+// stays inside the button, field, panel or card it belongs to (the frame it is
+// a child of) and never straddles the edge of a button, field or card.
+// ZR_KEEP_RENDERS=1 writes each screen's picture for a look.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <typeinfo>
@@ -20,10 +26,18 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "CCDirector.h"
 #include "PortraitTestSupport.h"
+#include "RichBox.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "label_nodes/CCTextMeasure.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "renderer/CCRendererUtils.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 #include "sprite_nodes/CCSprite.h"
+
+#include "Game/Startup/ZR_LayerMap.h"
 
 namespace zrtest {
 
@@ -180,18 +194,361 @@ inline void expectBetween(cocos2d::CCNode* root, float bottom, float top)
             << "outside the band " << describeBox(band) << " between the bar and the header: " << describePiece(node);
 }
 
+// Whether two world rectangles share more than `slack` points each way.
+inline bool overlap(const cocos2d::CCRect& a, const cocos2d::CCRect& b, float slack = 0.5f)
+{
+    return a.getMinX() + slack < b.getMaxX() && b.getMinX() + slack < a.getMaxX() && a.getMinY() + slack < b.getMaxY() &&
+           b.getMinY() + slack < a.getMaxY();
+}
+
+// Content of the hub hides the hub's map wherever it lies between the bar and
+// the header: `drawn` (the content, or the scene around it) drawn with the map
+// `beneath` left out (null: the content alone) lets nothing through there.
+inline void expectCoversBand(cocos2d::CCNode* drawn, float bottom, float top, cocos2d::CCNode* beneath = nullptr)
+{
+    const cocos2d::CCRect screen = screenRect();
+    const cocos2d::CCRect band(screen.origin.x, bottom, screen.size.width, top - bottom);
+    const bool shown = beneath && beneath->isVisible();
+    if (shown)
+        beneath->setVisible(false);
+    EXPECT_EQ(0, seeThroughPixels(drawn, band, 1))
+        << "the hub's map shows through the band " << describeBox(band) << " between the bar and the header";
+    if (shown)
+        beneath->setVisible(true);
+}
+
+// What the look checks let through, from tests/Window/looks-let-through.txt:
+// one entry a line, "kind|key|reason". Kind "deliberate": a text (by a piece
+// of it, or whole after "=") that the screen draws over another text or past
+// a frame on purpose.
+// Kind "deliberate-cover": a hub screen case (by its name) that stands on the
+// hub's map on purpose. Kind "open": a text whose fault is not mended yet;
+// kind "open-cover": a screen case whose backing still lets the map through.
+// Nothing else is let through; an open entry goes when its fault is mended.
+struct LetThrough
+{
+    std::string kind;
+    std::string key;
+};
+
+inline const std::vector<LetThrough>& letThrough()
+{
+    static const std::vector<LetThrough> entries = [] {
+        std::vector<LetThrough> out;
+        std::ifstream in(std::string(ZR_SOURCE_DIR) + "/tests/Window/looks-let-through.txt");
+        std::string line;
+        while (std::getline(in, line))
+        {
+            if (line.empty() || line[0] == '#')
+                continue;
+            const size_t a = line.find('|');
+            const size_t b = a == std::string::npos ? a : line.find('|', a + 1);
+            if (b != std::string::npos && b > a + 1)
+                out.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1)});
+        }
+        return out;
+    }();
+    return entries;
+}
+
+inline bool deliberateLook(cocos2d::CCLabelTTF* label)
+{
+    const std::string text = label->getString();
+    for (const LetThrough& entry : letThrough())
+        if ((entry.kind == "deliberate" || entry.kind == "open") &&
+            (entry.key[0] == '=' ? text == entry.key.substr(1) : text.find(entry.key) != std::string::npos))
+            return true;
+    return false;
+}
+
+inline bool coverStillOpen(const std::string& screen)
+{
+    for (const LetThrough& entry : letThrough())
+        if ((entry.kind == "deliberate-cover" || entry.kind == "open-cover") && entry.key == screen)
+            return true;
+    return false;
+}
+
+// Where a label's glyphs draw, in world points: its ink, not its box (a label
+// with fixed dimensions draws its text in a part of them). Empty when it draws
+// no glyph.
+inline cocos2d::CCRect inkBox(cocos2d::CCLabelTTF* label)
+{
+    using namespace cocos2d;
+    const float scale = ccRendererContentScale();
+    const CCSize dimensions = label->getDimensions();
+    std::vector<unsigned char> coverage;
+    int w = 0, h = 0;
+    if (!CCTextMeasure::renderString(label->getString(), label->getFontName(), label->getFontSize() * scale,
+                                     CCSizeMake(dimensions.width * scale, dimensions.height * scale),
+                                     label->getHorizontalAlignment(), label->getVerticalAlignment(), &coverage, &w,
+                                     &h) ||
+        w <= 0 || h <= 0 || coverage.size() < (size_t)w * h)
+        return CCRectZero;
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (coverage[(size_t)y * w + x] > 32)
+            {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return CCRectZero;
+    // A label with effects draws its glyphs centred in a box grown for them.
+    const CCSize size = label->getContentSize();
+    const float dx = (size.width - w / scale) / 2, dy = (size.height - h / scale) / 2;
+    const CCPoint a = label->convertToWorldSpace(CCPoint(dx + x0 / scale, dy + (h - y1 - 1) / scale));
+    const CCPoint b = label->convertToWorldSpace(CCPoint(dx + (x1 + 1) / scale, dy + (h - y0) / scale));
+    return CCRect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+struct ShownText
+{
+    cocos2d::CCLabelTTF* label;
+    cocos2d::CCRect ink;
+};
+
+struct ShownFrame
+{
+    cocos2d::CCNode* node;
+    cocos2d::CCRect box;
+};
+
+// A panel or an opaque colour layer, and where it comes in the drawing order
+// among the texts: what it covers of the texts drawn before it is hidden.
+struct ShownCover
+{
+    size_t textsBefore;
+    cocos2d::CCRect box;
+};
+
+namespace layout_detail {
+
+inline bool clipTo(cocos2d::CCRect& box, const cocos2d::CCRect& clip)
+{
+    const float x0 = std::max(box.getMinX(), clip.getMinX()), x1 = std::min(box.getMaxX(), clip.getMaxX());
+    const float y0 = std::max(box.getMinY(), clip.getMinY()), y1 = std::min(box.getMaxY(), clip.getMaxY());
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    box = cocos2d::CCRect(x0, y0, x1 - x0, y1 - y0);
+    return true;
+}
+
+// The frame a node draws for what it holds: a button by its background, a
+// field, a menu item, a panel or a card; null box when it is none.
+inline bool frameOf(cocos2d::CCNode* node, cocos2d::CCRect& box)
+{
+    using namespace cocos2d;
+    using namespace cocos2d::extension;
+    if (dynamic_cast<CCLabelTTF*>(node))
+        return false;
+    if (CCControlButton* button = dynamic_cast<CCControlButton*>(node))
+    {
+        if (!button->getBackgroundSprite())
+            return false;
+        box = worldBox(button->getBackgroundSprite());
+    }
+    else if (dynamic_cast<CCEditBox*>(node) || dynamic_cast<CCScale9Sprite*>(node) ||
+             dynamic_cast<CCMenuItemSprite*>(node))
+        box = worldBox(node);
+    else if (CCSprite* sprite = dynamic_cast<CCSprite*>(node))
+    {
+        if (sprite->getOpacity() == 0)
+            return false;
+        box = worldBox(node);
+    }
+    else
+        return false;
+    return box.size.width > 1 && box.size.height > 1 && !within(screenRect(), box);
+}
+
+inline void collectLooks(cocos2d::CCNode* node, bool clipped, cocos2d::CCRect clip, std::vector<ShownText>& texts,
+                         std::vector<ShownFrame>& frames, std::vector<ShownCover>& covers)
+{
+    using namespace cocos2d;
+    if (!node || !node->isVisible())
+        return;
+    RichBox* rich = dynamic_cast<RichBox*>(node);
+    if (dynamic_cast<cocos2d::extension::CCScrollView*>(node) || (rich && rich->getRbContent()->scrollable != 0))
+    {
+        CCRect box = rich ? rich->getViewRect() : drawnBox(node);
+        if (clipped && !clipTo(box, clip))
+            return;
+        clipped = true;
+        clip = box;
+    }
+    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(node))
+    {
+        if (label->getOpacity() > 0 && std::string(label->getString()).find_first_not_of(" \n") != std::string::npos)
+        {
+            CCRect ink = inkBox(label);
+            if (ink.size.width > 0 && (!clipped || clipTo(ink, clip)))
+                texts.push_back({label, ink});
+        }
+    }
+    else
+    {
+        CCRect box;
+        if (frameOf(node, box) && (!clipped || clipTo(box, clip)))
+            frames.push_back({node, box});
+        CCLayerColor* layer = dynamic_cast<CCLayerColor*>(node);
+        const bool panel = dynamic_cast<cocos2d::extension::CCScale9Sprite*>(node) &&
+                           !dynamic_cast<cocos2d::extension::CCControlButton*>(node->getParent());
+        if (panel || (layer && layer->getOpacity() == 255))
+        {
+            CCRect cover = worldBox(node);
+            if (!clipped || clipTo(cover, clip))
+                covers.push_back({texts.size(), cover});
+        }
+    }
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        collectLooks(static_cast<CCNode*>(children->objectAtIndex(i)), clipped, clip, texts, frames, covers);
+}
+
+inline bool isAncestor(cocos2d::CCNode* ancestor, cocos2d::CCNode* node)
+{
+    for (node = node->getParent(); node; node = node->getParent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+// Points: the least side of a frame, and how far a text may touch another
+// piece (its glyphs' smoothing).
+const float kSmallestFrame = 16;
+const float kTouch = 1.5f;
+
+// A frame small enough to be a button, a field, a card or a portrait, whose
+// edge a text must not straddle (a panel's title may sit on its rim).
+inline bool smallFrame(const ShownFrame& frame)
+{
+    using namespace cocos2d;
+    using namespace cocos2d::extension;
+    const CCRect screen = screenRect();
+    if (dynamic_cast<CCControlButton*>(frame.node) || dynamic_cast<CCEditBox*>(frame.node))
+        return true;
+    for (CCNode* n = frame.node->getParent(); n; n = n->getParent())
+        if (dynamic_cast<CCScale9Sprite*>(n) || dynamic_cast<CCControlButton*>(n) || dynamic_cast<CCMenuItem*>(n))
+            return false;  // a piece of a panel or of a button: the whole stands for it
+    // Lines and rims are no frames; nor is a backing as large as a panel.
+    return frame.box.size.width >= kSmallestFrame && frame.box.size.height >= kSmallestFrame &&
+           frame.box.size.width * frame.box.size.height * 8 < screen.size.width * screen.size.height;
+}
+
+// Whether a frame shows at all in `root`'s picture (a touch area drawn
+// from a clear picture is no frame).
+inline bool showsIn(cocos2d::CCNode* root, const ShownFrame& frame)
+{
+    const zr_image_compare::Picture with = renderPicture(root);
+    frame.node->setVisible(false);
+    const zr_image_compare::Picture without = renderPicture(root);
+    frame.node->setVisible(true);
+    if (with.empty() || without.empty())
+        return true;
+    const float scale = cocos2d::CCDirector::sharedDirector()->getContentScaleFactor();
+    const int h = with.height;
+    const int x0 = std::max(0, (int)(frame.box.getMinX() * scale)), x1 = std::min(with.width, (int)(frame.box.getMaxX() * scale));
+    const int y0 = std::max(0, h - (int)(frame.box.getMaxY() * scale)), y1 = std::min(h, h - (int)(frame.box.getMinY() * scale));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs((int)with.at(x, y)[c] - (int)without.at(x, y)[c]) > 2)
+                    return true;
+    return false;
+}
+
+// The hub's map under `node`, if any.
+inline cocos2d::CCNode* mapUnder(cocos2d::CCNode* node)
+{
+    if (!node || dynamic_cast<ZR_LayerMap*>(node))
+        return node;
+    cocos2d::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (cocos2d::CCNode* map = mapUnder(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i))))
+            return map;
+    return nullptr;
+}
+
+}  // namespace layout_detail
+
+// The texts a screen shows (those in a list by what its view shows of them,
+// none that a panel drawn over it hides) and the frames they may stand in.
+inline void shownLooks(cocos2d::CCNode* root, std::vector<ShownText>& texts, std::vector<ShownFrame>& frames)
+{
+    std::vector<ShownText> all;
+    std::vector<ShownCover> covers;
+    layout_detail::collectLooks(root, false, CCRectZero, all, frames, covers);
+    // A text that a panel drawn after it covers whole does not show.
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        bool hidden = false;
+        for (const ShownCover& cover : covers)
+            hidden = hidden || (cover.textsBefore > i && within(all[i].ink, cover.box));
+        if (!hidden)
+            texts.push_back(all[i]);
+    }
+}
+
+inline std::string describeText(const ShownText& text)
+{
+    return std::string("\"") + text.label->getString() + "\" at " + describeBox(text.ink);
+}
+
+inline std::string describeFrame(const ShownFrame& frame)
+{
+    return std::string(typeid(*frame.node).name()) + " at " + describeBox(frame.box);
+}
+
+// No text draws over another, none runs past the frame it is a child of, and
+// none straddles the edge of a button, a field or a card.
+inline void expectTextsInPlace(cocos2d::CCNode* root)
+{
+    std::vector<ShownText> texts;
+    std::vector<ShownFrame> frames;
+    shownLooks(root, texts, frames);
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        if (deliberateLook(texts[i].label))
+            continue;
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (!deliberateLook(texts[j].label))
+                EXPECT_FALSE(overlap(texts[i].ink, texts[j].ink, layout_detail::kTouch))
+                    << "a text over a text: " << describeText(texts[i]) << " and " << describeText(texts[j]);
+        for (const ShownFrame& frame : frames)
+        {
+            const bool holder = layout_detail::isAncestor(frame.node, texts[i].label);
+            if (holder)
+                EXPECT_TRUE(within(texts[i].ink, frame.box, layout_detail::kTouch))
+                    << "a text past its frame: " << describeText(texts[i]) << " in " << describeFrame(frame);
+            else if (layout_detail::smallFrame(frame) && overlap(texts[i].ink, frame.box, layout_detail::kTouch) &&
+                     !within(texts[i].ink, frame.box, layout_detail::kTouch) && layout_detail::showsIn(root, frame))
+                ADD_FAILURE()
+                    << "a text over the edge of a frame: " << describeText(texts[i]) << " on " << describeFrame(frame);
+        }
+    }
+}
+
 // The checks of a screen of its kind; `bottom` and `top` bound hub content.
 inline void expectScreenFits(cocos2d::CCNode* root, ScreenKind kind, float bottom = 0, float top = 0)
 {
     ASSERT_NE(nullptr, root);
     EXPECT_FALSE(drawnPieces(root).empty()) << "draws nothing";
     expectOnScreen(root);
+    expectTextsInPlace(root);
     if (kind == kFullScreen)
         expectCoversScreen(root);
     else if (kind == kPopUp)
         expectPopUp(root);
     else
+    {
         expectBetween(root, bottom, top);
+        cocos2d::CCScene* scene = cocos2d::CCDirector::sharedDirector()->getRunningScene();
+        expectCoversBand(scene, bottom, top, layout_detail::mapUnder(scene));
+    }
 }
 
 // With ZR_KEEP_RENDERS=1, the node's picture as <folder>/<name>_<stage>.png beside the test program.
@@ -202,13 +559,6 @@ inline void keepRender(cocos2d::CCNode* node, const std::string& folder, const s
     if (keep && *keep == '1' && node)
         zr_image_compare::savePng(renderPicture(node),
                                   zr_image_compare::outputFolder(folder) + "/" + name + "_" + stage + ".png");
-}
-
-// Whether two world rectangles share more than `slack` points each way.
-inline bool overlap(const cocos2d::CCRect& a, const cocos2d::CCRect& b, float slack = 0.5f)
-{
-    return a.getMinX() + slack < b.getMaxX() && b.getMinX() + slack < a.getMaxX() && a.getMinY() + slack < b.getMaxY() &&
-           b.getMinY() + slack < a.getMaxY();
 }
 
 }  // namespace zrtest

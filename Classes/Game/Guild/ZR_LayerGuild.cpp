@@ -25,6 +25,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Common/SerBuffer.h"
 #include "Game/Window/ZR_TextLimits.h"
 #include "SerBuffer.h"
 

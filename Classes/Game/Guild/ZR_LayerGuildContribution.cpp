@@ -22,6 +22,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Common/SerBuffer.h"
 #include "SerBuffer.h"
 
 USING_NS_CC;

@@ -1,5 +1,7 @@
 #include "ZR_LayerGuildMain.h"
 
+#include "Game/Window/ZR_LabelFit.h"
+
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "SerBuffer.h"
@@ -242,6 +244,10 @@ void ZR_LayerGuildMain::onResetWnd()
     show(m_pChange, false);
     const int level = data->getGuildLevel();
     setText(m_pLabelTeamName, data->getGuildName());
+    // A long name keeps to the guild's panel: from its place to the panel's right edge.
+    if (m_pLabelTeamName && m_pLabelTeamName->getParent())
+        zr_window::fitLabelWidth(m_pLabelTeamName, m_pLabelTeamName->getParent()->getContentSize().width -
+                                                       m_pLabelTeamName->getPositionX() * 2);
     setText(m_pLabelTeamWarGrade, ZR_Format::fill("%d", {(unsigned int)data->getGuildWarScore()}));
     setText(m_pLabelTeamLevel, isTopLevel(level) ? std::string("满级") : ZR_Format::fill("%d", {level}));
     int have = 0, need = 0;

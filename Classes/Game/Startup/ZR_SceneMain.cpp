@@ -78,6 +78,33 @@ const unsigned int kMaxRewardNotices = 4;
 const unsigned short kRewardNoticeQuality = 4;
 const size_t kRewardCaptionBytes = 63;
 
+// An opaque backing over the map beneath every content screen but the home
+// screen, whose buildings stand on the map: no map shows through a screen's
+// gaps, tabs or lists.
+class ContentBacking : public CCLayerColor
+{
+public:
+    static ContentBacking* create()
+    {
+        ContentBacking* backing = new ContentBacking();
+        if (backing->initWithColor(ccc4(22, 18, 14, 255)))
+        {
+            backing->autorelease();
+            return backing;
+        }
+        delete backing;
+        return nullptr;
+    }
+
+    virtual void visit()
+    {
+        ZR_SceneMain* hub = dynamic_cast<ZR_SceneMain*>(getParent());
+        ZR_LayerWindow* content = hub ? hub->getSubLayer() : nullptr;
+        if (content && content->getParent() && !dynamic_cast<ZR_LayerMain*>(content))
+            CCLayerColor::visit();
+    }
+};
+
 const char* const kButtonNames[ZR_SceneMain::kButtonCount] = {"button0", "button1", "button2",
                                                                "button3", "button4", "button5"};
 
@@ -208,6 +235,8 @@ bool ZR_SceneMain::init(CCScene* scene)
         m_pMapLayer = ZR_LayerMap::create();
         if (m_pMapLayer)
             addChild(m_pMapLayer);
+        if (ContentBacking* backing = ContentBacking::create())
+            addChild(backing);
     }
 
     CCNode* command = zr_window::readLayout(kCommandLayout, this);

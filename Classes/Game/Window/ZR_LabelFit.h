@@ -10,6 +10,11 @@ namespace zr_window {
 // less, leaves the label as it is.
 void fitLabelWidth(cocos2d::CCNode* label, float width);
 
+// Scales down, as fitLabelWidth does, every text of a layout that is wider than
+// the button it names: a button's title to the button's frame, and a one-line
+// label standing on a menu button to that button, each less a margin.
+void fitButtonTexts(cocos2d::CCNode* root);
+
 }  // namespace zr_window
 
 #endif

@@ -1,5 +1,7 @@
 #include "ZR_LayoutReader.h"
 
+#include "ZR_LabelFit.h"
+
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
@@ -16,6 +18,8 @@ CCNode* readLayout(const char* file, CCObject* owner, CCBAnimationManager** time
     CCNode* root = reader->readNodeGraphFromFile(file, owner);
     if (!root)
         CCLog("zr_log_ can't read the layout '%s'", file);
+    else
+        fitButtonTexts(root);  // no text of the layout runs past the button it names
     if (timelines)
     {
         *timelines = root ? reader->getAnimationManager() : nullptr;

@@ -1,6 +1,7 @@
 #include "ZR_NodeRewardUnit.h"
 
 #include "ZR_LayoutReader.h"
+#include "ZR_LabelFit.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
 #include "Game/General/ZR_NodeGer.h"
@@ -18,6 +19,8 @@ USING_NS_CC_EXT;
 namespace {
 
 const size_t kNameBytes = 199;
+// Room between a name and the edges of its cell, in points.
+const float kNameMargin = 2.0f;
 
 }  // namespace
 
@@ -107,6 +110,9 @@ void ZR_NodeRewardUnit::setInfo(unsigned char type, unsigned short valueID, unsi
     {
         m_pItemName->setString("");
     }
+    // A long name with its count keeps to its cell, clear of the next cell's.
+    if (m_pItemName && cellSize)
+        zr_window::fitLabelWidth(m_pItemName, cellSize->getContentSize().width - 2 * kNameMargin);
 }
 
 bool ZR_NodeRewardUnit::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
