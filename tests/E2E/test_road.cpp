@@ -32,8 +32,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 USING_NS_CC;
 
 namespace {

@@ -31,8 +31,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 typedef std::vector<unsigned char> Bytes;
