@@ -17,6 +17,7 @@
 #include "Game/Battle/ZR_LayerResultPVPRanking.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Team/ZR_TeamData.h"
+#include "GUI/CCControlExtension/CCControl.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

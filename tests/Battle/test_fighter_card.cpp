@@ -9,6 +9,7 @@
 #include "cocoa/CCArray.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 using namespace battle_test;

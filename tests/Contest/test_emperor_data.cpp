@@ -10,6 +10,7 @@
 #include "Game/Battle/ZR_SceneGame.h"
 #include "Game/Contest/ZR_EmperorDataManager.h"
 #include "Game/Contest/ZR_EmperorLiveData.h"
+#include "SerBuffer.h"
 
 USING_NS_CC;
 using arenatab::str;

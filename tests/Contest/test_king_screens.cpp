@@ -32,6 +32,7 @@
 #include "Game/Contest/ZR_LayerKingReport.h"
 #include "Game/Contest/ZR_LayerRpUnit.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "SerBuffer.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -29,6 +29,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "LoopbackGameServer.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

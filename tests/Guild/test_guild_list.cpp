@@ -16,6 +16,7 @@
 #include "Game/Guild/ZR_LayerGuild.h"
 #include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Guild/ZR_NodeGuildAskNumber.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

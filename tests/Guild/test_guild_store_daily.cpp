@@ -13,6 +13,7 @@
 #include "Game/Reward/ZR_DailyRewardRows.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

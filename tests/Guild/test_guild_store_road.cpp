@@ -14,6 +14,7 @@
 #include "Game/Guild/ZR_LayerUnionStorageReqestList.h"
 #include "Game/Guild/ZR_NodeUnionStorage.h"
 #include "Game/Guild/ZR_NodeUnionStorageRequest.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

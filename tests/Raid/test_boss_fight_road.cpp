@@ -13,6 +13,7 @@
 #include "Game/Raid/ZR_LayerResultHuLao.h"
 #include "Game/Raid/ZR_NodeHuLao.h"
 #include "Game/Role/ZR_LayerMainCampaign.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -16,6 +16,7 @@
 #include "Game/Raid/ZR_NodeHuLaoReport.h"
 #include "Game/Raid/ZR_NodeHulaoDamage.h"
 #include "Game/Raid/ZR_NodeLuckyPlayer.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

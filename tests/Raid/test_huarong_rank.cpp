@@ -12,6 +12,7 @@
 
 #include "Game/Raid/ZR_LayerHuaRong.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

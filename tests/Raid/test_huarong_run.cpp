@@ -15,6 +15,7 @@
 #include "Game/Raid/ZR_LayerHuarongReward.h"
 #include "Game/Raid/ZR_LayerResultHuaRong2.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

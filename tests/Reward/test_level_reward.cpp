@@ -7,6 +7,7 @@
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "Game/Reward/ZR_LayerLevelReward.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

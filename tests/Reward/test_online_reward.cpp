@@ -17,6 +17,8 @@
 #include "Game/Reward/ZR_OnlineRewardData.h"
 #include "Game/Reward/ZR_TaskManager.h"
 #include "Game/Role/ZR_LayerMain.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;

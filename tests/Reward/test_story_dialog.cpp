@@ -12,6 +12,7 @@
 
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "support/CCPointExtension.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;

@@ -26,6 +26,7 @@
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;

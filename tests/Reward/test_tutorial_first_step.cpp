@@ -27,6 +27,7 @@
 #include "Game/Startup/ZR_LoginNotice.h"
 #include "Game/Startup/ZR_SceneLoading.h"
 #include "Game/Startup/ZR_SceneMain.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Window/ZR_MessageSink.h"
+#include "cocoa/CCArray.h"
 
 #include <cstdio>
 #include <string>

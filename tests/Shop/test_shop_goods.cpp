@@ -11,6 +11,7 @@
 #include "Game/Shop/ZR_ShopIngots.h"
 #include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Shop/ZR_ShopPoints.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -18,6 +18,7 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "SocketClient.h"
+#include "Game/Window/ZR_Message.h"
 
 USING_NS_CC_EXT;
 using namespace shoptest;

@@ -19,6 +19,7 @@
 #include "Game/Social/ZR_LayerGagList.h"
 #include "Game/Social/ZR_MailEdit.h"
 #include "Game/Startup/ZR_SceneMain.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -40,6 +40,7 @@
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Startup/ZR_SceneRoleCreate.h"
 #include "Game/Startup/ZR_SceneStory.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <gtest/gtest.h>
 

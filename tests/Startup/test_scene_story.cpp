@@ -16,6 +16,7 @@
 #include "Game/Startup/ZR_SceneRoleCreate.h"
 #include "Game/Startup/ZR_SceneStory.h"
 #include "CCProtocols.h"
+#include "sprite_nodes/CCSprite.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

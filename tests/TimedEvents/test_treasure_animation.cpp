@@ -7,6 +7,7 @@
 
 #include "actions/CCActionManager.h"
 #include "CCDirector.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

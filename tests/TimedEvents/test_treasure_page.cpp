@@ -11,6 +11,7 @@
 #include "Game/TimedEvents/ZR_LayerKingStoreHouseRank.h"
 #include "Game/TimedEvents/ZR_NodeKingHouseRankUint.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

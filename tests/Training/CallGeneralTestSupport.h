@@ -17,6 +17,7 @@
 
 #include "Game/Training/ZR_CallGeneralData.h"
 #include "Game/Window/ZR_MessageSink.h"
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>

@@ -12,6 +12,7 @@
 #include "Game/Training/ZR_CallGeneralCard.h"
 #include "Game/Events/ZR_LayerAllEvent.h"
 #include "Game/Training/ZR_CallGeneralMainView.h"
+#include "CCBReader/CCBAnimationManager.h"
 
 #include <string>
 #include <vector>

@@ -21,6 +21,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_Message.h"
+#include "SocketClient.h"
 
 #include <gtest/gtest.h>
 

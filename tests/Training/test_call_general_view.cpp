@@ -24,6 +24,7 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_Message.h"
+#include "SocketClient.h"
 
 #include <gtest/gtest.h>
 

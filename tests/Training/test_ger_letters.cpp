@@ -20,6 +20,7 @@
 #include "CCDirector.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
+#include "cocoa/CCSet.h"
 
 #include <memory>
 #include <vector>

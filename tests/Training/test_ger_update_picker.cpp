@@ -4,6 +4,7 @@
 #include "GerUpdateTestSupport.h"
 
 #include "Game/General/ZR_NodeGerUnit.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

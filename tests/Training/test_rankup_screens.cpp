@@ -22,6 +22,7 @@
 #include "Game/Team/ZR_LayerGerEquipment.h"
 #include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
+#include "SerBuffer.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

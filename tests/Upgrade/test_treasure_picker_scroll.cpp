@@ -13,6 +13,7 @@
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "Game/Item/ZR_NodeItemUnit.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -15,6 +15,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
+#include "sprite_nodes/CCSpriteFrame.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

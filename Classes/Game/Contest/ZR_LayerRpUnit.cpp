@@ -3,6 +3,7 @@
 #include "Game/Contest/ZR_KingDataManager.h"
 #include "Game/Contest/ZR_KingFightUnit.h"
 #include "Game/Window/ZR_Message.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 
 USING_NS_CC;
 

@@ -9,6 +9,8 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "textures/CCTextureCache.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

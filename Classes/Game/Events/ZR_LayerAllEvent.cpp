@@ -44,6 +44,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_TableView.h"
+#include "CCDirector.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -10,6 +10,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_TableView.h"
+#include "CCDirector.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

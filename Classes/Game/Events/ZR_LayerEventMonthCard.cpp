@@ -20,6 +20,8 @@
 #include "ZR_ReplyHead.h"
 #include "ZR_TextMgr.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

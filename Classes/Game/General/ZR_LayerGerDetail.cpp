@@ -35,6 +35,7 @@
 #include "misc_nodes/CCProgressTimer.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

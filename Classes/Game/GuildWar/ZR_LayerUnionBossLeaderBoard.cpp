@@ -14,6 +14,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

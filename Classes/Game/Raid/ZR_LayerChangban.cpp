@@ -34,6 +34,7 @@
 #include "platform/CCCommon.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <cstring>
 

@@ -36,6 +36,9 @@
 #include "misc_nodes/CCProgressTimer.h"
 #include "sprite_nodes/CCSprite.h"
 #include "support/user_default/CCUserDefault.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -26,6 +26,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/CCCommon.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

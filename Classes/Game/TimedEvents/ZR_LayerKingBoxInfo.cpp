@@ -20,6 +20,7 @@
 #include "Game/Window/ZR_RewardRows.h"
 
 #include "ZR_KingTreasuresEventManager.h"
+#include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

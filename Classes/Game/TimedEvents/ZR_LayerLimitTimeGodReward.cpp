@@ -8,6 +8,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/TimedEvents/ZR_TimedModal.h"
+#include "CCDirector.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -22,6 +22,8 @@
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -11,6 +11,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "ZR_LayerTreasureForge.h"
 #include "cocoa/CCArray.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

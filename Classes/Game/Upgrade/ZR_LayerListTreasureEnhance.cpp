@@ -14,6 +14,7 @@
 #include "ZR_LayerTreasureEnhance.h"
 #include "actions/CCActionInstant.h"
 #include "cocoa/CCArray.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

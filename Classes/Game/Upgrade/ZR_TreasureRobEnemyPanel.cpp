@@ -28,6 +28,7 @@
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_TableView.h"
+#include "support/CCPointExtension.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
