@@ -734,14 +734,19 @@ TEST(DemoServer, ShippedLevelUpOverlayRaisesTheRoleAtTheFirstExploreStep)
     Bytes step = c.readFrame();
     ASSERT_GE(step.size(), 6u);
     EXPECT_EQ(10502u, (unsigned)((step[3] << 8) | step[4]));
+    EXPECT_EQ(0u, zrtest::ToHex(c.readFrame()).find("00 0A 00 27 73 0E")) << "14 explore times left";
     EXPECT_EQ("00 0D 00 27 7C 00 00 00 00 00 04 DF 08", zrtest::ToHex(c.readFrame())) << "experience 319240";
     EXPECT_EQ("00 07 00 27 7B 00 1F", zrtest::ToHex(c.readFrame())) << "level 31";
+    EXPECT_EQ("00 09 00 27 75 00 00 E8 6C", zrtest::ToHex(c.readFrame())) << "silver 59500";
 
-    // A later step finds the levy and pushes nothing: the next frame answers the next request.
+    // A later step finds the levy, collected at once.
     c.send(frame(10501));
     step = c.readFrame();
     ASSERT_GE(step.size(), 6u);
     EXPECT_EQ(10502u, (unsigned)((step[3] << 8) | step[4]));
+    EXPECT_EQ(0u, zrtest::ToHex(c.readFrame()).find("00 0A 00 27 73 0D")) << "13 explore times left";
+    EXPECT_EQ("00 0D 00 27 7C 00 00 00 00 00 04 DF 80", zrtest::ToHex(c.readFrame())) << "experience 319360";
+    EXPECT_EQ("00 09 00 27 75 00 00 EB 8C", zrtest::ToHex(c.readFrame())) << "silver 60300";
     // The divining info's last byte, seen: 0 until the tip's request (payload 02), then 1.
     const struct {
         const char* payload;
