@@ -1233,6 +1233,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         const char* head;  // the reply's first payload bytes
         int gold, coin, exp, reputation, explore;  // the changes
         std::vector<unsigned short> pushes;
+        std::vector<unsigned short> before;  // ahead of the reply
     } cases[] = {
         {"ingot shop: two 回春丹 at 20", 10704, "0065 0BB9 02", 10705, "01", -40, 0, 0, 0, 0, {10111}},
         {"奇货铺: a 黄金宝箱 for 100 gold", 10704, "0047 1B5B 01", 10705, "01", -100, 0, 0, 0, 0, {10111}},
@@ -1277,13 +1278,16 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"one enhance level", 10620, "00000000000007D2 0000000000000001", 10621, "01", 0, -840, 0, 0, 0, {10109}},
         {"the first explore step", 10501, "", 10502, "01", 0, 1500, 240, 0, -1, {10115, 10108, 10109}},
         {"a later explore step", 10501, "", 10502, "01", 0, 800, 120, 0, -1, {10115, 10108, 10109}},
+        {"a robbing win: the first 虎符 fragment", 10915, "00004E21 3716", 10916, "00 00 00 00 01", 0, 0, 0, 0, 0, {10117}, {10613}},
+        {"another: the fragment's count", 10915, "00004E21 3716", 10916, "00 00 00 00 01", 0, 0, 0, 0, 0, {10117}, {10614}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    long long gold = 880, coin = 58000, exp = 330000, reputation = 1200, explore = 15;
+    long long gold = 880, coin = 58000, exp = 330000, reputation = 1200, explore = 15, plunders = 10;
     for (const Case& k : cases) {
         c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        for (unsigned short id : k.before) EXPECT_EQ(id, idOf(c.readFrame())) << k.what;
         Bytes reply = c.readFrame();
         EXPECT_EQ(k.reply, idOf(reply)) << k.what;
         EXPECT_EQ(0u, payloadOf(reply).find(k.head)) << k.what << ": " << payloadOf(reply);
@@ -1301,6 +1305,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
             if (id == 10110) EXPECT_EQ(reputation, (long long)readBig(push, at, 4)) << k.what;
             if (id == 10108) EXPECT_EQ(exp, ((long long)readBig(push, at, 4) << 32 | readBig(push, at, 4))) << k.what;
             if (id == 10115) EXPECT_EQ(explore, (long long)readBig(push, at, 1)) << k.what;
+            if (id == 10117) EXPECT_EQ(--plunders, (long long)readBig(push, at, 1)) << k.what;
         }
     }
     c.send(frame(10101));

@@ -208,6 +208,7 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
 // The replies, pushes and changes of an entry or of its `otherwise`.
 void outcomeValue(const Json::Value& r, const std::string& at, Outcome& out, std::vector<StateRef>& refs, int depth)
 {
+    if (r.isMember("before")) out.before = messagesValue(r["before"], at + ".before", refs);
     if (r.isMember("replies")) out.replies = messagesValue(r["replies"], at + ".replies", refs);
     if (r.isMember("pushes")) out.pushes = messagesValue(r["pushes"], at + ".pushes", refs);
     if (r.isMember("change")) out.changes = changesValue(r["change"], at + ".change", refs);
@@ -215,10 +216,14 @@ void outcomeValue(const Json::Value& r, const std::string& at, Outcome& out, std
         const std::string oat = at + ".otherwise";
         const Json::Value& o = r["otherwise"];
         if (!o.isObject()) throw Failure(oat, "expected an answer {\"change\", \"replies\", \"pushes\"}");
-        checkKeys(o, oat, {"replies", "pushes", "change", "otherwise", "comment"});
+        checkKeys(o, oat, {"before", "replies", "pushes", "change", "otherwise", "comment"});
         if (depth >= 8) throw Failure(oat, "nested too deep");
         out.otherwise = std::make_shared<Outcome>();
         outcomeValue(o, oat, *out.otherwise, refs, depth + 1);
+        // What it leaves out, it answers as the entry does.
+        if (!o.isMember("before")) out.otherwise->before = out.before;
+        if (!o.isMember("replies")) out.otherwise->replies = out.replies;
+        if (!o.isMember("pushes")) out.otherwise->pushes = out.pushes;
     }
 }
 
@@ -507,7 +512,7 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
             const std::string at = "requests[" + std::to_string(i) + "]";
             const Json::Value& r = requests[i];
             if (!r.isObject()) throw Failure(at, "expected an object {\"id\": ..., \"replies\": [...]}");
-            checkKeys(r, at, {"id", "payload", "prefix", "replies", "pushes", "change", "otherwise", "close", "comment"});
+            checkKeys(r, at, {"id", "payload", "prefix", "before", "replies", "pushes", "change", "otherwise", "close", "comment"});
             if (!r.isMember("id")) throw Failure(at, "missing \"id\"");
             Rule rule;
             rule.request = idValue(r["id"], at + ".id");
@@ -774,6 +779,7 @@ Answer Responder::answer(unsigned short request, const Bytes& payload, unsigned 
         if (out.refusal) {
             add(out.refusal->refused);
         } else {
+            add(outcome->before);
             add(outcome->replies);
             add(outcome->pushes);
         }

@@ -75,8 +75,10 @@ struct Change {
 };
 
 // What a request is answered with when `changes` apply; when one of them
-// fails without refusal messages, `otherwise` answers in its place.
+// fails without refusal messages, `otherwise` answers in its place (with the
+// replies and pushes of this one where it gives none).
 struct Outcome {
+    std::vector<Message> before;  // sent ahead of the replies (an update the replies' readers count on)
     std::vector<Message> replies;
     std::vector<Message> pushes;  // sent after the replies
     std::vector<Change> changes;  // applied before the replies are written
