@@ -279,7 +279,8 @@ TEST(DemoState, FieldsRepeatWhatTheLastRequestOfTheirIdCarried)
 
 // An entry for a payload's beginning answers any count of those goods and
 // charges the count times the price; the first purchase of a one-off good
-// answers otherwise than the later ones; a payload's last byte picks the currency.
+// answers otherwise than the later ones; a payload's last byte picks the
+// currency; a clock field adds the seconds a value holds.
 TEST(DemoState, PrefixesCountsAndOtherwiseAnswers)
 {
     zrdemo::Responder r(parsed(R"({
@@ -294,7 +295,8 @@ TEST(DemoState, PrefixesCountsAndOtherwiseAnswers)
          "replies": [{"id": 4, "hex": "01"}],
          "otherwise": {"change": [{"value": "coin", "add": -8, "refused": [{"id": 4, "hex": "03"}]}],
                        "replies": [{"id": 4, "hex": "02"}]}},
-        {"id": 5, "change": [{"value": "gold", "add": -1, "times": {"at": -1, "width": 1}}], "replies": [{"id": 6}]}
+        {"id": 5, "change": [{"value": "gold", "add": -1, "times": {"at": -1, "width": 1}}], "replies": [{"id": 6}]},
+        {"id": 7, "replies": [{"id": 8, "fields": [{"clock": 10, "plus": "coin"}]}]}
       ]})"), 0);
     struct Case {
         unsigned short request;
@@ -312,6 +314,7 @@ TEST(DemoState, PrefixesCountsAndOtherwiseAnswers)
         {3, "", "00 06 00 00 04 03", 60, 7},                                   // otherwise refused
         {5, "41 42 03", "00 05 00 00 06", 57, 7},                              // the last byte counts
         {5, "", "00 05 00 00 06", 57, 7},
+        {7, "", "00 09 00 00 08 00 00 00 11", 57, 7},                         // the clock, 10 s and the coin's 7
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.frames, hex(r.answer(c.request, zrtest::HexBytes(c.payload), 0).frames)) << c.request << " " << c.payload;

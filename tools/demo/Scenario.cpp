@@ -68,12 +68,14 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         const std::string at = where + "[" + std::to_string(i) + "]";
         const Json::Value& f = fields[i];
         const bool isObject = f.isObject();
-        const unsigned extra = isObject ? (unsigned)f.isMember("comment") + f.isMember("from") + f.isMember("at") : 0;
+        const unsigned extra =
+            isObject ? (unsigned)f.isMember("comment") + f.isMember("from") + f.isMember("at") + f.isMember("plus") : 0;
         if (!isObject || f.size() != extra + 1)
             throw Failure(at, "expected one field: {\"u8\"|\"u16\"|\"u32\"|\"u64\"|\"string\"|\"clock\"|\"next\": value}");
         std::string type;
         for (const std::string& key : f.getMemberNames())
-            if (key != "comment" && key != "from" && key != "at") type = key;
+            if (key != "comment" && key != "from" && key != "at" && key != "plus") type = key;
+        if (f.isMember("plus") && type != "clock") throw Failure(at + ".plus", "only a clock field takes \"plus\"");
         const Json::Value& v = f[type];
         const std::string vat = at + "." + type;
         const int width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
@@ -110,7 +112,18 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         } else if (type == "clock") {
             if (v.isBool() || !v.isInt64() || v.asInt64() < -86400LL * 365 || v.asInt64() > 86400LL * 365)
                 throw Failure(vat, "expected a whole number of seconds from -31536000 to 31536000");
-            m.clocks.push_back(std::make_pair(out.size(), (long long)v.asInt64()));
+            if (f.isMember("plus")) {
+                StateField field;
+                field.offset = out.size();
+                field.width = 4;
+                field.name = nameValue(f["plus"], at + ".plus");
+                field.clock = true;
+                field.seconds = (long long)v.asInt64();
+                m.values.push_back(field);
+                refs.push_back({field.name, at + ".plus", false});
+            } else {
+                m.clocks.push_back(std::make_pair(out.size(), (long long)v.asInt64()));
+            }
             putBig(out, 0, 4);
         } else if (type == "string") {
             if (!v.isString()) throw Failure(vat, "expected a text");
@@ -722,6 +735,7 @@ Bytes State::payload(const Message& m, unsigned long long now) const
     Bytes out = PayloadAt(m, now);
     for (const StateField& f : m.values) {
         unsigned long long v = f.next ? next(f.name, now) : value(f.name);
+        if (f.clock) v = (unsigned long long)std::max<long long>(0, (long long)now + f.seconds) + v;
         if (f.width < 8) v = std::min(v, (1ull << (8 * f.width)) - 1);  // the largest the field holds
         for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)
             out[f.offset + i] = (unsigned char)(v >> (8 * (f.width - 1 - i)));

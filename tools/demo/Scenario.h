@@ -17,12 +17,15 @@ namespace zrdemo {
 typedef std::vector<unsigned char> Bytes;
 
 // A field written from the state when the message is sent: the value `name`,
-// or with `next` the server time of its next recovery point (a u32).
+// with `next` the server time of its next recovery point (a u32), or with
+// `clock` the server's clock plus `seconds` plus the value (a u32).
 struct StateField {
     size_t offset = 0;
     int width = 0;  // bytes
     std::string name;
     bool next = false;
+    bool clock = false;
+    long long seconds = 0;
 };
 
 // A field written from what the last request `request` carried at byte `at`
