@@ -1238,7 +1238,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"ingot shop: two 回春丹 at 20", 10704, "0065 0BB9 02", 10705, "01", -40, 0, 0, 0, 0, {10111}},
         {"奇货铺: a 黄金宝箱 for 100 gold", 10704, "0047 1B5B 01", 10705, "01", -100, 0, 0, 0, 0, {10111}},
         {"奇货铺: an 经验丹 for 800 silver", 10704, "0047 1B5A 01", 10705, "01", 0, -800, 0, 0, 0, {10109}},
-        {"聚贤庄: a general for 300 reputation", 10704, "0048 1BBD 01", 10705, "01", 0, 0, 0, -300, 0, {10110}},
+        {"聚贤庄: a general for 300 reputation", 10704, "0048 1BBD 01", 10705, "01", 0, 0, 0, -300, 0, {10110, 10406}},
         {"聚贤庄: the same general again", 10704, "0048 1BBD 01", 10705, "05", 0, 0, 0, 0, 0, {}},
         {"a guild founded for gold", 13207, "0004 41424344 01", 13208, "00", -200, 0, 0, 0, 0, {10111, 10109}},
         {"the guild's secret shop refreshed", 10714, "", 10715, "01", -10, 0, 0, 0, 0, {10111}},
