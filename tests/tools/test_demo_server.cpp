@@ -734,19 +734,19 @@ TEST(DemoServer, ShippedLevelUpOverlayRaisesTheRoleAtTheFirstExploreStep)
     Bytes step = c.readFrame();
     ASSERT_GE(step.size(), 6u);
     EXPECT_EQ(10502u, (unsigned)((step[3] << 8) | step[4]));
-    EXPECT_EQ(0u, zrtest::ToHex(c.readFrame()).find("00 0A 00 27 73 0E")) << "14 explore times left";
+    EXPECT_EQ(0u, zrtest::ToHex(c.readFrame()).find("00 0A 00 27 83 0E")) << "14 explore times left";
     EXPECT_EQ("00 0D 00 27 7C 00 00 00 00 00 04 DF 08", zrtest::ToHex(c.readFrame())) << "experience 319240";
     EXPECT_EQ("00 07 00 27 7B 00 1F", zrtest::ToHex(c.readFrame())) << "level 31";
-    EXPECT_EQ("00 09 00 27 75 00 00 E8 6C", zrtest::ToHex(c.readFrame())) << "silver 59500";
+    EXPECT_EQ("00 09 00 27 7D 00 00 E8 6C", zrtest::ToHex(c.readFrame())) << "silver 59500";
 
     // A later step finds the levy, collected at once.
     c.send(frame(10501));
     step = c.readFrame();
     ASSERT_GE(step.size(), 6u);
     EXPECT_EQ(10502u, (unsigned)((step[3] << 8) | step[4]));
-    EXPECT_EQ(0u, zrtest::ToHex(c.readFrame()).find("00 0A 00 27 73 0D")) << "13 explore times left";
+    EXPECT_EQ(0u, zrtest::ToHex(c.readFrame()).find("00 0A 00 27 83 0D")) << "13 explore times left";
     EXPECT_EQ("00 0D 00 27 7C 00 00 00 00 00 04 DF 80", zrtest::ToHex(c.readFrame())) << "experience 319360";
-    EXPECT_EQ("00 09 00 27 75 00 00 EB 8C", zrtest::ToHex(c.readFrame())) << "silver 60300";
+    EXPECT_EQ("00 09 00 27 7D 00 00 EB 8C", zrtest::ToHex(c.readFrame())) << "silver 60300";
     // The divining info's last byte, seen: 0 until the tip's request (payload 02), then 1.
     const struct {
         const char* payload;
@@ -1263,8 +1263,10 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the silver card drawn, the first of the six, for 20 gold", 11105, "03", 11106, "01", -20, 20000, 0, 0, 0, {10111, 10109}},
         {"the sign-in: silver and two talismans", 11949, "", 11950, "01", 0, 5000, 0, 0, 0, {10109, 10613}},
         {"the sign-in again", 11949, "", 11950, "00", 0, 0, 0, 0, 0, {}},
-        {"the second card for its two talismans", 11105, "00", 11106, "01", 0, 0, 0, 0, 0, {10614}},
-        {"the third for 60 gold", 11105, "01", 11106, "01", -60, 0, 0, 0, 0, {10111}},
+        {"the events hall's recharge reward: silver and two more talismans", 11920, "0065 0001", 11921, "01", 0, 20000, 0, 0, 0, {10109, 10614}},
+        {"that reward again", 11920, "0065 0001", 11921, "00", 0, 0, 0, 0, 0, {}},
+        {"the second card for two of the four talismans", 11105, "00", 11106, "01", 0, 0, 0, 0, 0, {10614}},
+        {"the third for 60 gold: two talismans are not enough", 11105, "01", 11106, "01", -60, 0, 0, 0, 0, {10111}},
         {"the ladder's tactical reset", 14617, "", 14618, "00", -20, 0, 0, 0, 0, {10111}},
         {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109}},
         {"the god challenged ten times", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},

@@ -716,6 +716,7 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
             const long long at = c.timesAt < 0 ? (long long)payload.size() + c.timesAt : c.timesAt;
             if (at >= 0 && (size_t)at + (size_t)c.timesWidth <= payload.size())
                 for (int i = 0; i < c.timesWidth; ++i) times = (times << 8) | payload[(size_t)at + i];
+            if (times && (amount > kMaxStep / times || amount < -kMaxStep / times)) return &c;  // beyond any value
             amount *= times;
         }
         const long long result = after[c.value] + amount;
