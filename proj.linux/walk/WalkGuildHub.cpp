@@ -125,9 +125,10 @@ void walkGuildHub(Road& road)
     Step named = {"create-guild dialog, the name typed", "guild-create-named",
                   [] { return createDialog() && createDialog()->getNameBox()->isEditing(); },
                   [](std::string& note) -> CCNode* {
-                      note = "tapped the silver button";
+                      // Gold, so that the role keeps the silver the building asks for.
+                      note = "tapped the gold button";
                       return controlBoundTo(createDialog(),
-                                            cccontrol_selector(ZR_LayerCreatGuild::onCreateBySilverClick));
+                                            cccontrol_selector(ZR_LayerCreatGuild::onCreateByGoldClick));
                   },
                   false, [] { return (CCNode*)createDialog(); }};
     named.keys = kGuildName;

@@ -18,8 +18,8 @@
 #include "Game/CrossServer/ZR_LayerOnesReport.h"
 #include "Game/CrossServer/ZR_LayerOnesSupport.h"
 #include "Game/CrossServer/ZR_NodeOnesBet.h"
-#include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCControlExtension/CCControl.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

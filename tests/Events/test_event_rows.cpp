@@ -17,6 +17,7 @@
 #include "Game/Events/ZR_NodeActivityDescribe.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <gtest/gtest.h>
 #include "menu_nodes/CCMenuItemImage.h"

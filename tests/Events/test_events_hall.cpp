@@ -16,6 +16,8 @@
 #include "Game/Events/ZR_LayerEventMonthCard.h"
 #include "Game/Events/ZR_LayerOldUserReturn.h"
 #include "Game/Training/ZR_CallGeneralMainView.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
 
 #include <gtest/gtest.h>
 #include "menu_nodes/CCMenuItemImage.h"

@@ -35,6 +35,7 @@
 #include "Game/Window/ZR_LayerWindow.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 
 #include <gtest/gtest.h>
 

@@ -94,8 +94,9 @@ TEST_F(GuildDemo, TheDemoRoleCreatesItsGuildAndThenSeesItsData)
     EXPECT_GT(guild->getGuildCreateGold(), 0u);
     EXPECT_LE(guild->getGuildCreateGold(), 900u) << "the demo role's gold buys a guild";
 
-    // Creating: the guild carries the typed name and the role leads it.
-    EXPECT_EQ(std::vector<unsigned short>({13208}), ask(13207, str("新的联盟") + "01"));
+    // Creating: the guild carries the typed name and the role leads it; the
+    // gold and silver left follow.
+    EXPECT_EQ(std::vector<unsigned short>({13208, 10111, 10109}), ask(13207, str("新的联盟") + "01"));
     EXPECT_EQ(1, ZR_RoleData::getInstance()->getClan());
     EXPECT_STREQ("新的联盟", guild->getGuildName());
     EXPECT_EQ(3, guild->getGuildOfficalPosition());

@@ -237,9 +237,11 @@ TEST_F(PassRewardTest, TheDemoClaimTurnsTheTappedCardAndShowsItsReward)
     ZR_LayerHuarongReward* screen = open();
     ASSERT_NE(nullptr, screen);
     screen->cardAt(1)->onClickCard(nullptr);
+    // The claim's reply, then the gold it brought.
     const auto answer = demo.answer(11370);
-    ASSERT_EQ(1u, answer.size());
+    ASSERT_EQ(2u, answer.size());
     ASSERT_EQ(11371, answer[0].first);
+    EXPECT_EQ(10111, answer[1].first);
     claim(screen, answer[0].second);
     zr_test::runFrames(30, kFrame);
     EXPECT_TRUE(screen->cardAt(1)->getIsGet());

@@ -817,9 +817,12 @@ TEST_F(RaidManager, TheDemoScenarioAnswersFillTheRecordsFromTheShippedTables)
     EXPECT_EQ((std::vector<unsigned short>{}), play(11204, ""));
     EXPECT_EQ((std::vector<unsigned short>{}), play(12404, ""));
 
+    // The pass reward, then the silver and gold it brought.
     const auto pass = demo.answer(13409);
-    ASSERT_EQ(1u, pass.size());
+    ASSERT_EQ(3u, pass.size());
     EXPECT_EQ(13410, pass[0].first);
+    EXPECT_EQ(10109, pass[1].first);
+    EXPECT_EQ(10111, pass[2].first);
     SerBuffer buffer;
     const std::vector<unsigned char> bytes = zrtest::HexBytes(pass[0].second);
     buffer.Write(bytes.data(), (unsigned int)bytes.size());

@@ -38,6 +38,7 @@
 #include "WeChatApi.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
+#include "cocoa/CCSet.h"
 
 #include <gtest/gtest.h>
 

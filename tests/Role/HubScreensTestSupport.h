@@ -43,6 +43,7 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 #include "ZR_DescriptionCommonTable.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 

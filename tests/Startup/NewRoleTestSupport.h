@@ -22,6 +22,7 @@
 #include "Game/Startup/ZR_SceneLoading.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
+#include "sprite_nodes/CCSprite.h"
 
 #include <gtest/gtest.h>
 

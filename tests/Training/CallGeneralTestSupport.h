@@ -22,6 +22,7 @@
 
 #include "Game/Training/ZR_CallGeneralData.h"
 #include "Game/Window/ZR_MessageSink.h"
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <gtest/gtest.h>

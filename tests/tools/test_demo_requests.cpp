@@ -226,7 +226,7 @@ TEST_F(DemoAnswers, AnswersBuiltOnAnotherRecordCarryItWhole)
 {
     // The guild record of 13218 after the two bytes of result and value.
     zrdemo::Responder inGuild(demo, 1700000000);
-    inGuild.answer(13207, zrdemo::Bytes{0x00, 0x06, 'D', 'e', 'm', 'o', '!', '!'}, 1700000000);
+    inGuild.answer(13207, zrdemo::Bytes{0x00, 0x06, 'D', 'e', 'm', 'o', '!', '!', 0x01}, 1700000000);  // for gold
     Reply info;
     for (const Reply& r : repliesOf(inGuild.answer(13217, {}, 1700000000).frames))
         if (r.id == 13218) info = r;

@@ -754,14 +754,19 @@ TEST(DemoServer, ShippedLevelUpOverlayRaisesTheRoleAtTheFirstExploreStep)
     Bytes step = c.readFrame();
     ASSERT_GE(step.size(), 6u);
     EXPECT_EQ(10502u, (unsigned)((step[3] << 8) | step[4]));
+    EXPECT_EQ(0u, zrtest::ToHex(c.readFrame()).find("00 0A 00 27 83 0E")) << "14 explore times left";
     EXPECT_EQ("00 0D 00 27 7C 00 00 00 00 00 04 DF 08", zrtest::ToHex(c.readFrame())) << "experience 319240";
     EXPECT_EQ("00 07 00 27 7B 00 1F", zrtest::ToHex(c.readFrame())) << "level 31";
+    EXPECT_EQ("00 09 00 27 7D 00 00 E8 6C", zrtest::ToHex(c.readFrame())) << "silver 59500";
 
-    // A later step finds the levy and pushes nothing: the next frame answers the next request.
+    // A later step finds the levy, collected at once.
     c.send(frame(10501));
     step = c.readFrame();
     ASSERT_GE(step.size(), 6u);
     EXPECT_EQ(10502u, (unsigned)((step[3] << 8) | step[4]));
+    EXPECT_EQ(0u, zrtest::ToHex(c.readFrame()).find("00 0A 00 27 83 0D")) << "13 explore times left";
+    EXPECT_EQ("00 0D 00 27 7C 00 00 00 00 00 04 DF 80", zrtest::ToHex(c.readFrame())) << "experience 319360";
+    EXPECT_EQ("00 09 00 27 7D 00 00 EB 8C", zrtest::ToHex(c.readFrame())) << "silver 60300";
     // The divining info's last byte, seen: 0 until the tip's request (payload 02), then 1.
     const struct {
         const char* payload;
@@ -1017,7 +1022,7 @@ unsigned lastU32(const Bytes& frame)
 
 // The fields of a role record the shipped state writes: energy, purchases, experience, coin and gold.
 struct RoleValues {
-    unsigned energy = 0, buys = 0, coin = 0, gold = 0;
+    unsigned energy = 0, buys = 0, coin = 0, gold = 0, reputation = 0;
     unsigned long long exp = 0;
     unsigned next = 0;
 };
@@ -1033,7 +1038,7 @@ RoleValues roleValues(const Bytes& role)
     at += 4 + 2;
     v.exp = ((unsigned long long)readBig(role, at, 4) << 32) | readBig(role, at, 4);
     v.coin = readBig(role, at, 4);
-    at += 4;
+    v.reputation = readBig(role, at, 4);
     v.gold = readBig(role, at, 4);
     at += 4 + 4 + 1 + 4;
     v.energy = readBig(role, at, 2);
@@ -1231,4 +1236,112 @@ TEST(DemoServer, AFreshOnRequestStartsTheStateOver)
     EXPECT_EQ(0, bad.readPort(2000));
     EXPECT_EQ(2, bad.finish(0));
     EXPECT_NE(std::string::npos, bad.errors().find("bad request id")) << bad.errors();
+}
+
+// What the role spends and wins moves in the server's one store: each cost and
+// reward answers with its reply and then the pushes of the values it changed,
+// each push carrying the new value; a request the role can't afford, or a
+// one-off reward taken again, is refused and changes nothing. The next role
+// record reads the same values.
+TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
+{
+    struct Case {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        unsigned short reply;
+        const char* head;  // the reply's first payload bytes
+        int gold, coin, exp, reputation, explore;  // the changes
+        std::vector<unsigned short> pushes;
+        std::vector<unsigned short> before;  // ahead of the reply
+    } cases[] = {
+        {"ingot shop: two 回春丹 at 20", 10704, "0065 0BB9 02", 10705, "01", -40, 0, 0, 0, 0, {10111}},
+        {"奇货铺: a 黄金宝箱 for 100 gold", 10704, "0047 1B5B 01", 10705, "01", -100, 0, 0, 0, 0, {10111}},
+        {"奇货铺: an 经验丹 for 800 silver", 10704, "0047 1B5A 01", 10705, "01", 0, -800, 0, 0, 0, {10109}},
+        {"聚贤庄: a general for 300 reputation", 10704, "0048 1BBD 01", 10705, "01", 0, 0, 0, -300, 0, {10110, 10406}},
+        {"聚贤庄: the same general again", 10704, "0048 1BBD 01", 10705, "05", 0, 0, 0, 0, 0, {}},
+        {"a guild founded for gold", 13207, "0004 41424344 01", 13208, "00", -200, 0, 0, 0, 0, {10111, 10109}},
+        {"the guild's secret shop refreshed", 10714, "", 10715, "01", -10, 0, 0, 0, 0, {10111}},
+        {"HuLao drum", 11205, "01", 11206, "01 01", -50, 0, 0, 0, 0, {10111}},
+        {"HuLao revive", 11241, "", 11242, "01", -10, 0, 0, 0, 0, {10111}},
+        {"Changban aid", 13407, "", 13408, "01", -20, 0, 0, 0, 0, {10111}},
+        {"HuaRong's reward", 11370, "", 11371, "00", 100, 0, 0, 0, 0, {10111}},
+        {"HuaRong's reward again", 11370, "", 11371, "01", 0, 0, 0, 0, 0, {}},
+        {"a mail's attachments", 11406, "0000000000000067", 11407, "01", 50, 5000, 0, 0, 0, {10109, 10111}},
+        {"the daily login reward", 11005, "02", 11006, "01", 50, 0, 0, 0, 0, {10111}},
+        {"the level reward", 11005, "03", 11006, "01", 50, 0, 0, 0, 0, {10111}},
+        {"the online reward", 14103, "", 14104, "01", 20, 2000, 0, 0, 0, {10109, 10111}},
+        {"the online reward again", 14103, "", 14104, "00", 0, 0, 0, 0, 0, {}},
+        {"a mission's reward", 13603, "0001", 13604, "00 01", 20, 5000, 0, 0, 0, {10109, 10111}},
+        {"the month card's gift", 13305, "", 13306, "01", 100, 0, 0, 0, 0, {10111}},
+        {"the month card's bag", 13307, "", 13308, "01", -60, 0, 0, 0, 0, {10111}},
+        {"the month card renewed", 13303, "", 13304, "01", -300, 0, 0, 0, 0, {10111}},
+        {"a firecracker", 13106, "01", 13107, "01", -18, 0, 0, 0, 0, {10111, 13104}},
+        {"ten firecrackers", 13106, "02", 13107, "01", -180, 0, 0, 0, 0, {10111, 13104}},
+        {"the rebate's gift money", 11955, "01", 11956, "01", 100, 30000, 0, 0, 0, {10111, 10109}},
+        {"a free-encounter slot", 10530, "", 10531, "01", -20, 0, 0, 0, 0, {10111, 10122}},
+        {"the silver card drawn, the first of the six, for 20 gold", 11105, "03", 11106, "01", -20, 20000, 0, 0, 0, {10111, 10109}},
+        {"the sign-in: silver and two talismans", 11949, "", 11950, "01", 0, 5000, 0, 0, 0, {10109, 10613}},
+        {"the sign-in again", 11949, "", 11950, "00", 0, 0, 0, 0, 0, {}},
+        {"the events hall's recharge reward: silver and two more talismans", 11920, "0065 0001", 11921, "01", 0, 20000, 0, 0, 0, {10109, 10614}},
+        {"that reward again", 11920, "0065 0001", 11921, "00", 0, 0, 0, 0, 0, {}},
+        {"the second card for two of the four talismans", 11105, "00", 11106, "01", 0, 0, 0, 0, 0, {10614}},
+        {"the third for 60 gold: two talismans are not enough", 11105, "01", 11106, "01", -60, 0, 0, 0, 0, {10111}},
+        {"the ladder's tactical reset", 14617, "", 14618, "00", -20, 0, 0, 0, 0, {10111}},
+        {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109}},
+        {"the god challenged ten times", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
+        {"ten prays with 102 gold", 14405, "", 14406, "02", 0, 0, 0, 0, 0, {}},
+        {"the own mine's free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
+        {"its last free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
+        {"a paid refresh", 13710, "", 13711, "01", -20, 0, 0, 0, 0, {10111}},
+        {"the mining buff", 13727, "", 13728, "01", -50, 0, 0, 0, 0, {10111}},
+        {"a general broken up", 10414, "", 10415, "01", 0, 2000, 0, 0, 0, {10109}},
+        {"equipment sold", 10607, "", 10608, "01", 0, 1500, 0, 0, 0, {10109}},
+        {"a box opened", 12001, "", 12002, "01", 0, 5000, 0, 0, 0, {10109}},
+        {"one of several boxes", 12011, "5DC1 0001", 12012, "01", 0, 1000, 0, 0, 0, {10109}},
+        {"the perfect pass of chapter 1", 10208, "0001", 10209, "01", 0, 2000, 0, 50, 0, {10109, 10112, 10110}},
+        {"that reward again", 10208, "0001", 10209, "02", 0, 0, 0, 0, 0, {}},
+        {"龙鳞铠 enhanced from level 5", 10620, "0000000000000BBA 0000000000000000", 10621, "01 00 00 00 00 00 00 0B BA 00 06", 0, -840, 0, 0, 0, {10109}},
+        {"and from level 6", 10620, "0000000000000BBA 0000000000000000", 10621, "01 00 00 00 00 00 00 0B BA 00 07", 0, -960, 0, 0, 0, {10109}},
+        {"an item the role does not have", 10620, "0000000000000FFF 0000000000000000", 10621, "04", 0, 0, 0, 0, 0, {}},
+        {"the first explore step", 10501, "", 10502, "01", 0, 1500, 240, 0, -1, {10115, 10108, 10109}},
+        {"a later explore step", 10501, "", 10502, "01", 0, 800, 120, 0, -1, {10115, 10108, 10109}},
+        {"a robbing win: the first 虎符 fragment", 10915, "00004E21 3716", 10916, "00 00 00 00 01", 0, 0, 0, 0, 0, {10117}, {10613}},
+        {"another: the fragment's count", 10915, "00004E21 3716", 10916, "00 00 00 00 01", 0, 0, 0, 0, 0, {10117}, {10614}},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    long long gold = 880, coin = 58000, exp = 330000, reputation = 1200, explore = 15, plunders = 10;
+    for (const Case& k : cases) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        for (unsigned short id : k.before) EXPECT_EQ(id, idOf(c.readFrame())) << k.what;
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(k.reply, idOf(reply)) << k.what;
+        EXPECT_EQ(0u, payloadOf(reply).find(k.head)) << k.what << ": " << payloadOf(reply);
+        gold += k.gold;
+        coin += k.coin;
+        exp += k.exp;
+        reputation += k.reputation;
+        explore += k.explore;
+        for (unsigned short id : k.pushes) {
+            Bytes push = c.readFrame();
+            ASSERT_EQ(id, idOf(push)) << k.what;
+            size_t at = 5;
+            if (id == 10111) EXPECT_EQ(gold, (long long)readBig(push, at, 4)) << k.what;
+            if (id == 10109) EXPECT_EQ(coin, (long long)readBig(push, at, 4)) << k.what;
+            if (id == 10110) EXPECT_EQ(reputation, (long long)readBig(push, at, 4)) << k.what;
+            if (id == 10108) EXPECT_EQ(exp, ((long long)readBig(push, at, 4) << 32 | readBig(push, at, 4))) << k.what;
+            if (id == 10115) EXPECT_EQ(explore, (long long)readBig(push, at, 1)) << k.what;
+            if (id == 10117) EXPECT_EQ(--plunders, (long long)readBig(push, at, 1)) << k.what;
+        }
+    }
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    ASSERT_EQ(10102u, idOf(role)) << "no more pushes than the table's";
+    RoleValues now = roleValues(role);
+    EXPECT_EQ(gold, (long long)now.gold);
+    EXPECT_EQ(coin, (long long)now.coin);
+    EXPECT_EQ(exp, (long long)now.exp);
+    EXPECT_EQ(reputation, (long long)now.reputation);
 }

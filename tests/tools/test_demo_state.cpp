@@ -276,3 +276,58 @@ TEST(DemoState, FieldsRepeatWhatTheLastRequestOfTheirIdCarried)
             << c.field << ": " << error;
     }
 }
+
+// An entry for a payload's beginning answers any count of those goods and
+// charges the count times the price; the first purchase of a one-off good
+// answers otherwise than the later ones; a payload's last byte picks the
+// currency; a clock field adds the seconds a value holds.
+TEST(DemoState, PrefixesCountsAndOtherwiseAnswers)
+{
+    zrdemo::Responder r(parsed(R"({
+      "state": {"values": {"gold": 100, "coin": 10, "first": 0}},
+      "requests": [
+        {"id": 1, "payload": "0A", "prefix": true,
+         "change": [{"value": "gold", "add": -20, "times": {"at": 1, "width": 1}, "refused": [{"id": 2, "hex": "02"}]}],
+         "replies": [{"id": 2, "hex": "01"}], "pushes": [{"id": 9, "fields": [{"u32": "gold"}]}]},
+        {"id": 1, "payload": "0A0B", "prefix": true, "replies": [{"id": 2, "hex": "0B"}]},
+        {"id": 1, "payload": "0A0B00", "replies": [{"id": 2, "hex": "00"}]},
+        {"id": 3, "change": [{"value": "first", "add": 1, "max": 1}, {"value": "coin", "add": 5}],
+         "replies": [{"id": 4, "hex": "01"}],
+         "otherwise": {"change": [{"value": "coin", "add": -8, "refused": [{"id": 4, "hex": "03"}]}],
+                       "replies": [{"id": 4, "hex": "02"}]}},
+        {"id": 5, "change": [{"value": "gold", "add": -1, "times": {"at": -1, "width": 1}}], "replies": [{"id": 6}]},
+        {"id": 7, "replies": [{"id": 8, "fields": [{"clock": 10, "plus": "coin"}]}]}
+      ]})"), 0);
+    struct Case {
+        unsigned short request;
+        const char* payload;
+        const char* frames;
+        unsigned long long gold, coin;
+    } cases[] = {
+        {1, "0A 02", "00 06 00 00 02 01 00 09 00 00 09 00 00 00 3C", 60, 10},  // two at 20
+        {1, "0A 04", "00 06 00 00 02 02", 60, 10},                            // four are more than there is
+        {1, "0A", "00 06 00 00 02 01 00 09 00 00 09 00 00 00 3C", 60, 10},    // no count: none charged
+        {1, "0A 0B 07", "00 06 00 00 02 0B", 60, 10},                         // the longest prefix
+        {1, "0A 0B 00", "00 06 00 00 02 00", 60, 10},                         // an exact payload first
+        {3, "", "00 06 00 00 04 01", 60, 15},                                  // the first time
+        {3, "", "00 06 00 00 04 02", 60, 7},                                   // otherwise
+        {3, "", "00 06 00 00 04 03", 60, 7},                                   // otherwise refused
+        {5, "41 42 03", "00 05 00 00 06", 57, 7},                              // the last byte counts
+        {5, "", "00 05 00 00 06", 57, 7},
+        {7, "", "00 09 00 00 08 00 00 00 11", 57, 7},                         // the clock, 10 s and the coin's 7
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.frames, hex(r.answer(c.request, zrtest::HexBytes(c.payload), 0).frames)) << c.request << " " << c.payload;
+        EXPECT_EQ(c.gold, r.state().value("gold")) << c.request << " " << c.payload;
+        EXPECT_EQ(c.coin, r.state().value("coin")) << c.request << " " << c.payload;
+    }
+
+    std::string error;
+    zrdemo::Scenario bad;
+    EXPECT_FALSE(bad.parse(R"({"requests": [{"id": 1, "prefix": true}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("requests[0].prefix: needs \"payload\"")) << error;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "add": 1, "times": {"at": 0, "width": 3}}]}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("requests[0].change[0].times.width: expected 1, 2 or 4")) << error;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "otherwise": {"change": [{"value": "b", "add": 1}]}}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("requests[0].otherwise.change[0].value: no state value \"b\"")) << error;
+}

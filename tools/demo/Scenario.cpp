@@ -68,12 +68,14 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         const std::string at = where + "[" + std::to_string(i) + "]";
         const Json::Value& f = fields[i];
         const bool isObject = f.isObject();
-        const unsigned extra = isObject ? (unsigned)f.isMember("comment") + f.isMember("from") + f.isMember("at") : 0;
+        const unsigned extra =
+            isObject ? (unsigned)f.isMember("comment") + f.isMember("from") + f.isMember("at") + f.isMember("plus") : 0;
         if (!isObject || f.size() != extra + 1)
             throw Failure(at, "expected one field: {\"u8\"|\"u16\"|\"u32\"|\"u64\"|\"string\"|\"clock\"|\"next\": value}");
         std::string type;
         for (const std::string& key : f.getMemberNames())
-            if (key != "comment" && key != "from" && key != "at") type = key;
+            if (key != "comment" && key != "from" && key != "at" && key != "plus") type = key;
+        if (f.isMember("plus") && type != "clock") throw Failure(at + ".plus", "only a clock field takes \"plus\"");
         const Json::Value& v = f[type];
         const std::string vat = at + "." + type;
         const int width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
@@ -110,7 +112,18 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         } else if (type == "clock") {
             if (v.isBool() || !v.isInt64() || v.asInt64() < -86400LL * 365 || v.asInt64() > 86400LL * 365)
                 throw Failure(vat, "expected a whole number of seconds from -31536000 to 31536000");
-            m.clocks.push_back(std::make_pair(out.size(), (long long)v.asInt64()));
+            if (f.isMember("plus")) {
+                StateField field;
+                field.offset = out.size();
+                field.width = 4;
+                field.name = nameValue(f["plus"], at + ".plus");
+                field.clock = true;
+                field.seconds = (long long)v.asInt64();
+                m.values.push_back(field);
+                refs.push_back({field.name, at + ".plus", false});
+            } else {
+                m.clocks.push_back(std::make_pair(out.size(), (long long)v.asInt64()));
+            }
             putBig(out, 0, 4);
         } else if (type == "string") {
             if (!v.isString()) throw Failure(vat, "expected a text");
@@ -162,7 +175,7 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
         const std::string at = where + "[" + std::to_string(i) + "]";
         const Json::Value& c = v[i];
         if (!c.isObject()) throw Failure(at, "expected a change {\"value\": ..., \"add\": ...}");
-        checkKeys(c, at, {"value", "add", "by", "max", "refused", "comment"});
+        checkKeys(c, at, {"value", "add", "by", "times", "max", "refused", "comment"});
         if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
         Change change;
         change.value = nameValue(c["value"], at + ".value");
@@ -181,6 +194,20 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
             change.by = nameValue(c["by"], at + ".by");
             refs.push_back({change.by, at + ".by", false});
         }
+        if (c.isMember("times")) {
+            const Json::Value& t = c["times"];
+            const std::string tat = at + ".times";
+            if (!t.isObject() || !t.isMember("at") || !t.isMember("width"))
+                throw Failure(tat, "expected {\"at\": byte offset, \"width\": 1, 2 or 4}");
+            checkKeys(t, tat, {"at", "width", "comment"});
+            const Json::Value& tAt = t["at"];
+            if (tAt.isBool() || !tAt.isInt64() || tAt.asInt64() < -(long long)kMaxPayload || tAt.asInt64() > (long long)kMaxPayload)
+                throw Failure(tat + ".at", "expected a byte offset from -65530 to 65530 (negative: from the payload's end)");
+            change.timesAt = (long long)tAt.asInt64();
+            change.timesWidth = (int)unsignedValue(t["width"], tat + ".width", 4);
+            if (change.timesWidth != 1 && change.timesWidth != 2 && change.timesWidth != 4)
+                throw Failure(tat + ".width", "expected 1, 2 or 4");
+        }
         if (c.isMember("max")) {
             change.hasMax = true;
             change.max = unsignedValue(c["max"], at + ".max", (unsigned long long)kMaxStep);
@@ -189,6 +216,28 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
         out.push_back(change);
     }
     return out;
+}
+
+// The replies, pushes and changes of an entry or of its `otherwise`.
+void outcomeValue(const Json::Value& r, const std::string& at, Outcome& out, std::vector<StateRef>& refs, int depth)
+{
+    if (r.isMember("before")) out.before = messagesValue(r["before"], at + ".before", refs);
+    if (r.isMember("replies")) out.replies = messagesValue(r["replies"], at + ".replies", refs);
+    if (r.isMember("pushes")) out.pushes = messagesValue(r["pushes"], at + ".pushes", refs);
+    if (r.isMember("change")) out.changes = changesValue(r["change"], at + ".change", refs);
+    if (r.isMember("otherwise")) {
+        const std::string oat = at + ".otherwise";
+        const Json::Value& o = r["otherwise"];
+        if (!o.isObject()) throw Failure(oat, "expected an answer {\"change\", \"replies\", \"pushes\"}");
+        checkKeys(o, oat, {"before", "replies", "pushes", "change", "otherwise", "comment"});
+        if (depth >= 8) throw Failure(oat, "nested too deep");
+        out.otherwise = std::make_shared<Outcome>();
+        outcomeValue(o, oat, *out.otherwise, refs, depth + 1);
+        // What it leaves out, it answers as the entry does.
+        if (!o.isMember("before")) out.otherwise->before = out.before;
+        if (!o.isMember("replies")) out.otherwise->replies = out.replies;
+        if (!o.isMember("pushes")) out.otherwise->pushes = out.pushes;
+    }
 }
 
 StateDefinition stateValue(const Json::Value& v)
@@ -373,7 +422,7 @@ const int kMostIncludeDepth = 8;
 
 bool sameRequest(const Rule& a, const Rule& b)
 {
-    return a.request == b.request && a.matchPayload == b.matchPayload && a.payload == b.payload;
+    return a.request == b.request && a.matchPayload == b.matchPayload && a.prefix == b.prefix && a.payload == b.payload;
 }
 
 // The folder part of `path` with its slash ("" for a bare name).
@@ -469,14 +518,14 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
             for (size_t b = 0; b < a; ++b)
                 if (sameRequest(rules[a], rules[b]))
                     throw Failure("include", ruleFiles[a] + " answers request " + std::to_string(rules[a].request) +
-                                                 (rules[a].matchPayload ? " with payload " + HexText(rules[a].payload) : "") +
+                                                 (rules[a].matchPayload ? " with payload " + HexText(rules[a].payload) + (rules[a].prefix ? "..." : "") : "") +
                                                  " that " + ruleFiles[b] + " answers already");
         const size_t includedRules = rules.size();
         for (Json::ArrayIndex i = 0; i < requests.size(); ++i) {
             const std::string at = "requests[" + std::to_string(i) + "]";
             const Json::Value& r = requests[i];
             if (!r.isObject()) throw Failure(at, "expected an object {\"id\": ..., \"replies\": [...]}");
-            checkKeys(r, at, {"id", "payload", "replies", "pushes", "change", "close", "comment"});
+            checkKeys(r, at, {"id", "payload", "prefix", "before", "replies", "pushes", "change", "otherwise", "close", "comment"});
             if (!r.isMember("id")) throw Failure(at, "missing \"id\"");
             Rule rule;
             rule.request = idValue(r["id"], at + ".id");
@@ -484,9 +533,12 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
                 rule.matchPayload = true;
                 rule.payload = hexValue(r["payload"], at + ".payload");
             }
-            if (r.isMember("replies")) rule.replies = messagesValue(r["replies"], at + ".replies", rule.refs);
-            if (r.isMember("pushes")) rule.pushes = messagesValue(r["pushes"], at + ".pushes", rule.refs);
-            if (r.isMember("change")) rule.changes = changesValue(r["change"], at + ".change", rule.refs);
+            if (r.isMember("prefix")) {
+                if (!r["prefix"].isBool()) throw Failure(at + ".prefix", "expected true or false");
+                if (!rule.matchPayload) throw Failure(at + ".prefix", "needs \"payload\"");
+                rule.prefix = r["prefix"].asBool();
+            }
+            outcomeValue(r, at, rule, rule.refs, 0);
             if (r.isMember("close")) {
                 if (!r["close"].isBool()) throw Failure(at + ".close", "expected true or false");
                 rule.close = r["close"].asBool();
@@ -494,7 +546,7 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
             for (size_t k = 0; k < rules.size(); ++k) {
                 if (!sameRequest(rules[k], rule)) continue;
                 throw Failure(at, "request " + std::to_string(rule.request) +
-                                      (rule.matchPayload ? " with payload " + HexText(rule.payload) : "") +
+                                      (rule.matchPayload ? " with payload " + HexText(rule.payload) + (rule.prefix ? "..." : "") : "") +
                                       " is already answered by " +
                                       (k < includedRules ? ruleFiles[k]
                                                          : "requests[" + std::to_string(k - includedRules) + "]"));
@@ -554,7 +606,7 @@ void Scenario::overlay(const Scenario& later)
     for (const Rule& rule : later.m_rules) {
         bool replaced = false;
         for (Rule& mine : m_rules) {
-            if (mine.request == rule.request && mine.matchPayload == rule.matchPayload && mine.payload == rule.payload) {
+            if (sameRequest(mine, rule)) {
                 mine = rule;
                 replaced = true;
                 break;
@@ -569,12 +621,17 @@ void Scenario::overlay(const Scenario& later)
 const Rule* Scenario::find(unsigned short request, const Bytes& payload) const
 {
     const Rule* any = nullptr;
+    const Rule* longest = nullptr;
     for (const Rule& rule : m_rules) {
         if (rule.request != request) continue;
-        if (rule.matchPayload && rule.payload == payload) return &rule;
+        if (rule.matchPayload && !rule.prefix && rule.payload == payload) return &rule;
+        if (rule.prefix && rule.payload.size() <= payload.size() &&
+            std::equal(rule.payload.begin(), rule.payload.end(), payload.begin()) &&
+            (!longest || rule.payload.size() > longest->payload.size()))
+            longest = &rule;
         if (!rule.matchPayload) any = &rule;
     }
-    return any;
+    return longest ? longest : any;
 }
 
 namespace {
@@ -645,14 +702,24 @@ Bytes State::advance(unsigned long long now)
     return out;
 }
 
-const Change* State::apply(const std::vector<Change>& changes, unsigned long long now)
+const Change* State::apply(const std::vector<Change>& changes, const Bytes& payload, unsigned long long now)
 {
     std::map<std::string, long long> after;
     for (const Change& c : changes) {
         if (!after.count(c.value)) after[c.value] = (long long)value(c.value);
         size_t step = 0;
         if (!c.by.empty()) step = (size_t)std::min<unsigned long long>(value(c.by), c.add.size() - 1);
-        const long long result = after[c.value] + c.add[step];
+        long long amount = c.add[step];
+        if (c.timesWidth) {
+            // A count missing from the payload counts as none.
+            long long times = 0;
+            const long long at = c.timesAt < 0 ? (long long)payload.size() + c.timesAt : c.timesAt;
+            if (at >= 0 && (size_t)at + (size_t)c.timesWidth <= payload.size())
+                for (int i = 0; i < c.timesWidth; ++i) times = (times << 8) | payload[(size_t)at + i];
+            if (times && (amount > kMaxStep / times || amount < -kMaxStep / times)) return &c;  // beyond any value
+            amount *= times;
+        }
+        const long long result = after[c.value] + amount;
         if (result < 0 || (c.hasMax && (unsigned long long)result > c.max)) return &c;
         after[c.value] = result;
     }
@@ -669,6 +736,7 @@ Bytes State::payload(const Message& m, unsigned long long now) const
     Bytes out = PayloadAt(m, now);
     for (const StateField& f : m.values) {
         unsigned long long v = f.next ? next(f.name, now) : value(f.name);
+        if (f.clock) v = (unsigned long long)std::max<long long>(0, (long long)now + f.seconds) + v;
         if (f.width < 8) v = std::min(v, (1ull << (8 * f.width)) - 1);  // the largest the field holds
         for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)
             out[f.offset + i] = (unsigned char)(v >> (8 * (f.width - 1 - i)));
@@ -716,12 +784,19 @@ Answer Responder::answer(unsigned short request, const Bytes& payload, unsigned 
     if (const Rule* rule = m_scenario.find(request, payload)) {
         out.matched = true;
         out.close = rule->close;
-        out.refusal = m_state.apply(rule->changes, now);
+        // A change failing without refusal messages hands the request on to `otherwise`.
+        const Outcome* outcome = rule;
+        for (;;) {
+            out.refusal = m_state.apply(outcome->changes, payload, now);
+            if (!out.refusal || !out.refusal->refused.empty() || !outcome->otherwise) break;
+            outcome = outcome->otherwise.get();
+        }
         if (out.refusal) {
             add(out.refusal->refused);
         } else {
-            add(rule->replies);
-            add(rule->pushes);
+            add(outcome->before);
+            add(outcome->replies);
+            add(outcome->pushes);
         }
     } else if (request == kHeartbeat && m_scenario.heartbeat()) {
         out.matched = true;

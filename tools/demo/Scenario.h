@@ -7,6 +7,7 @@
 // Format: README.md beside this file.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +17,15 @@ namespace zrdemo {
 typedef std::vector<unsigned char> Bytes;
 
 // A field written from the state when the message is sent: the value `name`,
-// or with `next` the server time of its next recovery point (a u32).
+// with `next` the server time of its next recovery point (a u32), or with
+// `clock` the server's clock plus `seconds` plus the value (a u32).
 struct StateField {
     size_t offset = 0;
     int width = 0;  // bytes
     std::string name;
     bool next = false;
+    bool clock = false;
+    long long seconds = 0;
 };
 
 // A field written from what the last request `request` carried at byte `at`
@@ -58,24 +62,37 @@ struct StateRef {
 };
 
 // One value a request changes: by `add[0]`, or by the step `add[k]` where k is
-// the value of `by` before the request (the last step for larger k). The result
-// stays within 0 and `max`; otherwise the request is refused with `refused`.
+// the value of `by` before the request (the last step for larger k), times the
+// number of `timesWidth` bytes at `timesAt` of the request's payload when
+// `timesWidth` is set. The result stays within 0 and `max`; otherwise the
+// request is refused with `refused`.
 struct Change {
     std::string value;
     std::vector<long long> add;
     std::string by;
+    int timesWidth = 0;    // 0: the step as it stands
+    long long timesAt = 0;  // negative: from the payload's end
     bool hasMax = false;
     unsigned long long max = 0;
     std::vector<Message> refused;
 };
 
-struct Rule {
-    unsigned short request = 0;
-    bool matchPayload = false;  // false: any payload
-    Bytes payload;
+// What a request is answered with when `changes` apply; when one of them
+// fails without refusal messages, `otherwise` answers in its place (with the
+// replies and pushes of this one where it gives none).
+struct Outcome {
+    std::vector<Message> before;  // sent ahead of the replies (an update the replies' readers count on)
     std::vector<Message> replies;
     std::vector<Message> pushes;  // sent after the replies
     std::vector<Change> changes;  // applied before the replies are written
+    std::shared_ptr<Outcome> otherwise;
+};
+
+struct Rule : Outcome {
+    unsigned short request = 0;
+    bool matchPayload = false;  // false: any payload
+    bool prefix = false;        // `payload` matches the payloads that begin with it
+    Bytes payload;
     std::vector<StateRef> refs;
     bool close = false;  // the connection is closed once the answer is written
 };
@@ -136,7 +153,8 @@ public:
     bool parse(const std::string& text, const std::string& name, std::string& error);
 
     // The rule answering a request: the one whose payload matches exactly,
-    // else the one for any payload; null when none.
+    // else the one with the longest matching prefix, else the one for any
+    // payload; null when none.
     const Rule* find(unsigned short request, const Bytes& payload) const;
 
     // Takes the rules of `later` over this one's: a rule for the same request
@@ -181,8 +199,9 @@ public:
     // the points' pushes, in order.
     Bytes advance(unsigned long long now);
     // Applies every change or none: null when applied, else the first change
-    // that would leave its range.
-    const Change* apply(const std::vector<Change>& changes, unsigned long long now);
+    // that would leave its range. `payload` is the request's, for the changes
+    // counted by it.
+    const Change* apply(const std::vector<Change>& changes, const Bytes& payload, unsigned long long now);
 
     // Keeps the payload of the last request of each id, for the fields that
     // repeat what a request carried.

@@ -17,6 +17,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <cstring>
 #include <string>

@@ -35,6 +35,7 @@
 #include "platform/CCCommon.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <cstring>
 #include "menu_nodes/CCMenuItemImage.h"

@@ -11,6 +11,7 @@
 #include "Game/Window/ZR_MessageBox.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
 
 #include <cstring>
 #include "menu_nodes/CCMenu.h"

@@ -32,6 +32,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "support/user_default/CCUserDefault.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <cstring>
 #include "menu_nodes/CCMenuItemImage.h"
