@@ -46,7 +46,7 @@ endmacro()
 # zr_unity(<target>...): the engine's libraries compile as unity builds (eight sources
 # to a unit), when ZR_UNITY is on: they change seldom and are built twice a test run.
 # The game is not: its sources share names of constants and helpers file to file.
-option(ZR_UNITY "Compile the engine libraries as unity builds" ON)
+option(ZR_UNITY "Compile the engine libraries and the test suites as unity builds" ON)
 function(zr_unity)
   if(ZR_UNITY)
     set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)

@@ -43,13 +43,15 @@ done
 
 phase_summary
 # The CTest summary closes the run. A busy test takes one of the "cores" and a
-# walk one of the "walks" (tests/CMakeLists.txt): as many busy tests as cores
-# run side by side, and four walks a core, since a walk draws at the real frame
+# walk one of the "walks" (tests/CMakeLists.txt): two busy tests more than there
+# are cores run side by side, since a suite waits on its peers' threads for about
+# a third of its time, and four walks a core, since a walk draws at the real frame
 # rate and sleeps most of each frame (about 15% of a core).
+suites=$((jobs + 2))
 walks=$((4 * jobs))
 resources="$ZR_TEST_BUILD/ctest-resources.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}], "walks": [{"id": "0", "slots": %d}]}]}\n' \
-  "$jobs" "$walks" > "$resources"
+  "$suites" "$walks" > "$resources"
 # Each test runs once: one that fails fails the run.
-(cd "$ZR_TEST_BUILD" && ctest --output-on-failure -j"$((jobs + walks))" --resource-spec-file "$resources") || status=1
+(cd "$ZR_TEST_BUILD" && ctest --output-on-failure -j"$((suites + walks))" --resource-spec-file "$resources") || status=1
 exit $status

@@ -17,6 +17,8 @@
 #include "Game/Social/ZR_MailData.h"
 #include "cocoa/CCSet.h"
 
+namespace test_arena_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -142,3 +144,5 @@ TEST_P(ArenaScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArenaScreenSizesTest, ::testing::ValuesIn(arenaScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_arena_screen_sizes

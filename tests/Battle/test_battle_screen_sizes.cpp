@@ -18,6 +18,8 @@
 #include "QDSDK/ZR_SDKPlatform.h"
 #include "cocoa/CCSet.h"
 
+namespace test_battle_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -199,3 +201,5 @@ TEST_P(BattleScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleScreenSizesTest, ::testing::ValuesIn(battleScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_battle_screen_sizes

@@ -12,6 +12,8 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "support/CCPointExtension.h"
 
+namespace test_fighter_card {
+
 USING_NS_CC;
 using namespace battle_test;
 
@@ -217,3 +219,5 @@ TEST_F(CardTest, DamageDigitsStandApartOnTheScreen)
 }
 
 }  // namespace
+
+}  // namespace test_fighter_card

@@ -23,6 +23,8 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "cocoa/CCSet.h"
 
+namespace test_campaign_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -297,3 +299,5 @@ TEST_P(CampaignScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignScreenSizesTest, ::testing::ValuesIn(campaignScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_campaign_screen_sizes

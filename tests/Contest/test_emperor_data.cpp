@@ -15,6 +15,8 @@
 #include "Game/Contest/ZR_EmperorLiveData.h"
 #include "SerBuffer.h"
 
+namespace test_emperor_data {
+
 USING_NS_CC;
 using arenatab::str;
 using zrtest::HexOf;
@@ -353,3 +355,5 @@ TEST_F(EmperorDataTest, ASecondDestroyDoesNothingAndANewManagerStartsEmpty)
     EXPECT_EQ(0, data()->getRound());
     EXPECT_EQ(nullptr, data()->getNowData());
 }
+
+}  // namespace test_emperor_data

@@ -35,6 +35,8 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "SerBuffer.h"
 
+namespace test_king_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace kingtest;
@@ -891,3 +893,5 @@ TEST_F(KingScreenTest, TheHelpClosesByItsOwnSelectorWithoutARedraw)
     EXPECT_TRUE(gerscreens::labelShowing(screen, "第1届 皇权争霸战")) << "no redraw asked";
     screen->release();
 }
+
+}  // namespace test_king_screens

@@ -21,6 +21,8 @@
 #include "GUI/CCControlExtension/CCControl.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 
+namespace test_ones_bracket {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace onestest;
@@ -407,3 +409,5 @@ TEST_F(OnesBracketTest, TheEarthTabShowsTheEarthListOnTheDemoServer)
     EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), std::string("孙策")));
     EXPECT_EQ(shown.end(), std::find(shown.begin(), shown.end(), std::string("马超"))) << "no sky list player";
 }
+
+}  // namespace test_ones_bracket

@@ -10,6 +10,8 @@
 
 #include "Game/Role/ZR_RoleData.h"
 
+namespace test_ones_data {
+
 USING_NS_CC;
 using namespace onestest;
 
@@ -368,3 +370,5 @@ TEST_F(OnesDataTest, ACandidateReadsEveryField)
     EXPECT_EQ(77, s->getServerId());
     s->release();
 }
+
+}  // namespace test_ones_data

@@ -32,6 +32,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace test_road {
+
 USING_NS_CC;
 
 namespace {
@@ -1218,3 +1220,5 @@ TEST(Road, NeedsTheClient)
 }
 
 #endif
+
+}  // namespace test_road

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_event_rows {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hallTest;
@@ -341,3 +343,5 @@ TEST(EventPageFit, GrowsTheListHalfAboveAndHalfBelowAndRaisesTheTitle)
 }
 
 }  // namespace
+
+}  // namespace test_event_rows

@@ -23,6 +23,8 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 
+namespace test_events_hall {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hallTest;
@@ -349,3 +351,5 @@ TEST_F(EventsHallInTheHub, AnAudienceReplyReplacesTheHallWithANewOne)
 }
 
 }  // namespace
+
+}  // namespace test_events_hall

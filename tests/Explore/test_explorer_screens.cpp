@@ -35,6 +35,8 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_explorer_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -662,3 +664,5 @@ TEST_F(ExplorerScreens, QuickExploreStepsOrAsksToBuyOrToRecharge)
         EXPECT_EQ(c.shown, shown);
     }
 }
+
+}  // namespace test_explorer_screens

@@ -11,6 +11,8 @@
 
 #include "Game/Guild/ZR_LayerCreatGuild.h"
 
+namespace test_guild_create {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -147,3 +149,5 @@ TEST_F(GuildCreateTest, ATypedNameStopsAtTwelveCharacters)
     zrtest::TypeInto(dialog->getNameBox(), zrtest::Repeated("盟", 16) + "abc");
     EXPECT_EQ(zrtest::Repeated("盟", 12), dialog->getNameBox()->getText());
 }
+
+}  // namespace test_guild_create

@@ -20,6 +20,8 @@
 #include "Game/Guild/ZR_NodeGuildAskNumber.h"
 #include "support/CCPointExtension.h"
 
+namespace test_guild_list {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -396,3 +398,5 @@ TEST_F(GuildListTest, CreatedOrJoinedGuildsReplaceTheListByTheHub)
             hub->removeFromParent();
     }
 }
+
+}  // namespace test_guild_list

@@ -11,6 +11,8 @@
 #include "Game/Guild/ZR_LayerGuildManager.h"
 #include "Game/Guild/ZR_LayerGuildMemberManager.h"
 
+namespace test_guild_popups_touch {
+
 USING_NS_CC;
 using namespace guildtest;
 
@@ -53,3 +55,5 @@ TEST_F(GuildScreensTest, WindowsOverTheGuildScreensTakeTheTapsMeantForTheScreenB
         window->release();
     }
 }
+
+}  // namespace test_guild_popups_touch

@@ -16,6 +16,8 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_guild_store_daily {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;
@@ -205,3 +207,5 @@ TEST_F(GuildDailyTest, TheLevelsButtonPutsTheTableInTheDailyWindowsPlace)
     alone->onGuildClicked(nullptr, CCControlEventTouchUpInside);
     EXPECT_EQ(opener, inPlace());
 }
+
+}  // namespace test_guild_store_daily

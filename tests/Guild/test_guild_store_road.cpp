@@ -17,6 +17,8 @@
 #include "Game/Guild/ZR_NodeUnionStorageRequest.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_guild_store_road {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -118,3 +120,5 @@ TEST_F(StoreRoadTest, AMemberAppliesAndTheLeaderGivesTheEntryAway)
     store->onCloseClicked(nullptr, CCControlEventTouchUpInside);
     EXPECT_EQ(scene, hub->getParent());
 }
+
+}  // namespace test_guild_store_road

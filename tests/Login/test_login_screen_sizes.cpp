@@ -35,6 +35,8 @@
 #include "QDSDK/ZR_SDKPlatform.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_login_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -246,3 +248,5 @@ TEST_P(LoginScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoginScreenSizesTest, ::testing::ValuesIn(loginScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_login_screen_sizes

@@ -10,6 +10,8 @@
 #include "support/CCNotificationCenter.h"
 #include "support/user_default/CCUserDefault.h"
 
+namespace test_mining_data {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace minetest;
@@ -366,3 +368,5 @@ TEST(MiningIds, DecimalTextRoundTrips)
 }
 
 }  // namespace
+
+}  // namespace test_mining_data

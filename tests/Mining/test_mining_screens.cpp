@@ -30,6 +30,8 @@
 #include "Game/Mining/ZR_NodeMineReport.h"
 #include "ZR_GameInfo.h"
 
+namespace test_mining_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace minetest;
@@ -575,3 +577,5 @@ TEST_F(MiningScreensTest, HelpTakesTheRootsDesAttributeOnly)
 }
 
 }  // namespace
+
+}  // namespace test_mining_screens

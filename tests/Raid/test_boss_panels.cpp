@@ -21,6 +21,8 @@
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
+namespace test_boss_panels {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace raidtest;
@@ -284,3 +286,5 @@ TEST_F(BossPanelsTest, ResultWindowTappedBeforeItsTimelineEndsLeavesOnce)
     EXPECT_EQ(middle, CCDirector::sharedDirector()->getRunningScene()) << "one scene popped, not two";
     window->release();
 }
+
+}  // namespace test_boss_panels

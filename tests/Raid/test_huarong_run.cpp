@@ -19,6 +19,8 @@
 #include "Game/Raid/ZR_NodeHuaRong.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_huarong_run {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hubtest;
@@ -408,3 +410,5 @@ TEST_F(HuaRongRunTest, ThePanelsOverTheTrialTakeTheTapsMeantForTheScreenBeneathA
         panel->release();
     }
 }
+
+}  // namespace test_huarong_run

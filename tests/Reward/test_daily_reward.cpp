@@ -24,6 +24,8 @@
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_daily_reward {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;
@@ -492,3 +494,5 @@ TEST_F(DailyWindowTest, TheHubsEntriesOpenTheRewardWindowsInItsPlace)
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerLevelReward*>(inPlace()));
     EXPECT_TRUE(dialogs.lites.empty());
 }
+
+}  // namespace test_daily_reward

@@ -10,6 +10,8 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_level_reward {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;
@@ -128,3 +130,5 @@ TEST_F(LevelRewardTest, AClaimShowsTheGiftsRewardsAndThenTheNextGift)
     EXPECT_EQ(opener, inPlace());
     window->release();
 }
+
+}  // namespace test_level_reward

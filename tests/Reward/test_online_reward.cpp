@@ -24,6 +24,8 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "support/CCPointExtension.h"
 
+namespace test_online_reward {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 
@@ -310,3 +312,5 @@ TEST_F(OnlineRewardTest, TheWindowTakesTheTapsMeantForTheScreenBeneathAndAnswers
     shown->release();
     EXPECT_EQ(0, beneath.taps);
 }
+
+}  // namespace test_online_reward

@@ -16,6 +16,8 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "support/CCPointExtension.h"
 
+namespace test_story_dialog {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 
@@ -176,3 +178,5 @@ TEST_F(StoryDialogTest, TutorialFormCompletesItsStep)
 }
 
 }  // namespace
+
+}  // namespace test_story_dialog

@@ -30,6 +30,8 @@
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_task_window {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 using tasktest::listPayload;
@@ -345,3 +347,5 @@ TEST_F(TaskWindowTest, TheGoButtonSwitchesOnTheNextFrameAndFreesItsRowSafely)
     EXPECT_TRUE(dialogs.lites.empty());
     EXPECT_EQ(window, hub->getSubLayer());
 }
+
+}  // namespace test_task_window

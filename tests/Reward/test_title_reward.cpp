@@ -15,6 +15,8 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_title_reward {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;
@@ -148,3 +150,5 @@ TEST_F(TitleRewardTest, TheWindowTakesItsStateFromTheTitleRecordAndShowsItsOwnCl
     EXPECT_EQ(1, none->getValue());
     EXPECT_EQ(2, none->getIsGet());
 }
+
+}  // namespace test_title_reward

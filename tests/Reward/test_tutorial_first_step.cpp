@@ -41,6 +41,8 @@
 #include <vector>
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_tutorial_first_step {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -191,3 +193,5 @@ TEST_F(TutorialFirstStepTest, ANewLevelOneRoleSeesTheFirstStepOnTheHubAndComplet
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_TRUE(unanswered.empty()) << "unanswered requests, the first: " << unanswered.front();
 }
+
+}  // namespace test_tutorial_first_step

@@ -16,6 +16,8 @@
 #include "Game/Shop/ZR_ShopPoints.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_shop_goods {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace shopgoodstest;
@@ -186,3 +188,5 @@ TEST_F(ShopGoodsTest, AtTheLimitTheBuyButtonSendsNothing)
     zrtest::PumpFrames(10, 1.0f / 60.0f);
     EXPECT_TRUE(hubtest::framesOf(*peer, 10704).empty());
 }
+
+}  // namespace test_shop_goods

@@ -16,6 +16,8 @@
 #include "SocketClient.h"
 #include "Game/Window/ZR_Message.h"
 
+namespace test_shop_messages {
+
 USING_NS_CC_EXT;
 using namespace shoptest;
 
@@ -323,3 +325,5 @@ TEST_F(ShopMessages, RequestsOnTheWire)
     EXPECT_EQ(expected, sent);
     EXPECT_EQ((Lines{"wait  15", "remove", "lite 购买成功", "blocker 30"}), dialogs.lines);
 }
+
+}  // namespace test_shop_messages

@@ -21,6 +21,8 @@
 #include "SocketClient.h"
 #include "Game/Window/ZR_Message.h"
 
+namespace test_shop_tables {
+
 USING_NS_CC_EXT;
 using namespace shoptest;
 
@@ -278,3 +280,5 @@ TEST_F(ShopTables, ShippedTablesNameWhatTheGameHas)
     files->setSearchPaths(paths);
     files->purgeCachedEntries();
 }
+
+}  // namespace test_shop_tables

@@ -15,6 +15,8 @@
 #include "Game/Shop/ZR_ShopPoints.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_shop_window {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace shopgoodstest;
@@ -234,3 +236,5 @@ TEST_F(ShopWindowTest, TheMonthCardButtonAsksTheHubForTheMonthCardPage)
     ASSERT_NE(nullptr, hall);
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerEventMonthCard*>(hall->getPage(hall->getSelectIndex())));
 }
+
+}  // namespace test_shop_window

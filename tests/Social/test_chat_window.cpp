@@ -22,6 +22,8 @@
 #include "Game/Social/ZR_LayerGagList.h"
 #include "Game/Social/ZR_NodeChatInformation.h"
 
+namespace test_chat_window {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace chattest;
@@ -428,3 +430,5 @@ TEST_F(ChatWindowTest, TypedTextStopsAtTheFiftyCharactersThePlaceholderStates)
     zrtest::TypeInto(window->getEditBox(), zrtest::Repeated("a", 70));
     EXPECT_EQ(zrtest::Repeated("a", 50), window->getEditBox()->getText());
 }
+
+}  // namespace test_chat_window

@@ -13,6 +13,8 @@
 #include "Game/Social/ZR_LayerFriend.h"
 #include "Game/Social/ZR_MailEdit.h"
 
+namespace test_mail_edit {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace mailtest;
@@ -183,3 +185,5 @@ TEST_F(MailEditTest, TheFriendButtonAsksForTheFriendsAndPutsTheirWindowInItsPlac
     EXPECT_EQ(1u, ZR_FriendManager::getInstance()->getFriendArray()->count());
     window->release();
 }
+
+}  // namespace test_mail_edit

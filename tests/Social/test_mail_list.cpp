@@ -13,6 +13,8 @@
 #include "Game/Social/ZR_MailSelectMore.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 
+namespace test_mail_list {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace mailtest;
@@ -144,3 +146,5 @@ TEST_F(MailListTest, AnEmptyMoreHistoryReplyLeavesTheListWhereItWas)
     zrtest::PumpFrames(1);
     EXPECT_EQ(at, table->getContentOffset().y);
 }
+
+}  // namespace test_mail_list

@@ -52,6 +52,8 @@
 #include <vector>
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_new_player_road {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -287,3 +289,5 @@ TEST_F(NewPlayerRoadTest, StoryTypedNameFirstGeneralDemoFightThenTheHub)
 }
 
 }  // namespace
+
+}  // namespace test_new_player_road

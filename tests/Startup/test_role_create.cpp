@@ -20,6 +20,8 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 
+namespace test_role_create {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace newrole_test;
@@ -372,3 +374,5 @@ TEST_F(RoleCreateTest, ATypedNameStopsAtFiveCharacters)
     zrtest::TypeInto(window->getNameBox(), "abcdefgh");
     EXPECT_STREQ("abcde", window->getNameBox()->getText());
 }
+
+}  // namespace test_role_create

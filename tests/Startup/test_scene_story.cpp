@@ -20,6 +20,8 @@
 #include "cocoa/CCArray.h"
 #include "sprite_nodes/CCSprite.h"
 
+namespace test_scene_story {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace newrole_test;
@@ -253,3 +255,5 @@ TEST_F(StoryTest, FightReplyOutsideItsPartIsIgnored)
 }
 
 }  // namespace
+
+}  // namespace test_scene_story

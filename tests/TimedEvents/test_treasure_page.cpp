@@ -14,6 +14,8 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_treasure_page {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;
@@ -263,3 +265,5 @@ TEST_F(TreasurePageTest, TheRankReplyPutsOneRankWindowOnTheHallWithTheOwnRow)
     windows[0]->onCloseClick(nullptr);
     EXPECT_EQ(nullptr, hall->getChildByTag(10086));
 }
+
+}  // namespace test_treasure_page

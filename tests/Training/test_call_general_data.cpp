@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 #include "SocketClient.h"
 
+namespace test_call_general_data {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace calltest;
@@ -388,3 +390,5 @@ TEST_F(CallGeneralPay, ResultTwoOffersTheRechargePage)
 }
 
 }  // namespace
+
+}  // namespace test_call_general_data

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 #include "SocketClient.h"
 
+namespace test_call_general_view {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace calltest;
@@ -479,3 +481,5 @@ TEST_F(CallGeneralView, CardsShowTheirSlotAndTapsOpenTheDetailOrDraw)
 }
 
 }  // namespace
+
+}  // namespace test_call_general_view

@@ -29,6 +29,8 @@
 #include <vector>
 #include "cocoa/CCSet.h"
 
+namespace test_ger_letters {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace letterstest;
@@ -502,3 +504,5 @@ TEST_F(GerLettersTest, BonusTextsCountMissingRowsAndValuesAsZero)
 }
 
 }  // namespace
+
+}  // namespace test_ger_letters

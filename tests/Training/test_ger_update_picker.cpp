@@ -9,6 +9,8 @@
 #include "Game/General/ZR_NodeGerUnit.h"
 #include "support/CCPointExtension.h"
 
+namespace test_ger_update_picker {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace levelup;
@@ -181,3 +183,5 @@ TEST_F(PickerTest, ConfirmShowsTheChoiceOnTheScreenAndCloseOnlyKeepsIt)
 }
 
 }  // namespace
+
+}  // namespace test_ger_update_picker

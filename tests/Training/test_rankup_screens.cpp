@@ -26,6 +26,8 @@
 #include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
 #include "SerBuffer.h"
 
+namespace test_rankup_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace gerscreens;
@@ -712,3 +714,5 @@ TEST_F(RankUpScreensTest, TheScreensReplaceEachOtherAndCloseToTheEquipmentPage)
 }
 
 }  // namespace
+
+}  // namespace test_rankup_screens

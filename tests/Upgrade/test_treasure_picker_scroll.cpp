@@ -18,6 +18,8 @@
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "support/CCPointExtension.h"
 
+namespace test_treasure_picker_scroll {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;
@@ -142,3 +144,5 @@ TEST_F(PickerScrollTest, FiveHundredTreasuresScrollMakingOnlyTheRowsComingIntoVi
         foods->release();
     }
 }
+
+}  // namespace test_treasure_picker_scroll

@@ -35,6 +35,8 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
+namespace test_treasure_scramble_manager {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using robtest::Target;
@@ -681,3 +683,5 @@ TEST_F(TreasureRepliesTest, RequestsCarryTheirFieldsAndShowTheWaitBox)
 }
 
 }  // namespace
+
+}  // namespace test_treasure_scramble_manager

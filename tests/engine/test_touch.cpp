@@ -15,6 +15,8 @@
 #include "touch_dispatcher/CCTouchDispatcher.h"
 #include "touch_dispatcher/CCTouchHandler.h"
 
+namespace test_touch {
+
 USING_NS_CC;
 
 namespace {
@@ -321,3 +323,5 @@ TEST_F(LayerTouchTest, ModeAndPriorityOfALayer)
 }
 
 }  // namespace
+
+}  // namespace test_touch

@@ -15,6 +15,8 @@
 #include "support/CCPointExtension.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
+namespace test_transitions {
+
 USING_NS_CC;
 
 namespace {
@@ -209,3 +211,5 @@ TEST_F(TransitionsTest, EachSideStartsMovesAndDrawsItsScenesAsTheEngine)
 }
 
 }  // namespace
+
+}  // namespace test_transitions

@@ -11,6 +11,8 @@
 #include "textures/CCTextureCache.h"
 #include "tool_run.h"
 
+namespace test_images_tool {
+
 USING_NS_CC;
 using tooltest::runTool;
 
@@ -227,3 +229,5 @@ TEST(ImagesTool, ErrorsNameTheFileAndThePlaceAndWriteNothing)
         EXPECT_FALSE(tooltest::exists(out + ".stamp")) << "a failed run leaves no stamp";
     }
 }
+
+}  // namespace test_images_tool

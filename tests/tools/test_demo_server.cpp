@@ -31,6 +31,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace test_demo_server {
+
 namespace {
 
 typedef std::vector<unsigned char> Bytes;
@@ -1345,3 +1347,5 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     EXPECT_EQ(exp, (long long)now.exp);
     EXPECT_EQ(reputation, (long long)now.reputation);
 }
+
+}  // namespace test_demo_server

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace test_demo_state {
+
 namespace {
 
 // Energy 8 of 10, a point every 300 s; a fight costs 6 and brings 30
@@ -331,3 +333,5 @@ TEST(DemoState, PrefixesCountsAndOtherwiseAnswers)
     EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "otherwise": {"change": [{"value": "b", "add": 1}]}}]})", "bad.json", error));
     EXPECT_NE(std::string::npos, error.find("requests[0].otherwise.change[0].value: no state value \"b\"")) << error;
 }
+
+}  // namespace test_demo_state
