@@ -3,6 +3,7 @@
 // digits and colours of a number.
 
 #include "BattleTestSupport.h"
+#include "support/CCPointExtension.h"
 #include "../Window/PortraitTestSupport.h"
 
 #include "Game/Battle/ZR_NodeShow.h"

@@ -3,6 +3,7 @@
 // of a match, support, report paging and the popups' and screens' lifetimes.
 
 #include "OnesTestSupport.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 
 #include "label_nodes/CCLabelTTF.h"
 

@@ -4,6 +4,7 @@
 // row's own draw and the notice of its last exchange.
 
 #include "EventsHallTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"

@@ -2,6 +2,7 @@
 // slots, texts and auto-explore switch, the step pop-up's notices, the detail
 // node's stars and give-up, the collect dialog and the collect pop-up.
 #include "../Campaign/CampaignTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "NodesStage.h"
 
 #include "CCDirector.h"

@@ -41,6 +41,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "GUI/CCControlExtension/CCControlButton.h"
 
 namespace gerscreens {
 

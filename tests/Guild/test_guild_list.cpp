@@ -4,6 +4,7 @@
 // give the list's place to the guild hub.
 
 #include <gtest/gtest.h>
+#include "support/CCPointExtension.h"
 
 #include "GuildScreensTestSupport.h"
 #include "../Window/PortraitTestSupport.h"

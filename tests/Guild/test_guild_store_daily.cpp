@@ -4,6 +4,7 @@
 // pop-up and the push that closes the claim.
 
 #include "../Reward/DailyRewardTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
 

@@ -4,6 +4,7 @@
 // and the removal push closes the applicants and leaves the rest.
 
 #include <gtest/gtest.h>
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GuildScreensTestSupport.h"
 #include "GuildStoreTestSupport.h"

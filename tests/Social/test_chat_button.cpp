@@ -3,6 +3,7 @@
 // actions, and the gag list's rows.
 
 #include "ChatTestSupport.h"
+#include "support/CCPointExtension.h"
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"

@@ -6,6 +6,7 @@
 // reports a misuse of the engine.
 
 #include "HexBytes.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "LoopbackGameServer.h"
 #include "NodesStage.h"
 #include "Scenario.h"

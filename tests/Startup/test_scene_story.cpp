@@ -3,6 +3,7 @@
 // 10185) with its battle scene played to its result window.
 
 #include "NewRoleTestSupport.h"
+#include "sprite_nodes/CCSprite.h"
 #include "../Window/DialogTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
 

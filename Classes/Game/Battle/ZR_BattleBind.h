@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base_nodes/CCNode.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 namespace zr_battle {
 

@@ -1,4 +1,6 @@
 #include "ZR_LayerEmperorBet.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSpriteFrame.h"
 
 #include <cstdlib>
 

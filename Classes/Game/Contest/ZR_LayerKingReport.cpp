@@ -1,4 +1,5 @@
 #include "ZR_LayerKingReport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,5 @@
 #include "ZR_LayerRpUnit.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 
 #include "Game/Contest/ZR_KingDataManager.h"
 #include "Game/Contest/ZR_KingFightUnit.h"

@@ -5,6 +5,7 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "Game/Window/ZR_LayerWindow.h"
+#include "label_nodes/CCLabelTTF.h"
 
 class RewardTemplete;
 namespace cocos2d { class CCLabelTTF; class CCMenuItemImage; }

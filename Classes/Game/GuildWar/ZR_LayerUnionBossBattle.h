@@ -5,6 +5,7 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "Game/Window/ZR_LayerWindow.h"
+#include "SerBuffer.h"
 
 namespace cocos2d { class CCLabelTTF; class CCProgressTimer; class CCSprite; }
 namespace cocos2d { namespace extension { class CCBAnimationManager; class CCControlButton; } }

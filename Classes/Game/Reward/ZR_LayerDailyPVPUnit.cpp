@@ -1,4 +1,5 @@
 #include "ZR_LayerDailyPVPUnit.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"
