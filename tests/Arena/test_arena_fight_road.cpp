@@ -4,6 +4,7 @@
 // target at its rank.
 
 #include "../Battle/BattleTestSupport.h"
+#include "GUI/CCControlExtension/CCControl.h"
 #include "../Role/HubScreensTestSupport.h"
 
 #include "ArenaTestSupport.h"

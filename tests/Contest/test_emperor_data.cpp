@@ -3,6 +3,7 @@
 // request bytes.
 
 #include "../Arena/ArenaTabTestSupport.h"
+#include "SerBuffer.h"
 
 #include "CCDirector.h"
 

@@ -6,6 +6,7 @@
 // screen only and the windows forgotten however they go.
 
 #include "KingScreensTestSupport.h"
+#include "SerBuffer.h"
 
 #include <cstdlib>
 

@@ -5,6 +5,7 @@
 // window and the register window (../Role/ScreenSizesTestSupport.h).
 
 #include "LoginRootTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"

@@ -4,6 +4,7 @@
 // the boss screen with its revive countdown.
 
 #include "RaidBossTestSupport.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 
 #include "CCScheduler.h"
 #include "label_nodes/CCLabelTTF.h"

@@ -3,6 +3,7 @@
 // boss-fight result window.
 
 #include "RaidBossTestSupport.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCScrollView/CCScrollView.h"

@@ -3,6 +3,7 @@
 // outside 1-4 shows its nearest tab), the day switch, close and reopen.
 
 #include "RaidTrialTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "label_nodes/CCLabelTTF.h"

@@ -3,6 +3,7 @@
 // run-over summary, the buff panel and the fight refusals.
 
 #include "RaidTrialTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "../Window/DialogTestSupport.h"
 
 #include "label_nodes/CCLabelTTF.h"

@@ -4,6 +4,7 @@
 // the windows standing in for one another before the opener.
 
 #include "DailyRewardTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "../Window/DialogTestSupport.h"
 

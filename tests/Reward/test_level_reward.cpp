@@ -2,6 +2,7 @@
 // claimed, the list of every gift, the claim and its pop-up.
 
 #include "DailyRewardTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"

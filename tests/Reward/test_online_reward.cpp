@@ -2,6 +2,8 @@
 // (14103/14104), the main screen's node, the window and the confirmation.
 
 #include "../Role/HubScreensTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 #include "../Window/DialogTestSupport.h"
 #include "TaskTestSupport.h"
 

@@ -2,6 +2,7 @@
 // the taps that finish and close it, its portraits, and the tutorial form.
 
 #include <gtest/gtest.h>
+#include "support/CCPointExtension.h"
 
 #include "Game/Reward/ZR_LayerTutorialDialog.h"
 #include "Game/Reward/ZR_TutorialManager.h"

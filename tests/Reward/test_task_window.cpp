@@ -3,6 +3,7 @@
 // to each kind's feature through the hub.
 
 #include "../Role/HubScreensTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "TaskTestSupport.h"
 
 #include "NodesStage.h"

@@ -4,6 +4,7 @@
 // completing it saves the step with 10155.
 
 #include "HexBytes.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "LoopbackGameServer.h"
 #include "NodesStage.h"
 #include "Scenario.h"

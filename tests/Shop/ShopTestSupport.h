@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "cocoa/CCArray.h"
+#include "Game/Window/ZR_Message.h"
 
 namespace shoptest {
 

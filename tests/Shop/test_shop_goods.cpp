@@ -2,6 +2,7 @@
 // rows the points shop lists, and what the buy button sends.
 
 #include "ShopGoodsTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include <cstdio>
 

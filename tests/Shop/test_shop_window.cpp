@@ -2,6 +2,7 @@
 // points-shop badge, the role's labels and the month-card button.
 
 #include "ShopGoodsTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "label_nodes/CCLabelTTF.h"

@@ -4,6 +4,7 @@
 // cards or off the board, and runs whose steps are shorter than a frame.
 
 #include "TreasurePageTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "actions/CCActionManager.h"
 #include "CCDirector.h"

@@ -4,6 +4,7 @@
 // notices; and the two widgets it is built of, the status button and the card box.
 
 #include "TreasurePageTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <gtest/gtest.h>
 
 namespace calltest {
 

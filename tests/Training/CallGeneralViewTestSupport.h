@@ -15,6 +15,7 @@
 
 #include <string>
 #include <vector>
+#include "CCBReader/CCBAnimationManager.h"
 
 namespace calltest {
 

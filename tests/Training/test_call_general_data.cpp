@@ -3,6 +3,7 @@
 // requests on the wire and the pay prompt with its way to the recharge page.
 
 #include "CallGeneralTestSupport.h"
+#include "SocketClient.h"
 
 #include "ShippedResources.h"
 #include "SocketConnection.h"

@@ -4,6 +4,7 @@
 // its reply 14506.
 
 #include "GerLettersTestSupport.h"
+#include "cocoa/CCSet.h"
 
 #include "LoopbackGameServer.h"
 #include "NodesStage.h"

@@ -2,6 +2,7 @@
 // ninth choice, and its two buttons over the level-up screen.
 
 #include "GerUpdateTestSupport.h"
+#include "support/CCPointExtension.h"
 
 #include "Game/General/ZR_NodeGerUnit.h"
 

@@ -5,6 +5,7 @@
 // how the two screens hand over to each other.
 
 #include "../General/GeneralScreensTestSupport.h"
+#include "SerBuffer.h"
 #include "Scenario.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"

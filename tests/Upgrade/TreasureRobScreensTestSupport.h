@@ -13,6 +13,7 @@
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
+#include "platform/CCFileUtils.h"
 
 namespace robscreens {
 

@@ -5,6 +5,7 @@
 // the benchmarks' business, not a test's).
 
 #include <algorithm>
+#include "support/CCPointExtension.h"
 #include <cstdio>
 #include <set>
 #include <vector>
