@@ -1,4 +1,5 @@
 #include "ZR_LayerWorldWarBuy.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "Game/CrossServer/ZR_WorldWarData.h"
 #include "Game/CrossServer/ZR_WorldWarUi.h"
@@ -6,7 +7,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_Modal.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -52,7 +53,8 @@ bool ZR_LayerWorldWarBuy::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_main_killsger08.ccbi", this))
         addChild(root);
     for (int i = 0; i < 3; ++i)

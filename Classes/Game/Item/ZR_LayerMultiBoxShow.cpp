@@ -9,9 +9,9 @@
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Item/ZR_ItemListSupport.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_NodeRewardUnit.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -102,10 +102,9 @@ bool ZR_LayerMultiBoxShow::init(CCArray* entries)
                                                               entry->getNumber()));
     }
 
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     ZR_Message::removeALLMessage();
-    // The menus beneath too; the window's own buttons come after it, so go first.
-    ZR_AddTouchGuard(this);
     if (CCNode* root = zr_itemlist::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

@@ -1,4 +1,6 @@
 #include "ZR_LayerDailyReward.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "Game/Guild/ZR_LayerDailyGuildUnit.h"
@@ -10,8 +12,8 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "ZR_ReplyHead.h"
@@ -133,7 +135,8 @@ bool ZR_LayerDailyReward::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         // Ahead of the touch blocker and of the list.

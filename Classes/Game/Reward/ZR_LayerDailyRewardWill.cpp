@@ -1,4 +1,5 @@
 #include "ZR_LayerDailyRewardWill.h"
+#include "support/CCPointExtension.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
@@ -7,9 +8,9 @@
 #include "Game/Item/RewardTemplete.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 #include "SocketClient.h"
 #include "ZR_DailyRewardRows.h"
 #include "ZR_Format.h"
@@ -74,7 +75,8 @@ bool ZR_LayerDailyRewardWill::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         // Ahead of the touch blocker and of the list.

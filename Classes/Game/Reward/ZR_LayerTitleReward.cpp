@@ -1,4 +1,5 @@
 #include "ZR_LayerTitleReward.h"
+#include "support/CCPointExtension.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
@@ -10,9 +11,9 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 #include "SocketClient.h"
 #include "ZR_DailyRewardRows.h"
 #include "ZR_Format.h"
@@ -73,7 +74,8 @@ bool ZR_LayerTitleReward::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         // Ahead of the touch blocker and of the list.
