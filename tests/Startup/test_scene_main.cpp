@@ -369,6 +369,7 @@ TEST_F(SceneMainTest, ANewRolesDailyWindowAnswersUnderTheTutorialPointer)
     for (size_t i = 0; i < buttons.size(); ++i)
         EXPECT_TRUE(screensizes::probe::reachedByAPress(buttons[i]))
             << screensizes::probe::describeButton(buttons[i], i) << " is under the mask";
+    EXPECT_TRUE(screensizes::probe::reachedByAPress(bar.front())) << "the pointer's target over the hub";
     // Its close answers and brings the main screen back.
     struct Peek : CCMenuItem {
         static bool closes(CCMenuItem* item)

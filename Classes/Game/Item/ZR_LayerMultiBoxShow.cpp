@@ -21,7 +21,7 @@ namespace {
 
 const char* const kLayout = "ccbfiles/gui_main_reward_more1.ccbi";
 const char* const kIconLayout = "ccbfiles/obj_item_icon.ccbi";
-// The grid scrolls ahead of the touch guard, as the window's own buttons.
+// The grid scrolls at the window's own buttons' priority.
 const int kScrollPriority = kCCMenuHandlerPriority - 1;
 
 void freeEntries(CCArray* entries)

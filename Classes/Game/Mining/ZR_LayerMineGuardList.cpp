@@ -51,7 +51,7 @@ bool ZR_LayerMineGuardList::init()
         {
             m_pTableView->setSwaller(false);
             m_pTableView->setTouchEnabled(true);
-            // Ahead of the window's touch guard; the rows' buttons go ahead of the list.
+            // The rows' buttons go ahead of the list.
             m_pTableView->setTouchPriority(kCCMenuHandlerPriority - 1);
         }
     }

@@ -26,7 +26,7 @@ USING_NS_CC_EXT;
 
 namespace {
 
-// The window's controls: ahead of its touch blocker and its list (priority 0).
+// The window's controls: ahead of its list (priority 0).
 const int kControlPriority = -1;
 const char* const kLayout = "ccbfiles/gui_reward_daily03.ccbi";
 const char* const kRowLayout = "ccbfiles/obj_reward_titleunit_2.ccbi";
@@ -78,7 +78,7 @@ bool ZR_LayerTitleReward::init()
     zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
-        // Ahead of the touch blocker and of the list.
+        // Ahead of the list.
         ZR_RaiseControls(root, kControlPriority);
         addChild(root);
     }

@@ -148,7 +148,7 @@ bool ZR_LayerRoleDetail::init()
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {
-        // The buttons go ahead of the guard.
+        // Its buttons answer ahead of its lists.
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root, 1);
     }

@@ -124,7 +124,7 @@ bool ZR_LayerRoleLevelUp::init(int preLevel, int preDiscoveryTimes, int preEnerg
     m_pRoot = zr_window::readLayout(m_layoutFile.c_str(), this);
     if (m_pRoot)
     {
-        // The buttons go ahead of the guard.
+        // Its buttons answer ahead of its lists.
         ZR_RaiseControls(m_pRoot, kCCMenuHandlerPriority - 1);
         addChild(m_pRoot);
     }

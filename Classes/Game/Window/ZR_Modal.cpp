@@ -96,6 +96,28 @@ bool drawnOver(CCNode* a, CCNode* b)
     return x->getOrderOfArrival() > y->getOrderOfArrival();
 }
 
+// The topmost window shown that lets nothing through, and the tutorial pointer
+// that leads the touches, if any: one shown whose target is shown and, when
+// such a window is up, inside it with the pointer drawn over it (a step inside
+// a pop-up), or drawn over it (a button of the bars over a pop-up of the hub).
+void current(CCNode*& top, const Entry*& pointer)
+{
+    top = nullptr;
+    pointer = nullptr;
+    for (const Entry& e : entries())
+        if (!e.letThrough && shown(e.window) && (!top || drawnOver(e.window, top))) top = e.window;
+    for (const Entry& e : entries()) {
+        if (!e.letThrough || !shown(e.window) || !shown(e.letThrough)) continue;
+        if (top && !(inside(e.letThrough, top) ? drawnOver(e.window, top) : drawnOver(e.letThrough, top))) continue;
+        if (!pointer || drawnOver(e.window, pointer->window)) pointer = &e;
+    }
+}
+
+bool related(CCNode* node, CCNode* target)
+{
+    return inside(node, target) || inside(target, node);
+}
+
 }  // namespace
 
 namespace zr_modal {
@@ -147,32 +169,26 @@ bool isModal(CCNode* window)
 
 CCNode* topmost()
 {
-    // The topmost window shown; a window that lets a node through (the tutorial
-    // pointer) counts only while that node is shown and inside the topmost of
-    // the others: a pop-up opened over its target keeps the touches.
     CCNode* top = nullptr;
-    for (const Entry& e : entries())
-        if (!e.letThrough && shown(e.window) && (!top || drawnOver(e.window, top))) top = e.window;
-    CCNode* pointer = nullptr;
-    for (const Entry& e : entries()) {
-        if (!e.letThrough || !shown(e.window) || !shown(e.letThrough)) continue;
-        if (top && (!inside(e.letThrough, top) || !drawnOver(e.window, top))) continue;
-        if (!pointer || drawnOver(e.window, pointer)) pointer = e.window;
-    }
-    return pointer ? pointer : top;
+    const Entry* pointer = nullptr;
+    current(top, pointer);
+    // A pointer whose target lies over the window shown leads only to its target.
+    if (pointer && (!top || inside(pointer->letThrough, top))) return pointer->window;
+    return top;
 }
 
 bool accepts(CCTouchDelegate* delegate)
 {
     if (entries().empty()) return true;
-    CCNode* top = topmost();
-    if (!top) return true;
+    CCNode* top = nullptr;
+    const Entry* pointer = nullptr;
+    current(top, pointer);
+    if (!top && !pointer) return true;
     CCNode* node = dynamic_cast<CCNode*>(delegate);
-    if (!node || inside(node, top)) return true;
-    for (const Entry& e : entries())
-        if (e.window == top && e.letThrough)
-            return inside(node, e.letThrough) || inside(e.letThrough, node);
-    return false;
+    if (!node) return true;
+    if (pointer && related(node, pointer->letThrough)) return true;
+    if (pointer && (!top || inside(pointer->letThrough, top))) return inside(node, pointer->window);
+    return inside(node, top);
 }
 
 }  // namespace zr_modal
