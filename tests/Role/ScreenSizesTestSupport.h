@@ -654,6 +654,7 @@ inline void expectNothingBeneathAnswers(const ScreenCase& c, cocos2d::CCNode* ro
     using namespace cocos2d;
     using namespace cocos2d::extension;
     CCDirector* director = CCDirector::sharedDirector();
+    const CCSize win = director->getWinSize();
     // Where the pop-up's own things take a touch, in the screen's points.
     std::vector<CCRect> own;
     auto add = [&](CCNode* n, CCSize size) {
@@ -670,15 +671,15 @@ inline void expectNothingBeneathAnswers(const ScreenCase& c, cocos2d::CCNode* ro
     collect<CCEditBox>(root, edits);
     for (CCEditBox* e : edits)
         if (probe::shownOnStage(e)) add(e, e->getContentSize());
-    // Rows of lists and anything else of the pop-up that takes touches itself.
+    // Rows of lists and anything else of the pop-up that takes touches itself
+    // (a pop-up that closes on a tap anywhere answers every tap itself).
     std::vector<CCLayer*> layers;
     collect<CCLayer>(root, layers);
     for (CCLayer* l : layers)
-        if (l != root && l->isTouchEnabled() && probe::shownOnStage(l) && !probe::coversTheScreen(l))
-            add(l, l->getContentSize());
+        if (l->isTouchEnabled() && probe::shownOnStage(l) && (l == root || !probe::coversTheScreen(l)))
+            add(l, l == root && probe::coversTheScreen(l) ? win : l->getContentSize());
 
     CCScene* scene = director->getRunningScene();
-    const CCSize win = director->getWinSize();
     const size_t nodes = probe::nodeCount(scene);
     // What lies beneath draws, the pop-up taken out of the picture.
     auto beneath = [&] {
@@ -712,7 +713,6 @@ inline void expectNothingBeneathAnswers(const ScreenCase& c, cocos2d::CCNode* ro
             else if (probe::platformCalls() != asked) what = "asks the platform";
             else if (director->getRunningScene() != scene) what = "changes the scene";
             else if (!probe::shownOnStage(root)) what = "takes the pop-up away";
-            else if (probe::nodeCount(scene) != nodes) what = "adds or takes nodes";
             if (what.empty())
                 continue;
             ++answered;
@@ -721,6 +721,8 @@ inline void expectNothingBeneathAnswers(const ScreenCase& c, cocos2d::CCNode* ro
             if (!probe::shownOnStage(root) || director->getRunningScene() != scene)
                 answered = 3;
         }
+    if (answered == 0 && probe::nodeCount(scene) != nodes)
+        ADD_FAILURE() << c.name << ": taps outside the pop-up's controls add or take nodes of the stage";
     const ccDrawSignature after = beneath();
     if (answered == 0 && !before.moving && !after.moving && after.hash != before.hash)
         ADD_FAILURE() << c.name << ": taps outside the pop-up's controls change what lies beneath it";

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "CCDirector.h"
+#include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
 #include "ZR_LayerWindow.h"
@@ -28,7 +31,10 @@ std::vector<Entry>& entries()
 
 class ModalFilter : public CCTouchFilter {
 public:
-    bool acceptsTouch(CCTouchDelegate* delegate, CCTouch*) override { return zr_modal::accepts(delegate); }
+    bool acceptsTouch(CCTouchDelegate* delegate, CCTouch* touch) override
+    {
+        return zr_modal::accepts(delegate, touch->getLocation());
+    }
 };
 
 // A child of a registered node that is not a window: the node goes off the
@@ -113,9 +119,23 @@ void current(CCNode*& top, const Entry*& pointer)
     }
 }
 
-bool related(CCNode* node, CCNode* target)
+// Whether one of the pointer's menu items, its mask, lies at `at`: elsewhere is
+// its hole over the target.
+bool masks(CCNode* pointer, const CCPoint& at)
 {
-    return inside(node, target) || inside(target, node);
+    std::vector<CCNode*> nodes(1, pointer);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        CCNode* n = nodes[i];
+        if (!n->isVisible()) continue;
+        if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(n)) {
+            if (item->rect().containsPoint(item->getParent()->convertToNodeSpace(at))) return true;
+            continue;
+        }
+        CCArray* children = n->getChildren();
+        for (unsigned int k = 0; children && k < children->count(); ++k)
+            nodes.push_back(static_cast<CCNode*>(children->objectAtIndex(k)));
+    }
+    return false;
 }
 
 }  // namespace
@@ -172,12 +192,12 @@ CCNode* topmost()
     CCNode* top = nullptr;
     const Entry* pointer = nullptr;
     current(top, pointer);
-    // A pointer whose target lies over the window shown leads only to its target.
+    // A pointer whose target lies over the window shown takes no touches of its own.
     if (pointer && (!top || inside(pointer->letThrough, top))) return pointer->window;
     return top;
 }
 
-bool accepts(CCTouchDelegate* delegate)
+bool accepts(CCTouchDelegate* delegate, const CCPoint& at)
 {
     if (entries().empty()) return true;
     CCNode* top = nullptr;
@@ -186,9 +206,11 @@ bool accepts(CCTouchDelegate* delegate)
     if (!top && !pointer) return true;
     CCNode* node = dynamic_cast<CCNode*>(delegate);
     if (!node) return true;
-    if (pointer && related(node, pointer->letThrough)) return true;
-    if (pointer && (!top || inside(pointer->letThrough, top))) return inside(node, pointer->window);
-    return inside(node, top);
+    if (!pointer) return inside(node, top);
+    const bool leads = !top || inside(pointer->letThrough, top);
+    if (masks(pointer->window, at)) return leads ? inside(node, pointer->window) : inside(node, top);
+    // Through the hole: what lies there, inside the window shown or drawn over it.
+    return !top || inside(node, top) || drawnOver(node, top);
 }
 
 }  // namespace zr_modal
