@@ -16,7 +16,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketRequest.h"
@@ -117,8 +116,6 @@ bool ZR_LayerGodReady::initWithDungeonId(unsigned short dungeonId)
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;

@@ -128,7 +128,8 @@ bool masks(CCNode* pointer, const CCPoint& at)
         CCNode* n = nodes[i];
         if (!n->isVisible()) continue;
         if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(n)) {
-            if (item->rect().containsPoint(item->getParent()->convertToNodeSpace(at))) return true;
+            const CCSize& size = item->getContentSize();
+            if (CCRect(0, 0, size.width, size.height).containsPoint(item->convertToNodeSpace(at))) return true;
             continue;
         }
         CCArray* children = n->getChildren();
