@@ -19,6 +19,8 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Team/ZR_TeamData.h"
 
+namespace test_arena_fight_road {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using zrtest::Bytes;
@@ -97,3 +99,5 @@ TEST_F(ArenaRoadTest, AChallengePlaysToTheResultWindowWhoseFightAgainChallengesT
     EXPECT_EQ("00 0B 00 2A 34 00 00 02 5A 01 2A", hubtest::framesOf(server, 10804).back())
         << "role id 602, rank 298";
 }
+
+}  // namespace test_arena_fight_road

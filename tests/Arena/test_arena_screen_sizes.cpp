@@ -16,6 +16,8 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Social/ZR_MailData.h"
 
+namespace test_arena_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -141,3 +143,5 @@ TEST_P(ArenaScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArenaScreenSizesTest, ::testing::ValuesIn(arenaScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_arena_screen_sizes

@@ -20,6 +20,8 @@
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 
+namespace test_pvp_hub {
+
 USING_NS_CC;
 
 namespace {
@@ -155,3 +157,5 @@ TEST_F(PvpHubTest, TheMainSceneOpensTheHubForEachPvpPageWithAScreen)
         EXPECT_EQ(nullptr, dynamic_cast<ZR_LayerPVP*>(scene->getSubLayer()));
     }
 }
+
+}  // namespace test_pvp_hub

@@ -11,6 +11,8 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 
+namespace test_pvp_hub_screen_sizes {
+
 USING_NS_CC;
 using namespace screensizes;
 
@@ -69,3 +71,5 @@ TEST_P(PvpHubScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, PvpHubScreenSizesTest, ::testing::ValuesIn(hubScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_pvp_hub_screen_sizes

@@ -20,6 +20,8 @@
 #include "Game/Role/ZR_VipConfig.h"
 #include "Game/Team/ZR_TeamData.h"
 
+namespace test_pvp_manager {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using arenatest::Entry;
@@ -440,3 +442,5 @@ TEST_F(ArenaManagerTest, RequestsAndRegistrations)
     EXPECT_EQ(std::vector<std::string>{"00 0B 00 2A 34 01 02 03 04 FF FF"}, hubtest::framesOf(server, 10804));
 
 }
+
+}  // namespace test_pvp_manager

@@ -14,6 +14,8 @@
 #include "Game/Arena/ZR_NodePVPInfo.h"
 #include "Game/Events/ZR_MoneySignEmperor.h"
 
+namespace test_pvp_ranking {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using zrtest::HexOf;
@@ -273,3 +275,5 @@ TEST_F(PvpRankingTest, ATapOnAVisibleFightButtonChallengesThroughTheTable)
     ASSERT_TRUE(waitFor(10804, 1));
     EXPECT_EQ(arenatab::hex(HexOf(40480, 4) + HexOf(480, 2)), sent(10804)[0]);
 }
+
+}  // namespace test_pvp_ranking

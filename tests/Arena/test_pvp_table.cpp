@@ -20,6 +20,8 @@
 #include "Game/Battle/ZR_SceneGame.h"
 #include "Game/Social/ZR_MailList.h"
 
+namespace test_pvp_table {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using arenatab::str;
@@ -336,3 +338,5 @@ TEST_F(PvpTableTest, LeavingUnregistersEveryReply)
         EXPECT_NE(t, ((SocketCallback*)callbacks->objectAtIndex(i))->getOwner());
     EXPECT_EQ(nullptr, ZR_PvpTable::getCurrentInstance());
 }
+
+}  // namespace test_pvp_table

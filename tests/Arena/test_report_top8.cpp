@@ -12,6 +12,8 @@
 #include "Game/Arena/ZR_LyaerReportTop8.h"
 #include "Game/Battle/ZR_NodeReportBox.h"
 
+namespace test_report_top8 {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using arenatab::Top8;
@@ -109,3 +111,5 @@ TEST_F(ReportTop8Test, AnAbsentNameReadsEmptyAndAnEntryCutShortStaysHidden)
     ASSERT_NE(nullptr, third);
     EXPECT_FALSE(third->isVisible());
 }
+
+}  // namespace test_report_top8

@@ -9,6 +9,8 @@
 
 #include "Game/Battle/ZR_ActionData.h"
 
+namespace test_action_table {
+
 namespace {
 
 class ActionTableTest : public ::testing::Test
@@ -108,3 +110,5 @@ TEST_F(ActionTableTest, PauseRowsKeepMissingAttributesAndSkipOutsideKinds)
 }
 
 }  // namespace
+
+}  // namespace test_action_table

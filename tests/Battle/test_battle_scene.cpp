@@ -432,6 +432,8 @@ TEST_F(SceneTest, ARecordCutShortStartsNoFight)
 #include "DataFixtures.h"
 #include "platform/CCFileUtils.h"
 
+namespace test_battle_scene {
+
 namespace {
 
 // Two fighters; an action of `id` by the attacker, then a hit on the defender.
@@ -489,3 +491,5 @@ TEST_F(SceneTest, SpecialEffectHoldsTheFightWhileItShows)
 }
 
 }  // namespace
+
+}  // namespace test_battle_scene

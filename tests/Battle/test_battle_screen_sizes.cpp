@@ -17,6 +17,8 @@
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
 
+namespace test_battle_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -198,3 +200,5 @@ TEST_P(BattleScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleScreenSizesTest, ::testing::ValuesIn(battleScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_battle_screen_sizes

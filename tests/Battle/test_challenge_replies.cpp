@@ -143,6 +143,8 @@ TEST_F(ChallengeTest, RefusalsShowTheirTexts)
 #include "SocketConnection.h"
 #include "SocketTestSupport.h"
 
+namespace test_challenge_replies {
+
 namespace {
 
 // What each replay type asks the game server for (the stored fight again).
@@ -182,3 +184,5 @@ TEST_F(ChallengeTest, ReplayRequestsByReplayType)
 }
 
 }  // namespace
+
+}  // namespace test_challenge_replies

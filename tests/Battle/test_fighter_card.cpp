@@ -11,6 +11,8 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
+namespace test_fighter_card {
+
 USING_NS_CC;
 using namespace battle_test;
 
@@ -216,3 +218,5 @@ TEST_F(CardTest, DamageDigitsStandApartOnTheScreen)
 }
 
 }  // namespace
+
+}  // namespace test_fighter_card

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+namespace test_net_struct_fight {
+
 USING_NS_CC_EXT;
 
 namespace {
@@ -277,3 +279,5 @@ TEST_F(NetStructFightTest, SnapshotTakesTheRoleLevel)
 }
 
 }  // namespace
+
+}  // namespace test_net_struct_fight

@@ -43,6 +43,8 @@
 #include <sys/stat.h>
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
+namespace test_result_windows {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace battle_test;
@@ -1108,3 +1110,5 @@ TEST_P(BattleLayoutTest, EveryScreenFitsTheScreen)
 INSTANTIATE_TEST_SUITE_P(Stages, BattleLayoutTest, ::testing::ValuesIn(zrtest::kDesignStages), zrtest::stageName);
 
 }  // namespace
+
+}  // namespace test_result_windows

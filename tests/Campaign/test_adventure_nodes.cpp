@@ -13,6 +13,8 @@
 #include "Game/Explore/ZR_ExplorerData.h"
 #include "Game/Explore/ZR_ExplorerManager.h"
 
+namespace test_adventure_nodes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -234,3 +236,5 @@ TEST_F(AdventureNodeTest, SlotToBuyAsksWithItsPriceAndAnEmptySlotDoesNothing)
 }
 
 }  // namespace
+
+}  // namespace test_adventure_nodes

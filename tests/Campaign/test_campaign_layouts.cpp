@@ -27,6 +27,8 @@
 #include "Game/Campaign/ZR_NodeDungeonUnit.h"
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
 
+namespace test_campaign_layouts {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -352,3 +354,5 @@ TEST_F(CampaignRowLayoutTest, AFinishedChapterShowsItsThreeStars)
         node->removeFromParentAndCleanup(true);
     }
 }
+
+}  // namespace test_campaign_layouts

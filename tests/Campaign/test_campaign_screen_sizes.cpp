@@ -22,6 +22,8 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 
+namespace test_campaign_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -296,3 +298,5 @@ TEST_P(CampaignScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignScreenSizesTest, ::testing::ValuesIn(campaignScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_campaign_screen_sizes

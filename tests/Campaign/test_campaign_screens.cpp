@@ -35,6 +35,8 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Scenario.h"
 
+namespace test_campaign_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -684,3 +686,5 @@ TEST_F(CampaignScreensTest, PerfectRewardRowClaimsOnATapAndShowsTheRewardPopup)
         EXPECT_STREQ("已领取", reward->getClaimButton()->getTitleForState(CCControlStateNormal)->getCString());
     }
 }
+
+}  // namespace test_campaign_screens

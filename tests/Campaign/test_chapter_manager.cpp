@@ -20,6 +20,8 @@
 #include "SocketClient.h"
 #include "ShippedResources.h"
 
+namespace test_chapter_manager {
+
 using namespace cocos2d;
 
 namespace {
@@ -378,3 +380,5 @@ TEST_F(TiersTest, ShippedTablesHoldTheThreeTiers)
 }
 
 }  // namespace
+
+}  // namespace test_chapter_manager

@@ -22,6 +22,8 @@
 #include "Game/Explore/ZR_NodeAdventureDetail.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 
+namespace test_encounter_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -402,3 +404,5 @@ TEST_F(EncounterScreensTest, EncounterRowShowsTheBossHpLeftAndUnlimitedTriesWith
         EXPECT_FALSE(sweep[0]->getParent()->getParent()->getParent()->isVisible()) << "sweep";
     }
 }
+
+}  // namespace test_encounter_screens

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_coreui {
+
 namespace {
 
 struct CountingUi : ZR_CoreUi {
@@ -87,3 +89,5 @@ TEST(CoreUi, MessageTagsKeepTheirValues)
     EXPECT_EQ(654322, kZRMessageLiteTag);
     EXPECT_EQ(20, kZRMessageZOrder);
 }
+
+}  // namespace test_coreui

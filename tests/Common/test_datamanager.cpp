@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace test_datamanager {
+
 TEST(Util, NumberStrings)
 {
     struct Case
@@ -147,3 +149,5 @@ TEST(DataManager, CallUiOffersTheEventInNameOrderUntilHandled)
     EXPECT_EQ((std::vector<std::string>{"a:8", "c:8", "d:8", "e:8"}), log);
     EXPECT_FALSE(manager.m_handled);
 }
+
+}  // namespace test_datamanager

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_description {
+
 using zrtest::WriteDataFile;
 using zrtest::WriteScrambledDataFile;
 
@@ -231,3 +233,5 @@ TEST(GameInfo, TipsWithoutACoreUiAreDropped)
     ZR_GameInfo::ShowWndTipLite("gameinfo.xml", 5);
     EXPECT_EQ(nullptr, ZR_CoreUi::installed());
 }
+
+}  // namespace test_description

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace test_dirtywords {
+
 namespace {
 
 const char* const kWordFile = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -97,3 +99,5 @@ TEST(DirtyWords, DestroyInstanceReadsTheWordFileAgain)
     ZR_DirtyWordsCheck::destroyInstance();
     EXPECT_TRUE(filter()->checkDatabuf("abc"));
 }
+
+}  // namespace test_dirtywords

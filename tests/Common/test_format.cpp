@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace test_format {
+
 namespace {
 
 struct FillCase
@@ -103,3 +105,5 @@ TEST(ZRFormat, RealPlaceholdersTakeOnlyRealArguments)
     EXPECT_EQ("%.1f", ZR_Format::fill("%.1f", {}));
     EXPECT_EQ("2.5", ZR_Format::fill("%.1f", {2.5f}));
 }
+
+}  // namespace test_format

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace test_heartbeat {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -715,3 +717,5 @@ TEST_F(HeartbeatTest, RepliesBehindAPushFloodKeepTheLinkAlive)
     EXPECT_TRUE(IsRegistered(10014, heart));
     client->unregisterResponseObject(kPush, &pushes);
 }
+
+}  // namespace test_heartbeat

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace test_paramlist {
+
 using zrtest::HexBytes;
 
 namespace {
@@ -209,3 +211,5 @@ TEST(ParamList, UnknownTypeCodesAreLoggedAndHoldNoValue)
     for (unsigned short code = kParamTypeInt8; code <= kParamTypeString; ++code)
         EXPECT_TRUE(ParamCommonObject::isKnownType(code)) << code;
 }
+
+}  // namespace test_paramlist

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace test_rbfparser {
+
 namespace {
 
 // Every character is a square as wide as the font size, unless a width is fixed.
@@ -289,3 +291,5 @@ TEST(RbfParser, HugeFontSizesStayInTheIntRange)
         EXPECT_EQ(INT_MAX, parser.getRowElement()->at(1)->height) << size;
     }
 }
+
+}  // namespace test_rbfparser

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_reply_head {
+
 USING_NS_CC_EXT;
 
 namespace {
@@ -79,3 +81,5 @@ TEST(ReplyHead, NoResponseIsNoReply)
     EXPECT_EQ(nullptr, zr_replyBody(nullptr, &id));
     EXPECT_EQ(7, id);
 }
+
+}  // namespace test_reply_head

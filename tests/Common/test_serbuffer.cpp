@@ -10,6 +10,8 @@
 #include <cstring>
 #include <functional>
 
+namespace test_serbuffer {
+
 using zrtest::HexBytes;
 using zrtest::ToHex;
 
@@ -267,3 +269,5 @@ TEST(SerBuffer, ShortReadsAreRememberedUntilReset)
         EXPECT_FALSE(b.ReadCutShort()) << c.bytes;
     }
 }
+
+}  // namespace test_serbuffer

@@ -7,6 +7,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace test_settings {
+
 namespace {
 
 std::string writeFile(const std::string& text)
@@ -54,3 +56,5 @@ TEST(Settings, UnreadableOrNonObjectFilesLeaveOnlyTheDefaults)
     EXPECT_FALSE(s->loadFile("/nonexistent/zr/settings.json"));
     s->reset();
 }
+
+}  // namespace test_settings

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <string>
 
+namespace test_socketclient {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -557,3 +559,5 @@ TEST_F(SocketClientTest, RequestsSentCountLeavesOutTheHeartbeatAndRefusedFrames)
     ASSERT_TRUE(server.waitForFrames(3));
     EXPECT_EQ(before + 1, SocketClient::getRequestsSent());
 }
+
+}  // namespace test_socketclient

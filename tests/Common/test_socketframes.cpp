@@ -9,6 +9,8 @@
 #include <cstring>
 #include <deque>
 
+namespace test_socketframes {
+
 using zrtest::HexBytes;
 using zrtest::ToHex;
 
@@ -168,3 +170,5 @@ TEST(SocketFrameReader, LargestFrame)
     EXPECT_EQ(65533u, body.size());
     EXPECT_LE(s.largestAsk, 1024u);
 }
+
+}  // namespace test_socketframes

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace test_textmgr {
+
 using zrtest::WriteDataFile;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(TextMgr, ReplaceAllDistinctNeverSearchesItsReplacement)
         EXPECT_EQ(c.result, text);
     }
 }
+
+}  // namespace test_textmgr

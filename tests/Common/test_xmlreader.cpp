@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+namespace test_xmlreader {
+
 using zrtest::DataFixtureDir;
 using zrtest::WriteDataFile;
 using zrtest::WriteScrambledDataFile;
@@ -301,3 +303,5 @@ TEST(XmlReader, RootAttributeIsReadFromTheRootOnly)
         EXPECT_EQ(c.value, text) << c.label;
     }
 }
+
+}  // namespace test_xmlreader

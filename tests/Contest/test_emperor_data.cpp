@@ -12,6 +12,8 @@
 #include "Game/Contest/ZR_EmperorDataManager.h"
 #include "Game/Contest/ZR_EmperorLiveData.h"
 
+namespace test_emperor_data {
+
 USING_NS_CC;
 using arenatab::str;
 using zrtest::HexOf;
@@ -334,3 +336,5 @@ TEST_F(EmperorDataTest, ASecondDestroyDoesNothingAndANewManagerStartsEmpty)
     EXPECT_EQ(0, data()->getRound());
     EXPECT_EQ(nullptr, data()->getNowData());
 }
+
+}  // namespace test_emperor_data

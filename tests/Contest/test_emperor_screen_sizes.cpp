@@ -13,6 +13,8 @@
 #include "Game/Contest/ZR_LayerEmperorGuess.h"
 #include "Game/Contest/ZR_LayerEmperorReplay.h"
 
+namespace test_emperor_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -125,3 +127,5 @@ TEST_P(EmperorScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, EmperorScreenSizesTest, ::testing::ValuesIn(emperorScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_emperor_screen_sizes

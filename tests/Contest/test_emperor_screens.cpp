@@ -31,6 +31,8 @@
 #include "Game/Contest/ZR_LayerEmperorReplay.h"
 #include "Game/Contest/ZR_NodeEmperorRpUnit.h"
 
+namespace test_emperor_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using arenatab::str;
@@ -780,3 +782,5 @@ TEST_F(EmperorScreensTest, TheBracketBeneathTheLiveViewTakesNoTapsUntilTheViewCl
     EXPECT_EQ(1u, sent(10419).size());
     EXPECT_EQ((std::vector<std::string>{"01"}), sent(12807));
 }
+
+}  // namespace test_emperor_screens

@@ -17,6 +17,8 @@
 #include "Game/CrossServer/ZR_NodeOnesRpUnit.h"
 #include "Game/CrossServer/ZR_OnesData.h"
 
+namespace test_fight_cells {
+
 USING_NS_CC;
 
 namespace {
@@ -210,3 +212,5 @@ TEST_F(FightCellsTest, EachReplayButtonStoresItsFightAndSendsItsRequest)
     EXPECT_EQ((std::vector<std::string>{"00 00 00 00 00 00 00 0A"}), sent(12140));
     EXPECT_EQ(std::make_pair(std::string(""), 60.0f), dialogs.waits.back());
 }
+
+}  // namespace test_fight_cells

@@ -13,6 +13,8 @@
 #include "Game/Contest/ZR_KingFightUnitDescrible.h"
 #include "Game/Contest/ZR_KingRankUnit.h"
 
+namespace test_king_data {
+
 USING_NS_CC;
 using arenatab::str;
 using zrtest::HexOf;
@@ -360,3 +362,5 @@ TEST_F(KingDataTest, ReplayingAgainAsksForTheHeldFightAndNothingWithoutOne)
     fence();
     EXPECT_EQ((std::vector<std::string>{"00 00 00 00 00 0A 0B 0C"}), sent(12140));
 }
+
+}  // namespace test_king_data

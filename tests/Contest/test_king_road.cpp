@@ -10,6 +10,8 @@
 #include "Game/Contest/ZR_LayerKing.h"
 #include "Game/Role/ZR_LayerPvpCommand.h"
 
+namespace test_king_road {
+
 USING_NS_CC;
 using zrtest::Bytes;
 using zrtest::HexBytes;
@@ -70,3 +72,5 @@ TEST_F(KingRoadTest, ARoundOfPushesEndsWithItsChampionAndTheScreenEntersAgain)
     EXPECT_FALSE(screen->getGoing()->isVisible());
     EXPECT_EQ(2u, hubtest::framesOf(server, 12101).size());
 }
+
+}  // namespace test_king_road

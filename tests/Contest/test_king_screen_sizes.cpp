@@ -14,6 +14,8 @@
 #include "Game/Contest/ZR_LayerKingRank.h"
 #include "Game/Contest/ZR_LayerKingReport.h"
 
+namespace test_king_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -108,3 +110,5 @@ TEST_P(KingScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, KingScreenSizesTest, ::testing::ValuesIn(kingScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_king_screen_sizes

@@ -34,6 +34,8 @@
 #include "Game/Contest/ZR_LayerRpUnit.h"
 #include "Game/Role/ZR_RoleData.h"
 
+namespace test_king_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace kingtest;
@@ -888,3 +890,5 @@ TEST_F(KingScreenTest, TheHelpClosesByItsOwnSelectorWithoutARedraw)
     EXPECT_TRUE(gerscreens::labelShowing(screen, "第1届 皇权争霸战")) << "no redraw asked";
     screen->release();
 }
+
+}  // namespace test_king_screens

@@ -6,6 +6,8 @@
 
 #include "cocoa/CCArray.h"
 
+namespace test_ladder_data {
+
 using namespace laddertest;
 
 namespace {
@@ -514,3 +516,5 @@ TEST_F(LadderDataTest, StreakTitlesComeFromTheirFileInFileOrder)
     ladder->initComboName();
     EXPECT_EQ("", ladder->getComboNameByLevel(3));
 }
+
+}  // namespace test_ladder_data

@@ -17,6 +17,8 @@
 #include "Game/CrossServer/ZR_LayerWorldWarRegister.h"
 #include "Game/CrossServer/ZR_LayerWorldWarReport.h"
 
+namespace test_ladder_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -156,3 +158,5 @@ TEST_P(LadderScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, LadderScreenSizesTest, ::testing::ValuesIn(ladderScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_ladder_screen_sizes

@@ -19,6 +19,8 @@
 #include "Game/CrossServer/ZR_NodeWorldWarFighter.h"
 #include "Game/CrossServer/ZR_NodeWorldWarReport.h"
 
+namespace test_ladder_screens {
+
 using namespace laddertest;
 
 namespace {
@@ -408,3 +410,5 @@ TEST_F(LadderScreensTest, ReportAndRecordRowsTellWhatHappened)
     for (const auto& a : ages)
         EXPECT_EQ(a.text, ZR_NodeWorldWarComboRank::ageText((unsigned int)(kNow - a.age))) << a.age;
 }
+
+}  // namespace test_ladder_screens

@@ -13,6 +13,8 @@
 #include "Game/CrossServer/ZR_LayerOnesSupport.h"
 #include "Game/CrossServer/ZR_NodeOnesBet.h"
 
+namespace test_ones_bracket {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace onestest;
@@ -340,3 +342,5 @@ TEST_F(OnesBracketTest, TheHeadOfTheRoleItselfComparesNothing)
     fence();
     EXPECT_TRUE(sent(10419).empty());
 }
+
+}  // namespace test_ones_bracket

@@ -9,6 +9,8 @@
 
 #include "Game/Role/ZR_RoleData.h"
 
+namespace test_ones_data {
+
 USING_NS_CC;
 using namespace onestest;
 
@@ -354,3 +356,5 @@ TEST_F(OnesDataTest, ACandidateReadsEveryField)
     EXPECT_EQ(77, s->getServerId());
     s->release();
 }
+
+}  // namespace test_ones_data

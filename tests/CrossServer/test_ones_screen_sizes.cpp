@@ -16,6 +16,8 @@
 #include "Game/CrossServer/ZR_LayerOnesRankList.h"
 #include "Game/CrossServer/ZR_OnesData.h"
 
+namespace test_ones_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -154,3 +156,5 @@ TEST_P(OnesScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnesScreenSizesTest, ::testing::ValuesIn(onesScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_ones_screen_sizes

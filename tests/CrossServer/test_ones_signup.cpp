@@ -14,6 +14,8 @@
 #include "Game/CrossServer/ZR_NodeUnitOnesShow.h"
 #include "Game/Role/ZR_RoleData.h"
 
+namespace test_ones_signup {
+
 USING_NS_CC;
 using namespace onestest;
 
@@ -263,3 +265,5 @@ TEST_F(OnesSignUpTest, AStateReplyOfStatusZeroOnlySaysSo)
     EXPECT_EQ((std::vector<std::string>{"活动尚未开启"}), dialogs.lites);
     EXPECT_EQ(screen, gerscreens::all<ZR_LayerOnesJonin>(scene).at(0));
 }
+
+}  // namespace test_ones_signup

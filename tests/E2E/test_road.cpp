@@ -32,6 +32,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace test_road {
+
 extern char** environ;
 
 USING_NS_CC;
@@ -1180,3 +1182,5 @@ TEST(Road, NeedsTheClient)
 }
 
 #endif
+
+}  // namespace test_road

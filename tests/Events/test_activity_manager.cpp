@@ -11,6 +11,8 @@
 #include "Game/Events/ZR_MoneyEevntManager.h"
 #include "support/user_default/CCUserDefault.h"
 
+namespace test_activity_manager {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace eventsdata;
@@ -396,3 +398,5 @@ TEST_F(EnergyClaimTest, ClaimsTheOpenWindowAndMarksTheOneItSent)
     EXPECT_EQ(0, events->getEventEnergyByIndex(2)->getIsGet());
     EXPECT_EQ((std::vector<std::string>{"0B", "0C"}), claimsSent());
 }
+
+}  // namespace test_activity_manager

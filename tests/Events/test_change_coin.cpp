@@ -15,6 +15,8 @@
 #include "particle_nodes/CCParticleSystemQuad.h"
 #include "platform/CCFileUtils.h"
 
+namespace test_change_coin {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace rankdata;
@@ -201,3 +203,5 @@ TEST_F(ChangeCoinTest, TheButtonsBuyWithTheWaitBoxOrOfferRecharge)
     EXPECT_EQ(menu_selector(ZR_LayerEventChangeCoin::onChangeClick),
               page->onResolveCCBCCMenuItemSelector(page, "onChangeClick"));
 }
+
+}  // namespace test_change_coin

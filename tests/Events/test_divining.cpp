@@ -14,6 +14,8 @@
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCSprite.h"
 
+namespace test_divining {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace giftdata;
@@ -293,3 +295,5 @@ TEST_F(DiviningTest, TheHelpTakesItsTextFromTheDataFile)
     zrtest::RemoveDataFile("xml/divine_help_content.xb");
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
+
+}  // namespace test_divining

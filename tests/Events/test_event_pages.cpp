@@ -22,6 +22,8 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "particle_nodes/CCParticleSystemQuad.h"
 
+namespace test_event_pages {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace eventsdata;
@@ -425,3 +427,5 @@ TEST_F(EventPagesTest, AudienceBoxRewardsGoOntoTheHallAbove)
     EXPECT_TRUE(hubtest::childrenOf<ZR_LayerRewardMore>(CCDirector::sharedDirector()->getRunningScene()).empty());
     EXPECT_EQ("closed", running(firstChild(inHall->getNodeBox())));
 }
+
+}  // namespace test_event_pages

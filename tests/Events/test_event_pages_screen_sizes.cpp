@@ -12,6 +12,8 @@
 #include "Game/Events/ZR_LayerEventRecoveryEnergy.h"
 #include "Game/Events/ZR_MoneyEevntManager.h"
 
+namespace test_event_pages_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -84,3 +86,5 @@ TEST_P(EventPagesScreenSizes, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventPagesScreenSizes, ::testing::ValuesIn(pageScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_event_pages_screen_sizes

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_event_rows {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hallTest;
@@ -339,3 +341,5 @@ TEST(EventPageFit, GrowsTheListHalfAboveAndHalfBelowAndRaisesTheTitle)
 }
 
 }  // namespace
+
+}  // namespace test_event_rows

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_event_tabs {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hallTest;
@@ -190,3 +192,5 @@ TEST_F(EventTabs, ActivityTabsShowTheActivitysIconAndNameAndOpenItsPage)
 }
 
 }  // namespace
+
+}  // namespace test_event_tabs

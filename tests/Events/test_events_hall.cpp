@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_events_hall {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hallTest;
@@ -345,3 +347,5 @@ TEST_F(EventsHallInTheHub, AnAudienceReplyReplacesTheHallWithANewOne)
 }
 
 }  // namespace
+
+}  // namespace test_events_hall

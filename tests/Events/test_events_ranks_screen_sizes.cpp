@@ -12,6 +12,8 @@
 #include "Game/Events/ZR_LayerPowerMatch.h"
 #include "Game/Role/ZR_RoleData.h"
 
+namespace test_events_ranks_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -131,3 +133,5 @@ TEST_P(EventsRanksScreenSizes, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventsRanksScreenSizes, ::testing::ValuesIn(pageScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_events_ranks_screen_sizes

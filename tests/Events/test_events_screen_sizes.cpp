@@ -11,6 +11,8 @@
 
 #include "Game/Events/ZR_LayerEventDetail.h"
 
+namespace test_events_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -114,3 +116,5 @@ TEST_P(EventsScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventsScreenSizesTest, ::testing::ValuesIn(hallScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_events_screen_sizes

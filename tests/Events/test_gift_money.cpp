@@ -16,6 +16,8 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_gift_money {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace giftdata;
@@ -368,3 +370,5 @@ TEST_F(GiftMoneyInTheHub, TheListLeavesTheEventWhenTimeIsUp)
     EXPECT_EQ(withPage - 1, second->getTabCount());
     EXPECT_FALSE(ZR_GiftMoneyManager::getInstance()->getIsOpen());
 }
+
+}  // namespace test_gift_money

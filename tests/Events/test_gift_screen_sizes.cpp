@@ -14,6 +14,8 @@
 #include "Game/Events/ZR_MainLayerGiftMoney.h"
 #include "Game/Role/ZR_LayerMainCampaign.h"
 
+namespace test_gift_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -129,3 +131,5 @@ TEST_P(GiftScreenSizes, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, GiftScreenSizes, ::testing::ValuesIn(giftScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_gift_screen_sizes

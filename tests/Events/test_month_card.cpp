@@ -18,6 +18,8 @@
 #include "ZR_TextMgr.h"
 #include "label_nodes/CCLabelTTF.h"
 
+namespace test_month_card {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace rankdata;
@@ -301,3 +303,5 @@ TEST_F(MonthCardTest, TheHallOnTheMonthCardsSubLayerShowsThePageAndABuyEndsInIts
     ASSERT_TRUE(hubtest::pumpUntil([&] { return !hubtest::childrenOf<ZR_LayerRewardOne>(hall).empty(); }));
     EXPECT_TRUE(shows(page, "已领取"));
 }
+
+}  // namespace test_month_card

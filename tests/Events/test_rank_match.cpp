@@ -20,6 +20,8 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
+namespace test_rank_match {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace rankdata;
@@ -381,3 +383,5 @@ TEST_F(RankMatchTest, ARefreshAfterThePageIsGoneUpdatesTheManagerOnly)
     hallTest::deliverAll(11963, List({kNext}));
     EXPECT_EQ(1u, ZR_LevelMatchManager::getInstance()->getArray()->count());
 }
+
+}  // namespace test_rank_match

@@ -15,6 +15,8 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "support/CCNotificationCenter.h"
 
+namespace test_return_player {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace giftdata;
@@ -322,3 +324,5 @@ TEST_F(ReturnPlayerTest, TheHallOpenedOnTheReturningSubLayerShowsThePageFromTheP
     EXPECT_FALSE(first->getCollectButton()->isEnabled());  // claimed
     EXPECT_TRUE(second->getCollectButton()->isEnabled());
 }
+
+}  // namespace test_return_player

@@ -19,6 +19,8 @@
 #include "cocoa/CCArray.h"
 #include "cocoa/CCGeometry.h"
 
+namespace test_explorer_manager {
+
 using namespace cocos2d;
 using cocos2d::extension::SocketClient;
 using cocos2d::extension::SocketRequest;
@@ -210,3 +212,5 @@ TEST_F(ExplorerManagerTest, PassRewardReplyClosesBoxesAndShowsFailures)
 }
 
 }  // namespace
+
+}  // namespace test_explorer_manager

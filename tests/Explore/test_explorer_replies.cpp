@@ -25,6 +25,8 @@
 #include "cocoa/CCArray.h"
 #include "platform/CCFileUtils.h"
 
+namespace test_explorer_replies {
+
 using namespace cocos2d;
 using cocos2d::extension::SocketClient;
 using cocos2d::extension::SocketRequest;
@@ -399,3 +401,5 @@ TEST_F(ExplorerReplies, RestockPushForAnotherShopChangesNothing)
 }
 
 }  // namespace
+
+}  // namespace test_explorer_replies

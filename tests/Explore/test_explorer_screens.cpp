@@ -31,6 +31,8 @@
 #include "LoopbackGameServer.h"
 #include "menu_nodes/CCMenuItem.h"
 
+namespace test_explorer_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -588,3 +590,5 @@ TEST_F(ExplorerScreens, QuickExploreStepsOrAsksToBuyOrToRecharge)
         EXPECT_EQ(c.shown, shown);
     }
 }
+
+}  // namespace test_explorer_screens

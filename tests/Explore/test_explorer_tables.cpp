@@ -22,6 +22,8 @@
 #include "cocoa/CCArray.h"
 #include "platform/CCFileUtils.h"
 
+namespace test_explorer_tables {
+
 using namespace cocos2d;
 using cocos2d::extension::SocketClient;
 using cocos2d::extension::SocketHeartBit;
@@ -272,3 +274,5 @@ TEST_F(ExplorerTables, CloseRemindersComeAheadAndGoWithTheirEncounter)
 }
 
 }  // namespace
+
+}  // namespace test_explorer_tables

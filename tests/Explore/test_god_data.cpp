@@ -19,6 +19,8 @@
 #include "SocketClient.h"
 #include "cocoa/CCArray.h"
 
+namespace test_god_data {
+
 using namespace godtest;
 
 namespace {
@@ -266,3 +268,5 @@ TEST_F(GodDataTest, FailureCodesHaveTheirTexts)
     for (const auto& c : cases)
         EXPECT_STREQ(c.text, ZR_GodDataManager::resultText(c.code)) << (int)c.code;
 }
+
+}  // namespace test_god_data

@@ -20,6 +20,8 @@
 #include "Game/Team/ZR_TeamData.h"
 #include "SerBuffer.h"
 
+namespace test_god_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -130,3 +132,5 @@ TEST_P(GodScreenSizes, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, GodScreenSizes, ::testing::ValuesIn(godScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_god_screen_sizes

@@ -39,6 +39,8 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_god_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace godtest;
@@ -510,3 +512,5 @@ TEST_F(GodScreensTest, OneChallengeGoesThroughTheBattleSceneAndBack)
     EXPECT_EQ(below, CCDirector::sharedDirector()->getRunningScene());
     EXPECT_EQ(ready, find<ZR_LayerGodReady>(main));
 }
+
+}  // namespace test_god_screens

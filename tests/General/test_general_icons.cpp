@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace test_general_icons {
+
 USING_NS_CC;
 
 namespace {
@@ -295,3 +297,5 @@ TEST_F(GeneralIconTest, NamedCardShowsTheStarCountAndTheName)
 }
 
 }  // namespace
+
+}  // namespace test_general_icons

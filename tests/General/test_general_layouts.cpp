@@ -24,6 +24,8 @@
 #include <memory>
 #include <string>
 
+namespace test_general_layouts {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -123,3 +125,5 @@ INSTANTIATE_TEST_SUITE_P(Stages, GeneralLayoutTest, ::testing::ValuesIn(kStages)
                          [](const ::testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace test_general_layouts

@@ -18,6 +18,8 @@
 
 #include "support/CCPointExtension.h"
 
+namespace test_general_roster {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace gerscreens;
@@ -563,3 +565,5 @@ TEST_F(RosterRowTest, FoodPickerTakesEightAtMost)
 }
 
 }  // namespace
+
+}  // namespace test_general_roster

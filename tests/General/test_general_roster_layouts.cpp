@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+namespace test_general_roster_layouts {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace gerscreens;
@@ -89,3 +91,5 @@ TEST_F(RosterLayoutTest, SellScreenFitsThePhoneScreen)
 }
 
 }  // namespace
+
+}  // namespace test_general_roster_layouts

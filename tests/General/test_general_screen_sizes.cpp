@@ -17,6 +17,8 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Team/ZR_TeamData.h"
 
+namespace test_general_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -145,3 +147,5 @@ TEST_P(GeneralScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, GeneralScreenSizesTest, ::testing::ValuesIn(generalScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_general_screen_sizes

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace test_general_sell {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace gerscreens;
@@ -325,3 +327,5 @@ TEST_F(SellTest, BackReturnsToTheRosterMarkedDirty)
 }
 
 }  // namespace
+
+}  // namespace test_general_sell

@@ -44,6 +44,8 @@
 #include <string>
 #include <vector>
 
+namespace test_ger_detail {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -596,3 +598,5 @@ TEST_F(GerDetailTest, CardStandsAtItsPlaceAndCloseRemovesTheScreen)
 }
 
 }  // namespace
+
+}  // namespace test_ger_detail

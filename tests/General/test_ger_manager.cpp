@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace test_ger_manager {
+
 namespace {
 
 class GerManagerTest : public ::testing::Test
@@ -137,3 +139,5 @@ TEST_F(GerManagerTest, RosterSortsByStarAndQualityThenLevelThenType)
 }
 
 }  // namespace
+
+}  // namespace test_ger_manager

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ger_messages {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using gertest::AddGer;
@@ -482,3 +484,5 @@ TEST_F(GerMessages, OpeningAndSellRequests)
 }
 
 }  // namespace
+
+}  // namespace test_ger_messages

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ger_rules {
+
 using gertest::AddGer;
 using gertest::RosterIds;
 using gertest::WriteTable;
@@ -212,3 +214,5 @@ TEST_F(GerRules, SellMarksAndRemovals)
 }
 
 }  // namespace
+
+}  // namespace test_ger_rules

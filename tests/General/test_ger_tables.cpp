@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ger_tables {
+
 using gertest::WriteTable;
 
 namespace {
@@ -339,3 +341,5 @@ TEST_F(GerTables, ShippedTablesHoldTogether)
 }
 
 }  // namespace
+
+}  // namespace test_ger_tables

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace test_handbook_data {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -172,3 +174,5 @@ TEST_F(HandbookDataTest, RequestCarriesTheKindAndAwaitsTheList)
 }
 
 }  // namespace
+
+}  // namespace test_handbook_data

@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+namespace test_handbook_screen {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -448,3 +450,5 @@ TEST_F(HandbookScreenTest, DemoRoleFindsWhatItHoldsCollected)
 }
 
 }  // namespace
+
+}  // namespace test_handbook_screen

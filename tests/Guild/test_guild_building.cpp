@@ -18,6 +18,8 @@
 
 #include "Game/Guild/ZR_LayerGuildContribution.h"
 
+namespace test_guild_building {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -254,3 +256,5 @@ TEST_F(GuildBuildingTest, TheLogTableFollowsTheLogPush)
     hubtest::deliver(s, 13255, push);
     EXPECT_EQ(2u, s->numberOfCellsInTableView(s->getLogTable()));
 }
+
+}  // namespace test_guild_building

@@ -10,6 +10,8 @@
 
 #include "Game/Guild/ZR_LayerCreatGuild.h"
 
+namespace test_guild_create {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -137,3 +139,5 @@ TEST_F(GuildCreateTest, TooLittleGoldOffersTheRecharge)
     EXPECT_TRUE(dialogs.boxes[0].onButton1 == menu_selector(ZR_RoleData::goCharge));
     EXPECT_TRUE(dialogs.boxes[0].onButton2 == nullptr);
 }
+
+}  // namespace test_guild_create

@@ -7,6 +7,8 @@
 #include "Scenario.h"
 #include "ShippedResources.h"
 
+namespace test_guild_data_demo {
+
 using namespace guildtest;
 
 namespace {
@@ -145,3 +147,5 @@ TEST_F(GuildDemo, TheDemoRoleCreatesItsGuildAndThenSeesItsData)
     ask(13207, str("又一个") + "01");
     EXPECT_EQ("你已经加入联盟", lastBox());
 }
+
+}  // namespace test_guild_data_demo

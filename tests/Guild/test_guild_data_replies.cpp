@@ -8,6 +8,8 @@
 
 #include "ZR_TextMgr.h"
 
+namespace test_guild_data_replies {
+
 using namespace guildtest;
 
 namespace {
@@ -739,3 +741,5 @@ TEST_F(GuildDataTest, EnergyRepliesMatchTheirRequestsInOrder)
     EXPECT_TRUE(guild->isMemberSendedEnergy(8));
     EXPECT_FALSE(guild->isMemberSendedEnergy(501));
 }
+
+}  // namespace test_guild_data_replies

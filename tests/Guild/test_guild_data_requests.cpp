@@ -7,6 +7,8 @@
 
 #include "CCDirector.h"
 
+namespace test_guild_data_requests {
+
 using namespace guildtest;
 
 TEST_F(GuildDataTest, RequestsCarryTheirPayloadsBehindTheirWaitBoxes)
@@ -189,3 +191,5 @@ TEST_F(GuildDataTest, ARunningReceiveAllEndsWithTheManager)
     EXPECT_EQ(std::vector<unsigned short>(), sentBy([&] { cocos2d::CCDirector::sharedDirector()->mainLoop(0.1f); }));
     guild = ZR_GuildDataManager::getInstance();
 }
+
+}  // namespace test_guild_data_requests

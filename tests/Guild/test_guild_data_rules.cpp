@@ -7,6 +7,8 @@
 
 #include "ShippedResources.h"
 
+namespace test_guild_data_rules {
+
 using namespace guildtest;
 
 
@@ -219,3 +221,5 @@ TEST(GuildShippedTables, TheShippedTablesGiveEveryLevelACapAndARisingNeed)
     cocos2d::extension::SocketClient::destroyInstance();
     zrtest::DropShippedResources();
 }
+
+}  // namespace test_guild_data_rules

@@ -12,6 +12,8 @@
 #include "Game/Guild/ZR_LayerGuildNumberItem.h"
 #include "Game/Item/ItemManager.h"
 
+namespace test_guild_expulsion_road {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildtest;
@@ -91,3 +93,5 @@ TEST_F(ExpulsionRoadTest, AFailedKickKeepsTheScreensAndTheRolesOwnExpulsionLeave
     ASSERT_TRUE(hubtest::waitForFramesOf(*peer, 11001, 1));
     EXPECT_EQ(1u, hubtest::framesOf(*peer, 13219).size());
 }
+
+}  // namespace test_guild_expulsion_road

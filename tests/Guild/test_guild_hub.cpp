@@ -9,6 +9,8 @@
 
 #include "Game/Guild/ZR_LayerGuildMain.h"
 
+namespace test_guild_hub {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -419,3 +421,5 @@ TEST_F(GuildHubTest, ClosesWithoutAGuildAndAsksForTheDailyRewardsOnTheWayBack)
     EXPECT_EQ(nullptr, h->getParent());
     h->release();
 }
+
+}  // namespace test_guild_hub

@@ -15,6 +15,8 @@
 #include "Game/Guild/ZR_LayerGuildManager.h"
 #include "Game/Guild/ZR_LayerGuildMember.h"
 
+namespace test_guild_hub_member_entries {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -119,3 +121,5 @@ TEST_F(GuildHubEntriesTest, TheRankButtonOfTheManagementPopUpAsksTheHubsRankList
     zrtest::PumpFrames(1, 1.0f / 60.0f);
     EXPECT_EQ(nullptr, childOf<ZR_LayerGuildManager>(h));
 }
+
+}  // namespace test_guild_hub_member_entries

@@ -18,6 +18,8 @@
 #include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Guild/ZR_NodeGuildAskNumber.h"
 
+namespace test_guild_list {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -394,3 +396,5 @@ TEST_F(GuildListTest, CreatedOrJoinedGuildsReplaceTheListByTheHub)
             hub->removeFromParent();
     }
 }
+
+}  // namespace test_guild_list

@@ -14,6 +14,8 @@
 #include "Game/Guild/ZR_LayerGuildNumberItem.h"
 #include "../Window/WindowTestSupport.h"
 
+namespace test_guild_management {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildtest;
@@ -335,3 +337,5 @@ TEST_F(GuildScreensTest, TheMemberPopUpClosesOnTheRepliesThatSaySoAndRefreshesBe
         zrtest::PumpFrames(1);
     }
 }
+
+}  // namespace test_guild_management

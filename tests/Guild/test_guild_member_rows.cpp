@@ -14,6 +14,8 @@
 #include "Game/Guild/ZR_NodeGuildAgreeNumber.h"
 #include "Game/Guild/ZR_NodeGuildGetActivity.h"
 
+namespace test_guild_member_rows {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildtest;
@@ -326,3 +328,5 @@ TEST_F(GuildScreensTest, TheRequestListsSortButtonTurnsTheOrderRoundAndBack)
         EXPECT_TRUE(shows(list->getTable()->cellAtIndex(1), "马孟起"));
     }
 }
+
+}  // namespace test_guild_member_rows

@@ -5,6 +5,8 @@
 
 #include "Scenario.h"
 
+namespace test_guild_members_demo {
+
 using namespace guildtest;
 
 namespace {
@@ -68,3 +70,5 @@ TEST_F(MemberScreensDemo, GiftsNoticeRefusalsAndOfficeChangesAreAnswered)
     ask(13241, 13242, "00 00 9C 41 02");
     EXPECT_EQ(std::vector<std::string>{"保护时间内不能修改"}, dialogs.lites);
 }
+
+}  // namespace test_guild_members_demo

@@ -18,6 +18,8 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/ZR_LayerMain.h"
 
+namespace test_guild_members_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -162,3 +164,5 @@ TEST_P(GuildMembersScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuildMembersScreenSizesTest, ::testing::ValuesIn(guildScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_guild_members_screen_sizes

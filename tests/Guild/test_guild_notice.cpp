@@ -13,6 +13,8 @@
 
 #include "Game/Guild/ZR_LayerGuildDeclaration.h"
 
+namespace test_guild_notice {
+
 USING_NS_CC;
 using namespace guildtest;
 
@@ -163,3 +165,5 @@ TEST_F(NoticeEditorTest, ALayoutWithoutTheFieldsHostStillOpensAndSendsNothing)
     hubtest::deliver(editor, 13226, "00 00");
     expectNothingMoreThan(0);
 }
+
+}  // namespace test_guild_notice

@@ -15,6 +15,8 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 
+namespace test_guild_popups_touch {
+
 USING_NS_CC;
 using namespace guildtest;
 
@@ -122,3 +124,5 @@ TEST_F(GuildScreensTest, TheLeaveBoxesAnswerTheirOwnButtonsNotTheLeaveButtonBene
     EXPECT_EQ(nullptr, box()) << "泪流满面 reached the button beneath";
     expectNothingMoreThan(1);
 }
+
+}  // namespace test_guild_popups_touch

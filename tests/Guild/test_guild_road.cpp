@@ -15,6 +15,8 @@
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Startup/ZR_SceneMain.h"
 
+namespace test_guild_road {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -113,3 +115,5 @@ TEST_F(GuildRoadTest, ANewPlayerCreatesAGuildAndTheHubStaysWhileTheJoinBurstGoes
     EXPECT_NE(nullptr, onStage<ZR_LayerMain>());
     EXPECT_EQ(nullptr, onStage<ZR_LayerGuildMain>());
 }
+
+}  // namespace test_guild_road

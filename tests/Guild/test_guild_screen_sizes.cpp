@@ -12,6 +12,8 @@
 #include "Game/Guild/ZR_LayerGuildContribution.h"
 #include "Game/Guild/ZR_LayerGuildMain.h"
 
+namespace test_guild_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -115,3 +117,5 @@ TEST_P(GuildScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuildScreenSizesTest, ::testing::ValuesIn(guildScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_guild_screen_sizes

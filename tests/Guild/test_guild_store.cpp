@@ -8,6 +8,8 @@
 
 #include "Game/General/ZR_GerManager.h"
 
+namespace test_guild_store {
+
 using namespace guildtest;
 using storetest::Entry;
 
@@ -251,3 +253,5 @@ TEST_F(GuildStoreTest, AHeldEntryOutlivesItsRemoval)
     EXPECT_EQ(2u, held->applicantCount());
     held->release();
 }
+
+}  // namespace test_guild_store

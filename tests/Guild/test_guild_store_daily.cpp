@@ -15,6 +15,8 @@
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 
+namespace test_guild_store_daily {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;
@@ -204,3 +206,5 @@ TEST_F(GuildDailyTest, TheLevelsButtonPutsTheTableInTheDailyWindowsPlace)
     alone->onGuildClicked(nullptr, CCControlEventTouchUpInside);
     EXPECT_EQ(opener, inPlace());
 }
+
+}  // namespace test_guild_store_daily

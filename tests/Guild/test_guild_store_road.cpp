@@ -16,6 +16,8 @@
 #include "Game/Guild/ZR_NodeUnionStorage.h"
 #include "Game/Guild/ZR_NodeUnionStorageRequest.h"
 
+namespace test_guild_store_road {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -117,3 +119,5 @@ TEST_F(StoreRoadTest, AMemberAppliesAndTheLeaderGivesTheEntryAway)
     store->onCloseClicked(nullptr, CCControlEventTouchUpInside);
     EXPECT_EQ(scene, hub->getParent());
 }
+
+}  // namespace test_guild_store_road

@@ -11,6 +11,8 @@
 #include "Game/Guild/ZR_LayerUnionStorage.h"
 #include "Game/Guild/ZR_LayerUnionStorageReqestList.h"
 
+namespace test_guild_store_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -103,3 +105,5 @@ TEST_P(StoreScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoreScreenSizesTest, ::testing::ValuesIn(storeScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_guild_store_screen_sizes

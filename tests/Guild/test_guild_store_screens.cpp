@@ -23,6 +23,8 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
 
+namespace test_guild_store_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -417,3 +419,5 @@ TEST_F(StoreScreensTest, TheBossButtonAsksAndReportsWhatTheReplySays)
         hubs[0]->removeFromParent();
     }
 }
+
+}  // namespace test_guild_store_screens

@@ -9,6 +9,8 @@
 
 #include "Game/Guild/ZR_UnionScienceData.h"
 
+namespace test_guild_tech {
+
 using namespace guildtest;
 using techtest::Tech;
 using techtest::techInfo;
@@ -182,3 +184,5 @@ TEST_F(GuildTechDataTest, RequestsCarryTheTech)
     EXPECT_EQ(std::vector<unsigned short>{14204}, sentBy([&] { data->cs_familytek_uplevel(1006); }));
     EXPECT_EQ(zrtest::ToHex(zrtest::HexBytes("03 EE")), lastPayload(14204));
 }
+
+}  // namespace test_guild_tech

@@ -14,6 +14,8 @@
 #include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Login/ZR_ServerList.h"
 
+namespace test_guild_tech_rank {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -180,3 +182,5 @@ TEST_F(GuildRankTest, AnEmptyRankingOpensNothing)
         hub->removeFromParent();
     }
 }
+
+}  // namespace test_guild_tech_rank

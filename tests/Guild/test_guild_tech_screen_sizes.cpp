@@ -15,6 +15,8 @@
 #include "Game/Guild/ZR_UnionScienceData.h"
 #include "Game/Guild/ZR_UnionShopData.h"
 
+namespace test_guild_tech_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -122,3 +124,5 @@ TEST_P(GuildTechScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuildTechScreenSizesTest, ::testing::ValuesIn(techScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_guild_tech_screen_sizes

@@ -12,6 +12,8 @@
 #include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Guild/ZR_UnionScienceData.h"
 
+namespace test_guild_tech_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -249,3 +251,5 @@ TEST_F(GuildTechScreensTest, TheHubOpensTheScreenInItsPlace)
     screens[0]->onCloseClick(nullptr);
     EXPECT_EQ(scene, hub->getParent());
 }
+
+}  // namespace test_guild_tech_screens

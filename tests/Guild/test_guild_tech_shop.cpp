@@ -14,6 +14,8 @@
 #include "Game/Guild/ZR_LayerUnionSecretShop.h"
 #include "Game/Guild/ZR_UnionShopData.h"
 
+namespace test_guild_tech_shop {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;
@@ -377,3 +379,5 @@ TEST_F(SecretShopTest, FromTheHubGoodsWithoutALimitAreBoughtAndTheShopRefreshed)
     s->onCloseClick(nullptr);
     EXPECT_EQ(scene, hub->getParent());
 }
+
+}  // namespace test_guild_tech_shop

@@ -12,6 +12,8 @@
 
 #include "Game/GuildWar/ZR_UnionBossData.h"
 
+namespace test_boss_data {
+
 using namespace bosstest;
 
 namespace {
@@ -297,3 +299,5 @@ TEST(BossDamageNumber, DamageIsClampedNeverWrapped)
     for (const Case& c : cases)
         EXPECT_EQ(c.shown, zr_bossDamageForNumber(c.damage)) << c.damage;
 }
+
+}  // namespace test_boss_data

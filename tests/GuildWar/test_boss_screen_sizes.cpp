@@ -12,6 +12,8 @@
 #include "Game/GuildWar/ZR_LayerUnionBossLeaderBoard.h"
 #include "Game/GuildWar/ZR_UnionBossData.h"
 
+namespace test_boss_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -144,3 +146,5 @@ TEST_P(BossScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, BossScreenSizesTest, ::testing::ValuesIn(bossScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_boss_screen_sizes

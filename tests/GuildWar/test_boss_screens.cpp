@@ -27,6 +27,8 @@
 #include "Game/GuildWar/ZR_UnionBossData.h"
 #include "Game/Raid/ZR_NodeHulaoDamage.h"
 
+namespace test_boss_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace bosstest;
@@ -667,3 +669,5 @@ TEST_F(BossScreensTest, TheLevelUpPopupPricesTheNextLevelAndReportsTheReply)
     EXPECT_TRUE(requests().empty());
     p->release();
 }
+
+}  // namespace test_boss_screens

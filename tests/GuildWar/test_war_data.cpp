@@ -6,6 +6,8 @@
 
 #include "SerBuffer.h"
 
+namespace test_war_data {
+
 using namespace wartest;
 
 namespace {
@@ -380,3 +382,5 @@ TEST_F(WarTest, TheRecordListIsReadOnceInWireOrder)
         EXPECT_EQ(c.read, read);
     }
 }
+
+}  // namespace test_war_data

@@ -12,6 +12,8 @@
 #include "Game/GuildWar/ZR_LayerUnionWarMain.h"
 #include "Game/GuildWar/ZR_LayerUnionWarReport.h"
 
+namespace test_war_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -135,3 +137,5 @@ TEST_P(WarScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, WarScreenSizesTest, ::testing::ValuesIn(warScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_war_screen_sizes

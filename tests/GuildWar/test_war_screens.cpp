@@ -25,6 +25,8 @@
 #include "Game/GuildWar/ZR_LayerUnionWarMain.h"
 #include "Game/GuildWar/ZR_LayerUnionWarReport.h"
 
+namespace test_war_screens {
+
 USING_NS_CC;
 using namespace wartest;
 
@@ -584,3 +586,5 @@ TEST(WarHelp, TheRulesAreTheRootsDesWhereverItStands)
     ZR_LayerCommonHelp::bracesToMarkup(markup);
     EXPECT_EQ("<prop ffffffff-13>规则", markup);
 }
+
+}  // namespace test_war_screens

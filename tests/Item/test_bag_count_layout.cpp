@@ -12,6 +12,8 @@
 #include "Game/Item/ZR_LayerListEquip.h"
 #include "Game/Item/ZR_LayerListItemSale.h"
 
+namespace test_bag_count_layout {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace bagtest;
@@ -118,3 +120,5 @@ TEST_P(BagCountLayoutTest, ADecomposeRowNamesItsMarkDecompose)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BagCountLayoutTest, ::testing::ValuesIn(kDesignStages), stageName);
+
+}  // namespace test_bag_count_layout

@@ -20,6 +20,8 @@
 #include "Game/Training/ZR_LayerItemUnionUnit.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 
+namespace test_bag_lists {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace bagtest;
@@ -476,3 +478,5 @@ TEST_F(BagListsTest, MultiBoxEntriesOfAnUnknownKindStopTheReadingButTheResultSti
 }
 
 }  // namespace
+
+}  // namespace test_bag_lists

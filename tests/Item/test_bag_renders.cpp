@@ -22,6 +22,8 @@
 
 #include <sys/stat.h>
 
+namespace test_bag_renders {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace bagtest;
@@ -160,3 +162,5 @@ TEST_P(BagRenderTest, BagListsFitBetweenTheHubBars)
 INSTANTIATE_TEST_SUITE_P(Heights, BagRenderTest, ::testing::Values(480.0f, 568.0f));
 
 }  // namespace
+
+}  // namespace test_bag_renders

@@ -15,6 +15,8 @@
 #include "Game/Item/ZR_LayerMultiBoxShow.h"
 #include "Game/Window/ZR_NodeRewardUnit.h"
 
+namespace test_box_open {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace bagtest;
@@ -324,3 +326,5 @@ TEST_F(BoxTest, ResultTakesTheTapsMeantForTheScreenBeneathAndAnswersItsOwn)
 }
 
 }  // namespace
+
+}  // namespace test_box_open

@@ -435,6 +435,8 @@ TEST_F(ItemBag, RankUpRepliesAndRefine)
 
 #include "Scenario.h"
 
+namespace test_item_bag {
+
 namespace {
 
 // The demo server's bag replies decode into records whose templates ship.
@@ -470,3 +472,5 @@ TEST_F(ItemBag, DemoScenarioFillsTheBagListsWithShippedItems)
 }
 
 }  // namespace
+
+}  // namespace test_item_bag

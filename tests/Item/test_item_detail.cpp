@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace test_item_detail {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace widgettest;
@@ -338,3 +340,5 @@ TEST_F(ItemDetailTest, ThePopUpTakesTheTouchesOfTheRowsBelow)
     tapAt(middleOf(buttons[0]));
     EXPECT_TRUE(nodesOf<ZR_LayerItemDetail>(scene).empty());
 }
+
+}  // namespace test_item_detail

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_item_icons {
+
 USING_NS_CC;
 
 namespace {
@@ -164,3 +166,5 @@ TEST_F(ItemIconTest, CardOfATemplate)
 }
 
 }  // namespace
+
+}  // namespace test_item_icons

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace test_item_lineup {
+
 using namespace itemtest;
 
 namespace {
@@ -222,3 +224,5 @@ TEST_F(ItemLineup, MoreThanTenBlockedKinds)
 }
 
 }  // namespace
+
+}  // namespace test_item_lineup

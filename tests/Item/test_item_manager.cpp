@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace test_item_manager {
+
 namespace {
 
 class ItemManagerTest : public ::testing::Test
@@ -96,3 +98,5 @@ TEST(RewardTempleteValue, StartsEmptyAndCopiesAsAValue)
 }
 
 }  // namespace
+
+}  // namespace test_item_manager

@@ -12,6 +12,8 @@
 #include "Game/Reward/ZR_TaskManager.h"
 #include "Game/Role/ZR_RoleData.h"
 
+namespace test_item_messages {
+
 using namespace itemtest;
 USING_NS_CC_EXT;
 
@@ -218,3 +220,5 @@ TEST_F(ItemMessages, CutBootstrapRepliesAreLoggedOnce)
         }
     }
 }
+
+}  // namespace test_item_messages

@@ -7,6 +7,8 @@
 #include "DescriptionCommonUnit.h"
 #include "Game/Item/ZR_NodeItem.h"
 
+namespace test_item_owned_icons {
+
 USING_NS_CC;
 using namespace widgettest;
 
@@ -172,3 +174,5 @@ TEST_F(OwnedIconTest, CardOfAnOwnedItemUsesStarPlusRankTens)
     EXPECT_TRUE(same(qualityColour(4), frameColour(card)));
     EXPECT_EQ(0, card->getItemID());
 }
+
+}  // namespace test_item_owned_icons

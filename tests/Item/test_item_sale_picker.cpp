@@ -12,6 +12,8 @@
 #include "Game/Team/LieutenantData.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 
+namespace test_item_sale_picker {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace bagtest;
@@ -294,3 +296,5 @@ TEST_F(PickerTest, ChangeSendsTheEquipRequestAndOnlySuccessClosesThePicker)
 }
 
 }  // namespace
+
+}  // namespace test_item_sale_picker

@@ -20,6 +20,8 @@
 #include "Game/Item/ZR_LayerMultiBoxShow.h"
 #include "Game/Team/ZR_TeamData.h"
 
+namespace test_item_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace bagtest;
@@ -153,3 +155,5 @@ TEST_P(ItemScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ItemScreenSizesTest, ::testing::ValuesIn(itemScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_item_screen_sizes

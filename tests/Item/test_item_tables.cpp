@@ -12,6 +12,8 @@
 #include "Game/Item/TreaForgeCostTemplete.h"
 #include "Game/Item/ZR_ItemQualityCostTemplete.h"
 
+namespace test_item_tables {
+
 using namespace itemtest;
 
 namespace {
@@ -286,3 +288,5 @@ TEST_F(ItemTables, ShippedTablesAreConsistent)
 }
 
 }  // namespace
+
+}  // namespace test_item_tables

@@ -25,6 +25,8 @@
 
 #include <set>
 
+namespace test_item_unit {
+
 USING_NS_CC;
 using namespace widgettest;
 
@@ -483,3 +485,5 @@ TEST_F(ItemUnitTest, RowsDrawnAt640x960)
     if (keep && *keep == '1')
         zr_image_compare::savePng(picture, zr_image_compare::outputFolder("item-renders-out") + "/item_rows.png");
 }
+
+}  // namespace test_item_unit

@@ -20,6 +20,8 @@
 #include "aescrypt/aescrypt.h"
 #include "Game/Login/ZR_AccountFile.h"
 
+namespace test_account_file {
+
 using namespace cocos2d;
 
 namespace {
@@ -323,3 +325,5 @@ TEST(AccountDocument, AttributesAsTheReaderTakesThem)
         EXPECT_EQ(c.guest, guest) << c.xml;
     }
 }
+
+}  // namespace test_account_file

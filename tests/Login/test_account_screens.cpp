@@ -17,6 +17,8 @@
 #include "Game/Login/ZR_SceneServerList.h"
 #include "Game/Startup/DeviceHelper.h"
 
+namespace test_account_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace login_test;
@@ -722,3 +724,5 @@ TEST_F(AccountScreensTest, AccountLoginWindowReturnsToTheFirstLoginWindowWithIts
     for (const std::string& t : after) EXPECT_EQ(std::string::npos, t.find("guest")) << t;
     first->release();
 }
+
+}  // namespace test_account_screens

@@ -29,6 +29,8 @@
 #include "QDSDK/ZR_SDKPlatform.h"
 #include "platform/DeviceClock.h"
 
+namespace test_account_server {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using zr_test::LoopbackHttpReply;
@@ -436,3 +438,5 @@ TEST_F(AccountServerTest, LogsInAtTheDemoAccountServer)
                                       std::string("demo1234"), std::string("login_ticket")})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret;
 }
+
+}  // namespace test_account_server

@@ -15,6 +15,8 @@
 #include "VersionManager.h"
 #include "VersionTestSupport.h"
 
+namespace test_demo_update {
+
 USING_NS_CC;
 
 namespace {
@@ -111,3 +113,5 @@ TEST_F(DemoUpdateTest, TheUpdateOverlayDownloadsItsChangedFile)
     EXPECT_TRUE(existsWritable("Res/ccbfiles/gui_start_launcher.ccbi"));
     EXPECT_TRUE(existsWritable("Ver.xml"));
 }
+
+}  // namespace test_demo_update

@@ -24,6 +24,8 @@
 #include "Game/Startup/ZR_SceneLoading.h"
 #include "Game/Startup/ZR_SceneStory.h"
 
+namespace test_first_login {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace login_test;
@@ -506,3 +508,5 @@ TEST_F(FirstLoginTest, AccountButtonsOpenTheAccountManager)
     ASSERT_NE(nullptr, manager);
     EXPECT_EQ(0, manager->getMode());
 }
+
+}  // namespace test_first_login

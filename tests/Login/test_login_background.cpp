@@ -12,6 +12,8 @@
 #include "SystemApp.h"
 #include "label_nodes/CCLabelTTF.h"
 
+namespace test_login_background {
+
 USING_NS_CC;
 using login_root_test::ChildrenOf;
 using zr_test::LoopbackHttpReply;
@@ -218,3 +220,5 @@ TEST_F(LoginBackgroundTest, TheUpdateButtonOpensOnlyHttpsAddresses)
         layer->removeFromParentAndCleanup(true);
     }
 }
+
+}  // namespace test_login_background

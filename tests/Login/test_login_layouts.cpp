@@ -41,6 +41,8 @@
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_login_layouts {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 namespace ic = zr_image_compare;
@@ -357,3 +359,5 @@ TEST_P(LoginLayoutTest, EveryScreenFitsTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LoginLayoutTest, ::testing::ValuesIn(zrtest::kDesignStages), zrtest::stageName);
+
+}  // namespace test_login_layouts

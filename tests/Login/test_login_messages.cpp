@@ -16,6 +16,8 @@
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Startup/DeviceHelper.h"
 
+namespace test_login_messages {
+
 using namespace zrtest;
 using namespace cocos2d::extension;
 
@@ -181,3 +183,5 @@ TEST(LoginMessages, SentOnTheConnection)
     ZR_ServerList::destroyInstance();
     ZR_ServerList::m_nSelectServerid = 0;
 }
+
+}  // namespace test_login_messages

@@ -33,6 +33,8 @@
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
 
+namespace test_login_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -244,3 +246,5 @@ TEST_P(LoginScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoginScreenSizesTest, ::testing::ValuesIn(loginScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_login_screen_sizes

@@ -20,6 +20,8 @@
 #include "Game/Login/ZR_NodeServerInfo.h"
 #include "Game/Login/ZR_SceneServerList.h"
 
+namespace test_server_chooser {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace login_test;
@@ -306,3 +308,5 @@ TEST_F(ServerChooserTest, DragOnACellScrollsAndTapPicks)
     EXPECT_EQ(nullptr, onScene<ZR_SceneServerList>());
     EXPECT_EQ(picked, first->getShownServerID());
 }
+
+}  // namespace test_server_chooser

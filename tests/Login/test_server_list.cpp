@@ -7,6 +7,8 @@
 
 #include "Game/Login/ZR_ServerList.h"
 
+namespace test_server_list {
+
 namespace {
 
 // "id:name@address:port/status" of every record, in list order.
@@ -165,3 +167,5 @@ TEST_F(ServerListTest, SelectedServerNameAndAFreshInstance)
     EXPECT_EQ(8, list->getNowServerID()) << "the selected id outlives the instance";
     ZR_ServerList::m_nSelectServerid = 0;
 }
+
+}  // namespace test_server_list

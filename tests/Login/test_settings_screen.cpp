@@ -35,6 +35,8 @@
 #include "SocketResponse.h"
 #include "SystemApp.h"
 
+namespace test_settings_screen {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using login_root_test::ChildrenOf;
@@ -427,3 +429,5 @@ TEST_F(SettingsScreenTest, SwitchesInTheSettingsListFollowTapsAndTheStoredState)
     finger.tap(showing(lock->getLockScreenOpen(), lock->getLockScreenClose()));
     EXPECT_EQ(!locked, defaults->getBoolForKey("LockScreen", locked));
 }
+
+}  // namespace test_settings_screen

@@ -17,6 +17,8 @@
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Window/ZR_Audio.h"
 
+namespace test_settings_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -106,3 +108,5 @@ TEST_P(SettingsScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsScreenSizesTest, ::testing::ValuesIn(settingsScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_settings_screen_sizes

@@ -14,6 +14,8 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_version_check_screen {
+
 USING_NS_CC;
 using login_root_test::ChildrenOf;
 using zrtest::VerEntry;
@@ -199,3 +201,5 @@ TEST_F(VersionCheckScreenTest, AZeroTotalShowsZeroPercent)
     ASSERT_TRUE(framesUntil([&] { return replacedByLogin(screen); }));
     close(screen);
 }
+
+}  // namespace test_version_check_screen

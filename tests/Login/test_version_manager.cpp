@@ -16,6 +16,8 @@
 #include "VersionTestSupport.h"
 #include "cocoa/CCArray.h"
 
+namespace test_version_manager {
+
 USING_NS_CC;
 using zrtest::VerEntry;
 using zrtest::VerXml;
@@ -435,3 +437,5 @@ TEST(VerFileInfoTest, ReadsSignatureAndFilesWithDefaultsForMissingAttributes)
     EXPECT_EQ(nullptr, VerFileInfo::formatWithVerFile("Broken.xml"));
     CCFileUtils::sharedFileUtils()->setWritablePath("");
 }
+
+}  // namespace test_version_manager

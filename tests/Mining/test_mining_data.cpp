@@ -9,6 +9,8 @@
 #include "support/CCNotificationCenter.h"
 #include "support/user_default/CCUserDefault.h"
 
+namespace test_mining_data {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace minetest;
@@ -363,3 +365,5 @@ TEST(MiningIds, DecimalTextRoundTrips)
 }
 
 }  // namespace
+
+}  // namespace test_mining_data

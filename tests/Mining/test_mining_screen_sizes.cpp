@@ -18,6 +18,8 @@
 #include "Game/Mining/ZR_LayerResultMining.h"
 #include "Game/Mining/ZR_MiningDataManager.h"
 
+namespace test_mining_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -152,3 +154,5 @@ TEST_P(MiningScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, MiningScreenSizesTest, ::testing::ValuesIn(miningScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_mining_screen_sizes

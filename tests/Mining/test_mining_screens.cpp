@@ -33,6 +33,8 @@
 #include "Game/Window/ZR_MessageBox.h"
 #include "ZR_GameInfo.h"
 
+namespace test_mining_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace minetest;
@@ -628,3 +630,5 @@ TEST_F(MiningScreensTest, HelpTakesTheRootsDesAttributeOnly)
 }
 
 }  // namespace
+
+}  // namespace test_mining_screens

@@ -15,6 +15,8 @@
 #include "Game/Raid/ZR_NodeHuLao.h"
 #include "Game/Role/ZR_LayerMainCampaign.h"
 
+namespace test_boss_fight_road {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace raidtest;
@@ -106,3 +108,5 @@ TEST_F(BossFightRoadTest, AFightPlaysToItsResultAndComesBackToTheReviveCountdown
     EXPECT_EQ("00:01:", countdown.substr(0, 6)) << countdown;
     EXPECT_EQ(1u, hubtest::framesOf(server, 11231).size());
 }
+
+}  // namespace test_boss_fight_road

@@ -18,6 +18,8 @@
 #include "Game/Raid/ZR_NodeHulaoDamage.h"
 #include "Game/Raid/ZR_NodeLuckyPlayer.h"
 
+namespace test_boss_panels {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace raidtest;
@@ -281,3 +283,5 @@ TEST_F(BossPanelsTest, ResultWindowTappedBeforeItsTimelineEndsLeavesOnce)
     EXPECT_EQ(middle, CCDirector::sharedDirector()->getRunningScene()) << "one scene popped, not two";
     window->release();
 }
+
+}  // namespace test_boss_panels

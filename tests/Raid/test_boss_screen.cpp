@@ -17,6 +17,8 @@
 #include "Game/Raid/ZR_NodeHulaoDamage.h"
 #include "Game/Raid/ZR_NodeNanMan.h"
 
+namespace test_boss_screen {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace raidtest;
@@ -444,3 +446,5 @@ TEST_P(BossScreenTest, OnlyTheNewestScreenClosesTheEventAndNeverAfterLogout)
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossScreenTest, ::testing::ValuesIn(kBosses),
                          [](const ::testing::TestParamInfo<Boss>& info) { return std::string(info.param.name); });
+
+}  // namespace test_boss_screen

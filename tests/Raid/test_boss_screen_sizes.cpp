@@ -14,6 +14,8 @@
 #include "Game/Raid/ZR_NodeNanMan.h"
 #include "Game/Role/ZR_LayerMainCampaign.h"
 
+namespace test_boss_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -150,3 +152,5 @@ TEST_P(BossScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, BossScreenSizesTest, ::testing::ValuesIn(bossScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_boss_screen_sizes

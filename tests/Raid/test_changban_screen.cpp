@@ -15,6 +15,8 @@
 #include "Game/Raid/ZR_LayerChangbanReward.h"
 #include "Game/Team/ZR_TeamData.h"
 
+namespace test_changban_screen {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hubtest;
@@ -289,3 +291,5 @@ TEST_F(ChangbanTest, NoTriesLeftRefusesTheFightAndTheAid)
     EXPECT_EQ((std::vector<std::string>{text, text}), dialogs.lites);
     EXPECT_TRUE(dialogs.waits.empty());
 }
+
+}  // namespace test_changban_screen

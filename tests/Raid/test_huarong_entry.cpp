@@ -12,6 +12,8 @@
 #include "Game/Raid/ZR_LayerHuarongReward.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
 
+namespace test_huarong_entry {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hubtest;
@@ -205,3 +207,5 @@ TEST_F(HuaRongEntryTest, TheRunStateOpensTheRunScreenWithOnePassRewardScreen)
     EXPECT_NE(nullptr, dynamic_cast<ZR_NodeHuaRong*>(campaign->getSubLayer()));
     EXPECT_EQ(1u, onScene<ZR_LayerHuarongReward>().size());
 }
+
+}  // namespace test_huarong_entry

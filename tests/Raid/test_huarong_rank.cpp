@@ -14,6 +14,8 @@
 #include "Game/Raid/ZR_LayerHuaRong.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
 
+namespace test_huarong_rank {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hubtest;
@@ -201,3 +203,5 @@ TEST_F(HuaRongRankTest, TheEntryScreensPanelWaitsFifteenSecondsOnATab)
     entry->onBattleClick(nullptr, 0);
     EXPECT_EQ(1u, dialogs.waits.size());
 }
+
+}  // namespace test_huarong_rank

@@ -17,6 +17,8 @@
 #include "Game/Raid/ZR_LayerResultHuaRong2.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
 
+namespace test_huarong_run {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hubtest;
@@ -406,3 +408,5 @@ TEST_F(HuaRongRunTest, ThePanelsOverTheTrialTakeTheTapsMeantForTheScreenBeneathA
         panel->release();
     }
 }
+
+}  // namespace test_huarong_run

@@ -30,6 +30,8 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 
+namespace test_pass_reward {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace raidtest;
@@ -500,3 +502,5 @@ TEST(ChangbanPassReward, TheReplyFlattensItsBundlesInOrder)
         EXPECT_EQ(c.list, entries(list)) << c.name;
     }
 }
+
+}  // namespace test_pass_reward

@@ -31,6 +31,8 @@
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Raid/ZR_LayerChangbanReward.h"
 
+namespace test_raid_manager {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace raidtest;
@@ -830,3 +832,5 @@ TEST_F(RaidManager, TheDemoScenarioAnswersFillTheRecordsFromTheShippedTables)
     EXPECT_EQ(4u, list->count());
     EXPECT_TRUE(dialogs.boxes.empty());
 }
+
+}  // namespace test_raid_manager

@@ -17,6 +17,8 @@
 #include "Game/Raid/ZR_LayerHuarongReward.h"
 #include "Game/Raid/ZR_NodeHuarongCard.h"
 
+namespace test_raid_screen_sizes {
+
 USING_NS_CC;
 using namespace screensizes;
 using namespace raidtest;
@@ -93,3 +95,5 @@ TEST_P(RaidScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, RaidScreenSizesTest, ::testing::ValuesIn(raidScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_raid_screen_sizes

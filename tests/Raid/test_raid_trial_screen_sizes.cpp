@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+namespace test_raid_trial_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -318,3 +320,5 @@ TEST_F(ChangbanLabelsTest, TheLineupTextsKeepClearOfEachOtherOnEverySize)
             }
     }
 }
+
+}  // namespace test_raid_trial_screen_sizes

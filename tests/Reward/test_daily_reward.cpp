@@ -22,6 +22,8 @@
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
+namespace test_daily_reward {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;
@@ -490,3 +492,5 @@ TEST_F(DailyWindowTest, TheHubsEntriesOpenTheRewardWindowsInItsPlace)
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerLevelReward*>(inPlace()));
     EXPECT_TRUE(dialogs.lites.empty());
 }
+
+}  // namespace test_daily_reward

@@ -9,6 +9,8 @@
 #include "Game/Reward/ZR_LayerLevelReward.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 
+namespace test_level_reward {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;
@@ -127,3 +129,5 @@ TEST_F(LevelRewardTest, AClaimShowsTheGiftsRewardsAndThenTheNextGift)
     EXPECT_EQ(opener, inPlace());
     window->release();
 }
+
+}  // namespace test_level_reward

@@ -20,6 +20,8 @@
 #include "Game/Reward/ZR_TaskManager.h"
 #include "Game/Role/ZR_LayerMain.h"
 
+namespace test_online_reward {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 
@@ -306,3 +308,5 @@ TEST_F(OnlineRewardTest, TheWindowTakesTheTapsMeantForTheScreenBeneathAndAnswers
     shown->release();
     EXPECT_EQ(0, beneath.taps);
 }
+
+}  // namespace test_online_reward

@@ -30,6 +30,8 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
+namespace test_reward_bundle {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 
@@ -340,3 +342,5 @@ TEST_F(RewardPopupTest, PushRewardLayerNeedsTheHubsOpenWindow)
     EXPECT_EQ(nullptr, popup->getParent());
     popup->release();
 }
+
+}  // namespace test_reward_bundle

@@ -16,6 +16,8 @@
 #include "Game/Reward/ZR_LayerLevelReward.h"
 #include "Game/Reward/ZR_LayerTitleReward.h"
 
+namespace test_reward_daily_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -99,3 +101,5 @@ TEST_P(RewardDailyScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, RewardDailyScreenSizesTest, ::testing::ValuesIn(rewardScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_reward_daily_screen_sizes

@@ -17,6 +17,8 @@
 #include "Game/Reward/ZR_TaskManager.h"
 #include "Game/Role/ZR_LayerMain.h"
 
+namespace test_reward_tasks_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -110,3 +112,5 @@ TEST_P(TaskScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, TaskScreenSizesTest, ::testing::ValuesIn(taskScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_reward_tasks_screen_sizes

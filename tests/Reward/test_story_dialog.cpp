@@ -14,6 +14,8 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 
+namespace test_story_dialog {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 
@@ -174,3 +176,5 @@ TEST_F(StoryDialogTest, TutorialFormCompletesItsStep)
 }
 
 }  // namespace
+
+}  // namespace test_story_dialog

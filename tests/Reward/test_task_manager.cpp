@@ -16,6 +16,8 @@
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Reward/ZR_TaskManager.h"
 
+namespace test_task_manager {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 using tasktest::deliver;
@@ -227,3 +229,5 @@ TEST_F(TaskManagerTest, SendsTheListRequestAndTheClaimWithItsId)
         return n;
     }());
 }
+
+}  // namespace test_task_manager

@@ -28,6 +28,8 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 
+namespace test_task_window {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 using tasktest::listPayload;
@@ -343,3 +345,5 @@ TEST_F(TaskWindowTest, TheGoButtonSwitchesOnTheNextFrameAndFreesItsRowSafely)
     EXPECT_TRUE(dialogs.lites.empty());
     EXPECT_EQ(window, hub->getSubLayer());
 }
+
+}  // namespace test_task_window

@@ -14,6 +14,8 @@
 #include "Game/Reward/ZR_LayerTitleReward.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 
+namespace test_title_reward {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;
@@ -147,3 +149,5 @@ TEST_F(TitleRewardTest, TheWindowTakesItsStateFromTheTitleRecordAndShowsItsOwnCl
     EXPECT_EQ(1, none->getValue());
     EXPECT_EQ(2, none->getIsGet());
 }
+
+}  // namespace test_title_reward

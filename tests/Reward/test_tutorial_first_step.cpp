@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+namespace test_tutorial_first_step {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -187,3 +189,5 @@ TEST_F(TutorialFirstStepTest, ANewLevelOneRoleSeesTheFirstStepOnTheHubAndComplet
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_TRUE(unanswered.empty()) << "unanswered requests, the first: " << unanswered.front();
 }
+
+}  // namespace test_tutorial_first_step

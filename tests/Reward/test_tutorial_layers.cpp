@@ -20,6 +20,8 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "support/CCPointExtension.h"
 
+namespace test_tutorial_layers {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 
@@ -197,3 +199,5 @@ TEST_F(TutorialLayersTest, TypingGoesACharacterAFrameUntilTheTextRunsOut)
     ASSERT_NE(nullptr, none);
     EXPECT_EQ("", none->getText());
 }
+
+}  // namespace test_tutorial_layers

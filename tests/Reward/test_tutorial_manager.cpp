@@ -16,6 +16,8 @@
 #include "SocketTestSupport.h"
 #include "platform/CCFileUtils.h"
 
+namespace test_tutorial_manager {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 
@@ -435,3 +437,5 @@ TEST_F(TutorialManagerTest, TheTableIsReadOnlyFromItsScrambledTwin)
     }
     zrtest::RemoveDataFile(plainName);
 }
+
+}  // namespace test_tutorial_manager

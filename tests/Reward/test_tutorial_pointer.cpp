@@ -16,6 +16,8 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "support/CCPointExtension.h"
 
+namespace test_tutorial_pointer {
+
 using namespace cocos2d;
 
 namespace {
@@ -84,3 +86,5 @@ TEST(TutorialPointer, TapsReachTheTargetThroughItsHoleAndNothingElse)
 }
 
 }  // namespace
+
+}  // namespace test_tutorial_pointer

@@ -16,6 +16,8 @@
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "support/CCPointExtension.h"
 
+namespace test_tutorial_screen_sizes {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 
@@ -100,3 +102,5 @@ TEST_P(TutorialScreenSizesTest, TheSkipButtonStandsTenPointsFromTheTopLeftCorner
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialScreenSizesTest, ::testing::ValuesIn(zrtest::kDesignStages),
                          zrtest::stageName);
+
+}  // namespace test_tutorial_screen_sizes

@@ -26,6 +26,8 @@
 
 #include <functional>
 
+namespace test_campaign_container {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -328,3 +330,5 @@ TEST_F(CampaignContainerTest, ReplacedContainerLeavesNoListener)
     PumpFrames(1);
     EXPECT_EQ(0, registrations(owner, kRaidReplies));
 }
+
+}  // namespace test_campaign_container

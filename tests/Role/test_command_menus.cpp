@@ -31,6 +31,8 @@
 #include <ctime>
 #include <functional>
 
+namespace test_command_menus {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -748,3 +750,5 @@ TEST_F(CommandMenusTest, NothingBeneathShowsThroughTheMenus)
         EXPECT_EQ(0, zrtest::seeThroughPixels(menu, zrtest::worldBox(panel))) << (kind == 0 ? "PvE" : "PvP");
     }
 }
+
+}  // namespace test_command_menus

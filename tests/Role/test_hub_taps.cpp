@@ -22,6 +22,8 @@
 #include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Team/ZR_LayerGerCommand.h"
 
+namespace test_hub_taps {
+
 USING_NS_CC;
 
 namespace {
@@ -160,3 +162,5 @@ TEST_F(HubTapsTest, ChatButtonOpensTheChatWindowOnTheWorldChannel)
     EXPECT_EQ(nullptr, CCDirector::sharedDirector()->getRunningScene()->getChildByTag(111));
     ZR_ChatDataManager::destroyInstance();
 }
+
+}  // namespace test_hub_taps

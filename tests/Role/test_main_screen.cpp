@@ -67,6 +67,8 @@
 #include <string>
 #include <vector>
 
+namespace test_main_screen {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -920,3 +922,5 @@ TEST_F(MainScreenTest, RegistersItsRepliesWhileItLives)
     CCDirector::sharedDirector()->mainLoop(0.0f);  // the last reference goes with the frame
     EXPECT_EQ(0, registrations(gone, ids));
 }
+
+}  // namespace test_main_screen

@@ -43,6 +43,8 @@
 #include <string>
 #include <vector>
 
+namespace test_new_func_tip {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -419,3 +421,5 @@ TEST_F(NewFuncTipTest, DiviningTipGoesOnlyWithAGeneralOfTheDiviningQuality)
         EXPECT_EQ(reached, contains(requestIds(server), 13901)) << quality;
     }
 }
+
+}  // namespace test_new_func_tip

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+namespace test_role_header {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -396,3 +398,5 @@ TEST_F(RoleHeaderTest, DemoScenarioAnswersRedrawTheHeaderAfterAFightAndAPurchase
     EXPECT_TRUE(shows(header, "880"));
     EXPECT_EQ(1, role->getEnergyBuyTimes());
 }
+
+}  // namespace test_role_header

@@ -28,6 +28,8 @@
 #include <map>
 #include <set>
 
+namespace test_role_messages {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -466,3 +468,5 @@ TEST_F(RoleMessages, FreshRecordStartsFromItsInitialValues)
 }
 
 }  // namespace
+
+}  // namespace test_role_messages

@@ -8,6 +8,8 @@
 #include "Game/Role/ZR_LayerRoleDetail.h"
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
 
+namespace test_role_name_fit {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -72,3 +74,5 @@ TEST_P(RoleNameFitTest, TheNameStaysInItsField)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, RoleNameFitTest, ::testing::ValuesIn(kDesignStages), stageName);
+
+}  // namespace test_role_name_fit

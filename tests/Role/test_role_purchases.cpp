@@ -25,6 +25,8 @@
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_Message.h"
 
+namespace test_role_purchases {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -540,3 +542,5 @@ TEST_F(RoleNavigation, JumpsNeedTheHubAndScreensTheClientHas)
 }
 
 }  // namespace
+
+}  // namespace test_role_purchases

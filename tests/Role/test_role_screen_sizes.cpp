@@ -22,6 +22,8 @@
 #include "QDSDK/ZR_SDKPlatform.h"
 #include "menu_nodes/CCMenuItem.h"
 
+namespace test_role_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -219,3 +221,5 @@ TEST_P(RoleScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoleScreenSizesTest, ::testing::ValuesIn(roleScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_role_screen_sizes

@@ -18,6 +18,8 @@
 #include "cocoa/CCArray.h"
 #include "platform/CCFileUtils.h"
 
+namespace test_role_tables {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -363,3 +365,5 @@ TEST_F(RoleTables, TitlesByIdFirstRowStays)
 }
 
 }  // namespace
+
+}  // namespace test_role_tables

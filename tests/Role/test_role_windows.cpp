@@ -45,6 +45,8 @@
 
 #include <functional>
 
+namespace test_role_windows {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -919,3 +921,5 @@ TEST_F(RoleWindowsTest, SuggestionButtonShowsWhatAppliesToTheRole)
         EXPECT_TRUE(childrenOf<ZR_LayerAutoMatic>(main).empty());
     }
 }
+
+}  // namespace test_role_windows

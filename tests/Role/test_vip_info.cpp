@@ -17,6 +17,8 @@
 #include <map>
 #include <string>
 
+namespace test_vip_info {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -128,3 +130,5 @@ TEST_F(VipInfoTest, CloseGivesThePlaceBackToTheWindowThatOpenedIt)
     EXPECT_EQ(scene, shop->getParent());
     EXPECT_EQ(nullptr, window->getParent());
 }
+
+}  // namespace test_vip_info

@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace test_carousel {
+
 USING_NS_CC;
 using namespace shopboxtest;
 
@@ -307,3 +309,5 @@ TEST_F(Carousel, ASecondFingerTakesTheMidpointAndEndsTheDragAndAFourthIsRefused)
         f->up(0, 0);
     EXPECT_EQ(0u, carousel->followedTouches());
 }
+
+}  // namespace test_carousel

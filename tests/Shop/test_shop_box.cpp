@@ -17,6 +17,8 @@
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_LayerRewardTen.h"
 
+namespace test_shop_box {
+
 USING_NS_CC;
 using namespace shopboxtest;
 
@@ -326,3 +328,5 @@ TEST_F(ShopBox, CardsKeepTheirOffersWhenNewOffersReplaceThemBeforeTheRebuild)
     EXPECT_EQ(24004, front(tab)->getData()->getID());
     EXPECT_STREQ("5", front(tab)->getMoney1()->getString());
 }
+
+}  // namespace test_shop_box

@@ -16,6 +16,8 @@
 
 #include "platform/CCFileUtils.h"
 
+namespace test_shop_box_screen_sizes {
+
 USING_NS_CC;
 using namespace screensizes;
 
@@ -89,3 +91,5 @@ TEST_P(ShopBoxScreenSizes, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopBoxScreenSizes, ::testing::ValuesIn(boxScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_shop_box_screen_sizes

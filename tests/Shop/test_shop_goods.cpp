@@ -13,6 +13,8 @@
 #include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Shop/ZR_ShopPoints.h"
 
+namespace test_shop_goods {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace shopgoodstest;
@@ -183,3 +185,5 @@ TEST_F(ShopGoodsTest, AtTheLimitTheBuyButtonSendsNothing)
     zrtest::PumpFrames(10, 1.0f / 60.0f);
     EXPECT_TRUE(hubtest::framesOf(*peer, 10704).empty());
 }
+
+}  // namespace test_shop_goods

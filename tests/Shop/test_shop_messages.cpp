@@ -14,6 +14,8 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "SocketClient.h"
 
+namespace test_shop_messages {
+
 USING_NS_CC_EXT;
 using namespace shoptest;
 
@@ -321,3 +323,5 @@ TEST_F(ShopMessages, RequestsOnTheWire)
     EXPECT_EQ(expected, sent);
     EXPECT_EQ((Lines{"wait  15", "remove", "lite 购买成功", "blocker 30"}), dialogs.lines);
 }
+
+}  // namespace test_shop_messages

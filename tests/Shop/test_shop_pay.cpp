@@ -14,6 +14,8 @@
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKManager.h"
 
+namespace test_shop_pay {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace shopgoodstest;
@@ -251,3 +253,5 @@ TEST_F(ShopPayTest, TheVipLineAndTheTabLeavingTheDelegate)
     zrtest::PumpFrames(1, 1.0f / 60.0f);
     EXPECT_EQ(nullptr, platform.delegate);
 }
+
+}  // namespace test_shop_pay

@@ -14,6 +14,8 @@
 #include "Game/Shop/ZR_ShopPay.h"
 #include "Game/Shop/ZR_ShopPoints.h"
 
+namespace test_shop_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -105,3 +107,5 @@ TEST_P(ShopScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopScreenSizesTest, ::testing::ValuesIn(shopScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_shop_screen_sizes

@@ -19,6 +19,8 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "SocketClient.h"
 
+namespace test_shop_tables {
+
 USING_NS_CC_EXT;
 using namespace shoptest;
 
@@ -276,3 +278,5 @@ TEST_F(ShopTables, ShippedTablesNameWhatTheGameHas)
     files->setSearchPaths(paths);
     files->purgeCachedEntries();
 }
+
+}  // namespace test_shop_tables

@@ -14,6 +14,8 @@
 #include "Game/Shop/ZR_ShopPay.h"
 #include "Game/Shop/ZR_ShopPoints.h"
 
+namespace test_shop_window {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace shopgoodstest;
@@ -233,3 +235,5 @@ TEST_F(ShopWindowTest, TheMonthCardButtonAsksTheHubForTheMonthCardPage)
     ASSERT_NE(nullptr, hall);
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerEventMonthCard*>(hall->getPage(hall->getSelectIndex())));
 }
+
+}  // namespace test_shop_window

@@ -21,6 +21,8 @@
 #include "Game/Social/ZR_MailEdit.h"
 #include "Game/Startup/ZR_SceneMain.h"
 
+namespace test_chat_button {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace chattest;
@@ -312,3 +314,5 @@ TEST_F(ChatBoardTest, TheGagListShowsTheNamesInOrderAndLiftsAGagAtOnce)
     fence();
     EXPECT_EQ((std::vector<std::string>{hex(str("乙")), hex(str("甲")), hex(str("丙"))}), sent(12605));
 }
+
+}  // namespace test_chat_button

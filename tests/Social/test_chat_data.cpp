@@ -7,6 +7,8 @@
 #include "../support/DataFixtures.h"
 #include "../support/ShippedResources.h"
 
+namespace test_chat_data {
+
 USING_NS_CC;
 using namespace chattest;
 
@@ -265,3 +267,5 @@ TEST_F(ChatFilesTest, WithoutTheFilesEveryLineIsBuiltInAndThereIsNoWait)
                           "{prop ffffffff-12}[%02d:%02d:%02d] "),
               ZR_ChatDataManager::builtInTemplete());
 }
+
+}  // namespace test_chat_data

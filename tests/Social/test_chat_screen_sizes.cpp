@@ -15,6 +15,8 @@
 #include "Game/Social/ZR_LayerChatMain.h"
 #include "Game/Social/ZR_LayerGagList.h"
 
+namespace test_chat_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -106,3 +108,5 @@ TEST_P(ChatScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChatScreenSizesTest, ::testing::ValuesIn(chatScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_chat_screen_sizes

@@ -21,6 +21,8 @@
 #include "Game/Social/ZR_LayerGagList.h"
 #include "Game/Social/ZR_NodeChatInformation.h"
 
+namespace test_chat_window {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace chattest;
@@ -410,3 +412,5 @@ TEST_F(ChatWindowTest, ARebuildKeepsTheLinesOfMessagesStillShownAndDropsTheOther
     EXPECT_EQ(nullptr, lineOf("甲10"));
     EXPECT_EQ(49u, gerscreens::all<ZR_NodeChatInformation>(window->getScrollView()).size());
 }
+
+}  // namespace test_chat_window

@@ -10,6 +10,8 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Social/ZR_FriendManager.h"
 
+namespace test_friend_data {
+
 using namespace friendwire;
 using gerscreens::framesOf;
 using gerscreens::waitForFramesOf;
@@ -209,3 +211,5 @@ TEST_F(FriendDataTest, ANewManagerAfterALogoutStartsEmpty)
     toData(11702, "01 " + list({player(6, "乙")}));
     EXPECT_EQ((std::vector<unsigned int>{6}), ids(data()->getFriendArray()));
 }
+
+}  // namespace test_friend_data

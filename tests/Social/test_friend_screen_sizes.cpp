@@ -15,6 +15,8 @@
 #include "Game/Social/ZR_LayerInvite.h"
 #include "Game/Social/ZR_LayerInviteHelp.h"
 
+namespace test_friend_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -139,3 +141,5 @@ TEST_P(FriendScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, FriendScreenSizesTest, ::testing::ValuesIn(friendScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_friend_screen_sizes

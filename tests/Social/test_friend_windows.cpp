@@ -35,6 +35,8 @@
 #include "Game/Social/ZR_NodeUnitInvite.h"
 #include "Game/Window/ZR_MessageBox.h"
 
+namespace test_friend_windows {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace mailtest;
@@ -582,3 +584,5 @@ TEST_F(FriendWindowsTest, AnInvitedRowScrolledAwayAndBackShowsItsPlayerAgain)
     EXPECT_EQ(top, names());
     EXPECT_TRUE(has(names(), "新兵0"));
 }
+
+}  // namespace test_friend_windows

@@ -9,6 +9,8 @@
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"
 
+namespace test_mail_data {
+
 USING_NS_CC;
 using namespace mailtest;
 
@@ -317,3 +319,5 @@ TEST_F(MailDataTest, AReplayPlaysTheFightWithTheDefenderNamedFirst)
         zrtest::PumpFrames(2);
     }
 }
+
+}  // namespace test_mail_data

@@ -10,6 +10,8 @@
 #include "Game/Social/ZR_LayerFriend.h"
 #include "Game/Social/ZR_MailEdit.h"
 
+namespace test_mail_edit {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace mailtest;
@@ -165,3 +167,5 @@ TEST_F(MailEditTest, TheFriendButtonPutsTheFriendsWindowInItsPlace)
     EXPECT_TRUE(gerscreens::all<ZR_MailEdit>(scene).empty());
     EXPECT_EQ(1u, gerscreens::all<ZR_LayerFriend>(scene).size());
 }
+
+}  // namespace test_mail_edit

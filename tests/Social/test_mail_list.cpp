@@ -14,6 +14,8 @@
 #include "Game/Social/ZR_MailReportSubItem.h"
 #include "Game/Social/ZR_MailSelectMore.h"
 
+namespace test_mail_list {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace mailtest;
@@ -174,3 +176,5 @@ TEST_F(MailListTest, ATapOnTheLoadMoreButtonOverTheListAsksForMore)
         l->removeFromParent();
     }
 }
+
+}  // namespace test_mail_list

@@ -16,6 +16,8 @@
 #include "Game/Social/ZR_MailSelectMore.h"
 #include "Game/Social/ZR_MailSubItem.h"
 
+namespace test_mail_rows {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace mailtest;
@@ -243,3 +245,5 @@ TEST_F(MailRowsTest, TheLoadMoreRowShowsWithMailAndAsksByItsTable)
         EXPECT_EQ(before + 1, sent(c.request).size());
     }
 }
+
+}  // namespace test_mail_rows

@@ -17,6 +17,8 @@
 #include "Game/Social/ZR_MailList.h"
 #include "Game/Social/ZR_MailMainView.h"
 
+namespace test_mail_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -142,3 +144,5 @@ TEST_P(MailScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, MailScreenSizesTest, ::testing::ValuesIn(mailScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_mail_screen_sizes

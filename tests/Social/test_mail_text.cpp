@@ -3,6 +3,7 @@
 
 #include "MailTestSupport.h"
 
+namespace test_mail_text {
 
 using namespace mailtest;
 
@@ -89,3 +90,5 @@ TEST_F(MailTextTest, ReportsFillTheirRowWithTheOpponentAndTheNumberOrItem)
         EXPECT_EQ(c.text, data()->queryMailRbfContent(1));
     }
 }
+
+}  // namespace test_mail_text

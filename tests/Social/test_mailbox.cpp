@@ -15,6 +15,8 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 
+namespace test_mailbox {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace mailtest;
@@ -238,3 +240,5 @@ TEST_F(MailboxTest, ReplyAndWriteOpenTheComposeWindowInTheMailboxsPlace)
     EXPECT_EQ("", edits[0]->getDefaultName());
     view->release();
 }
+
+}  // namespace test_mailbox

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+namespace test_app_delegate {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using CocosDenshion::SimpleAudioEngine;
@@ -234,3 +236,5 @@ TEST_F(AppDelegateTest, BackgroundSavesTheRaidDataOnlyAfterTheLoadingFinished)
 }
 
 }  // namespace
+
+}  // namespace test_app_delegate

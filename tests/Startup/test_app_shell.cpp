@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace test_app_shell {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -375,3 +377,5 @@ TEST_F(AppShellTest, ResignActivePausesTheVideoOnlyDuringTheVideoPhase)
 }
 
 }  // namespace
+
+}  // namespace test_app_shell

@@ -29,6 +29,8 @@
 
 #include <cstdint>
 
+namespace test_channel_sdk {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -404,3 +406,5 @@ TEST_F(ChannelRecharge, PayInfoByPrice)
 }
 
 }  // namespace
+
+}  // namespace test_channel_sdk

@@ -35,6 +35,8 @@
 #include <ctime>
 #include <string>
 
+namespace test_device_helper {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -560,3 +562,5 @@ TEST(DeviceHelperStrings, IdentifierBySystemVersion)
 }
 
 }  // namespace
+
+}  // namespace test_device_helper

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace test_game_core_ui {
+
 USING_NS_CC;
 
 namespace {
@@ -215,3 +217,5 @@ TEST_F(GameCoreUiTest, WindowTipsReachTheDialogService)
     EXPECT_EQ("lite", dialogs.calls[2].kind);
     EXPECT_EQ("", dialogs.calls[2].text);
 }
+
+}  // namespace test_game_core_ui

@@ -15,6 +15,8 @@
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
+namespace test_init_ger {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace newrole_test;
@@ -231,3 +233,5 @@ TEST_F(InitGerTest, MissingOffersSendNothingAndLockNothing)
 }
 
 }  // namespace
+
+}  // namespace test_init_ger

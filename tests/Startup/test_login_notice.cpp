@@ -25,6 +25,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace test_login_notice {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -179,3 +181,5 @@ TEST_F(LoginNoticeTest, EnterOpensTheHubOnce)
 }
 
 }  // namespace
+
+}  // namespace test_login_notice

@@ -49,6 +49,8 @@
 #include <string>
 #include <vector>
 
+namespace test_new_player_road {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -284,3 +286,5 @@ TEST_F(NewPlayerRoadTest, StoryTypedNameFirstGeneralDemoFightThenTheHub)
 }
 
 }  // namespace
+
+}  // namespace test_new_player_road

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace test_public_notice {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -171,3 +173,5 @@ TEST_F(PublicNoticeTest, ExtraLoginIdsAreSkipped)
     EXPECT_EQ("ok", data->getContentNotice());
     EXPECT_EQ("", data->getTopNotice());
 }
+
+}  // namespace test_public_notice

@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+namespace test_reconnect_scenes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -222,3 +224,5 @@ TEST_F(ReconnectScenesTest, ReconnectAtLevelTwoEndsOnReconnectSceneWithLoadingLa
     EXPECT_EQ(1, audio.effectStops);
     EXPECT_FALSE(heart->isConnecting());
 }
+
+}  // namespace test_reconnect_scenes

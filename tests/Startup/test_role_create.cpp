@@ -19,6 +19,8 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 
+namespace test_role_create {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace newrole_test;
@@ -358,3 +360,5 @@ TEST_F(RoleCreateTest, NameTableRowsAndEmptyLists)
 }
 
 }  // namespace
+
+}  // namespace test_role_create

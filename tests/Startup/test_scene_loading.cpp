@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace test_scene_loading {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -518,3 +520,5 @@ TEST_F(SceneLoadingTest, UnansweredBootstrapEndsInTheReconnectPrompt)
     ASSERT_TRUE(framesUntil([&] { return dialogs.prompted(); }, 10, 0.5f));
     EXPECT_FALSE(CCUserDefault::sharedUserDefault()->getBoolForKey("isGameInitOver", false));
 }
+
+}  // namespace test_scene_loading

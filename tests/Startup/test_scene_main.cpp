@@ -63,6 +63,8 @@
 #include <string>
 #include <vector>
 
+namespace test_scene_main {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -857,3 +859,5 @@ TEST_F(SceneMainTest, InviteNoticeAndBoxAreRaisedOverTheTutorial)
     EXPECT_EQ(10106, box->getZOrder());
     ZR_Message::removeALLMessage();
 }
+
+}  // namespace test_scene_main

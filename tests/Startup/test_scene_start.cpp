@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_scene_start {
+
 USING_NS_CC;
 
 namespace {
@@ -135,3 +137,5 @@ TEST(SceneReconnect, TheSceneHoldsOnlyTheLayerShowingItsLayout)
 }
 
 }  // namespace
+
+}  // namespace test_scene_start

@@ -18,6 +18,8 @@
 #include "Game/Startup/ZR_SceneStory.h"
 #include "CCProtocols.h"
 
+namespace test_scene_story {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace newrole_test;
@@ -251,3 +253,5 @@ TEST_F(StoryTest, FightReplyOutsideItsPartIsIgnored)
 }
 
 }  // namespace
+
+}  // namespace test_scene_story

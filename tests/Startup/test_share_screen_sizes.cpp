@@ -10,6 +10,8 @@
 
 #include "Game/Startup/ZR_LayerWeiboShare.h"
 
+namespace test_share_screen_sizes {
+
 USING_NS_CC;
 using namespace screensizes;
 
@@ -63,3 +65,5 @@ TEST_P(ShareScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShareScreenSizesTest, ::testing::ValuesIn(shareScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_share_screen_sizes

@@ -16,6 +16,8 @@
 #include "ZR_DescriptionCommonTable.h"
 #include "ZR_Settings.h"
 
+namespace test_share_window {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace sharing_test;
@@ -257,3 +259,5 @@ TEST_F(ShareWindowTest, MicroblogSharesReachTheWindowToo)
 }
 
 }  // namespace
+
+}  // namespace test_share_window

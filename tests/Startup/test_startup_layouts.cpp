@@ -26,6 +26,8 @@
 #include "Game/Startup/ZR_SceneStory.h"
 #include "ZR_DescriptionCommonTable.h"
 
+namespace test_startup_layouts {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -187,3 +189,5 @@ TEST_P(StartupLayoutTest, TheStoryPortraitLeavesTheTextFree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StartupLayoutTest, ::testing::ValuesIn(kDesignStages), stageName);
+
+}  // namespace test_startup_layouts

@@ -26,6 +26,8 @@
 #include "Game/Startup/ZR_SceneStart.h"
 #include "Game/Startup/ZR_SceneStory.h"
 
+namespace test_startup_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -162,3 +164,5 @@ TEST_P(StartupScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartupScreenSizesTest, ::testing::ValuesIn(startupScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_startup_screen_sizes

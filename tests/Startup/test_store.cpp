@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_store {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -235,3 +237,5 @@ TEST_F(StorePurchases, ScriptFromSettingsTexts)
 }
 
 }  // namespace
+
+}  // namespace test_store

@@ -23,6 +23,8 @@
 
 #include <sys/stat.h>
 
+namespace test_wechat_manager {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace sharing_test;
@@ -392,3 +394,5 @@ TEST_F(WeChatTest, RegistrationAndUrlsFollowTheChannelKind)
 }
 
 }  // namespace
+
+}  // namespace test_wechat_manager

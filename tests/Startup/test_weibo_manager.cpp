@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <sys/stat.h>
 
+namespace test_weibo_manager {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace sharing_test;
@@ -559,3 +561,5 @@ TEST_F(WeiboTest, TheBindingRewardIsAskedForOnlyByAnUnboundRole)
 }
 
 }  // namespace
+
+}  // namespace test_weibo_manager

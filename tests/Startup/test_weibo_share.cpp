@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_weibo_share {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -69,3 +71,5 @@ TEST(ZRLayerWeiboShare, ShowsTheTextAndKeepsTheKind)
 }
 
 }  // namespace
+
+}  // namespace test_weibo_share

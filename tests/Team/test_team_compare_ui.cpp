@@ -22,6 +22,8 @@
 
 #include <cstdlib>
 
+namespace test_team_compare_ui {
+
 using namespace lieutest;
 using namespace cocos2d;
 
@@ -420,3 +422,5 @@ TEST_F(CompareTest, PagingSnapsAndTurns)
         EXPECT_NEAR(-c.to * w, eq->getPageContainer()->getPositionX(), 0.5f) << c.x;
     }
 }
+
+}  // namespace test_team_compare_ui

@@ -6,6 +6,8 @@
 
 #include "Game/General/ZR_DestinyData.h"
 
+namespace test_team_destiny {
+
 using namespace teamtest;
 
 namespace {
@@ -156,3 +158,5 @@ TEST_F(DestinyTest, NullArgumentsAndMembershipTests)
 }
 
 }  // namespace
+
+}  // namespace test_team_destiny

@@ -23,6 +23,8 @@
 
 #include <sys/stat.h>
 
+namespace test_team_hub {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;
@@ -161,3 +163,5 @@ TEST_F(TeamHubTest, MainScreenHeadTapsOpenTheEquipmentPageOnThatHeadsGeneral)
 }
 
 }  // namespace
+
+}  // namespace test_team_hub

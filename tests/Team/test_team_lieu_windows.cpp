@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <map>
 
+namespace test_team_lieu_windows {
+
 using namespace lieutest;
 using namespace cocos2d;
 
@@ -619,3 +621,5 @@ TEST_F(LieuWindowTest, IconBuysTheAidSlot)
     reply(page, 10457, U8(1) + U16(0));
     EXPECT_EQ(4, page->getType());
 }
+
+}  // namespace test_team_lieu_windows

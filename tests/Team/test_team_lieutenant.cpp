@@ -7,6 +7,8 @@
 #include "Game/Team/LiBoxTemlete.h"
 #include "Game/Team/p_ger_lieu_info.h"
 
+namespace test_team_lieutenant {
+
 using namespace teamtest;
 
 namespace {
@@ -415,3 +417,5 @@ TEST_F(LieutenantTest, ActivityAndFightPowerBonus)
 }
 
 }  // namespace
+
+}  // namespace test_team_lieutenant

@@ -8,6 +8,8 @@
 #include "Game/Item/ItemTemplete.h"
 #include "Game/Team/ZR_FightDataCover.h"
 
+namespace test_team_lineup {
+
 using namespace teamtest;
 
 namespace {
@@ -384,3 +386,5 @@ TEST_F(LineupTest, ACutLineupIsLoggedOnce)
         EXPECT_EQ(c.lines, found) << c.what << "\n" << log;
     }
 }
+
+}  // namespace test_team_lineup

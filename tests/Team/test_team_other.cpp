@@ -14,6 +14,8 @@
 #include "Game/Team/ZR_SceneTeamCompare.h"
 #include "SerBuffer.h"
 
+namespace test_team_other {
+
 using namespace teamtest;
 
 namespace {
@@ -353,3 +355,5 @@ TEST_F(TeamRequestsTest, StandUpAsksToMoveThePositionOntoItself)
 }
 
 }  // namespace
+
+}  // namespace test_team_other

@@ -18,6 +18,8 @@
 #include "Game/Team/ZR_LayerGerEquipment.h"
 #include "Game/Team/ZR_SceneTeamCompare.h"
 
+namespace test_team_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -159,3 +161,5 @@ TEST_P(TeamScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, TeamScreenSizesTest, ::testing::ValuesIn(teamScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_team_screen_sizes

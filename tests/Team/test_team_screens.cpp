@@ -16,6 +16,8 @@
 #include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerUpdate.h"
 
+namespace test_team_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace teamui;
@@ -792,3 +794,5 @@ TEST_F(EquipmentPageTest, WaitingBatchResultsWarnBeforeChangingOrRefreshing)
 }
 
 }  // namespace
+
+}  // namespace test_team_screens

@@ -9,6 +9,8 @@
 #include "Game/Reward/ZR_RewardData.h"
 #include "Game/TimedEvents/ZR_FireCrackerManager.h"
 
+namespace test_firecracker_data {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace timedtest;
@@ -332,3 +334,5 @@ TEST_F(FireCrackerDataTest, SendsItsRequestsAndTheCloseNoticeOnlyWithASocket)
     crackers->cs_firecracker_close();
     EXPECT_FALSE(SocketClient::isAlive());
 }
+
+}  // namespace test_firecracker_data

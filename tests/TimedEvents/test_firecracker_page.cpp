@@ -19,6 +19,8 @@
 #include "SocketTestSupport.h"
 #include "cocoa/CCAutoreleasePool.h"
 
+namespace test_firecracker_page {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace timedtest;
@@ -339,3 +341,5 @@ TEST_F(FireCrackerPageTest, SendsItsRequestsAndItsCloseNoticeOnlyWithASocket)
     EXPECT_FALSE(SocketClient::isAlive());
     holder->release();
 }
+
+}  // namespace test_firecracker_page

@@ -13,6 +13,8 @@
 #include "Game/TimedEvents/ZR_LayerBlessTenTimes.h"
 #include "Game/TimedEvents/ZR_NodeBlessOnce.h"
 
+namespace test_firecracker_page_results {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace timedtest;
@@ -139,3 +141,5 @@ TEST_F(SetOffResultsTest, ACardShowsAtMostFourRewards)
     EXPECT_EQ(2, slotsShown(card(w, 2)));
     EXPECT_EQ(std::string("元宝*5"), card(w, 2)->getSlot(0).name->getString());
 }
+
+}  // namespace test_firecracker_page_results

@@ -18,6 +18,8 @@
 #include "Game/Window/ZR_LayerRewardTen.h"
 #include "SocketTestSupport.h"
 
+namespace test_god_page {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace timedtest;
@@ -363,3 +365,5 @@ TEST_F(GodPageTest, AsksForTheTickerAndTheInfoAfterEveryPray)
     EXPECT_FLOAT_EQ(10, dialogs.waits.back().seconds);
     EXPECT_TRUE(hubtest::waitForFramesOf(server, 14405, 1));
 }
+
+}  // namespace test_god_page

@@ -17,6 +17,8 @@
 #include "Game/TimedEvents/ZR_LayerLimitTimeGodReward.h"
 #include "Game/TimedEvents/ZR_MainLayerFireCracker.h"
 
+namespace test_god_page_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -204,3 +206,5 @@ TEST_P(TimedScreenSizes, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, TimedScreenSizes, ::testing::ValuesIn(screens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_god_page_screen_sizes

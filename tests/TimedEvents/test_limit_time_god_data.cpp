@@ -9,6 +9,8 @@
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/TimedEvents/ZR_LimitTimeGodData.h"
 
+namespace test_limit_time_god_data {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace timedtest;
@@ -292,3 +294,5 @@ TEST_F(LimitTimeGodDataTest, SendsItsSixRequests)
     EXPECT_EQ((std::vector<std::string>{"00 05 00 38 41"}), hubtest::framesOf(server, 14401));
     EXPECT_EQ((std::vector<std::string>{"00 05 00 38 4D"}), hubtest::framesOf(server, 14413));
 }
+
+}  // namespace test_limit_time_god_data

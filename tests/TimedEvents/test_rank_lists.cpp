@@ -17,6 +17,8 @@
 #include "Game/TimedEvents/ZR_LayerKingHouseRankList.h"
 #include "Game/TimedEvents/ZR_NodeKingHouseRankUint.h"
 
+namespace test_rank_lists {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace timedtest;
@@ -232,3 +234,5 @@ TEST_F(RankListsTest, ARefreshRebuildsEachListFromItsOwnSource)
     ASSERT_EQ(1u, houseList->getChildrenCount());
     EXPECT_EQ("宝一", text(static_cast<ZR_NodeKingHouseRankUint*>(houseList->getChildByTag(0))->getNameLabel()));
 }
+
+}  // namespace test_rank_lists

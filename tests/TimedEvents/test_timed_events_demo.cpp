@@ -14,6 +14,8 @@
 #include "Game/TimedEvents/ZR_KingTreasuresEventManager.h"
 #include "Game/TimedEvents/ZR_LimitTimeGodData.h"
 
+namespace test_timed_events_demo {
+
 USING_NS_CC_EXT;
 
 namespace {
@@ -108,3 +110,5 @@ TEST(TimedEventsDemo, TheDemoAnswersTheOpeningRequestsWhole)
     ZR_RoleData::destroyInstance();
     SocketClient::destroyInstance();
 }
+
+}  // namespace test_timed_events_demo

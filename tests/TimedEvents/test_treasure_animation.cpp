@@ -9,6 +9,8 @@
 #include "actions/CCActionManager.h"
 #include "CCDirector.h"
 
+namespace test_treasure_animation {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;
@@ -243,3 +245,5 @@ TEST_F(TreasureAnimationTest, ARepliedTurnWaitsWhileAnotherIsShown)
     untilIdle(p);
     EXPECT_EQ(std::vector<int>{9}, lit(p));
 }
+
+}  // namespace test_treasure_animation

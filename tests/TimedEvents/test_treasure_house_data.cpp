@@ -16,6 +16,8 @@
 #include "Game/TimedEvents/ZR_KingTreasuresEventManager.h"
 #include "Game/Window/ZR_MessageList.h"
 
+namespace test_treasure_house_data {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace timedtest;
@@ -479,3 +481,5 @@ TEST_F(TreasureHouseDataTest, NoticeLinesNameTheCardAndItsCount)
             << c.detail;
     }
 }
+
+}  // namespace test_treasure_house_data

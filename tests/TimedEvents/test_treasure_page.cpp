@@ -13,6 +13,8 @@
 #include "Game/TimedEvents/ZR_NodeKingHouseRankUint.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 
+namespace test_treasure_page {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;
@@ -262,3 +264,5 @@ TEST_F(TreasurePageTest, TheRankReplyPutsOneRankWindowOnTheHallWithTheOwnRow)
     windows[0]->onCloseClick(nullptr);
     EXPECT_EQ(nullptr, hall->getChildByTag(10086));
 }
+
+}  // namespace test_treasure_page

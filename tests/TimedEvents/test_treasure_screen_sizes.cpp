@@ -9,6 +9,8 @@
 
 #include "Game/Item/ItemManager.h"
 
+namespace test_treasure_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -129,3 +131,5 @@ TEST_F(TreasureScreenSizes, AtTheEndTimeTheHallIsRebuiltWithoutThePage)
     for (int i = 0; i < rebuilt->getFixedCount(); ++i)
         EXPECT_NE(std::string(kTab), ZR_LayerAllEvent::getBtnFileByIndex((unsigned char)i)) << i;
 }
+
+}  // namespace test_treasure_screen_sizes

@@ -13,6 +13,8 @@
 #include "Game/Item/ItemTemplete.h"
 #include "Game/TimedEvents/CStatusButton.h"
 
+namespace test_treasure_widgets {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;
@@ -210,3 +212,5 @@ TEST_F(TreasureWidgetsTest, TheBoxPopupShowsUpToSixRewards)
             EXPECT_STREQ("数量:5", popup->getNum(1)->getString());
     }
 }
+
+}  // namespace test_treasure_widgets

@@ -4,6 +4,8 @@
 
 #include "Game/Training/ZR_CallGeneralData.h"
 
+namespace test_call_general_card {
+
 namespace {
 
 TEST(CallGeneralCard, NewCardIsEmpty)
@@ -55,3 +57,5 @@ TEST(CallGeneralCard, KindAndValueFillTheCard)
 }
 
 }  // namespace
+
+}  // namespace test_call_general_card

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_call_general_data {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace calltest;
@@ -383,3 +385,5 @@ TEST_F(CallGeneralPay, ResultTwoOffersTheRechargePage)
 }
 
 }  // namespace
+
+}  // namespace test_call_general_data

@@ -13,6 +13,8 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Training/ZR_CallGeneralMainView.h"
 
+namespace test_call_general_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -75,3 +77,5 @@ TEST_P(CallGeneralScreenSizes, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, CallGeneralScreenSizes, ::testing::ValuesIn(drawScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_call_general_screen_sizes

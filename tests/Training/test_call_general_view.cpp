@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_call_general_view {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace calltest;
@@ -477,3 +479,5 @@ TEST_F(CallGeneralView, CardsShowTheirSlotAndTapsOpenTheDetailOrDraw)
 }
 
 }  // namespace
+
+}  // namespace test_call_general_view

@@ -14,6 +14,8 @@
 #include "Game/General/ZR_NodeGerList.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 
+namespace test_fragment_compose {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using bagtest::Owned;
@@ -407,3 +409,5 @@ TEST_F(ComposeTest, RowIconOpensTheTargetsDetail)
 }
 
 }  // namespace
+
+}  // namespace test_fragment_compose

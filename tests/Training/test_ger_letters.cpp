@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_ger_letters {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace letterstest;
@@ -498,3 +500,5 @@ TEST_F(GerLettersTest, BonusTextsCountMissingRowsAndValuesAsZero)
 }
 
 }  // namespace
+
+}  // namespace test_ger_letters

@@ -9,6 +9,8 @@
 
 #include "Game/Role/ZR_LayerMain.h"
 
+namespace test_ger_letters_screen_sizes {
+
 USING_NS_CC;
 using namespace screensizes;
 using namespace letterstest;
@@ -72,3 +74,5 @@ TEST_P(GerLettersScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, GerLettersScreenSizesTest, ::testing::ValuesIn(titleScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_ger_letters_screen_sizes

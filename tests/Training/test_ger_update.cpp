@@ -15,6 +15,8 @@
 #include <cmath>
 #include <tuple>
 
+namespace test_ger_update {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace levelup;
@@ -462,3 +464,5 @@ TEST_F(LevelUpTest, ClosingRefreshesTheWindowBelowTheEquipmentPageToo)
 }
 
 }  // namespace
+
+}  // namespace test_ger_update

@@ -6,6 +6,8 @@
 
 #include "Game/General/ZR_NodeGerUnit.h"
 
+namespace test_ger_update_picker {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace levelup;
@@ -178,3 +180,5 @@ TEST_F(PickerTest, ConfirmShowsTheChoiceOnTheScreenAndCloseOnlyKeepsIt)
 }
 
 }  // namespace
+
+}  // namespace test_ger_update_picker

@@ -13,6 +13,8 @@
 #include "Game/Training/ZR_LayerGerUpdate.h"
 #include "Game/Training/ZR_NodeUpdateGerList.h"
 
+namespace test_ger_update_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -82,3 +84,5 @@ TEST_P(LevelUpScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelUpScreenSizesTest, ::testing::ValuesIn(levelUpScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_ger_update_screen_sizes

@@ -13,6 +13,8 @@
 #include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
 
+namespace test_rankup_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -101,3 +103,5 @@ TEST_P(RankUpScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, RankUpScreenSizesTest, ::testing::ValuesIn(rankUpScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_rankup_screen_sizes

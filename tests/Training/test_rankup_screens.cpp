@@ -24,6 +24,8 @@
 #include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
 
+namespace test_rankup_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace gerscreens;
@@ -710,3 +712,5 @@ TEST_F(RankUpScreensTest, TheScreensReplaceEachOtherAndCloseToTheEquipmentPage)
 }
 
 }  // namespace
+
+}  // namespace test_rankup_screens

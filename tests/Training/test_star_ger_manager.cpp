@@ -23,6 +23,8 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
+namespace test_star_ger_manager {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using zrtest::HexOf;
@@ -355,3 +357,5 @@ TEST_F(StarGerManagerTest, RequestsCarrySlotGeneralAndPosition)
 }
 
 }  // namespace
+
+}  // namespace test_star_ger_manager

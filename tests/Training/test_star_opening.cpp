@@ -11,6 +11,8 @@
 #include "Game/Training/ZR_LayerStarGer.h"
 #include "Game/Training/ZR_StarGerManager.h"
 
+namespace test_star_opening {
+
 namespace {
 
 using zrtest::HexOf;
@@ -131,3 +133,5 @@ TEST_F(StarOpeningTest, PageOpensAndActivatesTheFirstSlotThenShowsTheScreen)
 }
 
 }  // namespace
+
+}  // namespace test_star_opening

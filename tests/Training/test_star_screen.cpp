@@ -13,6 +13,8 @@
 #include "Game/General/GerData.h"
 #include "Game/Training/ZR_LayerStarGerHelp.h"
 
+namespace test_star_screen {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace starscreen;
@@ -338,3 +340,5 @@ TEST_F(StarScreenTest, HelpPageReadsItsTable)
 }
 
 }  // namespace
+
+}  // namespace test_star_screen

@@ -13,6 +13,8 @@
 #include "Game/Team/ZR_LayerGerEquipment.h"
 #include "Game/Training/ZR_LayerStarGer.h"
 
+namespace test_star_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -74,3 +76,5 @@ TEST_P(StarScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, StarScreenSizesTest, ::testing::ValuesIn(starScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_star_screen_sizes

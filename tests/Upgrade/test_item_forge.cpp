@@ -8,6 +8,8 @@
 
 #include "Game/Window/ZR_MessageSink.h"
 
+namespace test_item_forge {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace rankup;
@@ -215,3 +217,5 @@ TEST_F(ItemForgeTest, TheBagCellOpensTheScreensInPlaceOfTheBag)
         EXPECT_TRUE(dialogs.lites.empty());
     }
 }
+
+}  // namespace test_item_forge

@@ -10,6 +10,8 @@
 #include "Game/Window/ZR_MessageSink.h"
 #include "textures/CCTexture2D.h"
 
+namespace test_item_rankup {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace rankup;
@@ -389,3 +391,5 @@ TEST_F(ItemRankUpTest, AnItemThatLeftTheBagEmptiesTheScreen)
     EXPECT_EQ(5ULL, screen->getItemID());
     EXPECT_EQ(0ULL, screen->getCostItemUID());
 }
+
+}  // namespace test_item_rankup

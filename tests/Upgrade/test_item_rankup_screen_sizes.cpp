@@ -16,6 +16,8 @@
 #include "Game/Upgrade/ZR_LayerItemForge.h"
 #include "Game/Upgrade/ZR_LayerListItemEnhance.h"
 
+namespace test_item_rankup_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace bagtest;
@@ -92,3 +94,5 @@ TEST_P(RankUpScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, RankUpScreenSizesTest, ::testing::ValuesIn(rankUpScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_item_rankup_screen_sizes

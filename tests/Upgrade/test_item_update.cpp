@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace test_item_update {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace widgettest;
@@ -385,3 +387,5 @@ TEST_F(ItemUpdateTest, TheEquipmentListsOpenItInTheirPlaceAndClosingBringsThemBa
     ASSERT_EQ(1u, scene->getChildrenCount());
     EXPECT_EQ(loose, scene->getChildren()->objectAtIndex(0));
 }
+
+}  // namespace test_item_update

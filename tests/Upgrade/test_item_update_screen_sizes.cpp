@@ -11,6 +11,8 @@
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "Game/Upgrade/ZR_LayerItemUpdate.h"
 
+namespace test_item_update_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace bagtest;
@@ -73,3 +75,5 @@ TEST_P(ItemUpdateScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ItemUpdateScreenSizesTest, ::testing::ValuesIn(upgradeScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_item_update_screen_sizes

@@ -8,6 +8,8 @@
 
 #include "Game/Item/ZR_NodeItemUnit.h"
 
+namespace test_treasure_forge {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;
@@ -270,3 +272,5 @@ TEST_F(ForgeTest, ThePickersChoiceBecomesTheConsumedTreasure)
     EXPECT_EQ(2ULL, screen->getsoldId());
     EXPECT_EQ(scene, screen->getParent());
 }
+
+}  // namespace test_treasure_forge

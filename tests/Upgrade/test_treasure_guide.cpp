@@ -8,6 +8,8 @@
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Upgrade/ZR_LayerTreasureEnhance.h"
 
+namespace test_treasure_guide {
+
 using namespace bagtest;
 
 namespace {
@@ -48,3 +50,5 @@ TEST_F(TreasureGuideTest, TheTreasureSuggestionOpensTheRefineScreenOverTheMainSc
         zrtest::PumpFrames(1);
     }
 }
+
+}  // namespace test_treasure_guide

@@ -15,6 +15,8 @@
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "Game/Item/ZR_NodeItemUnit.h"
 
+namespace test_treasure_picker_scroll {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;
@@ -139,3 +141,5 @@ TEST_F(PickerScrollTest, FiveHundredTreasuresScrollMakingOnlyTheRowsComingIntoVi
         foods->release();
     }
 }
+
+}  // namespace test_treasure_picker_scroll

@@ -14,6 +14,8 @@
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "misc_nodes/CCProgressTimer.h"
 
+namespace test_treasure_refine {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;
@@ -462,3 +464,5 @@ TEST_F(RefineTest, TheBagRowsOpenTheScreensInTheListsPlace)
     // a treasure that is not owned opens nothing
     EXPECT_EQ(nullptr, ZR_LayerTreasureEnhance::create(77));
 }
+
+}  // namespace test_treasure_refine

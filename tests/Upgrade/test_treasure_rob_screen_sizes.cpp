@@ -15,6 +15,8 @@
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Upgrade/ZR_TreasureScrambleManager.h"
 
+namespace test_treasure_rob_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -111,3 +113,5 @@ TEST_P(RobScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, RobScreenSizesTest, ::testing::ValuesIn(robScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_treasure_rob_screen_sizes

@@ -27,6 +27,8 @@
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 
+namespace test_treasure_rob_screens {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using robscreens::recipe;
@@ -852,3 +854,5 @@ TEST_F(RobSocialTest, ARowMarksAFriendBeforeAnEnemy)
         EXPECT_EQ(c.enemyMark, shown(row->getEnemyNode())) << c.name;
     }
 }
+
+}  // namespace test_treasure_rob_screens

@@ -33,6 +33,8 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
 
+namespace test_treasure_scramble_manager {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using robtest::Target;
@@ -636,3 +638,5 @@ TEST_F(TreasureRepliesTest, RequestsCarryTheirFieldsAndShowTheWaitBox)
 }
 
 }  // namespace
+
+}  // namespace test_treasure_scramble_manager

@@ -14,6 +14,8 @@
 #include "Game/Upgrade/ZR_LayerTreasureEnhance.h"
 #include "Game/Upgrade/ZR_LayerTreasureForge.h"
 
+namespace test_treasure_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace bagtest;
@@ -130,3 +132,5 @@ TEST_P(TreasureScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, TreasureScreenSizesTest, ::testing::ValuesIn(treasureScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_treasure_screen_sizes

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace test_audio_service {
+
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
 
@@ -208,3 +210,5 @@ TEST_F(AudioServiceTest, VolumeFades)
 }
 
 }  // namespace
+
+}  // namespace test_audio_service

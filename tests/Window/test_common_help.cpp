@@ -17,6 +17,8 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCFileUtils.h"
 
+namespace test_common_help {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -215,3 +217,5 @@ TEST_F(CommonHelpTest, ALayoutWithoutTheDetailMemberOpensNoWindow)
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
     EXPECT_EQ(TextHelp::create("x"), nullptr);
 }
+
+}  // namespace test_common_help

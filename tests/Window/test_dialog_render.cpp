@@ -18,6 +18,8 @@
 
 #include <cstdlib>
 
+namespace test_dialog_render {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 namespace ic = zr_image_compare;
@@ -84,3 +86,5 @@ TEST(DialogRender, MessageBoxLooksAsSaved)
 }
 
 }  // namespace
+
+}  // namespace test_dialog_render

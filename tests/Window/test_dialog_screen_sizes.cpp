@@ -17,6 +17,8 @@
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_MessageEditDeleate.h"
 
+namespace test_dialog_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;
@@ -129,3 +131,5 @@ TEST_P(DialogScreenSizesTest, EveryButtonDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Screens, DialogScreenSizesTest, ::testing::ValuesIn(dialogScreens()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace test_dialog_screen_sizes

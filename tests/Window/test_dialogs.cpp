@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace test_dialogs {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using window_test::Finger;
@@ -465,3 +467,5 @@ TEST(DialogLayouts, MissingLayoutsGiveNoBoxAndNoCrash)
 }
 
 }  // namespace
+
+}  // namespace test_dialogs

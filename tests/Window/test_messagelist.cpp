@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace test_messagelist {
+
 USING_NS_CC;
 
 namespace {
@@ -197,3 +199,5 @@ TEST_F(MessageListTest, TitleAndDetailStandSideBySide)
 }
 
 }  // namespace
+
+}  // namespace test_messagelist

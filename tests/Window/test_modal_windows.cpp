@@ -15,6 +15,8 @@
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_Modal.h"
 
+namespace test_modal_windows {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -259,3 +261,5 @@ TEST_F(ModalWindowsTest, TheTutorialPointerLetsItsTargetThroughUnlessAPopUpLiesO
 }
 
 }  // namespace
+
+}  // namespace test_modal_windows

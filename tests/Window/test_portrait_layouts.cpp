@@ -34,6 +34,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_portrait_layouts {
+
 using namespace zrtest;
 namespace ic = zr_image_compare;
 USING_NS_CC;
@@ -306,3 +308,5 @@ INSTANTIATE_TEST_SUITE_P(Stages, PortraitLayoutTest, ::testing::ValuesIn(kStages
                          [](const ::testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace test_portrait_layouts

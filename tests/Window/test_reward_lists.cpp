@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_reward_lists {
+
 using namespace zrtest;
 USING_NS_CC;
 
@@ -272,3 +274,5 @@ TEST_F(RewardListTest, RewardUnitTintsTheFrameByStar)
 }
 
 }  // namespace
+
+}  // namespace test_reward_lists

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_reward_one {
+
 using namespace zrtest;
 USING_NS_CC;
 
@@ -192,3 +194,5 @@ TEST_F(RewardOneTest, ShareTextStaysWithinItsBound)
 }
 
 }  // namespace
+
+}  // namespace test_reward_one

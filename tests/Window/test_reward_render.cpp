@@ -15,6 +15,8 @@
 
 #include <cstdlib>
 
+namespace test_reward_render {
+
 using namespace zrtest;
 namespace ic = zr_image_compare;
 USING_NS_CC;
@@ -96,3 +98,5 @@ TEST_F(RewardRenderTest, RewardListPopUp)
 }
 
 }  // namespace
+
+}  // namespace test_reward_render

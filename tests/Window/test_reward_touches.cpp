@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_reward_touches {
+
 using namespace zrtest;
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -170,3 +172,5 @@ TEST_F(RewardTouchTest, ListPopUpsTakeTouchesFromMenusAndListsBeneath)
 }
 
 }  // namespace
+
+}  // namespace test_reward_touches

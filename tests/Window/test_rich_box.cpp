@@ -17,6 +17,8 @@
 #include "touch_dispatcher/CCTouchDispatcher.h"
 #include "zr_render_test_util.h"
 
+namespace test_rich_box {
+
 USING_NS_CC;
 
 namespace {
@@ -473,3 +475,5 @@ TEST_F(RichBoxTest, TouchesReachTheHandlersBehindTheBox)
     dispatcher->removeDelegate(behind);
     behind->release();
 }
+
+}  // namespace test_rich_box

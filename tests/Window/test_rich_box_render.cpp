@@ -13,6 +13,8 @@
 #include "misc_nodes/CCRenderTexture.h"
 #include "support/CCPointExtension.h"
 
+namespace test_rich_box_render {
+
 USING_NS_CC;
 namespace ic = zr_image_compare;
 
@@ -93,3 +95,5 @@ TEST(RichBoxRender, StylesAlignmentsAndTheClipMatchTheSavedPicture)
     }
     EXPECT_TRUE(ok) << name << ": " << result.describe();
 }
+
+}  // namespace test_rich_box_render

@@ -15,6 +15,8 @@
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
+namespace test_scroll_view_ex {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -167,3 +169,5 @@ TEST_F(ScrollViewEXTest, TheViewStillScrollsAsTheEnginesDoes)
     EXPECT_FALSE(view->isScrolled());
     finger.ended(300, 100);
 }
+
+}  // namespace test_scroll_view_ex

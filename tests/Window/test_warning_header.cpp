@@ -31,6 +31,8 @@
 #include "SocketClient.h"
 #include "SocketResponse.h"
 
+namespace test_warning_header {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 
@@ -747,3 +749,5 @@ TEST_F(HeaderTest, ShippedTemplatesFillTheirPlaceholders)
 }
 
 }  // namespace
+
+}  // namespace test_warning_header

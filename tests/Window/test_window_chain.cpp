@@ -4,6 +4,8 @@
 
 #include "actions/CCActionInterval.h"
 
+namespace test_window_chain {
+
 using namespace cocos2d;
 using zrtest::CountingWindow;
 using zrtest::WindowTest;
@@ -254,3 +256,5 @@ TEST_F(WindowTest, PushedWindowTakesThePlaceOfASubLayerOfAWindow)
     frames(1);
     EXPECT_EQ(1, page->resets);
 }
+
+}  // namespace test_window_chain

@@ -17,6 +17,8 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 
+namespace test_window_ex {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 using zrtest::WindowTest;
@@ -416,3 +418,5 @@ TEST_F(WindowTest, BindingANumberTwiceKeepsTheSecondNode)
     first->release();
     second->release();
 }
+
+}  // namespace test_window_ex

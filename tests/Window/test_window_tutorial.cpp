@@ -14,6 +14,8 @@
 #include "platform/CCFileUtils.h"
 #include "support/CCPointExtension.h"
 
+namespace test_window_tutorial {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 using zrtest::WindowTest;
@@ -304,3 +306,5 @@ TEST_F(TutorialHookTest, FrameTickStopsAboveLevelTen)
     frames(2);
     EXPECT_EQ(nullptr, scene->getChildByTag(5));
 }
+
+}  // namespace test_window_tutorial

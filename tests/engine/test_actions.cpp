@@ -19,6 +19,8 @@
 #include "cocoa/CCString.h"
 #include "support/CCPointExtension.h"
 
+namespace test_actions {
+
 USING_NS_CC;
 
 namespace {
@@ -879,3 +881,5 @@ TEST_F(ActionsTest, FollowStaysInsideItsWorld)
     EXPECT_FLOAT_EQ(layer->getPositionX(), -200.0f) << "nor past its top-right corner";
     EXPECT_FLOAT_EQ(layer->getPositionY(), -100.0f);
 }
+
+}  // namespace test_actions

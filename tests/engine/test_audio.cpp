@@ -9,6 +9,8 @@
 #include "ServicesTempDir.h"
 #include "SimpleAudioEngine.h"
 
+namespace test_audio {
+
 using CocosDenshion::SimpleAudioEngine;
 using zr_test::ServicesTempDir;
 
@@ -153,3 +155,5 @@ TEST_P(AudioTest, EffectsGetDistinctIdsAndTheirCallsAreSafeAfterTheyEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioTest, ::testing::Values("dummy", "no_such_driver"));
+
+}  // namespace test_audio

@@ -17,6 +17,8 @@
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "platform/CCFileUtils.h"
 
+namespace test_ccb_fixtures {
+
 using namespace ccbtest;
 
 namespace {
@@ -431,3 +433,5 @@ TEST_F(CcbFixturesTest, TruncatedPublishedFilesGiveNull)
     }
     g_actual = nullptr;
 }
+
+}  // namespace test_ccb_fixtures

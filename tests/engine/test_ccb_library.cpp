@@ -11,6 +11,8 @@
 #include "CCBReader/CCNodeLoader.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
+namespace test_ccb_library {
+
 using namespace ccbtest;
 
 TEST(CcbLibrary, DefaultLoadersAndRegistration)
@@ -101,3 +103,5 @@ TEST(CcbLibrary, ReadingFiles)
     rmdir(dir.c_str());
     drain();
 }
+
+}  // namespace test_ccb_library

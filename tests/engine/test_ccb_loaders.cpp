@@ -25,6 +25,8 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
 
+namespace test_ccb_loaders {
+
 using namespace ccbtest;
 
 namespace {
@@ -333,3 +335,5 @@ TEST_F(CcbLoadersTest, ABitmapFontLabelsChildThatIsNotASpriteIsFreedWithTheLayou
     }
     keeper->release();
 }
+
+}  // namespace test_ccb_loaders

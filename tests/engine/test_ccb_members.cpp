@@ -14,6 +14,8 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 
+namespace test_ccb_members {
+
 using namespace ccbtest;
 
 namespace {
@@ -390,3 +392,5 @@ TEST_F(CcbMembersTest, AMissingSubFileLeavesAnEmptyNode)
     ASSERT_EQ(n->getChildrenCount(), 1u);
     EXPECT_EQ(static_cast<CCNode*>(n->getChildren()->objectAtIndex(0))->getTag(), 3);
 }
+
+}  // namespace test_ccb_members

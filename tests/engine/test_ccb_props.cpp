@@ -21,6 +21,8 @@
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "textures/CCTexture2D.h"
 
+namespace test_ccb_props {
+
 using namespace ccbtest;
 
 namespace {
@@ -497,3 +499,5 @@ TEST_F(CcbPropsTest, OutOfRangeValuesAreRefusedOrClampedAndTheRestLoads)
     EXPECT_EQ(err.find("'totalParticles' is 10000"), std::string::npos) << err;
     drain();
 }
+
+}  // namespace test_ccb_props

@@ -12,6 +12,8 @@
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 
+namespace test_ccb_render {
+
 using namespace ccbtest;
 
 namespace {
@@ -125,3 +127,5 @@ TEST(CcbRender, EveryLayoutLooksLikeTheReference)
     CCFileUtils::sharedFileUtils()->setSearchPaths(saved);
     lib->release();
 }
+
+}  // namespace test_ccb_render

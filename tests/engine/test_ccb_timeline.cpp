@@ -6,6 +6,8 @@
 #include "CCBReader/CCBAnimationManager.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 
+namespace test_ccb_timeline {
+
 using namespace ccbtest;
 
 namespace {
@@ -333,3 +335,5 @@ TEST_F(CcbTimelineTest, ACallbackMayClearItselfWhileRunning)
     frames(70);
     EXPECT_EQ(calls, 1);
 }
+
+}  // namespace test_ccb_timeline

@@ -8,6 +8,8 @@
 #include "support/CCPointExtension.h"
 #include "zr_render_test_util.h"
 
+namespace test_clipping {
+
 USING_NS_CC;
 using zr_render_test::screenPixel;
 
@@ -87,3 +89,5 @@ TEST(ClippingNode, StencilFollowsTheNodeTransformAndTheScissor)
     EXPECT_EQ(screenPixel(27, 12).a, 0) << "outside the scissor";
     EXPECT_EQ(screenPixel(12, 12).a, 0) << "outside the stencil";
 }
+
+}  // namespace test_clipping

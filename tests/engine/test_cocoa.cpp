@@ -13,6 +13,8 @@
 #include "cocoa/CCString.h"
 #include "support/CCPointExtension.h"
 
+namespace test_cocoa {
+
 USING_NS_CC;
 
 namespace {
@@ -184,3 +186,5 @@ TEST(Cocoa, SetRetainsMembers)
     EXPECT_EQ(1u, a->retainCount());
     CCPoolManager::sharedPoolManager()->pop();
 }
+
+}  // namespace test_cocoa

@@ -28,6 +28,8 @@
 #include "GUI/CCControlExtension/CCControlButtonWithFX.h"
 #include "ccb_test_util.h"
 
+namespace test_control_button_fx {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -409,3 +411,5 @@ TEST_F(ButtonFXTest, ABitmapFontTitleKeepsItsOwnColour)
     EXPECT_STREQ(b->getTitleTTFForState(CCControlStateNormal), "");
     EXPECT_FLOAT_EQ(b->getTitleTTFSizeForState(CCControlStateNormal), 0);
 }
+
+}  // namespace test_control_button_fx

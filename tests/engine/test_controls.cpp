@@ -26,6 +26,8 @@
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
+namespace test_controls {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -490,3 +492,5 @@ TEST(Controls, TextFieldTakesKeyboardTextUntilALineFeed)
     EXPECT_STREQ("hint", field->CCLabelTTF::getString());
     frame();
 }
+
+}  // namespace test_controls

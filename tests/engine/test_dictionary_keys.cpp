@@ -7,6 +7,8 @@
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 
+namespace test_dictionary_keys {
+
 USING_NS_CC;
 
 namespace {
@@ -56,3 +58,5 @@ TEST(DictionaryKeys, AllKeysAndKeysForObjectByKeyType)
 
     CCPoolManager::sharedPoolManager()->pop();
 }
+
+}  // namespace test_dictionary_keys

@@ -12,6 +12,8 @@
 #include "support/CCPointExtension.h"
 #include "touch_dispatcher/CCTouch.h"
 
+namespace test_director {
+
 USING_NS_CC;
 
 namespace {
@@ -399,3 +401,5 @@ TEST(ApplicationDeathTest, RunLoopsUntilTheDirectorEnds)
 }
 
 }  // namespace
+
+}  // namespace test_director

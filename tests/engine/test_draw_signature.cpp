@@ -20,6 +20,8 @@
 #include "support/CCPointExtension.h"
 #include "zr_render_test_util.h"
 
+namespace test_draw_signature {
+
 USING_NS_CC;
 
 namespace {
@@ -203,3 +205,5 @@ TEST(DrawSignature, TextLabelsAlikeShowTheSameWhateverTextureTheyDrawInto)
 }
 
 }  // namespace
+
+}  // namespace test_draw_signature

@@ -10,6 +10,8 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "support/CCPointExtension.h"
 
+namespace test_eases {
+
 USING_NS_CC;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(Eases, CopyKeepsTypeAndParameters)
     copy->release();
     CCPoolManager::sharedPoolManager()->pop();
 }
+
+}  // namespace test_eases

@@ -9,6 +9,8 @@
 #include "platform/CCApplication.h"
 #include "ServicesTempDir.h"
 
+namespace test_fileutils {
+
 USING_NS_CC;
 using zr_test::ServicesTempDir;
 
@@ -297,3 +299,5 @@ TEST_F(FileUtilsTest, AnotherResourceRootTakesThePlaceOfTheOldOne)
     fu->setDefaultResourceRootPath(oldRoot);
     EXPECT_EQ(fu->getDefaultResourceRootPath(), oldRoot);
 }
+
+}  // namespace test_fileutils

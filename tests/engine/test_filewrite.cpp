@@ -9,6 +9,8 @@
 #include "platform/CCFileWrite.h"
 #include "DataFixtures.h"
 
+namespace test_filewrite {
+
 TEST(FileWrite, ReplacesTheFileAndLeavesItsNeighboursAlone)
 {
     char dirTmpl[] = "/tmp/zr_filewrite_XXXXXX";
@@ -33,3 +35,5 @@ TEST(FileWrite, ReplacesTheFileAndLeavesItsNeighboursAlone)
     unlink(path.c_str());
     rmdir(dir.c_str());
 }
+
+}  // namespace test_filewrite

@@ -15,6 +15,8 @@
 #include "support/CCPointExtension.h"
 #include "zr_render_test_util.h"
 
+namespace test_frame_drawing {
+
 USING_NS_CC;
 using zr_render_test::RGBA;
 using zr_render_test::screenPixel;
@@ -220,3 +222,5 @@ TEST_F(FrameDrawing, ARenderTextureDrawnFromAnUpdateIsDrawnInAFrameNotDrawn)
 }
 
 }  // namespace
+
+}  // namespace test_frame_drawing

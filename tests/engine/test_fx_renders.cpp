@@ -23,6 +23,8 @@
 #include "GUI/CCControlExtension/CCControlButtonWithFX.h"
 #include "ReferenceImageCompare.h"
 
+namespace test_fx_renders {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 namespace ic = zr_image_compare;
@@ -158,3 +160,5 @@ TEST_F(FxRenderTest, ButtonTitledWithAnEffectLabel)
     button->setPosition(ccp(80, 32));
     expectMatches(render(button, 160, 64), "button.png");
 }
+
+}  // namespace test_fx_renders

@@ -13,6 +13,8 @@
 #include "network/HttpClient.h"
 #include "network/HttpRedirectPolicy.h"
 
+namespace test_http {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using zr_test::LoopbackHttpReply;
@@ -375,3 +377,5 @@ TEST_F(HttpTest, DestroyingTheClientDuringATransferNeitherHangsNorCallsBack)
     receiver->then = nullptr;
     receiver->release();
 }
+
+}  // namespace test_http

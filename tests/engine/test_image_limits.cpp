@@ -16,6 +16,8 @@
 #include "textures/CCTexturePVR.h"
 #include "zr_render_test_util.h"
 
+namespace test_image_limits {
+
 using namespace cocos2d;
 
 namespace {
@@ -215,3 +217,5 @@ TEST_F(ImageLimits, CorruptJpegScansAreRefused)
 }
 
 } // namespace
+
+}  // namespace test_image_limits

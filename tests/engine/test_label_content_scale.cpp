@@ -6,6 +6,8 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "textures/CCTexture2D.h"
 
+namespace test_label_content_scale {
+
 USING_NS_CC;
 
 namespace {
@@ -69,3 +71,5 @@ TEST_F(LabelContentScaleTest, SameSizeInPointsWithOrWithoutDimensions)
         EXPECT_NEAR(two->getContentSize().width, two->getTextureRect().size.width, 0.01f) << c.text;
     }
 }
+
+}  // namespace test_label_content_scale

@@ -14,6 +14,8 @@
 #include "label_nodes/CCTextMeasure.h"
 #include "textures/CCTexture2D.h"
 
+namespace test_label_fx {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -427,3 +429,5 @@ TEST_F(LabelFXTest, LayoutPropertiesApplyInFileOrder)
     EXPECT_FALSE(inkBox(label->getTexture(), redInk).empty());
     EXPECT_FALSE(inkBox(label->getTexture(), blueInk).empty());
 }
+
+}  // namespace test_label_fx

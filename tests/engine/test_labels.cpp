@@ -23,6 +23,8 @@
 #include "textures/CCTextureAtlas.h"
 #include "zr_render_test_util.h"
 
+namespace test_labels {
+
 USING_NS_CC;
 
 namespace {
@@ -692,3 +694,5 @@ TEST(MenuItemFont, LabelsWithTheSharedFont)
     ASSERT_TRUE(digits);
     EXPECT_EQ(digits->getContentSize().width, 48);
 }
+
+}  // namespace test_labels

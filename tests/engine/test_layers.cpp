@@ -15,6 +15,8 @@
 #include "support/CCPointExtension.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
+namespace test_layers {
+
 USING_NS_CC;
 
 namespace {
@@ -205,3 +207,5 @@ TEST(TransitionTest, TransitionHandsOverFromTheOldSceneToTheNew)
 }
 
 }  // namespace
+
+}  // namespace test_layers

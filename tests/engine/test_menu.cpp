@@ -17,6 +17,8 @@
 #include "touch_dispatcher/CCTouchDispatcher.h"
 #include "touch_dispatcher/CCTouchHandler.h"
 
+namespace test_menu {
+
 USING_NS_CC;
 
 namespace {
@@ -359,3 +361,5 @@ TEST(MenuItemTest, ToggleCyclesItsSubItems)
 }
 
 }  // namespace
+
+}  // namespace test_menu

@@ -12,6 +12,8 @@
 #include "support/CCPointExtension.h"
 #include "touch_dispatcher/CCTouch.h"
 
+namespace test_nodes {
+
 USING_NS_CC;
 
 namespace {
@@ -453,3 +455,5 @@ TEST_F(NodesTest, CascadingOpacityAndColourReachRgbaChildren)
 }
 
 }  // namespace
+
+}  // namespace test_nodes

@@ -7,6 +7,8 @@
 #include "cocoa/CCObject.h"
 #include "support/CCNotificationCenter.h"
 
+namespace test_notification {
+
 USING_NS_CC;
 
 namespace {
@@ -164,3 +166,5 @@ TEST_F(NotificationTest, PurgingTheCentreInsideACallbackIsSafe)
     fresh->postNotification("evt");
     EXPECT_EQ(1u, g_log.size()); // registrations went with the purge
 }
+
+}  // namespace test_notification

@@ -14,6 +14,8 @@
 #include "textures/CCTexture2D.h"
 #include "zr_render_test_util.h"
 
+namespace test_particles {
+
 USING_NS_CC;
 
 namespace {
@@ -382,3 +384,5 @@ TEST(ParticleSystem, DrawsOneTexturedQuadPerParticle)
     ps->cleanup();
     ps->release();
 }
+
+}  // namespace test_particles

@@ -9,6 +9,8 @@
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 
+namespace test_plist {
+
 USING_NS_CC;
 using zr_test::ServicesTempDir;
 
@@ -194,3 +196,5 @@ TEST(PlistTest, ReadsTheLayoutEditorSpriteSheet)
     EXPECT_EQ("animated-grossini.png", str(meta, "textureFileName"));
     dict->release();
 }
+
+}  // namespace test_plist

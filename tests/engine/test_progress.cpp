@@ -10,6 +10,8 @@
 #include "support/CCPointExtension.h"
 #include "zr_render_test_util.h"
 
+namespace test_progress {
+
 USING_NS_CC;
 using zr_render_test::screenPixel;
 
@@ -154,3 +156,5 @@ TEST(ProgressTimer, ProgressActionsMoveThePercentage)
     back->step(0);
     EXPECT_NEAR(t->getPercentage(), 10, 0.01);
 }
+
+}  // namespace test_progress

@@ -19,6 +19,8 @@
 #include "cocos-ext.h"
 #include "ReferenceImageCompare.h"
 
+namespace test_reference_renders {
+
 using namespace cocos2d;
 using namespace cocos2d::extension;
 namespace ic = zr_image_compare;
@@ -513,3 +515,5 @@ TEST(ReferenceImageCompare, SlackToleranceAndMeasures)
     small.rgba.assign(400, 0);
     EXPECT_FALSE(ic::compare(small, a).sameSize);
 }
+
+}  // namespace test_reference_renders

@@ -15,6 +15,8 @@
 #include "textures/CCTextureCache.h"
 #include "zr_render_test_util.h"
 
+namespace test_render_frames {
+
 using namespace cocos2d;
 
 namespace {
@@ -226,3 +228,5 @@ TEST_F(RenderFrames, AnimationCacheReadsBothFormats)
 }
 
 } // namespace
+
+}  // namespace test_render_frames

@@ -18,6 +18,8 @@
 #include "textures/CCTexturePVR.h"
 #include "zr_render_test_util.h"
 
+namespace test_render_images {
+
 using namespace cocos2d;
 
 namespace {
@@ -331,3 +333,5 @@ TEST_F(RenderImages, InitWithDataExpandsFormats)
 }
 
 } // namespace
+
+}  // namespace test_render_images

@@ -13,6 +13,8 @@
 #include "textures/CCTexture2D.h"
 #include "zr_render_test_util.h"
 
+namespace test_render_raster {
+
 using namespace cocos2d;
 using zr_render_test::RGBA;
 using zr_render_test::screenPixel;
@@ -628,3 +630,5 @@ TEST_F(RenderRaster, TranslucentFillsBlendExactlyAtEveryInstructionSet)
 }
 
 } // namespace
+
+}  // namespace test_render_raster

@@ -14,6 +14,8 @@
 #include "renderer/CCRenderer.h"
 #include "zr_render_test_util.h"
 
+namespace test_render_sprites {
+
 using namespace cocos2d;
 using zr_render_test::RGBA;
 using zr_render_test::screenPixel;
@@ -542,3 +544,5 @@ TEST_F(RenderSprites, AnimateShowsFramesAsTimePasses)
 }
 
 } // namespace
+
+}  // namespace test_render_sprites

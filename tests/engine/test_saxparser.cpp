@@ -7,6 +7,8 @@
 #include "CCSAXParser.h"
 #include "ServicesTempDir.h"
 
+namespace test_saxparser {
+
 USING_NS_CC;
 using zr_test::ServicesTempDir;
 
@@ -90,3 +92,5 @@ TEST(SAXParserTest, ParsesFilesThroughTheSearchPathsAndRejectsBadInput)
     CCSAXParser quiet;
     EXPECT_TRUE(quiet.parse("<a/>", 4));
 }
+
+}  // namespace test_saxparser

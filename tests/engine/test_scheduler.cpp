@@ -11,6 +11,8 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCSet.h"
 
+namespace test_scheduler {
+
 USING_NS_CC;
 
 namespace {
@@ -304,3 +306,5 @@ TEST_F(SchedulerTest, UnscheduleAllWithMinPriorityKeepsSystemEntries)
 }
 
 }  // namespace
+
+}  // namespace test_scheduler

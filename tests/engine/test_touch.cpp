@@ -16,6 +16,8 @@
 #include "touch_dispatcher/CCTouchDispatcher.h"
 #include "touch_dispatcher/CCTouchHandler.h"
 
+namespace test_touch {
+
 USING_NS_CC;
 
 namespace {
@@ -365,3 +367,5 @@ TEST_F(LayerTouchTest, ModeAndPriorityOfALayer)
 }
 
 }  // namespace
+
+}  // namespace test_touch

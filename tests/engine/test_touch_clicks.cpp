@@ -21,6 +21,8 @@
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
+namespace test_touch_clicks {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -642,3 +644,5 @@ TEST_F(TouchClicks, UnevenlyScaledSpriteItemsKeepTheirShapeThroughAPress)
     EXPECT_EQ("", testing::internal::GetCapturedStderr());
     EXPECT_EQ(Log({"action", "click:", "action", "click:", "action", "click:"}), g_log);
 }
+
+}  // namespace test_touch_clicks

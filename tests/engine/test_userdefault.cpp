@@ -7,6 +7,8 @@
 #include "cocoa/CCData.h"
 #include "support/user_default/CCUserDefault.h"
 
+namespace test_userdefault {
+
 USING_NS_CC;
 using zr_test::ServicesTempDir;
 
@@ -192,3 +194,5 @@ TEST_F(UserDefaultTest, AnUnusableWritableFolderGivesDefaultsWithoutFailing)
     EXPECT_EQ(8, ud->getIntegerForKey("k", 8));
     EXPECT_EQ("a file where the folder should be", ServicesTempDir::read(dir.path() + "blocker"));
 }
+
+}  // namespace test_userdefault

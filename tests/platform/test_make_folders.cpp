@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+namespace test_make_folders {
+
 namespace {
 
 bool isFolder(const std::string& path)
@@ -138,3 +140,5 @@ TEST(MakeFolders, ManyAtOnceMakingOnePathAllSucceed)
 }
 
 }  // namespace
+
+}  // namespace test_make_folders

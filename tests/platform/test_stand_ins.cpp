@@ -15,6 +15,8 @@
 
 #include <regex>
 
+namespace test_stand_ins {
+
 namespace {
 
 TEST(LocalNotifications, DueOnesAreLoggedAndLeave)
@@ -279,3 +281,5 @@ TEST(DeviceClock, AStartedClockRunsOnAndAPinnedOneLiesOverIt)
 }
 
 }  // namespace
+
+}  // namespace test_stand_ins

@@ -9,6 +9,8 @@
 #include "textures/CCTexture2D.h"
 #include "tool_run.h"
 
+namespace test_images_tool {
+
 USING_NS_CC;
 using tooltest::runTool;
 
@@ -194,3 +196,5 @@ TEST(ImagesTool, ErrorsNameTheFileAndThePlaceAndWriteNothing)
         EXPECT_FALSE(tooltest::exists(out + ".stamp")) << "a failed run leaves no stamp";
     }
 }
+
+}  // namespace test_images_tool

@@ -6,6 +6,8 @@
 #include "CcbiWriter.h"
 #include "tool_run.h"
 
+namespace test_layout_tool {
+
 using tooltest::runTool;
 
 namespace {
@@ -219,3 +221,5 @@ TEST(LayoutTool, AFailedCompileRemovesTheOldOutput)
     EXPECT_EQ(compile(R"({"root": {"class": "CCNode", "props": [["nope", "x"]]}})"), "");
     EXPECT_FALSE(tooltest::exists(zrtest::DataFixtureDir() + "layouts/out/case.ccbi"));
 }
+
+}  // namespace test_layout_tool

@@ -21,6 +21,8 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tool_run.h"
 
+namespace test_published_tree {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -212,3 +214,5 @@ TEST(ShippedTree, UseShippedResourcesFindsTheSharedImagesOnce)
         EXPECT_EQ(image.getHeight(), i.h);
     }
 }
+
+}  // namespace test_published_tree

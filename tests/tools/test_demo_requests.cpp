@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_demo_requests {
+
 namespace {
 
 // The framing calls' own files: their id is their parameter, their callers
@@ -276,3 +278,5 @@ TEST_F(DemoAnswers, TheEncounterChallengeFightDecodesWhole)
 }
 
 }  // namespace
+
+}  // namespace test_demo_requests

@@ -31,6 +31,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace test_demo_server {
+
 extern char** environ;
 
 namespace {
@@ -1212,3 +1214,5 @@ TEST(DemoServer, AFreshOnRequestStartsTheStateOver)
     EXPECT_EQ(2, bad.finish(0));
     EXPECT_NE(std::string::npos, bad.errors().find("bad request id")) << bad.errors();
 }
+
+}  // namespace test_demo_server

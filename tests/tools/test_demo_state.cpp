@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace test_demo_state {
+
 namespace {
 
 // Energy 8 of 10, a point every 300 s; a fight costs 6 and brings 30
@@ -276,3 +278,5 @@ TEST(DemoState, FieldsRepeatWhatTheLastRequestOfTheirIdCarried)
             << c.field << ": " << error;
     }
 }
+
+}  // namespace test_demo_state
