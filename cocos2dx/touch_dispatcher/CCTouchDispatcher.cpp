@@ -24,6 +24,7 @@ CCTouchDispatcher::CCTouchDispatcher()
     , m_pHandlersToAdd(NULL)
     , m_bToQuit(false)
     , m_bDispatchEvents(true)
+    , m_pFilter(NULL)
 {
     for (int i = 0; i < ccTouchMax; ++i) m_sHandlerHelperData[i].m_type = i;
 }
@@ -62,6 +63,11 @@ bool CCTouchDispatcher::isDispatchEvents(void)
 void CCTouchDispatcher::setDispatchEvents(bool bDispatchEvents)
 {
     m_bDispatchEvents = bDispatchEvents;
+}
+
+void CCTouchDispatcher::setTouchFilter(CCTouchFilter* pFilter)
+{
+    m_pFilter = pFilter;
 }
 
 // Inserted after every handler of strictly smaller priority: before its equals.
@@ -229,6 +235,7 @@ void CCTouchDispatcher::touches(CCSet* pTouches, CCEvent* pEvent, unsigned int u
 
                 bool bClaimed = false;
                 if (uIndex == CCTOUCHBEGAN) {
+                    if (m_pFilter && !m_pFilter->acceptsTouch(pHandler->getDelegate(), pTouch)) continue;
                     bClaimed = pHandler->getDelegate()->ccTouchBegan(pTouch, pEvent);
                     if (bClaimed) pHandler->getClaimedTouches()->addObject(pTouch);
                 } else if (pHandler->getClaimedTouches()->containsObject(pTouch)) {
@@ -262,18 +269,26 @@ void CCTouchDispatcher::touches(CCSet* pTouches, CCEvent* pEvent, unsigned int u
         for (unsigned int i = 0; i < m_pStandardHandlers->data->num; ++i) {
             CCStandardTouchHandler* pHandler = static_cast<CCStandardTouchHandler*>(m_pStandardHandlers->data->arr[i]);
             if (!pHandler) break;
+            CCSet* pGiven = pMutableTouches;
+            CCSet accepted;
+            if (m_pFilter) {
+                for (CCSetIterator it = pMutableTouches->begin(); it != pMutableTouches->end(); ++it)
+                    if (m_pFilter->acceptsTouch(pHandler->getDelegate(), static_cast<CCTouch*>(*it))) accepted.addObject(*it);
+                if (accepted.count() == 0) continue;
+                if (accepted.count() != pMutableTouches->count()) pGiven = &accepted;
+            }
             switch (sHelper.m_type) {
             case CCTOUCHBEGAN:
-                pHandler->getDelegate()->ccTouchesBegan(pMutableTouches, pEvent);
+                pHandler->getDelegate()->ccTouchesBegan(pGiven, pEvent);
                 break;
             case CCTOUCHMOVED:
-                pHandler->getDelegate()->ccTouchesMoved(pMutableTouches, pEvent);
+                pHandler->getDelegate()->ccTouchesMoved(pGiven, pEvent);
                 break;
             case CCTOUCHENDED:
-                pHandler->getDelegate()->ccTouchesEnded(pMutableTouches, pEvent);
+                pHandler->getDelegate()->ccTouchesEnded(pGiven, pEvent);
                 break;
             case CCTOUCHCANCELLED:
-                pHandler->getDelegate()->ccTouchesCancelled(pMutableTouches, pEvent);
+                pHandler->getDelegate()->ccTouchesCancelled(pGiven, pEvent);
                 break;
             }
         }

@@ -44,6 +44,17 @@ public:
     virtual ~EGLTouchDelegate() {}
 };
 
+/** Decides which delegates a touch may reach. Not part of 2.2: with no filter
+ * set, dispatching is exactly 2.2's. */
+class CC_DLL CCTouchFilter
+{
+public:
+    virtual ~CCTouchFilter() {}
+    /** False: the delegate is passed over for this touch as if it were not
+     * registered (a targeted delegate is asked at the touch's beginning only). */
+    virtual bool acceptsTouch(CCTouchDelegate* pDelegate, CCTouch* pTouch) = 0;
+};
+
 /** Sends touches to targeted delegates first (one touch at a time, lower
  * priority value first, among equals the newest first; a claiming swallowing
  * delegate keeps the touch for itself), then to standard delegates with the
@@ -76,6 +87,11 @@ public:
 
     CCTouchHandler* findHandler(CCTouchDelegate* pDelegate);
 
+    /** Not part of 2.2: every touch goes through `pFilter` (not retained) until
+     * it is set back to null. */
+    void setTouchFilter(CCTouchFilter* pFilter);
+    CCTouchFilter* getTouchFilter() const { return m_pFilter; }
+
 protected:
     void forceRemoveDelegate(CCTouchDelegate* pDelegate);
     void forceAddHandler(CCTouchHandler* pHandler, CCArray* pArray);
@@ -94,6 +110,7 @@ protected:
     std::vector<CCTouchDelegate*> m_handlersToRemove;
     bool m_bToQuit;
     bool m_bDispatchEvents;
+    CCTouchFilter* m_pFilter;
     struct ccTouchHandlerHelperData m_sHandlerHelperData[ccTouchMax];
 };
 

@@ -4,6 +4,7 @@
 // target at its rank.
 
 #include "../Battle/BattleTestSupport.h"
+#include "GUI/CCControlExtension/CCControl.h"
 #include "../Role/HubScreensTestSupport.h"
 #include "GUI/CCControlExtension/CCControl.h"
 
@@ -20,6 +21,8 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "GUI/CCControlExtension/CCControl.h"
+
+namespace test_arena_fight_road {
 
 namespace test_arena_fight_road {
 

@@ -19,6 +19,8 @@
 
 namespace test_arena_screen_sizes {
 
+namespace test_arena_screen_sizes {
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;

@@ -3,6 +3,7 @@
 // digits and colours of a number.
 
 #include "BattleTestSupport.h"
+#include "support/CCPointExtension.h"
 #include "../Window/PortraitTestSupport.h"
 #include "support/CCPointExtension.h"
 
@@ -11,6 +12,8 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "support/CCPointExtension.h"
+
+namespace test_fighter_card {
 
 namespace test_fighter_card {
 

@@ -3,6 +3,7 @@
 // request bytes.
 
 #include "../Arena/ArenaTabTestSupport.h"
+#include "SerBuffer.h"
 
 #include "CCDirector.h"
 #include "NodesStage.h"
@@ -14,6 +15,8 @@
 #include "Game/Contest/ZR_EmperorDataManager.h"
 #include "Game/Contest/ZR_EmperorLiveData.h"
 #include "SerBuffer.h"
+
+namespace test_emperor_data {
 
 namespace test_emperor_data {
 

@@ -6,6 +6,7 @@
 // screen only and the windows forgotten however they go.
 
 #include "KingScreensTestSupport.h"
+#include "SerBuffer.h"
 
 #include <cstdlib>
 
@@ -34,6 +35,8 @@
 #include "Game/Contest/ZR_LayerRpUnit.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "SerBuffer.h"
+
+namespace test_king_screens {
 
 namespace test_king_screens {
 

@@ -4,6 +4,7 @@
 
 #include "OnesTestSupport.h"
 #include "../Window/DialogTestSupport.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
 #include "Scenario.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -20,6 +21,8 @@
 #include "Game/CrossServer/ZR_NodeOnesBet.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+
+namespace test_ones_bracket {
 
 namespace test_ones_bracket {
 

@@ -4,6 +4,7 @@
 // row's own draw and the notice of its last exchange.
 
 #include "EventsHallTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_event_rows {
 
 namespace test_event_rows {
 

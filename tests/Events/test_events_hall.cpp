@@ -4,6 +4,8 @@
 // table, the rebuild after a changing 11902 and the units request of an activity tab.
 
 #include "EventsHallTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableView.h"
@@ -22,6 +24,8 @@
 #include <gtest/gtest.h>
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
+
+namespace test_events_hall {
 
 namespace test_events_hall {
 

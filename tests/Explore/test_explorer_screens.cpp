@@ -2,6 +2,7 @@
 // slots, texts and auto-explore switch, the step pop-up's notices, the detail
 // node's stars and give-up, the collect dialog and the collect pop-up.
 #include "../Campaign/CampaignTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "NodesStage.h"
 #include "../Window/DialogTestSupport.h"
 #include "Scenario.h"
@@ -34,6 +35,8 @@
 #include "LoopbackGameServer.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_explorer_screens {
 
 namespace test_explorer_screens {
 

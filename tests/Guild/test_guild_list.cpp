@@ -4,6 +4,7 @@
 // give the list's place to the guild hub.
 
 #include <gtest/gtest.h>
+#include "support/CCPointExtension.h"
 
 #include "GuildScreensTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
@@ -19,6 +20,8 @@
 #include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Guild/ZR_NodeGuildAskNumber.h"
 #include "support/CCPointExtension.h"
+
+namespace test_guild_list {
 
 namespace test_guild_list {
 

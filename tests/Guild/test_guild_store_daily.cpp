@@ -4,6 +4,7 @@
 // pop-up and the push that closes the claim.
 
 #include "../Reward/DailyRewardTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -15,6 +16,8 @@
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_guild_store_daily {
 
 namespace test_guild_store_daily {
 

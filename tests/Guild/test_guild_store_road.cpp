@@ -4,6 +4,7 @@
 // and the removal push closes the applicants and leaves the rest.
 
 #include <gtest/gtest.h>
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GuildScreensTestSupport.h"
 #include "GuildStoreTestSupport.h"
@@ -16,6 +17,8 @@
 #include "Game/Guild/ZR_NodeUnionStorage.h"
 #include "Game/Guild/ZR_NodeUnionStorageRequest.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_guild_store_road {
 
 namespace test_guild_store_road {
 

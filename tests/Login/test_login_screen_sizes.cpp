@@ -5,6 +5,7 @@
 // window and the register window (../Role/ScreenSizesTestSupport.h).
 
 #include "LoginRootTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/HubScreensTestSupport.h"
@@ -34,6 +35,8 @@
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_login_screen_sizes {
 
 namespace test_login_screen_sizes {
 

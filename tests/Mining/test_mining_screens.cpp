@@ -1,13 +1,14 @@
 // The mining screens from their shipped layouts, by what they show and send:
 // the map's places and countdowns, the explore cooldown, the attack window's
-// rules and replies, the fight result's close, the own mine, the buff, the
-// guard rows and badge, the history rows and the help text.
+// rules and replies, the fight result's close, the own mine and the box over
+// it, the buff, the guard rows and badge, the history rows and the help text.
 
 #include <cstdlib>
 #include <functional>
 #include <ctime>
 
 #include "MiningFixture.h"
+#include "../Window/DialogTestSupport.h"
 #include "SceneTransitionTestSupport.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -15,6 +16,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "support/CCNotificationCenter.h"
+#include "support/CCPointExtension.h"
 
 #include "Game/Mining/ZR_LayerMineAttack.h"
 #include "Game/Mining/ZR_LayerMineBuff.h"
@@ -28,6 +30,8 @@
 #include "Game/Mining/ZR_NodeMineFriendInvite.h"
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
 #include "Game/Mining/ZR_NodeMineReport.h"
+#include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_MessageBox.h"
 #include "ZR_GameInfo.h"
 
 namespace test_mining_screens {
@@ -37,6 +41,16 @@ USING_NS_CC_EXT;
 using namespace minetest;
 
 namespace {
+
+template <class T>
+void collectAll(CCNode* node, std::vector<T*>& out)
+{
+    if (T* t = dynamic_cast<T*>(node))
+        out.push_back(t);
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        collectAll(static_cast<CCNode*>(children->objectAtIndex(i)), out);
+}
 
 std::string text(CCLabelTTF* label) { return label && label->getString() ? label->getString() : "<none>"; }
 
@@ -473,6 +487,51 @@ TEST_F(MiningScreensTest, OwnMineRowsPricesLifetimeAndRefreshText)
     EXPECT_EQ((std::vector<std::string>{"remove", liteOf("80000025")}), dialogs.lines);
     EXPECT_EQ((std::vector<unsigned short>{}), sentIds(0));
     EXPECT_EQ(zr_mine::text("80000012", "d", {2}), text(window->getRefreshLabel()));
+}
+
+TEST_F(MiningScreensTest, TheLowerStarBoxTakesTheTapsMeantForTheOwnMineBeneath)
+{
+    mining()->setDigTimes(1);
+    deliverTo(mining(), 13709, selfMine(3, 3600, 0, {11, 22}, 3, 3));
+    ZR_LayerMineSelf* window = shownOnBase(ZR_LayerMineSelf::create(), base);
+    ASSERT_NE(nullptr, window);
+    // The real box over the window's raised buttons.
+    ZR_Message::setSink(nullptr);
+    window_test::Finger finger;
+    mark();
+    finger.tap(window->getRow(0).m_pBtnBuy);
+    zr_test::runFrame(0);
+    ZR_MessageBox2* box = dynamic_cast<ZR_MessageBox2*>(base->getChildByTag(kZRMessageBoxTag));
+    ASSERT_NE(nullptr, box) << "a lower star asks first";
+    ASSERT_TRUE(box->getOkButton() && box->getCancelButton());
+    auto onTheBox = [&](const CCPoint& at) {
+        for (CCControlButton* b : {box->getOkButton(), box->getCancelButton()})
+        {
+            if (b->boundingBox().containsPoint(b->getParent()->convertToNodeSpace(at)))
+                return true;
+        }
+        return false;
+    };
+
+    // Every button of the window beneath, at its middle, the refresh among them.
+    std::vector<CCControlButton*> beneath;
+    collectAll(window, beneath);
+    ASSERT_FALSE(beneath.empty());
+    for (CCControlButton* b : beneath)
+    {
+        const CCPoint at = b->getParent()->convertToWorldSpace(ccp(b->boundingBox().getMidX(), b->boundingBox().getMidY()));
+        if (b->isVisible() && !onTheBox(at))
+            finger.tap(at.x, at.y);
+    }
+    EXPECT_EQ((std::vector<unsigned short>{}), sentIds(0)) << "a tap beside the box reached the window";
+    EXPECT_EQ(box, base->getChildByTag(kZRMessageBoxTag));
+
+    // Its cancel closes it, whatever row lies beneath.
+    finger.tap(box->getCancelButton());
+    zr_test::runFrame(0);
+    EXPECT_EQ(nullptr, base->getChildByTag(kZRMessageBoxTag));
+    EXPECT_EQ((std::vector<unsigned short>{}), sentIds(0)) << "取消 reached a buy button beneath";
+    ZR_Message::setSink(&dialogs);
 }
 
 TEST_F(MiningScreensTest, TextsFilledOnlyWithTheKindsExpected)

@@ -4,6 +4,7 @@
 // the boss screen with its revive countdown.
 
 #include "RaidBossTestSupport.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 
 #include "CCScheduler.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -15,6 +16,8 @@
 #include "Game/Raid/ZR_NodeHuLao.h"
 #include "Game/Role/ZR_LayerMainCampaign.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
+
+namespace test_boss_fight_road {
 
 namespace test_boss_fight_road {
 

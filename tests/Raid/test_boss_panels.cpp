@@ -3,6 +3,7 @@
 // boss-fight result window.
 
 #include "RaidBossTestSupport.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -20,6 +21,8 @@
 #include "Game/Raid/ZR_NodeLuckyPlayer.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
+
+namespace test_boss_panels {
 
 namespace test_boss_panels {
 

@@ -3,6 +3,7 @@
 // outside 1-4 shows its nearest tab), the day switch, close and reopen.
 
 #include "RaidTrialTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -14,6 +15,8 @@
 #include "Game/Raid/ZR_LayerHuaRong.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_huarong_rank {
 
 namespace test_huarong_rank {
 

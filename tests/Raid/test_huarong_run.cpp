@@ -3,6 +3,7 @@
 // run-over summary, the buff panel and the fight refusals.
 
 #include "RaidTrialTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "../Window/DialogTestSupport.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -18,6 +19,8 @@
 #include "Game/Raid/ZR_LayerResultHuaRong2.h"
 #include "Game/Raid/ZR_NodeHuaRong.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_huarong_run {
 
 namespace test_huarong_run {
 

@@ -4,6 +4,7 @@
 // the windows standing in for one another before the opener.
 
 #include "DailyRewardTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "../Role/ScreenSizesTestSupport.h"
 #include "../Window/DialogTestSupport.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -23,6 +24,8 @@
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_daily_reward {
 
 namespace test_daily_reward {
 

@@ -2,6 +2,7 @@
 // claimed, the list of every gift, the claim and its pop-up.
 
 #include "DailyRewardTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
@@ -9,6 +10,8 @@
 #include "Game/Reward/ZR_LayerLevelReward.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_level_reward {
 
 namespace test_level_reward {
 

@@ -2,6 +2,8 @@
 // (14103/14104), the main screen's node, the window and the confirmation.
 
 #include "../Role/HubScreensTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 #include "../Window/DialogTestSupport.h"
 #include "TaskTestSupport.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -23,6 +25,8 @@
 #include "Game/Role/ZR_LayerMain.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "support/CCPointExtension.h"
+
+namespace test_online_reward {
 
 namespace test_online_reward {
 

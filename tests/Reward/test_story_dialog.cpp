@@ -2,6 +2,7 @@
 // the taps that finish and close it, its portraits, and the tutorial form.
 
 #include <gtest/gtest.h>
+#include "support/CCPointExtension.h"
 
 #include "support/CCPointExtension.h"
 
@@ -15,6 +16,8 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "support/CCPointExtension.h"
+
+namespace test_story_dialog {
 
 namespace test_story_dialog {
 

@@ -3,6 +3,7 @@
 // to each kind's feature through the hub.
 
 #include "../Role/HubScreensTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "TaskTestSupport.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -29,6 +30,8 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_task_window {
 
 namespace test_task_window {
 

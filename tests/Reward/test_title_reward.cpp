@@ -4,6 +4,7 @@
 // kind-1 record.
 
 #include "DailyRewardTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
@@ -14,6 +15,8 @@
 #include "Game/Reward/ZR_LayerTitleReward.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_title_reward {
 
 namespace test_title_reward {
 

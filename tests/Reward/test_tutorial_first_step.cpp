@@ -4,6 +4,7 @@
 // completing it saves the step with 10155.
 
 #include "HexBytes.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "LoopbackGameServer.h"
 #include "NodesStage.h"
 #include "Scenario.h"
@@ -40,6 +41,8 @@
 #include <string>
 #include <vector>
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_tutorial_first_step {
 
 namespace test_tutorial_first_step {
 

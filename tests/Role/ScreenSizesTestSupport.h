@@ -7,10 +7,10 @@
 // on the screen, a screen that sits between the hub's header and command bar
 // keeps clear of both, its lists take all the room the taller screen gives and
 // its pieces stand centred where the screen is wider and it hides the hub's map
-// beneath it; a pop-up's panel is opaque and its backdrop covers the screen; a
-// scene of its own covers the screen. On every screen the texts keep to their
-// places (../Window/ScreenLayoutChecks.h: none over another, none past its
-// frame).
+// beneath it; a pop-up's panel is opaque and its backdrop covers the screen, and
+// (ZR_PROBE_BENEATH=1) nothing beneath it answers a tap; a scene of its own
+// covers the screen. On every screen the texts keep to their places
+// (../Window/ScreenLayoutChecks.h: none over another, none past its frame).
 // ZR_KEEP_RENDERS=1 writes each case's picture to screen-sizes-out/ beside the
 // test program.
 
@@ -22,6 +22,7 @@
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
@@ -29,6 +30,23 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 
+#include "cocoa/CCSet.h"
+#include "GUI/CCControlExtension/CCControl.h"
+#include "menu_nodes/CCMenu.h"
+#include "support/CCDrawSignature.h"
+#include "text_input_node/CCIMEDispatcher.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
+
+#include "AlertView.h"
+#include "ChannelSdk.h"
+#include "PaymentQueue.h"
+#include "SmsComposer.h"
+#include "SocketClient.h"
+#include "SystemApp.h"
+#include "WeChatApi.h"
+#include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_MessageSink.h"
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
 #include "Game/Startup/ZR_LayerMap.h"
 #include "Game/Startup/ZR_SceneMain.h"
@@ -38,6 +56,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -424,6 +444,307 @@ inline void compareWithPhone(const Look& phone, const Look& here)
     }
 }
 
+namespace probe {
+
+// Counts what the dialog service is asked to show, then hands it on.
+class CountingSink : public ZR_MessageSink {
+public:
+    explicit CountingSink(ZR_MessageSink* next) : m_next(next) {}
+    ZR_MessageSink* next() const { return m_next; }
+    int shown = 0;
+    void removeALLMessage() override
+    {
+        if (m_next) m_next->removeALLMessage();
+    }
+    void showWait(const char* text, float seconds, cocos2d::CCObject* target, cocos2d::SEL_CallFunc callback,
+                  cocos2d::CCPoint* position) override
+    {
+        ++shown;
+        if (m_next) m_next->showWait(text, seconds, target, callback, position);
+    }
+    void showBlocker(float seconds) override
+    {
+        ++shown;
+        if (m_next) m_next->showBlocker(seconds);
+    }
+    void showLite(const char* text) override
+    {
+        ++shown;
+        if (m_next) m_next->showLite(text);
+    }
+    void showBox(const char* title, const char* text, const char* button1, const char* button2,
+                 cocos2d::CCObject* target, cocos2d::SEL_MenuHandler onButton1, cocos2d::SEL_MenuHandler onButton2,
+                 cocos2d::CCPoint* position) override
+    {
+        ++shown;
+        if (m_next) m_next->showBox(title, text, button1, button2, target, onButton1, onButton2, position);
+    }
+
+private:
+    ZR_MessageSink* m_next;
+};
+
+struct ItemPeek : cocos2d::CCMenuItem {
+    static bool bound(cocos2d::CCMenuItem* item) { return item->*(&ItemPeek::m_pfnSelector) != nullptr; }
+};
+struct ControlPeek : cocos2d::extension::CCControl {
+    static bool bound(cocos2d::extension::CCControl* control)
+    {
+        for (int e = 0; e < 9; ++e) {
+            cocos2d::CCArray* list = (control->*(&ControlPeek::dispatchListforControlEvent))(1 << e);
+            if (list && list->count() > 0) return true;
+        }
+        return false;
+    }
+};
+
+inline cocos2d::CCPoint middleOf(cocos2d::CCNode* node)
+{
+    const cocos2d::CCSize& size = node->getContentSize();
+    return node->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
+}
+
+inline bool coversTheScreen(cocos2d::CCNode* node)
+{
+    const cocos2d::CCSize win = cocos2d::CCDirector::sharedDirector()->getWinSize();
+    const cocos2d::CCSize& size = node->getContentSize();
+    const cocos2d::CCPoint a = node->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const cocos2d::CCPoint b = node->convertToWorldSpace(cocos2d::CCPoint(size.width, size.height));
+    return std::min(a.x, b.x) <= 1 && std::min(a.y, b.y) <= 1 && std::max(a.x, b.x) >= win.width - 1 &&
+           std::max(a.y, b.y) >= win.height - 1;
+}
+
+inline bool shownOnStage(cocos2d::CCNode* node)
+{
+    cocos2d::CCScene* scene = cocos2d::CCDirector::sharedDirector()->getRunningScene();
+    for (cocos2d::CCNode* n = node; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+        if (n == scene) return node->isRunning();
+    }
+    return false;
+}
+
+// A finger put down at `at` (in points, y from the bottom); lift it with lift().
+inline cocos2d::CCTouch* press(cocos2d::CCPoint at)
+{
+    cocos2d::CCTouch* t = new cocos2d::CCTouch();
+    // Touches come in the view's coordinates: y from the top.
+    t->setTouchInfo(0, at.x, cocos2d::CCDirector::sharedDirector()->getWinSize().height - at.y);
+    cocos2d::CCSet set;
+    set.addObject(t);
+    cocos2d::CCDirector::sharedDirector()->getTouchDispatcher()->touchesBegan(&set, nullptr);
+    return t;
+}
+
+// Ends the touch `t` where it began (`cancel`: as the system cancels it).
+inline void lift(cocos2d::CCTouch* t, bool cancel)
+{
+    cocos2d::CCSet set;
+    set.addObject(t);
+    cocos2d::CCTouchDispatcher* dispatcher = cocos2d::CCDirector::sharedDirector()->getTouchDispatcher();
+    if (cancel)
+        dispatcher->touchesCancelled(&set, nullptr);
+    else
+        dispatcher->touchesEnded(&set, nullptr);
+    t->release();
+}
+
+inline size_t nodeCount(cocos2d::CCNode* root)
+{
+    std::vector<cocos2d::CCNode*> nodes;
+    collect<cocos2d::CCNode>(root, nodes);
+    return nodes.size();
+}
+
+inline bool pressed(cocos2d::CCNode* button)
+{
+    if (cocos2d::CCMenuItem* item = dynamic_cast<cocos2d::CCMenuItem*>(button)) return item->isSelected();
+    if (cocos2d::extension::CCControl* control = dynamic_cast<cocos2d::extension::CCControl*>(button))
+        return control->isHighlighted() || control->isSelected();
+    return false;
+}
+
+// The buttons under `root` that may be tapped, in the tree's order: shown on
+// the screen, enabled, in an enabled menu or taking touches.
+inline std::vector<cocos2d::CCNode*> candidatesOf(cocos2d::CCNode* root)
+{
+    std::vector<cocos2d::CCNode*> nodes, out;
+    collect<cocos2d::CCNode>(root, nodes);
+    const cocos2d::CCSize win = cocos2d::CCDirector::sharedDirector()->getWinSize();
+    for (cocos2d::CCNode* n : nodes) {
+        bool bound = false;
+        if (cocos2d::CCMenuItem* item = dynamic_cast<cocos2d::CCMenuItem*>(n)) {
+            cocos2d::CCMenu* menu = dynamic_cast<cocos2d::CCMenu*>(item->getParent());
+            if (!menu || !menu->isEnabled() || !item->isEnabled()) continue;
+            bound = ItemPeek::bound(item);
+        } else if (cocos2d::extension::CCControl* control = dynamic_cast<cocos2d::extension::CCControl*>(n)) {
+            if (!control->isEnabled() || !control->isTouchEnabled()) continue;
+            bound = ControlPeek::bound(control);
+        } else {
+            continue;
+        }
+        if (!shownOnStage(n) || (!bound && coversTheScreen(n))) continue;
+        const cocos2d::CCPoint at = middleOf(n);
+        if (at.x < 0 || at.y < 0 || at.x >= win.width || at.y >= win.height) continue;
+        out.push_back(n);
+    }
+    return out;
+}
+
+// Whether a press at the middle of `button` reaches it (not covered, its menu
+// gives it the touch); the press is cancelled, and a tab drawn as chosen keeps
+// its look.
+inline bool reachedByAPress(cocos2d::CCNode* button)
+{
+    cocos2d::CCMenuItem* item = dynamic_cast<cocos2d::CCMenuItem*>(button);
+    const bool wasSelected = item && item->isSelected();
+    cocos2d::CCTouch* finger = press(middleOf(button));
+    const bool reached = pressed(button);
+    lift(finger, true);
+    if (wasSelected && !item->isSelected()) item->selected();
+    return reached;
+}
+
+// What the platform stand-ins have been asked so far, added up: shares, text
+// messages, the channel's calls, opened links, alerts and payments.
+inline size_t platformCalls()
+{
+    return WeChatApi::shared()->requests().size() + WeChatApi::shared()->openedURLs().size() +
+           SmsComposer::shared()->calls().size() + ChannelSdk::shared()->calls().size() +
+           SystemApp::shared()->openedURLs().size() + AlertViews::shared()->shown().size() +
+           PaymentQueue::defaultQueue()->paymentsAdded().size();
+}
+
+// The requests a suite's own peers (an HTTP server, say) have received so far,
+// when the suite sets it: a tap that sends one acts, however soon the answer
+// puts the screen back as it was.
+inline std::function<size_t()>& peerRequests()
+{
+    static std::function<size_t()> count;
+    return count;
+}
+
+// A scene beneath the screen, so that a window that pops the running scene
+// (a fight's result) goes back to it instead of ending the director.
+inline void pushBase()
+{
+    cocos2d::CCDirector::sharedDirector()->pushScene(cocos2d::CCScene::create());
+    cocos2d::CCDirector::sharedDirector()->mainLoop(0.0f);
+}
+
+inline std::string labelUnder(cocos2d::CCNode* node)
+{
+    std::vector<cocos2d::CCLabelTTF*> labels;
+    collect<cocos2d::CCLabelTTF>(node, labels);
+    for (cocos2d::CCLabelTTF* l : labels)
+        if (l->getString() && *l->getString() && l->isVisible()) return l->getString();
+    return "";
+}
+
+inline std::string describeButton(cocos2d::CCNode* node, size_t index)
+{
+    const cocos2d::CCPoint at = middleOf(node);
+    char where[64];
+    snprintf(where, sizeof(where), "at %.0f,%.0f", at.x, at.y);
+    const std::string label = labelUnder(node);
+    return "button " + std::to_string(index + 1) + " (" + typeid(*node).name() + " " + where +
+           (label.empty() ? std::string() : ", \"" + label + "\"") + ")";
+}
+
+}  // namespace probe
+
+// Whether the pop-ups' second probe runs: ZR_PROBE_BENEATH=1 (not by default
+// yet: some pop-ups still let taps through to what lies beneath them).
+inline bool probesBeneath()
+{
+    const char* on = getenv("ZR_PROBE_BENEATH");
+    return on && *on == '1';
+}
+
+// The second probe, for a pop-up: a tap every 16 points over the whole screen
+// outside the pop-up's own buttons, lists and edit boxes sends nothing, asks
+// for no box, notice, keyboard or platform call, keeps the scene, the pop-up
+// and the nodes of the stage as they were: nothing beneath it answers.
+inline void expectNothingBeneathAnswers(const ScreenCase& c, cocos2d::CCNode* root)
+{
+    using namespace cocos2d;
+    using namespace cocos2d::extension;
+    CCDirector* director = CCDirector::sharedDirector();
+    const CCSize win = director->getWinSize();
+    // Where the pop-up's own things take a touch, in the screen's points.
+    std::vector<CCRect> own;
+    auto add = [&](CCNode* n, CCSize size) {
+        const CCPoint a = n->convertToWorldSpace(CCPoint(0, 0));
+        const CCPoint b = n->convertToWorldSpace(CCPoint(size.width, size.height));
+        own.push_back(CCRect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
+    };
+    for (CCNode* n : probe::candidatesOf(root)) add(n, n->getContentSize());
+    std::vector<CCScrollView*> views;
+    collect<CCScrollView>(root, views);
+    for (CCScrollView* v : views)
+        if (probe::shownOnStage(v)) add(v, v->getViewSize());
+    std::vector<CCEditBox*> edits;
+    collect<CCEditBox>(root, edits);
+    for (CCEditBox* e : edits)
+        if (probe::shownOnStage(e)) add(e, e->getContentSize());
+    // Rows of lists and anything else of the pop-up that takes touches itself
+    // (a pop-up that closes on a tap anywhere answers every tap itself).
+    std::vector<CCLayer*> layers;
+    collect<CCLayer>(root, layers);
+    for (CCLayer* l : layers)
+        if (l->isTouchEnabled() && probe::shownOnStage(l) && (l == root || !probe::coversTheScreen(l)))
+            add(l, l == root && probe::coversTheScreen(l) ? win : l->getContentSize());
+
+    CCScene* scene = director->getRunningScene();
+    const size_t nodes = probe::nodeCount(scene);
+    // What lies beneath draws, the pop-up taken out of the picture.
+    auto beneath = [&] {
+        const bool shown = root->isVisible();
+        root->setVisible(false);
+        const ccDrawSignature drawn = ccDrawSignatureOf(scene);
+        root->setVisible(shown);
+        return drawn;
+    };
+    const ccDrawSignature before = beneath();
+    const unsigned long long sent = SocketClient::getRequestsSent();
+    const bool keyboard = CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate();
+    const size_t asked = probe::platformCalls();
+    probe::CountingSink sink(ZR_Message::getSink());
+    ZR_Message::setSink(&sink);
+    int answered = 0;
+    for (float y = 8; y < win.height && answered < 3; y += 16)
+        for (float x = 8; x < win.width && answered < 3; x += 16)
+        {
+            const CCPoint at(x, y);
+            bool mine = false;
+            for (const CCRect& r : own)
+                mine = mine || r.containsPoint(at);
+            if (mine)
+                continue;
+            probe::lift(probe::press(at), false);
+            std::string what;
+            if (SocketClient::getRequestsSent() != sent) what = "sends a request";
+            else if (sink.shown > 0) what = "shows a box or notice";
+            else if (CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate() != keyboard) what = "takes the keyboard";
+            else if (probe::platformCalls() != asked) what = "asks the platform";
+            else if (director->getRunningScene() != scene) what = "changes the scene";
+            else if (!probe::shownOnStage(root)) what = "takes the pop-up away";
+            if (what.empty())
+                continue;
+            ++answered;
+            ADD_FAILURE() << c.name << ": a tap at " << x << "," << y << " outside the pop-up's controls " << what;
+            // Start again from what the screen now is.
+            if (!probe::shownOnStage(root) || director->getRunningScene() != scene)
+                answered = 3;
+        }
+    if (answered == 0 && probe::nodeCount(scene) != nodes)
+        ADD_FAILURE() << c.name << ": taps outside the pop-up's controls add or take nodes of the stage";
+    const ccDrawSignature after = beneath();
+    if (answered == 0 && !before.moving && !after.moving && after.hash != before.hash)
+        ADD_FAILURE() << c.name << ": taps outside the pop-up's controls change what lies beneath it";
+    ZR_Message::setSink(sink.next());
+}
+
 // Runs one case on every size: `present` builds the hub on the current stage and
 // returns it (null for a case that stands before the hub), `close` clears what
 // the case left before the next size.
@@ -443,6 +764,8 @@ inline void runOnEverySize(const ScreenCase& c, const std::function<ZR_SceneMain
         root->retain();
         zr_test::runFrames(c.frames, 1.0f / 60.0f);
         Look look = checkScreen(c, root);
+        if ((c.place == Place::kPopup || c.place == Place::kHubPopup) && probesBeneath())
+            expectNothingBeneathAnswers(c, root);
         root->release();
         if (&s == &stages().front())
             phone = look;

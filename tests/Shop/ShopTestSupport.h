@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 #include "cocoa/CCArray.h"
+#include "Game/Window/ZR_Message.h"
 
 namespace shoptest {
 

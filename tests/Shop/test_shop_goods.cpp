@@ -2,6 +2,7 @@
 // rows the points shop lists, and what the buy button sends.
 
 #include "ShopGoodsTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -15,6 +16,8 @@
 #include "Game/Shop/ZR_ShopMainView.h"
 #include "Game/Shop/ZR_ShopPoints.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_shop_goods {
 
 namespace test_shop_goods {
 

@@ -23,6 +23,8 @@
 
 namespace test_shop_tables {
 
+namespace test_shop_tables {
+
 USING_NS_CC_EXT;
 using namespace shoptest;
 

@@ -2,6 +2,7 @@
 // points-shop badge, the role's labels and the month-card button.
 
 #include "ShopGoodsTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -14,6 +15,8 @@
 #include "Game/Shop/ZR_ShopPay.h"
 #include "Game/Shop/ZR_ShopPoints.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_shop_window {
 
 namespace test_shop_window {
 

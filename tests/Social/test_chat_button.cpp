@@ -3,6 +3,7 @@
 // actions, and the gag list's rows.
 
 #include "ChatTestSupport.h"
+#include "support/CCPointExtension.h"
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
@@ -22,6 +23,8 @@
 #include "Game/Social/ZR_MailEdit.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "support/CCPointExtension.h"
+
+namespace test_chat_button {
 
 namespace test_chat_button {
 

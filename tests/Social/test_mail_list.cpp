@@ -1,6 +1,7 @@
 // The battle-report list of the arena and treasure-rob screens: reports plus
 // the load-more row, rows made once per report, the empty more-history reply,
-// and its list area stretched on a taller screen.
+// its list area stretched on a taller screen, and a tap on the load-more button
+// over the list.
 
 #include "MailTestSupport.h"
 
@@ -8,10 +9,15 @@
 
 #include <algorithm>
 
+#include "../Window/DialogTestSupport.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
+
 #include "Game/Social/ZR_MailList.h"
 #include "Game/Social/ZR_MailReportSubItem.h"
 #include "Game/Social/ZR_MailSelectMore.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+
+namespace test_mail_list {
 
 namespace test_mail_list {
 
@@ -145,6 +151,35 @@ TEST_F(MailListTest, AnEmptyMoreHistoryReplyLeavesTheListWhereItWas)
     reply(11511, "05 00 00 00 00", data(), l);
     zrtest::PumpFrames(1);
     EXPECT_EQ(at, table->getContentOffset().y);
+}
+
+TEST_F(MailListTest, ATapOnTheLoadMoreButtonOverTheListAsksForMore)
+{
+    struct Case
+    {
+        int table;
+        unsigned short request;
+    };
+    for (const Case& c : {Case{4, 11510}, Case{5, 11510}})
+    {
+        SCOPED_TRACE(c.table);
+        ZR_MailList* l = list(c.table);
+        ASSERT_TRUE(l && l->getTableView());
+        reply(11502, histReply(c.table, true, reports(2)), data(), l);
+        zrtest::PumpFrames(1);
+        CCControlButton* more = l->getMoreItem()->getMoreButton();
+        ASSERT_TRUE(gerscreens::shown(more));
+        const size_t before = sent(c.request).size();
+        const CCRect box = more->boundingBox();
+        const CCPoint at = more->getParent()->convertToWorldSpace(CCPoint(box.getMidX(), box.getMidY()));
+        const CCSize win = CCDirector::sharedDirector()->getWinSize();
+        ASSERT_TRUE(at.x > 0 && at.y > 0 && at.x < win.width && at.y < win.height) << "the button is off the screen";
+        window_test::Finger finger;
+        finger.tap(at.x, at.y);
+        fence();
+        EXPECT_EQ(before + 1, sent(c.request).size()) << "the list beneath took the tap";
+        l->removeFromParent();
+    }
 }
 
 }  // namespace test_mail_list

@@ -6,6 +6,7 @@
 // reports a misuse of the engine.
 
 #include "HexBytes.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "LoopbackGameServer.h"
 #include "NodesStage.h"
 #include "Scenario.h"
@@ -51,6 +52,8 @@
 #include <string>
 #include <vector>
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_new_player_road {
 
 namespace test_new_player_road {
 

@@ -36,6 +36,7 @@
 #include "Game/Login/ZR_ServerList.h"
 #include "Game/Raid/ZR_EventManager.h"
 #include "Game/Reward/ZR_LayerDailyReward.h"
+#include "Game/Reward/ZR_LayerTutorial.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Role/ZR_LayerMainCampaign.h"
@@ -52,6 +53,8 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageList.h"
 #include "Game/Window/ZR_MessageSink.h"
+
+#include "../Role/ScreenSizesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +345,49 @@ TEST_F(SceneMainTest, DailyWindowStandsInForTheMainScreenUntilTheNextScreen)
     EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer()));
     EXPECT_TRUE(childrenOf<ZR_LayerDailyReward>(hub).empty());
     EXPECT_EQ(1u, childrenOf<ZR_LayerMain>(hub).size());
+}
+
+TEST_F(SceneMainTest, ANewRolesDailyWindowAnswersUnderTheTutorialPointer)
+{
+    zr_test::ScopedStage phone(zr_test::portraitStage());
+    ZR_RoleData::getInstance()->setLevel(1);
+    ZR_TutorialManager::getInstance()->setStatusID(kTutorialTrackMain, 0);
+    ZR_SceneMain* hub = present();
+    ASSERT_NE(nullptr, hub);
+    ZR_LayerDailyReward* daily = dynamic_cast<ZR_LayerDailyReward*>(hub->getSubLayer());
+    ASSERT_NE(nullptr, daily);
+    // The tutorial's step points at a button of the command bar, as the bar's anchor asks.
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    std::vector<CCMenuItem*> bar;
+    screensizes::collect<CCMenuItem>(scene->getChildByTag(kZRSceneMainCommandTag), bar);
+    ASSERT_FALSE(bar.empty());
+    ZR_LayerTutorial* pointer = ZR_LayerTutorial::create(bar.front());
+    ASSERT_NE(nullptr, pointer);
+    pointer->setPosition(bar.front()->getParent()->convertToWorldSpace(bar.front()->getPosition()));
+    scene->addChild(pointer, kZRTutorialOverlayZOrder);
+    CCDirector::sharedDirector()->mainLoop(0.0f);
+    const std::vector<CCNode*> buttons = screensizes::probe::candidatesOf(daily);
+    ASSERT_FALSE(buttons.empty());
+    for (size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_TRUE(screensizes::probe::reachedByAPress(buttons[i]))
+            << screensizes::probe::describeButton(buttons[i], i) << " is under the mask";
+    EXPECT_TRUE(screensizes::probe::reachedByAPress(bar.front())) << "the pointer's target over the hub";
+    // Its close answers and brings the main screen back.
+    struct Peek : CCMenuItem {
+        static bool closes(CCMenuItem* item)
+        {
+            return item->*(&Peek::m_pfnSelector) == menu_selector(ZR_LayerDailyReward::onCloseClicked);
+        }
+    };
+    CCMenuItem* close = nullptr;
+    for (CCNode* b : buttons)
+        if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(b))
+            if (Peek::closes(item))
+                close = item;
+    ASSERT_NE(nullptr, close);
+    screensizes::probe::lift(screensizes::probe::press(screensizes::probe::middleOf(close)), false);
+    CCDirector::sharedDirector()->mainLoop(0.0f);
+    EXPECT_NE(nullptr, dynamic_cast<ZR_LayerMain*>(hub->getSubLayer())) << "the close under the mask";
 }
 
 TEST_F(SceneMainTest, ButtonOfTheMainLayerIsTheOnlySelectedOne)

@@ -3,6 +3,7 @@
 // 10185) with its battle scene played to its result window.
 
 #include "NewRoleTestSupport.h"
+#include "sprite_nodes/CCSprite.h"
 #include "../Window/DialogTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
 
@@ -19,6 +20,8 @@
 #include "CCProtocols.h"
 #include "cocoa/CCArray.h"
 #include "sprite_nodes/CCSprite.h"
+
+namespace test_scene_story {
 
 namespace test_scene_story {
 

@@ -4,10 +4,13 @@
 // cards or off the board, and runs whose steps are shorter than a frame.
 
 #include "TreasurePageTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "actions/CCActionManager.h"
 #include "CCDirector.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_treasure_animation {
 
 namespace test_treasure_animation {
 

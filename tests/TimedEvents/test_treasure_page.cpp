@@ -4,6 +4,7 @@
 // notices; and the two widgets it is built of, the status button and the card box.
 
 #include "TreasurePageTestSupport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
@@ -13,6 +14,8 @@
 #include "Game/TimedEvents/ZR_NodeKingHouseRankUint.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "menu_nodes/CCMenuItemImage.h"
+
+namespace test_treasure_page {
 
 namespace test_treasure_page {
 

@@ -3,6 +3,7 @@
 // requests on the wire and the pay prompt with its way to the recharge page.
 
 #include "CallGeneralTestSupport.h"
+#include "SocketClient.h"
 
 #include "ShippedResources.h"
 #include "SocketClient.h"
@@ -27,6 +28,8 @@
 
 #include <gtest/gtest.h>
 #include "SocketClient.h"
+
+namespace test_call_general_data {
 
 namespace test_call_general_data {
 

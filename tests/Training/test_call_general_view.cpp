@@ -4,6 +4,7 @@
 // pop-up (only inside the events hall), and opening all at turn 3.
 
 #include "CallGeneralViewTestSupport.h"
+#include "SocketClient.h"
 
 #include "../Window/DialogTestSupport.h"
 #include "NodesStage.h"
@@ -29,6 +30,8 @@
 
 #include <gtest/gtest.h>
 #include "SocketClient.h"
+
+namespace test_call_general_view {
 
 namespace test_call_general_view {
 

@@ -5,6 +5,7 @@
 
 #include "cocoa/CCSet.h"
 #include "GerLettersTestSupport.h"
+#include "cocoa/CCSet.h"
 
 #include "LoopbackGameServer.h"
 #include "cocoa/CCSet.h"
@@ -28,6 +29,8 @@
 #include <memory>
 #include <vector>
 #include "cocoa/CCSet.h"
+
+namespace test_ger_letters {
 
 namespace test_ger_letters {
 

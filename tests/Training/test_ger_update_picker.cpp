@@ -3,11 +3,12 @@
 
 #include "GerUpdateTestSupport.h"
 #include "support/CCPointExtension.h"
-
 #include "support/CCPointExtension.h"
 
 #include "Game/General/ZR_NodeGerUnit.h"
 #include "support/CCPointExtension.h"
+
+namespace test_ger_update_picker {
 
 namespace test_ger_update_picker {
 

@@ -5,6 +5,7 @@
 // how the two screens hand over to each other.
 
 #include "../General/GeneralScreensTestSupport.h"
+#include "SerBuffer.h"
 #include "Scenario.h"
 #include "SerBuffer.h"
 
@@ -25,6 +26,8 @@
 #include "Game/Training/ZR_LayerGerEnhance.h"
 #include "Game/Training/ZR_LayerGerEnhanceSpecial.h"
 #include "SerBuffer.h"
+
+namespace test_rankup_screens {
 
 namespace test_rankup_screens {
 

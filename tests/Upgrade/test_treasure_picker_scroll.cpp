@@ -5,7 +5,6 @@
 // the benchmarks' business, not a test's).
 
 #include <algorithm>
-
 #include "support/CCPointExtension.h"
 #include <cstdio>
 #include <set>
@@ -17,6 +16,8 @@
 #include "support/CCPointExtension.h"
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "support/CCPointExtension.h"
+
+namespace test_treasure_picker_scroll {
 
 namespace test_treasure_picker_scroll {
 

@@ -2,6 +2,7 @@
 // dispatch; layers registering with the director's dispatcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -228,6 +229,49 @@ TEST_F(TouchTest, DispatchCanBeSwitchedOff)
     dispatcher->setDispatchEvents(true);
     began();
     EXPECT_EQ(1u, g_calls.size());
+}
+
+TEST_F(TouchTest, AFilterPassesOverTheDelegatesItRefuses)
+{
+    struct Refusing : CCTouchFilter {
+        std::vector<CCTouchDelegate*> refused;
+        bool acceptsTouch(CCTouchDelegate* d, CCTouch*) override
+        {
+            return std::find(refused.begin(), refused.end(), d) == refused.end();
+        }
+    } filter;
+    EXPECT_EQ(nullptr, dispatcher->getTouchFilter());
+    Delegate* front = Delegate::make("front");
+    Delegate* shy = Delegate::make("shy", false);
+    Delegate* std1 = Delegate::make("std1");
+    dispatcher->addTargetedDelegate(front, -10, true);
+    dispatcher->addTargetedDelegate(shy, 0, true);
+    dispatcher->addStandardDelegate(std1, 0);
+    dispatcher->addStandardDelegate(Delegate::make("std2"), 1);
+
+    // A refused swallower is not asked and does not swallow; a refused standard
+    // delegate gets nothing.
+    filter.refused = {front, std1};
+    dispatcher->setTouchFilter(&filter);
+    began();
+    ended();
+    std::vector<std::string> filtered = {"shy.began", "std2.touchesBegan1", "std2.touchesEnded1"};
+    EXPECT_EQ(filtered, g_calls);
+
+    // A touch claimed before the filter came ends with its claimer.
+    g_calls.clear();
+    dispatcher->setTouchFilter(nullptr);
+    began();
+    dispatcher->setTouchFilter(&filter);
+    ended();
+    std::vector<std::string> held = {"front.began", "front.ended"};
+    EXPECT_EQ(held, g_calls);
+
+    // Without a filter, 2.2's walk again.
+    g_calls.clear();
+    dispatcher->setTouchFilter(nullptr);
+    began();
+    EXPECT_EQ(std::vector<std::string>{"front.began"}, g_calls);
 }
 
 // ---- layers with the director's dispatcher -------------------------------

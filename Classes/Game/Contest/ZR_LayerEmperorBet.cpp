@@ -1,4 +1,6 @@
 #include "ZR_LayerEmperorBet.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSpriteFrame.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSpriteFrame.h"
@@ -18,6 +20,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 
@@ -99,6 +102,8 @@ bool ZR_LayerEmperorBet::init()
 {
     if (!CCLayer::init())
         return false;
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
         addChild(root);
     for (int i = 0; i < 2; ++i)

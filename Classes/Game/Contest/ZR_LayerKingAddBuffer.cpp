@@ -15,8 +15,8 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -73,7 +73,8 @@ bool ZR_LayerKingAddBuffer::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         // The buy buttons stand ahead of the backdrop, which takes every other touch.

@@ -1,4 +1,5 @@
 #include "ZR_LayerKingReport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -21,6 +22,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
@@ -117,6 +119,8 @@ bool ZR_LayerKingReport::init()
 {
     if (!CCLayer::init())
         return false;
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
         addChild(root);
     m_nRows = 0;

@@ -1,4 +1,5 @@
 #include "ZR_LayerRpUnit.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 

@@ -1,4 +1,6 @@
 #include "ZR_LayerOnesFight.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"

@@ -1,4 +1,5 @@
 #include "ZR_LayerWorldWarBuy.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -8,7 +9,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_Modal.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -55,7 +56,8 @@ bool ZR_LayerWorldWarBuy::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_main_killsger08.ccbi", this))
         addChild(root);
     for (int i = 0; i < 3; ++i)

@@ -9,7 +9,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_Modal.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -48,7 +48,8 @@ bool ZR_LayerWorldWarGuessBuy::init(bool side)
     if (!CCLayer::init())
         return false;
     m_side = side;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_main_killsger07.ccbi", this))
         addChild(root);
     onResetWnd();

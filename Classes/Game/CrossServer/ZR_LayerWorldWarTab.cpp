@@ -1,4 +1,6 @@
 #include "ZR_LayerWorldWarTab.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 #include "support/CCPointExtension.h"

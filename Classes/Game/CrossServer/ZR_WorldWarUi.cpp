@@ -1,4 +1,6 @@
 #include "ZR_WorldWarUi.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 #include "SocketClient.h"
 #include "ZR_Format.h"

@@ -1,4 +1,5 @@
 #include "ZR_LayerAllEvent.h"
+#include "CCDirector.h"
 
 #include "CCDirector.h"
 

@@ -1,4 +1,5 @@
 #include "ZR_LayerEventDetail.h"
+#include "CCDirector.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "sprite_nodes/CCSprite.h"

@@ -1,4 +1,5 @@
 #include "ZR_LayerAdventure.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"

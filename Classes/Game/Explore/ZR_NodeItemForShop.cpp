@@ -1,4 +1,5 @@
 #include "ZR_NodeItemForShop.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "CCDirector.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"

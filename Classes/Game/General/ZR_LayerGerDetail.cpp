@@ -1,4 +1,5 @@
 #include "ZR_LayerGerDetail.h"
+#include "menu_nodes/CCMenu.h"
 
 #include "menu_nodes/CCMenu.h"
 
@@ -15,8 +16,8 @@
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "GerData.h"
 #include "GerTemplete.h"
 #include "SerBuffer.h"
@@ -311,10 +312,8 @@ bool ZR_LayerGerDetail::isTemplateView() const
 
 void ZR_LayerGerDetail::build(GerData* general, GerTemplete* templete)
 {
-    // The screen lies over others: it takes every touch its own buttons do not,
-    // the menus beneath included.
-    ZR_MessageBox3::addTouchBlocker(this);
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {

@@ -1,4 +1,5 @@
 #include "ZR_LayerCoalitionScienceUp.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "SocketClient.h"
@@ -14,8 +15,8 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
@@ -109,10 +110,8 @@ bool ZR_LayerCoalitionScienceUp::init(tek_type tech)
     if (!CCLayer::init())
         return false;
     m_nTekId = tech;
-    // A modal backdrop first, then the guard that keeps the taps from the
-    // tech screen beneath; the pop-up's own buttons go ahead of both.
-    ZR_MessageBox3::addTouchBlocker(this);
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;

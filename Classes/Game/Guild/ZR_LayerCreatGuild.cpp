@@ -16,6 +16,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_TextLimits.h"
 
 USING_NS_CC;
@@ -72,9 +73,8 @@ bool ZR_LayerCreatGuild::init()
 {
     if (!CCLayer::init())
         return false;
-    // Every touch meant for the list beneath stops here; the dialog's own
-    // buttons and box answer ahead of the guard.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

@@ -1,4 +1,5 @@
 #include "ZR_LayerDailyGuildUnit.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "SerBuffer.h"
 #include "SocketClient.h"

@@ -1,4 +1,5 @@
 #include "ZR_LayerGuild.h"
+#include "SerBuffer.h"
 
 #include "SerBuffer.h"
 

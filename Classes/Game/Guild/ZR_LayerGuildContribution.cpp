@@ -1,4 +1,5 @@
 #include "ZR_LayerGuildContribution.h"
+#include "SerBuffer.h"
 
 
 #include "GUI/CCControlExtension/CCControlButton.h"

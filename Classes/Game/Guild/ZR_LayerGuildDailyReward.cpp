@@ -11,16 +11,16 @@
 #include "Game/Reward/ZR_LayerDailyReward.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
 
-// The window's controls: ahead of its touch blocker and its list (priority 0).
+// The window's controls: ahead of its list (priority 0).
 const int kControlPriority = -1;
 const char* const kLayout = "ccbfiles/gui_reward_daily04.ccbi";
 const char* const kRowLayout = "ccbfiles/obj_reward_familyunit_2.ccbi";
@@ -62,10 +62,11 @@ bool ZR_LayerGuildDailyReward::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
-        // Ahead of the touch blocker and of the list.
+        // Ahead of the list.
         ZR_RaiseControls(root, kControlPriority);
         addChild(root);
     }

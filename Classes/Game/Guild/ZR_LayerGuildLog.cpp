@@ -16,6 +16,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -68,8 +69,8 @@ bool ZR_LayerGuildLog::init()
 {
     if (!CCLayer::init())
         return false;
-    // It lies over the hub: the taps meant for the hub's buttons stop here.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;

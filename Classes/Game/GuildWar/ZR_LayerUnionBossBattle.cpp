@@ -1,4 +1,5 @@
 #include "ZR_LayerUnionBossBattle.h"
+#include "support/CCPointExtension.h"
 
 #include "support/CCPointExtension.h"
 

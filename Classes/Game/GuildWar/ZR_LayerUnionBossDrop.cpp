@@ -1,4 +1,6 @@
 #include "ZR_LayerUnionBossDrop.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 #include "support/CCPointExtension.h"
@@ -21,9 +23,9 @@
 #include "Game/Item/ZR_NodeItem.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "support/CCPointExtension.h"
 
@@ -83,8 +85,8 @@ bool ZR_LayerUnionBossDrop::init(int bossId)
     m_nBossId = bossId;
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     // The row layout only lends its cell size.
     if (CCNode* row = zr_window::readLayout(kRowLayout, this))
     {

@@ -1,4 +1,5 @@
 #include "ZR_LayerUnionBossLeaderBoard.h"
+#include "menu_nodes/CCMenu.h"
 
 #include "menu_nodes/CCMenu.h"
 
@@ -14,8 +15,8 @@
 #include "Game/GuildWar/ZR_UnionBossData.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -77,8 +78,8 @@ bool ZR_LayerUnionBossLeaderBoard::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;

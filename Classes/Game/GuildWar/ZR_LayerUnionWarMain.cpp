@@ -23,6 +23,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "ZR_LayerUnionFightDetail.h"
 #include "ZR_LayerUnionWarHelp.h"
 #include "ZR_LayerUnionWarReport.h"
@@ -128,7 +129,8 @@ bool ZR_LayerUnionWarMain::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_coalitionlist_warfare02.ccbi", this);
     if (!root)
         return false;

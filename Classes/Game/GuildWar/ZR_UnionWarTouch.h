@@ -10,7 +10,7 @@
 namespace zr_unionwar {
 
 // Gives every menu and control under `node` this touch priority: a window's
-// buttons answer ahead of its touch guard, a row's ahead of the list it stands in.
+// buttons answer ahead of its lists, a row's ahead of the list it stands in.
 inline void raiseMenus(cocos2d::CCNode* node, int priority)
 {
     if (cocos2d::CCMenu* menu = dynamic_cast<cocos2d::CCMenu*>(node))

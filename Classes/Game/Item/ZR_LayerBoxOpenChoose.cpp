@@ -14,7 +14,7 @@
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -66,9 +66,8 @@ bool ZR_LayerBoxOpenChoose::init(ZR_NodeItemUnit* cell, int maximum)
     }
     m_nMaximum = maximum > 0 ? maximum : 0;
     m_nCount = m_nMaximum;
-    ZR_MessageBox3::addTouchBlocker(this);
-    // The menus beneath too; the chooser's own buttons come after it, so go first.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_itemlist::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

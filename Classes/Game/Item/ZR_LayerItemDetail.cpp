@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_Modal.h"
 #include "DescriptionCommonUnit.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -12,7 +13,6 @@
 #include "ItemManager.h"
 #include "ItemTemplete.h"
 #include "SocketClient.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "ZR_ItemCard.h"
 #include "menu_nodes/CCMenu.h"
@@ -28,7 +28,6 @@ namespace {
 
 // The pop-up takes every touch that its own controls do not, the menus of the
 // list rows below included.
-const int kBlockerPriority = kCCMenuHandlerPriority - 1;
 const int kControlPriority = kCCMenuHandlerPriority - 2;
 
 bool isTreasureType(unsigned char type)
@@ -117,8 +116,8 @@ bool ZR_LayerItemDetail::init()
     if (!CCLayer::init())
         return false;
     CCNode* root = zr_window::readLayout("ccbfiles/gui_item_information.ccbi", this);
-    if (ZR_MessageBox3* blocker = ZR_MessageBox3::addTouchBlocker(this))
-        blocker->setTouchPriority(kBlockerPriority);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (root)
     {
         ZR_RaiseControls(root, kControlPriority);

@@ -9,9 +9,9 @@
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Item/ZR_ItemListSupport.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_NodeRewardUnit.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -21,7 +21,7 @@ namespace {
 
 const char* const kLayout = "ccbfiles/gui_main_reward_more1.ccbi";
 const char* const kIconLayout = "ccbfiles/obj_item_icon.ccbi";
-// The grid scrolls ahead of the touch guard, as the window's own buttons.
+// The grid scrolls at the window's own buttons' priority.
 const int kScrollPriority = kCCMenuHandlerPriority - 1;
 
 void freeEntries(CCArray* entries)
@@ -102,10 +102,9 @@ bool ZR_LayerMultiBoxShow::init(CCArray* entries)
                                                               entry->getNumber()));
     }
 
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     ZR_Message::removeALLMessage();
-    // The menus beneath too; the window's own buttons come after it, so go first.
-    ZR_AddTouchGuard(this);
     if (CCNode* root = zr_itemlist::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

@@ -6,7 +6,6 @@
 #include "ZR_Format.h"
 #include "ZR_TextMgr.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
 

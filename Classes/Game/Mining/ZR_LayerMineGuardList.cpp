@@ -8,6 +8,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -35,8 +36,8 @@ bool ZR_LayerMineGuardList::init()
     if (!CCLayer::init())
         return false;
     zr_window::readLayout("ccbfiles/obj_mining_unit.ccbi", this);
-    // It lies over the hub: the taps meant for the hub's buttons stop here.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_mining_friend.ccbi", this);
     if (!root)
         return false;
@@ -50,7 +51,7 @@ bool ZR_LayerMineGuardList::init()
         {
             m_pTableView->setSwaller(false);
             m_pTableView->setTouchEnabled(true);
-            // Ahead of the window's touch guard; the rows' buttons go ahead of the list.
+            // The rows' buttons go ahead of the list.
             m_pTableView->setTouchPriority(kCCMenuHandlerPriority - 1);
         }
     }

@@ -1,4 +1,5 @@
 #include "ZR_LayerMineReport.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"

@@ -1,4 +1,5 @@
 #include "ZR_LayerMineSelf.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -23,6 +24,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -126,8 +128,8 @@ bool ZR_LayerMineSelf::init()
 {
     if (!CCLayer::init())
         return false;
-    // It covers the map and the hub's bars: the taps meant for them stop here.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_main_mining02.ccbi", this, &m_pAnimationManager);
     if (!root)
         return false;

@@ -8,6 +8,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -48,8 +49,8 @@ bool ZR_LayerResultMining::init(int coin, bool won)
 {
     if (!CCLayer::init())
         return false;
-    // The battle scene's buttons beneath take no taps while the window is up.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this, &m_pAnimationManager);
     if (!root)
         return false;

@@ -1,4 +1,5 @@
 #include "ZR_NodeMineFriendInvite.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 

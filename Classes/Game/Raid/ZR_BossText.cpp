@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "ZR_EventData.h"
 #include "menu_nodes/CCMenu.h"
@@ -48,7 +49,7 @@ void guardPanel(CCNode* panel)
         return;
     raiseMenus(panel, kCCMenuHandlerPriority - 1);
     ZR_RaiseControls(panel, kCCMenuHandlerPriority - 1);
-    ZR_AddTouchGuard(panel);
+    zr_modal::add(panel);
 }
 
 }  // namespace zr_raid

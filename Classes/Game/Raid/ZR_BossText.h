@@ -19,8 +19,7 @@ std::string damageText(int damage, int maxHp);
 // The name of a ranking entry, never null.
 const char* nameOf(ZR_EventHarm* harm);
 
-// Makes a panel over the screen modal: its own buttons answer first and a touch
-// guard over the screen takes every other touch.
+// Shows a panel over the screen beneath (ZR_Modal.h), its own buttons raised.
 void guardPanel(cocos2d::CCNode* panel);
 
 }  // namespace zr_raid

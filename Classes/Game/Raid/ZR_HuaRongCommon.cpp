@@ -2,6 +2,7 @@
 
 #include "Game/Raid/ZR_EventData2.h"
 #include "Game/Raid/ZR_EventManager.h"
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "ZR_Format.h"
 #include "base_nodes/CCNode.h"
@@ -39,7 +40,7 @@ cocos2d::CCNode* modalPanel(cocos2d::CCNode* layout)
     if (!layout)
         return nullptr;
     cocos2d::CCNode* holder = cocos2d::CCNode::create();
-    ZR_AddTouchGuard(holder);
+    zr_modal::add(holder);
     ZR_RaiseControls(layout, cocos2d::kCCMenuHandlerPriority - 1);
     holder->addChild(layout);
     return holder;

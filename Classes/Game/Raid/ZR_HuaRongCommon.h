@@ -12,8 +12,8 @@ namespace zr_huarong {
 ZR_EventData2* record();
 // The text of the box shown when the trial's time is up.
 std::string timeUpText(ZR_EventData2* event);
-// A modal holder of a panel's layout: a screen-sized touch guard beneath it, the layout's
-// own buttons and menus ahead of the guard. Null when `layout` is null.
+// A holder of a panel's layout, shown over the screen beneath (ZR_Modal.h), the
+// layout's own buttons and menus raised. Null when `layout` is null.
 cocos2d::CCNode* modalPanel(cocos2d::CCNode* layout);
 
 }  // namespace zr_huarong

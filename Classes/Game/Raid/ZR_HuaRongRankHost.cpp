@@ -1,4 +1,5 @@
 #include "ZR_HuaRongRankHost.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "menu_nodes/CCMenuItemImage.h"

@@ -1,4 +1,5 @@
 #include "ZR_LayerChangban.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCDirector.h"

@@ -4,6 +4,7 @@
 #include "Game/Item/ZR_NodeItem.h"
 #include "Game/Reward/ZR_RewardData.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_Modal.h"
 #include "SerBuffer.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenu.h"
@@ -78,8 +79,8 @@ bool ZR_LayerChangbanReward::init(CCArray* list)
         return false;
     if (list)
         m_pRewardList->addObjectsFromArray(list);
-    // Modal: nothing beneath gets a touch; the confirm answers ahead of the guard.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

@@ -1,4 +1,5 @@
 #include "ZR_LayerResultHuaRong2.h"
+#include "menu_nodes/CCMenu.h"
 
 #include "menu_nodes/CCMenu.h"
 
@@ -8,7 +9,7 @@
 #include "Game/Raid/ZR_NodeHuaRong.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_Modal.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
@@ -63,9 +64,8 @@ bool ZR_LayerResultHuaRong2::init(sc_fight* fight, p_reward* reward, int stage)
     if (!CCLayer::init())
         return false;
     m_nStage = stage;
-    // An invisible layer under the window takes the touches meant for the run screen.
-    // Modal: nothing beneath gets a touch; the window's buttons answer ahead of the guard.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

@@ -1,4 +1,5 @@
 #include "ZR_NodeHuLaoPreReport.h"
+#include "support/CCPointExtension.h"
 
 #include "support/CCPointExtension.h"
 

@@ -1,4 +1,5 @@
 #include "ZR_NodeHuaRong.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"

@@ -1,4 +1,5 @@
 #include "ZR_NodeHulaoDamage.h"
+#include "support/CCPointExtension.h"
 
 #include "support/CCPointExtension.h"
 

@@ -1,4 +1,7 @@
 #include "ZR_NodeWorldBoss.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "support/CCPointExtension.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSpriteFrame.h"

@@ -1,4 +1,5 @@
 #include "ZR_LayerDailyPVPUnit.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 

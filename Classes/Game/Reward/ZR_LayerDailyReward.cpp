@@ -1,4 +1,6 @@
 #include "ZR_LayerDailyReward.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -12,8 +14,8 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "ZR_ReplyHead.h"
@@ -32,7 +34,7 @@ USING_NS_CC_EXT;
 
 namespace {
 
-// The window's controls: ahead of its touch blocker and its list (priority 0).
+// The window's controls: ahead of its list (priority 0).
 const int kControlPriority = -1;
 const char* const kLayout = "ccbfiles/gui_reward_daily.ccbi";
 const char* const kRowLayout = "ccbfiles/obj_reward_dailyunit01.ccbi";
@@ -137,10 +139,11 @@ bool ZR_LayerDailyReward::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
-        // Ahead of the touch blocker and of the list.
+        // Ahead of the list.
         ZR_RaiseControls(root, kControlPriority);
         addChild(root);
     }

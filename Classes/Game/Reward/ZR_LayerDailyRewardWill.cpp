@@ -1,4 +1,5 @@
 #include "ZR_LayerDailyRewardWill.h"
+#include "support/CCPointExtension.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
@@ -8,9 +9,9 @@
 #include "Game/Item/RewardTemplete.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 #include "SocketClient.h"
 #include "ZR_DailyRewardRows.h"
 #include "ZR_Format.h"
@@ -26,7 +27,7 @@ USING_NS_CC_EXT;
 
 namespace {
 
-// The window's controls: ahead of its touch blocker and its list (priority 0).
+// The window's controls: ahead of its list (priority 0).
 const int kControlPriority = -1;
 const char* const kLayout = "ccbfiles/gui_reward_daily02.ccbi";
 const char* const kRowLayout = "ccbfiles/obj_reward_dailyunit_2.ccbi";
@@ -76,10 +77,11 @@ bool ZR_LayerDailyRewardWill::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
-        // Ahead of the touch blocker and of the list.
+        // Ahead of the list.
         ZR_RaiseControls(root, kControlPriority);
         addChild(root);
     }

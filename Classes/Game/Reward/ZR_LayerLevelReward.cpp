@@ -1,4 +1,6 @@
 #include "ZR_LayerLevelReward.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 #include "CCDirector.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
@@ -13,8 +15,8 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 #include "SocketClient.h"
 #include "ZR_DailyRewardRows.h"
 #include "ZR_Format.h"
@@ -103,7 +105,8 @@ bool ZR_LayerLevelReward::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     m_pGifts = ItemManager::getInstance()->getLevelRewardTempleteArray();
     if (CCNode* root = zr_window::readLayout(kLayout, this))
         addChild(root);

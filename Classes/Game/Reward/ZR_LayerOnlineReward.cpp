@@ -1,4 +1,5 @@
 #include "ZR_LayerOnlineReward.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -28,8 +29,8 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -49,12 +50,10 @@ void setShown(CCNode* node, bool shown)
         node->setVisible(shown);
 }
 
-// A pop-up's backdrop and guard: nothing beneath takes a touch, its own
-// buttons go first.
-CCNode* readGuarded(const char* layout, CCLayer* window)
+// A pop-up's layout: shown over the screen beneath, only its own controls take touches.
+CCNode* readGuarded(const char* layout, ZR_LayerWindow* window)
 {
-    ZR_MessageBox3::addTouchBlocker(window);
-    ZR_AddTouchGuard(window);
+    zr_modal::add(window);
     CCNode* root = zr_window::readLayout(layout, window);
     if (!root)
         return nullptr;

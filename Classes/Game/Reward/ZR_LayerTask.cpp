@@ -1,4 +1,6 @@
 #include "ZR_LayerTask.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "support/CCPointExtension.h"
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "SerBuffer.h"

@@ -27,6 +27,7 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -153,9 +154,8 @@ bool ZR_LayerNewFuncTip::initWithLayout(const char* file)
         addChild(backdrop);
         backdrop->setTouchPriority(0);
     }
-    // The backdrop at priority 0 lets the menus beneath (-128) answer first: the guard takes their touches,
-    // and the tip's own menus, entering after it, go ahead of it.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     addChild(root);
     m_pTarget = nullptr;
     return true;

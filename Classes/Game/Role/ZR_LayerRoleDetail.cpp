@@ -6,8 +6,8 @@
 #include "CCDirector.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/Window/ZR_LabelFit.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
@@ -142,14 +142,13 @@ bool ZR_LayerRoleDetail::init()
     if (!CCLayer::init())
         return false;
 
-    // Takes every touch the window's own buttons do not, the menus beneath included.
-    ZR_MessageBox3::addTouchBlocker(this);
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
 
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {
-        // The buttons go ahead of the guard.
+        // Its buttons answer ahead of its lists.
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);
         addChild(root, 1);
     }

@@ -1,4 +1,5 @@
 #include "ZR_LayerRoleLevelUp.h"
+#include "menu_nodes/CCMenu.h"
 
 #include "menu_nodes/CCMenu.h"
 
@@ -15,8 +16,8 @@
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
 #include "SinaWeibo/WeiboManager.h"
@@ -114,9 +115,8 @@ bool ZR_LayerRoleLevelUp::init(int preLevel, int preDiscoveryTimes, int preEnerg
 {
     if (!CCLayer::init())
         return false;
-    // The blocker at priority 0 lets the menus beneath (-128) answer first: the guard takes their touches.
-    ZR_MessageBox3::addTouchBlocker(this);
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
 
     ZR_RoleData* role = ZR_RoleData::getInstance();
     const int level = role->getLevel();
@@ -127,7 +127,7 @@ bool ZR_LayerRoleLevelUp::init(int preLevel, int preDiscoveryTimes, int preEnerg
     m_pRoot = zr_window::readLayout(m_layoutFile.c_str(), this);
     if (m_pRoot)
     {
-        // The buttons go ahead of the guard.
+        // Its buttons answer ahead of its lists.
         ZR_RaiseControls(m_pRoot, kCCMenuHandlerPriority - 1);
         addChild(m_pRoot);
     }

@@ -1,4 +1,5 @@
 #include "ZR_ShopMainView.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "menu_nodes/CCMenuItemImage.h"
 

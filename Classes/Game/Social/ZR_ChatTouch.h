@@ -1,26 +1,21 @@
 #ifndef __ZR_CHATTOUCH_H__
 #define __ZR_CHATTOUCH_H__
 
-// Touch order of the chat window and the pop-ups over it. The chat window lies
-// on the running scene over the hub, whose menus answer at the menus' priority:
-// each window puts a guard below its own buttons and lists, so that a touch
-// reaches the topmost window only.
+// Touch order inside the chat window and the pop-ups over it; each of them is
+// shown over what lies beneath (ZR_Modal.h).
 
 #include "GUI/CCControlExtension/CCControl.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "menu_nodes/CCMenu.h"
 
-#include "Game/Window/ZR_RewardRows.h"
 
 namespace zr_chat {
 
 enum
 {
-    // The chat window's guard, then its buttons and list.
-    kWindowGuardPriority = cocos2d::kCCMenuHandlerPriority,
+    // The chat window's buttons and list.
     kWindowPriority = cocos2d::kCCMenuHandlerPriority - 1,
-    // A pop-up over the chat window: its guard, then its buttons and list.
-    kPopupGuardPriority = cocos2d::kCCMenuHandlerPriority - 2,
+    // A pop-up over the chat window: its buttons and list.
     kPopupPriority = cocos2d::kCCMenuHandlerPriority - 3,
 };
 
@@ -40,18 +35,6 @@ inline void raiseTouches(cocos2d::CCNode* node, int priority)
         raiseTouches(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), priority);
 }
 
-// A guard over the whole screen at `priority` that takes the touches no button
-// of `window` answers first.
-inline void addGuard(cocos2d::CCNode* window, int priority)
-{
-    ZR_AddTouchGuard(window);
-    cocos2d::CCArray* children = window->getChildren();
-    cocos2d::CCMenu* guard = children && children->count()
-                                 ? dynamic_cast<cocos2d::CCMenu*>(children->lastObject())
-                                 : nullptr;
-    if (guard)
-        guard->setTouchPriority(priority);
-}
 
 }  // namespace zr_chat
 

@@ -1,4 +1,5 @@
 #include "ZR_LayerChatList.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -24,6 +25,7 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_TextLimits.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -117,8 +119,8 @@ bool ZR_LayerChatList::init(int channel)
     if (!CCLayer::init())
         return false;
     m_nChannel = channel == kChatChannelGuild ? kChatChannelGuild : kChatChannelWorld;
-    ZR_MessageBox3::addTouchBlocker(this);
-    zr_chat::addGuard(this, zr_chat::kWindowGuardPriority);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;

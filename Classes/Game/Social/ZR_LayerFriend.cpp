@@ -1,4 +1,5 @@
 #include "ZR_LayerFriend.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCScrollView.h"

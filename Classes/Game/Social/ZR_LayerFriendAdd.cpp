@@ -1,4 +1,5 @@
 #include "ZR_LayerFriendAdd.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "SocketClient.h"

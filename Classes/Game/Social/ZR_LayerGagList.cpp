@@ -11,8 +11,8 @@
 #include "Game/Social/ZR_ChatTouch.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_TableView.h"
+#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -55,8 +55,8 @@ bool ZR_LayerGagList::init()
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
-    zr_chat::addGuard(this, zr_chat::kPopupGuardPriority);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_chat_prohibitchat.ccbi", this);
     if (!root)
         return false;

@@ -1,4 +1,5 @@
 #include "ZR_MailEdit.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "SerBuffer.h"
 #include "SocketClient.h"

@@ -1,4 +1,5 @@
 #include "ZR_MailMainView.h"
+#include "menu_nodes/CCMenuItemImage.h"
 
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "SerBuffer.h"

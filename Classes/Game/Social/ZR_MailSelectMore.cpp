@@ -8,6 +8,12 @@
 USING_NS_CC;
 USING_NS_CC_EXT;
 
+namespace {
+
+const int kAheadOfTheList = -1;
+
+}  // namespace
+
 ZR_MailSelectMore::ZR_MailSelectMore()
     : m_nCurrentTable(vqMailsTable_System)
     , m_pMore(nullptr)
@@ -36,7 +42,12 @@ bool ZR_MailSelectMore::onAssignCCBMemberVariable(CCObject* pTarget, const char*
 {
     if (ZR_LayerWindow::onAssignCCBMemberVariable(pTarget, name, pNode))
         return true;
-    return pTarget == this && zr_window::bind(name, "More", pNode, m_pMore);
+    if (pTarget != this || !zr_window::bind(name, "More", pNode, m_pMore))
+        return false;
+    // The row stands in a list, which takes its touches at priority 0 and swallows them.
+    if (m_pMore)
+        m_pMore->setTouchPriority(kAheadOfTheList);
+    return true;
 }
 
 SEL_CCControlHandler ZR_MailSelectMore::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)

@@ -1,8 +1,8 @@
 #include "ZR_LayerGerAidHelp.h"
 
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -24,10 +24,8 @@ bool ZR_LayerGerAidHelp::init()
 {
     if (!CCLayer::init())
         return false;
-    // The touch guard under the panel keeps taps off the page beneath.
-    ZR_MessageBox3::addTouchBlocker(this);
-    // The menus beneath too; the panel's own button comes after it, so goes first.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_ger_helpinfo.ccbi", this);
     if (root)
     {

@@ -5,7 +5,7 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "Game/Window/ZR_LayerWindow.h"
 
-// The help panel about lieutenants: a fixed layout over a touch guard, one close button.
+// The help panel about lieutenants: a fixed layout over the page beneath, one close button.
 class ZR_LayerGerAidHelp : public ZR_LayerWindow,
                            public cocos2d::extension::CCBMemberVariableAssigner,
                            public cocos2d::extension::CCBSelectorResolver

@@ -1,4 +1,5 @@
 #include "ZR_LayerKingBoxInfo.h"
+#include "menu_nodes/CCMenu.h"
 
 #include <cstring>
 #include <vector>
@@ -17,8 +18,8 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 
 #include "ZR_KingTreasuresEventManager.h"
 #include "menu_nodes/CCMenu.h"
@@ -71,10 +72,8 @@ bool ZR_LayerKingBoxInfo::init(unsigned short boxIndex)
 {
     if (!CCLayer::init())
         return false;
-    ZR_MessageBox3::addTouchBlocker(this);
-    // The popup stands in the events hall, under the hub's bars: its guard keeps their
-    // buttons from a touch while it is up, its own buttons answer ahead of the guard.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

@@ -8,6 +8,7 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
+#include "Game/Window/ZR_Modal.h"
 
 #include "ZR_KingTreasuresEventManager.h"
 #include "ZR_LayerKingHouseRankList.h"
@@ -45,9 +46,8 @@ bool ZR_LayerKingStoreHouseRank::init()
 {
     if (!CCLayer::init())
         return false;
-    // The window stands in the events hall, under the hub's bars: nothing beneath takes a
-    // touch while it is up, its own close button answers ahead of the guard.
-    ZR_AddTouchGuard(this);
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

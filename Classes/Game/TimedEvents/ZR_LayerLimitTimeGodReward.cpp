@@ -1,4 +1,5 @@
 #include "ZR_LayerLimitTimeGodReward.h"
+#include "CCDirector.h"
 
 #include "CCDirector.h"
 

@@ -1,4 +1,6 @@
 #include "ZR_MainLayerFireCracker.h"
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include "CCDirector.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"

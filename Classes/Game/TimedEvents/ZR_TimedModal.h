@@ -5,10 +5,10 @@ namespace cocos2d { class CCNode; }
 
 namespace zr_timed {
 
-// Makes a timed event's window modal: a guard takes every touch meant for the
-// screens beneath, and the buttons, menus and lists under `root` answer ahead of it.
+// Shows a timed event's window over the screens beneath (ZR_Modal.h); the
+// buttons, menus and lists under `root` answer ahead of the window's others.
 void holdTouches(cocos2d::CCNode* window, cocos2d::CCNode* root);
-// Lets a list made after `holdTouches` answer ahead of the guard too.
+// Lets a list made after `holdTouches` answer as the buttons under `root` do.
 void raiseList(cocos2d::CCNode* list);
 
 }  // namespace zr_timed

@@ -1,4 +1,5 @@
 #include "ZR_LayerListForgeTreasure.h"
+#include "support/CCPointExtension.h"
 
 #include "support/CCPointExtension.h"
 

@@ -1,4 +1,5 @@
 #include "ZR_LayerListTreasureEnhance.h"
+#include "support/CCPointExtension.h"
 
 #include "support/CCPointExtension.h"
 

@@ -1,4 +1,5 @@
 #include "ZR_TreasureRobEnemyPanel.h"
+#include "support/CCPointExtension.h"
 
 #include "support/CCPointExtension.h"
 

@@ -4,6 +4,7 @@
 
 #include "ZR_BindMember.h"
 #include "ZR_LayoutReader.h"
+#include "ZR_Modal.h"
 #include "RichBox.h"
 
 USING_NS_CC;
@@ -46,6 +47,8 @@ bool ZR_LayerCommonHelp::init()
 {
     if (!CCLayer::init())
         return false;
+    // Shown over the screen beneath: only its own controls take touches.
+    zr_modal::add(this);
 
     CCNode* root = zr_window::readLayout(layoutFile(), this);
     if (!root)

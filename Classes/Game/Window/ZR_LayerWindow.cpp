@@ -12,6 +12,7 @@
 #include "Game/Reward/ZR_LayerTutorialDialog.h"
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_RoleData.h"
+#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 
@@ -41,6 +42,7 @@ ZR_LayerWindow::ZR_LayerWindow()
 
 ZR_LayerWindow::~ZR_LayerWindow()
 {
+    zr_modal::remove(this);
     if (m_bReleaseChain)
         releaseLogicParentAndSubLayer(this);
     releaseSubLayerPtr(this);

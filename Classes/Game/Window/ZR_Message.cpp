@@ -1,6 +1,7 @@
 #include "ZR_Message.h"
 #include "ZR_MessageBox.h"
 #include "ZR_MessageSink.h"
+#include "ZR_Modal.h"
 
 #include "CCDirector.h"
 #include "support/CCPointExtension.h"
@@ -72,6 +73,7 @@ static void showWaitBox(const char* text, float seconds, bool withTarget, CCObje
     ZR_MessageBox3* box = ZR_MessageBox3::create();
     if (!box) return;
     scene->addChild(box, kZRMessageZOrder);
+    zr_modal::add(box);
     if (withTarget) box->set(text);
     box->setPosition(withTarget && position ? *position : windowCentre());
     box->setTag(kZRMessageBoxTag);
@@ -112,6 +114,7 @@ void ZR_Message::showMessage(float seconds)
     if (!box) return;
     scene->addChild(box, kZRMessageZOrder);
     box->removeAllChildrenWithCleanup(true);
+    zr_modal::add(box);
     box->setPosition(windowCentre());
     box->setTag(kZRMessageBoxTag);
     box->runAction(CCSequence::create(CCDelayTime::create(seconds),

@@ -5,6 +5,7 @@
 #include "support/CCPointExtension.h"
 #include "ZR_Format.h"
 #include "ZR_LayoutReader.h"
+#include "ZR_Modal.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
@@ -74,6 +75,7 @@ ZR_MessageBox2::ZR_MessageBox2()
 
 ZR_MessageBox2::~ZR_MessageBox2()
 {
+    zr_modal::remove(this);
     CC_SAFE_RELEASE(m_title);
     CC_SAFE_RELEASE(m_text);
     CC_SAFE_RELEASE(m_onOk);
@@ -98,6 +100,7 @@ bool ZR_MessageBox2::init()
     CCNode* root = zr_window::readLayout("ccbfiles/gui_warning_messagebox.ccbi", this);
     if (!root) return false;
     addChild(root, 0);
+    zr_modal::add(this);
     setTouchPriority(kZRMessageTouchPriority);
     setTouchMode(kCCTouchesOneByOne);
     setTouchEnabled(true);
@@ -231,6 +234,7 @@ ZR_MessageBox3::ZR_MessageBox3() : m_message(NULL), m_pAnimationManager(NULL) {}
 
 ZR_MessageBox3::~ZR_MessageBox3()
 {
+    zr_modal::remove(this);
     CC_SAFE_RELEASE(m_message);
     CC_SAFE_RELEASE(m_pAnimationManager);
 }
@@ -246,19 +250,6 @@ ZR_MessageBox3* ZR_MessageBox3::create()
     return NULL;
 }
 
-ZR_MessageBox3* ZR_MessageBox3::addTouchBlocker(CCNode* parent)
-{
-    ZR_MessageBox3* blocker = create();
-    if (!blocker)
-        return NULL;
-    blocker->setTouchPriority(0);
-    blocker->removeAllChildrenWithCleanup(true);
-    blocker->setTouchEnabled(true);
-    CCSize size = parent->getContentSize();
-    blocker->setPosition(CCPoint(size.width / 2, size.height / 2));
-    parent->addChild(blocker);
-    return blocker;
-}
 
 bool ZR_MessageBox3::init()
 {
@@ -387,6 +378,7 @@ ZR_MessageBox5::ZR_MessageBox5()
 
 ZR_MessageBox5::~ZR_MessageBox5()
 {
+    zr_modal::remove(this);
     if (m_pEditBox && m_pEditBox->getDelegate() == this) m_pEditBox->setDelegate(NULL);
     CC_SAFE_RELEASE(m_title);
     CC_SAFE_RELEASE(m_onOk2);
@@ -424,6 +416,7 @@ bool ZR_MessageBox5::init()
     CCNode* root = zr_window::readLayout("ccbfiles/gui_warning_editbox.ccbi", this);
     if (!root) return false;
     addChild(root, 0);
+    zr_modal::add(this);
     if (m_pEditBox) m_pEditBox->setDelegate(this);
     return true;
 }

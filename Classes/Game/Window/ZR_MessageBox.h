@@ -89,10 +89,6 @@ public:
     ZR_MessageBox3();
     virtual ~ZR_MessageBox3();
     static ZR_MessageBox3* create();
-    // An emptied box at the centre of `parent`'s content, added to it, that takes
-    // every touch at priority 0 the parent's own controls do not; null when it
-    // cannot be made.
-    static ZR_MessageBox3* addTouchBlocker(cocos2d::CCNode* parent);
     virtual bool init();
 
     // Plays the timeline; the text is not shown.

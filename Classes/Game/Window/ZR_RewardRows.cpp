@@ -125,14 +125,3 @@ void ZR_RaiseControls(CCNode* node, int priority)
         ZR_RaiseControls(static_cast<CCNode*>(children->objectAtIndex(i)), priority);
 }
 
-void ZR_AddTouchGuard(CCNode* window)
-{
-    CCSize size = window->getContentSize();
-    // A window that never took a size covers the screen.
-    if (size.width <= 0 || size.height <= 0) size = CCDirector::sharedDirector()->getWinSize();
-    CCNode* normal = CCNode::create();
-    normal->setContentSize(size);
-    CCNode* selected = CCNode::create();
-    selected->setContentSize(size);
-    window->addChild(CCMenu::createWithItem(CCMenuItemSprite::create(normal, selected)));
-}

@@ -47,14 +47,8 @@ private:
 };
 
 // Gives every control of a layout, at any depth, this touch priority: a
-// pop-up's own buttons answer ahead of its touch guard, a list row's ahead of
-// the scroll view it stands in.
+// window's buttons answer ahead of its lists, a list row's ahead of the scroll
+// view it stands in.
 void ZR_RaiseControls(cocos2d::CCNode* node, int priority);
-
-// Adds to `window` a menu holding one item of the window's size (the screen's
-// for a window without a size) without an action: at the menus' priority it takes every touch meant for the screens
-// below. The window's own buttons go ahead of it with ZR_RaiseControls at
-// kCCMenuHandlerPriority - 1.
-void ZR_AddTouchGuard(cocos2d::CCNode* window);
 
 #endif

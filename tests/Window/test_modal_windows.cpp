@@ -1,0 +1,265 @@
+// Windows shown over others take every touch outside their own controls,
+// whatever the priorities beneath; the tutorial pointer lets its target
+// through unless a pop-up lies over it.
+
+#include <gtest/gtest.h>
+
+#include "DialogTestSupport.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "support/CCPointExtension.h"
+
+#include "Game/Reward/ZR_LayerTutorial.h"
+#include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_MessageBox.h"
+#include "Game/Window/ZR_Modal.h"
+
+namespace test_modal_windows {
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+class Counter : public CCObject
+{
+public:
+    int taps = 0;
+    void onTap(CCObject*) { ++taps; }
+    void onControl(CCObject*, CCControlEvent) { ++taps; }
+};
+
+// A menu of one item, `size` around `at`, at `priority`.
+CCMenuItem* addItem(CCNode* parent, Counter& counter, CCPoint at, int priority, CCSize size = CCSizeMake(60, 40))
+{
+    CCMenuItem* item = CCMenuItem::create(&counter, menu_selector(Counter::onTap));
+    item->setContentSize(size);
+    item->setPosition(at);
+    CCMenu* menu = CCMenu::create(item, nullptr);
+    menu->setPosition(CCPointZero);
+    menu->setTouchPriority(priority);
+    parent->addChild(menu);
+    return item;
+}
+
+CCControlButton* addControl(CCNode* parent, Counter& counter, CCPoint at, int priority)
+{
+    CCControlButton* button = CCControlButton::create();
+    button->setPreferredSize(CCSizeMake(60, 40));
+    button->setContentSize(CCSizeMake(60, 40));
+    button->setPosition(at);
+    button->setTouchPriority(priority);
+    button->addTargetWithActionForControlEvents(&counter, cccontrol_selector(Counter::onControl),
+                                                CCControlEventTouchUpInside);
+    parent->addChild(button);
+    return button;
+}
+
+// A scroll view taking touches at `priority` that counts the touches it claims.
+class CountingScroll : public CCScrollView
+{
+public:
+    int began = 0;
+    static CountingScroll* create(CCSize size)
+    {
+        CountingScroll* view = new CountingScroll();
+        view->initWithViewSize(size, nullptr);
+        view->autorelease();
+        return view;
+    }
+    bool ccTouchBegan(CCTouch* touch, CCEvent* event) override
+    {
+        const bool claimed = CCScrollView::ccTouchBegan(touch, event);
+        began += claimed ? 1 : 0;
+        return claimed;
+    }
+};
+
+class ModalWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        stage.reset(new zr_test::ScopedStage(zr_test::portraitStage()));
+        ZR_REQUIRE_SHIPPED_LAYOUTS();
+        scene = zr_test::presentEmptyScene();
+        screen = window_test::Opener::create();
+        scene->addChild(screen);
+    }
+    void TearDown() override
+    {
+        ZR_Message::setSink(nullptr);
+        zr_test::presentEmptyScene();
+        zr_test::runFrame(0.0f);
+        stage.reset();
+    }
+
+    // A screen beneath: a menu far ahead of every other, a control, and a
+    // scroll view over the whole screen.
+    void fillScreen()
+    {
+        addItem(screen, menuBeneath, ccp(60, 400), -1000);
+        addControl(screen, controlBeneath, ccp(160, 100), -500);
+        scroll = CountingScroll::create(CCDirector::sharedDirector()->getWinSize());
+        scroll->setTouchPriority(-300);
+        screen->addChild(scroll);
+        zr_test::runFrame(0.0f);
+    }
+    int tapsBeneath() const { return menuBeneath.taps + controlBeneath.taps + scroll->began; }
+    void tapAround()
+    {
+        for (const CCPoint& at : {ccp(60, 400), ccp(160, 100), ccp(160, 240), ccp(5, 5), ccp(315, 475)})
+            finger.tap(at.x, at.y);
+    }
+
+    std::unique_ptr<zr_test::ScopedStage> stage;
+    CCScene* scene = nullptr;
+    window_test::Opener* screen = nullptr;
+    CountingScroll* scroll = nullptr;
+    Counter menuBeneath, controlBeneath;
+    window_test::Finger finger;
+};
+
+TEST_F(ModalWindowsTest, APopUpTakesEveryTouchButItsOwnControlsWhateverThePrioritiesBeneath)
+{
+    fillScreen();
+    tapAround();
+    ASSERT_GT(menuBeneath.taps, 0);
+    ASSERT_GT(controlBeneath.taps, 0);
+    ASSERT_GT(scroll->began, 0);
+    menuBeneath.taps = controlBeneath.taps = scroll->began = 0;
+
+    // Its own controls at the lowest priorities, where the screen's lie.
+    window_test::Opener* popup = window_test::Opener::create();
+    zr_modal::add(popup);
+    Counter own, ownControl;
+    addItem(popup, own, ccp(60, 400), 500);
+    addControl(popup, ownControl, ccp(260, 100), 400);
+    screen->pushLayer(popup, false);
+    zr_test::runFrame(0.0f);
+    EXPECT_EQ(popup, zr_modal::topmost());
+
+    tapAround();
+    EXPECT_EQ(0, tapsBeneath()) << "a tap went through";
+    EXPECT_EQ(1, own.taps);
+    finger.tap(260, 100);
+    EXPECT_EQ(1, ownControl.taps);
+
+    // Hidden, it takes nothing; closed, the touches are given back.
+    popup->setVisible(false);
+    finger.tap(60, 400);
+    EXPECT_EQ(1, menuBeneath.taps);
+    popup->setVisible(true);
+    popup->popLayer(false);
+    zr_test::runFrame(0.0f);
+    EXPECT_EQ(nullptr, zr_modal::topmost());
+    finger.tap(160, 100);
+    EXPECT_EQ(1, controlBeneath.taps);
+}
+
+TEST_F(ModalWindowsTest, TheTopmostOfTwoTakesTheTouchesAndAPanelNodeLeavesWithItsNode)
+{
+    fillScreen();
+    window_test::Opener* popup = window_test::Opener::create();
+    zr_modal::add(popup);
+    Counter first, second;
+    addItem(popup, first, ccp(160, 240), 0);
+    screen->pushLayer(popup, false);
+    // A plain node shown over the pop-up, on the scene.
+    CCNode* panel = CCNode::create();
+    zr_modal::add(panel);
+    addItem(panel, second, ccp(160, 400), 0);
+    scene->addChild(panel, 50);
+    zr_test::runFrame(0.0f);
+    EXPECT_EQ(panel, zr_modal::topmost());
+    finger.tap(160, 240);
+    finger.tap(160, 400);
+    EXPECT_EQ(0, first.taps);
+    EXPECT_EQ(1, second.taps);
+    EXPECT_EQ(0, tapsBeneath());
+
+    panel->removeFromParentAndCleanup(true);
+    zr_test::runFrame(0.0f);
+    EXPECT_EQ(popup, zr_modal::topmost());
+    finger.tap(160, 240);
+    EXPECT_EQ(1, first.taps);
+}
+
+TEST_F(ModalWindowsTest, AMessageBoxOverAWindowsRaisedButtonsAnswersItsOwn)
+{
+    // A window's button raised ahead of the dialogs' priority, where the box's buttons lie.
+    Counter onYes;
+    fillScreen();
+    std::vector<CCNode*> beneath;
+    for (float y = 20; y < 480; y += 40)
+        for (float x = 30; x < 320; x += 60)
+            beneath.push_back(addItem(screen, menuBeneath, ccp(x, y), kZRMessageTouchPriority - 1));
+    zr_test::runFrame(0.0f);
+    ZR_Message::sharedZR_Message()->showMessage("", "确定吗", "是", "否", &onYes, menu_selector(Counter::onTap),
+                                                 menu_selector(Counter::onTap));
+    zr_test::runFrame(0.0f);
+    ZR_MessageBox2* box = dynamic_cast<ZR_MessageBox2*>(scene->getChildByTag(kZRMessageBoxTag));
+    ASSERT_NE(nullptr, box);
+    ASSERT_NE(nullptr, box->getOkButton());
+    ASSERT_NE(nullptr, box->getCancelButton());
+    for (float y = 8; y < 480; y += 16)
+        for (float x = 8; x < 320; x += 16)
+        {
+            CCControlButton* b0 = box->getOkButton();
+            CCControlButton* b1 = box->getCancelButton();
+            const CCPoint at(x, y);
+            auto onButton = [&](CCControlButton* b) {
+                return b && b->isVisible() && b->boundingBox().containsPoint(b->getParent()->convertToNodeSpace(at));
+            };
+            if (onButton(b0) || onButton(b1))
+                continue;
+            finger.tap(x, y);
+        }
+    EXPECT_EQ(0, tapsBeneath()) << "a tap beside the box's buttons went through";
+    EXPECT_EQ(0, onYes.taps);
+    EXPECT_EQ(box, scene->getChildByTag(kZRMessageBoxTag));
+    finger.tap(box->getOkButton());
+    zr_test::runFrame(0.0f);
+    EXPECT_EQ(1, onYes.taps) << "its own button answers";
+    EXPECT_EQ(0, tapsBeneath());
+    EXPECT_EQ(nullptr, scene->getChildByTag(kZRMessageBoxTag));
+}
+
+TEST_F(ModalWindowsTest, TheTutorialPointerLetsItsTargetThroughUnlessAPopUpLiesOverIt)
+{
+    Counter target, other;
+    CCMenuItem* button = addItem(screen, target, ccp(80, 29), -128, CCSizeMake(50, 50));
+    addItem(screen, other, ccp(160, 300), -1000);
+    ZR_LayerTutorial* pointer = ZR_LayerTutorial::create(button);
+    ASSERT_NE(nullptr, pointer);
+    pointer->setPosition(ccp(80, 29));
+    scene->addChild(pointer, kZRTutorialOverlayZOrder);
+    zr_test::runFrame(0.0f);
+    finger.tap(160, 300);
+    finger.tap(80, 29);
+    EXPECT_EQ(0, other.taps);
+    EXPECT_EQ(1, target.taps);
+
+    // A pop-up opened over the target's screen while the pointer stays up.
+    window_test::Opener* popup = window_test::Opener::create();
+    zr_modal::add(popup);
+    Counter own;
+    addItem(popup, own, ccp(160, 300), 0);
+    screen->pushLayer(popup, false);
+    zr_test::runFrame(0.0f);
+    finger.tap(160, 300);
+    finger.tap(80, 29);
+    EXPECT_EQ(1, own.taps) << "the pop-up under the pointer's mask answers";
+    EXPECT_EQ(1, target.taps);
+    EXPECT_EQ(0, other.taps);
+
+    popup->popLayer(false);
+    zr_test::runFrame(0.0f);
+    finger.tap(80, 29);
+    EXPECT_EQ(2, target.taps) << "closed, the pointer leads to its target again";
+}
+
+}  // namespace
+
+}  // namespace test_modal_windows
