@@ -24,8 +24,6 @@
 
 namespace test_arena_fight_road {
 
-namespace test_arena_fight_road {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using zrtest::Bytes;

@@ -19,8 +19,6 @@
 
 namespace test_arena_screen_sizes {
 
-namespace test_arena_screen_sizes {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;

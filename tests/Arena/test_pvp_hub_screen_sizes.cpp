@@ -14,8 +14,6 @@
 
 namespace test_pvp_hub_screen_sizes {
 
-namespace test_pvp_hub_screen_sizes {
-
 USING_NS_CC;
 using namespace screensizes;
 

@@ -20,8 +20,6 @@
 
 namespace test_battle_screen_sizes {
 
-namespace test_battle_screen_sizes {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;

@@ -15,8 +15,6 @@
 
 namespace test_fighter_card {
 
-namespace test_fighter_card {
-
 USING_NS_CC;
 using namespace battle_test;
 

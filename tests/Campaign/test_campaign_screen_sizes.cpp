@@ -25,8 +25,6 @@
 
 namespace test_campaign_screen_sizes {
 
-namespace test_campaign_screen_sizes {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;

@@ -18,8 +18,6 @@
 
 namespace test_emperor_data {
 
-namespace test_emperor_data {
-
 USING_NS_CC;
 using arenatab::str;
 using zrtest::HexOf;

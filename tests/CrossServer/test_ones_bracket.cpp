@@ -24,8 +24,6 @@
 
 namespace test_ones_bracket {
 
-namespace test_ones_bracket {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace onestest;

@@ -25,8 +25,6 @@
 
 namespace test_event_rows {
 
-namespace test_event_rows {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hallTest;

@@ -27,8 +27,6 @@
 
 namespace test_events_hall {
 
-namespace test_events_hall {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hallTest;

@@ -38,8 +38,6 @@
 
 namespace test_explorer_screens {
 
-namespace test_explorer_screens {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace zrtest;

@@ -23,8 +23,6 @@
 
 namespace test_guild_list {
 
-namespace test_guild_list {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;

@@ -17,8 +17,6 @@
 
 namespace test_guild_popups_touch {
 
-namespace test_guild_popups_touch {
-
 USING_NS_CC;
 using namespace guildtest;
 

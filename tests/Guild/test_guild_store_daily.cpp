@@ -19,8 +19,6 @@
 
 namespace test_guild_store_daily {
 
-namespace test_guild_store_daily {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;

@@ -20,8 +20,6 @@
 
 namespace test_guild_store_road {
 
-namespace test_guild_store_road {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace guildscreens;

@@ -38,8 +38,6 @@
 
 namespace test_login_screen_sizes {
 
-namespace test_login_screen_sizes {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace screensizes;

@@ -19,8 +19,6 @@
 
 namespace test_boss_fight_road {
 
-namespace test_boss_fight_road {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace raidtest;

@@ -24,8 +24,6 @@
 
 namespace test_boss_panels {
 
-namespace test_boss_panels {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace raidtest;

@@ -18,8 +18,6 @@
 
 namespace test_huarong_rank {
 
-namespace test_huarong_rank {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hubtest;

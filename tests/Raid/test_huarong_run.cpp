@@ -22,8 +22,6 @@
 
 namespace test_huarong_run {
 
-namespace test_huarong_run {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace hubtest;

@@ -27,8 +27,6 @@
 
 namespace test_daily_reward {
 
-namespace test_daily_reward {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;

@@ -13,8 +13,6 @@
 
 namespace test_level_reward {
 
-namespace test_level_reward {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;

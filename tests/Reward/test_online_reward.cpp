@@ -28,8 +28,6 @@
 
 namespace test_online_reward {
 
-namespace test_online_reward {
-
 using namespace cocos2d;
 using namespace cocos2d::extension;
 

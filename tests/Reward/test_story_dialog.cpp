@@ -19,8 +19,6 @@
 
 namespace test_story_dialog {
 
-namespace test_story_dialog {
-
 using namespace cocos2d;
 using namespace cocos2d::extension;
 

@@ -33,8 +33,6 @@
 
 namespace test_task_window {
 
-namespace test_task_window {
-
 using namespace cocos2d;
 using namespace cocos2d::extension;
 using tasktest::listPayload;

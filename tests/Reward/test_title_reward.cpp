@@ -18,8 +18,6 @@
 
 namespace test_title_reward {
 
-namespace test_title_reward {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace dailytest;

@@ -44,8 +44,6 @@
 
 namespace test_tutorial_first_step {
 
-namespace test_tutorial_first_step {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 

@@ -19,8 +19,6 @@
 
 namespace test_shop_goods {
 
-namespace test_shop_goods {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace shopgoodstest;

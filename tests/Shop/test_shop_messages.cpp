@@ -18,8 +18,6 @@
 
 namespace test_shop_messages {
 
-namespace test_shop_messages {
-
 USING_NS_CC_EXT;
 using namespace shoptest;
 

@@ -23,8 +23,6 @@
 
 namespace test_shop_tables {
 
-namespace test_shop_tables {
-
 USING_NS_CC_EXT;
 using namespace shoptest;
 

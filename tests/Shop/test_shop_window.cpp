@@ -18,8 +18,6 @@
 
 namespace test_shop_window {
 
-namespace test_shop_window {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace shopgoodstest;

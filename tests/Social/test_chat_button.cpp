@@ -26,8 +26,6 @@
 
 namespace test_chat_button {
 
-namespace test_chat_button {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace chattest;

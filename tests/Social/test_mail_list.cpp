@@ -19,8 +19,6 @@
 
 namespace test_mail_list {
 
-namespace test_mail_list {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace mailtest;

@@ -55,8 +55,6 @@
 
 namespace test_new_player_road {
 
-namespace test_new_player_road {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 

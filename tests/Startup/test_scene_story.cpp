@@ -23,8 +23,6 @@
 
 namespace test_scene_story {
 
-namespace test_scene_story {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace newrole_test;

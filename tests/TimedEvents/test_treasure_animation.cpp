@@ -12,8 +12,6 @@
 
 namespace test_treasure_animation {
 
-namespace test_treasure_animation {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;

@@ -17,8 +17,6 @@
 
 namespace test_treasure_page {
 
-namespace test_treasure_page {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;

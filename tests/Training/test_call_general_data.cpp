@@ -31,8 +31,6 @@
 
 namespace test_call_general_data {
 
-namespace test_call_general_data {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace calltest;

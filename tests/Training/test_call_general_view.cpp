@@ -33,8 +33,6 @@
 
 namespace test_call_general_view {
 
-namespace test_call_general_view {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace calltest;

@@ -32,8 +32,6 @@
 
 namespace test_ger_letters {
 
-namespace test_ger_letters {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace letterstest;

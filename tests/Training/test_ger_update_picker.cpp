@@ -10,8 +10,6 @@
 
 namespace test_ger_update_picker {
 
-namespace test_ger_update_picker {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace levelup;

@@ -29,8 +29,6 @@
 
 namespace test_rankup_screens {
 
-namespace test_rankup_screens {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace gerscreens;

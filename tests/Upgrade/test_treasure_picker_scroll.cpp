@@ -19,8 +19,6 @@
 
 namespace test_treasure_picker_scroll {
 
-namespace test_treasure_picker_scroll {
-
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace treasuretest;
