@@ -1281,7 +1281,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"a firecracker", 13106, "01", 13107, "01", -18, 0, 0, 0, 0, {10111, 13104}},
         {"ten firecrackers", 13106, "02", 13107, "01", -180, 0, 0, 0, 0, {10111, 13104}},
         {"the rebate's gift money", 11955, "01", 11956, "01", 100, 30000, 0, 0, 0, {10111, 10109}},
-        {"a free-encounter slot", 10530, "", 10531, "01", -20, 0, 0, 0, 0, {10111, 10122}},
+        {"a free-encounter slot", 10530, "", 10531, "01", -20, 0, 0, 0, 0, {10111}, {10122}},
         {"the silver card drawn, the first of the six, for 20 gold", 11105, "03", 11106, "01", -20, 20000, 0, 0, 0, {10111, 10109}},
         {"the sign-in: silver and two talismans", 11949, "", 11950, "01", 0, 5000, 0, 0, 0, {10109, 10613}},
         {"the sign-in again", 11949, "", 11950, "00", 0, 0, 0, 0, 0, {}},
