@@ -43,11 +43,11 @@ done
 
 phase_summary
 # The CTest summary closes the run. A busy test takes one of the "cores" and a
-# walk one of the "walks" (tests/CMakeLists.txt): two busy tests more than there
-# are cores run side by side, since a suite waits on its peers' threads for about
-# a third of its time, and four walks a core, since a walk draws at the real frame
-# rate and sleeps most of each frame (about 15% of a core).
-suites=$((jobs + 2))
+# walk one of the "walks" (tests/CMakeLists.txt): as many busy tests as cores
+# run side by side (a sanitized suite holds about 600 MB, so more would not fit
+# two runs on one machine), and four walks a core, since a walk draws at the real
+# frame rate and sleeps most of each frame (about 15% of a core).
+suites=$jobs
 walks=$((4 * jobs))
 resources="$ZR_TEST_BUILD/ctest-resources.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}], "walks": [{"id": "0", "slots": %d}]}]}\n' \
