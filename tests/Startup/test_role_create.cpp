@@ -368,11 +368,19 @@ TEST_F(RoleCreateTest, ATypedNameStopsAtFiveCharacters)
     ZR_SceneRoleCreate* window = show();
     ASSERT_NE(nullptr, window);
     window->getNameBox()->setText("");
+    dialogs.lites.clear();
     zrtest::TypeInto(window->getNameBox(), "一二三四五六七");
     EXPECT_STREQ("一二三四五", window->getNameBox()->getText());
+    EXPECT_EQ(std::vector<std::string>{"不能再输入了"}, dialogs.lites);
+
+    // A name that fits says nothing; one more character past the full field is refused with the notice.
     window->getNameBox()->setText("");
-    zrtest::TypeInto(window->getNameBox(), "abcdefgh");
+    dialogs.lites.clear();
+    zrtest::TypeInto(window->getNameBox(), "abcde");
+    EXPECT_TRUE(dialogs.lites.empty());
+    zrtest::TypeInto(window->getNameBox(), "f");
     EXPECT_STREQ("abcde", window->getNameBox()->getText());
+    EXPECT_EQ(std::vector<std::string>{"不能再输入了"}, dialogs.lites);
 }
 
 }  // namespace test_role_create

@@ -378,6 +378,50 @@ public:
 
 }  // namespace
 
+namespace {
+std::vector<CCEditBox*> g_cutBoxes;
+void noteCut(CCEditBox* box) { g_cutBoxes.push_back(box); }
+}  // namespace
+
+// Typing cut at the maximum length calls the process's handler once per cut
+// insertion; text that fits, deleting, and a box with no limit call nothing.
+TEST(Controls, EditBoxCutAtItsMaximumLengthCallsTheHandler)
+{
+    CCScene* scene = stage();
+    CCEditBox* box = CCEditBox::create(CCSizeMake(200, 40), CCScale9Sprite::create());
+    CCEditBox* unlimited = CCEditBox::create(CCSizeMake(200, 40), CCScale9Sprite::create());
+    scene->addChild(box);
+    scene->addChild(unlimited);
+    box->setMaxLength(3);
+    g_cutBoxes.clear();
+    CCEditBox::setMaxLengthReachedHandler(noteCut);
+
+    box->openKeyboard();
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("ab", 2);
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("c", 1);
+    EXPECT_TRUE(g_cutBoxes.empty());
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("d", 1);  // the field is full
+    CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("\xe4\xb8\xad\xe6\x96\x87", 6);
+    box->closeKeyboard();
+    EXPECT_STREQ("ab\xe4\xb8\xad", box->getText());
+    EXPECT_EQ((std::vector<CCEditBox*>{box, box}), g_cutBoxes);
+
+    unlimited->openKeyboard();
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("abcdefgh", 8);
+    unlimited->closeKeyboard();
+    EXPECT_EQ(2u, g_cutBoxes.size());
+
+    // No handler: cut silently, as the release does.
+    CCEditBox::setMaxLengthReachedHandler(NULL);
+    box->openKeyboard();
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("z", 1);
+    box->closeKeyboard();
+    EXPECT_EQ(2u, g_cutBoxes.size());
+    box->removeFromParent();
+    unlimited->removeFromParent();
+}
+
 TEST(Controls, EditBoxTakesKeyboardTextUntilReturn)
 {
     CCScene* scene = stage();

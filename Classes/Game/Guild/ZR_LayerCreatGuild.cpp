@@ -85,7 +85,7 @@ bool ZR_LayerCreatGuild::init()
         const std::string& font = ZR_TextMgr::getText("10000056");
         TeamName->setFontColor(ccc3(255, 255, 255));
         TeamName->setInputMode(kEditBoxInputModeAny);
-        TeamName->setMaxLength(zr_text_limits::kGuildName);
+        zr_text_limits::limit(TeamName, zr_text_limits::kGuildName);
         TeamName->setDelegate(this);
         TeamName->setFont(font.c_str(), 14);
         TeamName->setPlaceholderFont(font.c_str(), 13);

@@ -159,7 +159,7 @@ bool ZR_LayerGuild::init(int page)
         creat->setVisible(true);
     setBoxFonts(ChangeOfAccount, this);
     if (ChangeOfAccount)
-        ChangeOfAccount->setMaxLength(zr_text_limits::kGuildName);
+        zr_text_limits::limit(ChangeOfAccount, zr_text_limits::kGuildName);
     onResetWnd();
     return true;
 }

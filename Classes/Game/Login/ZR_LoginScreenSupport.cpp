@@ -6,6 +6,7 @@
 #include "ZR_Format.h"
 #include "ZR_TextMgr.h"
 #include "Game/Window/ZR_Message.h"
+#include "Game/Window/ZR_TextLimits.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
 
@@ -35,7 +36,7 @@ void setUpBox(CCEditBox* box, CCEditBoxDelegate* delegate, int mode, bool secure
     if (secure)
         box->setInputFlag(kEditBoxInputFlagPassword);
     if (maxLength > 0)
-        box->setMaxLength(maxLength);
+        zr_text_limits::limit(box, maxLength);
 }
 
 void releaseBox(CCEditBox* box)

@@ -166,7 +166,7 @@ bool ZR_LayerChatList::init(int channel)
     {
         m_pNodeEdit->setFontColor(ccWHITE);
         m_pNodeEdit->setInputMode(kEditBoxInputModeAny);
-        m_pNodeEdit->setMaxLength(zr_text_limits::kChat);
+        zr_text_limits::limit(m_pNodeEdit, zr_text_limits::kChat);
         m_pNodeEdit->setDelegate(this);
     }
     resetScrollView();

@@ -74,7 +74,7 @@ bool ZR_LayerFriendAdd::init()
     if (Account)
     {
         Account->setDelegate(this);
-        Account->setMaxLength(zr_text_limits::kRoleNameSearch);
+        zr_text_limits::limit(Account, zr_text_limits::kRoleNameSearch);
     }
     m_bReadingRow = true;
     m_row.clear();

@@ -146,7 +146,7 @@ void ZR_MailEdit::onResetWnd()
     {
         m_pRoleName->setDelegate(this);
         m_pRoleName->setPlaceHolder(ZR_GameInfo::GetDescription("gameinfo.xml", 28).c_str());
-        m_pRoleName->setMaxLength(zr_text_limits::kRoleNameSearch);
+        zr_text_limits::limit(m_pRoleName, zr_text_limits::kRoleNameSearch);
         m_pRoleName->setInputMode(kEditBoxInputModeSingleLine);
         m_pRoleName->setText(m_strDefaultName.c_str());
     }

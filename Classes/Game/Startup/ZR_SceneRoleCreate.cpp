@@ -155,7 +155,7 @@ bool ZR_SceneRoleCreate::init()
         box->setDelegate(this);
     }
     if (m_pAccount)
-        m_pAccount->setMaxLength(zr_text_limits::kRoleName);
+        zr_text_limits::limit(m_pAccount, zr_text_limits::kRoleName);
 
     randomName();
     if (m_pNodeEffectFemale)

@@ -15,6 +15,8 @@ NS_CC_EXT_BEGIN
 
 namespace {
 
+void (*s_maxLengthReached)(CCEditBox*) = NULL;
+
 const float kLabelPadding = 5.0f;
 
 size_t utf8Length(const std::string& s)
@@ -245,15 +247,20 @@ void CCEditBox::insertTyped(const char* text, int len)
     if (accepted.empty()) return;
 
     std::string newText = m_strText + accepted;
+    bool cut = false;
     if (m_nMaxLength > 0 && utf8Length(newText) > (size_t)m_nMaxLength)
     {
         newText.resize(utf8Prefix(newText, (size_t)m_nMaxLength));
+        cut = true;
     }
-    if (newText == m_strText) return;
-    m_strText = newText;
-    refreshLabels();
     retain();
-    if (m_pDelegate) m_pDelegate->editBoxTextChanged(this, m_strText);
+    if (newText != m_strText)
+    {
+        m_strText = newText;
+        refreshLabels();
+        if (m_pDelegate) m_pDelegate->editBoxTextChanged(this, m_strText);
+    }
+    if (cut && s_maxLengthReached) s_maxLengthReached(this);
     release();
 }
 
@@ -381,6 +388,11 @@ const char* CCEditBox::getPlaceHolder(void)
 void CCEditBox::setInputMode(EditBoxInputMode inputMode)
 {
     m_eEditBoxInputMode = inputMode;
+}
+
+void CCEditBox::setMaxLengthReachedHandler(void (*handler)(CCEditBox*))
+{
+    s_maxLengthReached = handler;
 }
 
 void CCEditBox::setMaxLength(int maxLength)

@@ -90,6 +90,9 @@ public:
     /** Characters (not bytes); 0 or less: no limit. */
     void setMaxLength(int maxLength);
     int getMaxLength();
+    /** Called when typed text is cut at the maximum length (none by default: cut silently,
+     *  as a device keyboard does). One handler for every edit box of the process. */
+    static void setMaxLengthReachedHandler(void (*handler)(CCEditBox* editBox));
     void setInputFlag(EditBoxInputFlag inputFlag);
     EditBoxInputFlag getInputFlag() const { return m_eEditBoxInputFlag; }
     void setReturnType(KeyboardReturnType returnType);
