@@ -33,8 +33,10 @@ public:
 
     // Queues the request for the send thread (its bytes are copied; the caller
     // keeps its reference and releases it as usual). Starts a connection when
-    // none is up. False when nothing was queued: a null request, one that is not
-    // a whole frame, or no send thread could be started. A request too long for
+    // none is up, except after the login, when a lost connection comes back only
+    // through the heartbeat's reconnect. False when nothing was queued: a null
+    // request, one that is not a whole frame, a lost connection awaiting the
+    // reconnect, or no send thread could be started. A request too long for
     // a frame (over 65535 bytes) is refused with a notice to the player, after
     // closing the wait box its sender opened for the reply.
     bool Send(SocketRequest* request);
