@@ -7,10 +7,11 @@
 // on the screen, a screen that sits between the hub's header and command bar
 // keeps clear of both, its lists take all the room the taller screen gives and
 // its pieces stand centred where the screen is wider and it hides the hub's map
-// beneath it; a pop-up's panel is opaque and its backdrop covers the screen, and
+// beneath it; a pop-up has a panel and its backdrop covers the screen, and
 // (ZR_PROBE_BENEATH=1) nothing beneath it answers a tap; a scene of its own
-// covers the screen. On every screen the texts keep to their places
-// (../Window/ScreenLayoutChecks.h: none over another, none past its frame).
+// covers the screen. On every screen the texts keep to their places and its
+// panels and lists hide what lies beneath them (../Window/ScreenLayoutChecks.h:
+// no text over another, none past its frame, none under art; no body see-through).
 // ZR_KEEP_RENDERS=1 writes each case's picture to screen-sizes-out/ beside the
 // test program.
 
@@ -358,11 +359,7 @@ inline Look checkScreen(const ScreenCase& c, cocos2d::CCNode* root)
 
     if (c.place == Place::kPopup || c.place == Place::kHubPopup)
     {
-        CCScale9Sprite* panel = zrtest::panelOf(root);
-        EXPECT_NE(nullptr, panel) << "a panel";
-        if (panel)
-            EXPECT_EQ(0, zrtest::seeThroughPixels(root, zrtest::worldBox(panel)))
-                << "the screen beneath shows through the panel " << zrtest::describeBox(zrtest::worldBox(panel));
+        EXPECT_NE(nullptr, zrtest::panelOf(root)) << "a panel";
         // A dimmed backdrop dims all of the screen.
         for (const Piece& p : pieces)
             if (dynamic_cast<CCLayerColor*>(p.node) && p.box.size.width * p.box.size.height > screen.size.width * 100)
@@ -374,6 +371,13 @@ inline Look checkScreen(const ScreenCase& c, cocos2d::CCNode* root)
         CCNode* drawn = c.place == Place::kScene ? root : (CCNode*)scene;
         EXPECT_EQ(0, zrtest::seeThroughPixels(drawn, screen, 0)) << "the backdrop leaves the screen uncovered";
     }
+
+    // Its panels, lists and body layers hide what lies beneath them: another
+    // screen, or the hub's map where the screen does not stand on it on purpose.
+    if (zrtest::standsOnTheMap(c.name))
+        zrtest::expectBodiesHide(root, scene);
+    else
+        zrtest::expectBodiesHide(root);
 
     std::vector<CCScrollView*> lists;
     if (c.lists)

@@ -10,6 +10,7 @@
 #include "../Role/ButtonProbeTestSupport.h"
 #include "../Role/ScreenSizesTestSupport.h"
 
+#include "EditBoxTyping.h"
 #include "VideoPlayerView.h"
 #include "ZR_DescriptionCommonTable.h"
 
@@ -106,6 +107,20 @@ const std::vector<ScreenCase>& startupScreens()
         {"story_4", Place::kScene, [](ZR_SceneMain*) { return story(kStoryPart4); }},
         {"role_create", Place::kScene,
          [](ZR_SceneMain*) -> CCNode* { return shown(ZR_SceneRoleCreate::scene(), 30); }},
+        // The name typed in: the field shows its caret after the name, all of it inside the field.
+        {"role_create_typing", Place::kScene,
+         [](ZR_SceneMain*) -> CCNode* {
+             CCScene* scene = shown(ZR_SceneRoleCreate::scene(), 30);
+             CCEditBox* name = scene ? first<CCEditBox>(scene) : nullptr;
+             if (!name)
+                 return nullptr;
+             name->setText("");
+             name->openKeyboard();
+             const std::string typed = zrtest::Repeated("\xe8\xaf\xb8\xe8\x91\x9b", 8);
+             CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(typed.c_str(), (int)typed.size());
+             return scene;
+         },
+         nullptr, 20},
         {"role_create_code", Place::kScene,
          [](ZR_SceneMain*) -> CCNode* {
              ZR_ServerList::getInstance()->setIsShowCode(1);

@@ -8,7 +8,9 @@
 // header and its bottom bar draws nothing under either and hides the hub
 // beneath it. On every screen no text is drawn over another text, and a text
 // stays inside the button, field, panel or card it belongs to (the frame it is
-// a child of) and never straddles the edge of a button, field or card.
+// a child of) and never straddles the edge of a button, field or card, and no
+// art drawn after a text hides it. Every panel, list and body layer of a screen
+// hides what lies beneath it (a dim layer lets through only its own share).
 // ZR_KEEP_RENDERS=1 writes each screen's picture for a look.
 
 #include <gtest/gtest.h>
@@ -261,6 +263,15 @@ inline bool deliberateLook(cocos2d::CCLabelTTF* label)
     return false;
 }
 
+// A hub screen case that stands on the hub's map on purpose (its own background).
+inline bool standsOnTheMap(const std::string& screen)
+{
+    for (const LetThrough& entry : letThrough())
+        if (entry.kind == "deliberate-cover" && entry.key == screen)
+            return true;
+    return false;
+}
+
 inline bool coverStillOpen(const std::string& screen)
 {
     for (const LetThrough& entry : letThrough())
@@ -325,6 +336,15 @@ struct ShownCover
     cocos2d::CCRect box;
 };
 
+// A sprite and where it comes in the drawing order among the texts: it may hide
+// the texts drawn before it that it lies on.
+struct ShownArt
+{
+    size_t textsBefore;
+    cocos2d::CCNode* node;
+    cocos2d::CCRect box;
+};
+
 namespace layout_detail {
 
 inline bool clipTo(cocos2d::CCRect& box, const cocos2d::CCRect& clip)
@@ -365,12 +385,41 @@ inline bool frameOf(cocos2d::CCNode* node, cocos2d::CCRect& box)
     return box.size.width > 1 && box.size.height > 1 && !within(screenRect(), box);
 }
 
+inline bool pieceOfAWhole(cocos2d::CCNode* node)
+{
+    for (node = node->getParent(); node; node = node->getParent())
+        if (dynamic_cast<cocos2d::extension::CCScale9Sprite*>(node) ||
+            dynamic_cast<cocos2d::extension::CCControlButton*>(node))
+            return true;
+    return false;
+}
+
 inline void collectLooks(cocos2d::CCNode* node, bool clipped, cocos2d::CCRect clip, std::vector<ShownText>& texts,
-                         std::vector<ShownFrame>& frames, std::vector<ShownCover>& covers)
+                         std::vector<ShownFrame>& frames, std::vector<ShownCover>& covers,
+                         std::vector<ShownArt>& arts);
+
+// The node's own look, then its children in the order they draw (those below
+// it first, as the engine visits them).
+inline void collectOwnLooks(cocos2d::CCNode* node, bool clipped, cocos2d::CCRect clip, std::vector<ShownText>& texts,
+                            std::vector<ShownFrame>& frames, std::vector<ShownCover>& covers,
+                            std::vector<ShownArt>& arts);
+
+inline void collectLooks(cocos2d::CCNode* node, bool clipped, cocos2d::CCRect clip, std::vector<ShownText>& texts,
+                         std::vector<ShownFrame>& frames, std::vector<ShownCover>& covers,
+                         std::vector<ShownArt>& arts)
 {
     using namespace cocos2d;
     if (!node || !node->isVisible())
         return;
+    CCArray* children = node->getChildren();
+    unsigned int i = 0;
+    for (; children && i < children->count(); ++i)
+    {
+        CCNode* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (child->getZOrder() >= 0)
+            break;
+    }
+    // Children below their parent draw before it; the scroll view's clip applies to them too.
     RichBox* rich = dynamic_cast<RichBox*>(node);
     if (dynamic_cast<cocos2d::extension::CCScrollView*>(node) || (rich && rich->getRbContent()->scrollable != 0))
     {
@@ -380,6 +429,18 @@ inline void collectLooks(cocos2d::CCNode* node, bool clipped, cocos2d::CCRect cl
         clipped = true;
         clip = box;
     }
+    for (unsigned int j = 0; j < i; ++j)
+        collectLooks(static_cast<CCNode*>(children->objectAtIndex(j)), clipped, clip, texts, frames, covers, arts);
+    collectOwnLooks(node, clipped, clip, texts, frames, covers, arts);
+    for (; children && i < children->count(); ++i)
+        collectLooks(static_cast<CCNode*>(children->objectAtIndex(i)), clipped, clip, texts, frames, covers, arts);
+}
+
+inline void collectOwnLooks(cocos2d::CCNode* node, bool clipped, cocos2d::CCRect clip, std::vector<ShownText>& texts,
+                            std::vector<ShownFrame>& frames, std::vector<ShownCover>& covers,
+                            std::vector<ShownArt>& arts)
+{
+    using namespace cocos2d;
     if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(node))
     {
         if (label->getOpacity() > 0 && std::string(label->getString()).find_first_not_of(" \n") != std::string::npos)
@@ -403,10 +464,14 @@ inline void collectLooks(cocos2d::CCNode* node, bool clipped, cocos2d::CCRect cl
             if (!clipped || clipTo(cover, clip))
                 covers.push_back({texts.size(), cover});
         }
+        CCSprite* sprite = dynamic_cast<CCSprite*>(node);
+        if (sprite && sprite->getOpacity() > 0 && !pieceOfAWhole(node))
+        {
+            CCRect art = worldBox(node);
+            if (art.size.width > 0 && art.size.height > 0 && (!clipped || clipTo(art, clip)))
+                arts.push_back({texts.size(), node, art});
+        }
     }
-    CCArray* children = node->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i)
-        collectLooks(static_cast<CCNode*>(children->objectAtIndex(i)), clipped, clip, texts, frames, covers);
 }
 
 inline bool isAncestor(cocos2d::CCNode* ancestor, cocos2d::CCNode* node)
@@ -477,19 +542,30 @@ inline cocos2d::CCNode* mapUnder(cocos2d::CCNode* node)
 
 // The texts a screen shows (those in a list by what its view shows of them,
 // none that a panel drawn over it hides) and the frames they may stand in.
-inline void shownLooks(cocos2d::CCNode* root, std::vector<ShownText>& texts, std::vector<ShownFrame>& frames)
+inline void shownLooks(cocos2d::CCNode* root, std::vector<ShownText>& texts, std::vector<ShownFrame>& frames,
+                       std::vector<std::vector<cocos2d::CCNode*>>* artAfter = nullptr)
 {
     std::vector<ShownText> all;
     std::vector<ShownCover> covers;
-    layout_detail::collectLooks(root, false, CCRectZero, all, frames, covers);
+    std::vector<ShownArt> arts;
+    layout_detail::collectLooks(root, false, CCRectZero, all, frames, covers, arts);
     // A text that a panel drawn after it covers whole does not show.
     for (size_t i = 0; i < all.size(); ++i)
     {
         bool hidden = false;
         for (const ShownCover& cover : covers)
             hidden = hidden || (cover.textsBefore > i && within(all[i].ink, cover.box));
-        if (!hidden)
-            texts.push_back(all[i]);
+        if (hidden)
+            continue;
+        texts.push_back(all[i]);
+        if (!artAfter)
+            continue;
+        // The art drawn after it on its glyphs.
+        artAfter->emplace_back();
+        for (const ShownArt& art : arts)
+            if (art.textsBefore > i && overlap(all[i].ink, art.box, layout_detail::kTouch) &&
+                !layout_detail::isAncestor(art.node, all[i].label))
+                artAfter->back().push_back(art.node);
     }
 }
 
@@ -503,17 +579,73 @@ inline std::string describeFrame(const ShownFrame& frame)
     return std::string(typeid(*frame.node).name()) + " at " + describeBox(frame.box);
 }
 
-// No text draws over another, none runs past the frame it is a child of, and
-// none straddles the edge of a button, a field or a card.
+namespace layout_detail {
+
+// The pixels of `box` (world points) that differ between two pictures of the screen.
+inline int differingPixels(const zr_image_compare::Picture& a, const zr_image_compare::Picture& b,
+                           const cocos2d::CCRect& box, int tolerance = 2)
+{
+    if (a.empty() || b.empty() || a.width != b.width || a.height != b.height)
+        return 0;
+    const float scale = cocos2d::CCDirector::sharedDirector()->getContentScaleFactor();
+    const int h = a.height;
+    const int x0 = std::max(0, (int)(box.getMinX() * scale)), x1 = std::min(a.width, (int)std::ceil(box.getMaxX() * scale));
+    const int y0 = std::max(0, h - (int)std::ceil(box.getMaxY() * scale)), y1 = std::min(h, h - (int)(box.getMinY() * scale));
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs((int)a.at(x, y)[c] - (int)b.at(x, y)[c]) > tolerance)
+                {
+                    ++count;
+                    break;
+                }
+    return count;
+}
+
+// How many of a text's pixels show in `root`'s picture: those its glyphs change.
+inline int textPixels(cocos2d::CCNode* root, const ShownText& text)
+{
+    const zr_image_compare::Picture with = renderPicture(root);
+    text.label->setVisible(false);
+    const zr_image_compare::Picture without = renderPicture(root);
+    text.label->setVisible(true);
+    return differingPixels(with, without, text.ink);
+}
+
+// Whether the art drawn after a text hides it: with the art, less than half
+// of what the text shows without it still shows.
+inline bool hiddenByArt(cocos2d::CCNode* root, const ShownText& text, const std::vector<cocos2d::CCNode*>& art)
+{
+    if (art.empty())
+        return false;
+    const int shown = textPixels(root, text);
+    for (cocos2d::CCNode* piece : art)
+        piece->setVisible(false);
+    const int alone = textPixels(root, text);
+    for (cocos2d::CCNode* piece : art)
+        piece->setVisible(true);
+    return alone > 0 && shown * 2 < alone;
+}
+
+}  // namespace layout_detail
+
+// No text draws over another, none runs past the frame it is a child of, none
+// straddles the edge of a button, a field or a card, and no art drawn after a
+// text hides it.
 inline void expectTextsInPlace(cocos2d::CCNode* root)
 {
     std::vector<ShownText> texts;
     std::vector<ShownFrame> frames;
-    shownLooks(root, texts, frames);
+    std::vector<std::vector<cocos2d::CCNode*>> artAfter;
+    shownLooks(root, texts, frames, &artAfter);
     for (size_t i = 0; i < texts.size(); ++i)
     {
         if (deliberateLook(texts[i].label))
             continue;
+        if (layout_detail::hiddenByArt(root, texts[i], artAfter[i]))
+            ADD_FAILURE() << "art over a text: " << describeText(texts[i]) << " under "
+                          << describePiece(artAfter[i].front());
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (!deliberateLook(texts[j].label))
                 EXPECT_FALSE(overlap(texts[i].ink, texts[j].ink, layout_detail::kTouch))
@@ -529,6 +661,90 @@ inline void expectTextsInPlace(cocos2d::CCNode* root)
                 ADD_FAILURE()
                     << "a text over the edge of a frame: " << describeText(texts[i]) << " on " << describeFrame(frame);
         }
+    }
+}
+
+// A piece that stands for a screen's body: a panel (a scale-9 piece that is no
+// button's background), a list by its view, or a colour layer short of the
+// screen; and how much of what lies beneath it may show through it: nothing
+// for a panel or a list (a list stands on a backing), a colour layer's own
+// share for a layer.
+struct ShownBody
+{
+    cocos2d::CCNode* node;
+    cocos2d::CCRect box;
+    int letThrough;  // 0..255 per colour channel, over black against over white
+};
+
+namespace layout_detail {
+
+inline void collectBodies(cocos2d::CCNode* node, bool clipped, cocos2d::CCRect clip, std::vector<ShownBody>& out)
+{
+    using namespace cocos2d;
+    using namespace cocos2d::extension;
+    if (!node || !node->isVisible())
+        return;
+    CCRect box = drawnBox(node);
+    int letThrough = -1;
+    CCLayerColor* layer = dynamic_cast<CCLayerColor*>(node);
+    if (dynamic_cast<CCScrollView*>(node))
+        letThrough = 0;
+    else if (dynamic_cast<CCScale9Sprite*>(node) && !pieceOfAWhole(node) && node->getContentSize().width > 0)
+        letThrough = 0;
+    else if (layer && layer->getOpacity() > 0 && !within(screenRect(), box))
+        letThrough = 255 - layer->getOpacity();
+    if (letThrough >= 0 && box.size.width >= kSmallestFrame && box.size.height >= kSmallestFrame &&
+        (!clipped || clipTo(box, clip)))
+        out.push_back({node, box, letThrough});
+    if (dynamic_cast<CCScrollView*>(node))
+    {
+        CCRect view = drawnBox(node);
+        if (clipped && !clipTo(view, clip))
+            return;
+        clipped = true;
+        clip = view;
+    }
+    if (dynamic_cast<CCControlButton*>(node))
+        return;  // a button's background is no body
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        collectBodies(static_cast<CCNode*>(children->objectAtIndex(i)), clipped, clip, out);
+}
+
+}  // namespace layout_detail
+
+// The bodies of the screen under `root`.
+inline std::vector<ShownBody> shownBodies(cocos2d::CCNode* root)
+{
+    std::vector<ShownBody> out;
+    layout_detail::collectBodies(root, false, CCRectZero, out);
+    return out;
+}
+
+// Every body of the screen under `root` hides what lies beneath it, but for a
+// colour layer's own share: `drawn` (the screen alone, or the scene around a
+// screen that stands on the hub's map on purpose) drawn over black and over
+// white differs there no more than the body lets through. A body's rim (a
+// quarter of its least side, at most 8 points) is left out: panels have
+// rounded corners.
+inline void expectBodiesHide(cocos2d::CCNode* root, cocos2d::CCNode* drawn = nullptr)
+{
+    if (!drawn)
+        drawn = root;
+    const std::vector<ShownBody> bodies = shownBodies(root);
+    if (bodies.empty())
+        return;
+    const zr_image_compare::Picture overBlack = renderPicture(drawn, 0, 0, 0);
+    const zr_image_compare::Picture overWhite = renderPicture(drawn, 1, 1, 1);
+    ASSERT_FALSE(overBlack.empty() || overWhite.empty());
+    for (const ShownBody& body : bodies)
+    {
+        const float inset = std::min(8.0f, std::min(body.box.size.width, body.box.size.height) / 4);
+        const cocos2d::CCRect inner(body.box.origin.x + inset, body.box.origin.y + inset,
+                                    body.box.size.width - 2 * inset, body.box.size.height - 2 * inset);
+        const int through = layout_detail::differingPixels(overBlack, overWhite, inner, body.letThrough + 2);
+        EXPECT_EQ(0, through) << "the screen beneath shows through a body: " << describePiece(body.node)
+                              << (body.letThrough > 0 ? " (more than its own dim)" : "");
     }
 }
 
@@ -549,6 +765,7 @@ inline void expectScreenFits(cocos2d::CCNode* root, ScreenKind kind, float botto
         cocos2d::CCScene* scene = cocos2d::CCDirector::sharedDirector()->getRunningScene();
         expectCoversBand(scene, bottom, top, layout_detail::mapUnder(scene));
     }
+    expectBodiesHide(root);
 }
 
 // With ZR_KEEP_RENDERS=1, the node's picture as <folder>/<name>_<stage>.png beside the test program.

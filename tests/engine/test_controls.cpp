@@ -14,6 +14,8 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCSet.h"
 #include "cocoa/CCString.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/CCEGLView.h"
 #include "platform/CCEGLViewProtocol.h"
@@ -461,6 +463,109 @@ TEST(Controls, EditBoxTakesKeyboardTextUntilReturn)
     EXPECT_FALSE(box->isEditing());
     std::vector<std::string> want2 = {"begin", "text:12", "end"};
     EXPECT_EQ(want2, log.events);
+    box->removeFromParent();
+    frame();
+}
+
+namespace {
+
+// The box's caret: the colour bar among its children, if any.
+CCLayerColor* caretOf(CCEditBox* box)
+{
+    CCArray* children = box->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (CCLayerColor* bar = dynamic_cast<CCLayerColor*>(static_cast<CCNode*>(children->objectAtIndex(i))))
+            return bar;
+    return nullptr;
+}
+
+// The box's text label: the label it shows the text in.
+CCLabelTTF* textLabelOf(CCEditBox* box)
+{
+    CCArray* children = box->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+    {
+        CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(static_cast<CCNode*>(children->objectAtIndex(i)));
+        if (label && label->isVisible() && *label->getString())
+            return label;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// As a device's text field: a caret after the text while the box is typed in,
+// blinking, solid again at each key; none once the entry ends.
+TEST(Controls, EditBoxShowsABlinkingCaretWhileTypedIn)
+{
+    CCScene* scene = stage();
+    CCEditBox* box = CCEditBox::create(CCSizeMake(200, 40), CCScale9Sprite::create());
+    box->setFont("Helvetica", 16);
+    box->setFontColor(ccc3(250, 240, 200));
+    box->setText("ab");
+    scene->addChild(box);
+    EXPECT_EQ(nullptr, caretOf(box)) << "no caret before the entry";
+
+    box->openKeyboard();
+    CCLayerColor* caret = caretOf(box);
+    ASSERT_NE(nullptr, caret);
+    EXPECT_TRUE(caret->isVisible());
+    EXPECT_EQ(250, caret->getColor().r);
+    CCLabelTTF* label = textLabelOf(box);
+    ASSERT_NE(nullptr, label);
+    EXPECT_NEAR(label->getPositionX() + label->getContentSize().width, caret->getPositionX(), 0.5f);
+    EXPECT_NEAR(20.0f, caret->getPositionY() + caret->getContentSize().height / 2, 0.5f) << "centred on the line";
+
+    for (int i = 0; i < 40; ++i)
+        frame();  // 0.67 s: in the second half of its first second
+    EXPECT_FALSE(caret->isVisible());
+    for (int i = 0; i < 30; ++i)
+        frame();
+    EXPECT_TRUE(caret->isVisible());
+    for (int i = 0; i < 40; ++i)
+        frame();
+    const float before = caret->getPositionX();
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("c", 1);
+    EXPECT_TRUE(caret->isVisible()) << "a key shows it";
+    EXPECT_GT(caret->getPositionX(), before) << "after the new letter";
+    CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+    EXPECT_NEAR(before, caret->getPositionX(), 0.5f);
+
+    box->closeKeyboard();
+    EXPECT_EQ(nullptr, caretOf(box));
+    box->removeFromParent();
+    frame();
+}
+
+// A text longer than the field shows the part the field holds: the end, where
+// the caret is, while it is typed; the start once the entry ends. The text is
+// kept whole.
+TEST(Controls, EditBoxKeepsALongTextInsideTheField)
+{
+    CCScene* scene = stage();
+    CCEditBox* box = CCEditBox::create(CCSizeMake(80, 30), CCScale9Sprite::create());
+    box->setFont("Helvetica", 16);
+    scene->addChild(box);
+    const std::string text = "\xe8\xaf\xb8\xe8\x91\x9b\xe5\xad\x94\xe6\x98\x8e\xe5\x8f\xb8\xe9\xa9\xac\xe4\xbb\xb2"
+                             "\xe8\xbe\xbe";  // eight characters, far wider than 80 points at 16
+    box->openKeyboard();
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), (int)text.size());
+    EXPECT_EQ(text, box->getText());
+    CCLabelTTF* label = textLabelOf(box);
+    ASSERT_NE(nullptr, label);
+    const std::string typing = label->getString();
+    EXPECT_LE(label->getPositionX() + label->getContentSize().width + caretOf(box)->getContentSize().width, 75.5f);
+    ASSERT_FALSE(typing.empty());
+    EXPECT_LT(typing.size(), text.size());
+    EXPECT_EQ(text.substr(text.size() - typing.size()), typing) << "its end";
+    EXPECT_LE(caretOf(box)->getPositionX() + caretOf(box)->getContentSize().width, 75.5f);
+
+    box->closeKeyboard();
+    const std::string resting = label->getString();
+    EXPECT_LE(label->getPositionX() + label->getContentSize().width, 75.5f);
+    ASSERT_FALSE(resting.empty());
+    EXPECT_EQ(text.substr(0, resting.size()), resting) << "its start";
+    EXPECT_EQ(text, box->getText());
     box->removeFromParent();
     frame();
 }

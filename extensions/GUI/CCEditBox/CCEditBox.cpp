@@ -4,7 +4,10 @@
 #include <climits>
 
 #include "CCDirector.h"
+#include "actions/CCActionInstant.h"
+#include "actions/CCActionInterval.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "support/CCPointExtension.h"
 #include "text_input_node/CCIMEDispatcher.h"
 #include "touch_dispatcher/CCTouch.h"
@@ -18,6 +21,10 @@ namespace {
 void (*s_maxLengthReached)(CCEditBox*) = NULL;
 
 const float kLabelPadding = 5.0f;
+// The caret: a bar of the text's colour after the text, shown half of each second while the box is typed in.
+const float kCaretWidth = 1.0f;
+const float kCaretBlink = 0.5f;
+const int kCaretTag = 0x43415254;
 
 size_t utf8Length(const std::string& s)
 {
@@ -42,6 +49,23 @@ size_t utf8Prefix(const std::string& s, size_t chars)
         }
     }
     return s.size();
+}
+
+// Shows in `label` as much of `text` as `width` holds: its end while it is typed at (the caret
+// stands after it), else its start; the rest is out of the field, as in a device's text field.
+void showFitting(CCLabelTTF* label, const std::string& text, float width, bool keepEnd)
+{
+    label->setString(text.c_str());
+    if (width <= 0) return;
+    std::string shown = text;
+    while (!shown.empty() && label->getContentSize().width > width)
+    {
+        if (keepEnd)
+            shown.erase(0, utf8Prefix(shown, 1));
+        else
+            shown.resize(utf8Prefix(shown, utf8Length(shown) - 1));
+        label->setString(shown.c_str());
+    }
 }
 
 bool acceptedByMode(EditBoxInputMode mode, unsigned char c)
@@ -75,6 +99,7 @@ public:
             return false;
         }
         startListening();
+        if (m_pBox) m_pBox->refreshLabels();
         return true;
     }
 
@@ -86,6 +111,36 @@ public:
 
     bool isEditing() const { return m_bEditing; }
     void forget() { m_pBox = NULL; }
+
+    // Puts the caret after the shown text while the box is typed in, solid at first (a key
+    // pressed shows it again), and takes it away when the entry ends.
+    void placeCaret()
+    {
+        if (!m_pBox) return;
+        CCNode* caret = m_pBox->getChildByTag(kCaretTag);
+        if (!m_bEditing)
+        {
+            if (caret) caret->removeFromParentAndCleanup(true);
+            return;
+        }
+        const float height = (float)m_pBox->m_nFontSize;
+        if (!caret)
+        {
+            caret = CCLayerColor::create(ccc4(255, 255, 255, 255), kCaretWidth, height);
+            m_pBox->addChild(caret, 3, kCaretTag);
+        }
+        CCLayerColor* bar = static_cast<CCLayerColor*>(caret);
+        bar->setColor(m_pBox->m_colText);
+        bar->setContentSize(CCSizeMake(kCaretWidth, height));
+        CCLabelTTF* label = m_pBox->m_pLabel;
+        const float x = label->getPositionX() + (label->isVisible() ? label->getContentSize().width : 0.0f);
+        bar->setPosition(ccp(x, (m_pBox->getContentSize().height - height) / 2));
+        bar->stopAllActions();
+        bar->setVisible(true);
+        bar->runAction(CCRepeatForever::create(static_cast<CCActionInterval*>(
+            CCSequence::create(CCDelayTime::create(kCaretBlink), CCHide::create(), CCDelayTime::create(kCaretBlink),
+                               CCShow::create(), NULL))));
+    }
 
 protected:
     virtual bool canAttachWithIME() { return m_bEditing; }
@@ -99,6 +154,7 @@ protected:
         {
             CCEditBox* box = m_pBox;
             box->retain();
+            box->refreshLabels();
             CCEditBoxDelegate* d = box->getDelegate();
             if (d) d->editBoxEditingDidEnd(box);
             box->release();
@@ -296,12 +352,15 @@ void CCEditBox::refreshLabels()
     CCSize size = getContentSize();
     CCPoint pos = ccp(kLabelPadding, size.height / 2);
     bool empty = m_strText.empty();
-    m_pLabel->setString(empty ? "" : getDisplayedText().c_str());
+    const bool editing = isEditing();
+    const float room = size.width - 2 * kLabelPadding - (editing ? kCaretWidth : 0.0f);
+    showFitting(m_pLabel, empty ? "" : getDisplayedText(), room, editing);
     m_pLabel->setPosition(pos);
     m_pLabel->setVisible(!empty);
-    m_pLabelPlaceHolder->setString(m_strPlaceHolder.c_str());
+    showFitting(m_pLabelPlaceHolder, m_strPlaceHolder, room, false);
     m_pLabelPlaceHolder->setPosition(pos);
     m_pLabelPlaceHolder->setVisible(empty);
+    if (m_pKeyboard) m_pKeyboard->placeCaret();
 }
 
 void CCEditBox::setText(const char* pText)
