@@ -56,16 +56,21 @@ size_t utf8Prefix(const std::string& s, size_t chars)
 void showFitting(CCLabelTTF* label, const std::string& text, float width, bool keepEnd)
 {
     label->setString(text.c_str());
-    if (width <= 0) return;
-    std::string shown = text;
-    while (!shown.empty() && label->getContentSize().width > width)
+    if (width <= 0 || label->getContentSize().width <= width) return;
+    // The most characters that fit, found by halving (a long paste is measured a few times, not once a character).
+    const size_t chars = utf8Length(text);
+    size_t lo = 0, hi = chars;
+    while (lo < hi)
     {
-        if (keepEnd)
-            shown.erase(0, utf8Prefix(shown, 1));
+        const size_t mid = (lo + hi + 1) / 2;
+        const std::string part = keepEnd ? text.substr(utf8Prefix(text, chars - mid)) : text.substr(0, utf8Prefix(text, mid));
+        label->setString(part.c_str());
+        if (label->getContentSize().width <= width)
+            lo = mid;
         else
-            shown.resize(utf8Prefix(shown, utf8Length(shown) - 1));
-        label->setString(shown.c_str());
+            hi = mid - 1;
     }
+    label->setString((keepEnd ? text.substr(utf8Prefix(text, chars - lo)) : text.substr(0, utf8Prefix(text, lo))).c_str());
 }
 
 bool acceptedByMode(EditBoxInputMode mode, unsigned char c)
