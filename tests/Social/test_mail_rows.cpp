@@ -155,6 +155,30 @@ TEST_F(MailRowsTest, AFreedRowShowsNoButtonsAndKeepsItsText)
     EXPECT_EQ(height, row->getRichBox()->getContentSize().height);
 }
 
+TEST_F(MailRowsTest, AMailTallerThanItsAreaScrollsThereAndAShortOneHangsFromItsTop)
+{
+    ZR_MailSubItem* row = show(ZR_MailSubItem::create());
+    ASSERT_NE(nullptr, row);
+    RichBox* box = row->getRichBox();
+    ASSERT_NE(nullptr, box);
+    ASSERT_NE(nullptr, box->getParent());
+    const CCSize area = box->getParent()->getContentSize();
+    std::string tall;
+    for (int i = 0; i < 8; ++i)
+        tall += "主公在竞技场中表现出色，请收下奖励，明日再战。";
+
+    row->onSetRbfText(tall);
+    EXPECT_EQ(1, box->getRbContent()->scrollable);
+    EXPECT_FLOAT_EQ(area.height, box->getContentSize().height);
+    EXPECT_FLOAT_EQ(0, box->getPositionY());
+    EXPECT_GT(box->getMaxScroll(), 0);
+
+    row->onSetRbfText("正文");
+    EXPECT_EQ(0, box->getRbContent()->scrollable);
+    EXPECT_LT(box->getContentSize().height, area.height);
+    EXPECT_FLOAT_EQ(area.height, box->getPositionY() + box->getContentSize().height);
+}
+
 TEST_F(MailRowsTest, TheAgeCountsLocalCalendarDays)
 {
     ScopedZone zone("UTC");

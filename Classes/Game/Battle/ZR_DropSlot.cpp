@@ -8,6 +8,7 @@
 #include "Game/Item/ItemTemplete.h"
 #include "Game/Item/ZR_IconArt.h"
 #include "Game/Item/ZR_NodeItem.h"
+#include "Game/Window/ZR_LabelFit.h"
 #include "label_nodes/CCLabelTTF.h"
 
 #include <string>
@@ -16,7 +17,7 @@ USING_NS_CC;
 
 namespace zr_battle {
 
-void fillDropSlot(const p_drop& drop, CCNode* holder, CCLabelTTF* label)
+void fillDropSlot(const p_drop& drop, CCNode* holder, CCLabelTTF* label, float width)
 {
     unsigned short colourRow = 0;
     bool known = false;
@@ -52,6 +53,7 @@ void fillDropSlot(const p_drop& drop, CCNode* holder, CCLabelTTF* label)
         label->setString(name.c_str());
         if (known)
             ZR_IconArt::tintByQuality(label, colourRow);
+        zr_window::fitLabelWidth(label, width);
     }
 }
 

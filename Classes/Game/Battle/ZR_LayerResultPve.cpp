@@ -44,6 +44,8 @@ const char* const kGerPanelLayout = "ccbfiles/gui_result_gerlvup.ccbi";
 const char* const kRolePanelShareLayout = "ccbfiles/gui_result_rolelvup.ccbi";
 const char* const kRolePanelPlainLayout = "ccbfiles_2/gui_result_rolelvup.ccbi";
 const char* const kStarLayout = "ccbfiles/obj_result_star.ccbi";
+// A drop's name keeps clear of the next slot's (slots stand 55 points apart).
+const float kDropNameWidth = 51;
 const int kShareLevel = 10;
 const int kRegisterMode = 105;
 const int kLineupPlaces = 6;
@@ -316,7 +318,7 @@ void ZR_LayerResultPve::fillDrops(const p_reward& reward)
 {
     int slot = 0;
     for (const p_drop* drop = reward.dropList; drop && slot < kDropSlots; drop = drop->next, ++slot)
-        zr_battle::fillDropSlot(*drop, item[slot], itemname[slot]);
+        zr_battle::fillDropSlot(*drop, item[slot], itemname[slot], kDropNameWidth);
 }
 
 void ZR_LayerResultPve::playStars(unsigned char score)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CCBReader/CCBAnimationManager.h"
+#include "Game/Window/ZR_LabelFit.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/ZR_GerManager.h"
@@ -28,6 +29,8 @@ namespace {
 
 const char* const kCardLayout = "ccbfiles/anm_general.ccbi";
 const char* const kDamageLayout = "ccbfiles/efc_damage.ccbi";
+// Points a name keeps clear of its plate's ends.
+const float kNameMargin = 4;
 const char* const kNumberSheet = "number.plist";
 const char* const kCampSheet = "images/quality/quality_frames.plist";
 
@@ -195,6 +198,14 @@ bool ZR_NodeShow::init(p_fighter* fighter, int side, CCNode* scene)
         }
         m_pGerName->setString((prefix + templete->getGerName() + suffix).c_str());
         ZR_IconArt::tintByQuality(m_pGerName, colourRow);
+        // A long name keeps to the plate it stands on.
+        CCArray* pieces = m_pGerName->getParent() ? m_pGerName->getParent()->getChildren() : nullptr;
+        for (unsigned int i = 0; pieces && i < pieces->count(); ++i)
+            if (CCSprite* plate = dynamic_cast<CCSprite*>(pieces->objectAtIndex(i)))
+            {
+                zr_window::fitLabelWidth(m_pGerName, plate->getContentSize().width * plate->getScaleX() - kNameMargin);
+                break;
+            }
     }
     return true;
 }

@@ -29,6 +29,7 @@
 #include "Game/Role/ZR_TitleTemplete.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_BindMember.h"
+#include "Game/Window/ZR_LabelFit.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 
@@ -39,6 +40,8 @@ namespace {
 
 const char* const kLayout = "ccbfiles/gui_main_kingup.ccbi";
 const char* const kHeadLayout = "ccbfiles/obj_role_unit4.ccbi";
+// A name under a head keeps clear of the bracket's lines beside it.
+const float kNameWidth = 40;
 const unsigned short kReplies[] = {12816, 12811, 12808, 12806, 12820, 12804};
 const float kTickSeconds = 0.8f;
 const float kWaitSeconds = 15.0f;
@@ -129,8 +132,10 @@ bool ZR_NodeEmperorHead::init(CCObject* object)
 
 void ZR_NodeEmperorHead::setRoleName(const char* text)
 {
-    if (roleName)
-        roleName->setString(text ? text : "");
+    if (!roleName)
+        return;
+    roleName->setString(text ? text : "");
+    zr_window::fitLabelWidth(roleName, kNameWidth);
 }
 
 void ZR_NodeEmperorHead::setTappable(bool tappable)

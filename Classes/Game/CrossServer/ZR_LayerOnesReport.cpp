@@ -2,6 +2,7 @@
 
 #include "ZR_Format.h"
 #include "cocoa/CCArray.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "label_nodes/CCLabelTTF.h"
 
 #include "Game/CrossServer/ZR_LayerOnesFight.h"
@@ -138,6 +139,34 @@ ZR_LayerOnesReport::~ZR_LayerOnesReport()
     CC_SAFE_RELEASE(m_pNode);
 }
 
+namespace {
+
+// Stretches the list to the screen's height and grows the panel around it by as
+// much: the pieces above the list stay above it, those below stay below.
+void fitToScreen(CCNode* list)
+{
+    const float bottom = list->getPositionY() - list->getAnchorPoint().y * list->getContentSize().height;
+    const float top = bottom + list->getContentSize().height;
+    DeviceHelper::convertScollerViewSuitable(list);
+    const float grown = list->getContentSize().height - (top - bottom);
+    CCScale9Sprite* panel = dynamic_cast<CCScale9Sprite*>(list->getParent());
+    if (!panel || grown <= 0)
+        return;
+    const CCSize size = panel->getContentSize();
+    panel->setPreferredSize(CCSize(size.width, size.height + grown));
+    CCArray* pieces = panel->getChildren();
+    for (unsigned int i = 0; pieces && i < pieces->count(); ++i)
+    {
+        CCNode* piece = static_cast<CCNode*>(pieces->objectAtIndex(i));
+        if (piece == list)
+            piece->setPositionY(piece->getPositionY() + grown / 2);
+        else if (piece->getPositionY() >= top)
+            piece->setPositionY(piece->getPositionY() + grown);
+    }
+}
+
+}  // namespace
+
 void ZR_LayerOnesReport::setOwner(ZR_LayerOnesFight* owner)
 {
     CC_SAFE_RETAIN(owner);
@@ -157,7 +186,7 @@ bool ZR_LayerOnesReport::init(int type)
                                              this))
         addChild(root);
     if (m_pNode)
-        DeviceHelper::convertScollerViewSuitable(m_pNode);
+        fitToScreen(m_pNode);
     if (ZR_NodeOnesRpUnit* measure = ZR_NodeOnesRpUnit::create(nullptr))
         m_rowSize = measure->getUnitSize();
     if (m_pNode)

@@ -12,11 +12,19 @@
 #include "Game/Role/ZR_TitleTemplete.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_BindMember.h"
+#include "Game/Window/ZR_LabelFit.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
+
+namespace {
+
+// Points a head's texts may take: clear of the bracket's lines beside it.
+const float kNameWidth = 40;
+
+}  // namespace
 
 ZR_NodeOnesBet* ZR_NodeOnesBet::create(CCObject* player)
 {
@@ -73,6 +81,9 @@ bool ZR_NodeOnesBet::init(CCObject* object)
         if (ServerList* server = ZR_ServerList::getInstance()->getServerListByID(player->getServerID()))
             roleserver->setString(ZR_Format::fill("[%s]", {server->name}).c_str());
     }
+    // The name and the server keep clear of the bracket's lines beside the head.
+    zr_window::fitLabelWidth(roleName, kNameWidth);
+    zr_window::fitLabelWidth(roleserver, kNameWidth);
     return true;
 }
 
@@ -80,6 +91,7 @@ void ZR_NodeOnesBet::setRoleName(const char* text)
 {
     if (roleName)
         roleName->setString(text ? text : "");
+    zr_window::fitLabelWidth(roleName, kNameWidth);
     if (roleserver)
         roleserver->setString(" ");
 }

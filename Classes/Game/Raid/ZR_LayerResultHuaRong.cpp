@@ -18,6 +18,8 @@ USING_NS_CC_EXT;
 namespace {
 
 const char* const kLayout = "ccbfiles/gui_result_huarong.ccbi";
+// A drop's name keeps clear of the next slot's (slots stand 48 points apart).
+const float kDropNameWidth = 45;
 
 }  // namespace
 
@@ -88,7 +90,7 @@ void ZR_LayerResultHuaRong::fillSlots(const p_reward* reward, int slots, bool hi
     {
         if (drop)
         {
-            zr_battle::fillDropSlot(*drop, m_pItem[i], m_pItemName[i]);
+            zr_battle::fillDropSlot(*drop, m_pItem[i], m_pItemName[i], kDropNameWidth);
             drop = drop->next;
         }
         else if (hideRest && m_pItemName[i])

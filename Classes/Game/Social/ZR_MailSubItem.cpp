@@ -143,6 +143,12 @@ void ZR_MailSubItem::onSetRbfText(std::string markup)
     content->scrollable = 0;
     content->text = markup;
     m_pRichBox->reparse();
+    if (m_pRichBox->getContentSize().height > area.height)
+    {
+        // Taller than the row: the text keeps to its area and scrolls there.
+        content->scrollable = 1;
+        m_pRichBox->resetUi();
+    }
     m_pRichBox->setPosition(CCPoint(m_pRichBox->getPositionX(), area.height - m_pRichBox->getContentSize().height));
 }
 

@@ -338,12 +338,31 @@ void ZR_LayerGerUpdate::showStats(unsigned short level, unsigned short quality)
 
 // ---- what the food gives -------------------------------------------------------
 
+namespace {
+
+// Shows or hides the "+" the layout draws where an empty slot stands.
+void showSlotMark(CCNode* slot, bool shown)
+{
+    CCArray* pieces = slot && slot->getParent() ? slot->getParent()->getChildren() : nullptr;
+    for (unsigned int i = 0; pieces && i < pieces->count(); ++i)
+    {
+        CCLabelTTF* mark = dynamic_cast<CCLabelTTF*>(static_cast<CCNode*>(pieces->objectAtIndex(i)));
+        if (mark && std::strcmp(mark->getString(), "+") == 0 && mark->getPosition().equals(slot->getPosition()))
+            mark->setVisible(shown);
+    }
+}
+
+}  // namespace
+
 void ZR_LayerGerUpdate::reloadData()
 {
     ZR_GerManager* manager = ZR_GerManager::getInstance();
     for (int i = 0; i < kMaxFood; ++i)
         if (m_pGer[i])
+        {
             m_pGer[i]->removeAllChildrenWithCleanup(true);
+            showSlotMark(m_pGer[i], true);
+        }
     long long total = 0;
     unsigned int shown = m_pFoodList->count() < (unsigned int)kMaxFood ? m_pFoodList->count() : kMaxFood;
     for (unsigned int i = 0; i < shown; ++i)
@@ -357,6 +376,7 @@ void ZR_LayerGerUpdate::reloadData()
                 // The slot's own button takes the tap.
                 icon->setMenuTouch(false);
                 m_pGer[i]->addChild(icon);
+                showSlotMark(m_pGer[i], false);
             }
         total += (long long)manager->calEatExpByUID(food->getGerID());
     }
