@@ -1348,4 +1348,36 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     EXPECT_EQ(reputation, (long long)now.reputation);
 }
 
+// The god ascension and the star-slot refresh spend the state's reputation and
+// push what is left; a refresh the role can't pay is refused.
+TEST(DemoServer, ShippedScenarioSpendsReputationThroughTheRoleStore)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    auto reputationOf = [](const Bytes& push) {
+        size_t at = 5;
+        return readBig(push, at, 4);
+    };
+    c.send(frame(10424, zrtest::HexBytes("00000000000186A10000000000000000")));
+    for (unsigned short id : {10405, 10619, 10425, 10109}) EXPECT_EQ(id, idOf(c.readFrame()));
+    Bytes push = c.readFrame();
+    ASSERT_EQ(10110u, idOf(push));
+    EXPECT_EQ(200u, reputationOf(push));
+    for (unsigned expected : {100u, 0u}) {
+        c.send(frame(13808, zrtest::HexBytes("0100000000000186A4000003EB")));
+        push = c.readFrame();
+        ASSERT_EQ(10110u, idOf(push));
+        EXPECT_EQ(expected, reputationOf(push));
+        EXPECT_EQ(10614u, idOf(c.readFrame()));
+        EXPECT_EQ(13809u, idOf(c.readFrame()));
+    }
+    c.send(frame(13808, zrtest::HexBytes("0100000000000186A4000003EB")));
+    Bytes refused = c.readFrame();
+    EXPECT_EQ(13809u, idOf(refused));
+    EXPECT_EQ("07", payloadOf(refused));
+    c.send(frame(10101));
+    EXPECT_EQ(0u, roleValues(c.readFrame()).reputation);
+}
+
 }  // namespace test_demo_server
