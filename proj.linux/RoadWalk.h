@@ -11,6 +11,7 @@
 #include "walk/WalkSteps.h"
 
 namespace cocos2d { class CCNode; }
+namespace walk { class Ledger; }
 
 // The off-screen walk along one of the roads of walk/WalkRoads.cpp (the
 // existing player's by default: start scene, version check, first login,
@@ -135,6 +136,7 @@ private:
     double m_tickMs;    // the walk's own work in the frame under way
     std::vector<double> m_reachMs;  // the step's frame times before it settled
     std::vector<double> m_heldMs;   // and while held
+    walk::Ledger* m_ledger;         // what the last cost or reward tap moves
 };
 
 #endif

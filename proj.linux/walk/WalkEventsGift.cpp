@@ -189,6 +189,7 @@ void walkEventsGift(Road& road)
                         return row ? row->getGiftButton() : nullptr;
                     },
                     false, nullptr});
+    road.back().moves = "+gold +silver";
 
     road.push_back(rewardStep("gift money rebate reward", "events-gift-reward"));
 

@@ -150,6 +150,7 @@ void walkExplore(Road& road)
                         return exploreButton();
                     },
                     false, nullptr});
+    road.back().moves = "-explore +exp +silver";
 
     road.push_back({"explore step reward, a double crit", "explore-step",
                     [] { return settled<ZR_LayerAdventureReward>() != nullptr; },
@@ -202,6 +203,7 @@ void walkExplore(Road& road)
                         return exploreButton();
                     },
                     false, nullptr});
+    road.back().moves = "-explore +exp +silver";
 
     road.push_back({"collect reward of the levy found", "explore-collect-reward",
                     [] {

@@ -131,6 +131,7 @@ void walkGuildHub(Road& road)
                                             cccontrol_selector(ZR_LayerCreatGuild::onCreateByGoldClick));
                   },
                   false, [] { return (CCNode*)createDialog(); }};
+    named.moves = "-gold";
     named.keys = kGuildName;
     road.push_back(named);
 
