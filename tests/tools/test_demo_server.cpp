@@ -1290,6 +1290,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the second card for two of the four talismans", 11105, "00", 11106, "01", 0, 0, 0, 0, 0, {10614}},
         {"the third for 60 gold: two talismans are not enough", 11105, "01", 11106, "01", -60, 0, 0, 0, 0, {10111}},
         {"the ladder's tactical reset", 14617, "", 14618, "00", -20, 0, 0, 0, 0, {10111}},
+        {"an emperor bet of the middle stake", 12813, "01 05 0000C3B5", 12814, "01", 0, -5000, 0, 0, 0,
+         {10109, 12806, 12806, 12806, 12820}},
         {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109}},
         {"the god challenged ten times", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
         {"ten prays with 102 gold", 14405, "", 14406, "02", 0, 0, 0, 0, 0, {}},
