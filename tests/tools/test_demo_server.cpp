@@ -1264,6 +1264,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"聚贤庄: the same general again", 10704, "0048 1BBD 01", 10705, "05", 0, 0, 0, 0, 0, {}},
         {"a guild founded for gold", 13207, "0004 41424344 01", 13208, "00", -200, 0, 0, 0, 0, {10111, 10109}},
         {"the guild's secret shop refreshed", 10714, "", 10715, "01", -10, 0, 0, 0, 0, {10111}},
+        {"the guild built with silver", 13236, "03E9", 13237, "00", 0, -10000, 0, 10, 0, {10109, 10110}},
+        {"and with gold", 13236, "03EA", 13237, "00", -20, 0, 0, 50, 0, {10111, 10110}},
         {"HuLao drum", 11205, "01", 11206, "01 01", -50, 0, 0, 0, 0, {10111}},
         {"HuLao revive", 11241, "", 11242, "01", -10, 0, 0, 0, 0, {10111}},
         {"Changban aid", 13407, "", 13408, "01", -20, 0, 0, 0, 0, {10111}},
