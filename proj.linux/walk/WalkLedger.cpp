@@ -19,12 +19,12 @@ namespace walk {
 
 namespace {
 
-const char* const kValueNames[] = {"gold", "silver", "reputation", "exp", "energy", "explore", "rob", "count"};
+const char* const kValueNames[] = {"gold", "silver", "reputation", "exp", "energy", "explore", "rob", "pvp", "count"};
 
 // The pushes of the role's values: 10111 gold, 10112 bonus gold (both gold on
 // hand), 10109 silver, 10110 reputation, 10108 experience, 10114 energy,
-// 10115 explore times, 10117 robbing attempts.
-const unsigned short kPushes[] = {10108, 10109, 10110, 10111, 10112, 10114, 10115, 10117};
+// 10115 explore times, 10116 arena tries, 10117 robbing attempts.
+const unsigned short kPushes[] = {10108, 10109, 10110, 10111, 10112, 10114, 10115, 10116, 10117};
 
 std::string labelText(CCLabelTTF* label)
 {
@@ -78,6 +78,7 @@ void Ledger::onPush(CCNode*, void* data)
         break;
     case 10114: if (b->ReadUINT16(&u16)) m_pushed[kEnergy] = u16; break;
     case 10115: if (b->ReadUINT8(&u8)) m_pushed[kExplore] = u8; break;
+    case 10116: if (b->ReadUINT8(&u8)) m_pushed[kPvp] = u8; break;
     case 10117: if (b->ReadUINT8(&u8)) m_pushed[kRob] = u8; break;
     default: break;
     }
@@ -94,6 +95,7 @@ long long Ledger::roleValue(Value value)
     case kEnergy: return role->getEnergy();
     case kExplore: return role->getDiscoveryTimes();
     case kRob: return role->getPlunderTimes();
+    case kPvp: return role->getPVPTimes();
     default: return 0;
     }
 }

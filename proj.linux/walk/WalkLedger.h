@@ -3,9 +3,9 @@
 
 // What a step that spends or wins moves: the role's values the server pushes
 // (gold, silver, reputation, experience, energy, explore times, robbing
-// attempts), the hub header's labels and the screen's own counter. The walk
-// opens the ledger when it taps such a step's button and checks it at the
-// settled steps after, until every value has moved.
+// attempts, arena tries), the hub header's labels and the screen's own
+// counter. The walk opens the ledger when it taps such a step's button and
+// checks it at the settled steps after, until every value has moved.
 #include <functional>
 #include <map>
 #include <string>
@@ -44,7 +44,7 @@ public:
     void onPush(cocos2d::CCNode* sender, void* data);
 
 private:
-    enum Value { kGold, kSilver, kReputation, kExp, kEnergy, kExplore, kRob, kCount, kValues };
+    enum Value { kGold, kSilver, kReputation, kExp, kEnergy, kExplore, kRob, kPvp, kCount, kValues };
     struct Move {
         Value value;
         int sign;  // +1 wins, -1 spends

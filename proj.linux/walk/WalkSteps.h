@@ -43,7 +43,7 @@ struct Step {
     std::function<std::vector<unsigned char>()> picture;
     // What the step's tap spends and wins, checked once it has moved (WalkLedger.h):
     // words of a sign (+ wins, - spends) and a value, "gold", "silver",
-    // "reputation", "exp", "energy", "explore", "rob" or "count", the screen's
+    // "reputation", "exp", "energy", "explore", "rob", "pvp" or "count", the screen's
     // own counter (null: the tap moves none of them).
     const char* moves = nullptr;
     // The counter the screen shows for the action and the value the client
