@@ -1303,6 +1303,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the mining buff", 13727, "", 13728, "01", -50, 0, 0, 0, 0, {10111}},
         {"a mine attack won", 13706, "", 13707, "01 00 00 05 DC", 0, 1500, 0, 0, 0, {10109}},
         {"the treasure house's second base box", 13013, "02", 13014, "01 00 02", 0, 20000, 0, 0, 0, {10109}},
+        {"the returning player's first day", 14004, "01", 14005, "01", 100, 20000, 0, 0, 0, {10109, 10111}},
+        {"that day again", 14004, "01", 14005, "03", 0, 0, 0, 0, 0, {}},
         {"a general broken up", 10414, "", 10415, "01", 0, 2000, 0, 0, 0, {10109}},
         {"equipment sold", 10607, "", 10608, "01", 0, 1500, 0, 0, 0, {10109}},
         {"a box opened", 12001, "", 12002, "01", 0, 5000, 0, 0, 0, {10109}},
