@@ -168,7 +168,7 @@ Ledger::Result Ledger::check(bool last, std::string& text)
         if (!fault.empty()) {
             // It may move still; on the last look it has not.
             if (!last) return kWaiting;
-            text = at + "moved nothing: " + fault;
+            text = at + "did not move what it should: " + fault;
             m_open = false;
             return kFailed;
         }
