@@ -25,7 +25,10 @@ namespace walk { class Ledger; }
 // the wait box of a request stays up for more than 5 s, and when a step's
 // scene does not come within its frame limit, naming the step and what is on
 // screen. The frames are not drawn, only those a picture is taken of: a scene
-// has settled once its draw signature stays the same for a few frames.
+// has settled once its draw signature stays the same for a few frames. A step
+// that spends or wins (Step::moves) opens the ledger of walk/WalkLedger.h at
+// its tap; the road stops when what it moves has not moved as the pushes and
+// the client's decoding say by the next such step or the road's end.
 class RoadWalk : public cocos2d::CCObject
 {
 public:
