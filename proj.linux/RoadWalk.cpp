@@ -22,6 +22,7 @@
 #include "MakeFolders.h"
 #include "ScreenNames.h"
 #include "SocketClient.h"
+#include "walk/WalkLedger.h"
 #include "Game/Startup/AppDelegate.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
@@ -101,6 +102,7 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     , m_held(0)
     , m_frameHeld(false)
     , m_tickMs(0)
+    , m_ledger(new Ledger())
 {
     if (!m_folder.empty() && m_folder[m_folder.size() - 1] == '/') m_folder.erase(m_folder.size() - 1);
     for (Part part : road.parts) part(m_road);
@@ -139,7 +141,10 @@ void RoadWalk::noteFrame(double ms)
     m_frameHeld = false;
 }
 
-RoadWalk::~RoadWalk() {}
+RoadWalk::~RoadWalk()
+{
+    m_ledger->release();
+}
 
 void RoadWalk::install()
 {
@@ -153,6 +158,7 @@ void RoadWalk::install()
     fflush(stdout);
     // Only the frames pictured are drawn (drawNextFrame), unless frame times are taken.
     CCDirector::sharedDirector()->setFrameDrawing(m_holdFrames > 0);
+    m_ledger->listen();
     enterStep(0);
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(RoadWalk::tick), this, 0, false);
 }
@@ -231,6 +237,19 @@ void RoadWalk::finishStep(bool settled)
                        (settled ? "settled in " + std::to_string(m_settleFrames)
                                 : "gone after " + std::to_string(m_settleFrames)) +
                        (step.file ? " -> " + file : std::string());
+    // What the last cost or reward tap moved, looked at for the last time at
+    // the next such step and at the road's end.
+    m_ledger->listen();
+    if (m_ledger->isOpen()) {
+        std::string moved;
+        const Ledger::Result result = m_ledger->check((step.moves && step.button) || m_step + 1 == m_road.size(), moved);
+        if (result == Ledger::kFailed) {
+            printf("%s\n", line.c_str());
+            fail(moved);
+            return;
+        }
+        if (result == Ledger::kPassed) printf("ledger: %s\n", moved.c_str());
+    }
     // A button a person can tap on a pictured screen does something.
     const std::vector<CCNode*> idle = step.file ? buttonsBoundToNothing(runningScene()) : std::vector<CCNode*>();
     if (!idle.empty()) {
@@ -261,6 +280,12 @@ void RoadWalk::finishStep(bool settled)
         line += m_typed + "; " + m_note;
         CCNode* modal = step.modal ? step.modal() : nullptr;
         if (modal && !pressBeneath(modal, button, line)) return;
+        std::string why;
+        if (step.moves && !m_ledger->open(step, m_step, why)) {
+            printf("%s\n", line.c_str());
+            fail(why);
+            return;
+        }
     }
     printf("%s\n", line.c_str());
     if (m_holdFrames > 0) {

@@ -11,6 +11,7 @@
 #include "walk/WalkSteps.h"
 
 namespace cocos2d { class CCNode; }
+namespace walk { class Ledger; }
 
 // The off-screen walk along one of the roads of walk/WalkRoads.cpp (the
 // existing player's by default: start scene, version check, first login,
@@ -24,7 +25,10 @@ namespace cocos2d { class CCNode; }
 // the wait box of a request stays up for more than 5 s, and when a step's
 // scene does not come within its frame limit, naming the step and what is on
 // screen. The frames are not drawn, only those a picture is taken of: a scene
-// has settled once its draw signature stays the same for a few frames.
+// has settled once its draw signature stays the same for a few frames. A step
+// that spends or wins (Step::moves) opens the ledger of walk/WalkLedger.h at
+// its tap; the road stops when what it moves has not moved as the pushes and
+// the client's decoding say by the next such step or the road's end.
 class RoadWalk : public cocos2d::CCObject
 {
 public:
@@ -135,6 +139,7 @@ private:
     double m_tickMs;    // the walk's own work in the frame under way
     std::vector<double> m_reachMs;  // the step's frame times before it settled
     std::vector<double> m_heldMs;   // and while held
+    walk::Ledger* m_ledger;         // what the last cost or reward tap moves
 };
 
 #endif

@@ -160,6 +160,7 @@ void walkArena(Road& road)
                         return itemBoundTo(challengeRow(), menu_selector(ZR_NodePVPInfo::onFightClicked));
                     },
                     false, nullptr});
+    road.back().moves = "-pvp";
 
     road.push_back({"arena challenge battle", "arena-battle", [] { return battlePlaying(2); }, speedUp, true,
                     nullptr});

@@ -149,6 +149,7 @@ void walkEmperor(Road& road)
                                               cccontrol_selector(ZR_LayerEmperorBet::onBetClick));
                     },
                     false, nullptr});
+    road.back().moves = "-silver";
 
     // The demo broadcasts a game once the bet is taken: the live view fills and its end shows the close control.
     road.push_back({"emperor bracket with the bet placed, a game followed live", "emperor-live",

@@ -1,6 +1,7 @@
 // The walk through the returning-player page, the gift money page and the
 // divining screen with its help.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include <algorithm>
 #include <string>
@@ -15,6 +16,7 @@
 #include "Game/Events/ZR_GiftMoneyActivityUint.h"
 #include "Game/Events/ZR_GiftMoneyManager.h"
 #include "Game/Events/ZR_LayerAllEvent.h"
+#include "Game/Events/ZR_DiviningData.h"
 #include "Game/Events/ZR_LayerDivining.h"
 #include "Game/Events/ZR_LayerDiviningHelp.h"
 #include "Game/Events/ZR_LayerEventBtn.h"
@@ -166,6 +168,7 @@ void walkEventsGift(Road& road)
                         return row ? row->getCollectButton() : nullptr;
                     },
                     false, nullptr});
+    road.back().moves = "+silver +gold";
 
     road.push_back(rewardStep("returning-player day reward", "events-return-reward"));
 
@@ -189,6 +192,7 @@ void walkEventsGift(Road& road)
                         return row ? row->getGiftButton() : nullptr;
                     },
                     false, nullptr});
+    road.back().moves = "+gold +silver";
 
     road.push_back(rewardStep("gift money rebate reward", "events-gift-reward"));
 
@@ -215,6 +219,17 @@ void walkEventsGift(Road& road)
                         return diviningControl(diviningAtRest(), cccontrol_selector(ZR_LayerDivining::onDivineClick));
                     },
                     false, nullptr});
+    // The divinings left of the day.
+    road.back().moves = "-count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_LayerDivining* screen = onStage<ZR_LayerDivining>();
+            return screen ? screen->getDiveTime() : nullptr;
+        },
+        [] {
+            ZR_DiviningData* data = ZR_DiviningData::getInstance();
+            return (long long)data->getAugurTimesLimit() - data->getAugurTimes();
+        });
 
     road.push_back({"divining screen, star soul waiting to be collected", "divining-waiting",
                     [] {
@@ -227,6 +242,14 @@ void walkEventsGift(Road& road)
                         return diviningControl(diviningAtRest(), cccontrol_selector(ZR_LayerDivining::onCollectClick));
                     },
                     false, nullptr});
+    // The star soul collected into the total.
+    road.back().moves = "+count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_LayerDivining* screen = onStage<ZR_LayerDivining>();
+            return screen ? screen->getStarTotal() : nullptr;
+        },
+        [] { return (long long)ZR_DiviningData::getInstance()->getStarSoulTotal(); });
 
     road.push_back({"divining screen after the collect", nullptr,
                     [] {

@@ -111,6 +111,7 @@ void walkEventsPages(Road& road)
                                               cccontrol_selector(ZR_LayerEventRecoveryEnergy::onGetClick));
                     },
                     false, nullptr});
+    road.back().moves = "+energy";
 
     // The claim changes only the button and the glow: not pictured, too like the page before.
     road.push_back({"energy claim page after the claim", nullptr,
@@ -136,6 +137,7 @@ void walkEventsPages(Road& road)
                                               cccontrol_selector(ZR_LayerEventEmperor::onBegClick));
                     },
                     false, nullptr});
+    road.back().moves = "+silver";
 
     road.push_back({"emperor audience visit reward", "events-emperor-visit",
                     [] { return messageBox() && !waitBoxShown(); },

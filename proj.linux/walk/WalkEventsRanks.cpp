@@ -130,6 +130,7 @@ void walkEventsRanks(Road& road)
                                            menu_selector(ZR_LayerEventMonthCard::onGetClicked));
                     },
                     false, nullptr});
+    road.back().moves = "+gold";
 
     road.push_back({"month-card gift reward", "events-month-reward", [] { return giftShown() != nullptr; },
                     [](std::string& note) -> CCNode* {
@@ -157,6 +158,7 @@ void walkEventsRanks(Road& road)
                                            menu_selector(ZR_LayerEventChangeCoin::onChangeClick));
                     },
                     false, nullptr});
+    road.back().moves = "-gold +silver";
 
     road.push_back({"buy-silver page after the purchase, with its notice", "events-silver-bought",
                     [] {

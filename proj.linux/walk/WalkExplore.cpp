@@ -2,6 +2,7 @@
 // tools/demo/levelup.json the first explore step raises the role to level 31, with its level-up window and the
 // god challenge's new-function tip.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -77,6 +78,17 @@ bool autoOn()
     return CCUserDefault::sharedUserDefault()->getBoolForKey("autoGoDiscovery", false);
 }
 
+// The explore times the map shows, against the role data's.
+std::function<bool(long long&, long long&)> exploreTimes()
+{
+    return labelCounter(
+        [] {
+            ZR_LayerAdventure* map = onStage<ZR_LayerAdventure>();
+            return map ? map->getSearchCount() : nullptr;
+        },
+        [] { return (long long)ZR_RoleData::getInstance()->getDiscoveryTimes(); });
+}
+
 }  // namespace
 
 void walkExplore(Road& road)
@@ -150,6 +162,8 @@ void walkExplore(Road& road)
                         return exploreButton();
                     },
                     false, nullptr});
+    road.back().moves = "-explore +exp +silver -count";
+    road.back().counter = exploreTimes();
 
     road.push_back({"explore step reward, a double crit", "explore-step",
                     [] { return settled<ZR_LayerAdventureReward>() != nullptr; },
@@ -202,6 +216,8 @@ void walkExplore(Road& road)
                         return exploreButton();
                     },
                     false, nullptr});
+    road.back().moves = "-explore +exp +silver -count";
+    road.back().counter = exploreTimes();
 
     road.push_back({"collect reward of the levy found", "explore-collect-reward",
                     [] {

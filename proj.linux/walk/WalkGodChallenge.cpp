@@ -103,6 +103,7 @@ void walkGodChallenge(Road& road)
                         return itemBoundTo(readyShown(), menu_selector(ZR_LayerGodReady::onChallengeOnceClicked));
                     },
                     false, nullptr});
+    road.back().moves = "+exp +silver";
 
     road.push_back({"god challenge battle", "god-battle", battlePlaying, speedUp, true, nullptr});
 
@@ -128,6 +129,7 @@ void walkGodChallenge(Road& road)
                         return itemBoundTo(readyShown(), menu_selector(ZR_LayerGodReady::onChallengeTenthClicked));
                     },
                     false, nullptr});
+    road.back().moves = "-gold +exp +silver";
 
     road.push_back({"god challenge ten-times results, revealing", "god-ten-reveal",
                     [] {

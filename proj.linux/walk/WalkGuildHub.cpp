@@ -131,6 +131,7 @@ void walkGuildHub(Road& road)
                                             cccontrol_selector(ZR_LayerCreatGuild::onCreateByGoldClick));
                   },
                   false, [] { return (CCNode*)createDialog(); }};
+    named.moves = "-gold";
     named.keys = kGuildName;
     road.push_back(named);
 
@@ -148,6 +149,7 @@ void walkGuildHub(Road& road)
                         return firstOption();
                     },
                     false, nullptr});
+    road.back().moves = "-silver +reputation";
 
     road.push_back({"guild building screen, the contribution made", nullptr,
                     [] { return buildingScreen() && liteNoticeSays("建设成功"); },

@@ -144,6 +144,7 @@ void walkGuildTech(Road& road)
                                               cccontrol_selector(ZR_LayerUnionSecretShop::onFreshTimeClick));
                     },
                     true, nullptr});
+    road.back().moves = "-gold";
 
     road.push_back({"guild secret shop refreshed, to its first goods", nullptr,
                     [] { return shopShown() && firstSellId() == 9108 && !onStage<ZR_LayerItemDetail>(); },

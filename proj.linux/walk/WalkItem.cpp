@@ -159,6 +159,7 @@ void walkItems(Road& road)
                         return itemBoundTo(onStage<ZR_LayerBoxOpenChoose>(), menu_selector(ZR_LayerBoxOpenChoose::onConfirmOpen));
                     },
                     false, [] { return (CCNode*)onStage<ZR_LayerBoxOpenChoose>(); }});
+    road.back().moves = "+silver";
 
     road.push_back({"multi-box result", "multi-box",
                     [] {

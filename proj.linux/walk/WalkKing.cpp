@@ -1,5 +1,6 @@
 // The walk through the king contest's screen, buff, fight reports, ranks and help.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "GUI/CCControlExtension/CCControlButtonWithFX.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -9,6 +10,7 @@
 #include "Game/Battle/ZR_LayerResultRepLay.h"
 #include "Game/Battle/ZR_NetStructFight.h"
 #include "Game/Battle/ZR_SceneGame.h"
+#include "Game/Contest/ZR_KingDataManager.h"
 #include "Game/Contest/ZR_LayerKing.h"
 #include "Game/Contest/ZR_LayerKingAddBuffer.h"
 #include "Game/Contest/ZR_LayerKingHelp.h"
@@ -146,6 +148,11 @@ void walkKing(Road& road)
                                               cccontrol_selector(ZR_LayerKingAddBuffer::onBufferOneClick));
                     },
                     false, nullptr});
+    // The buff's level, shown as its percentage.
+    road.back().moves = "+count";
+    road.back().counter = labelCounter(
+        [] { ZR_LayerKingAddBuffer* p = onStage<ZR_LayerKingAddBuffer>(); return p ? p->getDetail() : nullptr; },
+        [] { return (long long)ZR_KingDataManager::getInstance()->getBufferLevel() * 10; });
 
     road.push_back({"king contest buff bought", nullptr,
                     [] {

@@ -221,6 +221,7 @@ void walkLadder(Road& road)
                         return itemBoundTo(slotCell(0), menu_selector(ZR_NodeWorldWarFighter::onFighterClick));
                     },
                     false, nullptr});
+    road.back().moves = "+silver";
 
     road.push_back({"ladder challenge battle", "ladder-battle", [] { return battlePlaying(4); }, speedUp, true,
                     nullptr});

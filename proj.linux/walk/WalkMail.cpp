@@ -99,6 +99,7 @@ void walkMail(Road& road)
                                            menu_selector(ZR_MailSubItem::OnClickTake));
                     },
                     false, nullptr});
+    road.back().moves = "+silver +gold";
 
     road.push_back({"the mail's attachments taken", "mail-rewards",
                     [] {

@@ -138,6 +138,7 @@ void walkMining(Road& road)
                                               cccontrol_selector(ZR_LayerMineAttack::onAttackBtnClick));
                     },
                     false, [] { return (CCNode*)shown<ZR_LayerMineAttack>(); }});
+    road.back().moves = "+silver";
 
     road.push_back({"mine attack battle", "mining-battle", [] { return battlePlaying(11); }, speedUp, true, nullptr});
 

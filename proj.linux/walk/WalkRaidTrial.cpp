@@ -119,6 +119,7 @@ void walkRaidTrial(Road& road)
                         return itemBoundTo(cards()->cardAt(1), menu_selector(ZR_NodeHuarongCard::onClickCard));
                     },
                     false, [] { return (CCNode*)cards(); }});
+    road.back().moves = "+gold";
 
     road.push_back({"HuaRong pass reward", "huarong-card-reward",
                     [] { return cardReward() != nullptr && !waitBoxShown(); },
@@ -270,6 +271,7 @@ void walkRaidTrial(Road& road)
                         return itemBoundTo(changbanShown(), menu_selector(ZR_LayerChangban::onBattleClick));
                     },
                     false, nullptr});
+    road.back().moves = "+silver +gold";
 
     road.push_back({"Changban battle", "changban-battle", [] { return battlePlaying(1); }, speedUp, true, nullptr});
 

@@ -46,6 +46,7 @@ void walkRewardDaily(Road& road)
                         return loginRowButton(menu_selector(ZR_LayerDailyRewardUnit::onCommitClicked));
                     },
                     false, nullptr});
+    road.back().moves = "+gold";
 
     road.push_back({"login reward pop-up", "reward-daily-claimed",
                     [] { return onStage<ZR_LayerRewardMore>() != nullptr && !waitBoxShown(); },

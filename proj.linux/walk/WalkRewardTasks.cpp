@@ -87,6 +87,7 @@ void walkRewardTasks(Road& road)
                         return itemBoundTo(rowOf(1), menu_selector(ZR_NodeTaskUnit::onGetRewardClick));
                     },
                     false, nullptr});
+    road.back().moves = "+silver +gold";
 
     road.push_back({"mission reward", "mission-reward", [] { return missionReward() != nullptr; },
                     [](std::string& note) -> CCNode* {
@@ -117,6 +118,7 @@ void walkRewardTasks(Road& road)
                         return itemBoundTo(onlineWindow(), menu_selector(ZR_LayerOnlineReward::onBackClick));
                     },
                     false, [] { return (CCNode*)onlineWindow(); }});
+    road.back().moves = "+silver +gold";
 
     road.push_back({"online reward received", "online-reward-received",
                     [] { return onlineConfirm() != nullptr && !waitBoxShown(); },

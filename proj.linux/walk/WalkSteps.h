@@ -41,6 +41,14 @@ struct Step {
     // The step's picture as PNG bytes, in place of the screen's (null: the screen): for what the game
     // hands to a stand-in rather than shows.
     std::function<std::vector<unsigned char>()> picture;
+    // What the step's tap spends and wins, checked once it has moved (WalkLedger.h):
+    // words of a sign (+ wins, - spends) and a value, "gold", "silver",
+    // "reputation", "exp", "energy", "explore", "rob", "pvp" or "count", the screen's
+    // own counter (null: the tap moves none of them).
+    const char* moves = nullptr;
+    // The counter the screen shows for the action and the value the client
+    // decoded for it; false while the screen does not show it.
+    std::function<bool(long long& shown, long long& decoded)> counter;
 };
 
 typedef std::vector<Step> Road;

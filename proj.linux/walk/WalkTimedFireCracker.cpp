@@ -134,6 +134,7 @@ void walkTimedFireCracker(Road& road)
     road.push_back(tap("firecracker page with its counters, steps and countdown", "timed-firecracker", crackersFilled,
                        [] { return itemBoundTo(crackers(), menu_selector(ZR_MainLayerFireCracker::onSetOffClicked)); },
                        "set-off-once button"));
+    road.back().moves = "-gold";
     road.push_back(popupStep<ZR_LayerRewardMore>(
         "one set-off's rewards", "timed-firecracker-one", [](ZR_LayerRewardMore*) { return true; },
         [](ZR_LayerRewardMore* p) { return controlBoundTo(p, cccontrol_selector(ZR_LayerRewardMore::onCommitClicked)); },
@@ -141,6 +142,7 @@ void walkTimedFireCracker(Road& road)
     road.push_back(tap("firecracker page after one set-off", nullptr, crackersFilled,
                        [] { return itemBoundTo(crackers(), menu_selector(ZR_MainLayerFireCracker::onSetOffTenTimesClicked)); },
                        "set-off-ten-times button"));
+    road.back().moves = "-gold";
     road.push_back(popupStep<ZR_LayerBlessTenTimes>(
         "ten set-offs' results, every card landed", "timed-firecracker-ten",
         [](ZR_LayerBlessTenTimes* p) { return p->getCloseButton() && p->getCloseButton()->isVisible(); },
@@ -189,6 +191,7 @@ void walkTimedFireCracker(Road& road)
     road.push_back(tap("limit-time god page with the paid prays", nullptr, [] { return godFilled(false); },
                        [] { return itemBoundTo(god(), menu_selector(ZR_LayerLimitTimeGod::onPrayTenClick)); },
                        "ten prays button"));
+    road.back().moves = "-gold";
     road.push_back(popupStep<ZR_LayerRewardTen>(
         "ten prays' rewards", "timed-god-ten", [](ZR_LayerRewardTen*) { return true; },
         [](ZR_LayerRewardTen* p) { return controlBoundTo(p, cccontrol_selector(ZR_LayerRewardTen::onCommitClicked)); },

@@ -192,6 +192,7 @@ void walkTimedTreasure(Road& road)
                         return controlBoundTo(boxPopup(), cccontrol_selector(ZR_LayerKingBoxInfo::onGetReward));
                     },
                     false, [] { return (CCNode*)boxPopup(); }});
+    road.back().moves = "+silver";
 
     road.push_back({"base box rewards", "timed-treasure-box-reward", [] { return rewardShown() != nullptr; },
                     [](std::string& note) -> CCNode* {

@@ -84,6 +84,7 @@ void walkTrainingRankUp(Road& road)
                         return controlBoundTo(rankUpScreen(), cccontrol_selector(ZR_LayerGerEnhance::onCommitClicked));
                     },
                     false, nullptr});
+    road.back().moves = "-silver";
 
     // Quality 3 + 5 + 1: the god panel of quality 9.
     road.push_back({"general rank-up screen after the rank-up", "ger-rankup-done",
@@ -110,6 +111,7 @@ void walkTrainingRankUp(Road& road)
                                               cccontrol_selector(ZR_LayerGerEnhanceSpecial::onGodClicked));
                     },
                     false, nullptr});
+    road.back().moves = "-silver -reputation";
 
     // 张翼德 stands at the divining quality already: the first ascension the server sees brings its tip.
     road.push_back({"divining tip over the ascended general", "ger-divining-tip",

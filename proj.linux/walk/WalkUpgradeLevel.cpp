@@ -64,6 +64,7 @@ void walkUpgradeLevel(Road& road)
                         return controlBoundTo(settledScreen(), cccontrol_selector(ZR_LayerItemUpdate::onUpdateClick));
                     },
                     false, nullptr});
+    road.back().moves = "-silver";
 
     // The reply's level step plays: a flash over the card with the gain marker.
     road.push_back({"equipment level-enhance playing its level step", "equip-levelup-step",

@@ -104,6 +104,7 @@ void walkUpgradeRob(Road& road)
                         return nullptr;
                     },
                     false, nullptr});
+    road.back().moves = "-rob";
 
     // The fight plays to its end.
     road.push_back({"robbing battle", "rob-battle",

@@ -88,6 +88,7 @@ void walkWindow(Road& road)
                         return otherItemsShown() && singleBoxOpen(note);
                     },
                     singleBoxOpen, false, nullptr});
+    road.back().moves = "+silver";
 
     road.push_back({"one-reward pop-up", "reward-one",
                     [] { return onStage<ZR_LayerRewardOne>() != nullptr && !waitBoxShown(); },
@@ -144,6 +145,7 @@ void walkWindow(Road& road)
                         return itemBoundTo(onStage<ZR_LayerGerSell>(), menu_selector(ZR_LayerGerSell::onCommitClicked));
                     },
                     false, nullptr});
+    road.back().moves = "+silver";
 
     road.push_back({"reward list pop-up", "reward-more",
                     [] { return onStage<ZR_LayerRewardMore>() != nullptr && !waitBoxShown(); },

@@ -1264,6 +1264,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"聚贤庄: the same general again", 10704, "0048 1BBD 01", 10705, "05", 0, 0, 0, 0, 0, {}},
         {"a guild founded for gold", 13207, "0004 41424344 01", 13208, "00", -200, 0, 0, 0, 0, {10111, 10109}},
         {"the guild's secret shop refreshed", 10714, "", 10715, "01", -10, 0, 0, 0, 0, {10111}},
+        {"the guild built with silver", 13236, "03E9", 13237, "00", 0, -10000, 0, 10, 0, {10109, 10110}},
+        {"and with gold", 13236, "03EA", 13237, "00", -20, 0, 0, 50, 0, {10111, 10110}},
         {"HuLao drum", 11205, "01", 11206, "01 01", -50, 0, 0, 0, 0, {10111}},
         {"HuLao revive", 11241, "", 11242, "01", -10, 0, 0, 0, 0, {10111}},
         {"Changban aid", 13407, "", 13408, "01", -20, 0, 0, 0, 0, {10111}},
@@ -1290,6 +1292,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the second card for two of the four talismans", 11105, "00", 11106, "01", 0, 0, 0, 0, 0, {10614}},
         {"the third for 60 gold: two talismans are not enough", 11105, "01", 11106, "01", -60, 0, 0, 0, 0, {10111}},
         {"the ladder's tactical reset", 14617, "", 14618, "00", -20, 0, 0, 0, 0, {10111}},
+        {"an emperor bet of the middle stake", 12813, "01 05 0000C3B5", 12814, "01", 0, -5000, 0, 0, 0,
+         {10109, 12806, 12806, 12806, 12820}},
         {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109}},
         {"the god challenged ten times", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
         {"ten prays with 102 gold", 14405, "", 14406, "02", 0, 0, 0, 0, 0, {}},
@@ -1297,6 +1301,10 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"its last free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"a paid refresh", 13710, "", 13711, "01", -20, 0, 0, 0, 0, {10111}},
         {"the mining buff", 13727, "", 13728, "01", -50, 0, 0, 0, 0, {10111}},
+        {"a mine attack won", 13706, "", 13707, "01 00 00 05 DC", 0, 1500, 0, 0, 0, {10109}},
+        {"the treasure house's second base box", 13013, "02", 13014, "01 00 02", 0, 20000, 0, 0, 0, {10109}},
+        {"the returning player's first day", 14004, "01", 14005, "01", 100, 20000, 0, 0, 0, {10109, 10111}},
+        {"that day again", 14004, "01", 14005, "03", 0, 0, 0, 0, 0, {}},
         {"a general broken up", 10414, "", 10415, "01", 0, 2000, 0, 0, 0, {10109}},
         {"equipment sold", 10607, "", 10608, "01", 0, 1500, 0, 0, 0, {10109}},
         {"a box opened", 12001, "", 12002, "01", 0, 5000, 0, 0, 0, {10109}},
@@ -1346,6 +1354,38 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     EXPECT_EQ(coin, (long long)now.coin);
     EXPECT_EQ(exp, (long long)now.exp);
     EXPECT_EQ(reputation, (long long)now.reputation);
+}
+
+// The god ascension and the star-slot refresh spend the state's reputation and
+// push what is left; a refresh the role can't pay is refused.
+TEST(DemoServer, ShippedScenarioSpendsReputationThroughTheRoleStore)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    auto reputationOf = [](const Bytes& push) {
+        size_t at = 5;
+        return readBig(push, at, 4);
+    };
+    c.send(frame(10424, zrtest::HexBytes("00000000000186A10000000000000000")));
+    for (unsigned short id : {10405, 10619, 10425, 10109}) EXPECT_EQ(id, idOf(c.readFrame()));
+    Bytes push = c.readFrame();
+    ASSERT_EQ(10110u, idOf(push));
+    EXPECT_EQ(200u, reputationOf(push));
+    for (unsigned expected : {100u, 0u}) {
+        c.send(frame(13808, zrtest::HexBytes("0100000000000186A4000003EB")));
+        push = c.readFrame();
+        ASSERT_EQ(10110u, idOf(push));
+        EXPECT_EQ(expected, reputationOf(push));
+        EXPECT_EQ(10614u, idOf(c.readFrame()));
+        EXPECT_EQ(13809u, idOf(c.readFrame()));
+    }
+    c.send(frame(13808, zrtest::HexBytes("0100000000000186A4000003EB")));
+    Bytes refused = c.readFrame();
+    EXPECT_EQ(13809u, idOf(refused));
+    EXPECT_EQ("07", payloadOf(refused));
+    c.send(frame(10101));
+    EXPECT_EQ(0u, roleValues(c.readFrame()).reputation);
 }
 
 }  // namespace test_demo_server

@@ -26,6 +26,8 @@ public:
     virtual bool init(bool first);
     // Whether the container opened it as a first entry.
     bool getIsFirst() const { return m_bOpenedFirst; }
+    // The explore times left and the most, "探索次数：%d/%d".
+    cocos2d::CCLabelTTF* getSearchCount() const { return m_pSearchCount; }
 
     // The quick-explore panel, or null.
     ZR_NodeQuickSearch* getQuick();

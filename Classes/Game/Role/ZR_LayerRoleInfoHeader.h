@@ -46,6 +46,12 @@ public:
     // The bars as shown (null when the layout lacks their sprite).
     cocos2d::CCProgressTimer* getExpBar() const { return m_pExpBar; }
     cocos2d::CCProgressTimer* getEnergyBar() const { return m_pEnergyBar; }
+    // The labels of the gold on hand, silver, reputation, experience and energy (null when the layout lacks one).
+    cocos2d::CCLabelTTF* getGoldLabel() const { return roletotalgold; }
+    cocos2d::CCLabelTTF* getCoinLabel() const { return rolecoin; }
+    cocos2d::CCLabelTTF* getReputationLabel() const { return rolereputation; }
+    cocos2d::CCLabelTTF* getExpLabel() const { return roleExp; }
+    cocos2d::CCLabelTTF* getEnergyLabel() const { return roleEnergy; }
 
 protected:
     ZR_LayerRoleInfoHeader();
