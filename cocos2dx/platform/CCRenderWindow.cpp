@@ -9,6 +9,7 @@
 #include "platform/CCImage.h"
 #include "platform/CCCommon.h"
 #include "renderer/CCRenderer.h"
+#include "support/CCDrawSignature.h"
 #include "CCGL.h"
 #include "text_input_node/CCIMEDispatcher.h"
 
@@ -16,10 +17,40 @@ NS_CC_BEGIN
 
 namespace {
 
+// The screen's size and how the view maps onto it.
+struct ScreenMapping
+{
+    int w, h;
+    float x, y, sx, sy;
+    bool operator==(const ScreenMapping& o) const
+    {
+        return w == o.w && h == o.h && x == o.x && y == o.y && sx == o.sx && sy == o.sy;
+    }
+};
+
+ScreenMapping currentMapping()
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    CCSize frame = view->getFrameSize();
+    ScreenMapping m;
+    m.w = (int)(frame.width + 0.5f);
+    m.h = (int)(frame.height + 0.5f);
+    if (m.w < 1) m.w = 1;
+    if (m.h < 1) m.h = 1;
+    const CCRect& vp = view->getViewPortRect();
+    m.x = vp.origin.x;
+    m.y = vp.origin.y;
+    float sx = view->getScaleX(), sy = view->getScaleY();
+    m.sx = sx > 0 ? sx : 1;
+    m.sy = sy > 0 ? sy : 1;
+    return m;
+}
+
 struct WindowState
 {
     WindowState() : wanted(false), window(NULL), renderer(NULL), texture(NULL), texW(0), texH(0), mouseDown(false),
-                    screenshotFrames(0), framesDone(0), screenshotEnds(true) {}
+                    screenshotFrames(0), framesDone(0), screenshotEnds(true), drawnKnown(false), dueKnown(false),
+                    stale(false) {}
     bool wanted;
     std::string title;
     SDL_Window* window;
@@ -31,6 +62,11 @@ struct WindowState
     unsigned int screenshotFrames;
     unsigned int framesDone;
     bool screenshotEnds;
+    // The last drawn frame's screen (when drawnKnown), and the coming frame's (when dueKnown).
+    ccDrawSignature drawn, due;
+    ScreenMapping drawnMapping, dueMapping;
+    bool drawnKnown, dueKnown;
+    bool stale;
 };
 
 WindowState& state()
@@ -156,20 +192,45 @@ bool ccRendererFrameWanted()
     return s.screenshotFrames && s.framesDone + 1 >= s.screenshotFrames;
 }
 
+bool ccRendererFrameDue(bool frameDrawing, bool asked)
+{
+    WindowState& s = state();
+    s.dueKnown = false;
+    const bool wanted = asked || ccRendererFrameWanted();
+    if (!frameDrawing)
+    {
+        // frames drawn now and then: the next one drawn with frame drawing on is drawn whole
+        s.drawnKnown = false;
+        return wanted;
+    }
+    s.due = ccDrawSignatureOfScreen();
+    s.dueMapping = currentMapping();
+    s.dueKnown = true;
+    return wanted || s.stale || !s.drawnKnown || !s.due.showsSameAs(s.drawn) || !(s.dueMapping == s.drawnMapping);
+}
+
+void ccRendererScreenStale()
+{
+    state().stale = true;
+}
+
 void ccRendererBeginFrame(bool draw)
 {
     CCRenderer* r = CCRenderer::sharedRenderer();
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    CCSize frame = view->getFrameSize();
-    int w = (int)(frame.width + 0.5f), h = (int)(frame.height + 0.5f);
-    if (w < 1) w = 1;
-    if (h < 1) h = 1;
+    const ScreenMapping m = currentMapping();
+    const int w = m.w, h = m.h;
     if (r->getScreenWidth() != w || r->getScreenHeight() != h) r->setScreenSize(w, h);
-    const CCRect& vp = view->getViewPortRect();
-    float sx = view->getScaleX(), sy = view->getScaleY();
-    r->setScreenMapping(vp.origin.x, vp.origin.y, sx > 0 ? sx : 1, sy > 0 ? sy : 1);
+    r->setScreenMapping(m.x, m.y, m.sx, m.sy);
 
     WindowState& s = state();
+    if (draw)
+    {
+        s.drawnKnown = s.dueKnown;
+        s.drawn = s.due;
+        s.drawnMapping = s.dueMapping;
+        s.stale = false;
+    }
+    s.dueKnown = false;
     if (s.wanted && !s.window) openWindow(w, h);
     if (s.window)
     {
@@ -234,6 +295,10 @@ void ccRendererPumpEvents()
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) CCDirector::sharedDirector()->end();
+            // the window may have lost its picture
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                s.stale = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && !s.mouseDown)

@@ -15,6 +15,7 @@
 
 #include "textures/CCTexture2D.h"
 #include "CCGL.h"
+#include "platform/CCRenderWindow.h"
 
 #include "renderer/CCRasterWorkers.h"
 #include "renderer/CCRendererUtils.h"
@@ -121,7 +122,19 @@ void CCSoftwareRenderer::endFrame()
     else
         flush();
     ++m_frames;
-    if (m_hook) m_hook(&m_screenPixels[0], m_screen.width, m_screen.height, m_hookContext);
+    if (m_hook)
+    {
+        m_hook(&m_screenPixels[0], m_screen.width, m_screen.height, m_hookContext);
+        // a shown frame comes at the view's pace, far from the next batch
+        if (m_workers) m_workers->rest();
+    }
+}
+
+void CCSoftwareRenderer::setPresentHook(PresentHook hook, void* context)
+{
+    m_hook = hook;
+    m_hookContext = context;
+    ccRendererScreenStale();
 }
 
 void CCSoftwareRenderer::setScissorRect(int x, int y, int width, int height)
@@ -279,6 +292,8 @@ void CCSoftwareRenderer::popTarget()
 {
     flush();
     if (m_stack.empty()) return;
+    // the screen may show the target's pixels
+    if (!m_skip) ccRendererScreenStale();
     const SavedState& s = m_stack.back();
     m_target = s.target;
     m_scissorOn = s.scissorOn;

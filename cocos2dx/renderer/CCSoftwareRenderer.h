@@ -57,7 +57,8 @@ public:
 
     virtual void flush();
     virtual const unsigned char* readScreenPixels();
-    virtual void setPresentHook(PresentHook hook, void* context) { m_hook = hook; m_hookContext = context; }
+    // A new hook has not shown the last picture: the next frame is drawn.
+    virtual void setPresentHook(PresentHook hook, void* context);
 
     // Rasterising threads (1 = on the calling thread only).
     void setThreadCount(int n);
