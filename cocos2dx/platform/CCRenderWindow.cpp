@@ -197,12 +197,8 @@ bool ccRendererFrameDue(bool frameDrawing, bool asked)
     WindowState& s = state();
     s.dueKnown = false;
     const bool wanted = asked || ccRendererFrameWanted();
-    if (!frameDrawing)
-    {
-        // frames drawn now and then: the next one drawn with frame drawing on is drawn whole
-        s.drawnKnown = false;
-        return wanted;
-    }
+    // frames drawn now and then: only those drawn are looked at
+    if (!frameDrawing && !wanted) return false;
     s.due = ccDrawSignatureOfScreen();
     s.dueMapping = currentMapping();
     s.dueKnown = true;
