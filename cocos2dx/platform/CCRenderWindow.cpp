@@ -125,8 +125,13 @@ bool openWindow(int w, int h)
         s.wanted = false;
         return false;
     }
-    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    // The frames are drawn in memory: SDL's software renderer shows them with a copy
+    // into the window's own framebuffer, where GL (its renderer, or a framebuffer
+    // made of a GL texture) costs more than the frame; without a GPU, GL itself
+    // draws in software on threads of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
     if (!s.renderer)
     {
         CCLog("window: can't create an SDL renderer (%s); drawing off-screen", SDL_GetError());
