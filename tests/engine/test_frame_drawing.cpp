@@ -5,7 +5,9 @@
 // With drawing on, a still screen is not drawn either, until what it shows changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "NodesStage.h"
 #include "ServicesTempDir.h"
@@ -14,6 +16,7 @@
 #include "misc_nodes/CCRenderTexture.h"
 #include "platform/CCRenderWindow.h"
 #include "renderer/CCRenderer.h"
+#include "renderer/CCSoftwareRenderer.h"
 #include "sprite_nodes/CCSprite.h"
 #include "support/CCPointExtension.h"
 #include "zr_render_test_util.h"
@@ -306,6 +309,40 @@ TEST_F(FrameDrawing, WhatTheSignatureDoesNotSeeDrawsTheNextFrame)
     painter->unscheduleUpdate();
     runEach(3);
     EXPECT_EQ(still + 3, renderer->getFrameCount());
+}
+
+// A shown frame redraws only the bands of rows whose commands changed; the rest keep
+// the last frame's pixels, which must be what a whole draw gives.
+TEST_F(FrameDrawing, AFrameDrawnInPartsShowsWhatAWholeDrawShows)
+{
+    CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(renderer);
+    ASSERT_TRUE(sw != NULL);
+    sw->setThreadCount(4);
+    CCLayerColor* high = CCLayerColor::create(ccc4(255, 0, 0, 255), 20, 20);
+    high->setPosition(ccp(100, 500));
+    scene->addChild(high);
+    zr_test::runFrame(0.1f);
+    ASSERT_TRUE(squareDrawnAt(100));
+
+    high->setPosition(ccp(300, 500));
+    zr_test::runFrame(0.1f);
+    EXPECT_EQ(kRed, screenPixel(310, 510));
+    EXPECT_EQ(kBlack, screenPixel(110, 510));
+    EXPECT_TRUE(squareDrawnAt(100));
+    high->setOpacity(0);
+    square->setPosition(ccp(500, 100));
+    zr_test::runFrame(0.1f);
+    EXPECT_EQ(kBlack, screenPixel(310, 510));
+    EXPECT_TRUE(squareDrawnAt(500));
+    const unsigned char* px = renderer->readScreenPixels();
+    const std::vector<unsigned char> parts(px, px + (size_t)renderer->getScreenWidth() * renderer->getScreenHeight() * 4);
+
+    // drawn whole on one thread
+    sw->setThreadCount(1);
+    ccRendererScreenStale();
+    zr_test::runFrame(0.1f);
+    px = renderer->readScreenPixels();
+    EXPECT_TRUE(std::equal(parts.begin(), parts.end(), px));
 }
 
 }  // namespace
