@@ -1,6 +1,12 @@
 // One headless frame of a large scene: scheduler update (timers and the action manager), visit,
 // autorelease pool drain. 10,000 nodes, 2,000 running actions, 1,000 timers.
+// ZR_BENCH_FRAMES=N runs exactly N frames per run (for counting instructions under
+// callgrind: bench/engine_frame.sh); repetitions report the best run as "best".
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -123,6 +129,14 @@ public:
     }
 };
 
+// A fixed number of frames when ZR_BENCH_FRAMES is set; the best of the repetitions.
+void frames(benchmark::internal::Benchmark* b)
+{
+    const char* n = std::getenv("ZR_BENCH_FRAMES");
+    if (n && std::atoi(n) > 0) b->Iterations(std::atoi(n));
+    b->ComputeStatistics("best", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
 } // namespace
 
 BENCHMARK_DEFINE_F(EngineFrame, OneFrame)(benchmark::State& state)
@@ -138,7 +152,7 @@ BENCHMARK_DEFINE_F(EngineFrame, OneFrame)(benchmark::State& state)
     state.counters["actions"] = actionCount;
     state.counters["timers"] = timerCount;
 }
-BENCHMARK_REGISTER_F(EngineFrame, OneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(EngineFrame, OneFrame)->Apply(frames)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(EngineFrame, ActionsOnly)(benchmark::State& state)
 {
@@ -148,7 +162,7 @@ BENCHMARK_DEFINE_F(EngineFrame, ActionsOnly)(benchmark::State& state)
         manager->update(1.0f / 60);
     }
 }
-BENCHMARK_REGISTER_F(EngineFrame, ActionsOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(EngineFrame, ActionsOnly)->Apply(frames)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(EngineFrame, VisitOnly)(benchmark::State& state)
 {
@@ -157,4 +171,4 @@ BENCHMARK_DEFINE_F(EngineFrame, VisitOnly)(benchmark::State& state)
         scene->visit();
     }
 }
-BENCHMARK_REGISTER_F(EngineFrame, VisitOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(EngineFrame, VisitOnly)->Apply(frames)->Unit(benchmark::kMicrosecond);

@@ -179,12 +179,13 @@ void CCDirector::drawScene(void)
     // tick before clearing
     if (!m_bPaused) m_pScheduler->update(m_fDeltaTime);
 
-    const bool draw = m_bFrameDrawing || m_bDrawNextFrame || ccRendererFrameWanted();
-    m_bDrawNextFrame = false;
-    ccRendererBeginFrame(draw);
-
     // a scene change requested since the last frame takes effect now
     if (m_pNextScene) setNextScene();
+
+    // a still screen is neither drawn nor presented
+    const bool draw = ccRendererFrameDue(m_bFrameDrawing, m_bDrawNextFrame);
+    m_bDrawNextFrame = false;
+    ccRendererBeginFrame(draw);
 
     kmGLPushMatrix();
 

@@ -44,7 +44,8 @@ typedef enum {
  * drawn outside the visit are drawn. drawNextFrame() draws one frame, the
  * current one when called from the scheduler's update. A screenshot due after
  * a frame (ccRendererScreenshotAfterFrames) has that frame drawn. Drawing is on
- * by default.
+ * by default; even then a frame whose screen would draw as the last drawn one
+ * (ccRendererFrameDue) is not drawn, and the screen keeps that picture.
  *
  * Headless by default: without an OpenGL view the window size is zero; set a
  * CCEGLView (setOpenGLView) for a frame size and design resolution. */

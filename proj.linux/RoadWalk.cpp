@@ -99,6 +99,7 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     , m_pass(1)
     , m_passStart(0)
     , m_holdFrames(0)
+    , m_stay(false)
     , m_held(0)
     , m_frameHeld(false)
     , m_tickMs(0)
@@ -590,5 +591,11 @@ void RoadWalk::end(int result)
     m_result = result;
     m_phase = kDone;
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(RoadWalk::tick), this);
+    if (m_stay && result == 0) {
+        printf("walk: staying on the last screen\n");
+        fflush(stdout);
+        CCDirector::sharedDirector()->setFrameDrawing(true);
+        return;
+    }
     CCDirector::sharedDirector()->end();
 }

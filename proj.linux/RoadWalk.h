@@ -61,6 +61,9 @@ public:
     // the frame times while reaching it and while held (the walk's own work
     // left out).
     void setFrameTimes(int frames);
+    // The client stays on the road's last screen when the road is walked (the
+    // walk stops and frames are drawn as ever) instead of ending.
+    void setStay(bool stay) { m_stay = stay; }
     // The wall time of the frame just run (the director's main loop), in ms.
     void noteFrame(double ms);
 
@@ -134,6 +137,7 @@ private:
     size_t m_loginStep; // the first login's step before it (m_road.size() when none)
     long m_passStart;   // m_totalFrames when the pass began
     int m_holdFrames;   // frames a settled step is held; 0: frame times not taken
+    bool m_stay;
     int m_held;         // frames held so far
     bool m_frameHeld;   // the frame under way is a held one
     double m_tickMs;    // the walk's own work in the frame under way

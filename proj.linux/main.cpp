@@ -17,6 +17,8 @@
 //                       memory at the hub and after each pass
 //   --walk-frame-times N  every frame of the walk drawn at 60 fps, each settled screen that waits
 //                       for a tap held N frames, and a line per step with its frame times
+//   --walk-stay         the walk is shown in the window, and the client stays at the road's end
+//                       until its window is closed
 //   --battle FILE       headless; replays the fight record in FILE (hex text) at a fixed 1/60 s
 //                       to its result window; pictures and the applied actions in --battle-out
 //   --battle-out DIR    folder of the battle's pictures (default "."); --battle-every N frames
@@ -106,6 +108,7 @@ int main(int argc, char** argv)
     int walkStepFrames = RoadWalk::kDefaultStepFrames;
     const char* walkRoad = NULL;
     int walkPasses = 0;
+    bool walkStay = false;
     bool printDeviceTime = false;
     int walkFrameTimes = 0;
     const char* battle = NULL;
@@ -124,6 +127,8 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--walk") == 0 && i + 1 < argc) {
             walk = argv[++i];
             headless = true;
+        } else if (std::strcmp(argv[i], "--walk-stay") == 0) {
+            walkStay = true;
         } else if (std::strcmp(argv[i], "--walk-road") == 0 && i + 1 < argc) {
             walkRoad = argv[++i];
         } else if (std::strcmp(argv[i], "--walk-device-time") == 0) {
@@ -149,6 +154,8 @@ int main(int argc, char** argv)
             VideoPlayerView::setPlaybackSeconds((float)std::atof(argv[++i]));
         }
     }
+    // --walk-stay: the walk is shown in the window and the client stays at the road's end.
+    if (walk && walkStay) headless = false;
     const walk::RoadDefinition* road = walkRoad ? walk::roadNamed(walkRoad) : &walk::roads().front();
     if ((walk || printDeviceTime) && !road) {
         std::string names;
@@ -211,6 +218,7 @@ int main(int argc, char** argv)
     if (!walk) return app.run();
     RoadWalk walker(walk, walkStepFrames, *road);
     if (walkPasses > 0) walker.setPasses(walkPasses);
+    walker.setStay(walkStay);
     if (walkFrameTimes > 0) {
         // The application's loop, with each frame's wall time handed to the walk.
         walker.setFrameTimes(walkFrameTimes);

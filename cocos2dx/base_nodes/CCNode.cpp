@@ -654,68 +654,17 @@ void CCNode::draw()
 {
 }
 
-namespace {
-
-// Brings a heap object's first lines towards the cache ahead of use.
-inline void prefetchLines(const void* object, size_t bytes)
-{
-#if defined(__GNUC__)
-    const char* p = static_cast<const char*>(object);
-    for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(p + line);
-#else
-    (void)object;
-    (void)bytes;
-#endif
-}
-
-// What visit() reads of a node and, for a sprite, its quad.
-const size_t kVisitedBytes = 512;
-
-}  // namespace
-
 void CCNode::visit()
 {
     if (!m_bVisible) return;
 
-    kmGLPushMatrix();
-    transform();
+    // kmGLPushMatrix() then transform()
+    const CCAffineTransform t = nodeToParentTransform();
+    kmGLPushMultAffine(t.a, t.b, t.c, t.d, t.tx, t.ty, m_fVertexZ);
 
     if (m_pChildren && m_pChildren->count() > 0) {
         sortAllChildren();
         ccArray* arrayData = m_pChildren->data;
-        // Children lie scattered on the heap: the first few are fetched at once. Along a
-        // long list the subtrees of the siblings ahead are fetched stage by stage: the
-        // sibling k ahead is walked kAhead - k steps deep (object, children array, its
-        // data, its slots, the children's objects, ...), each step reading only what the
-        // walk one sibling earlier fetched, and the last step fetched.
-        for (unsigned int k = 0; k < arrayData->num && k < 4; ++k)
-            if (arrayData->arr[k]) prefetchLines(arrayData->arr[k], kVisitedBytes);
-        struct Ahead
-        {
-            static void walk(const CCNode* node, int steps)
-            {
-                if (steps == 0) { prefetchLines(node, kVisitedBytes); return; }
-                const CCArray* c = node->m_pChildren;
-                if (!c) return;
-                if (steps == 1) { prefetchLines(c, sizeof(CCArray)); return; }
-                const ccArray* d = c->data;
-                if (!d) return;
-                if (steps == 2) { prefetchLines(d, sizeof(ccArray)); return; }
-                if (!d->arr) return;
-                const unsigned int n = d->num < 8 ? d->num : 8;
-                if (steps == 3) { prefetchLines(d->arr, n * sizeof(CCObject*)); return; }
-                for (unsigned int k = 0; k < n; ++k)
-                    if (d->arr[k]) walk(static_cast<const CCNode*>(d->arr[k]), steps - 4);
-            }
-        };
-        const int kAhead = 13;
-        const bool longList = arrayData->num > 16;
-        auto prefetchAhead = [arrayData, longList](unsigned int i) {
-            if (!longList) return;
-            for (int k = 1; k <= kAhead; ++k)
-                if (i + k < arrayData->num && arrayData->arr[i + k])
-                    Ahead::walk(static_cast<const CCNode*>(arrayData->arr[i + k]), kAhead - k);
-        };
         unsigned int i = 0;
         for (; i < arrayData->num; ++i) {
             CCNode* pNode = static_cast<CCNode*>(arrayData->arr[i]);
@@ -727,7 +676,6 @@ void CCNode::visit()
         draw();
         for (; i < arrayData->num; ++i) {
             CCNode* pNode = static_cast<CCNode*>(arrayData->arr[i]);
-            prefetchAhead(i);
             if (pNode) pNode->visit();
         }
     } else {
@@ -890,11 +838,8 @@ void CCNode::update(float fDelta)
 
 void CCNode::transform()
 {
-    kmMat4 transform4x4;
-    CCAffineTransform tmpAffine = nodeToParentTransform();
-    CGAffineToGL(&tmpAffine, transform4x4.mat);
-    transform4x4.mat[14] = m_fVertexZ;
-    kmGLMultMatrix(&transform4x4);
+    const CCAffineTransform t = nodeToParentTransform();
+    kmGLMultAffine(t.a, t.b, t.c, t.d, t.tx, t.ty, m_fVertexZ);
 }
 
 void CCNode::transformAncestors()

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 #include <SDL.h>
 
 #include "CCDirector.h"
@@ -9,6 +10,7 @@
 #include "platform/CCImage.h"
 #include "platform/CCCommon.h"
 #include "renderer/CCRenderer.h"
+#include "support/CCDrawSignature.h"
 #include "CCGL.h"
 #include "text_input_node/CCIMEDispatcher.h"
 
@@ -16,21 +18,60 @@ NS_CC_BEGIN
 
 namespace {
 
+// The screen's size and how the view maps onto it.
+struct ScreenMapping
+{
+    int w, h;
+    float x, y, sx, sy;
+    bool operator==(const ScreenMapping& o) const
+    {
+        return w == o.w && h == o.h && x == o.x && y == o.y && sx == o.sx && sy == o.sy;
+    }
+};
+
+ScreenMapping currentMapping()
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    CCSize frame = view->getFrameSize();
+    ScreenMapping m;
+    m.w = (int)(frame.width + 0.5f);
+    m.h = (int)(frame.height + 0.5f);
+    if (m.w < 1) m.w = 1;
+    if (m.h < 1) m.h = 1;
+    const CCRect& vp = view->getViewPortRect();
+    m.x = vp.origin.x;
+    m.y = vp.origin.y;
+    float sx = view->getScaleX(), sy = view->getScaleY();
+    m.sx = sx > 0 ? sx : 1;
+    m.sy = sy > 0 ? sy : 1;
+    return m;
+}
+
 struct WindowState
 {
-    WindowState() : wanted(false), window(NULL), renderer(NULL), texture(NULL), texW(0), texH(0), mouseDown(false),
-                    screenshotFrames(0), framesDone(0), screenshotEnds(true) {}
+    WindowState() : wanted(false), window(NULL), renderer(NULL), texture(NULL), texW(0), texH(0), direct(false), mouseDown(false),
+                    screenshotFrames(0), framesDone(0), screenshotEnds(true), drawnKnown(false), dueKnown(false),
+                    stale(false) {}
     bool wanted;
     std::string title;
     SDL_Window* window;
     SDL_Renderer* renderer;
     SDL_Texture* texture;
     int texW, texH;
+    // Without a renderer the frames go straight into the window's framebuffer, a row
+    // only where it changed since the frame shown last (kept in shown).
+    bool direct;
+    std::vector<unsigned char> shown;
     bool mouseDown;
     std::string screenshotPath;
     unsigned int screenshotFrames;
     unsigned int framesDone;
     bool screenshotEnds;
+    // The last drawn frame's screen (when drawnKnown), and the coming frame's (when dueKnown).
+    ccDrawSignature drawn, due;
+    ScreenMapping drawnMapping, dueMapping;
+    bool drawnKnown, dueKnown;
+    bool stale;
 };
 
 WindowState& state()
@@ -39,9 +80,54 @@ WindowState& state()
     return s;
 }
 
+// Rows of RGBA bytes into a framebuffer of 32-bit pixels 0xXXRRGGBB.
+void toXRGB(const unsigned char* src, unsigned char* dst, int pitch, int w, int y0, int y1)
+{
+    for (int y = y0; y < y1; ++y)
+    {
+        const Uint32* in = reinterpret_cast<const Uint32*>(src + (size_t)y * w * 4);
+        Uint32* out = reinterpret_cast<Uint32*>(dst + (size_t)y * pitch);
+        for (int x = 0; x < w; ++x)
+        {
+            const Uint32 p = in[x];  // bytes R, G, B, A
+            out[x] = 0xff000000u | (p & 0xff) << 16 | (p & 0xff00) | (p >> 16 & 0xff);
+        }
+    }
+}
+
+bool presentDirect(const unsigned char* pixels, int w, int h)
+{
+    WindowState& s = state();
+    SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+    if (!surface || surface->w != w || surface->h != h ||
+        (surface->format->format != SDL_PIXELFORMAT_RGB888 && surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    const size_t rowBytes = (size_t)w * 4;
+    const bool fresh = s.shown.size() != rowBytes * h;
+    if (fresh) s.shown.assign(rowBytes * h, 0);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    std::vector<SDL_Rect> rects;
+    for (int y = 0; y < h;)
+    {
+        // a run of changed rows
+        while (y < h && !fresh && std::memcmp(&s.shown[y * rowBytes], pixels + y * rowBytes, rowBytes) == 0) ++y;
+        const int y0 = y;
+        while (y < h && (fresh || std::memcmp(&s.shown[y * rowBytes], pixels + y * rowBytes, rowBytes) != 0)) ++y;
+        if (y == y0) break;
+        std::memcpy(&s.shown[y0 * rowBytes], pixels + y0 * rowBytes, (y - y0) * rowBytes);
+        toXRGB(pixels, static_cast<unsigned char*>(surface->pixels), surface->pitch, w, y0, y);
+        SDL_Rect r = { 0, y0, w, y - y0 };
+        rects.push_back(r);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(s.window, &rects[0], (int)rects.size());
+    return true;
+}
+
 void present(const unsigned char* pixels, int w, int h, void*)
 {
     WindowState& s = state();
+    if (s.direct && presentDirect(pixels, w, h)) return;
     if (!s.window || !s.renderer) return;
     if (!s.texture || s.texW != w || s.texH != h)
     {
@@ -68,6 +154,8 @@ void closeWindow()
     s.texture = NULL;
     s.renderer = NULL;
     s.window = NULL;
+    s.direct = false;
+    s.shown.clear();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -89,8 +177,21 @@ bool openWindow(int w, int h)
         s.wanted = false;
         return false;
     }
-    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    // The frames are drawn in memory: SDL's software renderer shows them with a copy
+    // into the window's own framebuffer, where GL (its renderer, or a framebuffer
+    // made of a GL texture) costs more than the frame; without a GPU, GL itself
+    // draws in software on threads of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+    if (surface && (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888))
+    {
+        s.direct = true;
+        s.shown.clear();
+        CCRenderer::sharedRenderer()->setPresentHook(present, NULL);
+        return true;
+    }
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
     if (!s.renderer)
     {
         CCLog("window: can't create an SDL renderer (%s); drawing off-screen", SDL_GetError());
@@ -156,20 +257,41 @@ bool ccRendererFrameWanted()
     return s.screenshotFrames && s.framesDone + 1 >= s.screenshotFrames;
 }
 
+bool ccRendererFrameDue(bool frameDrawing, bool asked)
+{
+    WindowState& s = state();
+    s.dueKnown = false;
+    const bool wanted = asked || ccRendererFrameWanted();
+    // frames drawn now and then: only those drawn are looked at
+    if (!frameDrawing && !wanted) return false;
+    s.due = ccDrawSignatureOfScreen();
+    s.dueMapping = currentMapping();
+    s.dueKnown = true;
+    return wanted || s.stale || !s.drawnKnown || !s.due.showsSameAs(s.drawn) || !(s.dueMapping == s.drawnMapping);
+}
+
+void ccRendererScreenStale()
+{
+    state().stale = true;
+}
+
 void ccRendererBeginFrame(bool draw)
 {
     CCRenderer* r = CCRenderer::sharedRenderer();
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    CCSize frame = view->getFrameSize();
-    int w = (int)(frame.width + 0.5f), h = (int)(frame.height + 0.5f);
-    if (w < 1) w = 1;
-    if (h < 1) h = 1;
+    const ScreenMapping m = currentMapping();
+    const int w = m.w, h = m.h;
     if (r->getScreenWidth() != w || r->getScreenHeight() != h) r->setScreenSize(w, h);
-    const CCRect& vp = view->getViewPortRect();
-    float sx = view->getScaleX(), sy = view->getScaleY();
-    r->setScreenMapping(vp.origin.x, vp.origin.y, sx > 0 ? sx : 1, sy > 0 ? sy : 1);
+    r->setScreenMapping(m.x, m.y, m.sx, m.sy);
 
     WindowState& s = state();
+    if (draw)
+    {
+        s.drawnKnown = s.dueKnown;
+        s.drawn = s.due;
+        s.drawnMapping = s.dueMapping;
+        s.stale = false;
+    }
+    s.dueKnown = false;
     if (s.wanted && !s.window) openWindow(w, h);
     if (s.window)
     {
@@ -234,6 +356,13 @@ void ccRendererPumpEvents()
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) CCDirector::sharedDirector()->end();
+            // the window may have lost its picture
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            {
+                s.stale = true;
+                s.shown.clear();
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && !s.mouseDown)

@@ -15,6 +15,17 @@ void ccRendererBeginFrame(bool draw = true);
 void ccRendererEndFrame(bool draw = true);
 // True when the coming frame has to be drawn (a screenshot is due after it).
 bool ccRendererFrameWanted();
+// Whether the coming frame is drawn, asked once per frame by the director after
+// the scheduler's update and the pending scene change: when `asked`
+// (drawNextFrame) or wanted (above); with frame drawing on, also when the screen
+// would show something else than the last drawn frame: the screen's draw
+// signature differs or is moving, the screen's size or mapping changed, a
+// render target was drawn into since, or the window lost its picture. A still
+// screen is neither rasterised nor presented.
+bool ccRendererFrameDue(bool frameDrawing, bool asked);
+// Something the draw signature does not see changed what the screen shows
+// (a render target was drawn into): the next frame is drawn.
+void ccRendererScreenStale();
 
 // Desktop window mode: the frames are shown in an SDL window of the view's
 // frame size; the mouse drives single touches and closing the window ends the

@@ -15,6 +15,7 @@ static inline int bandTop(int height, int band, int bands)
 
 void CCSoftwareRenderer::binCommands(Batch& batch, int bands)
 {
+    batch.bandKept.clear();
     // Counted, then filled in command order: each band's list keeps the drawing order.
     const int height = batch.target.height;
     std::vector<int>& bandStart = batch.bandStart;
@@ -67,6 +68,7 @@ void CCSoftwareRenderer::rasterBinnedBand(const Batch& batch, int turn, int band
     const int band = batch.bandOrder[(size_t)turn];
     const int height = batch.target.height;
     const int first = batch.bandStart[band], count = batch.bandStart[band + 1] - first;
+    if (!batch.bandKept.empty() && batch.bandKept[(size_t)band]) return;
     if (count > 0)
         rasterCommands(batch, &batch.bandCmds[(size_t)first], count, bandTop(height, band, bands),
                        bandTop(height, band + 1, bands));

@@ -51,7 +51,7 @@ class CCRasterWorkers
 {
 public:
     explicit CCRasterWorkers(int n)
-        : m_generation(0), m_pending(0), m_quit(false), m_batch(NULL), m_bands(0), m_next(0)
+        : m_generation(0), m_pending(0), m_quit(false), m_resting(false), m_batch(NULL), m_bands(0), m_next(0)
     {
         for (int i = 0; i < n; ++i)
             m_threads.push_back(std::thread(&CCRasterWorkers::run, this));
@@ -87,6 +87,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_batch = b;
+            m_resting.store(false);
             m_bands = bandCount(b->target.height);
             m_next.store(0);
             m_pending.store((int)m_threads.size());
@@ -101,6 +102,13 @@ public:
         if (spinFor(kCallerSpinMicros, [this] { return m_pending.load() == 0; })) return;
         std::unique_lock<std::mutex> lock(m_mutex);
         m_done.wait(lock, [this] { return m_pending.load() == 0; });
+    }
+
+    // No batch comes before the next frame (a shown frame is done): the workers stop
+    // watching for one and sleep.
+    void rest()
+    {
+        m_resting.store(true);
     }
 
 private:
@@ -128,7 +136,8 @@ private:
             const CCSoftwareRenderer::Batch* b;
             int bands;
             const bool caught = spinFor(recent > 0 ? kWorkerSpinMicros : kWorkerShortSpinMicros,
-                                        [&] { return m_quit.load() || m_generation.load() != seen; });
+                                        [&] { return m_quit.load() || m_generation.load() != seen || m_resting.load(); }) &&
+                                m_generation.load() != seen;
             recent = caught ? (int)kCaughtBatches : (recent > 0 ? recent - 1 : 0);
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
@@ -152,6 +161,7 @@ private:
     std::atomic<unsigned long long> m_generation;
     std::atomic<int> m_pending;
     std::atomic<bool> m_quit;
+    std::atomic<bool> m_resting;
     const CCSoftwareRenderer::Batch* m_batch;
     int m_bands;
     std::atomic<int> m_next;

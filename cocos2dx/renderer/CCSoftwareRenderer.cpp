@@ -15,6 +15,7 @@
 
 #include "textures/CCTexture2D.h"
 #include "CCGL.h"
+#include "platform/CCRenderWindow.h"
 
 #include "renderer/CCRasterWorkers.h"
 #include "renderer/CCRendererUtils.h"
@@ -40,7 +41,7 @@ static int usableCores()
 }
 
 CCSoftwareRenderer::CCSoftwareRenderer()
-    : m_flying(false), m_skip(false), m_scissorOn(false), m_frames(0), m_hook(NULL), m_hookContext(NULL), m_workers(NULL), m_threads(1)
+    : m_flying(false), m_skip(false), m_bandsKnown(false), m_frameWhole(false), m_scissorOn(false), m_frames(0), m_hook(NULL), m_hookContext(NULL), m_workers(NULL), m_threads(1)
 {
     m_blend.src = GL_ONE;
     m_blend.dst = GL_ONE_MINUS_SRC_ALPHA;
@@ -81,6 +82,7 @@ void CCSoftwareRenderer::setScreenSize(int width, int height)
     flush();
     bool wasCurrent = m_stack.empty();
     m_screenPixels.assign((size_t)width * height * 4, 0);
+    m_bandsKnown = false;
     float ox = m_screen.pixels ? m_screen.originX : 0, oy = m_screen.pixels ? m_screen.originY : 0;
     float sx = m_screen.pixels ? m_screen.scaleX : 1, sy = m_screen.pixels ? m_screen.scaleY : 1;
     m_screen.pixels = &m_screenPixels[0];
@@ -103,6 +105,7 @@ void CCSoftwareRenderer::setScreenMapping(float originX, float originY, float sc
 
 void CCSoftwareRenderer::beginFrame()
 {
+    m_frameWhole = m_stack.empty();
 }
 
 void CCSoftwareRenderer::endFrame()
@@ -113,15 +116,31 @@ void CCSoftwareRenderer::endFrame()
     if (m_workers && !m_hook && m_stack.empty() && !m_rec.cmds.empty())
     {
         m_rec.target = m_target;
-        binCommands(m_rec, m_workers->bandCount(m_target.height));
+        const int bands = m_workers->bandCount(m_target.height);
+        binCommands(m_rec, bands);
+        if (m_frameWhole) keepUnchangedBands(m_rec, bands);
+        else m_bandsKnown = false;
         std::swap(m_rec, m_flight);
         m_workers->start(&m_flight);
         m_flying = true;
     }
     else
-        flush();
+        flushBatch(m_frameWhole && m_stack.empty());
+    m_frameWhole = false;
     ++m_frames;
-    if (m_hook) m_hook(&m_screenPixels[0], m_screen.width, m_screen.height, m_hookContext);
+    if (m_hook)
+    {
+        m_hook(&m_screenPixels[0], m_screen.width, m_screen.height, m_hookContext);
+        // a shown frame comes at the view's pace, far from the next batch
+        if (m_workers) m_workers->rest();
+    }
+}
+
+void CCSoftwareRenderer::setPresentHook(PresentHook hook, void* context)
+{
+    m_hook = hook;
+    m_hookContext = context;
+    ccRendererScreenStale();
 }
 
 void CCSoftwareRenderer::setScissorRect(int x, int y, int width, int height)
@@ -279,6 +298,12 @@ void CCSoftwareRenderer::popTarget()
 {
     flush();
     if (m_stack.empty()) return;
+    // the screen may show the target's pixels
+    if (!m_skip)
+    {
+        ccRendererScreenStale();
+        m_bandsKnown = false;
+    }
     const SavedState& s = m_stack.back();
     m_target = s.target;
     m_scissorOn = s.scissorOn;
@@ -309,18 +334,88 @@ void CCSoftwareRenderer::finishFlight()
 
 void CCSoftwareRenderer::flush()
 {
+    flushBatch(false);
+}
+
+void CCSoftwareRenderer::flushBatch(bool frameEnd)
+{
     finishFlight();
     if (m_rec.cmds.empty()) return;
     m_rec.target = m_target;
+    const bool screen = m_stack.empty();
+    // the screen drawn in parts: its pixels are no whole frame's
+    if (screen && !frameEnd)
+    {
+        m_bandsKnown = false;
+        m_frameWhole = false;
+    }
     // Small batches are not worth waking the workers for.
     if (m_workers && (m_rec.cmds.size() > 16 || m_target.width * m_target.height > 256 * 256))
     {
-        binCommands(m_rec, m_workers->bandCount(m_target.height));
+        const int bands = m_workers->bandCount(m_target.height);
+        binCommands(m_rec, bands);
+        if (screen && frameEnd) keepUnchangedBands(m_rec, bands);
         m_workers->runBands(&m_rec);
     }
     else
+    {
+        if (screen) m_bandsKnown = false;
         rasterCommands(m_rec, NULL, (int)m_rec.cmds.size(), 0, m_target.height);
+    }
     releaseCommands(m_rec);
+}
+
+namespace {
+
+inline unsigned long long mixHash(unsigned long long h, unsigned long long v)
+{
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdULL;
+}
+
+}  // namespace
+
+void CCSoftwareRenderer::keepUnchangedBands(Batch& b, int bands)
+{
+    // What a command draws: its fields, its texture (by name, which no other texture
+    // takes, and pixels) and its corners.
+    std::vector<unsigned long long> cmdHash(b.cmds.size());
+    for (size_t i = 0; i < b.cmds.size(); ++i)
+    {
+        const Cmd& c = b.cmds[i];
+        unsigned long long h = mixHash(0, (unsigned long long)c.kind);
+        h = mixHash(h, c.texture ? c.texture->getName() : 0);
+        h = mixHash(h, (unsigned long long)(size_t)(c.texture ? c.texture->getPixelData() : NULL));
+        h = mixHash(h, (unsigned long long)c.src << 32 | c.dst);
+        for (int k = 0; k < 4; ++k) h = mixHash(h, (unsigned long long)(unsigned int)c.clip[k]);
+        h = mixHash(h, (unsigned long long)(unsigned int)c.rowMin << 32 | (unsigned int)c.rowMax);
+        unsigned int colour;
+        std::memcpy(&colour, c.clearColor, 4);
+        h = mixHash(h, colour);
+        if (c.kind == 0)
+        {
+            const unsigned char* v = reinterpret_cast<const unsigned char*>(&b.verts[(size_t)c.firstVert]);
+            const size_t bytes = (size_t)c.vertCount * sizeof(Vert);
+            for (size_t k = 0; k + 8 <= bytes; k += 8)
+            {
+                unsigned long long w;
+                std::memcpy(&w, v + k, 8);
+                h = mixHash(h, w);
+            }
+        }
+        cmdHash[i] = h;
+    }
+    const bool known = m_bandsKnown && (int)m_bandHashes.size() == bands;
+    m_bandHashes.resize((size_t)bands);
+    b.bandKept.assign((size_t)bands, 0);
+    for (int band = 0; band < bands; ++band)
+    {
+        unsigned long long h = mixHash(0, (unsigned long long)(b.bandStart[band + 1] - b.bandStart[band]));
+        for (int k = b.bandStart[band]; k < b.bandStart[band + 1]; ++k) h = mixHash(h, cmdHash[(size_t)b.bandCmds[(size_t)k]]);
+        if (known && m_bandHashes[(size_t)band] == h) b.bandKept[(size_t)band] = 1;
+        m_bandHashes[(size_t)band] = h;
+    }
+    m_bandsKnown = true;
 }
 
 const unsigned char* CCSoftwareRenderer::readScreenPixels()

@@ -57,7 +57,8 @@ public:
 
     virtual void flush();
     virtual const unsigned char* readScreenPixels();
-    virtual void setPresentHook(PresentHook hook, void* context) { m_hook = hook; m_hookContext = context; }
+    // A new hook has not shown the last picture: the next frame is drawn.
+    virtual void setPresentHook(PresentHook hook, void* context);
 
     // Rasterising threads (1 = on the calling thread only).
     void setThreadCount(int n);
@@ -87,6 +88,7 @@ public:
         std::vector<int> bandStart;  // bands + 1 offsets into bandCmds
         std::vector<int> bandCmds;   // per band, the commands that touch its rows
         std::vector<int> bandOrder;  // the bands in the order they are handed out: most commands first
+        std::vector<unsigned char> bandKept;  // per band, 1 when its pixels stay as the last frame left them
         std::vector<CCTexture2D*> textures;  // retained once for each run of commands that draw one texture
         ccRenderTarget target;
     };
@@ -98,6 +100,11 @@ private:
     static void binCommands(Batch& b, int bands);
     // The commands list[0, count) of the batch (all of them for a null list) in order.
     static void rasterCommands(const Batch& b, const int* list, int count, int y0, int y1);
+    // A whole frame on the screen: the bands whose commands are those of the last whole
+    // frame keep their pixels (bandKept); the rest are drawn.
+    void keepUnchangedBands(Batch& b, int bands);
+    // Draws the recorded commands; `frameEnd` when they are the whole screen frame.
+    void flushBatch(bool frameEnd);
     // Waits for the frame the workers are still drawing, then lets its textures go.
     void finishFlight();
     static void releaseCommands(Batch& b);
@@ -124,6 +131,10 @@ private:
     bool m_flying;
 
     bool m_skip;
+    // The screen's pixels are those of the last whole frame, whose bands' commands hashed to m_bandHashes.
+    bool m_bandsKnown;
+    bool m_frameWhole;  // nothing of this frame was drawn on the screen before its end
+    std::vector<unsigned long long> m_bandHashes;
     bool m_scissorOn;
     int m_scissor[4];
     ccBlendFunc m_blend;

@@ -2,7 +2,12 @@
 // (scheduler, actions, visits) while the screen keeps its last picture and
 // nothing is presented; drawNextFrame, a due screenshot and render textures
 // drawn from an update still draw.
+// With drawing on, a still screen is not drawn either, until what it shows changes.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "NodesStage.h"
 #include "ServicesTempDir.h"
@@ -11,6 +16,7 @@
 #include "misc_nodes/CCRenderTexture.h"
 #include "platform/CCRenderWindow.h"
 #include "renderer/CCRenderer.h"
+#include "renderer/CCSoftwareRenderer.h"
 #include "sprite_nodes/CCSprite.h"
 #include "support/CCPointExtension.h"
 #include "zr_render_test_util.h"
@@ -115,6 +121,11 @@ protected:
         zr_test::presentEmptyScene();
     }
     bool squareDrawnAt(int x) { return screenPixel(x + 10, 110) == kRed; }
+    // frames each with frame drawing as it is (zr_test::runFrames leaves it off but for the last)
+    static void runEach(int count)
+    {
+        for (int i = 0; i < count; ++i) zr_test::runFrame(0.1f);
+    }
 
     CCDirector* director = nullptr;
     CCRenderer* renderer = nullptr;
@@ -219,6 +230,119 @@ TEST_F(FrameDrawing, ARenderTextureDrawnFromAnUpdateIsDrawnInAFrameNotDrawn)
         EXPECT_EQ(255, px[i + 2]) << i;
         EXPECT_EQ(255, px[i + 3]) << i;
     }
+}
+
+// Frame drawing on: a frame that would draw what the screen shows is not drawn.
+TEST_F(FrameDrawing, AStillScreenIsNeitherDrawnNorPresentedAndAChangeIsDrawnAtTheNextFrame)
+{
+    zr_test::runFrame(0.1f);
+    ASSERT_TRUE(squareDrawnAt(100));
+    const unsigned int drawn = renderer->getFrameCount(), frames = director->getTotalFrames();
+    const int shown = presents, updates = probe->updates, visits = probe->visits;
+
+    runEach(3);
+    EXPECT_EQ(drawn, renderer->getFrameCount());
+    EXPECT_EQ(shown, presents);
+    // the scene runs on: updates, visits and frames
+    EXPECT_EQ(updates + 3, probe->updates);
+    EXPECT_EQ(visits + 3, probe->visits);
+    EXPECT_EQ(frames + 3, director->getTotalFrames());
+    // the screen keeps its picture
+    EXPECT_TRUE(squareDrawnAt(100));
+
+    struct Change
+    {
+        const char* what;
+        std::function<void(CCLayerColor*)> make;
+        int x;  // where the square is drawn after it
+    };
+    const Change changes[] = {
+        {"moved between frames", [](CCLayerColor* square) { square->setPosition(ccp(300, 100)); }, 300},
+        // its first step at elapsed 0, its last at the next frame
+        {"an action", [](CCLayerColor* square) { square->runAction(CCMoveBy::create(0.1f, ccp(100, 0))); zr_test::runFrame(0.1f); }, 400},
+        {"a colour", [](CCLayerColor* square) { square->setColor(ccc3(0, 255, 0)); }, -1},
+        {"shown again after a frame away",
+         [](CCLayerColor* square) {
+             square->setVisible(false);
+             zr_test::runFrame(0.1f);
+             square->setColor(ccc3(255, 0, 0));
+             square->setVisible(true);
+         },
+         400},
+    };
+    for (const Change& c : changes)
+    {
+        const unsigned int before = renderer->getFrameCount();
+        c.make(square);
+        zr_test::runFrame(0.1f);
+        EXPECT_LT(before, renderer->getFrameCount()) << c.what;
+        if (c.x >= 0) EXPECT_TRUE(squareDrawnAt(c.x)) << c.what;
+        else EXPECT_EQ((RGBA{0, 255, 0, 255}), screenPixel(410, 110)) << c.what;
+        // and still again
+        const unsigned int after = renderer->getFrameCount();
+        runEach(2);
+        EXPECT_EQ(after, renderer->getFrameCount()) << c.what;
+    }
+}
+
+TEST_F(FrameDrawing, WhatTheSignatureDoesNotSeeDrawsTheNextFrame)
+{
+    zr_test::runFrame(0.1f);
+    const unsigned int drawn = renderer->getFrameCount();
+    // a new window shows nothing yet
+    int other = 0;
+    renderer->setPresentHook(countPresent, &other);
+    zr_test::runFrame(0.1f);
+    EXPECT_EQ(drawn + 1, renderer->getFrameCount());
+    EXPECT_EQ(1, other);
+    renderer->setPresentHook(countPresent, &presents);
+
+    // a render texture drawn from an update: every frame drawn while it draws
+    Painter* painter = Painter::make();
+    scene->addChild(painter);
+    runEach(2);
+    const unsigned int still = renderer->getFrameCount();
+    painter->scheduleUpdate();
+    runEach(3);
+    EXPECT_EQ(still + 3, renderer->getFrameCount());
+    // drawn from the update, the texture shows in that frame: still again after
+    painter->unscheduleUpdate();
+    runEach(3);
+    EXPECT_EQ(still + 3, renderer->getFrameCount());
+}
+
+// A shown frame redraws only the bands of rows whose commands changed; the rest keep
+// the last frame's pixels, which must be what a whole draw gives.
+TEST_F(FrameDrawing, AFrameDrawnInPartsShowsWhatAWholeDrawShows)
+{
+    CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(renderer);
+    ASSERT_TRUE(sw != NULL);
+    sw->setThreadCount(4);
+    CCLayerColor* high = CCLayerColor::create(ccc4(255, 0, 0, 255), 20, 20);
+    high->setPosition(ccp(100, 500));
+    scene->addChild(high);
+    zr_test::runFrame(0.1f);
+    ASSERT_TRUE(squareDrawnAt(100));
+
+    high->setPosition(ccp(300, 500));
+    zr_test::runFrame(0.1f);
+    EXPECT_EQ(kRed, screenPixel(310, 510));
+    EXPECT_EQ(kBlack, screenPixel(110, 510));
+    EXPECT_TRUE(squareDrawnAt(100));
+    high->setOpacity(0);
+    square->setPosition(ccp(500, 100));
+    zr_test::runFrame(0.1f);
+    EXPECT_EQ(kBlack, screenPixel(310, 510));
+    EXPECT_TRUE(squareDrawnAt(500));
+    const unsigned char* px = renderer->readScreenPixels();
+    const std::vector<unsigned char> parts(px, px + (size_t)renderer->getScreenWidth() * renderer->getScreenHeight() * 4);
+
+    // drawn whole on one thread
+    sw->setThreadCount(1);
+    ccRendererScreenStale();
+    zr_test::runFrame(0.1f);
+    px = renderer->readScreenPixels();
+    EXPECT_TRUE(std::equal(parts.begin(), parts.end(), px));
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ void kmGLMatrixMode(kmGLEnum mode);
 void kmGLLoadIdentity(void);
 void kmGLLoadMatrix(const kmMat4* pIn);
 void kmGLMultMatrix(const kmMat4* pIn);
+/* kmGLMultMatrix of the 2D affine matrix with columns (a, b, 0, 0), (c, d, 0, 0),
+   (0, 0, 1, 0), (tx, ty, z, 1), leaving out the products of its zeros and ones. */
+void kmGLMultAffine(float a, float b, float c, float d, float tx, float ty, float z);
+/* kmGLPushMatrix then kmGLMultAffine. */
+void kmGLPushMultAffine(float a, float b, float c, float d, float tx, float ty, float z);
 void kmGLTranslatef(float x, float y, float z);
 void kmGLRotatef(float angle, float x, float y, float z);
 void kmGLScalef(float x, float y, float z);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <vector>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace {
 
@@ -29,13 +32,47 @@ struct MatrixStacks {
     }
 };
 
-MatrixStacks& stacks()
+// Made at first use (main thread only): a node's visit pushes and pops once, so
+// the hot paths read one pointer and no guard.
+MatrixStacks* s_stacks = 0;
+
+__attribute__((noinline, cold)) MatrixStacks& makeStacks()
 {
-    static MatrixStacks s;
-    return s;
+    s_stacks = new MatrixStacks();
+    return *s_stacks;
+}
+
+inline MatrixStacks& stacks()
+{
+    return __builtin_expect(s_stacks != 0, 1) ? *s_stacks : makeStacks();
 }
 
 kmMat4& top() { return stacks().current->back(); }
+
+// out = m * the affine matrix of kmGLMultAffine (out may be m); the sums in
+// kmMat4Multiply's order, so that the products are the same.
+inline void multAffine(const float* m, float* out, float a, float b, float c, float d, float tx, float ty, float z)
+{
+#if defined(__SSE2__)
+    const __m128 c0 = _mm_loadu_ps(m), c1 = _mm_loadu_ps(m + 4), c2 = _mm_loadu_ps(m + 8), c3 = _mm_loadu_ps(m + 12);
+    _mm_storeu_ps(out, _mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(a)), _mm_mul_ps(c1, _mm_set1_ps(b))));
+    _mm_storeu_ps(out + 4, _mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(c)), _mm_mul_ps(c1, _mm_set1_ps(d))));
+    _mm_storeu_ps(out + 8, c2);
+    _mm_storeu_ps(out + 12, _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(tx)), _mm_mul_ps(c1, _mm_set1_ps(ty))),
+                                                  _mm_mul_ps(c2, _mm_set1_ps(z))),
+                                       c3));
+#else
+    float r[16];
+    for (int i = 0; i < 4; ++i) {
+        const float m0 = m[i], m4 = m[4 + i], m8 = m[8 + i], m12 = m[12 + i];
+        r[i] = m0 * a + m4 * b;
+        r[4 + i] = m0 * c + m4 * d;
+        r[8 + i] = m8;
+        r[12 + i] = m0 * tx + m4 * ty + m8 * z + m12;
+    }
+    for (int i = 0; i < 16; ++i) out[i] = r[i];
+#endif
+}
 
 }  // namespace
 
@@ -80,6 +117,20 @@ void kmGLMultMatrix(const kmMat4* pIn)
 {
     kmMat4& t = top();
     kmMat4Multiply(&t, &t, pIn);
+}
+
+void kmGLMultAffine(float a, float b, float c, float d, float tx, float ty, float z)
+{
+    kmMat4& t = top();
+    multAffine(t.mat, t.mat, a, b, c, d, tx, ty, z);
+}
+
+void kmGLPushMultAffine(float a, float b, float c, float d, float tx, float ty, float z)
+{
+    std::vector<kmMat4>* stack = stacks().current;
+    kmMat4 product;
+    multAffine(stack->back().mat, product.mat, a, b, c, d, tx, ty, z);
+    stack->push_back(product);
 }
 
 void kmGLTranslatef(float x, float y, float z)
