@@ -382,6 +382,8 @@ int linearConstSse2(unsigned int* d, const unsigned int* tex, int tw, int i, int
 int overRowAvx2(unsigned int* d, const unsigned int* t, int n);
 int linearRowAvx2(unsigned int* d, const unsigned int* r0, const unsigned int* r1, int n, unsigned int fx,
                   unsigned int fy);
+int linearRowStepAvx2(unsigned int* d, const unsigned int* p, int n, long step, int tw, unsigned int fx,
+                      unsigned int fy);
 // The unclamped part of spanLinearWhiteAlphaOver (straight) or spanLinearWhiteOver on a
 // level row (dv 0, see LevelRow) or not; u and v move with the pixels drawn.
 int linearWhiteRowAvx2(unsigned int* d, const unsigned int* tex, int tw, int down, int& u, int& v, int du, int dv,

@@ -50,28 +50,121 @@ __attribute__((target("avx2"))) int overRowAvx2(unsigned int* d, const unsigned 
     return i;
 }
 
-__attribute__((target("avx2"))) int linearRowAvx2(unsigned int* d, const unsigned int* r0,
-                                                          const unsigned int* r1, int n, unsigned int fx,
-                                                          unsigned int fy)
+// floor((a + b) / 2) per byte: a bilinear lerp whose weight is a half, exact.
+__attribute__((target("avx2"))) static inline __m256i halfLerp8(__m256i a, __m256i b)
+{
+    return _mm256_sub_epi8(_mm256_avg_epu8(a, b), _mm256_and_si256(_mm256_xor_si256(a, b), _mm256_set1_epi8(1)));
+}
+
+// The bilinear mix of eight pixels' taps a b (top row) and c e (bottom row) with weights
+// fx, fy the same for all, then over the eight pixels at d. Blank taps leave the pixels
+// as they are; opaque ones replace them (over an opaque source is the source). Weights of
+// 0 or a half (`halves`) mix the bytes as they are, with the same result.
+__attribute__((target("avx2"), always_inline)) static inline void bilinearOverConst8(unsigned int* d, __m256i a, __m256i b,
+                                                                                   __m256i c, __m256i e, unsigned int fx,
+                                                                                   unsigned int fy, bool halves)
 {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i wx1 = _mm256_set1_epi16((short)fx), wx0 = _mm256_set1_epi16((short)(256 - fx));
-    const __m256i wy1 = _mm256_set1_epi16((short)fy), wy0 = _mm256_set1_epi16((short)(256 - fy));
+    const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
+    __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, e));
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) return;
+    const __m256i all = _mm256_and_si256(_mm256_and_si256(a, b), _mm256_and_si256(c, e));
+    const bool opaque =
+        (unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alphaMask), alphaMask)) == 0xFFFFFFFFu;
+    __m256i slo, shi;
+    if (halves)
+    {
+        const __m256i top = fx ? halfLerp8(a, b) : a, bot = fx ? halfLerp8(c, e) : c;
+        const __m256i px = fy ? halfLerp8(top, bot) : top;
+        if (opaque)
+        {
+            _mm256_storeu_si256((__m256i*)d, px);
+            return;
+        }
+        slo = _mm256_unpacklo_epi8(px, zero);
+        shi = _mm256_unpackhi_epi8(px, zero);
+    }
+    else
+    {
+        const __m256i wx1 = _mm256_set1_epi16((short)fx), wx0 = _mm256_set1_epi16((short)(256 - fx));
+        const __m256i wy1 = _mm256_set1_epi16((short)fy), wy0 = _mm256_set1_epi16((short)(256 - fy));
+        __m256i tlo = lerpLanes8(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wx0, wx1);
+        __m256i thi = lerpLanes8(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wx0, wx1);
+        __m256i blo = lerpLanes8(_mm256_unpacklo_epi8(c, zero), _mm256_unpacklo_epi8(e, zero), wx0, wx1);
+        __m256i bhi = lerpLanes8(_mm256_unpackhi_epi8(c, zero), _mm256_unpackhi_epi8(e, zero), wx0, wx1);
+        slo = lerpLanes8(tlo, blo, wy0, wy1);
+        shi = lerpLanes8(thi, bhi, wy0, wy1);
+        if (opaque)
+        {
+            _mm256_storeu_si256((__m256i*)d, _mm256_packus_epi16(slo, shi));
+            return;
+        }
+    }
+    __m256i dv = _mm256_loadu_si256((const __m256i*)d);
+    _mm256_storeu_si256((__m256i*)d, overLanes8(slo, shi, dv));
+}
+
+static inline bool halfWeights(unsigned int fx, unsigned int fy)
+{
+    return (fx == 0 || fx == 128) && (fy == 0 || fy == 128);
+}
+
+template <bool kHalves>
+__attribute__((target("avx2"))) static int linearRowAvx2Of(unsigned int* d, const unsigned int* r0, const unsigned int* r1,
+                                                           int n, unsigned int fx, unsigned int fy)
+{
     int i = 0;
     for (; i + 8 <= n; i += 8)
     {
         __m256i a = _mm256_loadu_si256((const __m256i*)(r0 + i)), b = _mm256_loadu_si256((const __m256i*)(r0 + i + 1));
         __m256i c = _mm256_loadu_si256((const __m256i*)(r1 + i)), e = _mm256_loadu_si256((const __m256i*)(r1 + i + 1));
-        __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, e));
-        if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) continue;
-        __m256i tlo = lerpLanes8(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wx0, wx1);
-        __m256i thi = lerpLanes8(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wx0, wx1);
-        __m256i blo = lerpLanes8(_mm256_unpacklo_epi8(c, zero), _mm256_unpacklo_epi8(e, zero), wx0, wx1);
-        __m256i bhi = lerpLanes8(_mm256_unpackhi_epi8(c, zero), _mm256_unpackhi_epi8(e, zero), wx0, wx1);
-        __m256i dv = _mm256_loadu_si256((const __m256i*)(d + i));
-        _mm256_storeu_si256((__m256i*)(d + i), overLanes8(lerpLanes8(tlo, blo, wy0, wy1), lerpLanes8(thi, bhi, wy0, wy1), dv));
+        bilinearOverConst8(d + i, a, b, c, e, fx, fy, kHalves);
     }
     return i;
+}
+
+int linearRowAvx2(unsigned int* d, const unsigned int* r0, const unsigned int* r1, int n, unsigned int fx,
+                  unsigned int fy)
+{
+    return halfWeights(fx, fy) ? linearRowAvx2Of<true>(d, r0, r1, n, fx, fy) : linearRowAvx2Of<false>(d, r0, r1, n, fx, fy);
+}
+
+// Pixel i's taps at p + i * step: q[0], q[1] and q[tw], q[tw + 1]. A step of one texture row
+// down or up (a frame turned by 90 degrees) shares each pixel's bottom taps with a
+// neighbour's top ones.
+template <bool kHalves>
+__attribute__((target("avx2"))) static int linearRowStepAvx2Of(unsigned int* d, const unsigned int* p, int n, long step,
+                                                               int tw, unsigned int fx, unsigned int fy)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const unsigned int* q = p + i * step;
+        __m128i top[8], bot[8];
+        for (int j = 0; j < 8; ++j) top[j] = _mm_loadl_epi64((const __m128i*)(q + j * step));
+        if (step == tw)
+        {
+            for (int j = 0; j < 7; ++j) bot[j] = top[j + 1];
+            bot[7] = _mm_loadl_epi64((const __m128i*)(q + 8 * step));
+        }
+        else if (step == -(long)tw)
+        {
+            bot[0] = _mm_loadl_epi64((const __m128i*)(q + tw));
+            for (int j = 1; j < 8; ++j) bot[j] = top[j - 1];
+        }
+        else
+            for (int j = 0; j < 8; ++j) bot[j] = _mm_loadl_epi64((const __m128i*)(q + j * step + tw));
+        Taps8 t;
+        splitTaps8(top, bot, t);
+        bilinearOverConst8(d + i, t.a, t.b, t.c, t.e, fx, fy, kHalves);
+    }
+    return i;
+}
+
+int linearRowStepAvx2(unsigned int* d, const unsigned int* p, int n, long step, int tw, unsigned int fx, unsigned int fy)
+{
+    return halfWeights(fx, fy) ? linearRowStepAvx2Of<true>(d, p, n, step, tw, fx, fy)
+                               : linearRowStepAvx2Of<false>(d, p, n, step, tw, fx, fy);
 }
 
 // Each pixel's two horizontal neighbours are read together, top and bottom row (plain

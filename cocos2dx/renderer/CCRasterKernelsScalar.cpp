@@ -207,6 +207,9 @@ static void linearRowStep(unsigned int* d, const unsigned int* p, int n, long st
                           unsigned int fy)
 {
     int i = 0;
+#ifdef ZR_AVX2_PATH
+    if (vectorLevel() >= kVecAvx2) i = linearRowStepAvx2(d, p, n, step, tw, fx, fy);
+#endif
 #if defined(__SSE2__)
     if (vectorLevel() >= kVecSse2) i = linearRowStepSse2(d, p, i, n, step, tw, fx, fy);
 #endif
@@ -305,6 +308,14 @@ static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup
     };
     clamped(0, lo);
     int ui = u + du * lo, vi = r.v + dv * lo;
+    if (du == 65536 && dv == 0 && hi > lo)
+    {
+        // one texel per pixel along a texture row: the weights are the same for the run
+        const unsigned int* r0 = tex + (size_t)(vi >> 16) * tw + (ui >> 16);
+        linearRowConstWeights(d + lo, r0, r0 + r.down, hi - lo, ((unsigned int)ui >> 8) & 255, ((unsigned int)vi >> 8) & 255);
+        clamped(hi, n);
+        return;
+    }
     int i = lo;
 #ifdef ZR_AVX2_PATH
     if (vectorLevel() >= kVecAvx2)
