@@ -355,6 +355,11 @@ typedef void (*SpanFn)(unsigned char*, int, int, SpanSetup&);
 // The spans (CCRasterKernelsScalar.cpp) that the upright rectangles draw as rows.
 void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s);
 void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s);
+void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s);
+// spanLinearWhiteOver on the rows of an upright rectangle whose texel columns stay put:
+// rows[j] starts at texel row vs[j].
+void linearWhiteRect(const ccRenderTarget& t, const int* rows, const int* vs, int count, int x0, int x1,
+                     const SpanSetup& s);
 // The span of a texture mode, colour mode and blend mode.
 SpanFn pickSpan(int tex, int col, int blend);
 int blendMode(unsigned int src, unsigned int dst);

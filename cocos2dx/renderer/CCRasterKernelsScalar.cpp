@@ -264,7 +264,7 @@ static void spanNearestWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, Spa
     }
 }
 
-static void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
+void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
 {
     unsigned int* d = (unsigned int*)dstRow + x0;
     const unsigned int* tex = (const unsigned int*)s.tex;
@@ -500,6 +500,17 @@ int blendMode(unsigned int src, unsigned int dst)
     if (src == GL_SRC_ALPHA && dst == GL_ONE) return kBlendAlphaAdd;
     if (src == GL_ONE && dst == GL_ZERO) return kBlendCopy;
     return kBlendGeneric;
+}
+
+void linearWhiteRect(const ccRenderTarget& t, const int* rows, const int* vs, int count, int x0, int x1,
+                     const SpanSetup& s)
+{
+    SpanSetup row = s;
+    for (int j = 0; j < count; ++j)
+    {
+        row.v = vs[j];
+        spanLinearWhiteOver(t.pixels + (size_t)rows[j] * t.width * 4, x0, x1, row);
+    }
 }
 
 void rasterPolygonPlain(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c, const CCSoftwareRenderer::Vert* v,

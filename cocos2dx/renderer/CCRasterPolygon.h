@@ -150,11 +150,12 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         uprightX1 = std::min(c.clip[2], ccClampToInt(std::ceil(xr - 0.5f)));
     }
 #ifdef ZR_AVX2_PATH
-    // The commonest quads, tinted sprites and labels drawn upright and level (their texel
+    // The commonest quads, sprites and labels drawn upright and level (their texel
     // columns the same on every row): their rows are gathered and drawn together.
     typedef void (*RectFn)(const ccRenderTarget&, const int*, const int*, int, int, int, const SpanSetup&);
     const RectFn rectFn = fn == &spanLinearConstOver ? &linearConstRectAvx2
-                        : fn == &spanLinearWhiteAlphaOver ? &linearAlphaRectAvx2 : NULL;
+                        : fn == &spanLinearWhiteAlphaOver ? &linearAlphaRectAvx2
+                        : fn == &spanLinearWhiteOver ? &linearWhiteRect : NULL;
     const bool rect = upright && rectFn && udy == 0 && dvRound == 0 && vectorLevel() >= kVecAvx2;
     if (rect)
     {
