@@ -15,6 +15,7 @@ namespace raster {
 static int detectVectorLevel()
 {
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+    __builtin_cpu_init();  // run at static initialisation, maybe before the library's own
     if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
         return kVecAvx512;
     if (__builtin_cpu_supports("sse4.1")) return __builtin_cpu_supports("avx2") ? kVecAvx2 : kVecSse41;
@@ -26,13 +27,8 @@ static int detectVectorLevel()
 #endif
 }
 
-static std::atomic<int> s_vectorLimit(kVecAvx512);
-
-int vectorLevel()
-{
-    static const int detected = detectVectorLevel();
-    return std::min(detected, s_vectorLimit.load(std::memory_order_relaxed));
-}
+static const int s_detected = detectVectorLevel();
+std::atomic<int> g_vectorLevel(s_detected);
 
 static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c,
                           const CCSoftwareRenderer::Vert* v, int bandY0, int bandY1)
@@ -53,8 +49,7 @@ static void rasterPolygon(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd
 
 void CCSoftwareRenderer::setVectorLimit(int level)
 {
-    raster::s_vectorLimit.store(level < raster::kVecPlain ? raster::kVecPlain
-                                                   : (level > raster::kVecAvx512 ? raster::kVecAvx512 : level));
+    raster::g_vectorLevel.store(std::min(raster::s_detected, std::max((int)raster::kVecPlain, level)));
 }
 
 void CCSoftwareRenderer::rasterCommands(const Batch& batch, const int* list, int count, int y0, int y1)

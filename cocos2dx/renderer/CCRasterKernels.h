@@ -9,6 +9,7 @@
 #include "renderer/CCSoftwareRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -134,7 +135,8 @@ static inline void clampedTaps(const unsigned int* tex, int tw, int th, int u, i
 // widest the processor has, lowered by CCSoftwareRenderer::setVectorLimit. Every level
 // draws the same pixels.
 enum { kVecPlain = 0, kVecSse2, kVecSse41, kVecAvx2, kVecAvx512 };
-int vectorLevel();
+extern std::atomic<int> g_vectorLevel;  // plain until set at start-up
+inline int vectorLevel() { return g_vectorLevel.load(std::memory_order_relaxed); }
 
 // Straight-alpha "over" (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA), packed.
 static inline unsigned int alphaOverPacked(unsigned int src, unsigned int dst)

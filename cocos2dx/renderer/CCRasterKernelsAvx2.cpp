@@ -59,12 +59,14 @@ __attribute__((target("avx2"))) static inline __m256i halfLerp8(__m256i a, __m25
 // The bilinear mix of eight pixels' taps a b (top row) and c e (bottom row) with weights
 // fx, fy the same for all, then over the eight pixels at d. Blank taps leave the pixels
 // as they are; opaque ones replace them (over an opaque source is the source). Weights of
-// 0 or a half (`halves`) mix the bytes as they are, with the same result.
+// 0 or a half (`halves`) mix the bytes as they are, with the same result. Only the first
+// m pixels are read and written (m < 8 at the end of a row; the taps of the others zero).
 __attribute__((target("avx2"), always_inline)) static inline void bilinearOverConst8(unsigned int* d, __m256i a, __m256i b,
                                                                                    __m256i c, __m256i e, unsigned int fx,
-                                                                                   unsigned int fy, bool halves)
+                                                                                   unsigned int fy, bool halves, int m)
 {
     const __m256i zero = _mm256_setzero_si256();
+    const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
     __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, e));
     if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) return;
@@ -78,7 +80,7 @@ __attribute__((target("avx2"), always_inline)) static inline void bilinearOverCo
         const __m256i px = fy ? halfLerp8(top, bot) : top;
         if (opaque)
         {
-            _mm256_storeu_si256((__m256i*)d, px);
+            _mm256_storeu_si256((__m256i*)d, px);  // a shorter group has zero taps: never opaque
             return;
         }
         slo = _mm256_unpacklo_epi8(px, zero);
@@ -100,8 +102,10 @@ __attribute__((target("avx2"), always_inline)) static inline void bilinearOverCo
             return;
         }
     }
-    __m256i dv = _mm256_loadu_si256((const __m256i*)d);
-    _mm256_storeu_si256((__m256i*)d, overLanes8(slo, shi, dv));
+    if (m == 8)
+        _mm256_storeu_si256((__m256i*)d, overLanes8(slo, shi, _mm256_loadu_si256((const __m256i*)d)));
+    else
+        _mm256_maskstore_epi32((int*)d, inSpan, overLanes8(slo, shi, _mm256_maskload_epi32((const int*)d, inSpan)));
 }
 
 static inline bool halfWeights(unsigned int fx, unsigned int fy)
@@ -118,9 +122,17 @@ __attribute__((target("avx2"))) static int linearRowAvx2Of(unsigned int* d, cons
     {
         __m256i a = _mm256_loadu_si256((const __m256i*)(r0 + i)), b = _mm256_loadu_si256((const __m256i*)(r0 + i + 1));
         __m256i c = _mm256_loadu_si256((const __m256i*)(r1 + i)), e = _mm256_loadu_si256((const __m256i*)(r1 + i + 1));
-        bilinearOverConst8(d + i, a, b, c, e, fx, fy, kHalves);
+        bilinearOverConst8(d + i, a, b, c, e, fx, fy, kHalves, 8);
     }
-    return i;
+    if (i < n)
+    {
+        const int m = n - i;
+        const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        __m256i a = _mm256_maskload_epi32((const int*)(r0 + i), in), b = _mm256_maskload_epi32((const int*)(r0 + i + 1), in);
+        __m256i c = _mm256_maskload_epi32((const int*)(r1 + i), in), e = _mm256_maskload_epi32((const int*)(r1 + i + 1), in);
+        bilinearOverConst8(d + i, a, b, c, e, fx, fy, kHalves, m);
+    }
+    return n;
 }
 
 int linearRowAvx2(unsigned int* d, const unsigned int* r0, const unsigned int* r1, int n, unsigned int fx,
@@ -156,9 +168,23 @@ __attribute__((target("avx2"))) static int linearRowStepAvx2Of(unsigned int* d, 
             for (int j = 0; j < 8; ++j) bot[j] = _mm_loadl_epi64((const __m128i*)(q + j * step + tw));
         Taps8 t;
         splitTaps8(top, bot, t);
-        bilinearOverConst8(d + i, t.a, t.b, t.c, t.e, fx, fy, kHalves);
+        bilinearOverConst8(d + i, t.a, t.b, t.c, t.e, fx, fy, kHalves, 8);
     }
-    return i;
+    if (i < n)
+    {
+        const int m = n - i;
+        const unsigned int* q = p + i * step;
+        __m128i top[8], bot[8];
+        for (int j = 0; j < 8; ++j)
+        {
+            top[j] = j < m ? _mm_loadl_epi64((const __m128i*)(q + j * step)) : _mm_setzero_si128();
+            bot[j] = j < m ? _mm_loadl_epi64((const __m128i*)(q + j * step + tw)) : _mm_setzero_si128();
+        }
+        Taps8 t;
+        splitTaps8(top, bot, t);
+        bilinearOverConst8(d + i, t.a, t.b, t.c, t.e, fx, fy, kHalves, m);
+    }
+    return n;
 }
 
 int linearRowStepAvx2(unsigned int* d, const unsigned int* p, int n, long step, int tw, unsigned int fx, unsigned int fy)
