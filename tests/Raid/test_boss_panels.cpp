@@ -3,11 +3,15 @@
 // boss-fight result window.
 
 #include "RaidBossTestSupport.h"
+
+#include <cstring>
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "renderer/CCRenderer.h"
+#include "support/CCPointExtension.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -91,6 +95,54 @@ TEST_F(BossPanelsTest, DamageNumberRemovesItselfWhenItsTimelineEnds)
     EXPECT_EQ(zone, number->getParent()) << "still playing";
     zrtest::PumpFrames(120);
     EXPECT_EQ(0u, zone->getChildrenCount());
+}
+
+TEST_F(BossPanelsTest, DamageNumberDrawsItsGlyphRunAsTheGlyphsWouldBe)
+{
+    CCNode* zone = onStage(CCNode::create());
+    ZR_NodeHulaoDamage* number = ZR_NodeHulaoDamage::create(12345, "貂蝉");
+    ASSERT_NE(nullptr, number);
+    number->setPosition(ccp(100, 120));
+    zone->addChild(number);
+    CCNode* glyphs = number->getNumber();
+    CCNode* root = glyphs->getParent();
+    ASSERT_NE(nullptr, root);
+    // the run: the sprite beside the glyphs that is not the name
+    CCSprite* run = nullptr;
+    for (unsigned int i = 0; i < root->getChildrenCount(); ++i)
+    {
+        CCSprite* s = dynamic_cast<CCSprite*>(static_cast<CCNode*>(root->getChildren()->objectAtIndex(i)));
+        if (s && !dynamic_cast<CCLabelTTF*>(s))
+            run = s;
+    }
+    ASSERT_NE(nullptr, run);
+    EXPECT_FALSE(glyphs->isVisible()) << "the glyphs are drawn as the run";
+    float width = 0;
+    for (unsigned int i = 0; i < glyphs->getChildrenCount(); ++i)
+        width += static_cast<CCNode*>(glyphs->getChildren()->objectAtIndex(i))->getContentSize().width;
+    EXPECT_EQ(width, run->getContentSize().width);
+    // held at full size where the timeline starts: one texel a pixel
+    root->stopAllActions();
+    root->setScale(1);
+    auto picture = [] {
+        zrtest::PumpFrames(1);
+        const CCSize size = CCDirector::sharedDirector()->getWinSizeInPixels();
+        const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
+        return std::vector<unsigned char>(p, p + (size_t)size.width * (size_t)size.height * 4);
+    };
+    const std::vector<unsigned char> asRun = picture();
+    run->setVisible(false);
+    glyphs->setVisible(true);
+    const std::vector<unsigned char> asGlyphs = picture();
+    size_t red = 0;
+    for (size_t i = 0; i < asGlyphs.size(); i += 4)
+        red += asGlyphs[i] > 200 && asGlyphs[i + 1] < 60;
+    EXPECT_GT(red, 200u) << "the glyphs are drawn";
+    // the same texels in the same places, drawn in the same order among the siblings
+    size_t differ = 0;
+    for (size_t i = 0; i < asRun.size(); i += 4)
+        differ += std::memcmp(&asRun[i], &asGlyphs[i], 4) != 0;
+    EXPECT_EQ(0u, differ) << "pixels that differ";
 }
 
 TEST_F(BossPanelsTest, RankPanelShowsTenRowsWithTheirShareAndTheRolesRowsInGreen)

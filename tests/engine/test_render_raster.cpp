@@ -473,7 +473,7 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
             const unsigned int hash = (unsigned int)(x * 2654435761u) ^ (unsigned int)(y * 40503u);
             unsigned char a = (unsigned char)(hash >> 7);
             if (x < 6 || (y > 15 && x > 20) || y == 11 || y == 12) a = 0;    // transparent runs and rows
-            else if ((x + y) % 5 == 0) a = 255;       // opaque texels
+            else if ((x + y) % 5 == 0 || (y >= 2 && y <= 8 && x >= 8 && x <= 30)) a = 255;  // opaque texels and runs
             p[3] = a;
             for (int k = 0; k < 3; ++k) p[k] = (unsigned char)(((hash >> (8 * k + 3)) & 255) * a / 255);
             if (a == 0 && x % 3 == 0 && y != 12) p[0] = 40;  // a transparent texel that still adds colour
@@ -541,6 +541,25 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
                 }
                 CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
             }
+            for (int turn = 0; turn < 4; ++turn)
+                for (int half = 1; half < 4; ++half)
+                {
+                    // a frame inside the texture (its taps beyond the frame inside the texture)
+                    // turned by quarter turns, off the pixel centres by half a pixel across,
+                    // down or both: one texel a pixel, each weight 0 or a half
+                    static const float kCos[4] = { 1, 0, -1, 0 }, kSin[4] = { 0, 1, 0, -1 };
+                    float m[16];
+                    std::memcpy(m, kIdentity, sizeof(m));
+                    m[0] = kCos[turn]; m[1] = kSin[turn]; m[4] = -kSin[turn]; m[5] = kCos[turn];
+                    m[12] = 40.0f + 30 * (turn % 2) + (half & 1 ? 0.5f : 0.0f);
+                    m[13] = 40.0f + 25 * (half - 1) + (half & 2 ? 0.5f : 0.0f);
+                    ccV3F_C4B_T2F_Quad q = quad(0, 0, (float)(tw - 4), (float)(th - 4), c.corner[1]);
+                    const float u0 = 2.0f / tw, u1 = (tw - 2.0f) / tw, v0 = 2.0f / th, v1 = (th - 2.0f) / th;
+                    q.tl.texCoords = tex2(u0, v0); q.tr.texCoords = tex2(u1, v0);
+                    q.bl.texCoords = tex2(u0, v1); q.br.texCoords = tex2(u1, v1);
+                    q.tl.colors = c.corner[0];
+                    CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
+                }
             {
                 // upright and taller than a hundred rows
                 float m[16];

@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
+#include "textures/CCTexture2D.h"
 #include "support/CCPointExtension.h"
 
 USING_NS_CC;
@@ -98,6 +101,114 @@ LayoutSource& layoutSource()
     return *source;
 }
 
+// The glyph runs drawn so far, by their text: each run's glyphs copied side by side into
+// one texture, so that a number draws one quad instead of one per glyph. The entries
+// that only the cache holds go once it has twice as many as the last sweep left.
+struct GlyphRuns
+{
+    struct Run
+    {
+        CCTexture2D* atlas;  // the glyphs' texture the run was copied from, retained
+        CCTexture2D* texture;
+    };
+    std::unordered_map<std::string, Run> runs;
+    size_t sweepAt = 64;
+
+    void sweep()
+    {
+        for (auto it = runs.begin(); it != runs.end();)
+        {
+            if (it->second.texture->retainCount() == 1)
+            {
+                it->second.texture->release();
+                it->second.atlas->release();
+                it = runs.erase(it);
+            }
+            else
+                ++it;
+        }
+        sweepAt = std::max<size_t>(64, runs.size() * 2);
+    }
+};
+
+GlyphRuns& glyphRuns()
+{
+    // kept for the process, as the engine's own caches
+    static GlyphRuns* cache = new GlyphRuns();
+    return *cache;
+}
+
+// The texels of the frames side by side, each centred on the run's height; null unless
+// every frame is upright in one RGBA texture whose texels are at hand.
+CCTexture2D* copyGlyphRun(const std::vector<CCSpriteFrame*>& glyphs)
+{
+    CCTexture2D* atlas = glyphs.empty() ? nullptr : glyphs[0]->getTexture();
+    if (!atlas || !atlas->getPixelData())
+        return nullptr;
+    const int aw = (int)atlas->getPixelsWide(), ah = (int)atlas->getPixelsHigh();
+    std::vector<CCRect> rects;
+    int width = 0, height = 0;
+    for (CCSpriteFrame* frame : glyphs)
+    {
+        const CCRect r = frame->getRectInPixels();
+        const CCPoint offset = frame->getOffsetInPixels();
+        const CCSize whole = frame->getOriginalSizeInPixels();
+        // untrimmed frames only: the sprite shows the frame's rectangle as it is
+        if (frame->isRotated() || frame->getTexture() != atlas || offset.x != 0 || offset.y != 0 ||
+            whole.width != r.size.width || whole.height != r.size.height)
+            return nullptr;
+        const int x = (int)r.origin.x, y = (int)r.origin.y, w = (int)r.size.width, h = (int)r.size.height;
+        if (x != r.origin.x || y != r.origin.y || w != r.size.width || h != r.size.height || x < 0 || y < 0 ||
+            w <= 0 || h <= 0 || x + w > aw || y + h > ah)
+            return nullptr;
+        rects.push_back(r);
+        width += w;
+        height = std::max(height, h);
+    }
+    unsigned char* px = new unsigned char[(size_t)width * height * 4]();
+    const unsigned char* src = atlas->getPixelData();
+    int left = 0;
+    for (const CCRect& r : rects)
+    {
+        const int x = (int)r.origin.x, y = (int)r.origin.y, w = (int)r.size.width, h = (int)r.size.height;
+        const int top = (height - h) / 2;
+        for (int row = 0; row < h; ++row)
+            memcpy(px + ((size_t)(top + row) * width + left) * 4, src + ((size_t)(y + row) * aw + x) * 4, (size_t)w * 4);
+        left += w;
+    }
+    CCTexture2D* run = new CCTexture2D();
+    run->initWithRGBA8888(px, width, height, atlas->hasPremultipliedAlpha(), kCCTexture2DPixelFormat_RGBA8888);
+    if (atlas->isLinearFilter())
+        run->setAntiAliasTexParameters();
+    else
+        run->setAliasTexParameters();
+    return run;
+}
+
+// The run of `text` from its glyphs' frames, made once.
+CCTexture2D* glyphRun(const std::string& text, const std::vector<CCSpriteFrame*>& glyphs)
+{
+    GlyphRuns& cache = glyphRuns();
+    CCTexture2D* atlas = glyphs.empty() ? nullptr : glyphs[0]->getTexture();
+    auto found = cache.runs.find(text);
+    if (found != cache.runs.end())
+    {
+        if (found->second.atlas == atlas)
+            return found->second.texture;
+        found->second.texture->release();
+        found->second.atlas->release();
+        cache.runs.erase(found);
+    }
+    CCTexture2D* run = copyGlyphRun(glyphs);
+    if (!run)
+        return nullptr;
+    if (cache.runs.size() >= cache.sweepAt)
+        cache.sweep();
+    atlas->retain();
+    cache.runs[text] = GlyphRuns::Run{ atlas, run };
+    return run;
+}
+
 }  // namespace
 
 ZR_NodeHulaoDamage::ZR_NodeHulaoDamage()
@@ -161,7 +272,8 @@ bool ZR_NodeHulaoDamage::init(int damage, const char* name)
     snprintf(text, sizeof(text), "-%d", damage);
     if (m_pNumber)
     {
-        float width = 0;
+        float width = 0, height = 0;
+        std::vector<CCSpriteFrame*> shapes;
         for (const char* c = text; *c; ++c)
         {
             char frameName[8];
@@ -174,7 +286,9 @@ bool ZR_NodeHulaoDamage::init(int damage, const char* name)
             if (!glyph)
                 continue;
             m_pNumber->addChild(glyph);
+            shapes.push_back(frame);
             width += glyph->getContentSize().width;
+            height = std::max(height, glyph->getContentSize().height);
         }
         float x = -width / 2;
         CCArray* glyphs = m_pNumber->getChildren();
@@ -185,6 +299,33 @@ bool ZR_NodeHulaoDamage::init(int damage, const char* name)
             glyph->setPosition(ccp(x + w / 2, 0));
             x += w;
             glyph->setColor(ccc3(255, 0, 0));
+        }
+        // The glyphs are drawn as one run in their place: one quad, its texels the glyphs'.
+        CCNode* holder = m_pNumber->getParent();
+        CCTexture2D* run = holder ? glyphRun(text, shapes) : nullptr;
+        if (CCSprite* shown = run ? CCSprite::createWithTexture(run, CCRectMake(0, 0, width, height)) : nullptr)
+        {
+            shown->setPosition(m_pNumber->getPosition());
+            shown->setScaleX(m_pNumber->getScaleX());
+            shown->setScaleY(m_pNumber->getScaleY());
+            shown->setRotation(m_pNumber->getRotation());
+            shown->setColor(ccc3(255, 0, 0));
+            // in the glyphs' place among their siblings: the ones that came after them are
+            // moved after the run, in their order
+            std::vector<CCNode*> after;
+            CCArray* siblings = holder->getChildren();
+            bool passed = false;
+            for (unsigned int i = 0; siblings && i < siblings->count(); ++i)
+            {
+                CCNode* sibling = static_cast<CCNode*>(siblings->objectAtIndex(i));
+                if (passed)
+                    after.push_back(sibling);
+                passed = passed || sibling == m_pNumber;
+            }
+            holder->addChild(shown, m_pNumber->getZOrder());
+            for (CCNode* sibling : after)
+                holder->reorderChild(sibling, sibling->getZOrder());
+            m_pNumber->setVisible(false);
         }
     }
     if (m_pAttackName)
