@@ -423,4 +423,26 @@ TEST(DemoState, TheLevelRisesAsTheExperienceReachesTheTable)
     }
 }
 
+// A field of a state value with "plus" writes the value plus that number, never
+// below 0: the unique ids of the several new records of one answer.
+TEST(DemoState, FieldsOfAValueMayAddANumber)
+{
+    zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"uid": 100, "low": 1}},
+      "requests": [{"id": 1, "change": [{"value": "uid", "add": 2}],
+                    "pushes": [{"id": 2, "fields": [{"u16": "uid", "plus": -2}]}, {"id": 2, "fields": [{"u16": "uid", "plus": -1}]}]},
+                   {"id": 3, "replies": [{"id": 4, "fields": [{"u8": "low", "plus": -5}, {"u8": "low", "plus": 300}]}]}]})");
+    zrdemo::Responder r(scenario, 0);
+    EXPECT_EQ("00 07 00 00 02 00 64 00 07 00 00 02 00 65", hex(r.answer(1, zrdemo::Bytes(), 0).frames));
+    EXPECT_EQ("00 07 00 00 02 00 66 00 07 00 00 02 00 67", hex(r.answer(1, zrdemo::Bytes(), 0).frames));
+    EXPECT_EQ("00 07 00 00 04 00 FF", hex(r.answer(3, zrdemo::Bytes(), 0).frames)) << "0 at least, the width's largest at most";
+
+    std::string error;
+    zrdemo::Scenario bad;
+    EXPECT_FALSE(bad.parse(R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": 7, "plus": 1}]}]}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("fields[0].plus: only a clock field or a u8 to u64 field of a state value")) << error;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": "a", "plus": "b"}]}]}]})",
+                           "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("fields[0].plus: expected a whole number")) << error;
+}
+
 }  // namespace test_demo_state

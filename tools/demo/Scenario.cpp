@@ -77,10 +77,11 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         std::string type;
         for (const std::string& key : f.getMemberNames())
             if (key != "comment" && key != "from" && key != "at" && key != "plus") type = key;
-        if (f.isMember("plus") && type != "clock") throw Failure(at + ".plus", "only a clock field takes \"plus\"");
         const Json::Value& v = f[type];
         const std::string vat = at + "." + type;
         const int width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
+        if (f.isMember("plus") && type != "clock" && !(width && v.isString()))
+            throw Failure(at + ".plus", "only a clock field or a u8 to u64 field of a state value takes \"plus\"");
         if (f.isMember("at") && !f.isMember("from")) throw Failure(at + ".at", "needs \"from\"");
         if (f.isMember("from")) {
             if ((!width && type != "string") || (width && v.isString()))
@@ -97,6 +98,13 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
             field.offset = out.size();
             field.width = width;
             field.name = nameValue(v, vat);
+            // The value's neighbours: the several new records of one answer.
+            if (f.isMember("plus")) {
+                const Json::Value& plus = f["plus"];
+                if (plus.isBool() || !plus.isInt64() || plus.asInt64() < -kMaxStep || plus.asInt64() > kMaxStep)
+                    throw Failure(at + ".plus", "expected a whole number from -9007199254740991 to 9007199254740991");
+                field.seconds = (long long)plus.asInt64();
+            }
             m.values.push_back(field);
             refs.push_back({field.name, vat, false});
             putBig(out, 0, width);
@@ -809,6 +817,7 @@ Bytes State::payload(const Message& m, unsigned long long now) const
     for (const StateField& f : m.values) {
         unsigned long long v = f.next ? next(f.name, now) : value(f.name);
         if (f.clock) v = (unsigned long long)std::max<long long>(0, (long long)now + f.seconds) + v;
+        else if (f.seconds) v = (unsigned long long)std::max<long long>(0, (long long)v + f.seconds);
         if (f.width < 8) v = std::min(v, (1ull << (8 * f.width)) - 1);  // the largest the field holds
         for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)
             out[f.offset + i] = (unsigned char)(v >> (8 * (f.width - 1 - i)));

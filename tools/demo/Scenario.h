@@ -16,9 +16,10 @@ namespace zrdemo {
 
 typedef std::vector<unsigned char> Bytes;
 
-// A field written from the state when the message is sent: the value `name`,
-// with `next` the server time of its next recovery point (a u32), or with
-// `clock` the server's clock plus `seconds` plus the value (a u32).
+// A field written from the state when the message is sent: the value `name`
+// plus `seconds` (never below 0), with `next` the server time of its next
+// recovery point (a u32), or with `clock` the server's clock plus `seconds`
+// plus the value (a u32).
 struct StateField {
     size_t offset = 0;
     int width = 0;  // bytes
