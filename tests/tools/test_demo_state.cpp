@@ -445,4 +445,28 @@ TEST(DemoState, FieldsOfAValueMayAddANumber)
     EXPECT_NE(std::string::npos, error.find("fields[0].plus: expected a whole number")) << error;
 }
 
+// An `otherwise` within an `otherwise` that gives no replies or pushes sends the
+// entry's, as the first one does: each stock left of several kinds.
+TEST(DemoState, NestedOtherwiseAnswersAsTheEntry)
+{
+    zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"a": 0, "b": 0}},
+      "requests": [{"id": 1,
+        "change": [{"value": "a", "add": 0, "max": 0}, {"value": "b", "add": 0, "max": 0}, {"value": "a", "add": 1}, {"value": "b", "add": 1}],
+        "replies": [{"id": 2}], "pushes": [{"id": 3, "hex": "00"}],
+        "otherwise": {"change": [{"value": "b", "add": 0, "max": 0}, {"value": "a", "add": 1}, {"value": "b", "add": 1}],
+                      "pushes": [{"id": 3, "hex": "01"}],
+                      "otherwise": {"change": [{"value": "a", "add": 1}, {"value": "b", "add": 1}],
+                                    "otherwise": {"change": [{"value": "a", "add": 1}]}}}}]})");
+    zrdemo::Responder r(scenario, 0);
+    EXPECT_EQ("00 05 00 00 02 00 06 00 00 03 00", hex(r.answer(1, zrdemo::Bytes(), 0).frames)) << "both new";
+    EXPECT_EQ("00 05 00 00 02 00 06 00 00 03 01", hex(r.answer(1, zrdemo::Bytes(), 0).frames)) << "both held: its own pushes";
+    EXPECT_EQ(2u, r.state().value("b"));
+    // Two deep, with neither replies nor pushes: the first's pushes, the entry's replies.
+    zrdemo::Scenario deeper = parsed(R"({"state": {"values": {"a": 1}},
+      "requests": [{"id": 1, "change": [{"value": "a", "add": 0, "max": 0}], "replies": [{"id": 2}],
+        "otherwise": {"change": [{"value": "a", "add": -5}], "pushes": [{"id": 3, "hex": "01"}],
+                      "otherwise": {"change": [{"value": "a", "add": 1}]}}}]})");
+    EXPECT_EQ("00 05 00 00 02 00 06 00 00 03 01", hex(zrdemo::Responder(deeper, 0).answer(1, zrdemo::Bytes(), 0).frames));
+}
+
 }  // namespace test_demo_state

@@ -241,12 +241,13 @@ void outcomeValue(const Json::Value& r, const std::string& at, Outcome& out, std
         if (!o.isObject()) throw Failure(oat, "expected an answer {\"change\", \"replies\", \"pushes\"}");
         checkKeys(o, oat, {"before", "replies", "pushes", "change", "otherwise", "comment"});
         if (depth >= 8) throw Failure(oat, "nested too deep");
+        // What it leaves out, it answers as the entry does; so does an
+        // `otherwise` of its own, however deep.
         out.otherwise = std::make_shared<Outcome>();
+        out.otherwise->before = out.before;
+        out.otherwise->replies = out.replies;
+        out.otherwise->pushes = out.pushes;
         outcomeValue(o, oat, *out.otherwise, refs, depth + 1);
-        // What it leaves out, it answers as the entry does.
-        if (!o.isMember("before")) out.otherwise->before = out.before;
-        if (!o.isMember("replies")) out.otherwise->replies = out.replies;
-        if (!o.isMember("pushes")) out.otherwise->pushes = out.pushes;
     }
 }
 
