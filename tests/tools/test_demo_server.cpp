@@ -1057,9 +1057,9 @@ RoleValues roleValues(const Bytes& role)
 
 } // namespace
 
-// Fights spend the tier's energy and bring their experience and coin, pushed
-// after the fight as the header needs them; without energy a fight is refused.
-// Purchases add 60 energy at the day's price until the VIP limit; the role
+// Fights spend the tier's energy and bring their experience, coin and drops,
+// pushed after the fight as the header and the bag need them; without energy a
+// fight is refused. Purchases add 60 energy at the day's price until the VIP limit; the role
 // record of a later login carries the values as they stand.
 TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
 {
@@ -1092,6 +1092,8 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     Bytes coin = c.readFrame();
     EXPECT_EQ(10109u, idOf(coin));
     EXPECT_EQ("00 00 E3 BC", payloadOf(coin));  // 58300
+    // The 破军刀 it dropped, a new record of the bag.
+    EXPECT_EQ("00 01 00 00 00 00 00 00 0C 1C 2A FA 01 00 00 01 00 00 00 00 00 00", payloadOf(c.readFrame()));
 
     // The advance tier costs 8 and the hard tier 10.
     c.send(frame(10213, zrtest::HexBytes("00 01")));
@@ -1099,16 +1101,18 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ("00 42", payloadOf(c.readFrame()).substr(0, 5));
     c.readFrame();
     c.readFrame();
+    EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 01 00 00 00 00 00 00 0C 1D 2A FA")) << "a 破军刀 of its own";
     c.send(frame(10216, zrtest::HexBytes("00 01")));
     EXPECT_EQ(10207u, idOf(c.readFrame()));
     EXPECT_EQ("00 38", payloadOf(c.readFrame()).substr(0, 5));
     c.readFrame();
     c.readFrame();
+    EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 01 00 00 00 00 00 00 0C 1E 2A FA"));
 
     // 56 energy make nine normal fights; the tenth is refused for want of energy.
     for (int i = 0; i < 9; ++i) {
         c.send(frame(10206, zrtest::HexBytes("00 08")));
-        for (int k = 0; k < 4; ++k) c.readFrame();
+        for (int k = 0; k < 5; ++k) c.readFrame();
     }
     c.send(frame(10206, zrtest::HexBytes("00 08")));
     EXPECT_EQ("00 06 00 27 DF 03", zrtest::ToHex(c.readFrame()));
@@ -1127,12 +1131,18 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     c.send(frame(10105, zrtest::HexBytes("01")));
     EXPECT_EQ("00 07 00 27 7A 03 01", zrtest::ToHex(c.readFrame()));
 
-    // A sweep is three normal fights.
+    // A sweep is three normal fights; their three items go onto the bag's stacks.
     c.send(frame(10214, zrtest::HexBytes("00 01")));
     EXPECT_EQ(10215u, idOf(c.readFrame()));
     EXPECT_EQ("00 E0", payloadOf(c.readFrame()).substr(0, 5));  // 242 - 18
     c.readFrame();
     c.readFrame();
+    for (const char* stack : {"00 01 00 00 00 00 00 00 0B C0 00 06", "00 01 00 00 00 00 00 00 0B C1 00 0D",
+                              "00 01 00 00 00 00 00 00 0B C2 00 04"}) {
+        Bytes push = c.readFrame();
+        EXPECT_EQ(10614u, idOf(push)) << stack;
+        EXPECT_EQ(stack, payloadOf(push));
+    }
 
     // The next login's role record.
     c.send(frame(10101));
