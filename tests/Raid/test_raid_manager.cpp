@@ -819,12 +819,14 @@ TEST_F(RaidManager, TheDemoScenarioAnswersFillTheRecordsFromTheShippedTables)
     EXPECT_EQ((std::vector<unsigned short>{}), play(11204, ""));
     EXPECT_EQ((std::vector<unsigned short>{}), play(12404, ""));
 
-    // The pass reward, then the silver and gold it brought.
+    // The pass reward, then the silver and gold it brought, its sword and its general.
     const auto pass = demo.answer(13409);
-    ASSERT_EQ(3u, pass.size());
+    ASSERT_EQ(5u, pass.size());
     EXPECT_EQ(13410, pass[0].first);
     EXPECT_EQ(10109, pass[1].first);
     EXPECT_EQ(10111, pass[2].first);
+    EXPECT_EQ(10613, pass[3].first);
+    EXPECT_EQ(10406, pass[4].first);
     SerBuffer buffer;
     const std::vector<unsigned char> bytes = zrtest::HexBytes(pass[0].second);
     buffer.Write(bytes.data(), (unsigned int)bytes.size());

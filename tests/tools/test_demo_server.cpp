@@ -781,6 +781,12 @@ TEST(DemoServer, ShippedLevelUpOverlayRaisesTheRoleAtTheFirstExploreStep)
         EXPECT_EQ(13902u, (unsigned)((info[3] << 8) | info[4])) << k.payload;
         EXPECT_EQ(k.seen, info.back()) << k.payload;
     }
+
+    // The store keeps the level it reached: the next role record reads 31.
+    c.send(frame(10101));
+    role = c.readFrame();
+    ASSERT_GT(role.size(), level + 2);
+    EXPECT_EQ("00 1F", zrtest::ToHex(Bytes(role.begin() + level, role.begin() + level + 2)));
 }
 
 // The reconnect overlay answers the general detail's attributes as the shipped
@@ -1051,9 +1057,9 @@ RoleValues roleValues(const Bytes& role)
 
 } // namespace
 
-// Fights spend the tier's energy and bring their experience and coin, pushed
-// after the fight as the header needs them; without energy a fight is refused.
-// Purchases add 60 energy at the day's price until the VIP limit; the role
+// Fights spend the tier's energy and bring their experience, coin and drops,
+// pushed after the fight as the header and the bag need them; without energy a
+// fight is refused. Purchases add 60 energy at the day's price until the VIP limit; the role
 // record of a later login carries the values as they stand.
 TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
 {
@@ -1086,6 +1092,8 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     Bytes coin = c.readFrame();
     EXPECT_EQ(10109u, idOf(coin));
     EXPECT_EQ("00 00 E3 BC", payloadOf(coin));  // 58300
+    // The 破军刀 it dropped, a new record of the bag.
+    EXPECT_EQ("00 01 00 00 00 00 00 00 0C 1C 2A FA 01 00 00 01 00 00 00 00 00 00", payloadOf(c.readFrame()));
 
     // The advance tier costs 8 and the hard tier 10.
     c.send(frame(10213, zrtest::HexBytes("00 01")));
@@ -1093,16 +1101,18 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ("00 42", payloadOf(c.readFrame()).substr(0, 5));
     c.readFrame();
     c.readFrame();
+    EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 01 00 00 00 00 00 00 0C 1D 2A FA")) << "a 破军刀 of its own";
     c.send(frame(10216, zrtest::HexBytes("00 01")));
     EXPECT_EQ(10207u, idOf(c.readFrame()));
     EXPECT_EQ("00 38", payloadOf(c.readFrame()).substr(0, 5));
     c.readFrame();
     c.readFrame();
+    EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 01 00 00 00 00 00 00 0C 1E 2A FA"));
 
     // 56 energy make nine normal fights; the tenth is refused for want of energy.
     for (int i = 0; i < 9; ++i) {
         c.send(frame(10206, zrtest::HexBytes("00 08")));
-        for (int k = 0; k < 4; ++k) c.readFrame();
+        for (int k = 0; k < 5; ++k) c.readFrame();
     }
     c.send(frame(10206, zrtest::HexBytes("00 08")));
     EXPECT_EQ("00 06 00 27 DF 03", zrtest::ToHex(c.readFrame()));
@@ -1121,12 +1131,18 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     c.send(frame(10105, zrtest::HexBytes("01")));
     EXPECT_EQ("00 07 00 27 7A 03 01", zrtest::ToHex(c.readFrame()));
 
-    // A sweep is three normal fights.
+    // A sweep is three normal fights; their three items go onto the bag's stacks.
     c.send(frame(10214, zrtest::HexBytes("00 01")));
     EXPECT_EQ(10215u, idOf(c.readFrame()));
     EXPECT_EQ("00 E0", payloadOf(c.readFrame()).substr(0, 5));  // 242 - 18
     c.readFrame();
     c.readFrame();
+    for (const char* stack : {"00 01 00 00 00 00 00 00 0B C0 00 06", "00 01 00 00 00 00 00 00 0B C1 00 0D",
+                              "00 01 00 00 00 00 00 00 0B C2 00 04"}) {
+        Bytes push = c.readFrame();
+        EXPECT_EQ(10614u, idOf(push)) << stack;
+        EXPECT_EQ(stack, payloadOf(push));
+    }
 
     // The next login's role record.
     c.send(frame(10101));
@@ -1136,6 +1152,97 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ(330000u + 30 * 12 + 90, now.exp);
     EXPECT_EQ(58000u + 300 * 12 + 900, now.coin);
     EXPECT_EQ(760u, now.gold);
+}
+
+// Goods bought, boxes opened, general boxes drawn and rewards claimed put what
+// they give into the bag and the roster: the item's stack count (10614) when the bag holds
+// the kind, a new record (10613) when it does not, each drawn general a 10406
+// of its own uid, after the currency's push; boxes the role no longer holds
+// are refused; the god ascension spends five 回春丹 and leaves the rest. The
+// bag of a later login reads the counts.
+TEST(DemoServer, ShippedScenarioPutsWhatTheRoleGainsIntoTheBag)
+{
+    const std::string pills = "00 01 00 00 00 00 00 00 0B C0 ";      // 回春丹, uid 3008
+    const std::string goldBoxes = "00 01 00 00 00 00 00 00 0B C3 ";  // 黄金宝箱, uid 3011
+    const std::string souls = "00 01 00 00 00 00 00 00 0B F5 ";      // 四星将魂, uid 3061
+    typedef std::vector<std::pair<unsigned short, std::string> > Pushes;  // id, the payload's first bytes
+    const struct Case {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        unsigned short reply;
+        const char* head;
+        int gold, coin;
+        std::vector<unsigned short> before;  // ahead of the reply
+        Pushes pushes;
+    } cases[] = {
+        {"a general box drawn: a 四星将魂, new to the bag, and 诸葛青", 12003, "01 5DC1", 12004, "01", -199, 0, {},
+         {{10111, ""}, {10613, souls + "52 96 01 00 00 01"}, {10406, "00 00 00 00 00 01 87 05 27 14"}}},
+        {"another: one more 四星将魂 and another 诸葛青", 12003, "01 5DC1", 12004, "01", -199, 0, {},
+         {{10111, ""}, {10614, souls + "00 02"}, {10406, "00 00 00 00 00 01 87 06 27 14"}}},
+        {"ingot shop: two 回春丹", 10704, "0065 0BB9 02", 10705, "01", -40, 0, {}, {{10111, ""}, {10614, pills + "00 07"}}},
+        {"ingot shop: an 经验丹礼包 of five", 10704, "0065 0BBB 01", 10705, "01", -100, 0, {},
+         {{10111, ""}, {10614, "00 01 00 00 00 00 00 00 0B C1 00 11"}}},
+        {"ingot shop: a 黄金宝箱", 10704, "0065 0BBC 01", 10705, "01", -200, 0, {}, {{10111, ""}, {10614, goldBoxes + "00 03"}}},
+        {"奇货铺: a 黄金宝箱", 10704, "0047 1B5B 01", 10705, "01", -100, 0, {}, {{10111, ""}, {10614, goldBoxes + "00 04"}}},
+        {"the ingot shop's 赵云飞, too dear", 10704, "0065 0BBE 01", 10705, "02", 0, 0, {}, {}},
+        {"the four 黄金宝箱 opened at once: four 回春丹", 12011, "5DC1 0004", 12012, "01 00 02 01 00 00 0F A0", 0, 4000, {},
+         {{10109, ""}, {10614, pills + "00 0B"}}},
+        {"one more, none left", 12011, "5DC1 0001", 12012, "02", 0, 0, {}, {}},
+        {"nor one at a time", 12001, "5DC1", 12002, "02", 0, 0, {}, {}},
+        {"the 青铜宝箱 opened: two 回春丹", 12001, "5DC3", 12002, "01", 0, 5000, {}, {{10109, ""}, {10614, pills + "00 0D"}}},
+        {"the daily login reward: 50 gold and a 青铜宝箱, new to the bag again", 11005, "02", 11006, "01", 50, 0, {},
+         {{10111, ""}, {10613, "00 01 00 00 00 00 00 00 0B C5 5D C3 01 00 00 01"}}},
+        {"the level reward: 50 gold and a 木剑 of its own uid", 11005, "03", 11006, "01", 50, 0, {},
+         {{10111, ""}, {10613, "00 01 00 00 00 00 00 00 0C 1C 2A FC 01 00 00 01"}}},
+        {"the Changban pass reward: a 青锋剑 and 张翼德", 13409, "", 13410, "01", 50, 5000, {},
+         {{10109, ""}, {10111, ""}, {10613, "00 01 00 00 00 00 00 00 0C 1D 2A F9"}, {10406, "00 00 00 00 00 01 87 07 27 13"}}},
+        {"奇货铺: two 刷新令, new to the bag", 10704, "0047 1B5C 02", 10705, "01", 0, -2000, {},
+         {{10109, ""}, {10613, "00 01 00 00 00 00 00 00 0B F4 52 77 01 00 00 02 00 00 00 00 00 00"}}},
+        {"奇货铺: one more 刷新令", 10704, "0047 1B5C 01", 10705, "01", 0, -1000, {},
+         {{10109, ""}, {10614, "00 01 00 00 00 00 00 00 0B F4 00 03"}}},
+        {"the firecracker reward: two 兵法残卷 of their own uids", 13111, "", 13112, "01", 100, 50000, {},
+         {{10109, ""}, {10111, ""}, {10613, "00 02 00 00 00 00 00 00 0C 1E 36 B1 01 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 0C 1F 36 B1"}}},
+        {"a pray: two more", 14403, "", 14404, "01", 0, 0, {}, {{10613, "00 02 00 00 00 00 00 00 0C 20 36 B1"}}},
+        {"ten prays: a 青锋剑, three 兵法残卷 and 张翼德", 14405, "", 14406, "01", -190, 25000, {},
+         {{10111, ""}, {10109, ""}, {10110, "00 00 05 00"}, {10108, "00 00 00 00 00 05 0A 3C"},
+          {10613, "00 04 00 00 00 00 00 00 0C 22 36 B1"}, {10406, "00 00 00 00 00 01 87 08 27 13"}}},
+        {"the god ascension: five of the thirteen 回春丹 spent", 10424, "00000000000186A1 0000000000000000", 10425, "01", 0,
+         -30000, {10405, 10614, 10619}, {{10109, ""}, {10110, ""}}},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    long long gold = 880, coin = 58000;
+    for (const Case& k : cases) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        for (unsigned short id : k.before) {
+            Bytes b = c.readFrame();
+            EXPECT_EQ(id, idOf(b)) << k.what;
+            if (id == 10614) EXPECT_EQ(pills + "00 08", payloadOf(b)) << k.what;
+            if (id == 10619) EXPECT_EQ("00 01 00 00 00 00 00 00 0B C8", payloadOf(b)) << k.what << ": the fragments alone";
+        }
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(k.reply, idOf(reply)) << k.what;
+        EXPECT_EQ(0u, payloadOf(reply).find(k.head)) << k.what << ": " << payloadOf(reply);
+        gold += k.gold;
+        coin += k.coin;
+        for (const auto& expected : k.pushes) {
+            Bytes push = c.readFrame();
+            ASSERT_EQ(expected.first, idOf(push)) << k.what;
+            size_t at = 5;
+            if (expected.first == 10111) EXPECT_EQ(gold, (long long)readBig(push, at, 4)) << k.what;
+            if (expected.first == 10109) EXPECT_EQ(coin, (long long)readBig(push, at, 4)) << k.what;
+            EXPECT_EQ(0u, payloadOf(push).find(expected.second)) << k.what << ": " << payloadOf(push);
+        }
+    }
+    c.send(frame(10601));
+    EXPECT_EQ(10602u, idOf(c.readFrame())) << "no more pushes than the table's";
+    const std::string page = payloadOf(c.readFrame());
+    // uid, type id, level, rank and number of each stack.
+    for (const char* record : {"00 00 00 00 00 00 0B C0 4A 39 01 00 00 08", "00 00 00 00 00 00 0B C1 4A 3A 01 00 00 11",
+                               "00 00 00 00 00 00 0B C3 5D C1 01 00 00 00", "00 00 00 00 00 00 0B C5 5D C3 01 00 00 01"})
+        EXPECT_NE(std::string::npos, page.find(record)) << record;
 }
 
 // The fragment compose of the equipment bag makes one 破军刀 of its 30
@@ -1257,9 +1364,9 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         std::vector<unsigned short> pushes;
         std::vector<unsigned short> before;  // ahead of the reply
     } cases[] = {
-        {"ingot shop: two 回春丹 at 20", 10704, "0065 0BB9 02", 10705, "01", -40, 0, 0, 0, 0, {10111}},
-        {"奇货铺: a 黄金宝箱 for 100 gold", 10704, "0047 1B5B 01", 10705, "01", -100, 0, 0, 0, 0, {10111}},
-        {"奇货铺: an 经验丹 for 800 silver", 10704, "0047 1B5A 01", 10705, "01", 0, -800, 0, 0, 0, {10109}},
+        {"ingot shop: two 回春丹 at 20", 10704, "0065 0BB9 02", 10705, "01", -40, 0, 0, 0, 0, {10111, 10614}},
+        {"奇货铺: a 黄金宝箱 for 100 gold", 10704, "0047 1B5B 01", 10705, "01", -100, 0, 0, 0, 0, {10111, 10614}},
+        {"奇货铺: an 经验丹 for 800 silver", 10704, "0047 1B5A 01", 10705, "01", 0, -800, 0, 0, 0, {10109, 10614}},
         {"聚贤庄: a general for 300 reputation", 10704, "0048 1BBD 01", 10705, "01", 0, 0, 0, -300, 0, {10110, 10406}},
         {"聚贤庄: the same general again", 10704, "0048 1BBD 01", 10705, "05", 0, 0, 0, 0, 0, {}},
         {"a guild founded for gold", 13207, "0004 41424344 01", 13208, "00", -200, 0, 0, 0, 0, {10111, 10109}},
@@ -1272,8 +1379,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"HuaRong's reward", 11370, "", 11371, "00", 100, 0, 0, 0, 0, {10111}},
         {"HuaRong's reward again", 11370, "", 11371, "01", 0, 0, 0, 0, 0, {}},
         {"a mail's attachments", 11406, "0000000000000067", 11407, "01", 50, 5000, 0, 0, 0, {10109, 10111}},
-        {"the daily login reward", 11005, "02", 11006, "01", 50, 0, 0, 0, 0, {10111}},
-        {"the level reward", 11005, "03", 11006, "01", 50, 0, 0, 0, 0, {10111}},
+        {"the daily login reward", 11005, "02", 11006, "01", 50, 0, 0, 0, 0, {10111, 10614}},
+        {"the level reward", 11005, "03", 11006, "01", 50, 0, 0, 0, 0, {10111, 10613}},
         {"the online reward", 14103, "", 14104, "01", 20, 2000, 0, 0, 0, {10109, 10111}},
         {"the online reward again", 14103, "", 14104, "00", 0, 0, 0, 0, 0, {}},
         {"a mission's reward", 13603, "0001", 13604, "00 01", 20, 5000, 0, 0, 0, {10109, 10111}},
@@ -1307,8 +1414,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"that day again", 14004, "01", 14005, "03", 0, 0, 0, 0, 0, {}},
         {"a general broken up", 10414, "", 10415, "01", 0, 2000, 0, 0, 0, {10109}},
         {"equipment sold", 10607, "", 10608, "01", 0, 1500, 0, 0, 0, {10109}},
-        {"a box opened", 12001, "", 12002, "01", 0, 5000, 0, 0, 0, {10109}},
-        {"one of several boxes", 12011, "5DC1 0001", 12012, "01", 0, 1000, 0, 0, 0, {10109}},
+        {"a box opened", 12001, "", 12002, "01", 0, 5000, 0, 0, 0, {10109, 10614}},
+        {"one of several boxes", 12011, "5DC1 0001", 12012, "01", 0, 1000, 0, 0, 0, {10109, 10614}},
         {"the perfect pass of chapter 1", 10208, "0001", 10209, "01", 0, 2000, 0, 50, 0, {10109, 10112, 10110}},
         {"that reward again", 10208, "0001", 10209, "02", 0, 0, 0, 0, 0, {}},
         {"龙鳞铠 enhanced from level 5", 10620, "0000000000000BBA 0000000000000000", 10621, "01 00 00 00 00 00 00 0B BA 00 06", 0, -840, 0, 0, 0, {10109}},

@@ -3,6 +3,7 @@
 // recovery points over time, state fields and the checks of the names.
 #include <gtest/gtest.h>
 
+#include "DataFixtures.h"
 #include "HexBytes.h"
 #include "Scenario.h"
 
@@ -332,6 +333,140 @@ TEST(DemoState, PrefixesCountsAndOtherwiseAnswers)
     EXPECT_NE(std::string::npos, error.find("requests[0].change[0].times.width: expected 1, 2 or 4")) << error;
     EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "otherwise": {"change": [{"value": "b", "add": 1}]}}]})", "bad.json", error));
     EXPECT_NE(std::string::npos, error.find("requests[0].otherwise.change[0].value: no state value \"b\"")) << error;
+}
+
+// The level follows the experience through a level table (each level with the
+// total experience at which it ends): a gain that reaches the end of the level
+// raises it, pushed right after the message that carries the experience, or
+// after the answer when none does; one push for several levels at once; no
+// rise past the table's last level, nor from a refused request.
+TEST(DemoState, TheLevelRisesAsTheExperienceReachesTheTable)
+{
+    zrtest::WriteDataFile("demo-levels/levels.xml",
+                          "<?xml version=\"1.0\"?>\n<levels>\n  <level value=\"1\" exp=\"100\"/>\n"
+                          "  <level exp=\"300\" value=\"2\"/>\n  <level value=\"3\" exp=\"600\"/>\n"
+                          "  <level value=\"4\" exp=\"1000\"/>\n  <level value=\"5\" exp=\"2000\"/>\n</levels>\n");
+    const std::string json = R"({
+      "state": {"values": {"level": 1, "exp": 50, "gold": 5},
+                "levels": {"value": "level", "exp": "exp", "table": "levels.xml",
+                           "pushes": [{"id": 70, "fields": [{"u16": "level"}]}]}},
+      "requests": [
+        {"id": 1, "payload": "01", "prefix": true, "change": [{"value": "exp", "add": 1, "times": {"at": 1, "width": 2}}],
+         "replies": [{"id": 2, "fields": [{"u8": 1}]}],
+         "pushes": [{"id": 60, "fields": [{"u32": "exp"}]}, {"id": 61, "fields": [{"u8": "gold"}]}]},
+        {"id": 3, "change": [{"value": "exp", "add": 200}], "replies": [{"id": 4, "fields": [{"u16": "level"}]}]},
+        {"id": 5, "change": [{"value": "gold", "add": -9, "refused": [{"id": 6}]}, {"value": "exp", "add": 1000}]}
+      ]})";
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.parse(json, zrtest::DataFixtureDir() + "demo-levels/played.json", error)) << error;
+    zrdemo::Responder r(scenario, 0);
+    const std::string ack = "00 06 00 00 02 01 ";
+    const std::string gold = " 00 06 00 00 3D 05";
+    struct Case {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        std::string frames;
+        unsigned long long level;
+    } cases[] = {
+        {"short of the end of level 1", 1, "01 00 31", ack + "00 09 00 00 3C 00 00 00 63" + gold, 1},
+        {"at its end: level 2, after the experience", 1, "01 00 01",
+         ack + "00 09 00 00 3C 00 00 00 64 00 07 00 00 46 00 02" + gold, 2},
+        {"the reply reads the new level; with no experience message the rise comes last", 3, "",
+         "00 07 00 00 04 00 03 00 07 00 00 46 00 03", 3},
+        {"beyond the end of level 4 at once: one push, of level 5", 1, "01 03 20",
+         ack + "00 09 00 00 3C 00 00 04 4C 00 07 00 00 46 00 05" + gold, 5},
+        {"past the table: the level stays", 1, "01 03 E8", ack + "00 09 00 00 3C 00 00 08 34" + gold, 5},
+        {"a refused request raises nothing", 5, "", "00 05 00 00 06", 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.frames, hex(r.answer(c.request, zrtest::HexBytes(c.payload), 0).frames)) << c.what;
+        EXPECT_EQ(c.level, r.state().value("level")) << c.what;
+    }
+
+    // A role below its experience's level at the start rises with the first change.
+    zrdemo::Scenario behind;
+    ASSERT_TRUE(behind.parse(R"({"state": {"values": {"level": 1, "exp": 400},
+                                 "levels": {"value": "level", "exp": "exp", "table": "levels.xml",
+                                            "pushes": [{"id": 70, "fields": [{"u16": "level"}]}]}},
+                                 "requests": [{"id": 3, "change": [{"value": "exp", "add": 0}], "replies": [{"id": 4}]}]})",
+                             zrtest::DataFixtureDir() + "demo-levels/behind.json", error))
+        << error;
+    EXPECT_EQ("00 05 00 00 04 00 07 00 00 46 00 03", hex(zrdemo::Responder(behind, 0).answer(3, zrdemo::Bytes(), 0).frames));
+
+    zrtest::WriteDataFile("demo-levels/broken.xml", "<levels><level value=\"1\"/></levels>");
+    zrtest::WriteDataFile("demo-levels/empty.xml", "<levels><row value=\"1\" exp=\"5\"/></levels>");
+    struct Fault {
+        const char* what;
+        const char* levels;
+        const char* place;
+    } faults[] = {
+        {"no table file", R"({"value": "level", "exp": "exp", "table": "none.xml"})", "state.levels.table: "},
+        {"a row without its experience", R"({"value": "level", "exp": "exp", "table": "broken.xml"})",
+         "broken.xml: level element 1 without a whole \"value\" and \"exp\""},
+        {"no rows", R"({"value": "level", "exp": "exp", "table": "empty.xml"})", "empty.xml: no level elements"},
+        {"no table named", R"({"value": "level", "exp": "exp"})", "state.levels: needs \"value\", \"exp\" and \"table\""},
+        {"a misspelt key", R"({"value": "level", "exp": "exp", "table": "levels.xml", "push": []})",
+         "state.levels: unknown key \"push\""},
+        {"an unknown level value", R"({"value": "lvl", "exp": "exp", "table": "levels.xml"})",
+         "state.levels.value: no state value \"lvl\""},
+        {"a push of an unknown value", R"({"value": "level", "exp": "exp", "table": "levels.xml", "pushes": [{"id": 1, "fields": [{"u8": "q"}]}]})",
+         "state.levels.pushes[0].fields[0].u8: no state value \"q\""},
+    };
+    for (const Fault& f : faults) {
+        zrdemo::Scenario bad;
+        const std::string text = std::string(R"({"state": {"values": {"level": 1, "exp": 0}, "levels": )") + f.levels +
+                                 R"(}, "requests": []})";
+        EXPECT_FALSE(bad.parse(text, zrtest::DataFixtureDir() + "demo-levels/bad.json", error)) << f.what;
+        EXPECT_NE(std::string::npos, error.find(f.place)) << f.what << ": " << error;
+    }
+}
+
+// A field of a state value with "plus" writes the value plus that number, never
+// below 0: the unique ids of the several new records of one answer.
+TEST(DemoState, FieldsOfAValueMayAddANumber)
+{
+    zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"uid": 100, "low": 1}},
+      "requests": [{"id": 1, "change": [{"value": "uid", "add": 2}],
+                    "pushes": [{"id": 2, "fields": [{"u16": "uid", "plus": -2}]}, {"id": 2, "fields": [{"u16": "uid", "plus": -1}]}]},
+                   {"id": 3, "replies": [{"id": 4, "fields": [{"u8": "low", "plus": -5}, {"u8": "low", "plus": 300}]}]}]})");
+    zrdemo::Responder r(scenario, 0);
+    EXPECT_EQ("00 07 00 00 02 00 64 00 07 00 00 02 00 65", hex(r.answer(1, zrdemo::Bytes(), 0).frames));
+    EXPECT_EQ("00 07 00 00 02 00 66 00 07 00 00 02 00 67", hex(r.answer(1, zrdemo::Bytes(), 0).frames));
+    EXPECT_EQ("00 07 00 00 04 00 FF", hex(r.answer(3, zrdemo::Bytes(), 0).frames)) << "0 at least, the width's largest at most";
+
+    std::string error;
+    zrdemo::Scenario bad;
+    EXPECT_FALSE(bad.parse(R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": 7, "plus": 1}]}]}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("fields[0].plus: only a clock field or a u8 to u64 field of a state value")) << error;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": "a", "plus": "b"}]}]}]})",
+                           "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("fields[0].plus: expected a whole number")) << error;
+}
+
+// An `otherwise` within an `otherwise` that gives no replies or pushes sends the
+// entry's, as the first one does: each stock left of several kinds.
+TEST(DemoState, NestedOtherwiseAnswersAsTheEntry)
+{
+    zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"a": 0, "b": 0}},
+      "requests": [{"id": 1,
+        "change": [{"value": "a", "add": 0, "max": 0}, {"value": "b", "add": 0, "max": 0}, {"value": "a", "add": 1}, {"value": "b", "add": 1}],
+        "replies": [{"id": 2}], "pushes": [{"id": 3, "hex": "00"}],
+        "otherwise": {"change": [{"value": "b", "add": 0, "max": 0}, {"value": "a", "add": 1}, {"value": "b", "add": 1}],
+                      "pushes": [{"id": 3, "hex": "01"}],
+                      "otherwise": {"change": [{"value": "a", "add": 1}, {"value": "b", "add": 1}],
+                                    "otherwise": {"change": [{"value": "a", "add": 1}]}}}}]})");
+    zrdemo::Responder r(scenario, 0);
+    EXPECT_EQ("00 05 00 00 02 00 06 00 00 03 00", hex(r.answer(1, zrdemo::Bytes(), 0).frames)) << "both new";
+    EXPECT_EQ("00 05 00 00 02 00 06 00 00 03 01", hex(r.answer(1, zrdemo::Bytes(), 0).frames)) << "both held: its own pushes";
+    EXPECT_EQ(2u, r.state().value("b"));
+    // Two deep, with neither replies nor pushes: the first's pushes, the entry's replies.
+    zrdemo::Scenario deeper = parsed(R"({"state": {"values": {"a": 1}},
+      "requests": [{"id": 1, "change": [{"value": "a", "add": 0, "max": 0}], "replies": [{"id": 2}],
+        "otherwise": {"change": [{"value": "a", "add": -5}], "pushes": [{"id": 3, "hex": "01"}],
+                      "otherwise": {"change": [{"value": "a", "add": 1}]}}}]})");
+    EXPECT_EQ("00 05 00 00 02 00 06 00 00 03 01", hex(zrdemo::Responder(deeper, 0).answer(1, zrdemo::Bytes(), 0).frames));
 }
 
 }  // namespace test_demo_state

@@ -1,6 +1,8 @@
 #include "Scenario.h"
 
 #include <json/json.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <algorithm>
 #include <fstream>
@@ -75,10 +77,11 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         std::string type;
         for (const std::string& key : f.getMemberNames())
             if (key != "comment" && key != "from" && key != "at" && key != "plus") type = key;
-        if (f.isMember("plus") && type != "clock") throw Failure(at + ".plus", "only a clock field takes \"plus\"");
         const Json::Value& v = f[type];
         const std::string vat = at + "." + type;
         const int width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
+        if (f.isMember("plus") && type != "clock" && !(width && v.isString()))
+            throw Failure(at + ".plus", "only a clock field or a u8 to u64 field of a state value takes \"plus\"");
         if (f.isMember("at") && !f.isMember("from")) throw Failure(at + ".at", "needs \"from\"");
         if (f.isMember("from")) {
             if ((!width && type != "string") || (width && v.isString()))
@@ -95,6 +98,13 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
             field.offset = out.size();
             field.width = width;
             field.name = nameValue(v, vat);
+            // The value's neighbours: the several new records of one answer.
+            if (f.isMember("plus")) {
+                const Json::Value& plus = f["plus"];
+                if (plus.isBool() || !plus.isInt64() || plus.asInt64() < -kMaxStep || plus.asInt64() > kMaxStep)
+                    throw Failure(at + ".plus", "expected a whole number from -9007199254740991 to 9007199254740991");
+                field.seconds = (long long)plus.asInt64();
+            }
             m.values.push_back(field);
             refs.push_back({field.name, vat, false});
             putBig(out, 0, width);
@@ -231,20 +241,75 @@ void outcomeValue(const Json::Value& r, const std::string& at, Outcome& out, std
         if (!o.isObject()) throw Failure(oat, "expected an answer {\"change\", \"replies\", \"pushes\"}");
         checkKeys(o, oat, {"before", "replies", "pushes", "change", "otherwise", "comment"});
         if (depth >= 8) throw Failure(oat, "nested too deep");
+        // What it leaves out, it answers as the entry does; so does an
+        // `otherwise` of its own, however deep.
         out.otherwise = std::make_shared<Outcome>();
+        out.otherwise->before = out.before;
+        out.otherwise->replies = out.replies;
+        out.otherwise->pushes = out.pushes;
         outcomeValue(o, oat, *out.otherwise, refs, depth + 1);
-        // What it leaves out, it answers as the entry does.
-        if (!o.isMember("before")) out.otherwise->before = out.before;
-        if (!o.isMember("replies")) out.otherwise->replies = out.replies;
-        if (!o.isMember("pushes")) out.otherwise->pushes = out.pushes;
     }
 }
 
-StateDefinition stateValue(const Json::Value& v)
+// A whole number of an XML attribute, or false.
+bool xmlNumber(xmlNode* node, const char* attribute, unsigned long long& out)
+{
+    xmlChar* text = xmlGetProp(node, (const xmlChar*)attribute);
+    if (!text) return false;
+    const std::string digits((const char*)text);
+    xmlFree(text);
+    if (digits.empty() || digits.size() > 15 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoull(digits);
+    return true;
+}
+
+// The "level" elements of a level table, each with its "value" and "exp".
+std::vector<std::pair<unsigned long long, unsigned long long> > levelTable(const std::string& path, const std::string& where)
+{
+    xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) throw Failure(where, path + ": cannot read it as XML");
+    std::vector<std::pair<unsigned long long, unsigned long long> > out;
+    std::string fault;
+    xmlNode* root = xmlDocGetRootElement(doc);
+    for (xmlNode* n = root ? root->children : nullptr; n && fault.empty(); n = n->next) {
+        if (n->type != XML_ELEMENT_NODE || xmlStrcmp(n->name, (const xmlChar*)"level") != 0) continue;
+        unsigned long long level = 0, exp = 0;
+        if (!xmlNumber(n, "value", level) || !xmlNumber(n, "exp", exp))
+            fault = path + ": level element " + std::to_string(out.size() + 1) + " without a whole \"value\" and \"exp\"";
+        out.push_back(std::make_pair(level, exp));
+    }
+    xmlFreeDoc(doc);
+    if (fault.empty() && out.empty()) fault = path + ": no level elements";
+    if (!fault.empty()) throw Failure(where, fault);
+    return out;
+}
+
+Levels levelsValue(const Json::Value& v, const std::string& folder, std::vector<StateRef>& refs)
+{
+    const std::string where = "state.levels";
+    if (!v.isObject()) throw Failure(where, "expected an object {\"value\", \"exp\", \"table\", \"pushes\"}");
+    checkKeys(v, where, {"value", "exp", "table", "pushes", "comment"});
+    if (!v.isMember("value") || !v.isMember("exp") || !v.isMember("table"))
+        throw Failure(where, "needs \"value\", \"exp\" and \"table\"");
+    Levels out;
+    out.present = true;
+    out.value = nameValue(v["value"], where + ".value");
+    out.exp = nameValue(v["exp"], where + ".exp");
+    refs.push_back({out.value, where + ".value", false});
+    refs.push_back({out.exp, where + ".exp", false});
+    const Json::Value& table = v["table"];
+    if (!table.isString() || table.asString().empty()) throw Failure(where + ".table", "expected a file name");
+    const std::string name = table.asString();
+    out.table = levelTable(name[0] == '/' ? name : folder + name, where + ".table");
+    if (v.isMember("pushes")) out.pushes = messagesValue(v["pushes"], where + ".pushes", refs);
+    return out;
+}
+
+StateDefinition stateValue(const Json::Value& v, const std::string& folder)
 {
     const std::string where = "state";
     if (!v.isObject()) throw Failure(where, "expected an object {\"values\": {...}, \"recover\": [...]}");
-    checkKeys(v, where, {"values", "recover", "comment"});
+    checkKeys(v, where, {"values", "recover", "levels", "comment"});
     StateDefinition out;
     out.present = true;
     const Json::Value& values = v["values"];
@@ -274,6 +339,7 @@ StateDefinition stateValue(const Json::Value& v)
         if (r.isMember("pushes")) recovery.pushes = messagesValue(r["pushes"], at + ".pushes", out.refs);
         out.recoveries.push_back(recovery);
     }
+    if (v.isMember("levels")) out.levels = levelsValue(v["levels"], folder, out.refs);
     return out;
 }
 
@@ -556,7 +622,7 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
         AccountScenario account;
         if (root.isMember("account")) account = accountValue(root["account"]);
         StateDefinition state;
-        if (root.isMember("state")) state = stateValue(root["state"]);
+        if (root.isMember("state")) state = stateValue(root["state"], folderOf(name));
         for (size_t k = includedRules; k < rules.size(); ++k)
             for (StateRef& ref : rules[k].refs) ref.where = name + ": " + ref.where;
         for (StateRef& ref : state.refs) ref.where = name + ": " + ref.where;
@@ -651,7 +717,7 @@ Bytes frameOf(unsigned short id, const Bytes& payload)
 
 }  // namespace
 
-State::State(const StateDefinition& definition, unsigned long long now)
+State::State(const StateDefinition& definition, unsigned long long now) : m_levels(definition.levels)
 {
     for (const std::pair<const std::string, unsigned long long>& v : definition.values) m_slots[v.first].value = v.second;
     for (const Recovery& r : definition.recoveries) {
@@ -731,12 +797,28 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
     return nullptr;
 }
 
+bool State::raiseLevel()
+{
+    if (!m_levels.present) return false;
+    const unsigned long long exp = value(m_levels.exp);
+    // The first level that ends beyond the experience; none past the table's end.
+    for (const std::pair<unsigned long long, unsigned long long>& row : m_levels.table) {
+        if (row.second <= exp) continue;
+        Slot& level = m_slots[m_levels.value];
+        if (row.first <= level.value) return false;
+        level.value = row.first;
+        return true;
+    }
+    return false;
+}
+
 Bytes State::payload(const Message& m, unsigned long long now) const
 {
     Bytes out = PayloadAt(m, now);
     for (const StateField& f : m.values) {
         unsigned long long v = f.next ? next(f.name, now) : value(f.name);
         if (f.clock) v = (unsigned long long)std::max<long long>(0, (long long)now + f.seconds) + v;
+        else if (f.seconds) v = (unsigned long long)std::max<long long>(0, (long long)v + f.seconds);
         if (f.width < 8) v = std::min(v, (1ull << (8 * f.width)) - 1);  // the largest the field holds
         for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)
             out[f.offset + i] = (unsigned char)(v >> (8 * (f.width - 1 - i)));
@@ -774,10 +856,25 @@ Answer Responder::answer(unsigned short request, const Bytes& payload, unsigned 
 {
     Answer out;
     out.frames = m_state.advance(now);
+    // A level the experience reached is pushed after the message that carries
+    // the experience, or after the whole answer.
+    bool levelDue = false;
+    auto writesExp = [&](const Message& m) {
+        for (const StateField& f : m.values)
+            if (f.name == m_state.levels().exp && !f.next && !f.clock) return true;
+        return false;
+    };
     auto add = [&](const std::vector<Message>& messages) {
         for (const Message& m : messages) {
             Bytes f = m_state.frame(m, now);
             out.frames.insert(out.frames.end(), f.begin(), f.end());
+            if (levelDue && writesExp(m)) {
+                levelDue = false;
+                for (const Message& l : m_state.levels().pushes) {
+                    Bytes lf = m_state.frame(l, now);
+                    out.frames.insert(out.frames.end(), lf.begin(), lf.end());
+                }
+            }
         }
     };
     m_state.heard(request, payload);
@@ -794,9 +891,14 @@ Answer Responder::answer(unsigned short request, const Bytes& payload, unsigned 
         if (out.refusal) {
             add(out.refusal->refused);
         } else {
+            levelDue = m_state.raiseLevel();
             add(outcome->before);
             add(outcome->replies);
             add(outcome->pushes);
+            if (levelDue) {
+                levelDue = false;
+                add(m_state.levels().pushes);
+            }
         }
     } else if (request == kHeartbeat && m_scenario.heartbeat()) {
         out.matched = true;

@@ -16,9 +16,10 @@ namespace zrdemo {
 
 typedef std::vector<unsigned char> Bytes;
 
-// A field written from the state when the message is sent: the value `name`,
-// with `next` the server time of its next recovery point (a u32), or with
-// `clock` the server's clock plus `seconds` plus the value (a u32).
+// A field written from the state when the message is sent: the value `name`
+// plus `seconds` (never below 0), with `next` the server time of its next
+// recovery point (a u32), or with `clock` the server's clock plus `seconds`
+// plus the value (a u32).
 struct StateField {
     size_t offset = 0;
     int width = 0;  // bytes
@@ -106,11 +107,24 @@ struct Recovery {
     std::vector<Message> pushes;
 };
 
+// The level that follows the experience: `value` rises to the level of a
+// table whose experience `exp` has reached the end of the level before it, and
+// the rise sends `pushes`.
+struct Levels {
+    bool present = false;
+    std::string value;
+    std::string exp;
+    // Each level with the total experience at which it ends, in the table's order.
+    std::vector<std::pair<unsigned long long, unsigned long long> > table;
+    std::vector<Message> pushes;
+};
+
 // The state part of a scenario (README.md, "state").
 struct StateDefinition {
     bool present = false;
     std::map<std::string, unsigned long long> values;
     std::vector<Recovery> recoveries;
+    Levels levels;
     std::vector<StateRef> refs;  // those of the recoveries' pushes
 };
 
@@ -202,6 +216,9 @@ public:
     // that would leave its range. `payload` is the request's, for the changes
     // counted by it.
     const Change* apply(const std::vector<Change>& changes, const Bytes& payload, unsigned long long now);
+    // Raises the level to the one its experience has reached; true when it rose.
+    bool raiseLevel();
+    const Levels& levels() const { return m_levels; }
 
     // Keeps the payload of the last request of each id, for the fields that
     // repeat what a request carried.
@@ -225,6 +242,7 @@ private:
 
     std::map<std::string, Slot> m_slots;
     std::map<unsigned short, Bytes> m_heard;
+    Levels m_levels;
 };
 
 // What the demo game server sends for one request.
