@@ -216,6 +216,13 @@ TEST_F(RoleWindowsTest, DetailShowsTheRolesParticulars)
           std::string("讨伐次数:2/5")})
         EXPECT_TRUE(hasText(detail, text)) << text;
     EXPECT_EQ(5, registrations(detail, {10106, 10114, 10115, 10116, 10117}));
+
+    // With no cap known (no message gives it) the tries stand alone, not as "2/0".
+    role->setRandomPVPTimeMax(0);
+    ZR_LayerRoleDetail* uncapped = show(ZR_LayerRoleDetail::create(), 3);
+    ASSERT_NE(nullptr, uncapped);
+    EXPECT_TRUE(hasText(uncapped, "讨伐次数:2"));
+    EXPECT_FALSE(hasText(uncapped, "讨伐次数:2/0"));
 }
 
 TEST_F(RoleWindowsTest, DetailCountdownsRunOnTheServerClock)

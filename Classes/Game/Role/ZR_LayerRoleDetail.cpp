@@ -180,8 +180,11 @@ void ZR_LayerRoleDetail::fillRole()
     setText(roleGoldUse, ZR_Format::fill("消费积分：%d", {role->getGoldUsed()}));
     setText(roleCoin, ZR_Format::fill("银两：%d", {role->getCoin()}));
     setText(roleReputation, ZR_Format::fill("声望：%d", {role->getReputation()}));
+    // No message carries this counter's cap: until one is set, the tries stand alone rather than as "n/0".
+    const int cap = role->getRandomPVPTimeMax();
     setText(roleSinglePVPTImes,
-            ZR_Format::fill("讨伐次数:%d/%d", {(int)role->getRandomPVPTime(), (int)role->getRandomPVPTimeMax()}));
+            cap > 0 ? ZR_Format::fill("讨伐次数:%d/%d", {(int)role->getRandomPVPTime(), cap})
+                    : ZR_Format::fill("讨伐次数:%d", {(int)role->getRandomPVPTime()}));
 }
 
 void ZR_LayerRoleDetail::fillCounts()
