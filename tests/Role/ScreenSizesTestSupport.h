@@ -655,7 +655,7 @@ inline std::string describeButton(cocos2d::CCNode* node, size_t index)
 
 // The cases opened as pop-ups that the second probe leaves out, with why: the
 // pages that fill the screen in the place of the window that opens them, and
-// the pop-ups still answering beneath.
+// a pop-up still answering beneath.
 inline const std::map<std::string, std::string>& pagesNotPopups()
 {
     static const std::map<std::string, std::string> pages = {
@@ -664,7 +664,7 @@ inline const std::map<std::string, std::string>& pagesNotPopups()
         {"mail_compose", "a page chained in the mailbox's place; the hub's bars stay live"},
         {"lieutenant_refresh", "a page chained in the equipment page's place; the hub's bars stay live"},
         {"lieutenant_batch_refresh", "a page chained in the equipment page's place; the hub's bars stay live"},
-        {"guest_binding", "not mended yet: a tap on the hub's command bar beneath takes it away"},
+        {"guest_binding", "a page chained in the settings screen's place; the hub's bars stay live"},
         {"online_reward_received", "not mended yet: a tap beside it changes what lies beneath"},
     };
     return pages;
