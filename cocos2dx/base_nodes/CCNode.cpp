@@ -1,4 +1,5 @@
 #include "base_nodes/CCNode.h"
+#include "base_nodes/CCStageEntry.h"
 
 #include <cmath>
 #include <vector>
@@ -442,6 +443,12 @@ CCNode* CCNode::getChildByTag(int aTag)
     return NULL;
 }
 
+namespace {
+CCNode* s_joiningStage = NULL;
+}
+
+CCNode* ccNodeJoiningStage() { return s_joiningStage; }
+
 void CCNode::addChild(CCNode* child, int zOrder, int tag)
 {
     CCAssert(child != NULL, "Argument must be non-nil");
@@ -457,7 +464,10 @@ void CCNode::addChild(CCNode* child, int zOrder, int tag)
     child->setOrderOfArrival(s_globalOrderOfArrival++);
 
     if (m_bRunning) {
+        CCNode* outer = s_joiningStage;
+        s_joiningStage = child;
         child->onEnter();
+        s_joiningStage = outer;
         child->onEnterTransitionDidFinish();
     }
 }

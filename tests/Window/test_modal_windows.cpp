@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "DialogTestSupport.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -258,6 +261,106 @@ TEST_F(ModalWindowsTest, TheTutorialPointerLetsItsTargetThroughUnlessAPopUpLiesO
     zr_test::runFrame(0.0f);
     finger.tap(80, 29);
     EXPECT_EQ(2, target.taps) << "closed, the pointer leads to its target again";
+}
+
+// A window of its own kind with no code for touches: how it is shown decides.
+class Plain : public ZR_LayerWindow
+{
+public:
+    Counter own;
+    static Plain* create()
+    {
+        Plain* w = new Plain();
+        w->init();
+        w->autorelease();
+        addItem(w, w->own, ccp(160, 240), 0);
+        return w;
+    }
+};
+
+struct ShowCase
+{
+    const char* name;
+    // Shows `window` over `screen`, on the running `scene`.
+    std::function<void(CCScene* scene, window_test::Opener* screen, Plain* window)> show;
+    bool over;  // whether it takes the touches meant for the screen
+};
+
+TEST_F(ModalWindowsTest, AWindowShownOverTheScreenTakesItsTouchesWithNoCodeOfItsOwn)
+{
+    const std::vector<ShowCase> cases = {
+        {"pushed over the screen", [](CCScene*, window_test::Opener* s, Plain* w) { s->pushLayer(w, false); }, true},
+        {"added to the running scene", [](CCScene* scene, window_test::Opener*, Plain* w) { scene->addChild(w, 20); },
+         true},
+        {"in the place of a pop-up",
+         [](CCScene*, window_test::Opener* s, Plain* w) {
+             window_test::Opener* popup = window_test::Opener::create();
+             s->pushLayer(popup, false);
+             popup->replaceLayer(w, false);
+         },
+         true},
+        {"in the screen's place", [](CCScene*, window_test::Opener* s, Plain* w) { s->pushLayer(w, true); }, false},
+        {"a part of the screen", [](CCScene*, window_test::Opener* s, Plain* w) { s->addChild(w); }, false},
+    };
+    fillScreen();
+    for (const ShowCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // A screen on the stage from an earlier frame, its controls answering.
+        if (!screen->getParent())
+            scene->addChild(screen);
+        zr_test::runFrame(0.0f);
+        menuBeneath.taps = controlBeneath.taps = scroll->began = 0;
+        Plain* window = Plain::create();
+        window->retain();
+        c.show(scene, screen, window);
+        zr_test::runFrame(0.0f);
+        EXPECT_EQ(c.over, zr_modal::isModal(window));
+        if (c.over)
+        {
+            finger.tap(60, 400);
+            finger.tap(160, 100);
+            finger.tap(160, 240);
+            EXPECT_EQ(1, window->own.taps) << "its own control answers";
+            EXPECT_EQ(0, tapsBeneath()) << "a tap went through";
+        }
+        else
+            EXPECT_EQ(nullptr, zr_modal::topmost());
+        // Gone, it gives the touches back.
+        if (window->getLogicParent() == screen && !screen->getParent())
+            window->popLayer(false);
+        else
+            window->removeFromParentAndCleanup(true);
+        window->release();
+        zr_test::runFrame(0.0f);
+        EXPECT_EQ(nullptr, zr_modal::topmost());
+        menuBeneath.taps = controlBeneath.taps = 0;
+        finger.tap(60, 400);
+        EXPECT_EQ(1, menuBeneath.taps);
+    }
+}
+
+TEST_F(ModalWindowsTest, APageOfAPageHolderAndAWindowEnteringWithItsSceneArePartOfIt)
+{
+    // The hub's way: it holds pages, and its pieces go on the scene before it runs.
+    CCScene* next = CCScene::create();
+    window_test::Opener* base = window_test::Opener::create();
+    zr_modal::setHoldsPages(base);
+    next->addChild(base);
+    Plain* page = Plain::create();
+    base->pushLayer(page, false);
+    Plain* ticker = Plain::create();
+    next->addChild(ticker, 2);
+    CCDirector::sharedDirector()->replaceScene(next);
+    zr_test::runFrame(0.0f);
+    EXPECT_FALSE(zr_modal::isModal(page));
+    EXPECT_FALSE(zr_modal::isModal(ticker));
+    EXPECT_EQ(nullptr, zr_modal::topmost());
+    // A window opened over its page is a pop-up.
+    Plain* popup = Plain::create();
+    page->pushLayer(popup, false);
+    zr_test::runFrame(0.0f);
+    EXPECT_EQ(popup, zr_modal::topmost());
 }
 
 }  // namespace

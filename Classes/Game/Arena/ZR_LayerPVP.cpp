@@ -11,6 +11,7 @@
 #include "Game/CrossServer/ZR_WorldWarData.h"
 #include "Game/Mining/ZR_LayerMining.h"
 #include "Game/Upgrade/ZR_TreasureRobTable.h"
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_LayoutReader.h"
 
 USING_NS_CC;
@@ -78,6 +79,8 @@ bool ZR_LayerPVP::init(int type, bool firstIn)
 {
     if (!CCLayer::init())
         return false;
+    // The windows pushed on it are its pages.
+    zr_modal::setHoldsPages(this);
     setLayerPVPType(type);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
         addChild(root);

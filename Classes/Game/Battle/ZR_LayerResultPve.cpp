@@ -22,7 +22,6 @@
 #include "Game/Startup/ZR_LayerWeiboShare.h"
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
 #include "SinaWeibo/WeiboManager.h"
@@ -195,8 +194,6 @@ bool ZR_LayerResultPve::init(sc_fight* fight, p_reward* reward)
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this, &m_pAnimation);
     if (!root)
         return false;

@@ -8,7 +8,6 @@
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_CampaignUi.h"
 #include "ZR_NodeSweepUnit.h"
 #include "actions/CCActionInstant.h"
@@ -94,8 +93,6 @@ bool ZR_LayerSweep::init(p_reward* records, unsigned short count)
     }
     if (ZR_NodeSweepUnit* measure = ZR_NodeSweepUnit::create(nullptr, 0))
         m_rowSize = measure->getUnitSize();
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_campaign::readLayout("ccbfiles/gui_main_sweep.ccbi", this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

@@ -16,7 +16,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -73,8 +72,6 @@ bool ZR_LayerKingAddBuffer::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         // The buy buttons stand ahead of the backdrop, which takes every other touch.

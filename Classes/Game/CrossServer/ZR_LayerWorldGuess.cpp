@@ -9,7 +9,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 #include "SocketClient.h"
 #include "ZR_Format.h"
 #include "ZR_ReplyHead.h"
@@ -71,8 +70,6 @@ bool ZR_LayerWorldGuess::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_main_killsger06.ccbi", this))
         addChild(root);
     m_pOdd = zr_worldwar::makeBar(m_pOddBar, 0.5f, 0, 0, 1);

@@ -9,7 +9,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -56,8 +55,6 @@ bool ZR_LayerWorldWarBuy::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_main_killsger08.ccbi", this))
         addChild(root);
     for (int i = 0; i < 3; ++i)

@@ -9,7 +9,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -48,8 +47,6 @@ bool ZR_LayerWorldWarGuessBuy::init(bool side)
     if (!CCLayer::init())
         return false;
     m_side = side;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_main_killsger07.ccbi", this))
         addChild(root);
     onResetWnd();

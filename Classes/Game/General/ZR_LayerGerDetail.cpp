@@ -17,7 +17,6 @@
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "GerData.h"
 #include "GerTemplete.h"
 #include "SerBuffer.h"
@@ -312,8 +311,6 @@ bool ZR_LayerGerDetail::isTemplateView() const
 
 void ZR_LayerGerDetail::build(GerData* general, GerTemplete* templete)
 {
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)
     {

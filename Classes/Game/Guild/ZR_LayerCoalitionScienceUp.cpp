@@ -16,7 +16,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
 USING_NS_CC;
@@ -110,8 +109,6 @@ bool ZR_LayerCoalitionScienceUp::init(tek_type tech)
     if (!CCLayer::init())
         return false;
     m_nTekId = tech;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;

@@ -25,7 +25,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
-#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "support/CCPointExtension.h"
 
@@ -85,8 +84,6 @@ bool ZR_LayerUnionBossDrop::init(int bossId)
     m_nBossId = bossId;
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     // The row layout only lends its cell size.
     if (CCNode* row = zr_window::readLayout(kRowLayout, this))
     {

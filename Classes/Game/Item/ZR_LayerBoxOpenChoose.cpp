@@ -14,7 +14,6 @@
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "Game/Shop/ZR_ShopManager.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -66,8 +65,6 @@ bool ZR_LayerBoxOpenChoose::init(ZR_NodeItemUnit* cell, int maximum)
     }
     m_nMaximum = maximum > 0 ? maximum : 0;
     m_nCount = m_nMaximum;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_itemlist::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

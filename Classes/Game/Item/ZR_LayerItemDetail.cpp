@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_Modal.h"
 #include "DescriptionCommonUnit.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -116,8 +115,6 @@ bool ZR_LayerItemDetail::init()
     if (!CCLayer::init())
         return false;
     CCNode* root = zr_window::readLayout("ccbfiles/gui_item_information.ccbi", this);
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (root)
     {
         ZR_RaiseControls(root, kControlPriority);

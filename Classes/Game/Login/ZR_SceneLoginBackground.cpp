@@ -6,6 +6,7 @@
 
 #include <json/json.h>
 
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Login/ZR_AccountServer.h"
 #include "Game/Login/ZR_LayerFirstLogin.h"
@@ -116,6 +117,8 @@ bool ZR_SceneLoginBackground::init()
 {
     if (!CCLayer::init())
         return false;
+    // The windows pushed on it are its pages.
+    zr_modal::setHoldsPages(this);
     const char* layout = platform()->getBackGround();
     if (layout && *layout)
     {

@@ -23,7 +23,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -103,8 +102,6 @@ bool ZR_LayerMineAttack::init(const ZR_MineDataUnit* mine)
     m_nOwnerID = mine->getOwnerID();
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_mining_info.ccbi", this);
     if (!root)
         return false;

@@ -14,7 +14,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -80,8 +79,6 @@ bool ZR_LayerMineBuff::init(const ZR_MineBuffInfo& terms)
     m_terms = terms;
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_main_mining03.ccbi", this);
     if (!root)
         return false;

@@ -8,7 +8,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -49,8 +48,6 @@ bool ZR_LayerResultMining::init(int coin, bool won)
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this, &m_pAnimationManager);
     if (!root)
         return false;

@@ -4,7 +4,6 @@
 #include "Game/Item/ZR_NodeItem.h"
 #include "Game/Reward/ZR_RewardData.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_Modal.h"
 #include "SerBuffer.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenu.h"
@@ -79,8 +78,6 @@ bool ZR_LayerChangbanReward::init(CCArray* list)
         return false;
     if (list)
         m_pRewardList->addObjectsFromArray(list);
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

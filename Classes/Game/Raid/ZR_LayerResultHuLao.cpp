@@ -6,7 +6,6 @@
 #include "Game/Battle/ZR_SceneGame.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_Modal.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "support/user_default/CCUserDefault.h"
 
@@ -75,8 +74,6 @@ bool ZR_LayerResultHuLao::init(int coin, int reputation, char result, int damage
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this, &m_pAnimation);
     if (!root)
         return false;

@@ -6,7 +6,6 @@
 #include "Game/Battle/ZR_SceneGame.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -60,8 +59,6 @@ bool ZR_LayerResultHuaRong::init(sc_fight* fight, p_reward* reward)
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCBAnimationManager* timelines = nullptr;
     if (CCNode* root = zr_window::readLayout(kLayout, this, &timelines))
         addChild(root);

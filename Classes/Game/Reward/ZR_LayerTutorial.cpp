@@ -6,7 +6,6 @@
 #include "support/CCPointExtension.h"
 
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_TutorialManager.h"
 
 USING_NS_CC;
@@ -61,8 +60,6 @@ bool ZR_LayerTutorial::init(CCNode* target)
     if (!CCLayer::init())
         return false;
     m_pTarget = target;
-    // Shown over everything but its target.
-    zr_modal::add(this, target);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
         addChild(root);
     // Set before the menu enters the stage: it registers at this priority.

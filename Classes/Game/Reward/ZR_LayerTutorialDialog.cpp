@@ -3,7 +3,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Window/ZR_MessageBox.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_TutorialManager.h"
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "menu_nodes/CCMenu.h"
@@ -99,7 +98,6 @@ bool ZR_LayerTutorialDialog::init(const char* text, bool isLeft)
 {
     if (!CCLayer::init())
         return false;
-    zr_modal::add(this);
 
     // Every touch that gets past the close item stops here.
     if (ZR_MessageBox3* blocker = ZR_MessageBox3::create())

@@ -1,6 +1,7 @@
 #include "ZR_LayerMainCampaign.h"
 
 #include "CCBReader/CCBAnimationManager.h"
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "Game/Campaign/ZR_LayerAdvance.h"
@@ -99,6 +100,8 @@ bool ZR_LayerMainCampaign::init(int type, bool first)
 {
     if (!CCLayer::init())
         return false;
+    // The windows pushed on it are its pages.
+    zr_modal::setHoldsPages(this);
     CCBAnimationManager* timelines = nullptr;
     m_pRoot = zr_window::readLayout(kLayout, this, &timelines);
     if (m_pRoot)

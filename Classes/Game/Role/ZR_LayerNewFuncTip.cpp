@@ -27,7 +27,6 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -154,8 +153,6 @@ bool ZR_LayerNewFuncTip::initWithLayout(const char* file)
         addChild(backdrop);
         backdrop->setTouchPriority(0);
     }
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     addChild(root);
     m_pTarget = nullptr;
     return true;

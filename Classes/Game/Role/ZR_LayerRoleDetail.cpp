@@ -7,7 +7,6 @@
 #include "GUI/CCLabelFX/CCLabelFX.h"
 #include "Game/Window/ZR_LabelFit.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "SocketResponse.h"
@@ -142,8 +141,6 @@ bool ZR_LayerRoleDetail::init()
     if (!CCLayer::init())
         return false;
 
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
 
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (root)

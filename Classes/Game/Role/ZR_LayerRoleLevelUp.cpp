@@ -17,7 +17,6 @@
 #include "Game/Team/ZR_TeamData.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "QDSDK/ZR_SDKFactory.h"
 #include "QDSDK/ZR_SDKPlatform.h"
 #include "SinaWeibo/WeiboManager.h"
@@ -115,8 +114,6 @@ bool ZR_LayerRoleLevelUp::init(int preLevel, int preDiscoveryTimes, int preEnerg
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
 
     ZR_RoleData* role = ZR_RoleData::getInstance();
     const int level = role->getLevel();

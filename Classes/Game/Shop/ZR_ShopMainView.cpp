@@ -27,6 +27,7 @@
 #include "Game/Shop/ZR_ShopPay.h"
 #include "Game/Shop/ZR_ShopPoints.h"
 #include "Game/Training/ZR_CallGeneralMainView.h"
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -112,6 +113,8 @@ bool ZR_ShopMainView::init(kSubLayerType type)
 {
     if (!CCLayer::init())
         return false;
+    // The windows pushed on it are its pages.
+    zr_modal::setHoldsPages(this);
     setSubLayerType((unsigned char)type);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)

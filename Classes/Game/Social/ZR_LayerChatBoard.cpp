@@ -14,7 +14,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -46,8 +45,6 @@ bool ZR_LayerChatBoard::init(const char* name, int roleId)
         return false;
     m_strName = name ? name : "";
     m_nRoleId = roleId;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_chat_functionlist.ccbi", this);
     if (!root)
         return false;

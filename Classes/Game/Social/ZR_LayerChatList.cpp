@@ -25,7 +25,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
-#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_TextLimits.h"
 #include "menu_nodes/CCMenuItemImage.h"
 
@@ -119,8 +118,6 @@ bool ZR_LayerChatList::init(int channel)
     if (!CCLayer::init())
         return false;
     m_nChannel = channel == kChatChannelGuild ? kChatChannelGuild : kChatChannelWorld;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;

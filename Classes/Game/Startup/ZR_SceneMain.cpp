@@ -8,6 +8,7 @@
 #include "Game/Arena/ZR_LayerPVP.h"
 #include "Game/Events/ZR_LayerAllEvent.h"
 #include "Game/Shop/ZR_ShopMainView.h"
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "CCDirector.h"
 #include "DescriptionCommonUnit.h"
@@ -228,6 +229,8 @@ bool ZR_SceneMain::init(CCScene* scene)
 {
     if (!CCLayer::init())
         return false;
+    // The windows pushed on it are its pages.
+    zr_modal::setHoldsPages(this);
     ZR_EventManager::getInstence();
 
     if (!m_pMapLayer)

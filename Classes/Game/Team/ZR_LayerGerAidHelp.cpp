@@ -2,7 +2,6 @@
 
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -24,8 +23,6 @@ bool ZR_LayerGerAidHelp::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_ger_helpinfo.ccbi", this);
     if (root)
     {

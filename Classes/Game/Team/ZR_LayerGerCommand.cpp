@@ -1,5 +1,7 @@
 #include "ZR_LayerGerCommand.h"
 
+#include "Game/Window/ZR_Modal.h"
+
 #include "Game/General/GerData.h"
 #include "Game/Team/ZR_LayerGerEquipment.h"
 #include "Game/Team/ZR_LayerGerTeam.h"
@@ -26,6 +28,8 @@ bool ZR_LayerGerCommand::init(int layerGerType)
 {
     if (!CCLayer::init())
         return false;
+    // The windows pushed on it are its pages.
+    zr_modal::setHoldsPages(this);
     setLayerGerType(layerGerType);
     // Opened on the equipment page, the window starts on the general of the
     // current position (the main screen's head sets it), else on the first one.

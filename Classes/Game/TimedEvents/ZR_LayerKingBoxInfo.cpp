@@ -19,7 +19,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 
 #include "ZR_KingTreasuresEventManager.h"
 #include "menu_nodes/CCMenu.h"
@@ -72,8 +71,6 @@ bool ZR_LayerKingBoxInfo::init(unsigned short boxIndex)
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

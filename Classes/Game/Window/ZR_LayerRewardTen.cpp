@@ -8,7 +8,6 @@
 #include "ZR_GameInfo.h"
 #include "ZR_Message.h"
 #include "cocoa/CCArray.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -62,8 +61,6 @@ bool ZR_LayerRewardTen::init(CCArray* rewards)
     if (rewards)
         m_pRewards->addObjectsFromArray(rewards);
 
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
 
     CCNode* root = zr_window::readLayout("ccbfiles/gui_reward_ten.ccbi", this);
     if (root)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCDirector.h"
+#include "base_nodes/CCStageEntry.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
@@ -25,6 +26,31 @@ std::unordered_set<ZR_LayerWindow*>& liveWindows()
     // Never freed: windows may still go during exit.
     static std::unordered_set<ZR_LayerWindow*>* windows = new std::unordered_set<ZR_LayerWindow*>();
     return *windows;
+}
+
+// The window now taking another's place in the scene graph.
+ZR_LayerWindow* s_placing = nullptr;
+
+// A window put on the stage on its own straight over a scene's content: on the
+// scene, or on a layer of the scene's own that is not a window (a fight's).
+bool overTheScene(CCNode* window)
+{
+    CCNode* parent = window->getParent();
+    if (!parent)
+        return false;
+    if (dynamic_cast<CCScene*>(parent))
+    {
+        // Over something the scene shows beneath it.
+        CCArray* children = parent->getChildren();
+        for (unsigned int i = 0; children && i < children->count(); ++i)
+        {
+            CCNode* other = static_cast<CCNode*>(children->objectAtIndex(i));
+            if (other != window && other->isVisible() && other->getZOrder() <= window->getZOrder())
+                return true;
+        }
+        return false;
+    }
+    return !dynamic_cast<ZR_LayerWindow*>(parent) && dynamic_cast<CCScene*>(parent->getParent());
 }
 
 }  // namespace
@@ -70,6 +96,13 @@ bool ZR_LayerWindow::isTutorialLevel()
 
 void ZR_LayerWindow::onEnter()
 {
+    // Shown over what the scene shows: it takes the touches while it is up. A
+    // window entering with its scene is part of it.
+    if (ccNodeJoiningStage() == this && s_placing != this && !zr_modal::isModal(this) && overTheScene(this))
+    {
+        ZR_LayerTutorial* pointer = dynamic_cast<ZR_LayerTutorial*>(this);
+        zr_modal::add(this, pointer ? pointer->getTarget() : nullptr);
+    }
     CCLayer::onEnter();
     if (isTutorialLevel())
         onCheckTutorial();
@@ -141,7 +174,11 @@ void ZR_LayerWindow::releaseLogicParentAndSubLayer(ZR_LayerWindow* window)
 
 void ZR_LayerWindow::takeMyPlace(CCNode* parent, ZR_LayerWindow* window)
 {
+    // It takes this window's kind, not that of a window shown over the scene.
+    ZR_LayerWindow* outer = s_placing;
+    s_placing = window;
     parent->addChild(window, window->getZOrder(), window->getTag());
+    s_placing = outer;
     parent->getChildren()->exchangeObject(window, this);
 }
 
@@ -154,6 +191,9 @@ void ZR_LayerWindow::pushLayer(ZR_LayerWindow* window, bool takePlace)
         CCNode* parent = getParent();
         if (!parent)
             return;
+        // In the place of a window shown over others, it is shown over them too.
+        if (zr_modal::isModal(this) && !zr_modal::isModal(window))
+            zr_modal::add(window);
         takeMyPlace(parent, window);
         window->setLogicParent(this);
         ZR_LayerWindow* parentWindow = dynamic_cast<ZR_LayerWindow*>(parent);
@@ -164,6 +204,10 @@ void ZR_LayerWindow::pushLayer(ZR_LayerWindow* window, bool takePlace)
     }
     else
     {
+        // Opened over this window: a pop-up, unless this window holds pages
+        // (its sub-layer is the page it shows).
+        if (!zr_modal::holdsPages(this) && !zr_modal::isModal(window))
+            zr_modal::add(window);
         m_pSubLayer = window;
         addChild(window, window->getZOrder());
     }
@@ -214,6 +258,9 @@ void ZR_LayerWindow::replaceLayer(ZR_LayerWindow* window, bool dropChain)
     CCNode* parent = getParent();
     if (!parent || !window || window == this)
         return;
+    // In the place of a window shown over others, it is shown over them too.
+    if (zr_modal::isModal(this) && !zr_modal::isModal(window))
+        zr_modal::add(window);
     takeMyPlace(parent, window);
     if (m_pLogicParent && !dropChain)
         window->setLogicParent(m_pLogicParent);

@@ -1,6 +1,7 @@
 #include "ZR_Modal.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "CCDirector.h"
@@ -27,6 +28,13 @@ std::vector<Entry>& entries()
 {
     static std::vector<Entry>* list = new std::vector<Entry>();
     return *list;
+}
+
+// Never freed, as the register.
+std::unordered_set<CCNode*>& pageHolders()
+{
+    static std::unordered_set<CCNode*>* holders = new std::unordered_set<CCNode*>();
+    return *holders;
 }
 
 class ModalFilter : public CCTouchFilter {
@@ -99,7 +107,10 @@ bool drawnOver(CCNode* a, CCNode* b)
     CCNode* x = pa[i];
     CCNode* y = pb[i];
     if (x->getZOrder() != y->getZOrder()) return x->getZOrder() > y->getZOrder();
-    return x->getOrderOfArrival() > y->getOrderOfArrival();
+    if (x->getOrderOfArrival() != y->getOrderOfArrival()) return x->getOrderOfArrival() > y->getOrderOfArrival();
+    // Siblings of one order draw as their parent lists them.
+    CCArray* siblings = x->getParent() ? x->getParent()->getChildren() : nullptr;
+    return siblings && siblings->indexOfObject(x) > siblings->indexOfObject(y);
 }
 
 // The topmost window shown that lets nothing through, and the tutorial pointer
@@ -164,8 +175,16 @@ void add(CCNode* window, CCNode* letThrough)
     updateFilter();
 }
 
+void setHoldsPages(CCNode* container)
+{
+    if (container) pageHolders().insert(container);
+}
+
+bool holdsPages(CCNode* window) { return pageHolders().count(window) > 0; }
+
 void remove(CCNode* window)
 {
+    pageHolders().erase(window);
     std::vector<Entry>& list = entries();
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].window == window) {

@@ -26,6 +26,12 @@ void add(cocos2d::CCNode* window, cocos2d::CCNode* letThrough = nullptr);
 void remove(cocos2d::CCNode* window);
 bool isModal(cocos2d::CCNode* window);
 
+// `container` shows one page at a time as its sub-layer (the hub and the
+// screens that swap pages inside it): a window pushed on it is its page, not a
+// pop-up over it. It stays so until it goes (`remove`).
+void setHoldsPages(cocos2d::CCNode* container);
+bool holdsPages(cocos2d::CCNode* window);
+
 // The registered window that now takes the touches, or null.
 cocos2d::CCNode* topmost();
 // Whether a touch at `at` (in points) may reach `delegate` now.
