@@ -18,6 +18,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "support/CCPointExtension.h"
 
+#include "Game/Window/ZR_LabelFit.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerTemplete.h"
@@ -338,22 +339,6 @@ void ZR_LayerGerUpdate::showStats(unsigned short level, unsigned short quality)
 
 // ---- what the food gives -------------------------------------------------------
 
-namespace {
-
-// Shows or hides the "+" the layout draws where an empty slot stands.
-void showSlotMark(CCNode* slot, bool shown)
-{
-    CCArray* pieces = slot && slot->getParent() ? slot->getParent()->getChildren() : nullptr;
-    for (unsigned int i = 0; pieces && i < pieces->count(); ++i)
-    {
-        CCLabelTTF* mark = dynamic_cast<CCLabelTTF*>(static_cast<CCNode*>(pieces->objectAtIndex(i)));
-        if (mark && std::strcmp(mark->getString(), "+") == 0 && mark->getPosition().equals(slot->getPosition()))
-            mark->setVisible(shown);
-    }
-}
-
-}  // namespace
-
 void ZR_LayerGerUpdate::reloadData()
 {
     ZR_GerManager* manager = ZR_GerManager::getInstance();
@@ -361,7 +346,7 @@ void ZR_LayerGerUpdate::reloadData()
         if (m_pGer[i])
         {
             m_pGer[i]->removeAllChildrenWithCleanup(true);
-            showSlotMark(m_pGer[i], true);
+            zr_window::showSlotMark(m_pGer[i], true);
         }
     long long total = 0;
     unsigned int shown = m_pFoodList->count() < (unsigned int)kMaxFood ? m_pFoodList->count() : kMaxFood;
@@ -376,7 +361,7 @@ void ZR_LayerGerUpdate::reloadData()
                 // The slot's own button takes the tap.
                 icon->setMenuTouch(false);
                 m_pGer[i]->addChild(icon);
-                showSlotMark(m_pGer[i], false);
+                zr_window::showSlotMark(m_pGer[i], false);
             }
         total += (long long)manager->calEatExpByUID(food->getGerID());
     }

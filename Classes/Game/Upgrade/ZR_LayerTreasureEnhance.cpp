@@ -18,6 +18,7 @@
 #include "support/CCPointExtension.h"
 
 #include "DescriptionCommonUnit.h"
+#include "Game/Window/ZR_LabelFit.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
@@ -354,7 +355,10 @@ void ZR_LayerTreasureEnhance::onResetWnd()
     for (int i = 0; i < kMaxFood; ++i)
     {
         if (m_pGer[i])
+        {
             m_pGer[i]->removeAllChildrenWithCleanup(true);
+            zr_window::showSlotMark(m_pGer[i], true);
+        }
         setText(m_pItemName[i], "");
         setText(m_pDiscrible[i], "");
     }
@@ -367,7 +371,10 @@ void ZR_LayerTreasureEnhance::onResetWnd()
             continue;
         if (m_pGer[i])
             if (ZR_NodeItem* icon = ZR_NodeItem::create(item->getItemUID()))
+            {
                 m_pGer[i]->addChild(icon);
+                zr_window::showSlotMark(m_pGer[i], false);
+            }
         food += (unsigned int)item->getExp() + 10;
     }
 
@@ -654,7 +661,10 @@ void ZR_LayerTreasureEnhance::sc_item_eat_rank(SerBuffer* buffer)
         if (m_pPar[i])
             m_pPar[i]->setVisible(false);
         if (m_pGer[i])
+        {
             m_pGer[i]->removeAllChildrenWithCleanup(true);
+            zr_window::showSlotMark(m_pGer[i], true);
+        }
         setText(m_pItemName[i], "");
     }
     for (unsigned int i = 0; i < m_pFoodList->count() && i < (unsigned int)kMaxFood; ++i)

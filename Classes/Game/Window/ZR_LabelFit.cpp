@@ -1,6 +1,7 @@
 #include "ZR_LabelFit.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -116,6 +117,17 @@ void fitButtonTexts(CCNode* root)
                 break;
             }
         }
+    }
+}
+
+void showSlotMark(CCNode* slot, bool shown)
+{
+    CCArray* pieces = slot && slot->getParent() ? slot->getParent()->getChildren() : nullptr;
+    for (unsigned int i = 0; pieces && i < pieces->count(); ++i)
+    {
+        CCLabelTTF* mark = dynamic_cast<CCLabelTTF*>(static_cast<CCNode*>(pieces->objectAtIndex(i)));
+        if (mark && std::strcmp(mark->getString(), "+") == 0 && mark->getPosition().equals(slot->getPosition()))
+            mark->setVisible(shown);
     }
 }
 

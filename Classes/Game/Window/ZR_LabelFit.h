@@ -15,6 +15,10 @@ void fitLabelWidth(cocos2d::CCNode* label, float width);
 // label standing on a menu button to that button, each less a margin.
 void fitButtonTexts(cocos2d::CCNode* root);
 
+// Shows or hides the "+" a layout draws where an empty slot `slot` stands (a
+// label of that text beside it, at its position).
+void showSlotMark(cocos2d::CCNode* slot, bool shown);
+
 }  // namespace zr_window
 
 #endif
