@@ -9,6 +9,7 @@
 #include "support/CCDrawSignature.h"
 
 #include "walk/WalkSteps.h"
+#include "walk/WalkTapAll.h"
 
 namespace cocos2d { class CCNode; }
 
@@ -57,6 +58,9 @@ public:
     // the frame times while reaching it and while held (the walk's own work
     // left out).
     void setFrameTimes(int frames);
+    // On each pictured screen, every other button tapped before the road's own
+    // (walk/WalkTapAll.h); null: off.
+    void setTapAll(walk::TapAll* probe);
     // The wall time of the frame just run (the director's main loop), in ms.
     void noteFrame(double ms);
 
@@ -75,7 +79,8 @@ public:
 
 private:
     // kPicturing: the frame drawn last is the settled step's picture.
-    enum Phase { kWaiting, kSettling, kHolding, kPicturing, kTouching, kDone };
+    // kProbing: the tap-all probe runs on the settled step before its tap.
+    enum Phase { kWaiting, kSettling, kHolding, kPicturing, kProbing, kTouching, kDone };
 
     // The walk's work of one frame (tick less its timing).
     void advance(float dt);
@@ -90,6 +95,8 @@ private:
     void takePicture();
     bool writePicture(const std::string& path);
     void finishStep(bool settled);
+    // The step's own tap (or the road's next step), its line printed.
+    void tapOn(std::string line);
     void fail(const std::string& why);
     void end(int result);
     // Taps the step before's button again when its tap went nowhere; false when it may not.
@@ -135,6 +142,8 @@ private:
     double m_tickMs;    // the walk's own work in the frame under way
     std::vector<double> m_reachMs;  // the step's frame times before it settled
     std::vector<double> m_heldMs;   // and while held
+    walk::TapAll* m_tapAll;
+    std::string m_line;             // the step's line while the probe runs
 };
 
 #endif

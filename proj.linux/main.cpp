@@ -17,6 +17,9 @@
 //                       memory at the hub and after each pass
 //   --walk-frame-times N  every frame of the walk drawn at 60 fps, each settled screen that waits
 //                       for a tap held N frames, and a line per step with its frame times
+//   --walk-tap-all LIST  on every pictured screen of the walk every other button is tapped once
+//                       first and must do something; LIST names those left idle or skipped
+//                       (walk/WalkTapAll.h)
 //   --battle FILE       headless; replays the fight record in FILE (hex text) at a fixed 1/60 s
 //                       to its result window; pictures and the applied actions in --battle-out
 //   --battle-out DIR    folder of the battle's pictures (default "."); --battle-every N frames
@@ -108,6 +111,7 @@ int main(int argc, char** argv)
     int walkPasses = 0;
     bool printDeviceTime = false;
     int walkFrameTimes = 0;
+    const char* walkTapAll = NULL;
     const char* battle = NULL;
     const char* battleOut = ".";
     int battleEvery = 30;
@@ -136,6 +140,8 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--walk-frame-times") == 0 && i + 1 < argc) {
             walkFrameTimes = std::atoi(argv[++i]);
             if (walkFrameTimes < 1) walkFrameTimes = 1;
+        } else if (std::strcmp(argv[i], "--walk-tap-all") == 0 && i + 1 < argc) {
+            walkTapAll = argv[++i];
         } else if (std::strcmp(argv[i], "--battle") == 0 && i + 1 < argc) {
             battle = argv[++i];
             headless = true;
@@ -170,6 +176,14 @@ int main(int argc, char** argv)
             return 2;
         }
         DeviceClock::startAt(start);
+    }
+    walk::TapAll tapAll;
+    if (walk && walkTapAll) {
+        std::string error;
+        if (!tapAll.load(walkTapAll, error)) {
+            fprintf(stderr, "zrclient: %s\n", error.c_str());
+            return 2;
+        }
     }
     if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         CCLog("no display: running headless");
@@ -211,6 +225,7 @@ int main(int argc, char** argv)
     if (!walk) return app.run();
     RoadWalk walker(walk, walkStepFrames, *road);
     if (walkPasses > 0) walker.setPasses(walkPasses);
+    if (walkTapAll) walker.setTapAll(&tapAll);
     if (walkFrameTimes > 0) {
         // The application's loop, with each frame's wall time handed to the walk.
         walker.setFrameTimes(walkFrameTimes);
