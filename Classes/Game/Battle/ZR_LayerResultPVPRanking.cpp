@@ -5,6 +5,7 @@
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Arena/ZR_DataPVPManager.h"
 #include "Game/Arena/ZR_DataPVPRank.h"
 #include "Game/Reward/ZR_TutorialManager.h"
@@ -50,6 +51,8 @@ bool ZR_LayerResultPVPRanking::init(p_result_ranking* rank)
 {
     if (!CCLayer::init())
         return false;
+    // Shown over the fight: only its own controls take touches.
+    zr_modal::add(this);
     m_pRank = rank;
     m_bWin = rank && rank->isWin != 0;
     const char* const layouts[] = {"ccbfiles/gui_result_pvp1.ccbi", "ccbfiles/gui_result_pvp0.ccbi"};

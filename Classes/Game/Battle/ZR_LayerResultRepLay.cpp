@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Game/Window/ZR_LayoutReader.h"
+#include "Game/Window/ZR_Modal.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "ZR_NetStructFight.h"
 #include "ZR_NodeReplayGerUnite.h"
@@ -58,6 +59,8 @@ bool ZR_LayerResultRepLay::init(ZR_SceneGame* scene)
 {
     if (!CCLayer::init())
         return false;
+    // Shown over the fight: only its own controls take touches.
+    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;
