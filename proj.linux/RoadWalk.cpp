@@ -248,13 +248,18 @@ void RoadWalk::finishStep(bool settled)
         fail("a button of " + zr_screens::ownerOf(idle[0]) + where + " is bound to nothing");
         return;
     }
-    if (m_tapAll && step.file && !step.transient && !step.picture) {
+    // A road that goes on past the hub leaves the screens up to it to the hub road's.
+    const bool ownScreen = m_hubStep + 1 >= m_road.size() || m_step > m_hubStep;
+    // A field holds what the road typed: a tap there could undo it.
+    if (m_tapAll && ownScreen && step.file && !step.transient && !step.picture && !step.keys) {
         // Every other button of the screen first, then the road's own tap.
         m_line = line;
         m_phase = kProbing;
         m_tapAll->begin(m_road, m_step);
         return;
     }
+    // The hub's buttons and the header's are the hub road's to tap.
+    if (m_tapAll && !ownScreen && m_step == m_hubStep) m_tapAll->markTapped();
     tapOn(line);
 }
 

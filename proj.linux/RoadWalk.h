@@ -59,7 +59,8 @@ public:
     // left out).
     void setFrameTimes(int frames);
     // On each pictured screen, every other button tapped before the road's own
-    // (walk/WalkTapAll.h); null: off.
+    // (walk/WalkTapAll.h); null: off. A road that goes on past the main hub
+    // does it on the screens after the hub only (the hub road's are those before).
     void setTapAll(walk::TapAll* probe);
     // The wall time of the frame just run (the director's main loop), in ms.
     void noteFrame(double ms);

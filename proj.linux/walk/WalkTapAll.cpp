@@ -45,6 +45,8 @@ const int kMostSettleFrames = 30;
 const int kStillFrames = 3;
 // Taps that close what a tap opened before the walk gives up on the screen.
 const int kMostRestores = 8;
+// Frames a screen entered anew may take before the walk goes on to the next way back.
+const int kMostBackFrames = 60;
 
 // The selectors the game's windows close or go back with.
 const char* const kCloseSelectors[] = {
@@ -254,6 +256,16 @@ bool TapAll::load(const std::string& path, std::string& error)
     return true;
 }
 
+const std::string* TapAll::listed(const std::map<std::string, std::string>& list, const std::string& key)
+{
+    auto exact = list.find(key);
+    if (exact != list.end()) return &exact->second;
+    // "at X,*": the button at X of every row.
+    const size_t comma = key.rfind(',');
+    auto row = comma == std::string::npos ? list.end() : list.find(key.substr(0, comma) + ",*");
+    return row != list.end() ? &row->second : nullptr;
+}
+
 std::vector<TapAll::Button> TapAll::buttons()
 {
     std::vector<Button> out;
@@ -312,15 +324,22 @@ std::string TapAll::changed(const Seen& was, bool drawing) const
     return "";
 }
 
-bool TapAll::back() const
+bool TapAll::back(std::string* not_) const
 {
-    if (runningScene() != m_base.scene || !m_step->reached()) return false;
-    if (zr_modal::topmost() != m_baseModal) return false;
-    if (messageBoxShown() && m_base.screens.find(", message box") == std::string::npos) return false;
+    std::string none;
+    std::string& why = not_ ? *not_ : none;
+    if (runningScene() != m_base.scene) return why = "another scene", false;
+    if (!m_step->reached()) return why = "the step's screen does not show", false;
+    if ((zr_modal::topmost() ? zr_screens::nameOf(zr_modal::topmost()) : std::string()) != m_baseModal)
+        return why = "the pop-up " + zr_screens::nameOf(zr_modal::topmost()) + " takes the touches", false;
+    if (messageBoxShown() && m_base.screens.find(", message box") == std::string::npos)
+        return why = "a message box shows", false;
     if (!m_step->button) return true;
     std::string note;
     CCNode* own = m_step->button(note);
-    return own && isTappable(own) && reachedByAPress(own);
+    if (!own || !isTappable(own)) return why = "the step's button is not there", false;
+    if (!reachedByAPress(own)) return why = "the step's button takes no press", false;
+    return true;
 }
 
 CCNode* TapAll::closer(std::string& how)
@@ -334,27 +353,34 @@ CCNode* TapAll::closer(std::string& how)
                 return b;
             }
     }
-    // The buttons of what opened, topmost first, that close or go back.
-    const std::set<std::string> base = m_baseLayers;
-    std::vector<Button> all = buttons();
-    for (size_t i = all.size(); i-- > 0;) {
-        const std::string owner = zr_screens::ownerOf(all[i].node);
-        if (!base.count(owner) && closes(all[i].node, m_closers)) {
+    // The buttons of what opened, topmost first, that close or go back. (Found
+    // by pressing on each, which a menu that closes on a touch beside it takes
+    // for one: the road's way goes first where no pop-up holds the touches.)
+    auto closeOpened = [&]() -> CCNode* {
+        const std::vector<Button> all = buttons();
+        for (size_t i = all.size(); i-- > 0;) {
+            if (m_baseLayers.count(zr_screens::ownerOf(all[i].node)) || !closes(all[i].node, m_closers)) continue;
             how = "closed by " + all[i].key;
             return all[i].node;
         }
-    }
-    // A pop-up the tap opened whose class is one of the screen's own.
-    CCNode* modal = zr_modal::topmost();
-    if (modal && modal != m_baseModal)
-        for (size_t i = all.size(); i-- > 0;)
-            if (isUnder(all[i].node, modal) && closes(all[i].node, m_closers)) {
-                how = "closed by " + all[i].key;
-                return all[i].node;
-            }
+        // A pop-up the tap opened whose class is one of the screen's own.
+        CCNode* modal = zr_modal::topmost();
+        if (modal && zr_screens::nameOf(modal) != m_baseModal)
+            for (size_t i = all.size(); i-- > 0;)
+                if (isUnder(all[i].node, modal) && closes(all[i].node, m_closers)) {
+                    how = "closed by " + all[i].key;
+                    return all[i].node;
+                }
+        return nullptr;
+    };
+    // A pop-up over the screen goes first: nothing beneath it takes a tap.
+    const bool popup =
+        zr_modal::topmost() && zr_screens::nameOf(zr_modal::topmost()) != m_baseModal;
+    if (popup)
+        if (CCNode* b = closeOpened()) return b;
     // The road's way to the screen from the latest of its steps before it that
     // shows now: that step's tap again.
-    for (size_t k = m_index; k-- > 0 && k + 12 > m_index;) {
+    for (size_t k = m_index; k-- > 0;) {
         const Step& before = (*m_road)[k];
         if (!before.button || before.keys || before.swipe != 0 || !before.reached()) continue;
         std::string note;
@@ -364,6 +390,8 @@ CCNode* TapAll::closer(std::string& how)
             return b;
         }
     }
+    if (!popup)
+        if (CCNode* b = closeOpened()) return b;
     // The hub's bottom button, back to the hub's own screen, where the road's way starts.
     if (CCNode* main = hubMainButton()) {
         how = "the hub's main button";
@@ -434,6 +462,10 @@ bool TapAll::gridBeneath(CCNode* popup, std::string& why)
             else if (CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate() != was.keyboard) what = "takes the keyboard";
             else if (platformCalls() != was.platform) what = "asks the platform";
             else if (liteNotice() != was.notice && !liteNotice().empty()) what = "shows a notice";
+            else if (!before.moving) {
+                const ccDrawSignature now = beneath();
+                if (!now.moving && now.hash != before.hash) what = "changes what lies beneath it";
+            }
             if (!what.empty()) {
                 char where[48];
                 snprintf(where, sizeof(where), " at %.0f,%.0f", x, y);
@@ -456,6 +488,11 @@ bool TapAll::gridBeneath(CCNode* popup, std::string& why)
     return true;
 }
 
+void TapAll::markTapped()
+{
+    for (const Button& b : buttons()) m_tapped.insert(b.key);
+}
+
 void TapAll::begin(const Road& road, size_t index)
 {
     const Step& step = road[index];
@@ -474,7 +511,7 @@ void TapAll::begin(const Road& road, size_t index)
     }
     m_base = seen();
     m_baseLayers = layersShown();
-    m_baseModal = zr_modal::topmost();
+    m_baseModal = zr_modal::topmost() ? zr_screens::nameOf(zr_modal::topmost()) : std::string();
     m_restores = 0;
     m_phase = kGrid;
 }
@@ -498,7 +535,7 @@ TapAll::Result TapAll::frame(std::string& why)
         for (const Button& b : buttons()) {
             if (b.key == m_own || m_tapped.count(b.key)) continue;
             m_tapped.insert(b.key);
-            if (m_skip.count(b.key)) continue;
+            if (listed(m_skip, b.key)) continue;
             m_button = b;
             m_was = seen();
             touch(b.node);
@@ -524,14 +561,14 @@ TapAll::Result TapAll::frame(std::string& why)
             return kBusy;
         }
         if (m_frames < kWatchFrames) return kBusy;
-        auto idle = m_idle.find(m_button.key);
-        if (idle == m_idle.end()) {
+        const std::string* idle = listed(m_idle, m_button.key);
+        if (!idle) {
             why = "on " + describe(m_button) +
                   " sends nothing, changes nothing and shows nothing (a button its screen leaves idle goes in the "
                   "walk's list)";
             return kFailed;
         }
-        printf("tap-all: %s: idle (%s)\n", describe(m_button).c_str(), idle->second.c_str());
+        printf("tap-all: %s: idle (%s)\n", describe(m_button).c_str(), idle->c_str());
         m_phase = kPick;
         return kBusy;
     }
@@ -544,15 +581,20 @@ TapAll::Result TapAll::frame(std::string& why)
         // Closed: back at once.
         if (m_restores > 0 && m_still == 0 && back()) m_still = kStillFrames;
         if (m_still < kStillFrames && m_frames < kMostSettleFrames) return kBusy;
+        m_frames = 0;
         m_phase = kRestore;
         return kBusy;
     }
     case kRestore: {
-        if (back()) {
+        // A screen entered anew may take a while before its buttons answer.
+        const bool isBack = back();
+        if (!isBack && m_restores > 0 && ++m_frames < kMostBackFrames) return kBusy;
+        if (isBack) {
             printf("tap-all: %s: %s%s\n", describe(m_button).c_str(), m_did.c_str(),
                    m_restores ? ("; back after " + std::to_string(m_restores) + " taps").c_str() : "");
             fflush(stdout);
             m_restores = 0;
+            m_hows.clear();
             m_phase = kPick;
             return kBusy;
         }
@@ -560,10 +602,16 @@ TapAll::Result TapAll::frame(std::string& why)
         CCNode* node = m_restores < kMostRestores ? closer(how) : nullptr;
         if (!node) {
             why = "after " + describe(m_button) + " (it " + m_did + ") the walk can't get back to " + m_base.screens +
+                  (m_hows.empty() ? std::string() : " (tapped " + m_hows + ")") + ": " + [this] {
+                      std::string w;
+                      back(&w);
+                      return w;
+                  }() +
                   " (a button the road can't go on after goes in the walk's list as skipped)";
             return kFailed;
         }
         ++m_restores;
+        m_hows += (m_hows.empty() ? "" : ", ") + how;
         touch(node);
         m_phase = kRestoreLift;
         return kBusy;

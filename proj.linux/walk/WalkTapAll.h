@@ -21,8 +21,8 @@
 // and the windows that close by a selector other than the usual close and back
 // ones, for the walk to close them:
 //   close | ZR_Window | selectorName | why
-// (the screen the class holding the button, X,Y its middle in points; "#" starts
-// a comment line).
+// (the screen the class holding the button, X,Y its middle in points, "X,*" the
+// button at X of every row; "#" starts a comment line).
 #include <map>
 #include <set>
 #include <string>
@@ -43,6 +43,8 @@ public:
     // Starts on the screen of step `index` of `road`; the road's steps before
     // it lead to it anew.
     void begin(const Road& road, size_t index);
+    // The buttons on the screen now count as tapped (another road taps them).
+    void markTapped();
     enum Result { kBusy, kDone, kFailed };
     // One frame of the probe; on kFailed `why` says what went wrong.
     Result frame(std::string& why);
@@ -68,10 +70,13 @@ private:
     enum Phase { kGrid, kPick, kLift, kWatch, kSettle, kRestore, kRestoreLift, kFinished };
 
     std::vector<Button> buttons();
+    // The reason `key` is listed with, or null.
+    static const std::string* listed(const std::map<std::string, std::string>& list, const std::string& key);
     Seen seen() const;
     // What differs from `was` (empty: nothing); `drawing` counts the draw signature.
     std::string changed(const Seen& was, bool drawing) const;
-    bool back() const;
+    // Back at the step's screen as it began; else `not_` (when given) says why not.
+    bool back(std::string* not_ = nullptr) const;
     // The button that closes what the tap opened, or the road's step before; null when none.
     cocos2d::CCNode* closer(std::string& how);
     bool gridBeneath(cocos2d::CCNode* popup, std::string& why);
@@ -88,7 +93,7 @@ private:
     std::string m_own;  // key of the step's own button
     Seen m_base;        // the step's screen as it began
     std::set<std::string> m_baseLayers;
-    cocos2d::CCNode* m_baseModal = nullptr;
+    std::string m_baseModal;  // the class of the pop-up that took the touches, if any
     Phase m_phase = kFinished;
     Button m_button;
     Seen m_was;
@@ -96,6 +101,7 @@ private:
     int m_frames = 0;
     int m_still = 0;
     int m_restores = 0;
+    std::string m_hows;  // the taps that tried to come back
     bool m_reentered = false;
     cocos2d::ccDrawSignature m_last;
     float m_x = 0, m_y = 0;
