@@ -260,10 +260,13 @@ const std::string* TapAll::listed(const std::map<std::string, std::string>& list
 {
     auto exact = list.find(key);
     if (exact != list.end()) return &exact->second;
-    // "at X,*": the button at X of every row.
+    // "at X,*": the button at X of every row; "at *": every button of the screen.
     const size_t comma = key.rfind(',');
     auto row = comma == std::string::npos ? list.end() : list.find(key.substr(0, comma) + ",*");
-    return row != list.end() ? &row->second : nullptr;
+    if (row != list.end()) return &row->second;
+    const size_t at = key.find(" | at ");
+    auto every = at == std::string::npos ? list.end() : list.find(key.substr(0, at) + " | at *");
+    return every != list.end() ? &every->second : nullptr;
 }
 
 std::vector<TapAll::Button> TapAll::buttons()

@@ -22,7 +22,8 @@
 // ones, for the walk to close them:
 //   close | ZR_Window | selectorName | why
 // (the screen the class holding the button, X,Y its middle in points, "X,*" the
-// button at X of every row; "#" starts a comment line).
+// button at X of every row, "at *" every button of the screen; "#" starts a
+// comment line).
 #include <map>
 #include <set>
 #include <string>
