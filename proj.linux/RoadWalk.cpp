@@ -104,6 +104,7 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     , m_frameHeld(false)
     , m_tickMs(0)
     , m_ledger(new Ledger())
+    , m_tapAll(nullptr)
 {
     if (!m_folder.empty() && m_folder[m_folder.size() - 1] == '/') m_folder.erase(m_folder.size() - 1);
     for (Part part : road.parts) part(m_road);
@@ -126,6 +127,11 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
 void RoadWalk::setPasses(int passes)
 {
     m_passes = passes < 1 ? 1 : passes;
+}
+
+void RoadWalk::setTapAll(walk::TapAll* probe)
+{
+    m_tapAll = probe;
 }
 
 void RoadWalk::setFrameTimes(int frames)
@@ -262,6 +268,24 @@ void RoadWalk::finishStep(bool settled)
         fail("a button of " + zr_screens::ownerOf(idle[0]) + where + " is bound to nothing");
         return;
     }
+    // A road that goes on past the hub leaves the screens up to it to the hub road's.
+    const bool ownScreen = m_hubStep + 1 >= m_road.size() || m_step > m_hubStep;
+    // A field holds what the road typed: a tap there could undo it.
+    if (m_tapAll && ownScreen && step.file && !step.transient && !step.picture && !step.keys) {
+        // Every other button of the screen first, then the road's own tap.
+        m_line = line;
+        m_phase = kProbing;
+        m_tapAll->begin(m_road, m_step);
+        return;
+    }
+    // The hub's buttons and the header's are the hub road's to tap.
+    if (m_tapAll && !ownScreen && m_step == m_hubStep) m_tapAll->markTapped();
+    tapOn(line);
+}
+
+void RoadWalk::tapOn(std::string line)
+{
+    const Step& step = m_road[m_step];
     CCNode* button = nullptr;
     if (step.button) {
         button = step.button(m_note);
@@ -407,6 +431,13 @@ void RoadWalk::advance(float)
         return;
     }
 
+    if (m_phase == kProbing) {
+        std::string why;
+        const walk::TapAll::Result r = m_tapAll->frame(why);
+        if (r == walk::TapAll::kFailed) fail(why);
+        else if (r == walk::TapAll::kDone) tapOn(m_line);
+        return;
+    }
     const Step& step = m_road[m_step];
     if (m_phase == kPicturing) {
         takePicture();

@@ -9,6 +9,7 @@
 #include "support/CCDrawSignature.h"
 
 #include "walk/WalkSteps.h"
+#include "walk/WalkTapAll.h"
 
 namespace cocos2d { class CCNode; }
 namespace walk { class Ledger; }
@@ -64,6 +65,10 @@ public:
     // The client stays on the road's last screen when the road is walked (the
     // walk stops and frames are drawn as ever) instead of ending.
     void setStay(bool stay) { m_stay = stay; }
+    // On each pictured screen, every other button tapped before the road's own
+    // (walk/WalkTapAll.h); null: off. A road that goes on past the main hub
+    // does it on the screens after the hub only (the hub road's are those before).
+    void setTapAll(walk::TapAll* probe);
     // The wall time of the frame just run (the director's main loop), in ms.
     void noteFrame(double ms);
 
@@ -82,7 +87,8 @@ public:
 
 private:
     // kPicturing: the frame drawn last is the settled step's picture.
-    enum Phase { kWaiting, kSettling, kHolding, kPicturing, kTouching, kDone };
+    // kProbing: the tap-all probe runs on the settled step before its tap.
+    enum Phase { kWaiting, kSettling, kHolding, kPicturing, kProbing, kTouching, kDone };
 
     // The walk's work of one frame (tick less its timing).
     void advance(float dt);
@@ -97,6 +103,8 @@ private:
     void takePicture();
     bool writePicture(const std::string& path);
     void finishStep(bool settled);
+    // The step's own tap (or the road's next step), its line printed.
+    void tapOn(std::string line);
     void fail(const std::string& why);
     void end(int result);
     // Taps the step before's button again when its tap went nowhere; false when it may not.
@@ -144,6 +152,8 @@ private:
     std::vector<double> m_reachMs;  // the step's frame times before it settled
     std::vector<double> m_heldMs;   // and while held
     walk::Ledger* m_ledger;         // what the last cost or reward tap moves
+    walk::TapAll* m_tapAll;
+    std::string m_line;             // the step's line while the probe runs
 };
 
 #endif

@@ -19,6 +19,9 @@
 //                       for a tap held N frames, and a line per step with its frame times
 //   --walk-stay         the walk is shown in the window, and the client stays at the road's end
 //                       until its window is closed
+//   --walk-tap-all LIST  on every pictured screen of the walk every other button is tapped once
+//                       first and must do something; LIST names those left idle or skipped
+//                       (walk/WalkTapAll.h)
 //   --battle FILE       headless; replays the fight record in FILE (hex text) at a fixed 1/60 s
 //                       to its result window; pictures and the applied actions in --battle-out
 //   --battle-out DIR    folder of the battle's pictures (default "."); --battle-every N frames
@@ -111,6 +114,7 @@ int main(int argc, char** argv)
     bool walkStay = false;
     bool printDeviceTime = false;
     int walkFrameTimes = 0;
+    const char* walkTapAll = NULL;
     const char* battle = NULL;
     const char* battleOut = ".";
     int battleEvery = 30;
@@ -141,6 +145,8 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--walk-frame-times") == 0 && i + 1 < argc) {
             walkFrameTimes = std::atoi(argv[++i]);
             if (walkFrameTimes < 1) walkFrameTimes = 1;
+        } else if (std::strcmp(argv[i], "--walk-tap-all") == 0 && i + 1 < argc) {
+            walkTapAll = argv[++i];
         } else if (std::strcmp(argv[i], "--battle") == 0 && i + 1 < argc) {
             battle = argv[++i];
             headless = true;
@@ -177,6 +183,14 @@ int main(int argc, char** argv)
             return 2;
         }
         DeviceClock::startAt(start);
+    }
+    walk::TapAll tapAll;
+    if (walk && walkTapAll) {
+        std::string error;
+        if (!tapAll.load(walkTapAll, error)) {
+            fprintf(stderr, "zrclient: %s\n", error.c_str());
+            return 2;
+        }
     }
     if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         CCLog("no display: running headless");
@@ -219,6 +233,7 @@ int main(int argc, char** argv)
     RoadWalk walker(walk, walkStepFrames, *road);
     if (walkPasses > 0) walker.setPasses(walkPasses);
     walker.setStay(walkStay);
+    if (walkTapAll) walker.setTapAll(&tapAll);
     if (walkFrameTimes > 0) {
         // The application's loop, with each frame's wall time handed to the walk.
         walker.setFrameTimes(walkFrameTimes);

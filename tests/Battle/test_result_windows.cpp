@@ -39,6 +39,9 @@
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
+#include "cocoa/CCSet.h"
 
 #include <sys/stat.h>
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -766,6 +769,77 @@ TEST_F(ReplayResultTest, ReplayAsksOnceAndBackLeavesOnce)
     zr_test::runFrame(0);
     EXPECT_EQ(under, running());
     EXPECT_TRUE(window->isLeaving());
+}
+
+// A press at the middle of `control` through the touch dispatcher, cancelled: whether it reached it.
+bool pressReaches(CCControl* control)
+{
+    const CCSize& size = control->getContentSize();
+    const CCPoint at = control->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+    CCTouch* touch = new CCTouch();
+    touch->setTouchInfo(0, at.x, CCDirector::sharedDirector()->getWinSize().height - at.y);
+    CCSet set;
+    set.addObject(touch);
+    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    dispatcher->touchesBegan(&set, nullptr);
+    const bool reached = control->isHighlighted();
+    dispatcher->touchesCancelled(&set, nullptr);
+    touch->release();
+    return reached;
+}
+
+// The replay's and the arena's result windows over the fight: the fight's
+// controls beneath (its speed button) take no press while the window shows.
+TEST_F(ReplayResultTest, TheResultWindowsHoldAPressOnTheFightBeneathThem)
+{
+    ZR_DataPVPRank* target = new ZR_DataPVPRank();
+    target->setRoleName("对手");
+    p_result_ranking rank;
+    rank.target = target;
+    rank.isWin = 1;
+    // The speed button shows once the opening tutorial is over.
+    CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+    const bool initOver = defaults->getBoolForKey("isGameInitOver", false);
+    defaults->setBoolForKey("isGameInitOver", true);
+    const char* const kinds[] = {"replay", "arena"};
+    for (const char* kind : kinds)
+    {
+        SCOPED_TRACE(kind);
+        CC_SAFE_RELEASE_NULL(scene);
+        ZR_SceneGame* game = playedReplay();
+        ASSERT_NE(nullptr, game);
+        CCNode* window = game->getResultWindow();
+        ASSERT_NE(nullptr, window);
+        if (std::string(kind) == "arena")
+        {
+            window->removeFromParent();
+            window = ZR_LayerResultPVPRanking::create(&rank);
+            ASSERT_NE(nullptr, window);
+            game->addChild(window, 40);
+        }
+        zr_test::runFrame(0);
+        std::vector<CCControl*> controls, beneath;
+        collect(game, controls);
+        for (CCControl* c : controls)
+        {
+            bool under = false;
+            for (CCNode* n = c; n && !under; n = n->getParent())
+                under = n == window;
+            if (!under && shown(c) && c->isEnabled())
+                beneath.push_back(c);
+        }
+        ASSERT_FALSE(beneath.empty());
+        for (CCControl* c : beneath)
+            EXPECT_FALSE(pressReaches(c));
+        // The same press reaches them once the window is out of sight.
+        window->setVisible(false);
+        EXPECT_TRUE(pressReaches(beneath.front()));
+        window->setVisible(true);
+        CCDirector::sharedDirector()->popToRootScene();
+        zr_test::runFrame(0);
+    }
+    defaults->setBoolForKey("isGameInitOver", initOver);
+    target->release();
 }
 
 TEST_F(ResultTest, ReplayCardFrameBadgeAndColourFollowTheQuality)

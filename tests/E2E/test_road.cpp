@@ -25,6 +25,7 @@
 #include <set>
 #include <spawn.h>
 #include <sstream>
+#include <cstring>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -136,6 +137,11 @@ LauncherRun runLauncher(const std::vector<std::string>& args, const std::string&
     const std::string outPath = runDir + ".out", errPath = runDir + ".err";
     std::vector<std::string> all = {"/bin/bash", ZR_RUN_CLIENT_SCRIPT};
     all.insert(all.end(), args.begin(), args.end());
+    // A walk taps every button of its screens when the run asks for it (the list of those left idle).
+    const char* tapAll = std::getenv("ZR_WALK_TAP_ALL");
+    if (tapAll && *tapAll && std::find(args.begin(), args.end(), "--walk") != args.end() &&
+        std::find(args.begin(), args.end(), "--walk-tap-all") == args.end())
+        all.insert(all.end(), {"--walk-tap-all", tapAll});
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(&a[0]);
     argv.push_back(nullptr);
@@ -1168,6 +1174,50 @@ TEST(Road, TheAccountsRoadGoesThroughTheOwnAccountScreensAndBindsAGuest)
         while (at < screens.size() && screens[at].find(want) == std::string::npos) ++at;
         EXPECT_LT(at, screens.size()) << "no screen line with " << want << " in its place\n" << r.err;
     }
+}
+
+// The hub road with every other button of its screens tapped once first
+// (--walk-tap-all): each does something, the walk comes back to the screen
+// and the road goes on as without the taps; a pop-up lets no tap through.
+TEST(Road, TheHubRoadTapsEveryButtonOfItsScreensAndComesBackToEach)
+{
+    const std::string run = freshDir("hub_tap_all");
+    const std::string pictures = run + "/pictures";
+    LauncherRun r = runLauncher({"--walk", pictures, "--walk-road", "hub", "--video-seconds", "0.2", "--walk-tap-all",
+                                 ZR_TAP_ALL_LIST},
+                                run, 300);
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+    const Walk w = walkOf(r.out);
+    ASSERT_EQ(w.count, w.steps.size()) << r.out;
+    EXPECT_EQ(0u, w.steps.back().find("walk: " + std::to_string(w.count) + "/" + std::to_string(w.count) + " main hub (ZR_SceneMain"))
+        << w.steps.back();
+    EXPECT_EQ(0u, w.end.find("walk: reached the main hub in ")) << w.end;
+    // What each tap did, by button; the hub's own entries, its bottom bar and the header among them.
+    std::vector<std::string> taps;
+    for (const std::string& l : linesOf(r.out))
+        if (l.compare(0, 9, "tap-all: ") == 0 && l.find(" the button at ") != std::string::npos) taps.push_back(l);
+    const std::regex tap(R"(tap-all: \S+ the button at \d+,\d+( \(".*"\))?: (sent a request|changed the scene|showed .+|took the keyboard|asked the platform|showed the notice ".*"|added or took nodes|changed what the screen draws|idle \(.+\))(; back after \d+ taps)?)");
+    for (const std::string& t : taps) EXPECT_TRUE(std::regex_match(t, tap)) << t;
+    for (const char* screen : {"tap-all: ZR_LayerMain ", "tap-all: ZR_LayerRoleInfoHeader ", "tap-all: ZR_MailEnter "}) {
+        size_t n = 0;
+        for (const std::string& t : taps) n += t.compare(0, strlen(screen), screen) == 0;
+        EXPECT_GT(n, 0u) << "no button of " << screen << "tapped\n" << r.out;
+    }
+    EXPECT_GT(taps.size(), 30u) << r.out;
+    // The first login's enter button is listed as skipped: the road enters the game once.
+    EXPECT_EQ(std::string::npos, r.out.find("tap-all: ZR_LayerFirstLogin the button at 160,86")) << r.out;
+    EXPECT_EQ(std::string::npos, zrtest::ReadFileBytes(run + "/server.log").find("no answer for request"));
+}
+
+TEST(Road, AWalkWhoseTapAllListIsMalformedDoesNotStart)
+{
+    const std::string list = zrtest::WriteDataFile("badlist/list.txt", "# comment\nidle | ZR_LayerMain | 30,386 | why\n");
+    const std::string run = freshDir("badlist/run");
+    LauncherRun r = runLauncher({"--walk", run + "/pictures", "--walk-road", "hub", "--walk-tap-all", list}, run, 60);
+    EXPECT_EQ(2, r.status) << r.out << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("zrclient: " + list + ":2: not \"idle|skip | SCREEN | at X,Y | why\""))
+        << r.err;
+    EXPECT_EQ(std::string::npos, r.out.find("walk: 1/")) << r.out;
 }
 
 TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)
