@@ -16,6 +16,7 @@
 #include "SocketRequest.h"
 #include "SocketResponse.h"
 #include "SocketTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 #include "../Window/PortraitTestSupport.h"
 #include "../Window/ScreenLayoutChecks.h"
 
@@ -776,15 +777,11 @@ bool pressReaches(CCControl* control)
 {
     const CCSize& size = control->getContentSize();
     const CCPoint at = control->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
-    CCTouch* touch = new CCTouch();
-    touch->setTouchInfo(0, at.x, CCDirector::sharedDirector()->getWinSize().height - at.y);
-    CCSet set;
-    set.addObject(touch);
-    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-    dispatcher->touchesBegan(&set, nullptr);
+    window_test::Finger finger;
+    finger.at(at.x, at.y);
+    finger.send(0);
     const bool reached = control->isHighlighted();
-    dispatcher->touchesCancelled(&set, nullptr);
-    touch->release();
+    finger.send(3);
     return reached;
 }
 

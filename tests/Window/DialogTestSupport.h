@@ -36,7 +36,8 @@ inline void runSeconds(float seconds, float dt = 0.05f)
     zr_test::runFrames(n, dt);
 }
 
-// One touch in design coordinates (y up) through the touch dispatcher.
+// One touch in design coordinates (y up) through the touch dispatcher (phases:
+// 0 began, 1 moved, 2 ended, 3 cancelled).
 struct Finger {
     cocos2d::CCTouch* touch;
     Finger() : touch(new cocos2d::CCTouch()) { touch->setTouchInfo(0, 0, 0); }
@@ -52,6 +53,7 @@ struct Finger {
         cocos2d::CCTouchDispatcher* d = cocos2d::CCDirector::sharedDirector()->getTouchDispatcher();
         if (phase == 0) d->touchesBegan(&set, NULL);
         else if (phase == 1) d->touchesMoved(&set, NULL);
+        else if (phase == 3) d->touchesCancelled(&set, NULL);
         else d->touchesEnded(&set, NULL);
     }
     void tap(float x, float y)
