@@ -669,7 +669,6 @@ inline const std::map<std::string, std::string>& pagesNotPopups()
         {"lieutenant_refresh", "a page chained in the equipment page's place; the hub's bars stay live"},
         {"lieutenant_batch_refresh", "a page chained in the equipment page's place; the hub's bars stay live"},
         {"guest_binding", "a page chained in the settings screen's place; the hub's bars stay live"},
-        {"online_reward_received", "not mended yet: a tap beside it changes what lies beneath"},
     };
     return pages;
 }
