@@ -232,6 +232,9 @@ protected:
     std::vector<std::string> rankUps()
     {
         zrtest::PumpFrames(2);
+        // Every earlier marker has arrived (each call waited for its own), the
+        // connecting request of the same id among them: this one is the next.
+        const size_t markers = framesOf(*peer, 1).size() + 1;
         cocos2d::extension::SocketRequest* marker = new cocos2d::extension::SocketRequest();
         SerBuffer* b = marker->getRequestData();
         b->WriteBegin();
@@ -240,13 +243,12 @@ protected:
         b->WriteEnd();
         cocos2d::extension::SocketClient::getInstance()->Send(marker);
         marker->release();
-        EXPECT_TRUE(waitForFramesOf(*peer, 1, ++m_markers));
+        EXPECT_TRUE(waitForFramesOf(*peer, 1, markers));
         std::vector<std::string> out;
         for (const std::string& frame : framesOf(*peer, 10424))
             out.push_back(frame.substr(15));  // after length, flag and id
         return out;
     }
-    size_t m_markers = 0;
 };
 
 // The four panels by template star and quality, on both screens; below four
