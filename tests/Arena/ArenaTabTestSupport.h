@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../General/GeneralScreensTestSupport.h"
+#include "FightRecordHex.h"
 
 #include "cocoa/CCArray.h"
 
@@ -39,12 +40,7 @@ inline std::string str(const std::string& s)
 // attacker, then the result byte.
 inline std::string fight(unsigned char result)
 {
-    return "00 02"
-           " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 32 05"
-           " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 20 00 00 03 20 00 00 00 00 03"
-           " 00 01"
-           " 01 02 00 01 FF 00 FF FF FF 9C 00 " +
-           HexOf(result, 1);
+    return zrtest::OneHitFightHex(result);
 }
 
 // One top-eight entry of 10807.

@@ -312,10 +312,7 @@ TEST_F(EmperorDataTest, AReplayPlaysWithTheDefenderNamedFirstOnlyForAHeldFight)
     // A fight without actions opens its replay all the same.
     zr_test::presentEmptyScene();
     ASSERT_EQ(nullptr, battleOnStage());
-    toData(12818, "00 02"
-        " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 32 05"
-        " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 20 00 00 03 20 00 00 00 00 03"
-        " 00 00 01");
+    toData(12818, zrtest::FightWithoutActionsHex(1));
     battle = battleOnStage();
     ASSERT_NE(nullptr, battle);
     EXPECT_EQ(nullptr, battle->getFight()->actionList);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FightRecordHex.h"
 #include "HexBytes.h"
 
 namespace laddertest {
@@ -132,10 +133,7 @@ inline std::string pub(const Public& r)
 inline std::string fight(unsigned char result, int hits = 1)
 {
     std::string out =
-        "00 02"
-        " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 32 05"
-        " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 20 00 00 03 20 00 00 00 00 03 " +
-        HexOf(hits, 2);
+        zrtest::TwoFightersHex() + " " + HexOf(hits, 2);
     for (int i = 0; i < hits; ++i)
         out += " 01 02 00 01 FF 00 FF FF FF 9C 00";
     return out + " " + HexOf(result, 1);

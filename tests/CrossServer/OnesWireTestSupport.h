@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FightRecordHex.h"
 #include "HexBytes.h"
 
 namespace onestest {
@@ -126,12 +127,7 @@ inline std::string priceList(const std::vector<Candidate>& list, unsigned int su
 // A fight record: an attacker at 1 and a defender at -1, one hit, then the result.
 inline std::string fight(unsigned char result)
 {
-    return "00 02"
-           " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 32 05"
-           " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 20 00 00 03 20 00 00 00 00 03"
-           " 00 01"
-           " 01 02 00 01 FF 00 FF FF FF 9C 00 " +
-           HexOf(result, 1);
+    return zrtest::OneHitFightHex(result);
 }
 
 }  // namespace onestest

@@ -287,10 +287,7 @@ TEST_F(OnesDataTest, AReplayPlaysTheGameWithTheDefenderNamedFirstAndAMissingOneI
     // A game without actions opens its replay all the same.
     zr_test::presentEmptyScene();
     ASSERT_EQ(nullptr, battleOnStage());
-    toData(12906, "01 " "00 02"
-        " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 32 05"
-        " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 20 00 00 03 20 00 00 00 00 03"
-        " 00 00 01");
+    toData(12906, "01 " + zrtest::FightWithoutActionsHex(1));
     battle = battleOnStage();
     ASSERT_NE(nullptr, battle);
     EXPECT_EQ(nullptr, battle->getFight()->actionList);

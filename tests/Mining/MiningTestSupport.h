@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FightRecordHex.h"
 #include "HexBytes.h"
 
 namespace minetest {
@@ -116,12 +117,7 @@ inline std::string info(unsigned int buffEnd, unsigned int buffSent, unsigned in
 // A fight record: an attacker at 1 and a defender at -1, one hit, then the result byte.
 inline std::string fight(unsigned char result)
 {
-    return "00 02"
-           " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 32 05"
-           " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 20 00 00 03 20 00 00 00 00 03"
-           " 00 01"
-           " 01 02 00 01 FF 00 FF FF FF 9C 00 " +
-           HexOf(result, 1);
+    return zrtest::OneHitFightHex(result);
 }
 
 // The mine table used by the tests: types 1..8 with stars 1..7 and one of 9.

@@ -4,6 +4,7 @@
 // The HuaRong and Changban screens in the hub, over the raid-event manager's
 // records filled as its replies fill them.
 
+#include "FightRecordHex.h"
 #include "../Role/HubScreensTestSupport.h"
 
 #include "CCDirector.h"
@@ -38,12 +39,7 @@ inline std::string str(const std::string& s)
 // A fight record: an attacker at 1 and a defender at -1, one hit, then the result byte.
 inline std::string fight(unsigned char result)
 {
-    return "00 02"
-           " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 32 05"
-           " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 20 00 00 03 20 00 00 00 00 03"
-           " 00 01"
-           " 01 02 00 01 FF 00 FF FF FF 9C 00 " +
-           zrtest::HexOf(result, 1);
+    return zrtest::OneHitFightHex(result);
 }
 
 // A reward block with one item 11001 x5 and coin 7.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FightRecordHex.h"
 #include "HexBytes.h"
 
 namespace robtest {
@@ -81,12 +82,7 @@ inline std::string targets(const std::vector<Target>& list, bool with121)
 // attacker, then the result byte.
 inline std::string fight(unsigned char result)
 {
-    return "00 02"
-           " 00 00 00 00 00 00 00 01 27 11 01 00 00 03 E8 00 00 03 E8 00 00 00 32 05"
-           " 00 00 00 00 00 00 00 02 27 12 FF 00 00 03 20 00 00 03 20 00 00 00 00 03"
-           " 00 01"
-           " 01 02 00 01 FF 00 FF FF FF 9C 00 " +
-           HexOf(result, 1);
+    return zrtest::OneHitFightHex(result);
 }
 
 // 10916: the dropped u32, the result, the fight marker, the record, the robbed item.
