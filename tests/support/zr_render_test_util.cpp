@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "DataFixtures.h"
 #include "renderer/CCRenderer.h"
 #include "textures/CCTexture2D.h"
 
@@ -44,9 +45,8 @@ CCTexture2D* makeTexture(const std::vector<unsigned char>& rgba, int w, int h, b
 
 std::string tempDir()
 {
-    char tmpl[] = "/tmp/zr_render_XXXXXX";
-    char* d = mkdtemp(tmpl);
-    return d ? std::string(d) + "/" : std::string("/tmp/");
+    std::string dir = zrtest::TempFolder("zr_render_");
+    return dir.empty() ? std::string("/tmp/") : dir;
 }
 
 } // namespace zr_render_test
