@@ -6,7 +6,7 @@ PACKAGES=(
   libxml2-dev librapidxml-dev libjsoncpp-dev libcurl4-openssl-dev libssl-dev
   zlib1g-dev libpng-dev libjpeg-dev libwebp-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfontconfig1-dev libfreetype-dev fonts-wqy-microhei
+  libfontconfig1-dev libfreetype-dev fonts-wqy-microhei fonts-dejavu-core
   libgtest-dev libbenchmark-dev tzdata
 )
 missing=()

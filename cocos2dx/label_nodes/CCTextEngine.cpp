@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 #include <sys/stat.h>
+#include <strings.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -87,8 +88,19 @@ bool initLibrary() {
     return true;
 }
 
-// fontconfig match for a pattern string such as "Helvetica" or "sans-serif:lang=zh-cn".
-FileRef matchFontconfig(const std::string& pattern, unsigned int mustHave = 0) {
+// Whether fontconfig's match is of `family` itself (a font may carry several
+// family names), not a face its aliases put in that family's place.
+bool matchIsFamily(FcPattern* match, const std::string& family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        if (name && FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
+            return true;
+    return false;
+}
+
+// fontconfig match for a pattern string such as "Helvetica" or "sans-serif:lang=zh-cn";
+// with `family`, only a face of that family.
+FileRef matchFontconfig(const std::string& pattern, unsigned int mustHave = 0, const std::string& family = "") {
     FileRef ref;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!pat) return ref;
@@ -107,6 +119,7 @@ FileRef matchFontconfig(const std::string& pattern, unsigned int mustHave = 0) {
         int index = 0;
         bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        if (ok && !family.empty()) ok = matchIsFamily(match, family);
         if (ok && mustHave) {
             FcCharSet* cs = nullptr;
             ok = FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch && cs &&
@@ -119,6 +132,29 @@ FileRef matchFontconfig(const std::string& pattern, unsigned int mustHave = 0) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pat);
+    return ref;
+}
+
+// The face of a font name that is not an installed family.
+const char* const kDefaultFamily = "DejaVu Sans";
+
+bool isGenericFamily(const std::string& name) {
+    static const char* const generic[] = {"sans-serif", "sans", "serif", "monospace", "mono"};
+    for (const char* g : generic)
+        if (strcasecmp(name.c_str(), g) == 0) return true;
+    return false;
+}
+
+// A family name opens that family where it is installed, and any other name
+// the default family: what fontconfig's aliases put in a missing family's
+// place (a metric clone, a face of the locale) changes with the fonts
+// installed, and with it every text's width. Patterns and generic names are
+// fontconfig's to match.
+FileRef matchFamily(const std::string& name) {
+    if (name.find(':') != std::string::npos || isGenericFamily(name)) return matchFontconfig(name);
+    FileRef ref = matchFontconfig(name, 0, name);
+    if (!ref.ok()) ref = matchFontconfig(kDefaultFamily, 0, kDefaultFamily);
+    if (!ref.ok()) ref = matchFontconfig(name);
     return ref;
 }
 
@@ -167,7 +203,7 @@ FileRef resolveName(const std::string& rawName) {
             std::string base = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
             size_t dot = base.rfind('.');
             if (dot != std::string::npos) base = base.substr(0, dot);
-            FileRef family = matchFontconfig(base);
+            FileRef family = matchFamily(base);
             static std::set<std::string> logged;
             if (logged.insert(name).second)
                 fprintf(stderr, "cocos2d: font file '%s' not found, using '%s'\n", name.c_str(),
@@ -175,7 +211,7 @@ FileRef resolveName(const std::string& rawName) {
             return family.ok() ? family : fallbackFont();
         }
     } else {
-        ref = matchFontconfig(name);
+        ref = matchFamily(name);
     }
     bool found = ref.ok();
     if (!found) ref = fallbackFont();

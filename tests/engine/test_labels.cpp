@@ -279,6 +279,57 @@ TEST(LabelTTFMeasureDeathTest, AFamilyNameGivesTheSameFaceInEveryLocale)
     }
 }
 
+namespace {
+
+const char* const kAbsentFamily = "Zr Absent Sans";
+
+// The width of a Latin and digit text in `family` at 20 points, in a process
+// whose fontconfig puts a CJK face in the place of the absent family, as an
+// installed metric clone or locale face does for a family it stands in for.
+int widthWithTheAbsentFamilyAliased(const char* family)
+{
+    const std::string conf = std::string("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+                                         "<alias binding=\"same\"><family>") + kAbsentFamily +
+                             "</family><prefer><family>WenQuanYi Micro Hei</family></prefer></alias></fontconfig>";
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config || !FcConfigParseAndLoadFromMemory(config, (const FcChar8*)conf.c_str(), FcTrue) ||
+        !FcConfigSetCurrent(config))
+        return 255;
+    return (int)CCTextMeasure::measureString("Chat [08:30:51]", family, 20).width;
+}
+
+int absentFamilyWidth() { return widthWithTheAbsentFamilyAliased(kAbsentFamily); }
+int defaultFamilyWidth() { return widthWithTheAbsentFamilyAliased("DejaVu Sans"); }
+int aliasedFaceWidth() { return widthWithTheAbsentFamilyAliased("WenQuanYi Micro Hei"); }
+
+int measuredInAChild(int (*measure)())
+{
+    static int seen;
+    seen = -1;
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(measure() & 0xFF), [](int status) {
+        seen = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(status) != 0;
+    }, "");
+    return seen;
+}
+
+}  // namespace
+
+// A family that is not installed is drawn in the one default family, not in
+// whatever face the installed fonts' aliases offer for it.
+TEST(LabelTTFMeasureDeathTest, AFamilyNotInstalledGivesTheDefaultFaceWhateverStandsInForIt)
+{
+    // Every child runs this body up to its own measurement: nothing returns early.
+    const int aliased = measuredInAChild(aliasedFaceWidth);
+    const int standard = measuredInAChild(defaultFamilyWidth);
+    const int absent = measuredInAChild(absentFamilyWidth);
+    ASSERT_GT(standard, 0);
+    ASSERT_NE(255, standard) << "fontconfig took no configuration";
+    ASSERT_NE(aliased, standard) << "the two faces draw the text alike; the test shows nothing";
+    EXPECT_EQ(standard, absent);
+}
+
 TEST(LabelTTFMeasure, FontFilesAreFoundThroughTheSearchPath)
 {
     const std::string system = systemMonospaceFontFile();
