@@ -364,6 +364,18 @@ TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
         {"same payload twice", R"({"requests": [{"id": 7, "payload": "01"}, {"id": 7}, {"id": 7, "payload": "01"}]})",
          "requests[2]: request 7 with payload 01 is already answered by requests[0]"},
         {"close not a switch", R"({"requests": [{"id": 7, "close": 1}]})", "requests[0].close: expected true or false"},
+        {"a shared answer and messages of its own", R"({"answers": {"a": {"replies": []}}, "requests": [{"id": 1, "answer": "a", "replies": []}]})",
+         "requests[0].replies: an entry with \"answer\""},
+        {"an answer the file lacks", R"({"answers": {"a": {}}, "requests": [{"id": 1, "answer": "b"}]})",
+         "requests[0].answer: expected the name"},
+        {"a broken shared answer", R"({"answers": {"a": {"replies": [{"id": -1}]}}, "requests": []})", "answers.a.replies[0].id"},
+        {"a list the state lacks", R"({"state": {"values": {}}, "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"list": "bag"}]}]}]})",
+         "requests[0].replies[0].fields[0].list: no state list \"bag\""},
+        {"a record within a record", R"({"state": {"values": {}, "lists": {"bag": [[{"record": "bag", "fields": []}]]}}, "requests": []})",
+         "state.lists.bag[0][0]: a record holds no lists or records"},
+        {"a drop without its keys", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "change": [{"drop": "bag"}]}]})",
+         "requests[0].change[0]: a drop needs"},
+        {"a base state that is not there", R"({"state": {"base": "none.json"}, "requests": []})", "state.base: "},
     };
     for (const Case& k : cases) {
         const std::string path = writeScenario("broken.json", k.json);
@@ -1270,6 +1282,60 @@ TEST(DemoServer, ShippedScenarioComposesAndAnswersTheLists)
     Bytes page = c.readFrame();
     EXPECT_EQ(13206u, idOf(page));
     EXPECT_EQ("00 00 03", payloadOf(page).substr(0, 8));  // result 0, three guilds
+}
+
+// The state's lists: a list field writes the records as they stand (a stack
+// only while its count is above 0), a record field adds what a message
+// brought, a drop takes out the records whose keys the request carries; cases
+// sharing an answer differ in their own changes; an overlay's state built on
+// the first file's changes only what it gives.
+TEST(DemoServer, ListsHoldWhatMessagesBringAndDropsTakeOut)
+{
+    const std::string path = writeScenario("lists.json", R"({
+      "state": {"values": {"gold": 50, "n": 0, "uid": 10},
+                "lists": {"bag": [[{"u16": 1}, {"u8": "n"}], {"while": "n", "fields": [{"u16": 2}, {"u8": "n"}]}]}},
+      "answers": {"buy": {"change": [{"value": "uid", "add": 1}],
+                          "replies": [{"id": 21, "fields": [{"u8": 1}, {"record": "bag", "fields": [{"u16": "uid"}, {"u8": 7}]}]}]}},
+      "requests": [
+        {"id": 1, "replies": [{"id": 2, "fields": [{"u8": 9}, {"list": "bag"}, {"u8": 9}]}]},
+        {"id": 3, "change": [{"value": "n", "add": 1}], "replies": [{"id": 4}]},
+        {"id": 20, "payload": "01", "change": [{"value": "gold", "add": -30, "refused": [{"id": 21, "hex": "02"}]}], "answer": "buy"},
+        {"id": 20, "payload": "02", "change": [{"value": "gold", "add": -10, "refused": [{"id": 21, "hex": "02"}]}], "answer": "buy"},
+        {"id": 30, "change": [{"drop": "bag", "at": 0, "count": 1, "width": 2}], "replies": [{"id": 31}]}]})");
+    const std::string over = writeScenario("lists_over.json", R"({
+      "state": {"base": "lists.json", "values": {"gold": 5}, "lists": {"bag": [[{"u16": 3}, {"u8": "gold"}]]}},
+      "requests": [{"id": 40, "replies": [{"id": 41, "fields": [{"u8": "gold"}, {"u8": "uid"}, {"list": "bag", "count": "u8"}]}]}]})");
+    const struct {
+        unsigned short request;
+        const char* payload;
+        const char* answer;  // frames
+    } steps[] = {
+        {1, "", "00 0C 00 00 02 09 00 01 00 01 00 09"},
+        {3, "", "00 05 00 00 04"},
+        {1, "", "00 0F 00 00 02 09 00 02 00 01 01 00 02 01 09"},
+        {20, "01", "00 09 00 00 15 01 00 0B 07"},
+        {20, "01", "00 06 00 00 15 02"},
+        {20, "02", "00 09 00 00 15 01 00 0C 07"},
+        {1, "", "00 15 00 00 02 09 00 04 00 01 01 00 02 01 00 0B 07 00 0C 07 09"},
+        {30, "02 00 0B 00 01 00 0D", "00 05 00 00 1F"},
+        {1, "", "00 0F 00 00 02 09 00 02 00 02 01 00 0C 07 09"},
+    };
+    {
+        Started s({"--scenario", path});
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        Client c(s.port);
+        for (const auto& k : steps) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            EXPECT_EQ(k.answer, zrtest::ToHex(c.read(zrtest::HexBytes(k.answer).size()))) << k.request << " " << k.payload;
+        }
+    }
+    Started s({"--scenario", path, "--scenario", over});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(40));
+    EXPECT_EQ("00 0B 00 00 29 05 0A 01 00 03 05", zrtest::ToHex(c.readFrame()));
+    c.send(frame(20, zrtest::HexBytes("02")));
+    EXPECT_EQ("00 06 00 00 15 02", zrtest::ToHex(c.readFrame())) << "5 gold do not pay 10";
 }
 
 // The server sends the recovery points on its own as their time comes, up to
