@@ -1253,8 +1253,82 @@ TEST(DemoServer, ShippedScenarioPutsWhatTheRoleGainsIntoTheBag)
     const std::string page = payloadOf(c.readFrame());
     // uid, type id, level, rank and number of each stack.
     for (const char* record : {"00 00 00 00 00 00 0B C0 4A 39 01 00 00 08", "00 00 00 00 00 00 0B C1 4A 3A 01 00 00 11",
-                               "00 00 00 00 00 00 0B C3 5D C1 01 00 00 00", "00 00 00 00 00 00 0B C5 5D C3 01 00 00 01"})
+                               "00 00 00 00 00 00 0B C5 5D C3 01 00 00 01", "00 00 00 00 00 00 0B F4 52 77 01 00 00 03"})
         EXPECT_NE(std::string::npos, page.find(record)) << record;
+    EXPECT_EQ(std::string::npos, page.find("00 00 00 00 00 00 0B C3 5D C1")) << "the 黄金宝箱 are all opened";
+}
+
+// A later login's roster and bag list the records the role gained in the
+// session (new gear, generals and stacks) and lack those it sold, broke up,
+// fed to a rank-up or used up.
+TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
+{
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+    } session[] = {
+        {"a fight's 破军刀, uid 3100", 10206, "0008"},
+        {"a general box: 诸葛青 100101 and a first 四星将魂", 12003, "01 5DC1"},
+        {"ten prays: four treasures and gear, 张翼德 100102", 14405, ""},
+        {"two 刷新令, new to the bag", 10704, "0047 1B5C 02"},
+        {"a robbed fragment", 10915, "00004E21 3716"},
+        {"小校兵 100012 sold", 10414, "0001 00000000000186AC"},
+        {"木剑 3004 sold", 10607, "0001 0000000000000BBC"},
+        {"the second 赵云飞 100013 eaten by a rank-up", 10424, "00000000000186A1 00000000000186AD"},
+        {"the second 玄铁甲 3023 eaten by a rank-up", 10625, "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000"},
+        {"both 黄金宝箱 opened", 12011, "5DC1 0002"},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    {
+        Client c(s.port);
+        for (const auto& k : session) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            // The heartbeat's reply follows the whole answer.
+            c.send(frame(10013));
+            int frames = 0;
+            for (Bytes f = c.readFrame(); idOf(f) != 10014; f = c.readFrame())
+                ASSERT_LT(++frames, 40) << k.what;
+            EXPECT_GT(frames, 0) << k.what << ": not answered";
+        }
+    }
+    Client again(s.port);
+    ASSERT_TRUE(again.connected());
+    again.send(frame(10401));
+    EXPECT_EQ(10402u, idOf(again.readFrame()));
+    const std::string roster = payloadOf(again.readFrame());
+    again.send(frame(10601));
+    const std::string gear = payloadOf(again.readFrame());
+    const std::string stacks = payloadOf(again.readFrame());
+    const struct {
+        const std::string* list;
+        const char* record;  // uid and type id (stacks: and level, rank, number)
+        bool held;
+    } expected[] = {
+        {&roster, "00 00 00 00 00 01 87 05 27 14", true},   // 诸葛青
+        {&roster, "00 00 00 00 00 01 87 06 27 13", true},   // 张翼德
+        {&roster, "00 00 00 00 00 01 86 A1 27 11", true},   // 赵云飞, who ate the other
+        {&roster, "00 00 00 00 00 01 86 AC 27 1E", false},  // 小校兵
+        {&roster, "00 00 00 00 00 01 86 AD 27 11", false},  // the second 赵云飞
+        {&gear, "00 00 00 00 00 00 0C 1C 2A FA", true},     // the fight's 破军刀
+        {&gear, "00 00 00 00 00 00 0C 1E 2A F9", true},     // the prayed 青锋剑
+        {&gear, "00 00 00 00 00 00 0C 20 36 B1", true},     // a prayed 兵法残卷
+        {&gear, "00 00 00 00 00 00 0B B9 2A FA", true},     // the first 破军刀
+        {&gear, "00 00 00 00 00 00 0B BC 2A FC", false},    // 木剑
+        {&gear, "00 00 00 00 00 00 0B CF 2E E1", false},    // the second 玄铁甲
+        {&stacks, "00 00 00 00 00 00 0B F4 52 77 01 00 00 02", true},  // 刷新令
+        {&stacks, "00 00 00 00 00 00 0B F5 52 96 01 00 00 01", true},  // 四星将魂
+        {&stacks, "00 00 00 00 00 00 0C 80 37 16 01 00 00 01", true},  // the robbed fragment
+        {&stacks, "00 00 00 00 00 00 0B C9 52 09 01 00 00 1E", true},  // 破军刀碎片, 30
+        {&stacks, "00 00 00 00 00 00 0B C3 5D C1", false},  // 黄金宝箱
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(e.held, e.list->find(e.record) != std::string::npos) << e.record;
+    auto countOf = [](const std::string& page) { return std::stoul(page.substr(6, 2) + page.substr(9, 2), nullptr, 16); };
+    EXPECT_EQ(13u + 2 - 2, countOf(roster));
+    EXPECT_EQ(9u + 5 - 2, countOf(gear));
+    EXPECT_EQ(15u + 3 - 1, countOf(stacks));
 }
 
 // The fragment compose of the equipment bag makes one 破军刀 of its 30
@@ -1469,15 +1543,18 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
          {10109, 12806, 12806, 12806, 12820}},
         {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109}},
         {"the god challenged ten times", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
-        {"ten prays with 102 gold", 14405, "", 14406, "02", 0, 0, 0, 0, 0, {}},
+        {"ten prays with 82 gold: not enough", 14405, "", 14406, "03", 0, 0, 0, 0, 0, {}},
         {"the own mine's free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"its last free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"a paid refresh", 13710, "", 13711, "01", -20, 0, 0, 0, 0, {10111}},
         {"the mining buff", 13727, "", 13728, "01", -50, 0, 0, 0, 0, {10111}},
+        {"the free pray", 14403, "", 14404, "01", 0, 0, 0, 0, 0, {10613}},
+        {"a paid pray with 12 gold: not enough", 14403, "", 14404, "03", 0, 0, 0, 0, 0, {}},
         {"a mine attack won", 13706, "", 13707, "01 00 00 05 DC", 0, 1500, 0, 0, 0, {10109}},
         {"the treasure house's second base box", 13013, "02", 13014, "01 00 02", 0, 20000, 0, 0, 0, {10109}},
         {"the returning player's first day", 14004, "01", 14005, "01", 100, 20000, 0, 0, 0, {10109, 10111}},
         {"that day again", 14004, "01", 14005, "03", 0, 0, 0, 0, 0, {}},
+        {"a paid pray: 25 gold at eight tenths", 14403, "", 14404, "01", -20, 0, 0, 0, 0, {10111, 10613}},
         {"a general broken up", 10414, "", 10415, "01", 0, 2000, 0, 0, 0, {10109}},
         {"equipment sold", 10607, "", 10608, "01", 0, 1500, 0, 0, 0, {10109}},
         {"a box opened", 12001, "", 12002, "01", 0, 5000, 0, 0, 0, {10109, 10614}},
