@@ -1403,13 +1403,22 @@ TEST(DemoServer, ListsHoldWhatMessagesBringAndDropsTakeOut)
             EXPECT_EQ(k.answer, zrtest::ToHex(c.read(zrtest::HexBytes(k.answer).size()))) << k.request << " " << k.payload;
         }
     }
-    Started s({"--scenario", path, "--scenario", over});
+    {
+        Started s({"--scenario", path, "--scenario", over});
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        Client c(s.port);
+        c.send(frame(40));
+        EXPECT_EQ("00 0B 00 00 29 05 0A 01 00 03 05", zrtest::ToHex(c.readFrame()));
+        c.send(frame(20, zrtest::HexBytes("02")));
+        EXPECT_EQ("00 06 00 00 15 02", zrtest::ToHex(c.readFrame())) << "5 gold do not pay 10";
+    }
+    // A whole state of its own that gives no lists keeps the first file's.
+    const std::string whole = writeScenario("lists_whole.json", R"({"state": {"values": {"gold": 0, "n": 1, "uid": 0}}, "requests": []})");
+    Started s({"--scenario", path, "--scenario", whole});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    c.send(frame(40));
-    EXPECT_EQ("00 0B 00 00 29 05 0A 01 00 03 05", zrtest::ToHex(c.readFrame()));
-    c.send(frame(20, zrtest::HexBytes("02")));
-    EXPECT_EQ("00 06 00 00 15 02", zrtest::ToHex(c.readFrame())) << "5 gold do not pay 10";
+    c.send(frame(1));
+    EXPECT_EQ("00 0F 00 00 02 09 00 02 00 01 01 00 02 01 09", zrtest::ToHex(c.readFrame()));
 }
 
 // The server sends the recovery points on its own as their time comes, up to

@@ -831,7 +831,13 @@ void Scenario::overlay(const Scenario& later)
         if (!replaced) m_rules.push_back(rule);
     }
     if (later.m_account.present) m_account = later.m_account;
-    if (later.m_state.present) m_state = later.m_state;
+    if (later.m_state.present) {
+        // A state that says nothing of the lists keeps the role's records.
+        StateDefinition lists;
+        lists.lists.swap(m_state.lists);
+        m_state = later.m_state;
+        if (m_state.lists.empty()) m_state.lists.swap(lists.lists);
+    }
 }
 
 const Rule* Scenario::find(unsigned short request, const Bytes& payload) const

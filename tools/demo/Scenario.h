@@ -206,7 +206,8 @@ public:
 
     // Takes the rules of `later` over this one's: a rule for the same request
     // and payload (or both for any payload) replaces this one's, the others
-    // are added; its heartbeat setting applies when it gives one.
+    // are added; its heartbeat setting applies when it gives one, and its
+    // state when it has one (keeping this one's lists when it gives none).
     void overlay(const Scenario& later);
 
     // Whether every state name the rules and recoveries use is a value of the
