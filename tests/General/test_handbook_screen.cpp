@@ -409,12 +409,13 @@ TEST_F(HandbookScreenTest, DemoRoleFindsWhatItHoldsCollected)
         {11601, "01", ZR_DataShowPic::getInstance(), callfuncND_selector(ZR_DataShowPic::onServerMsgRecv)},
         {11601, "02", ZR_DataShowPic::getInstance(), callfuncND_selector(ZR_DataShowPic::onServerMsgRecv)},
     };
+    const zrdemo::State state(scenario.state(), 0);
     for (const Request& r : requests)
     {
         const zrdemo::Rule* rule = scenario.find(r.id, HexBytes(r.payload));
         ASSERT_NE(nullptr, rule) << r.id;
         for (const zrdemo::Message& reply : rule->replies)
-            DeliverReply(r.owner, r.handler, reply.id, ToHex(reply.payload));
+            DeliverReply(r.owner, r.handler, reply.id, ToHex(state.payload(reply, 0)));
     }
     std::set<int> held;
     CCArray* generals = ZR_GerManager::getInstance()->getGerDataArray();

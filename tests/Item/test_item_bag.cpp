@@ -445,12 +445,13 @@ TEST_F(ItemBag, DemoScenarioFillsTheBagListsWithShippedItems)
     zrdemo::Scenario scenario;
     std::string error;
     ASSERT_TRUE(scenario.load(std::string(ZR_SOURCE_DIR) + "/tools/demo/scenario.json", error)) << error;
+    const zrdemo::State state(scenario.state(), 0);
     for (unsigned short request : {10601, 10604})
     {
         const zrdemo::Rule* rule = scenario.find(request, zrdemo::Bytes());
         ASSERT_NE(nullptr, rule) << request;
         for (const zrdemo::Message& reply : rule->replies)
-            Deliver(reply.id, zrtest::ToHex(reply.payload));
+            Deliver(reply.id, zrtest::ToHex(state.payload(reply, 0)));
     }
     cocos2d::CCArray* all = manager->getItemDataArray();
     ASSERT_GT(all->count(), 20u);

@@ -364,6 +364,18 @@ TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
         {"same payload twice", R"({"requests": [{"id": 7, "payload": "01"}, {"id": 7}, {"id": 7, "payload": "01"}]})",
          "requests[2]: request 7 with payload 01 is already answered by requests[0]"},
         {"close not a switch", R"({"requests": [{"id": 7, "close": 1}]})", "requests[0].close: expected true or false"},
+        {"a shared answer and messages of its own", R"({"answers": {"a": {"replies": []}}, "requests": [{"id": 1, "answer": "a", "replies": []}]})",
+         "requests[0].replies: an entry with \"answer\""},
+        {"an answer the file lacks", R"({"answers": {"a": {}}, "requests": [{"id": 1, "answer": "b"}]})",
+         "requests[0].answer: expected the name"},
+        {"a broken shared answer", R"({"answers": {"a": {"replies": [{"id": -1}]}}, "requests": []})", "answers.a.replies[0].id"},
+        {"a list the state lacks", R"({"state": {"values": {}}, "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"list": "bag"}]}]}]})",
+         "requests[0].replies[0].fields[0].list: no state list \"bag\""},
+        {"a record within a record", R"({"state": {"values": {}, "lists": {"bag": [[{"record": "bag", "fields": []}]]}}, "requests": []})",
+         "state.lists.bag[0][0]: a record holds no lists or records"},
+        {"a drop without its keys", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "change": [{"drop": "bag"}]}]})",
+         "requests[0].change[0]: a drop needs"},
+        {"a base state that is not there", R"({"state": {"base": "none.json"}, "requests": []})", "state.base: "},
     };
     for (const Case& k : cases) {
         const std::string path = writeScenario("broken.json", k.json);
@@ -1241,8 +1253,82 @@ TEST(DemoServer, ShippedScenarioPutsWhatTheRoleGainsIntoTheBag)
     const std::string page = payloadOf(c.readFrame());
     // uid, type id, level, rank and number of each stack.
     for (const char* record : {"00 00 00 00 00 00 0B C0 4A 39 01 00 00 08", "00 00 00 00 00 00 0B C1 4A 3A 01 00 00 11",
-                               "00 00 00 00 00 00 0B C3 5D C1 01 00 00 00", "00 00 00 00 00 00 0B C5 5D C3 01 00 00 01"})
+                               "00 00 00 00 00 00 0B C5 5D C3 01 00 00 01", "00 00 00 00 00 00 0B F4 52 77 01 00 00 03"})
         EXPECT_NE(std::string::npos, page.find(record)) << record;
+    EXPECT_EQ(std::string::npos, page.find("00 00 00 00 00 00 0B C3 5D C1")) << "the 黄金宝箱 are all opened";
+}
+
+// A later login's roster and bag list the records the role gained in the
+// session (new gear, generals and stacks) and lack those it sold, broke up,
+// fed to a rank-up or used up.
+TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
+{
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+    } session[] = {
+        {"a fight's 破军刀, uid 3100", 10206, "0008"},
+        {"a general box: 诸葛青 100101 and a first 四星将魂", 12003, "01 5DC1"},
+        {"ten prays: four treasures and gear, 张翼德 100102", 14405, ""},
+        {"two 刷新令, new to the bag", 10704, "0047 1B5C 02"},
+        {"a robbed fragment", 10915, "00004E21 3716"},
+        {"小校兵 100012 sold", 10414, "0001 00000000000186AC"},
+        {"木剑 3004 sold", 10607, "0001 0000000000000BBC"},
+        {"the second 赵云飞 100013 eaten by a rank-up", 10424, "00000000000186A1 00000000000186AD"},
+        {"the second 玄铁甲 3023 eaten by a rank-up", 10625, "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000"},
+        {"both 黄金宝箱 opened", 12011, "5DC1 0002"},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    {
+        Client c(s.port);
+        for (const auto& k : session) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            // The heartbeat's reply follows the whole answer.
+            c.send(frame(10013));
+            int frames = 0;
+            for (Bytes f = c.readFrame(); idOf(f) != 10014; f = c.readFrame())
+                ASSERT_LT(++frames, 40) << k.what;
+            EXPECT_GT(frames, 0) << k.what << ": not answered";
+        }
+    }
+    Client again(s.port);
+    ASSERT_TRUE(again.connected());
+    again.send(frame(10401));
+    EXPECT_EQ(10402u, idOf(again.readFrame()));
+    const std::string roster = payloadOf(again.readFrame());
+    again.send(frame(10601));
+    const std::string gear = payloadOf(again.readFrame());
+    const std::string stacks = payloadOf(again.readFrame());
+    const struct {
+        const std::string* list;
+        const char* record;  // uid and type id (stacks: and level, rank, number)
+        bool held;
+    } expected[] = {
+        {&roster, "00 00 00 00 00 01 87 05 27 14", true},   // 诸葛青
+        {&roster, "00 00 00 00 00 01 87 06 27 13", true},   // 张翼德
+        {&roster, "00 00 00 00 00 01 86 A1 27 11", true},   // 赵云飞, who ate the other
+        {&roster, "00 00 00 00 00 01 86 AC 27 1E", false},  // 小校兵
+        {&roster, "00 00 00 00 00 01 86 AD 27 11", false},  // the second 赵云飞
+        {&gear, "00 00 00 00 00 00 0C 1C 2A FA", true},     // the fight's 破军刀
+        {&gear, "00 00 00 00 00 00 0C 1E 2A F9", true},     // the prayed 青锋剑
+        {&gear, "00 00 00 00 00 00 0C 20 36 B1", true},     // a prayed 兵法残卷
+        {&gear, "00 00 00 00 00 00 0B B9 2A FA", true},     // the first 破军刀
+        {&gear, "00 00 00 00 00 00 0B BC 2A FC", false},    // 木剑
+        {&gear, "00 00 00 00 00 00 0B CF 2E E1", false},    // the second 玄铁甲
+        {&stacks, "00 00 00 00 00 00 0B F4 52 77 01 00 00 02", true},  // 刷新令
+        {&stacks, "00 00 00 00 00 00 0B F5 52 96 01 00 00 01", true},  // 四星将魂
+        {&stacks, "00 00 00 00 00 00 0C 80 37 16 01 00 00 01", true},  // the robbed fragment
+        {&stacks, "00 00 00 00 00 00 0B C9 52 09 01 00 00 1E", true},  // 破军刀碎片, 30
+        {&stacks, "00 00 00 00 00 00 0B C3 5D C1", false},  // 黄金宝箱
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(e.held, e.list->find(e.record) != std::string::npos) << e.record;
+    auto countOf = [](const std::string& page) { return std::stoul(page.substr(6, 2) + page.substr(9, 2), nullptr, 16); };
+    EXPECT_EQ(13u + 2 - 2, countOf(roster));
+    EXPECT_EQ(9u + 5 - 2, countOf(gear));
+    EXPECT_EQ(15u + 3 - 1, countOf(stacks));
 }
 
 // The fragment compose of the equipment bag makes one 破军刀 of its 30
@@ -1270,6 +1356,69 @@ TEST(DemoServer, ShippedScenarioComposesAndAnswersTheLists)
     Bytes page = c.readFrame();
     EXPECT_EQ(13206u, idOf(page));
     EXPECT_EQ("00 00 03", payloadOf(page).substr(0, 8));  // result 0, three guilds
+}
+
+// The state's lists: a list field writes the records as they stand (a stack
+// only while its count is above 0), a record field adds what a message
+// brought, a drop takes out the records whose keys the request carries; cases
+// sharing an answer differ in their own changes; an overlay's state built on
+// the first file's changes only what it gives.
+TEST(DemoServer, ListsHoldWhatMessagesBringAndDropsTakeOut)
+{
+    const std::string path = writeScenario("lists.json", R"({
+      "state": {"values": {"gold": 50, "n": 0, "uid": 10},
+                "lists": {"bag": [[{"u16": 1}, {"u8": "n"}], {"while": "n", "fields": [{"u16": 2}, {"u8": "n"}]}]}},
+      "answers": {"buy": {"change": [{"value": "uid", "add": 1}],
+                          "replies": [{"id": 21, "fields": [{"u8": 1}, {"record": "bag", "fields": [{"u16": "uid"}, {"u8": 7}]}]}]}},
+      "requests": [
+        {"id": 1, "replies": [{"id": 2, "fields": [{"u8": 9}, {"list": "bag"}, {"u8": 9}]}]},
+        {"id": 3, "change": [{"value": "n", "add": 1}], "replies": [{"id": 4}]},
+        {"id": 20, "payload": "01", "change": [{"value": "gold", "add": -30, "refused": [{"id": 21, "hex": "02"}]}], "answer": "buy"},
+        {"id": 20, "payload": "02", "change": [{"value": "gold", "add": -10, "refused": [{"id": 21, "hex": "02"}]}], "answer": "buy"},
+        {"id": 30, "change": [{"drop": "bag", "at": 0, "count": 1, "width": 2}], "replies": [{"id": 31}]}]})");
+    const std::string over = writeScenario("lists_over.json", R"({
+      "state": {"base": "lists.json", "values": {"gold": 5}, "lists": {"bag": [[{"u16": 3}, {"u8": "gold"}]]}},
+      "requests": [{"id": 40, "replies": [{"id": 41, "fields": [{"u8": "gold"}, {"u8": "uid"}, {"list": "bag", "count": "u8"}]}]}]})");
+    const struct {
+        unsigned short request;
+        const char* payload;
+        const char* answer;  // frames
+    } steps[] = {
+        {1, "", "00 0C 00 00 02 09 00 01 00 01 00 09"},
+        {3, "", "00 05 00 00 04"},
+        {1, "", "00 0F 00 00 02 09 00 02 00 01 01 00 02 01 09"},
+        {20, "01", "00 09 00 00 15 01 00 0B 07"},
+        {20, "01", "00 06 00 00 15 02"},
+        {20, "02", "00 09 00 00 15 01 00 0C 07"},
+        {1, "", "00 15 00 00 02 09 00 04 00 01 01 00 02 01 00 0B 07 00 0C 07 09"},
+        {30, "02 00 0B 00 01 00 0D", "00 05 00 00 1F"},
+        {1, "", "00 0F 00 00 02 09 00 02 00 02 01 00 0C 07 09"},
+    };
+    {
+        Started s({"--scenario", path});
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        Client c(s.port);
+        for (const auto& k : steps) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            EXPECT_EQ(k.answer, zrtest::ToHex(c.read(zrtest::HexBytes(k.answer).size()))) << k.request << " " << k.payload;
+        }
+    }
+    {
+        Started s({"--scenario", path, "--scenario", over});
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        Client c(s.port);
+        c.send(frame(40));
+        EXPECT_EQ("00 0B 00 00 29 05 0A 01 00 03 05", zrtest::ToHex(c.readFrame()));
+        c.send(frame(20, zrtest::HexBytes("02")));
+        EXPECT_EQ("00 06 00 00 15 02", zrtest::ToHex(c.readFrame())) << "5 gold do not pay 10";
+    }
+    // A whole state of its own that gives no lists keeps the first file's.
+    const std::string whole = writeScenario("lists_whole.json", R"({"state": {"values": {"gold": 0, "n": 1, "uid": 0}}, "requests": []})");
+    Started s({"--scenario", path, "--scenario", whole});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(1));
+    EXPECT_EQ("00 0F 00 00 02 09 00 02 00 01 01 00 02 01 09", zrtest::ToHex(c.readFrame()));
 }
 
 // The server sends the recovery points on its own as their time comes, up to
@@ -1403,15 +1552,18 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
          {10109, 12806, 12806, 12806, 12820}},
         {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109}},
         {"the god challenged ten times", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
-        {"ten prays with 102 gold", 14405, "", 14406, "02", 0, 0, 0, 0, 0, {}},
+        {"ten prays with 82 gold: not enough", 14405, "", 14406, "03", 0, 0, 0, 0, 0, {}},
         {"the own mine's free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"its last free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"a paid refresh", 13710, "", 13711, "01", -20, 0, 0, 0, 0, {10111}},
         {"the mining buff", 13727, "", 13728, "01", -50, 0, 0, 0, 0, {10111}},
+        {"the free pray", 14403, "", 14404, "01", 0, 0, 0, 0, 0, {10613}},
+        {"a paid pray with 12 gold: not enough", 14403, "", 14404, "03", 0, 0, 0, 0, 0, {}},
         {"a mine attack won", 13706, "", 13707, "01 00 00 05 DC", 0, 1500, 0, 0, 0, {10109}},
         {"the treasure house's second base box", 13013, "02", 13014, "01 00 02", 0, 20000, 0, 0, 0, {10109}},
         {"the returning player's first day", 14004, "01", 14005, "01", 100, 20000, 0, 0, 0, {10109, 10111}},
         {"that day again", 14004, "01", 14005, "03", 0, 0, 0, 0, 0, {}},
+        {"a paid pray: 25 gold at eight tenths", 14403, "", 14404, "01", -20, 0, 0, 0, 0, {10111, 10613}},
         {"a general broken up", 10414, "", 10415, "01", 0, 2000, 0, 0, 0, {10109}},
         {"equipment sold", 10607, "", 10608, "01", 0, 1500, 0, 0, 0, {10109}},
         {"a box opened", 12001, "", 12002, "01", 0, 5000, 0, 0, 0, {10109, 10614}},

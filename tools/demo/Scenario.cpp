@@ -62,7 +62,8 @@ std::string nameValue(const Json::Value& v, const std::string& where)
     return v.asString();
 }
 
-void fieldsValue(const Json::Value& fields, const std::string& where, Message& m, std::vector<StateRef>& refs)
+void fieldsValue(const Json::Value& fields, const std::string& where, Message& m, std::vector<StateRef>& refs,
+                 bool inRecord = false)
 {
     if (!fields.isArray()) throw Failure(where, "expected a list of fields");
     Bytes& out = m.payload;
@@ -70,6 +71,30 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         const std::string at = where + "[" + std::to_string(i) + "]";
         const Json::Value& f = fields[i];
         const bool isObject = f.isObject();
+        if (isObject && (f.isMember("list") || f.isMember("record"))) {
+            if (inRecord) throw Failure(at, "a record holds no lists or records");
+            const bool whole = f.isMember("list");
+            const std::string key = whole ? "list" : "record";
+            checkKeys(f, at, whole ? std::vector<std::string>{"list", "count", "comment"}
+                                   : std::vector<std::string>{"record", "fields", "comment"});
+            ListField field;
+            field.offset = out.size();
+            field.list = nameValue(f[key], at + "." + key);
+            refs.push_back({field.list, at + "." + key, false, true});
+            if (whole) {
+                const Json::Value& count = f["count"];
+                const std::string width = count.isString() ? count.asString() : count.isNull() ? "u16" : "";
+                field.countWidth = width == "u8" ? 1 : width == "u16" ? 2 : width == "u32" ? 4 : 0;
+                if (!field.countWidth) throw Failure(at + ".count", "expected \"u8\", \"u16\" or \"u32\"");
+            } else {
+                if (!f.isMember("fields")) throw Failure(at, "a record needs \"fields\"");
+                field.record = std::make_shared<Message>();
+                fieldsValue(f["fields"], at + ".fields", *field.record, refs, true);
+            }
+            m.lists.push_back(field);
+            if (i == 0) m.keyWidth = 0;
+            continue;
+        }
         const unsigned extra =
             isObject ? (unsigned)f.isMember("comment") + f.isMember("from") + f.isMember("at") + f.isMember("plus") : 0;
         if (!isObject || f.size() != extra + 1)
@@ -144,6 +169,7 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         } else
             throw Failure(at, "unknown field type \"" + type + "\" (u8, u16, u32, u64, string, clock, next)");
         if (f.isMember("from")) m.echoes.back().written = out.size() - m.echoes.back().offset;
+        if (i == 0) m.keyWidth = out.size();
     }
 }
 
@@ -185,6 +211,30 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
         const std::string at = where + "[" + std::to_string(i) + "]";
         const Json::Value& c = v[i];
         if (!c.isObject()) throw Failure(at, "expected a change {\"value\": ..., \"add\": ...}");
+        if (c.isMember("drop")) {
+            checkKeys(c, at, {"drop", "key", "at", "width", "count", "comment"});
+            Change change;
+            change.drop = nameValue(c["drop"], at + ".drop");
+            refs.push_back({change.drop, at + ".drop", false, true});
+            if (c.isMember("key") == c.isMember("at")) throw Failure(at, "a drop needs \"key\" or \"at\" and \"width\"");
+            if (c.isMember("key")) {
+                if (c.isMember("width") || c.isMember("count")) throw Failure(at, "\"key\" takes no \"width\" or \"count\"");
+                change.keyGiven = true;
+                change.key = unsignedValue(c["key"], at + ".key", ~0ull);
+            } else {
+                change.timesAt = (long long)unsignedValue(c["at"], at + ".at", kMaxPayload);
+                change.dropWidth = (int)unsignedValue(c["width"], at + ".width", 8);
+                if (change.dropWidth != 1 && change.dropWidth != 2 && change.dropWidth != 4 && change.dropWidth != 8)
+                    throw Failure(at + ".width", "expected 1, 2, 4 or 8");
+                if (c.isMember("count")) {
+                    change.dropCount = (int)unsignedValue(c["count"], at + ".count", 4);
+                    if (change.dropCount != 1 && change.dropCount != 2 && change.dropCount != 4)
+                        throw Failure(at + ".count", "expected 1, 2 or 4");
+                }
+            }
+            out.push_back(change);
+            continue;
+        }
         checkKeys(c, at, {"value", "add", "by", "times", "max", "refused", "comment"});
         if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
         Change change;
@@ -305,21 +355,86 @@ Levels levelsValue(const Json::Value& v, const std::string& folder, std::vector<
     return out;
 }
 
-StateDefinition stateValue(const Json::Value& v, const std::string& folder)
+std::string readText(const std::string& path, std::string& text);
+std::string folderOf(const std::string& path);
+std::string includeName(const Json::Value& v, const std::string& where);
+const int kMostIncludeDepth = 8;
+
+bool parseJson(const std::string& text, Json::Value& root, std::string& errors)
+{
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+}
+
+StateDefinition stateValue(const Json::Value& v, const std::string& folder, int depth = 0);
+
+// The state part of the scenario file `path`, for a state built on it.
+StateDefinition baseState(const std::string& path, int depth, const std::string& where)
+{
+    if (depth + 1 >= kMostIncludeDepth) throw Failure(where, "states build on each other too deep");
+    std::string text, errors;
+    std::string fault = readText(path, text);
+    if (!fault.empty()) throw Failure(where, fault);
+    Json::Value root;
+    if (!parseJson(text, root, errors)) throw Failure(where, path + ": not valid JSON:\n" + errors);
+    if (!root.isObject() || !root.isMember("state")) throw Failure(where, path + ": no \"state\" part");
+    try {
+        return stateValue(root["state"], folderOf(path), depth + 1);
+    } catch (const Failure& failure) {
+        throw Failure(where, path + ": " + failure.what());
+    }
+}
+
+// A record of a state list: its fields, or {"fields": [...], "while": NAME}.
+ListRecord listRecord(const Json::Value& v, const std::string& at, std::vector<StateRef>& refs)
+{
+    ListRecord record;
+    const Json::Value* fields = &v;
+    if (v.isObject()) {
+        checkKeys(v, at, {"fields", "while", "comment"});
+        if (!v.isMember("fields")) throw Failure(at, "a record needs \"fields\"");
+        fields = &v["fields"];
+        if (v.isMember("while")) {
+            record.whileValue = nameValue(v["while"], at + ".while");
+            refs.push_back({record.whileValue, at + ".while", false});
+        }
+    }
+    fieldsValue(*fields, v.isObject() ? at + ".fields" : at, record.fields, refs, true);
+    return record;
+}
+
+StateDefinition stateValue(const Json::Value& v, const std::string& folder, int depth)
 {
     const std::string where = "state";
     if (!v.isObject()) throw Failure(where, "expected an object {\"values\": {...}, \"recover\": [...]}");
-    checkKeys(v, where, {"values", "recover", "levels", "comment"});
+    checkKeys(v, where, {"base", "values", "lists", "recover", "levels", "comment"});
     StateDefinition out;
+    if (v.isMember("base")) out = baseState(folder + includeName(v["base"], where + ".base"), depth, where + ".base");
     out.present = true;
     const Json::Value& values = v["values"];
-    if (!values.isObject()) throw Failure(where + ".values", "expected an object of named numbers");
+    if (!values.isObject() && !(out.values.size() && values.isNull()))
+        throw Failure(where + ".values", "expected an object of named numbers");
     for (const std::string& name : values.getMemberNames()) {
         if (name.empty()) throw Failure(where + ".values", "a value without a name");
         out.values[name] = unsignedValue(values[name], where + ".values." + name, (unsigned long long)kMaxStep);
     }
+    const Json::Value& lists = v["lists"];
+    if (!lists.isNull() && !lists.isObject()) throw Failure(where + ".lists", "expected an object of named lists");
+    for (const std::string& name : lists.getMemberNames()) {
+        if (name == "comment") continue;
+        const std::string at = where + ".lists." + name;
+        if (name.empty()) throw Failure(where + ".lists", "a list without a name");
+        if (!lists[name].isArray()) throw Failure(at, "expected a list of records");
+        std::vector<ListRecord>& records = out.lists[name];
+        records.clear();
+        for (Json::ArrayIndex i = 0; i < lists[name].size(); ++i)
+            records.push_back(listRecord(lists[name][i], at + "[" + std::to_string(i) + "]", out.refs));
+    }
     const Json::Value& recover = v["recover"];
     if (!recover.isNull() && !recover.isArray()) throw Failure(where + ".recover", "expected a list of recoveries");
+    if (recover.isArray()) out.recoveries.clear();
     for (Json::ArrayIndex i = 0; i < recover.size(); ++i) {
         const std::string at = where + ".recover[" + std::to_string(i) + "]";
         const Json::Value& r = recover[i];
@@ -484,8 +599,6 @@ std::string HexText(const Bytes& bytes)
 
 namespace {
 
-const int kMostIncludeDepth = 8;
-
 bool sameRequest(const Rule& a, const Rule& b)
 {
     return a.request == b.request && a.matchPayload == b.matchPayload && a.prefix == b.prefix && a.payload == b.payload;
@@ -548,8 +661,21 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
     }
     try {
         if (!root.isObject()) throw Failure("top level", "expected an object {\"requests\": [...]}");
-        if (depth == 0) checkKeys(root, "top level", {"heartbeat", "include", "requests", "account", "state", "comment"});
-        else checkKeys(root, "top level", {"include", "requests", "comment"});
+        if (depth == 0)
+            checkKeys(root, "top level", {"heartbeat", "include", "answers", "requests", "account", "state", "comment"});
+        else checkKeys(root, "top level", {"include", "answers", "requests", "comment"});
+        // The answers that several entries share, each checked once as it stands.
+        const Json::Value& answers = root["answers"];
+        if (!answers.isNull() && !answers.isObject()) throw Failure("answers", "expected an object of named answers");
+        for (const std::string& key : answers.getMemberNames()) {
+            const std::string at = "answers." + key;
+            const Json::Value& a = answers[key];
+            if (!a.isObject()) throw Failure(at, "expected an answer {\"change\", \"replies\", \"pushes\"}");
+            checkKeys(a, at, {"before", "replies", "pushes", "change", "otherwise", "comment"});
+            Outcome check;
+            std::vector<StateRef> unused;
+            outcomeValue(a, at, check, unused, 0);
+        }
         bool heartbeat = true;
         const bool heartbeatGiven = root.isMember("heartbeat");
         if (heartbeatGiven) {
@@ -591,7 +717,7 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
             const std::string at = "requests[" + std::to_string(i) + "]";
             const Json::Value& r = requests[i];
             if (!r.isObject()) throw Failure(at, "expected an object {\"id\": ..., \"replies\": [...]}");
-            checkKeys(r, at, {"id", "payload", "prefix", "before", "replies", "pushes", "change", "otherwise", "close", "comment"});
+            checkKeys(r, at, {"id", "payload", "prefix", "answer", "before", "replies", "pushes", "change", "otherwise", "close", "comment"});
             if (!r.isMember("id")) throw Failure(at, "missing \"id\"");
             Rule rule;
             rule.request = idValue(r["id"], at + ".id");
@@ -604,7 +730,26 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
                 if (!rule.matchPayload) throw Failure(at + ".prefix", "needs \"payload\"");
                 rule.prefix = r["prefix"].asBool();
             }
-            outcomeValue(r, at, rule, rule.refs, 0);
+            if (r.isMember("answer")) {
+                const Json::Value& named = r["answer"];
+                if (!named.isString() || !answers.isMember(named.asString()))
+                    throw Failure(at + ".answer", "expected the name of one of this file's \"answers\"");
+                for (const char* own : {"before", "replies", "pushes", "otherwise"})
+                    if (r.isMember(own))
+                        throw Failure(at + "." + own, "an entry with \"answer\" gives its messages there");
+                // The entry's own changes come first, in the answer and in each `otherwise` of it.
+                Json::Value shared = answers[named.asString()];
+                for (Json::Value* level = &shared; level;
+                     level = level->isMember("otherwise") ? &(*level)["otherwise"] : nullptr) {
+                    Json::Value changes = r.isMember("change") ? r["change"] : Json::Value(Json::arrayValue);
+                    if (!changes.isArray()) throw Failure(at + ".change", "expected a list of changes");
+                    for (const Json::Value& c : (*level)["change"]) changes.append(c);
+                    (*level)["change"] = changes;
+                }
+                outcomeValue(shared, at + " (answer " + named.asString() + ")", rule, rule.refs, 0);
+            } else {
+                outcomeValue(r, at, rule, rule.refs, 0);
+            }
             if (r.isMember("close")) {
                 if (!r["close"].isBool()) throw Failure(at + ".close", "expected true or false");
                 rule.close = r["close"].asBool();
@@ -641,6 +786,11 @@ bool Scenario::parseFile(const std::string& text, const std::string& name, int d
 bool Scenario::checkState(std::string& error) const
 {
     auto known = [&](const StateRef& ref) {
+        if (ref.list) {
+            if (m_state.lists.count(ref.name)) return true;
+            error = ref.where + ": no state list \"" + ref.name + "\"";
+            return false;
+        }
         if (!m_state.values.count(ref.name)) {
             error = ref.where + ": no state value \"" + ref.name + "\"";
             return false;
@@ -681,7 +831,13 @@ void Scenario::overlay(const Scenario& later)
         if (!replaced) m_rules.push_back(rule);
     }
     if (later.m_account.present) m_account = later.m_account;
-    if (later.m_state.present) m_state = later.m_state;
+    if (later.m_state.present) {
+        // A state that says nothing of the lists keeps the role's records.
+        StateDefinition lists;
+        lists.lists.swap(m_state.lists);
+        m_state = later.m_state;
+        if (m_state.lists.empty()) m_state.lists.swap(lists.lists);
+    }
 }
 
 const Rule* Scenario::find(unsigned short request, const Bytes& payload) const
@@ -717,7 +873,8 @@ Bytes frameOf(unsigned short id, const Bytes& payload)
 
 }  // namespace
 
-State::State(const StateDefinition& definition, unsigned long long now) : m_levels(definition.levels)
+State::State(const StateDefinition& definition, unsigned long long now)
+    : m_lists(definition.lists), m_levels(definition.levels)
 {
     for (const std::pair<const std::string, unsigned long long>& v : definition.values) m_slots[v.first].value = v.second;
     for (const Recovery& r : definition.recoveries) {
@@ -760,7 +917,7 @@ Bytes State::advance(unsigned long long now)
             slot.next += slot.recovery.every;
             slot.running = slot.value < slot.recovery.upto;
             for (const Message& m : slot.recovery.pushes) {
-                Bytes f = frame(m, now);
+                Bytes f = send(m, now);
                 out.insert(out.end(), f.begin(), f.end());
             }
         }
@@ -771,7 +928,37 @@ Bytes State::advance(unsigned long long now)
 const Change* State::apply(const std::vector<Change>& changes, const Bytes& payload, unsigned long long now)
 {
     std::map<std::string, long long> after;
+    std::map<std::string, std::vector<ListRecord> > lists;
     for (const Change& c : changes) {
+        if (!c.drop.empty()) {
+            if (!lists.count(c.drop)) lists[c.drop] = m_lists[c.drop];
+            std::vector<unsigned long long> keys;
+            if (c.keyGiven) keys.push_back(c.key);
+            auto number = [&](size_t at, int width, unsigned long long& out) {
+                if (at + (size_t)width > payload.size()) return false;
+                out = 0;
+                for (int i = 0; i < width; ++i) out = (out << 8) | payload[at + (size_t)i];
+                return true;
+            };
+            size_t at = (size_t)c.timesAt;
+            unsigned long long count = 1, key = 0;
+            if (c.dropCount) {
+                if (!number(at, c.dropCount, count)) count = 0;
+                at += (size_t)c.dropCount;
+            }
+            for (unsigned long long k = 0; !c.keyGiven && k < count && number(at, c.dropWidth, key); ++k) {
+                keys.push_back(key);
+                at += (size_t)c.dropWidth;
+            }
+            std::vector<ListRecord>& records = lists[c.drop];
+            for (unsigned long long k : keys)
+                for (size_t i = 0; i < records.size(); ++i)
+                    if (keyOf(records[i], now) == k) {
+                        records.erase(records.begin() + (long)i);
+                        break;
+                    }
+            continue;
+        }
         if (!after.count(c.value)) after[c.value] = (long long)value(c.value);
         size_t step = 0;
         if (!c.by.empty()) step = (size_t)std::min<unsigned long long>(value(c.by), c.add.size() - 1);
@@ -794,7 +981,34 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
         slot.value = (unsigned long long)v.second;
         settle(slot, now);
     }
+    for (std::pair<const std::string, std::vector<ListRecord> >& l : lists) m_lists[l.first].swap(l.second);
     return nullptr;
+}
+
+unsigned long long State::keyOf(const ListRecord& r, unsigned long long now) const
+{
+    const Bytes bytes = payload(r.fields, now);
+    unsigned long long key = 0;
+    for (size_t i = 0; i < r.fields.keyWidth && i < bytes.size() && i < 8; ++i) key = (key << 8) | bytes[i];
+    return key;
+}
+
+std::vector<Bytes> State::records(const std::string& list, unsigned long long now) const
+{
+    std::vector<Bytes> out;
+    std::map<std::string, std::vector<ListRecord> >::const_iterator it = m_lists.find(list);
+    if (it == m_lists.end()) return out;
+    for (const ListRecord& r : it->second)
+        if (r.whileValue.empty() || value(r.whileValue) > 0) out.push_back(payload(r.fields, now));
+    return out;
+}
+
+Bytes State::send(const Message& m, unsigned long long now)
+{
+    std::vector<std::pair<std::string, ListRecord> > gained;
+    Bytes out = frameOf(m.id, payload(m, now, &gained));
+    for (std::pair<std::string, ListRecord>& g : gained) m_lists[g.first].push_back(g.second);
+    return out;
 }
 
 bool State::raiseLevel()
@@ -812,7 +1026,8 @@ bool State::raiseLevel()
     return false;
 }
 
-Bytes State::payload(const Message& m, unsigned long long now) const
+Bytes State::payload(const Message& m, unsigned long long now,
+                     std::vector<std::pair<std::string, ListRecord> >* gained) const
 {
     Bytes out = PayloadAt(m, now);
     for (const StateField& f : m.values) {
@@ -823,21 +1038,59 @@ Bytes State::payload(const Message& m, unsigned long long now) const
         for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)
             out[f.offset + i] = (unsigned char)(v >> (8 * (f.width - 1 - i)));
     }
-    // From the last field on, so that a string of another length leaves the
-    // places of the fields before it as they are.
-    for (std::vector<EchoField>::const_reverse_iterator e = m.echoes.rbegin(); e != m.echoes.rend(); ++e) {
-        std::map<unsigned short, Bytes>::const_iterator it = m_heard.find(e->request);
+    // What replaces or goes between the fixed bytes: the fields taken from
+    // earlier requests, the lists and the records.
+    struct Splice {
+        size_t offset, erase;
+        int order;  // at one offset: a field with bytes of its own first, then the later places
+        Bytes bytes;
+    };
+    std::vector<Splice> splices;
+    for (const EchoField& e : m.echoes) {
+        std::map<unsigned short, Bytes>::const_iterator it = m_heard.find(e.request);
         if (it == m_heard.end()) continue;
         const Bytes& carried = it->second;
-        size_t size = (size_t)e->width;
-        if (!e->width) {
-            if (e->at + 2 > carried.size()) continue;
-            size = 2 + (((size_t)carried[e->at] << 8) | carried[e->at + 1]);
+        size_t size = (size_t)e.width;
+        if (!e.width) {
+            if (e.at + 2 > carried.size()) continue;
+            size = 2 + (((size_t)carried[e.at] << 8) | carried[e.at + 1]);
         }
-        if (e->at + size > carried.size()) continue;
-        if (out.size() - e->written + size > kMaxPayload) continue;
-        out.erase(out.begin() + e->offset, out.begin() + e->offset + e->written);
-        out.insert(out.begin() + e->offset, carried.begin() + e->at, carried.begin() + e->at + size);
+        if (e.at + size > carried.size()) continue;
+        if (out.size() - e.written + size > kMaxPayload) continue;
+        splices.push_back({e.offset, e.written, 1 << 20, Bytes(carried.begin() + e.at, carried.begin() + e.at + size)});
+    }
+    for (size_t i = 0; i < m.lists.size(); ++i) {
+        const ListField& l = m.lists[i];
+        Splice splice = {l.offset, 0, (int)i, Bytes()};
+        if (l.record) {
+            splice.bytes = payload(*l.record, now);
+            if (gained) {
+                ListRecord record;
+                record.fields.payload = splice.bytes;
+                record.fields.keyWidth = l.record->keyWidth;
+                gained->push_back(std::make_pair(l.list, record));
+            }
+        } else {
+            // The records that fit in one frame.
+            unsigned long long count = 0;
+            Bytes body;
+            for (const Bytes& r : records(l.list, now)) {
+                if (out.size() + (size_t)l.countWidth + body.size() + r.size() > kMaxPayload) break;
+                body.insert(body.end(), r.begin(), r.end());
+                ++count;
+            }
+            putBig(splice.bytes, count, l.countWidth);
+            splice.bytes.insert(splice.bytes.end(), body.begin(), body.end());
+        }
+        splices.push_back(splice);
+    }
+    // From the last place on, so that each leaves the places before it as they are.
+    std::stable_sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) {
+        return a.offset != b.offset ? a.offset > b.offset : a.order > b.order;
+    });
+    for (const Splice& sp : splices) {
+        out.erase(out.begin() + (long)sp.offset, out.begin() + (long)(sp.offset + sp.erase));
+        out.insert(out.begin() + (long)sp.offset, sp.bytes.begin(), sp.bytes.end());
     }
     return out;
 }
@@ -866,7 +1119,7 @@ Answer Responder::answer(unsigned short request, const Bytes& payload, unsigned 
     };
     auto add = [&](const std::vector<Message>& messages) {
         for (const Message& m : messages) {
-            Bytes f = m_state.frame(m, now);
+            Bytes f = m_state.send(m, now);
             out.frames.insert(out.frames.end(), f.begin(), f.end());
             if (levelDue && writesExp(m)) {
                 levelDue = false;

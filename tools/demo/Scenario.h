@@ -41,6 +41,18 @@ struct EchoField {
     size_t at = 0;
 };
 
+struct Message;
+
+// A place in a message for records of a state list: with `record` null, the
+// list's count (`countWidth` bytes) and its records, written when the message
+// is sent; else one record, written there and added to the list once sent.
+struct ListField {
+    size_t offset = 0;
+    std::string list;
+    int countWidth = 0;
+    std::shared_ptr<Message> record;
+};
+
 struct Message {
     unsigned short id = 0;
     Bytes payload;
@@ -49,6 +61,8 @@ struct Message {
     std::vector<std::pair<size_t, long long> > clocks;
     std::vector<StateField> values;
     std::vector<EchoField> echoes;  // in payload order
+    std::vector<ListField> lists;   // in payload order
+    size_t keyWidth = 0;            // bytes of its first field: a record's key
 };
 
 // The payload of `m` with its clock fields written for the clock `now`
@@ -60,6 +74,7 @@ struct StateRef {
     std::string name;
     std::string where;
     bool recovered = false;  // must be a value that recovers
+    bool list = false;       // a list of the state, not a value
 };
 
 // One value a request changes: by `add[0]`, or by the step `add[k]` where k is
@@ -76,6 +91,15 @@ struct Change {
     bool hasMax = false;
     unsigned long long max = 0;
     std::vector<Message> refused;
+    // With `drop` set, the change takes records out of that list instead: the
+    // one whose key is `key` (when `keyGiven`), or those whose keys the
+    // request carries, `dropWidth` bytes at `timesAt` (after a count of
+    // `dropCount` bytes there when set). Keys it does not hold are passed over.
+    std::string drop;
+    bool keyGiven = false;
+    unsigned long long key = 0;
+    int dropWidth = 0;
+    int dropCount = 0;
 };
 
 // What a request is answered with when `changes` apply; when one of them
@@ -119,10 +143,19 @@ struct Levels {
     std::vector<Message> pushes;
 };
 
+// A record of a state list: its fields, written as the list is sent (a record
+// gained by a request: the bytes it was sent with), and listed only while the
+// value `whileValue` is above 0 when one is named.
+struct ListRecord {
+    Message fields;
+    std::string whileValue;
+};
+
 // The state part of a scenario (README.md, "state").
 struct StateDefinition {
     bool present = false;
     std::map<std::string, unsigned long long> values;
+    std::map<std::string, std::vector<ListRecord> > lists;
     std::vector<Recovery> recoveries;
     Levels levels;
     std::vector<StateRef> refs;  // those of the recoveries' pushes
@@ -173,7 +206,8 @@ public:
 
     // Takes the rules of `later` over this one's: a rule for the same request
     // and payload (or both for any payload) replaces this one's, the others
-    // are added; its heartbeat setting applies when it gives one.
+    // are added; its heartbeat setting applies when it gives one, and its
+    // state when it has one (keeping this one's lists when it gives none).
     void overlay(const Scenario& later);
 
     // Whether every state name the rules and recoveries use is a value of the
@@ -224,11 +258,17 @@ public:
     // repeat what a request carried.
     void heard(unsigned short request, const Bytes& payload) { m_heard[request] = payload; }
 
-    // The payload of `m` sent at `now`: its clocks, its state fields and the
-    // fields taken from earlier requests.
-    Bytes payload(const Message& m, unsigned long long now) const;
+    // The payload of `m` sent at `now`: its clocks, its state fields, the
+    // fields taken from earlier requests and the records of its lists; the
+    // records it adds to lists go to `gained` when given.
+    Bytes payload(const Message& m, unsigned long long now,
+                  std::vector<std::pair<std::string, ListRecord> >* gained = nullptr) const;
     // The wire frame of `m` sent at `now`.
     Bytes frame(const Message& m, unsigned long long now) const;
+    // The frame of `m` sent at `now`, its records added to their lists.
+    Bytes send(const Message& m, unsigned long long now);
+    // The records of a list as they would be sent (those listed at the moment).
+    std::vector<Bytes> records(const std::string& list, unsigned long long now) const;
 
 private:
     struct Slot {
@@ -240,7 +280,10 @@ private:
     };
     void settle(Slot& slot, unsigned long long now);
 
+    unsigned long long keyOf(const ListRecord& r, unsigned long long now) const;
+
     std::map<std::string, Slot> m_slots;
+    std::map<std::string, std::vector<ListRecord> > m_lists;
     std::map<unsigned short, Bytes> m_heard;
     Levels m_levels;
 };
