@@ -1402,7 +1402,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"an emperor bet of the middle stake", 12813, "01 05 0000C3B5", 12814, "01", 0, -5000, 0, 0, 0,
          {10109, 12806, 12806, 12806, 12820}},
         {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109}},
-        {"the god challenged ten times", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
+        {"the god challenged once on a free try", 12705, "0001", 12706, "01", 0, 1500, 200, 0, 0, {10108, 10109}},
+        {"the god challenged ten times: two free tries, eight at 20", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
         {"ten prays with 102 gold", 14405, "", 14406, "02", 0, 0, 0, 0, 0, {}},
         {"the own mine's free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"its last free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
@@ -1420,11 +1421,15 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"that reward again", 10208, "0001", 10209, "02", 0, 0, 0, 0, 0, {}},
         {"龙鳞铠 enhanced from level 5", 10620, "0000000000000BBA 0000000000000000", 10621, "01 00 00 00 00 00 00 0B BA 00 06", 0, -840, 0, 0, 0, {10109}},
         {"and from level 6", 10620, "0000000000000BBA 0000000000000000", 10621, "01 00 00 00 00 00 00 0B BA 00 07", 0, -960, 0, 0, 0, {10109}},
+        {"玄铁甲 ranked up on the other 玄铁甲", 10625, "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000",
+         10626, "01 00 00 00 00 00 00 07 D2 00 00 00 00 00 00 0B CF", 0, -8000, 0, 0, 0, {10109}},
         {"an item the role does not have", 10620, "0000000000000FFF 0000000000000000", 10621, "04", 0, 0, 0, 0, 0, {}},
         {"the first explore step", 10501, "", 10502, "01", 0, 1500, 240, 0, -1, {10115, 10108, 10109}},
         {"a later explore step", 10501, "", 10502, "01", 0, 800, 120, 0, -1, {10115, 10108, 10109}},
         {"a robbing win: the first 虎符 fragment", 10915, "00004E21 3716", 10916, "00 00 00 00 01", 0, 0, 0, 0, 0, {10117}, {10613}},
         {"another: the fragment's count", 10915, "00004E21 3716", 10916, "00 00 00 00 01", 0, 0, 0, 0, 0, {10117}, {10614}},
+        {"the god challenged once more, with no free try left: 20 gold", 12705, "0001", 12706, "01", -20, 1500, 200, 0, 0,
+         {10111, 10108, 10109}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -1461,6 +1466,31 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     EXPECT_EQ(coin, (long long)now.coin);
     EXPECT_EQ(exp, (long long)now.exp);
     EXPECT_EQ(reputation, (long long)now.reputation);
+}
+
+// An equipment rank-up spends its silver until the role has too little: then
+// it is refused with the item and material it named, and nothing is pushed.
+TEST(DemoServer, ShippedScenarioRefusesARankUpShortOfSilver)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const char* const rankUp = "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000";
+    for (int left = 50000; left > 0; left -= 8000) {
+        c.send(frame(10625, zrtest::HexBytes(rankUp)));
+        EXPECT_EQ(0u, payloadOf(c.readFrame()).find("01")) << left;
+        Bytes push = c.readFrame();
+        ASSERT_EQ(10109u, idOf(push));
+        EXPECT_EQ((unsigned)left, lastU32(push));
+    }
+    c.send(frame(10625, zrtest::HexBytes(rankUp)));
+    Bytes refused = c.readFrame();
+    EXPECT_EQ(10626u, idOf(refused));
+    EXPECT_EQ("06 00 00 00 00 00 00 07 D2 00 00 00 00 00 00 0B CF", payloadOf(refused));
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    ASSERT_EQ(10102u, idOf(role)) << "no push after the refusal";
+    EXPECT_EQ(2000u, roleValues(role).coin);
 }
 
 // The god ascension and the star-slot refresh spend the state's reputation and
