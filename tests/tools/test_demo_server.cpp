@@ -1371,6 +1371,11 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"聚贤庄: the same general again", 10704, "0048 1BBD 01", 10705, "05", 0, 0, 0, 0, 0, {}},
         {"the points shop's 关长风 within the points", 10704, "0066 0C1E 01", 10705, "01", 0, 0, 0, 0, 0, {10406}},
         {"关长风 again: sold once only", 10704, "0066 0C1E 01", 10705, "08", 0, 0, 0, 0, 0, {}},
+        {"the points shop's 五星将魂, the first in the bag", 10704, "0066 0C1D 01", 10705, "01", 0, 0, 0, 0, 0, {10613}},
+        {"another: the last of the three", 10704, "0066 0C1D 01", 10705, "01", 0, 0, 0, 0, 0, {10614}},
+        {"a fourth", 10704, "0066 0C1D 01", 10705, "08", 0, 0, 0, 0, 0, {}},
+        {"将星石 with 10000 silver", 10704, "0066 0C21 01", 10705, "01", 0, 10000, 0, 0, 0, {10109, 10614}},
+        {"虎符, for VIP 3", 10704, "0066 0C1F 01", 10705, "07", 0, 0, 0, 0, 0, {}},
         {"a guild founded for gold", 13207, "0004 41424344 01", 13208, "00", -200, 0, 0, 0, 0, {10111, 10109}},
         {"the guild's secret shop refreshed", 10714, "", 10715, "01", -10, 0, 0, 0, 0, {10111}},
         {"the guild built with silver", 13236, "03E9", 13237, "00", 0, -10000, 0, 10, 0, {10109, 10110, 13238}},
@@ -1468,6 +1473,24 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     EXPECT_EQ(coin, (long long)now.coin);
     EXPECT_EQ(exp, (long long)now.exp);
     EXPECT_EQ(reputation, (long long)now.reputation);
+}
+
+// The points shop asks for the points the goods cost: a new role has none.
+TEST(DemoServer, ShippedNewRoleOverlayHasNoPointsForThePointsShop)
+{
+    std::string overlay = ZR_DEMO_SCENARIO;
+    overlay = overlay.substr(0, overlay.rfind('/') + 1) + "newrole.json";
+    Started s({"--scenario", ZR_DEMO_SCENARIO, "--scenario", overlay});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    for (const char* goods : {"0066 0C1E 01", "0066 0C1D 01", "0066 0C21 01"}) {
+        c.send(frame(10704, zrtest::HexBytes(goods)));
+        Bytes refused = c.readFrame();
+        EXPECT_EQ(10705u, idOf(refused)) << goods;
+        EXPECT_EQ("05", payloadOf(refused)) << goods;
+    }
+    c.send(frame(10101));
+    EXPECT_EQ(10102u, idOf(c.readFrame())) << "nothing pushed";
 }
 
 // A building adds its guild experience, pushed and then given by the guild's
