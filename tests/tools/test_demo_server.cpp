@@ -1494,7 +1494,7 @@ TEST(DemoServer, ShippedNewRoleOverlayHasNoPointsForThePointsShop)
 }
 
 // A building adds its guild experience, pushed and then given by the guild's
-// record; the option of a second building that day is refused.
+// record, and its rice to the guild's; a second building that day is refused.
 TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
 {
     Started s({"--scenario", ZR_DEMO_SCENARIO});
@@ -1515,6 +1515,8 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
     Bytes guild = c.readFrame();
     ASSERT_EQ(13218u, idOf(guild)) << "nothing pushed after the refusal";
     EXPECT_NE(std::string::npos, payloadOf(guild).find("00 04 00 00 07 D0")) << "four members, 2000 experience";
+    c.send(frame(13266));
+    EXPECT_EQ("00 00 00 00 00 00 2F A8", payloadOf(c.readFrame())) << "12000 rice and the option's 200";
 }
 
 // A lieutenant batch refresh takes the bag's 回春丹 first and 20 gold for each
