@@ -1,5 +1,6 @@
 // The walk through the god challenge's window, its ready screen, a fight and the ten-times list.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -14,6 +15,7 @@
 #include "Game/Explore/ZR_LayerGodReady.h"
 #include "Game/Explore/ZR_NodeGodUint.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
+#include "Game/Role/ZR_RoleData.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -103,7 +105,17 @@ void walkGodChallenge(Road& road)
                         return itemBoundTo(readyShown(), menu_selector(ZR_LayerGodReady::onChallengeOnceClicked));
                     },
                     false, nullptr});
-    road.back().moves = "+exp +silver";
+    // A free try: the board's counter of free tries drops with the role's.
+    road.back().moves = "-count +exp +silver";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_ChallengeGodMain* main = onStage<ZR_ChallengeGodMain>();
+            return main ? main->getTotalTimes() : nullptr;
+        },
+        [] {
+            ZR_RoleData* role = ZR_RoleData::getInstance();
+            return (long long)(role->getChallengeFreeTimes() ? role->getChallengeFreeTimes() : role->getChallengePayTimes());
+        });
 
     road.push_back({"god challenge battle", "god-battle", battlePlaying, speedUp, true, nullptr});
 

@@ -1,12 +1,14 @@
 // The walk of a role without a guild: the guild list, the search, the create
 // dialog, the guild hub and its building screen with a contribution.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "ZR_MessageTags.h"
 
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
 
+#include "Game/Guild/ZR_GuildDataManager.h"
 #include "Game/Guild/ZR_LayerCreatGuild.h"
 #include "Game/Guild/ZR_LayerGuild.h"
 #include "Game/Guild/ZR_LayerGuildContribution.h"
@@ -58,6 +60,16 @@ ZR_LayerGuildContribution* buildingScreen()
     ZR_LayerGuildContribution* screen = onStage<ZR_LayerGuildContribution>();
     return screen && !waitBoxShown() ? screen : nullptr;
 }
+
+// The building screen's guild experience line against the guild's experience.
+std::function<bool(long long&, long long&)> buildingExperience()
+{
+    return labelCounter([] { return buildingScreen() ? buildingScreen()->getGuildContributionLabel() : nullptr; },
+                        [] { return (long long)ZR_GuildDataManager::getInstance()->getGuildContribution(); });
+}
+
+// The guild's experience when the building option was tapped.
+long long s_experienceBefore = -1;
 
 // The lite notice with `text` on the running scene, faded in.
 bool liteNoticeSays(const char* text)
@@ -146,20 +158,26 @@ void walkGuildHub(Road& road)
                     [] { return buildingScreen() && firstOption() && !liteNoticeSays("建设成功"); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the first building option";
+                        s_experienceBefore = (long long)ZR_GuildDataManager::getInstance()->getGuildContribution();
                         return firstOption();
                     },
                     false, nullptr});
-    road.back().moves = "-silver +reputation";
+    // The option's guild experience comes with the guild's push.
+    road.back().moves = "-silver +reputation +count";
+    road.back().counter = buildingExperience();
 
+    // The guild's experience push follows the reply: its line shows it.
     road.push_back({"guild building screen, the contribution made", nullptr,
-                    [] { return buildingScreen() && liteNoticeSays("建设成功"); },
+                    [] {
+                        long long shown = 0, held = 0;
+                        return buildingExperience()(shown, held) && held != s_experienceBefore && shown == held;
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the back button";
                         return controlBoundTo(buildingScreen(),
                                               cccontrol_selector(ZR_LayerGuildContribution::onCloseClicked));
                     },
-                    // The notice of the contribution fades on its own.
-                    true, nullptr});
+                    false, nullptr});
 
     road.push_back({"guild hub, back from the building screen", nullptr, [] { return guildHub() != nullptr; },
                     [](std::string& note) -> CCNode* {

@@ -1,8 +1,10 @@
 // The walk through the shop window, its ingot and points goods tabs and the recharge tab.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableView.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include "Game/Role/ZR_LayerVipInfo.h"
@@ -119,6 +121,11 @@ void walkShopGoods(Road& road)
                         return buyBoughtGoods();
                     },
                     false, nullptr});
+    // Sold out, the goods no longer count on the points tab's badge.
+    road.back().moves = "-count";
+    road.back().counter = labelCounter(
+        [] { return shopShown() ? (CCLabelTTF*)shopShown()->getBadgeLabel() : nullptr; },
+        [] { return (long long)ZR_ShopMainView::countPointsBuyable(); });
 
     // Sold out, the row leaves the list (too little changes on screen for a picture of its own).
     road.push_back({"points shop, the row sold out", nullptr,

@@ -1,5 +1,6 @@
 // The walk through the lineup: the lineup and equipment pages, their pickers and the lieutenant windows.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -7,6 +8,7 @@
 
 #include "Game/General/GerData.h"
 #include "Game/General/ZR_NodeGerList.h"
+#include "Game/Item/ItemManager.h"
 #include "Game/Item/ZR_LayerListEquipChange.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Startup/ZR_SceneMain.h"
@@ -88,6 +90,17 @@ CCNode* confirmOf(ZR_MessageBox2* box)
 
 const char* const kWaitingBatch = "有批量刷新出的属性尚未选择";
 const char* const kDrawAgain = "本次刷新没有保存新的属性";
+// What a refresh of the demo slot consumes (ger_assistant_lock.xml): 回春丹.
+const unsigned int kRefreshPill = 19001;
+
+const char* const kFourStars = "有四星级以上属性未锁定";
+
+// The single refresh window with nothing over it.
+ZR_LayerAidGerBox* refreshBoxShown()
+{
+    ZR_LayerAidGerBox* box = onStage<ZR_LayerAidGerBox>();
+    return box && box->isRunning() && !waitBoxShown() && !messageBoxShown() ? box : nullptr;
+}
 
 // The batch refresh window with nothing over it, showing `rows` result rows
 // (0: none waiting) and the selection `selected`.
@@ -236,6 +249,15 @@ void walkTeam(Road& road)
                         return confirmOf(messageBoxSaying(kDrawAgain));
                     },
                     false, [] { return (CCNode*)messageBoxSaying(kDrawAgain); }});
+    // Five refreshes of one lock: the bag's 回春丹 first (the demo role holds
+    // more than the ten), gold for those missing.
+    road.back().moves = "-count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_LayerAidGerBatBox* box = onStage<ZR_LayerAidGerBatBox>();
+            return box ? dynamic_cast<CCLabelTTF*>(box->getItemNumLabel()) : nullptr;
+        },
+        [] { return (long long)ItemManager::getInstance()->getItemEntityCount(kRefreshPill); });
 
     road.push_back({"lieutenant batch refresh, five new results", "lieutenant-batch",
                     [] { return batchShown(5, 0) && firstResultHp() == 303 && batchRow(2); },
@@ -275,9 +297,35 @@ void walkTeam(Road& road)
                     false, nullptr});
 
     road.push_back({"lieutenant attribute refresh", "lieutenant-box",
+                    [] { return refreshBoxShown() && ZR_TeamData::getInstance()->getFreeTimes() > 0; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the free refresh button";
+                        return itemBoundTo(refreshBoxShown(), menu_selector(ZR_LayerAidGerBox::onFreeRefreshClick));
+                    },
+                    false, nullptr});
+
+    // The slot's HP attribute is of five stars and not locked: the window asks first.
+    road.push_back({"four-star attribute question", nullptr,
+                    [] { return messageBoxSaying(kFourStars) && onStage<ZR_LayerAidGerBox>(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the refresh anyway button";
+                        return confirmOf(messageBoxSaying(kFourStars));
+                    },
+                    false, [] { return (CCNode*)messageBoxSaying(kFourStars); }});
+    // A free refresh: the window's count of free refreshes drops with the team data's.
+    road.back().moves = "-count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_LayerAidGerBox* box = onStage<ZR_LayerAidGerBox>();
+            return box ? dynamic_cast<CCLabelTTF*>(box->getFreeTimesLabel()) : nullptr;
+        },
+        [] { return (long long)ZR_TeamData::getInstance()->getFreeTimes(); });
+
+    road.push_back({"lieutenant attribute refresh, the new attributes", nullptr,
                     [] {
-                        ZR_LayerAidGerBox* box = onStage<ZR_LayerAidGerBox>();
-                        return box && box->isRunning() && !waitBoxShown();
+                        ZR_LayerAidGerBox* box = refreshBoxShown();
+                        LieutenantData* slot = box ? ZR_TeamData::getInstance()->getLiMemberByIndex(box->getSlotIndex()) : nullptr;
+                        return slot && slot->getHP() == 303;
                     },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the back button";

@@ -145,6 +145,7 @@ void walkUpgradeRankUp(Road& road)
                         return box ? (CCNode*)box->getOkButton() : nullptr;
                     },
                     false, [] { return (CCNode*)confirmBox(); }});
+    road.back().moves = "-silver";
 
     road.push_back({"equipment ranked up", "equip-rankup-done",
                     [] {

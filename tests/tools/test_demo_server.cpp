@@ -1518,10 +1518,17 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"奇货铺: an 经验丹 for 800 silver", 10704, "0047 1B5A 01", 10705, "01", 0, -800, 0, 0, 0, {10109, 10614}},
         {"聚贤庄: a general for 300 reputation", 10704, "0048 1BBD 01", 10705, "01", 0, 0, 0, -300, 0, {10110, 10406}},
         {"聚贤庄: the same general again", 10704, "0048 1BBD 01", 10705, "05", 0, 0, 0, 0, 0, {}},
+        {"the points shop's 关长风 within the points", 10704, "0066 0C1E 01", 10705, "01", 0, 0, 0, 0, 0, {10406}},
+        {"关长风 again: sold once only", 10704, "0066 0C1E 01", 10705, "08", 0, 0, 0, 0, 0, {}},
+        {"the points shop's 五星将魂, the first in the bag", 10704, "0066 0C1D 01", 10705, "01", 0, 0, 0, 0, 0, {10613}},
+        {"another: the last of the three", 10704, "0066 0C1D 01", 10705, "01", 0, 0, 0, 0, 0, {10614}},
+        {"a fourth", 10704, "0066 0C1D 01", 10705, "08", 0, 0, 0, 0, 0, {}},
+        {"将星石 with 10000 silver", 10704, "0066 0C21 01", 10705, "01", 0, 10000, 0, 0, 0, {10109, 10614}},
+        {"虎符, for VIP 3", 10704, "0066 0C1F 01", 10705, "07", 0, 0, 0, 0, 0, {}},
         {"a guild founded for gold", 13207, "0004 41424344 01", 13208, "00", -200, 0, 0, 0, 0, {10111, 10109}},
         {"the guild's secret shop refreshed", 10714, "", 10715, "01", -10, 0, 0, 0, 0, {10111}},
-        {"the guild built with silver", 13236, "03E9", 13237, "00", 0, -10000, 0, 10, 0, {10109, 10110}},
-        {"and with gold", 13236, "03EA", 13237, "00", -20, 0, 0, 50, 0, {10111, 10110}},
+        {"the guild built with silver", 13236, "03E9", 13237, "00", 0, -10000, 0, 10, 0, {10109, 10110, 13238}},
+        {"and with gold the same day", 13236, "03EA", 13237, "06", 0, 0, 0, 0, 0, {}},
         {"HuLao drum", 11205, "01", 11206, "01 01", -50, 0, 0, 0, 0, {10111}},
         {"HuLao revive", 11241, "", 11242, "01", -10, 0, 0, 0, 0, {10111}},
         {"Changban aid", 13407, "", 13408, "01", -20, 0, 0, 0, 0, {10111}},
@@ -1551,7 +1558,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"an emperor bet of the middle stake", 12813, "01 05 0000C3B5", 12814, "01", 0, -5000, 0, 0, 0,
          {10109, 12806, 12806, 12806, 12820}},
         {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109}},
-        {"the god challenged ten times", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
+        {"the god challenged once on a free try", 12705, "0001", 12706, "01", 0, 1500, 200, 0, 0, {10108, 10109}},
+        {"the god challenged ten times: two free tries, eight at 20", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
         {"ten prays with 82 gold: not enough", 14405, "", 14406, "03", 0, 0, 0, 0, 0, {}},
         {"the own mine's free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"its last free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
@@ -1572,11 +1580,15 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"that reward again", 10208, "0001", 10209, "02", 0, 0, 0, 0, 0, {}},
         {"龙鳞铠 enhanced from level 5", 10620, "0000000000000BBA 0000000000000000", 10621, "01 00 00 00 00 00 00 0B BA 00 06", 0, -840, 0, 0, 0, {10109}},
         {"and from level 6", 10620, "0000000000000BBA 0000000000000000", 10621, "01 00 00 00 00 00 00 0B BA 00 07", 0, -960, 0, 0, 0, {10109}},
+        {"玄铁甲 ranked up on the other 玄铁甲", 10625, "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000",
+         10626, "01 00 00 00 00 00 00 07 D2 00 00 00 00 00 00 0B CF", 0, -8000, 0, 0, 0, {10109}},
         {"an item the role does not have", 10620, "0000000000000FFF 0000000000000000", 10621, "04", 0, 0, 0, 0, 0, {}},
         {"the first explore step", 10501, "", 10502, "01", 0, 1500, 240, 0, -1, {10115, 10108, 10109}},
         {"a later explore step", 10501, "", 10502, "01", 0, 800, 120, 0, -1, {10115, 10108, 10109}},
         {"a robbing win: the first 虎符 fragment", 10915, "00004E21 3716", 10916, "00 00 00 00 01", 0, 0, 0, 0, 0, {10117}, {10613}},
         {"another: the fragment's count", 10915, "00004E21 3716", 10916, "00 00 00 00 01", 0, 0, 0, 0, 0, {10117}, {10614}},
+        {"the god challenged once more, with no free try left: 20 gold", 12705, "0001", 12706, "01", -20, 1500, 200, 0, 0,
+         {10111, 10108, 10109}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -1613,6 +1625,136 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     EXPECT_EQ(coin, (long long)now.coin);
     EXPECT_EQ(exp, (long long)now.exp);
     EXPECT_EQ(reputation, (long long)now.reputation);
+}
+
+// The points shop asks for the points the goods cost: a new role has none.
+TEST(DemoServer, ShippedNewRoleOverlayHasNoPointsForThePointsShop)
+{
+    std::string overlay = ZR_DEMO_SCENARIO;
+    overlay = overlay.substr(0, overlay.rfind('/') + 1) + "newrole.json";
+    Started s({"--scenario", ZR_DEMO_SCENARIO, "--scenario", overlay});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    for (const char* goods : {"0066 0C1E 01", "0066 0C1D 01", "0066 0C21 01"}) {
+        c.send(frame(10704, zrtest::HexBytes(goods)));
+        Bytes refused = c.readFrame();
+        EXPECT_EQ(10705u, idOf(refused)) << goods;
+        EXPECT_EQ("05", payloadOf(refused)) << goods;
+    }
+    c.send(frame(10101));
+    EXPECT_EQ(10102u, idOf(c.readFrame())) << "nothing pushed";
+}
+
+// A building adds its guild experience, pushed and then given by the guild's
+// record, and its rice to the guild's; a second building that day is refused.
+TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(13207, zrtest::HexBytes("0004 41424344 01")));
+    EXPECT_EQ(13208u, idOf(c.readFrame()));
+    for (unsigned short id : {10111, 10109}) EXPECT_EQ(id, idOf(c.readFrame()));
+    c.send(frame(13236, zrtest::HexBytes("03EB")));
+    EXPECT_EQ("00", payloadOf(c.readFrame()));
+    for (unsigned short id : {10111, 10110}) EXPECT_EQ(id, idOf(c.readFrame()));
+    Bytes push = c.readFrame();
+    ASSERT_EQ(13238u, idOf(push));
+    EXPECT_EQ("00 00 07 D0 00 02", payloadOf(push)) << "1800 and the option's 200, level 2";
+    c.send(frame(13236, zrtest::HexBytes("03E9")));
+    EXPECT_EQ("06", payloadOf(c.readFrame()));
+    c.send(frame(13217));
+    Bytes guild = c.readFrame();
+    ASSERT_EQ(13218u, idOf(guild)) << "nothing pushed after the refusal";
+    EXPECT_NE(std::string::npos, payloadOf(guild).find("00 04 00 00 07 D0")) << "four members, 2000 experience";
+    c.send(frame(13266));
+    EXPECT_EQ("00 00 00 00 00 00 2F A8", payloadOf(c.readFrame())) << "12000 rice and the option's 200";
+}
+
+// A lieutenant batch refresh takes the bag's 回春丹 first and 20 gold for each
+// of the ten it lacks: the role's five and 100 gold, then 200 gold, then it
+// is refused when the gold is short.
+TEST(DemoServer, ShippedScenarioPaysTheLieutenantBatchWithPillsThenGold)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        unsigned gold;  // pushed after
+        std::vector<unsigned short> pushes;
+    } refreshes[] = {{780, {10111, 10619}}, {580, {10111}}, {380, {10111}}, {180, {10111}}};
+    for (const auto& r : refreshes) {
+        c.send(frame(10467, zrtest::HexBytes("02 01")));
+        EXPECT_EQ(0u, payloadOf(c.readFrame()).find("02 01 00 05")) << r.gold;
+        for (unsigned short id : r.pushes) {
+            Bytes push = c.readFrame();
+            ASSERT_EQ(id, idOf(push)) << r.gold;
+            if (id == 10111) EXPECT_EQ(r.gold, lastU32(push));
+            if (id == 10619) EXPECT_EQ("00 01 00 00 00 00 00 00 0B C0", payloadOf(push)) << "the 回春丹 stack";
+        }
+    }
+    c.send(frame(10467, zrtest::HexBytes("02 01")));
+    EXPECT_EQ("02 03", payloadOf(c.readFrame()));
+    c.send(frame(10472));
+    EXPECT_EQ("00 00", payloadOf(c.readFrame())) << "no push after the refusal; each batch took a free refresh";
+    c.send(frame(10101));
+    EXPECT_EQ(180u, roleValues(c.readFrame()).gold);
+}
+
+// A single refresh of slot 1 (one lock) is free three times, then takes two
+// 回春丹, then the last one and 20 gold, then 40 gold.
+TEST(DemoServer, ShippedScenarioRefreshesALieutenantFreeThenWithPills)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        std::vector<unsigned short> pushes;
+        const char* last;  // the last push's payload
+    } refreshes[] = {{{}, ""}, {{}, ""}, {{}, ""},
+                     {{10614}, "00 01 00 00 00 00 00 00 0B C0 00 03"},
+                     {{10614}, "00 01 00 00 00 00 00 00 0B C0 00 01"},
+                     {{10111, 10619}, "00 01 00 00 00 00 00 00 0B C0"},
+                     {{10111}, "00 00 03 34"}};
+    for (const auto& r : refreshes) {
+        c.send(frame(10467, zrtest::HexBytes("01 01")));
+        EXPECT_EQ("01 01 00 01 01 00 6D 00 00 CD 01 01 2F 00", payloadOf(c.readFrame()));
+        Bytes push;
+        for (unsigned short id : r.pushes) {
+            push = c.readFrame();
+            ASSERT_EQ(id, idOf(push)) << r.last;
+        }
+        if (!r.pushes.empty()) EXPECT_EQ(r.last, payloadOf(push));
+    }
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    ASSERT_EQ(10102u, idOf(role)) << "no more pushes than the table's";
+    EXPECT_EQ(820u, roleValues(role).gold) << "880, less 20 and 40";
+}
+
+// An equipment rank-up spends its silver until the role has too little: then
+// it is refused with the item and material it named, and nothing is pushed.
+TEST(DemoServer, ShippedScenarioRefusesARankUpShortOfSilver)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const char* const rankUp = "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000";
+    for (int left = 50000; left > 0; left -= 8000) {
+        c.send(frame(10625, zrtest::HexBytes(rankUp)));
+        EXPECT_EQ(0u, payloadOf(c.readFrame()).find("01")) << left;
+        Bytes push = c.readFrame();
+        ASSERT_EQ(10109u, idOf(push));
+        EXPECT_EQ((unsigned)left, lastU32(push));
+    }
+    c.send(frame(10625, zrtest::HexBytes(rankUp)));
+    Bytes refused = c.readFrame();
+    EXPECT_EQ(10626u, idOf(refused));
+    EXPECT_EQ("06 00 00 00 00 00 00 07 D2 00 00 00 00 00 00 0B CF", payloadOf(refused));
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    ASSERT_EQ(10102u, idOf(role)) << "no push after the refusal";
+    EXPECT_EQ(2000u, roleValues(role).coin);
 }
 
 // The god ascension and the star-slot refresh spend the state's reputation and

@@ -60,6 +60,7 @@ public:
     static std::string logLine(ZR_GuildContributionLogTemplete* entry, ZR_GuildContributionTemplete* option);
 
     cocos2d::extension::CCTableView* getLogTable() const { return m_pLogTable; }
+    cocos2d::CCLabelTTF* getGuildContributionLabel() const { return m_pGuildContribution; }
     ScrollViewEX* getOptionsView() const { return m_pOptions; }
 
 protected:

@@ -63,6 +63,7 @@ public:
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
     unsigned char getSlotIndex() { return m_slotIndex; }
+    cocos2d::CCNode* getItemNumLabel() const { return m_pItemNum; }
     unsigned char getSelected() { return m_selected; }
     unsigned char getLockCount() { return m_lockCount; }
     unsigned char getCanRefresh() { return m_canRefresh; }

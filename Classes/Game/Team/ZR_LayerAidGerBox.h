@@ -52,6 +52,7 @@ public:
     unsigned char getLockCount() { return m_lockCount; }
     // 1 when the next paid refresh can be paid.
     unsigned char getCanRefresh() { return m_canRefresh; }
+    cocos2d::CCNode* getFreeTimesLabel() const { return m_pFreeTimes; }
 
 protected:
     ZR_LayerAidGerBox();
