@@ -1442,6 +1442,9 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the third attack", 14304, "01", 14305, "01 00 00", 0, 0, 0, 0, 0, {14317, 14317, 14317}},
         {"a fourth: none left", 14304, "01", 14305, "02", 0, 0, 0, 0, 0, {}},
         {"a guild war attack on 曹操", 13510, "00000001 00000008 00007531", 13511, "01", 0, 0, 0, 0, 0, {13523}},
+        {"the fighters after it: the guild's stars and the role's own up by three, an attack fewer", 13508, "", 13509,
+         "01 00 01 00 00 00 07 00 00 00 01 00 0C E6 BC 94 E7 A4 BA E8 81 94 E7 9B 9F 00 00 00 09 00 00 00 0C 00 04 "
+         "00 00 27 11 00 0C E6 BC 94 E7 A4 BA E4 B8 BB E5 85 AC 01 01 02 03 05", 0, 0, 0, 0, 0, {}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
