@@ -115,12 +115,13 @@ void walkGuildTech(Road& road)
                                               cccontrol_selector(ZR_LayerCoalitionScienceUp::onOverClick));
                     },
                     false, [] { return (CCNode*)onStage<ZR_LayerCoalitionScienceUp>(); }});
-    // The tech's level the pop-up shows, paid with the guild's rice.
+    // The tech's level the pop-up shows (the tech screen's once it has closed), paid with the guild's rice.
     road.back().moves = "+count";
     road.back().counter = labelCounter(
         [] {
             ZR_LayerCoalitionScienceUp* up = onStage<ZR_LayerCoalitionScienceUp>();
-            return up ? up->getCurrentLevelLabel() : nullptr;
+            ZR_LayerCoalitionScience* screen = onStage<ZR_LayerCoalitionScience>();
+            return up ? up->getCurrentLevelLabel() : screen ? screen->getLevelLabel(1001) : nullptr;
         },
         [] { return (long long)techLevel(1001); });
 
