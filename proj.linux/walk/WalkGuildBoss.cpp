@@ -1,5 +1,6 @@
 // The walk through the guild boss hub, its battle screen and popups.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -159,6 +160,17 @@ void walkGuildBoss(Road& road)
                         return controlBoundTo(battleShown(), cccontrol_selector(ZR_LayerUnionBossBattle::onBtnBattle));
                     },
                     false, nullptr});
+    // The attacks left the screen shows, against the boss record's.
+    road.back().moves = "-count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_LayerUnionBossBattle* screen = onStage<ZR_LayerUnionBossBattle>();
+            return screen ? screen->getAttacksLabel() : nullptr;
+        },
+        [] {
+            ZR_UnionBossInfoUnit* slot = ZR_UnionBossData::getInstance()->GetUnionBossInfo(1);
+            return slot ? (long long)(slot->maxAttackTimes - slot->attackTimes) : -1LL;
+        });
 
     road.push_back({"guild boss fight", "guild-boss-fight",
                     [] {

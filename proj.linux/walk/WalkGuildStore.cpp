@@ -177,6 +177,7 @@ void walkGuildStore(Road& road)
                         return guildRow()->getGetButton();
                     },
                     false, nullptr});
+    road.back().moves = "+silver +reputation";
 
     road.push_back({"guild reward pop-up", "guild-daily-claimed",
                     [] { return onStage<ZR_LayerRewardMore>() != nullptr && !waitBoxShown(); },

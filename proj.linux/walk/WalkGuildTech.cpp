@@ -1,5 +1,6 @@
 // The walk through the guild tech screens, the secret shop and the all-zone guild rank.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
@@ -10,6 +11,7 @@
 #include "Game/Guild/ZR_LayerUnionSecretShop.h"
 #include "Game/Guild/ZR_UnionScienceData.h"
 #include "Game/Guild/ZR_UnionShopData.h"
+#include "Game/Item/ItemManager.h"
 #include "Game/Item/ZR_LayerItemDetail.h"
 #include "Game/Role/ZR_LayerMain.h"
 
@@ -73,6 +75,15 @@ int firstSellId()
     return list.empty() ? 0 : list[0];
 }
 
+// The 回春丹 the bag holds: the first goods of the secret shop.
+int herbs()
+{
+    return ItemManager::getInstance()->getItemNumForExchangeByType(19001);
+}
+
+// Held when the purchase was sent: a larger count says its pushes were handled, the silver's first.
+int s_herbsAtPurchase = 0;
+
 }  // namespace
 
 void walkGuildTech(Road& road)
@@ -104,6 +115,15 @@ void walkGuildTech(Road& road)
                                               cccontrol_selector(ZR_LayerCoalitionScienceUp::onOverClick));
                     },
                     false, [] { return (CCNode*)onStage<ZR_LayerCoalitionScienceUp>(); }});
+    // The tech's level the pop-up shows (the tech screen's once it has closed), paid with the guild's rice.
+    road.back().moves = "+count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_LayerCoalitionScienceUp* up = onStage<ZR_LayerCoalitionScienceUp>();
+            ZR_LayerCoalitionScience* screen = onStage<ZR_LayerCoalitionScience>();
+            return up ? up->getCurrentLevelLabel() : screen ? screen->getLevelLabel(1001) : nullptr;
+        },
+        [] { return (long long)techLevel(1001); });
 
     road.push_back({"guild tech raised a level", nullptr,
                     [] { return onStage<ZR_LayerCoalitionScienceUp>() && settled() && techLevel(1001) == 4; },
@@ -132,12 +152,15 @@ void walkGuildTech(Road& road)
     road.push_back({"guild secret shop", "guild-shop", [] { return shopShown() && firstSellId() == 9101; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the first goods' buy button";
+                        s_herbsAtPurchase = herbs();
                         return controlBoundTo(onStage<ZR_LayerUnionSecretShop>(),
                                               cccontrol_selector(ZR_LayerUnionSecretShop::onNode1BuyClick));
                     },
                     false, nullptr});
+    road.back().moves = "-silver";
 
-    road.push_back({"guild secret shop after a purchase", nullptr, [] { return shopShown() && liteShown(); },
+    road.push_back({"guild secret shop after a purchase", nullptr,
+                    [] { return shopShown() && liteShown() && herbs() > s_herbsAtPurchase; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the refresh button";
                         return controlBoundTo(onStage<ZR_LayerUnionSecretShop>(),

@@ -1,5 +1,6 @@
 // The walk through the guild war's status, map, fighter detail, attack, reports and result window.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "Game/Battle/ZR_LayerResultRepLay.h"
 #include "Game/Battle/ZR_NetStructFight.h"
@@ -123,6 +124,21 @@ Step battleStep(const char* name, const char* file, int kind)
             true, nullptr};
 }
 
+// The fights the viewed fighter's history rows show, against the records the screen holds.
+bool fightsShown(long long& shown, long long& held)
+{
+    ZR_LayerUnionFightDetail* screen = onStage<ZR_LayerUnionFightDetail>();
+    if (!screen || !screen->isRunning() || !screen->getTable()) return false;
+    std::vector<ZR_NodeUnionFightDetailUnite*> rows;
+    findAll<ZR_NodeUnionFightDetailUnite>(screen->getTable(), rows);
+    shown = 0;
+    for (ZR_NodeUnionFightDetailUnite* row : rows)
+        if ((row->getMark(1) && row->getMark(1)->isVisible()) || (row->getMark(2) && row->getMark(2)->isVisible()))
+            ++shown;
+    held = screen->getRecordCount();
+    return true;
+}
+
 }  // namespace
 
 void walkGuildWar(Road& road)
@@ -209,6 +225,9 @@ void walkGuildWar(Road& road)
                         return itemBoundTo(detail(), menu_selector(ZR_LayerUnionFightDetail::onBattleClick));
                     },
                     false, nullptr});
+    // The won fight the server's star push adds to the fighter's history.
+    road.back().moves = "+count";
+    road.back().counter = fightsShown;
 
     road.push_back(battleStep("guild war attack", "guild-war-attack", 10));
 

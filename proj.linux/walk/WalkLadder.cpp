@@ -1,5 +1,6 @@
 // The walk through the ladder arena's sign-up, main screen, a challenge, guesses, lists and reports.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableView.h"
@@ -126,6 +127,20 @@ Step replayResult(const char* name, const char* file)
             false, [] { return (CCNode*)resultWindow<ZR_LayerResultRepLay>(); }};
 }
 
+// The challenges left as the tabs' header shows them, against the ladder data's.
+std::function<bool(long long&, long long&)> triesLeft()
+{
+    return labelCounter(
+        [] {
+            ZR_LayerWorldWarMain* main = onStage<ZR_LayerWorldWarMain>();
+            return main ? main->getTriesLabel() : nullptr;
+        },
+        [] { return (long long)ZR_WorldWarData::getInstance()->getLeftTimes(); });
+}
+
+// The challenges left when the purchase was sent.
+unsigned short s_triesAtPurchase = 0;
+
 }  // namespace
 
 void walkLadder(Road& road)
@@ -189,6 +204,26 @@ void walkLadder(Road& road)
     road.push_back({"streak guess stakes", "ladder-guess-stakes",
                     [] { return settled<ZR_LayerWorldWarGuessBuy>() != nullptr; },
                     [](std::string& note) -> CCNode* {
+                        note = "tapped the first stake";
+                        return itemBoundTo(onStage<ZR_LayerWorldWarGuessBuy>(),
+                                           menu_selector(ZR_LayerWorldWarGuessBuy::onLeftClick));
+                    },
+                    false, nullptr});
+    // The odd side's bettors on the guess beneath, one more with the role.
+    road.back().moves = "-silver +count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_LayerWorldGuess* guess = onStage<ZR_LayerWorldGuess>();
+            return guess ? guess->getOddCountLabel() : nullptr;
+        },
+        [] { return (long long)ZR_WorldWarData::getInstance()->getGuessOddNum(); });
+
+    road.push_back({"streak guess stakes after the bet", nullptr,
+                    [] {
+                        return settled<ZR_LayerWorldWarGuessBuy>() != nullptr &&
+                               ZR_WorldWarData::getInstance()->getGuessCoin() > 0;
+                    },
+                    [](std::string& note) -> CCNode* {
                         note = "tapped the close button";
                         return itemBoundTo(onStage<ZR_LayerWorldWarGuessBuy>(),
                                            menu_selector(ZR_LayerWorldWarGuessBuy::onCloseClick));
@@ -208,6 +243,28 @@ void walkLadder(Road& road)
 
     road.push_back({"buying ladder challenges", "ladder-buy",
                     [] { return settled<ZR_LayerWorldWarBuy>() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the one-challenge choice";
+                        return itemBoundTo(onStage<ZR_LayerWorldWarBuy>(), menu_selector(ZR_LayerWorldWarBuy::onOneBuyClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"buying one ladder challenge", nullptr,
+                    [] { return settled<ZR_LayerWorldWarBuy>() && settled<ZR_LayerWorldWarBuy>()->getCount() == 1; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the confirm button";
+                        s_triesAtPurchase = ZR_WorldWarData::getInstance()->getLeftTimes();
+                        return itemBoundTo(onStage<ZR_LayerWorldWarBuy>(), menu_selector(ZR_LayerWorldWarBuy::onCommitClick));
+                    },
+                    false, nullptr});
+    road.back().moves = "-gold +count";
+    road.back().counter = triesLeft();
+
+    road.push_back({"ladder challenge bought", nullptr,
+                    [] {
+                        return settled<ZR_LayerWorldWarBuy>() &&
+                               ZR_WorldWarData::getInstance()->getLeftTimes() > s_triesAtPurchase;
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the close button";
                         return itemBoundTo(onStage<ZR_LayerWorldWarBuy>(), menu_selector(ZR_LayerWorldWarBuy::onCloseClick));

@@ -36,6 +36,9 @@ std::string labelText(CCLabelTTF* label)
 Ledger::Ledger()
     : m_open(false)
     , m_index(0)
+    , m_countSeen(false)
+    , m_countShown(0)
+    , m_countDecoded(0)
     , m_bonusBefore(0)
     , m_bonusPushed(false)
     , m_bonus(0)
@@ -123,6 +126,7 @@ bool Ledger::open(const Step& step, size_t index, std::string& why)
     for (int v = 0; v < kCount; ++v) m_before[v] = roleValue((Value)v);
     m_bonusBefore = role->getGoldBoune();
     m_counter = step.counter;
+    m_countSeen = false;
     if (m_counter) {
         long long decoded = 0;
         if (!m_counter(m_before[kCount], decoded)) {
@@ -139,6 +143,15 @@ bool Ledger::open(const Step& step, size_t index, std::string& why)
 Ledger::Result Ledger::check(bool last, std::string& text)
 {
     if (!m_open) return kPassed;
+    // A counter shown on one screen only is judged by what it showed there, should
+    // that screen have gone by the look that settles it.
+    long long shown = 0;
+    long long held = 0;
+    if (m_counter && m_counter(shown, held) && shown != m_before[kCount]) {
+        m_countSeen = true;
+        m_countShown = shown;
+        m_countDecoded = held;
+    }
     // Each owner of a message is handed it on a frame of its own: the role data
     // and the header may hear a push some frames after the ledger did.
     if (!last && SocketClient::getInstance()->pendingResponseCount() > 0) return kWaiting;
@@ -150,7 +163,12 @@ Ledger::Result Ledger::check(bool last, std::string& text)
         long long decoded = 0;
         std::string fault;
         if (move.value == kCount) {
-            if (!m_counter(after, decoded)) fault = "the screen's counter could not be read after it";
+            const bool read = m_counter(after, decoded);
+            if (!read && m_countSeen) {
+                after = m_countShown;
+                decoded = m_countDecoded;
+            }
+            if (!read && !m_countSeen) fault = "the screen's counter could not be read after it";
             else if (after == m_before[kCount]) fault = "the screen's counter stayed at " + std::to_string(after);
         } else if (move.value == kGold ? m_pushed.count(kGold) || m_bonusPushed : m_pushed.count(move.value)) {
             after = move.value == kGold ? (m_pushed.count(kGold) ? m_pushed[kGold] : m_before[kGold] - m_bonusBefore) +

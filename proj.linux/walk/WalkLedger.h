@@ -56,6 +56,10 @@ private:
     size_t m_index;
     std::vector<Move> m_moves;
     std::function<bool(long long& shown, long long& decoded)> m_counter;
+    // The counter as last read once it had moved: what the screen showed before it went.
+    bool m_countSeen;
+    long long m_countShown;
+    long long m_countDecoded;
     long long m_before[kValues];
     long long m_bonusBefore;  // bonus gold, spent with gold
     // The latest pushed value since the tap, by value (gold: 10111 alone).

@@ -1,8 +1,14 @@
 // The walk through the mining map, a mine attack and its result, the own mine, buff, guards and history.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCControlExtension/CCControlButtonWithFX.h"
 #include "GUI/CCScrollView/CCTableView.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include "Game/Battle/ZR_LayerResultRepLay.h"
@@ -17,6 +23,7 @@
 #include "Game/Mining/ZR_LayerMineSelf.h"
 #include "Game/Mining/ZR_LayerMining.h"
 #include "Game/Mining/ZR_LayerResultMining.h"
+#include "Game/Mining/ZR_MiningDataManager.h"
 #include "Game/Mining/ZR_NodeMine.h"
 #include "Game/Mining/ZR_NodeMineFriendInvite.h"
 #include "Game/Mining/ZR_NodeMineInviteTip.h"
@@ -24,6 +31,7 @@
 #include "Game/Role/ZR_LayerPvpCommand.h"
 #include "Game/Startup/ZR_SceneMain.h"
 #include "Game/Window/ZR_LayerCommonHelp.h"
+#include "SocketClient.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -110,6 +118,37 @@ CCNode* mapTab(SEL_MenuHandler handler, std::string& note, const char* what)
 {
     note = std::string("tapped the ") + what;
     return itemBoundTo(map(), handler);
+}
+
+// The buff time the map counts down, in whole minutes, against the mining data's end of the buff. The
+// label is redrawn once a second: within two seconds of the data it shows what the client decoded.
+std::function<bool(long long&, long long&)> buffMinutes()
+{
+    return [](long long& shown, long long& decoded) {
+        ZR_LayerMining* screen = onStage<ZR_LayerMining>();
+        CCLabelTTF* label = screen ? screen->getBuffTimeLabel() : nullptr;
+        const std::string text = label && label->isVisible() && label->getString() ? label->getString() : "";
+        long long seconds = 0;
+        long long part = -1;
+        for (char c : text) {
+            if (c >= '0' && c <= '9') {
+                part = (part < 0 ? 0 : part) * 10 + (c - '0');
+            } else if (c == ':' && part >= 0) {
+                seconds = seconds * 60 + part;
+                part = -1;
+            } else {
+                return false;
+            }
+        }
+        if (part < 0) return false;
+        seconds = seconds * 60 + part;
+        const long long left = std::max<long long>(
+            0, (long long)ZR_MiningDataManager::getInstance()->getBufFinishTime() -
+                   (long long)SocketClient::getInstance()->getServerTime());
+        shown = seconds / 60;
+        decoded = std::llabs(seconds - left) <= 2 ? shown : left / 60;
+        return true;
+    };
 }
 
 }  // namespace
@@ -200,7 +239,24 @@ void walkMining(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"mining buff dialog", "mining-buff", [] { return shown<ZR_LayerMineBuff>() != nullptr; },
+    road.push_back({"mining buff dialog", "mining-buff",
+                    [] { return shown<ZR_LayerMineBuff>() && shown<ZR_LayerMineBuff>()->getTerms().useCount == 1; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the use button";
+                        return controlBoundTo(shown<ZR_LayerMineBuff>(),
+                                              cccontrol_selector(ZR_LayerMineBuff::onUseBuffBtnClick));
+                    },
+                    false, [] { return (CCNode*)shown<ZR_LayerMineBuff>(); }});
+    // The buff's time left on the map beneath, lengthened by the purchase.
+    road.back().moves = "-gold +count";
+    road.back().counter = buffMinutes();
+
+    road.push_back({"mining buff dialog after the purchase", nullptr,
+                    [] {
+                        ZR_LayerMineBuff* dialog = shown<ZR_LayerMineBuff>();
+                        return dialog && dialog->getTerms().useCount == 2 && dialog->getUseButton() &&
+                               dialog->getUseButton()->isEnabled();
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the close button";
                         return itemBoundTo(shown<ZR_LayerMineBuff>(), menu_selector(ZR_LayerMineBuff::onCloseClick));

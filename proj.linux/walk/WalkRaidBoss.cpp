@@ -1,6 +1,7 @@
-// The walk through the world-boss raid screens: the boss screen, its panels, a boss fight and its result window,
-// then the NanMan screen before its opening.
+// The walk through the world-boss raid screens: the boss screen, its panels, the drum, a boss fight and its result
+// window, the paid revive, then the NanMan screen before its opening.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
@@ -89,11 +90,22 @@ void walkRaidBoss(Road& road)
                         return boss && boss->getAddBuffLayer() != nullptr;
                     },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the drum panel's close button";
+                        note = "tapped the first tier's drum button";
                         return itemBoundTo(onStage<ZR_NodeHuLao>()->getAddBuffLayer(),
-                                           menu_selector(ZR_NodeWorldBoss::onDetailCloseClick));
+                                           menu_selector(ZR_NodeWorldBoss::onBufferOneClick));
                     },
                     false, [] { return onStage<ZR_NodeHuLao>() ? onStage<ZR_NodeHuLao>()->getAddBuffLayer() : nullptr; }});
+    // The drum buff the screen shows, raised by the server's buff push.
+    road.back().moves = "-gold +count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_NodeHuLao* boss = onStage<ZR_NodeHuLao>();
+            return boss ? boss->getBuffNum() : nullptr;
+        },
+        [] {
+            ZR_NodeHuLao* boss = onStage<ZR_NodeHuLao>();
+            return boss && boss->getEventData() ? (long long)boss->getEventData()->getBuffNum() : -1LL;
+        });
 
     road.push_back({"HuLao world boss, to the fight", nullptr,
                     [] {
@@ -130,6 +142,18 @@ void walkRaidBoss(Road& road)
                     [] {
                         ZR_NodeHuLao* boss = bossShown<ZR_NodeHuLao>();
                         return boss && boss->getNodeDie()->isVisible();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the revive button";
+                        return itemBoundTo(onStage<ZR_NodeHuLao>(), menu_selector(ZR_NodeWorldBoss::onRelifeClick));
+                    },
+                    false, nullptr});
+    road.back().moves = "-gold";
+
+    road.push_back({"HuLao world boss revived", nullptr,
+                    [] {
+                        ZR_NodeHuLao* boss = bossShown<ZR_NodeHuLao>();
+                        return boss && boss->getNodeLife()->isVisible() && !boss->getNodeDie()->isVisible();
                     },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the previous-boss button";

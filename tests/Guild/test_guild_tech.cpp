@@ -1,5 +1,5 @@
 // The guild tech manager: its two-level table, the info reply read whole
-// record by record, and the level-up reply that adds the new row's bonus.
+// record by record, and the level-up reply that adds the new row's bonus and spends its rice.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "GuildDataFixture.h"
 #include "GuildTechTestSupport.h"
 
+#include "Game/Guild/ZR_GuildDataManager.h"
 #include "Game/Guild/ZR_UnionScienceData.h"
 
 namespace test_guild_tech {
@@ -142,9 +143,9 @@ TEST_F(GuildTechDataTest, InfoRepliesKeepTheEntriesReadWhole)
     EXPECT_EQ(nullptr, ZR_UnionScienceData::getInstance()->getUnionScienceDetailTemplete(1001));
 }
 
-// A level-up adds the new level's row to the bonus held; refusals show their
+// A level-up adds the new level's row to the bonus held and spends its rice from the guild's; refusals show their
 // text and change nothing.
-TEST_F(GuildTechDataTest, ALevelUpAddsTheNewRowsBonus)
+TEST_F(GuildTechDataTest, ALevelUpAddsTheNewRowsBonusAndSpendsItsRice)
 {
     over(kSmallTable);
     struct Case
@@ -153,8 +154,10 @@ TEST_F(GuildTechDataTest, ALevelUpAddsTheNewRowsBonus)
         std::string payload;
         std::string records;
         std::string lite;
+        unsigned long long rice = 2500, riceAfter = 2500;  // the guild's, before and after
     } cases[] = {
-        {"level 4", "01 03EB 0004", "1003:4:450 1004:1:200", ""},
+        {"level 4: its 2000 rice spent", "01 03EB 0004", "1003:4:450 1004:1:200", "", 2500, 500},
+        {"level 4 with less rice than it cost", "01 03EB 0004", "1003:4:450 1004:1:200", "", 1999, 0},
         {"no row for the level", "01 03EB 0009", "1003:3:300 1004:1:200", ""},
         {"no record for the tech", "01 03ED 0004", "1003:3:300 1004:1:200", ""},
         {"cut short", "01 03EB 00", "1003:3:300 1004:1:200", ""},
@@ -168,10 +171,12 @@ TEST_F(GuildTechDataTest, ALevelUpAddsTheNewRowsBonus)
     {
         SCOPED_TRACE(c.what);
         dialogs = hubtest::Dialogs();
+        ZR_GuildDataManager::getInstance()->setRice(c.rice);
         toTech(14202, techInfo({{1003, 3, 300}, {1004, 1, 200}}));
         toTech(14205, c.payload);
         EXPECT_EQ(c.records, records());
         EXPECT_EQ(c.lite, lastLite());
+        EXPECT_EQ(c.riceAfter, ZR_GuildDataManager::getInstance()->getRice());
     }
 }
 

@@ -30,6 +30,7 @@ public:
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
     cocos2d::CCProgressTimer* getOddBar() const { return m_pOdd; }
     cocos2d::CCProgressTimer* getEvenBar() const { return m_pEven; }
+    cocos2d::CCLabelTTF* getOddCountLabel() const { return m_pGetNumLeft; }
 
 protected:
     ZR_LayerWorldGuess();

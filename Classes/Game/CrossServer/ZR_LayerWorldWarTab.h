@@ -57,6 +57,8 @@ public:
     void timeTick(float dt);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
     cocos2d::extension::CCTableView* getTable() const { return m_pTable; }
+    // The challenges left, shown in the header of every tab.
+    cocos2d::CCLabelTTF* getTriesLabel() const { return m_pChangeCost; }
 
 protected:
     ZR_LayerWorldWarTab(Tab tab, const char* tabButton);

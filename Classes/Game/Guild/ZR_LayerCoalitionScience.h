@@ -41,6 +41,11 @@ public:
     void onWeiHpClick(cocos2d::CCObject* sender);
     void onWuAttackClick(cocos2d::CCObject* sender);
     void onWuHpClick(cocos2d::CCObject* sender);
+    // The level label of a tech (1001 to 1008), null for another id or while unbound.
+    cocos2d::CCLabelTTF* getLevelLabel(unsigned short tekId) const
+    {
+        return tekId >= kFirstTech && tekId < kFirstTech + kTechCount ? m_pLevel[tekId - kFirstTech] : nullptr;
+    }
 
 protected:
     ZR_LayerCoalitionScience();

@@ -49,6 +49,7 @@ public:
 
     int getTekId() const { return m_nTekId; }
     int getCost() const { return m_nCost; }
+    cocos2d::CCLabelTTF* getCurrentLevelLabel() const { return m_pCurrentLevel; }
 
 protected:
     ZR_LayerCoalitionScienceUp();

@@ -11,6 +11,7 @@
 #include "ZR_XmlReader.h"
 #include "cocoa/CCArray.h"
 
+#include "Game/Guild/ZR_GuildDataManager.h"
 #include "Game/Window/ZR_Message.h"
 
 USING_NS_CC;
@@ -225,6 +226,11 @@ bool ZR_UnionScienceData::sc_familytek_uplevel(SerBuffer* buffer)
         return true;
     record->setTekLevel(level);
     record->setTekAdd(record->getTekAdd() + row->getTekAdd());
+    // The server took the level's rice: the guild's rice as the client holds it follows, as the hub
+    // and the warehouse show it and the pop-up weighs the next level against it.
+    ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
+    const unsigned long long cost = row->getTekConsume();
+    guild->setRice(guild->getRice() > cost ? guild->getRice() - cost : 0);
     return true;
 }
 

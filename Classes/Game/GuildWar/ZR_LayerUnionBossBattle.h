@@ -46,6 +46,8 @@ public:
     bool isCheck() const { return m_bCheck; }
     cocos2d::extension::CCBAnimationManager* getBossAnimation() const { return m_pBossAnimation; }
     cocos2d::extension::CCControlButton* getAttackButton() const { return m_pBtnBattle; }
+    // "left/allowed" attacks.
+    cocos2d::CCLabelTTF* getAttacksLabel() const { return m_pLabelBattleNum; }
 
 protected:
     ZR_LayerUnionBossBattle();
