@@ -1495,4 +1495,53 @@ TEST(DemoServer, ShippedScenarioSpendsReputationThroughTheRoleStore)
     EXPECT_EQ(0u, roleValues(c.readFrame()).reputation);
 }
 
+// A dig of the own mine runs two hours and counts among the day's three: the
+// next mining info says so, and a dig past the third is refused.
+TEST(DemoServer, ShippedScenarioDigRunsAndCountsInTheMiningInfo)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    struct Info {
+        long long digLeft;  // the dig's end less the server time it was sent at
+        unsigned digsAllowed, digsMade;
+    };
+    auto info = [&c]() {
+        c.send(frame(13701));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(13702u, idOf(reply));
+        size_t at = 5;
+        EXPECT_EQ(1u, readBig(reply, at, 1));
+        readBig(reply, at, 4);
+        readBig(reply, at, 4);
+        const long long end = readBig(reply, at, 4);
+        const long long now = readBig(reply, at, 4);
+        readBig(reply, at, 1);
+        readBig(reply, at, 1);
+        Info v;
+        v.digLeft = end - now;
+        v.digsAllowed = readBig(reply, at, 1);
+        v.digsMade = readBig(reply, at, 1);
+        return v;
+    };
+    Info before = info();
+    EXPECT_LE(before.digLeft, 0) << "no dig runs at the start";
+    EXPECT_EQ(3u, before.digsAllowed);
+    EXPECT_EQ(1u, before.digsMade);
+    for (unsigned made : {2u, 3u}) {
+        c.send(frame(13729));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(13730u, idOf(reply));
+        EXPECT_EQ("01", payloadOf(reply));
+        Info after = info();
+        EXPECT_GE(after.digLeft, 7200 * (long long)(made - 1)) << made;
+        EXPECT_EQ(made, after.digsMade);
+    }
+    c.send(frame(13729));
+    Bytes refused = c.readFrame();
+    EXPECT_EQ(13730u, idOf(refused));
+    EXPECT_EQ("02", payloadOf(refused)) << "no digs left";
+    EXPECT_EQ(3u, info().digsMade);
+}
+
 }  // namespace test_demo_server
