@@ -1408,6 +1408,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"its last free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"a paid refresh", 13710, "", 13711, "01", -20, 0, 0, 0, 0, {10111}},
         {"the mining buff", 13727, "", 13728, "01", -50, 0, 0, 0, 0, {10111}},
+        {"a copper mine for 1000 gold, more than the role has", 13712, "00000001", 13713, "00", 0, 0, 0, 0, 0, {}},
+        {"a mine type not on offer", 13712, "00000009", 13713, "00", 0, 0, 0, 0, 0, {}},
         {"a mine attack won", 13706, "", 13707, "01 00 00 05 DC", 0, 1500, 0, 0, 0, {10109}},
         {"the treasure house's second base box", 13013, "02", 13014, "01 00 02", 0, 20000, 0, 0, 0, {10109}},
         {"the returning player's first day", 14004, "01", 14005, "01", 100, 20000, 0, 0, 0, {10109, 10111}},
