@@ -1401,7 +1401,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the ladder's tactical reset", 14617, "", 14618, "00", -20, 0, 0, 0, 0, {10111}},
         {"an emperor bet of the middle stake", 12813, "01 05 0000C3B5", 12814, "01", 0, -5000, 0, 0, 0,
          {10109, 12806, 12806, 12806, 12820}},
-        {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109}},
+        {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109, 14629}},
         {"the god challenged ten times", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
         {"ten prays with 102 gold", 14405, "", 14406, "02", 0, 0, 0, 0, 0, {}},
         {"the own mine's free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
@@ -1431,7 +1431,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    long long gold = 880, coin = 58000, exp = 330000, reputation = 1200, explore = 15, plunders = 10;
+    long long gold = 880, coin = 58000, exp = 330000, reputation = 1200, explore = 15, plunders = 10, ladderTries = 5;
     for (const Case& k : cases) {
         c.send(frame(k.request, zrtest::HexBytes(k.payload)));
         for (unsigned short id : k.before) EXPECT_EQ(id, idOf(c.readFrame())) << k.what;
@@ -1453,6 +1453,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
             if (id == 10108) EXPECT_EQ(exp, ((long long)readBig(push, at, 4) << 32 | readBig(push, at, 4))) << k.what;
             if (id == 10115) EXPECT_EQ(explore, (long long)readBig(push, at, 1)) << k.what;
             if (id == 10117) EXPECT_EQ(--plunders, (long long)readBig(push, at, 1)) << k.what;
+            if (id == 14629) EXPECT_EQ(--ladderTries, (long long)readBig(push, at, 1)) << k.what;
         }
     }
     c.send(frame(10101));
@@ -1544,6 +1545,29 @@ TEST(DemoServer, ShippedScenarioDigRunsAndCountsInTheMiningInfo)
     EXPECT_EQ(13730u, idOf(refused));
     EXPECT_EQ("02", payloadOf(refused)) << "no digs left";
     EXPECT_EQ(3u, info().digsMade);
+}
+
+// Each ladder challenge pushes the challenges left, and one past the last is
+// refused with the result that names it.
+TEST(DemoServer, ShippedScenarioLadderChallengesCountDownToARefusal)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    for (unsigned left : {4u, 3u, 2u, 1u, 0u}) {
+        c.send(frame(14619, zrtest::HexBytes("00004E21 0001")));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(14620u, idOf(reply));
+        EXPECT_EQ(0u, payloadOf(reply).find("01")) << left;
+        EXPECT_EQ(10109u, idOf(c.readFrame()));
+        Bytes times = c.readFrame();
+        ASSERT_EQ(14629u, idOf(times)) << left;
+        EXPECT_EQ("0" + std::to_string(left), payloadOf(times)) << "the challenges left, one byte";
+    }
+    c.send(frame(14619, zrtest::HexBytes("00004E21 0001")));
+    Bytes refused = c.readFrame();
+    EXPECT_EQ(14620u, idOf(refused));
+    EXPECT_EQ("03", payloadOf(refused)) << "挑战次数不足";
 }
 
 }  // namespace test_demo_server
