@@ -534,6 +534,26 @@ TEST_F(MiningScreensTest, TheLowerStarBoxTakesTheTapsMeantForTheOwnMineBeneath)
     ZR_Message::setSink(&dialogs);
 }
 
+// A purchase the server refuses (the role's gold is short) says so: the notice
+// is not the bare title word the month card's recharge box shares with it.
+TEST_F(MiningScreensTest, ARefusedPurchaseSaysTheGoldIsShort)
+{
+    mining()->setDigTimes(1);
+    deliverTo(mining(), 13709, selfMine(3, 3600, 0, {11, 22}, 3, 3));
+    ZR_LayerMineSelf* window = shownOnBase(ZR_LayerMineSelf::create(), base);
+    ASSERT_NE(nullptr, window);
+    window_test::Finger finger;
+    dialogs.lines.clear();
+    mark();
+    finger.tap(window->getRow(3).m_pBtnBuy);
+    zr_test::runFrame(0);
+    EXPECT_EQ((std::vector<std::string>{"13712 00 00 00 04"}), sent(1)) << "a higher star buys at once";
+    deliverTo(window, 13713, "00");
+    ASSERT_FALSE(dialogs.lines.empty());
+    EXPECT_EQ(liteOf("80000028"), dialogs.lines.back());
+    EXPECT_NE(std::string::npos, dialogs.lines.back().find("元宝不足")) << dialogs.lines.back();
+}
+
 TEST_F(MiningScreensTest, TextsFilledOnlyWithTheKindsExpected)
 {
     struct Case

@@ -1559,7 +1559,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the ladder's tactical reset", 14617, "", 14618, "00", -20, 0, 0, 0, 0, {10111}},
         {"an emperor bet of the middle stake", 12813, "01 05 0000C3B5", 12814, "01", 0, -5000, 0, 0, 0,
          {10109, 12806, 12806, 12806, 12820}},
-        {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109}},
+        {"a ladder challenge", 14619, "", 14620, "01", 0, 1200, 0, 0, 0, {10109, 14629}},
         {"the god challenged once on a free try", 12705, "0001", 12706, "01", 0, 1500, 200, 0, 0, {10108, 10109}},
         {"the god challenged ten times: two free tries, eight at 20", 12707, "", 12709, "01", -160, 9750, 1600, 0, 0, {10111, 10108, 10109}},
         {"ten prays with 142 gold: not enough", 14405, "", 14406, "03", 0, 0, 0, 0, 0, {}},
@@ -1572,6 +1572,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"another", 14403, "", 14404, "01", -20, 0, 0, 0, 0, {10111, 10613}},
         {"a third, leaving 12 gold", 14403, "", 14404, "01", -20, 0, 0, 0, 0, {10111, 10613}},
         {"a paid pray with 12 gold: not enough", 14403, "", 14404, "03", 0, 0, 0, 0, 0, {}},
+        {"a copper mine for 1000 gold, more than the role has", 13712, "00000001", 13713, "00", 0, 0, 0, 0, 0, {}},
+        {"a mine type not on offer", 13712, "00000009", 13713, "00", 0, 0, 0, 0, 0, {}},
         {"a mine attack won", 13706, "", 13707, "01 00 00 05 DC", 0, 1500, 0, 0, 0, {10109}},
         {"the treasure house's second base box", 13013, "02", 13014, "01 00 02", 0, 20000, 0, 0, 0, {10109}},
         {"the returning player's first day", 14004, "01", 14005, "01", 100, 20000, 0, 0, 0, {10109, 10111}},
@@ -1616,7 +1618,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    long long gold = 880, coin = 58000, exp = 330000, reputation = 1200, explore = 15, plunders = 10;
+    long long gold = 880, coin = 58000, exp = 330000, reputation = 1200, explore = 15, plunders = 10, ladderTries = 5;
     for (const Case& k : cases) {
         c.send(frame(k.request, zrtest::HexBytes(k.payload)));
         for (unsigned short id : k.before) EXPECT_EQ(id, idOf(c.readFrame())) << k.what;
@@ -1638,6 +1640,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
             if (id == 10108) EXPECT_EQ(exp, ((long long)readBig(push, at, 4) << 32 | readBig(push, at, 4))) << k.what;
             if (id == 10115) EXPECT_EQ(explore, (long long)readBig(push, at, 1)) << k.what;
             if (id == 10117) EXPECT_EQ(--plunders, (long long)readBig(push, at, 1)) << k.what;
+            if (id == 14629) EXPECT_EQ(--ladderTries, (long long)readBig(push, at, 1)) << k.what;
         }
     }
     c.send(frame(10101));
@@ -1810,6 +1813,78 @@ TEST(DemoServer, ShippedScenarioSpendsReputationThroughTheRoleStore)
     EXPECT_EQ("07", payloadOf(refused));
     c.send(frame(10101));
     EXPECT_EQ(0u, roleValues(c.readFrame()).reputation);
+}
+
+// A dig of the own mine runs two hours and counts among the day's three: the
+// next mining info says so, and a dig past the third is refused.
+TEST(DemoServer, ShippedScenarioDigRunsAndCountsInTheMiningInfo)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    struct Info {
+        long long digLeft;  // the dig's end less the server time it was sent at
+        unsigned digsAllowed, digsMade;
+    };
+    auto info = [&c]() {
+        c.send(frame(13701));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(13702u, idOf(reply));
+        size_t at = 5;
+        EXPECT_EQ(1u, readBig(reply, at, 1));
+        readBig(reply, at, 4);
+        readBig(reply, at, 4);
+        const long long end = readBig(reply, at, 4);
+        const long long now = readBig(reply, at, 4);
+        readBig(reply, at, 1);
+        readBig(reply, at, 1);
+        Info v;
+        v.digLeft = end - now;
+        v.digsAllowed = readBig(reply, at, 1);
+        v.digsMade = readBig(reply, at, 1);
+        return v;
+    };
+    Info before = info();
+    EXPECT_LE(before.digLeft, 0) << "no dig runs at the start";
+    EXPECT_EQ(3u, before.digsAllowed);
+    EXPECT_EQ(1u, before.digsMade);
+    for (unsigned made : {2u, 3u}) {
+        c.send(frame(13729));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(13730u, idOf(reply));
+        EXPECT_EQ("01", payloadOf(reply));
+        Info after = info();
+        EXPECT_GE(after.digLeft, 7200 * (long long)(made - 1)) << made;
+        EXPECT_EQ(made, after.digsMade);
+    }
+    c.send(frame(13729));
+    Bytes refused = c.readFrame();
+    EXPECT_EQ(13730u, idOf(refused));
+    EXPECT_EQ("02", payloadOf(refused)) << "no digs left";
+    EXPECT_EQ(3u, info().digsMade);
+}
+
+// Each ladder challenge pushes the challenges left, and one past the last is
+// refused with the result that names it.
+TEST(DemoServer, ShippedScenarioLadderChallengesCountDownToARefusal)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    for (unsigned left : {4u, 3u, 2u, 1u, 0u}) {
+        c.send(frame(14619, zrtest::HexBytes("00004E21 0001")));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(14620u, idOf(reply));
+        EXPECT_EQ(0u, payloadOf(reply).find("01")) << left;
+        EXPECT_EQ(10109u, idOf(c.readFrame()));
+        Bytes times = c.readFrame();
+        ASSERT_EQ(14629u, idOf(times)) << left;
+        EXPECT_EQ("0" + std::to_string(left), payloadOf(times)) << "the challenges left, one byte";
+    }
+    c.send(frame(14619, zrtest::HexBytes("00004E21 0001")));
+    Bytes refused = c.readFrame();
+    EXPECT_EQ(14620u, idOf(refused));
+    EXPECT_EQ("03", payloadOf(refused)) << "挑战次数不足";
 }
 
 }  // namespace test_demo_server
