@@ -230,8 +230,9 @@ int main(int argc, char** argv)
         return run.run();
     }
 
-    zr_screens::ScreenLog screens;
-    screens.install();
+    zr_screens::ScreenLog* screens = new zr_screens::ScreenLog();
+    screens->install();
+    screens->release();
     FrameLimit* limit = new FrameLimit(frames, !headless);
     limit->install();
     limit->release();
