@@ -183,6 +183,34 @@ TEST_F(DirectorTest, FramesUseTheGivenDeltaTimeAndPauseStopsTheScheduler)
     EXPECT_FLOAT_EQ(0.25f, director->getDeltaTime());
 }
 
+// What the application's loop asks before it sleeps.
+TEST_F(DirectorTest, TimeToNextDueFollowsTheSchedulerAndWhatTheFrameOwes)
+{
+    zr_test::runFrame(0.25f);
+    EXPECT_EQ(FLT_MAX, director->getTimeToNextDue()) << "a still scene with nothing scheduled";
+
+    base->schedule(schedule_selector(LogScene::tick), 2.0f);
+    zr_test::runFrame(0.25f);  // starts the timer
+    zr_test::runFrame(0.5f);
+    EXPECT_FLOAT_EQ(1.5f, director->getTimeToNextDue());
+
+    director->drawNextFrame();
+    EXPECT_EQ(0.0f, director->getTimeToNextDue());
+    zr_test::runFrame(0.5f);
+    EXPECT_FLOAT_EQ(1.0f, director->getTimeToNextDue());
+
+    director->pause();
+    EXPECT_EQ(FLT_MAX, director->getTimeToNextDue()) << "nothing runs while paused";
+    director->resume();
+    EXPECT_FLOAT_EQ(1.0f, director->getTimeToNextDue());
+
+    LogScene* next = LogScene::make("next");
+    director->replaceScene(next);
+    EXPECT_EQ(0.0f, director->getTimeToNextDue()) << "a scene change is pending";
+    zr_test::runFrame(0.25f);
+    EXPECT_EQ(FLT_MAX, director->getTimeToNextDue()) << "the old scene's timer went with it";
+}
+
 TEST_F(DirectorTest, TheFrameDrainsTheAutoreleasePool)
 {
     bool freed = false, kept = false;
