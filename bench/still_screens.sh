@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CPU time of the windowed client (all its threads) over 10 s at the still first
 # login window and at the main hub, against the demo servers, in a virtual X
-# display (Xvfb).
+# display (Xvfb), and how often its main thread went to sleep meanwhile (once a
+# frame while frames run; a loop with nothing due sleeps on).
 #
 #   bash bench/still_screens.sh BUILD [SECONDS]
 #
@@ -47,6 +48,8 @@ for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0
 
 # utime + stime of a process, in clock ticks
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# times the main thread of a process went to sleep of its own accord (its waits)
+wakes() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/task/$1/status"; }
 hz="$(getconf CLK_TCK)"
 
 # measure NAME WHAT READY_PATTERN SETTLE [client arguments]: the client's CPU over
@@ -73,12 +76,14 @@ measure() {
   fi
   sleep "$wait"
   kill -0 "$client" 2>/dev/null || { tail -20 "$log"; echo "$0: the client ended" >&2; exit 1; }
-  local t0 t1
+  local t0 t1 w0 w1
   t0="$(ticks "$client")"
+  w0="$(wakes "$client")"
   sleep "$seconds"
   t1="$(ticks "$client")"
-  awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$seconds" -v w="$what" \
-    'BEGIN { printf "%s: %.1f%% of a core (%.2f s of CPU in %d s)\n", w, 100 * d / hz / s, d / hz, s }'
+  w1="$(wakes "$client")"
+  awk -v d=$((t1 - t0)) -v n=$((w1 - w0)) -v hz="$hz" -v s="$seconds" -v w="$what" \
+    'BEGIN { printf "%s: %.1f%% of a core (%.2f s of CPU in %d s), the main thread slept %.1f times a second\n", w, 100 * d / hz / s, d / hz, s, n / s }'
   stop_client
   if [ -n "${ZR_BENCH_LOG:-}" ]; then cp "$log" "$ZR_BENCH_LOG.$name.log"; fi
 }

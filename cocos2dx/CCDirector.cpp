@@ -1,5 +1,6 @@
 #include "CCDirector.h"
 
+#include <cfloat>
 #include <chrono>
 
 #include "CCScheduler.h"
@@ -236,6 +237,13 @@ void CCDirector::mainLoop(float dt)
         drawScene();
         CCPoolManager::sharedPoolManager()->pop();
     }
+}
+
+float CCDirector::getTimeToNextDue(void)
+{
+    if (m_bPurgeDirecotorInNextLoop || m_pNextScene || m_bDrawNextFrame || ccRendererFrameWanted()) return 0;
+    if (m_bInvalid || m_bPaused) return FLT_MAX;
+    return m_pScheduler->getTimeToNextDue();
 }
 
 void CCDirector::setNextDeltaTimeZero(bool bNextDeltaTimeZero)

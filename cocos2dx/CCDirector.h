@@ -131,6 +131,14 @@ public:
     void setAlphaBlending(bool bOn);
     void setDepthTest(bool bOn);
 
+    /** Seconds until a frame has something to do, for a main loop that sleeps
+        meanwhile: 0 when the next frame has (a scene change or the end pending, a
+        frame asked to be drawn, a callback due now); otherwise the scheduler's
+        next due time (FLT_MAX: nothing until an input event or a wake, as while
+        paused or with the animation stopped). The delta time of the frame after a
+        sleep is the real time since the last frame. */
+    float getTimeToNextDue(void);
+
     /** One frame with the measured delta time. */
     virtual void mainLoop(void);
     /** One frame with the given delta time (no wall clock): for tests and off-screen runs. */

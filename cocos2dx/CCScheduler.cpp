@@ -1,11 +1,15 @@
 #include "CCScheduler.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
 #include "CCDirector.h"
 #include "ccMacros.h"
+#include "actions/CCActionManager.h"
+#include "platform/CCRenderWindow.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCSet.h"
 
@@ -116,6 +120,13 @@ void CCTimer::update(float dt)
     }
 }
 
+float CCTimer::getTimeToNextCall() const
+{
+    if (m_fElapsed == -1) return 0;
+    const float left = (m_bUseDelay ? m_fDelay : m_fInterval) - m_fElapsed;
+    return left > 0 ? left : 0;
+}
+
 // ---- CCScheduler ---------------------------------------------------------
 
 struct CCScheduler::TimerTarget {
@@ -140,6 +151,9 @@ struct CCScheduler::Tables {
     std::unordered_map<CCObject*, TimerTarget*> timerIndex;
     std::vector<UpdateEntry*> updates;
     std::unordered_map<const CCObject*, UpdateEntry*> updateIndex;
+    // targets to resume at the next update, put there by other threads
+    std::mutex wokenMutex;
+    std::vector<CCObject*> woken;
 };
 
 CCScheduler::CCScheduler(void)
@@ -316,6 +330,11 @@ void CCScheduler::unscheduleUpdateForTarget(const CCObject* pTarget)
 void CCScheduler::unscheduleAllForTarget(CCObject* pTarget)
 {
     if (pTarget == NULL) return;
+    {
+        std::lock_guard<std::mutex> lock(m_pTables->wokenMutex);
+        std::vector<CCObject*>& woken = m_pTables->woken;
+        woken.erase(std::remove(woken.begin(), woken.end(), pTarget), woken.end());
+    }
 
     std::unordered_map<CCObject*, TimerTarget*>::iterator found = m_pTables->timerIndex.find(pTarget);
     if (found != m_pTables->timerIndex.end()) {
@@ -423,8 +442,61 @@ void CCScheduler::resumeTargets(CCSet* pTargetsToResume)
     for (CCSetIterator it = pTargetsToResume->begin(); it != pTargetsToResume->end(); ++it) resumeTarget(*it);
 }
 
+void CCScheduler::resumeTargetFromAnyThread(CCObject* pTarget)
+{
+    if (pTarget == NULL) return;
+    {
+        std::lock_guard<std::mutex> lock(m_pTables->wokenMutex);
+        if (std::find(m_pTables->woken.begin(), m_pTables->woken.end(), pTarget) == m_pTables->woken.end())
+            m_pTables->woken.push_back(pTarget);
+    }
+    ccMainLoopWake();
+}
+
+void CCScheduler::resumeTargetsWokenFromThreads()
+{
+    std::vector<CCObject*> woken;
+    {
+        std::lock_guard<std::mutex> lock(m_pTables->wokenMutex);
+        if (m_pTables->woken.empty()) return;
+        woken.swap(m_pTables->woken);
+    }
+    // only looked up: a target unscheduled meanwhile is not found
+    for (size_t i = 0; i < woken.size(); ++i) resumeTarget(woken[i]);
+}
+
+float CCScheduler::getTimeToNextDue()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pTables->wokenMutex);
+        if (!m_pTables->woken.empty()) return 0;
+    }
+    for (size_t i = 0; i < m_pTables->updates.size(); ++i) {
+        UpdateEntry* entry = m_pTables->updates[i];
+        if (entry->paused || entry->markedForDeletion) continue;
+        CCActionManager* actions = dynamic_cast<CCActionManager*>(entry->target);
+        if (actions == NULL || actions->hasRunningActions()) return 0;
+    }
+    float soonest = FLT_MAX;
+    for (size_t t = 0; t < m_pTables->timerTargets.size(); ++t) {
+        TimerTarget* element = m_pTables->timerTargets[t];
+        if (element->target == NULL || element->paused || element->timers == NULL) continue;
+        for (unsigned int i = 0; i < element->timers->data->num; ++i) {
+            const float left = static_cast<CCTimer*>(element->timers->data->arr[i])->getTimeToNextCall();
+            if (left <= 0) return 0;
+            if (left < soonest) soonest = left;
+        }
+    }
+    if (soonest == FLT_MAX) return FLT_MAX;
+    // timers step by the scaled dt
+    if (!(m_fTimeScale > 0)) return FLT_MAX;
+    return m_fTimeScale == 1.0f ? soonest : soonest / m_fTimeScale;
+}
+
 void CCScheduler::update(float dt)
 {
+    resumeTargetsWokenFromThreads();
+
     const bool outerLocked = m_bUpdateHashLocked;
     m_bUpdateHashLocked = true;
     ++m_nUpdateDepth;

@@ -27,6 +27,9 @@ public:
 
     /** Steps the timer by dt; a finished repeat/once timer unschedules itself. */
     virtual void update(float dt);
+    /** The dt the timer still needs before its selector runs; 0 when its next update
+        does something (a timer not started yet only starts at its first update). */
+    float getTimeToNextCall() const;
 
     static CCTimer* timerWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector);
     static CCTimer* timerWithTarget(CCObject* pTarget, SEL_SCHEDULE pfnSelector, float fSeconds);
@@ -74,6 +77,17 @@ public:
     /** One tick; called by the director once per frame. */
     virtual void update(float dt);
 
+    /** Seconds until the next callback is due: 0 when the next update has one to
+     * run (an update entry, other than an action manager with no running action;
+     * a timer not started yet or out of time; a target resumed from another
+     * thread), the shortest time a timer still needs otherwise (scaled back by the
+     * time scale), FLT_MAX when nothing is scheduled. Paused targets do not count. */
+    float getTimeToNextDue();
+    /** Any thread: the target is resumed at the start of the next update, and the
+     * main loop's wait for the next frame ends at once. For a target that pauses
+     * itself while it has nothing to do and gets its work from another thread. */
+    void resumeTargetFromAnyThread(CCObject* pTarget);
+
     /** Schedules (or, if already scheduled, only re-sets the interval of) a selector.
      * repeat = kCCRepeatForever for ever; otherwise the selector runs repeat + 1 times.
      * bPaused applies only when the target has no timer yet (all timers of a target share it). */
@@ -110,6 +124,7 @@ private:
     struct Tables;
 
     void removeTimerTarget(TimerTarget* element);
+    void resumeTargetsWokenFromThreads();
     void removeUpdateEntry(UpdateEntry* entry);
     void appendUpdateEntry(CCObject* target, int priority, bool paused);
 

@@ -91,10 +91,10 @@ std::string ownerOf(CCNode* node)
 
 void ScreenLog::install()
 {
-    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(ScreenLog::tick), this, 0, false);
+    CCDirector::sharedDirector()->setNotificationNode(this);
 }
 
-void ScreenLog::tick(float)
+void ScreenLog::visit()
 {
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     if (!scene) return;

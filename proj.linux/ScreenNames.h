@@ -3,9 +3,7 @@
 
 #include <string>
 
-#include "cocoa/CCObject.h"
-
-namespace cocos2d { class CCNode; }
+#include "base_nodes/CCNode.h"
 
 namespace zr_screens {
 
@@ -20,12 +18,14 @@ std::string nameOf(cocos2d::CCNode* node);
 std::string ownerOf(cocos2d::CCNode* node);
 
 // Logs one line each time the game's layers on the stage change (shown or
-// not; no dialogs).
-class ScreenLog : public cocos2d::CCObject
+// not; no dialogs). It looks after the scene's visit of every frame, as the
+// director's notification node (it draws nothing), so that it asks for no
+// frame of its own: a still screen lets the loop sleep.
+class ScreenLog : public cocos2d::CCNode
 {
 public:
     void install();
-    void tick(float dt);
+    virtual void visit();
 
 private:
     std::string m_last;

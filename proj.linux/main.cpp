@@ -70,10 +70,16 @@ public:
     }
     void tick(float)
     {
-        // A window was asked for but could not open (no display): a short headless run.
-        if (m_left == 0 && m_windowWanted && !ccRendererIsWindowOpen()) {
-            CCLog("no window could be opened: running headless for 3 frames");
-            m_left = 3;
+        if (m_left == 0) {
+            // A window was asked for but could not open (no display): a short headless run.
+            if (m_windowWanted && !ccRendererIsWindowOpen()) {
+                CCLog("no window could be opened: running headless for 3 frames");
+                m_left = 3;
+            } else {
+                // no limit: nothing to count
+                CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(FrameLimit::tick), this);
+                return;
+            }
         }
         if (m_left > 0 && --m_left == 0) {
             CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(FrameLimit::tick), this);
@@ -224,8 +230,9 @@ int main(int argc, char** argv)
         return run.run();
     }
 
-    zr_screens::ScreenLog screens;
-    screens.install();
+    zr_screens::ScreenLog* screens = new zr_screens::ScreenLog();
+    screens->install();
+    screens->release();
     FrameLimit* limit = new FrameLimit(frames, !headless);
     limit->install();
     limit->release();

@@ -199,6 +199,19 @@ void CCActionManager::resumeTarget(CCObject* pTarget)
     }
 }
 
+bool CCActionManager::hasRunningActions()
+{
+    for (_hashElement* element = m_pTargets; element != NULL; element = element->next)
+    {
+        if (element->paused) continue;
+        for (size_t i = 0; i < element->actions.size(); ++i)
+        {
+            if (element->actions[i]) return true;
+        }
+    }
+    return false;
+}
+
 CCSet* CCActionManager::pauseAllRunningActions()
 {
     CCSet* idsWithActions = new CCSet();

@@ -43,6 +43,9 @@ public:
     void pauseTarget(CCObject* pTarget);
     void resumeTarget(CCObject* pTarget);
 
+    //! whether a target that is not paused has an action, i.e. the next update steps one
+    bool hasRunningActions();
+
     //! pauses every running target and returns them (autoreleased set)
     CCSet* pauseAllRunningActions();
 

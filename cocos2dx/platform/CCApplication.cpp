@@ -9,6 +9,7 @@
 #include "CCDirector.h"
 #include "platform/CCEGLView.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCRenderWindow.h"
 
 NS_CC_BEGIN
 
@@ -48,18 +49,29 @@ int CCApplication::run()
     if (!applicationDidFinishLaunching()) return 0;
 
     CCEGLView* view = CCEGLView::sharedOpenGLView();
+    CCDirector* director = CCDirector::sharedDirector();
     typedef std::chrono::steady_clock clock;
     clock::time_point next = clock::now();
     // CCDirector::end() ends the view at the next frame, which stops the loop
     while (view->isOpenGLReady()) {
-        CCDirector::sharedDirector()->mainLoop();
+        director->mainLoop();
+        if (!view->isOpenGLReady()) break;
 
+        // the next frame starts an animation interval after this one at the earliest
         next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(m_dAnimationInterval));
         clock::time_point now = clock::now();
-        if (next > now)
-            std::this_thread::sleep_until(next);
-        else
-            next = now;  // late: do not try to catch up
+        if (next < now) next = now;  // late: do not try to catch up
+
+        // with nothing due, sleep until the next thing is: a callback, a window event, a wake
+        const float due = ccRendererEventsHandled() ? 0 : director->getTimeToNextDue();
+        if (due > 0) {
+            // at most an hour (FLT_MAX: nothing due until an event or a wake); then asked again
+            const double seconds = due < 3600 ? due : 3600;
+            const clock::time_point wake = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
+            if (wake > next) ccRendererWaitForEvents(std::chrono::duration<double>(wake - now).count());
+            now = clock::now();
+        }
+        if (next > now) std::this_thread::sleep_until(next);
     }
     return 0;
 }

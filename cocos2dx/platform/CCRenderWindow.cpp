@@ -1,6 +1,9 @@
 #include "platform/CCRenderWindow.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 #include <SDL.h>
@@ -51,7 +54,7 @@ struct WindowState
 {
     WindowState() : wanted(false), window(NULL), renderer(NULL), texture(NULL), texW(0), texH(0), direct(false), mouseDown(false),
                     screenshotFrames(0), framesDone(0), screenshotEnds(true), drawnKnown(false), dueKnown(false),
-                    stale(false) {}
+                    stale(false), eventsHandled(false) {}
     bool wanted;
     std::string title;
     SDL_Window* window;
@@ -72,7 +75,25 @@ struct WindowState
     ScreenMapping drawnMapping, dueMapping;
     bool drawnKnown, dueKnown;
     bool stale;
+    bool eventsHandled;
 };
+
+// Wakes of the main loop's sleep, from any thread: a flag, and while the window is
+// open an SDL event of its own that ends SDL's wait.
+struct LoopWake
+{
+    LoopWake() : pending(false), sdlEvent(0) {}
+    std::mutex mutex;
+    std::condition_variable cond;
+    bool pending;
+    Uint32 sdlEvent;  // 0 while no window is open
+};
+
+LoopWake& loopWake()
+{
+    static LoopWake w;
+    return w;
+}
 
 WindowState& state()
 {
@@ -146,6 +167,10 @@ void present(const unsigned char* pixels, int w, int h, void*)
 
 void closeWindow()
 {
+    {
+        std::lock_guard<std::mutex> lock(loopWake().mutex);
+        loopWake().sdlEvent = 0;
+    }
     WindowState& s = state();
     CCRenderer::sharedRenderer()->setPresentHook(NULL, NULL);
     if (s.texture) SDL_DestroyTexture(s.texture);
@@ -182,6 +207,11 @@ bool openWindow(int w, int h)
     // made of a GL texture) costs more than the frame; without a GPU, GL itself
     // draws in software on threads of its own.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    {
+        static Uint32 wakeEvent = SDL_RegisterEvents(1);
+        std::lock_guard<std::mutex> lock(loopWake().mutex);
+        loopWake().sdlEvent = wakeEvent == (Uint32)-1 ? 0 : wakeEvent;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(s.window);
     if (surface && (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888))
     {
@@ -212,6 +242,72 @@ void toFrame(int wx, int wy, float* fx, float* fy)
     CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
     *fx = ww > 0 ? wx * frame.width / ww : (float)wx;
     *fy = wh > 0 ? wy * frame.height / wh : (float)wy;
+}
+
+// One window event, on the main thread.
+void handleEvent(const SDL_Event& e)
+{
+    WindowState& s = state();
+    if (e.type == loopWake().sdlEvent) return;  // only ends a wait
+    if (e.type == SDL_MOUSEMOTION && !s.mouseDown) return;
+    s.eventsHandled = true;
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    CCIMEDispatcher* ime = CCIMEDispatcher::sharedDispatcher();
+    switch (e.type)
+    {
+    case SDL_TEXTINPUT:
+        ime->dispatchInsertText(e.text.text, (int)strlen(e.text.text));
+        break;
+    case SDL_KEYDOWN:
+        if (!ime->hasAttachedDelegate()) break;
+        if (e.key.keysym.sym == SDLK_BACKSPACE) ime->dispatchDeleteBackward();
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) ime->dispatchInsertText("\n", 1);
+        break;
+    case SDL_QUIT:
+        CCDirector::sharedDirector()->end();
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) CCDirector::sharedDirector()->end();
+        // the window may have lost its picture
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        {
+            s.stale = true;
+            s.shown.clear();
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !s.mouseDown)
+        {
+            int id = 0;
+            float x, y;
+            toFrame(e.button.x, e.button.y, &x, &y);
+            s.mouseDown = true;
+            view->handleTouchesBegin(1, &id, &x, &y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (s.mouseDown)
+        {
+            int id = 0;
+            float x, y;
+            toFrame(e.motion.x, e.motion.y, &x, &y);
+            view->handleTouchesMove(1, &id, &x, &y);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && s.mouseDown)
+        {
+            int id = 0;
+            float x, y;
+            toFrame(e.button.x, e.button.y, &x, &y);
+            s.mouseDown = false;
+            view->handleTouchesEnd(1, &id, &x, &y);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -284,6 +380,7 @@ void ccRendererBeginFrame(bool draw)
     r->setScreenMapping(m.x, m.y, m.sx, m.sy);
 
     WindowState& s = state();
+    s.eventsHandled = false;
     if (draw)
     {
         s.drawnKnown = s.dueKnown;
@@ -329,7 +426,6 @@ void ccRendererPumpEvents()
 {
     WindowState& s = state();
     if (!s.window) return;
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
     CCIMEDispatcher* ime = CCIMEDispatcher::sharedDispatcher();
     // Keyboard text goes to the edit box that holds the input method.
     bool wantText = ime->hasAttachedDelegate();
@@ -339,64 +435,62 @@ void ccRendererPumpEvents()
         else SDL_StopTextInput();
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+bool ccRendererEventsHandled()
+{
+    return state().eventsHandled;
+}
+
+void ccMainLoopWake()
+{
+    LoopWake& w = loopWake();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.pending = true;
+    if (w.sdlEvent)
     {
-        switch (e.type)
-        {
-        case SDL_TEXTINPUT:
-            ime->dispatchInsertText(e.text.text, (int)strlen(e.text.text));
-            break;
-        case SDL_KEYDOWN:
-            if (!ime->hasAttachedDelegate()) break;
-            if (e.key.keysym.sym == SDLK_BACKSPACE) ime->dispatchDeleteBackward();
-            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) ime->dispatchInsertText("\n", 1);
-            break;
-        case SDL_QUIT:
-            CCDirector::sharedDirector()->end();
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) CCDirector::sharedDirector()->end();
-            // the window may have lost its picture
-            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            {
-                s.stale = true;
-                s.shown.clear();
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && !s.mouseDown)
-            {
-                int id = 0;
-                float x, y;
-                toFrame(e.button.x, e.button.y, &x, &y);
-                s.mouseDown = true;
-                view->handleTouchesBegin(1, &id, &x, &y);
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (s.mouseDown)
-            {
-                int id = 0;
-                float x, y;
-                toFrame(e.motion.x, e.motion.y, &x, &y);
-                view->handleTouchesMove(1, &id, &x, &y);
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && s.mouseDown)
-            {
-                int id = 0;
-                float x, y;
-                toFrame(e.button.x, e.button.y, &x, &y);
-                s.mouseDown = false;
-                view->handleTouchesEnd(1, &id, &x, &y);
-            }
-            break;
-        default:
-            break;
-        }
+        SDL_Event e;
+        SDL_zero(e);
+        e.type = w.sdlEvent;
+        SDL_PushEvent(&e);
     }
+    w.cond.notify_all();
+}
+
+bool ccRendererWaitForEvents(double seconds)
+{
+    LoopWake& w = loopWake();
+    WindowState& s = state();
+    std::unique_lock<std::mutex> lock(w.mutex);
+    if (w.pending)
+    {
+        w.pending = false;
+        return true;
+    }
+    if (!(seconds > 0)) return false;
+    if (!s.window)
+    {
+        // at most an hour at a time: the caller asks again
+        const double wait = seconds < 3600 ? seconds : 3600;
+        const bool woken = w.cond.wait_for(lock, std::chrono::duration<double>(wait), [&w] { return w.pending; });
+        w.pending = false;
+        return woken;
+    }
+    lock.unlock();
+    // whole milliseconds, rounded up: the loop does not wake before the time
+    const double ms = seconds * 1000 + 0.999;
+    SDL_Event e;
+    const bool got = SDL_WaitEventTimeout(&e, ms < 3600000 ? (int)ms : 3600000) == 1;
+    if (got)
+    {
+        handleEvent(e);
+        ccRendererPumpEvents();
+    }
+    lock.lock();
+    const bool woken = got || w.pending;
+    w.pending = false;
+    return woken;
 }
 
 NS_CC_END

@@ -34,6 +34,16 @@ void ccRendererUseWindow(bool enable, const char* title = 0);
 bool ccRendererIsWindowOpen();
 // Handles pending window events (done at the end of every frame in window mode).
 void ccRendererPumpEvents();
+// Whether window events were handled since the last frame began: the next frame
+// shows what they did.
+bool ccRendererEventsHandled();
+
+// The main loop's sleep. ccRendererWaitForEvents waits up to `seconds` (main
+// thread) and returns early, true, when a window event came (it and those behind
+// it are handled) or ccMainLoopWake was called since the last wait ended;
+// ccMainLoopWake may be called from any thread.
+bool ccRendererWaitForEvents(double seconds);
+void ccMainLoopWake();
 
 // Off-screen runs: after the given number of frames the screen is saved as a
 // PNG at path and (unless asked not to) the director is ended.

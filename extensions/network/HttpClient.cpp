@@ -96,8 +96,11 @@ struct CCHttpClientWorker
     std::atomic<bool> quit;
     CURLM* multi;
     std::thread thread;
+    // the client's dispatcher, paused while no reply waits, and its scheduler
+    CCObject* client;
+    CCScheduler* scheduler;
 
-    CCHttpClientWorker() : quit(false), multi(NULL) {}
+    CCHttpClientWorker() : quit(false), multi(NULL), client(NULL), scheduler(NULL) {}
 
     void run()
     {
@@ -114,6 +117,7 @@ struct CCHttpClientWorker
             perform(job);
             std::lock_guard<std::mutex> lock(mutex);
             done.push_back(job);
+            scheduler->resumeTargetFromAnyThread(client);
         }
     }
 
@@ -271,6 +275,9 @@ void CCHttpClient::destroyInstance()
             curl_multi_wakeup(worker->multi);
         if (worker->thread.joinable())
             worker->thread.join();
+        // and the wake-up the thread may have left
+        worker->scheduler->unscheduleAllForTarget(client);
+        worker->scheduler->release();
         std::deque<HttpJob*> left;
         left.insert(left.end(), worker->pending.begin(), worker->pending.end());
         left.insert(left.end(), worker->done.begin(), worker->done.end());
@@ -316,6 +323,9 @@ bool CCHttpClient::lazyInitThreadSemphore()
         CCLog("CCHttpClient: cannot start libcurl");
         return false;
     }
+    worker->client = this;
+    worker->scheduler = CCDirector::sharedDirector()->getScheduler();
+    worker->scheduler->retain();
     worker->thread = std::thread(&CCHttpClientWorker::run, worker);
     _worker = worker;
     return true;
@@ -358,13 +368,20 @@ void CCHttpClient::dispatchResponseCallbacks(float delta)
     if (!_worker)
         return;
     HttpJob* job = NULL;
+    bool empty = true;
     {
         std::lock_guard<std::mutex> lock(_worker->mutex);
-        if (_worker->done.empty())
-            return;
-        job = _worker->done.front();
-        _worker->done.pop_front();
+        if (!_worker->done.empty()) {
+            job = _worker->done.front();
+            _worker->done.pop_front();
+        }
+        empty = _worker->done.empty();
     }
+    // No reply waits: paused until the network thread has the next.
+    if (empty)
+        CCDirector::sharedDirector()->getScheduler()->pauseTarget(this);
+    if (!job)
+        return;
 
     CCHttpResponse* response = job->response;
     CCHttpRequest* request = job->request;

@@ -12,7 +12,8 @@ struct CCHttpClientWorker;
  * Asynchronous HTTP over libcurl. Requests run one at a time in order of
  * send() on one network thread started with the first request; each reply is
  * delivered on the main thread by the director's scheduler, one per frame, as
- * (target->*selector)(client, response).
+ * (target->*selector)(client, response); while none waits the dispatcher is
+ * paused, and the network thread resumes it with the next reply.
  *
  * Only http and https addresses are fetched; TLS peers are verified against
  * the system's certificate authorities. A GET or DELETE follows redirects: an

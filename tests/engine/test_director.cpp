@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cfloat>
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "CCScheduler.h"
 #include "NodesStage.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "platform/CCApplication.h"
@@ -175,6 +181,34 @@ TEST_F(DirectorTest, FramesUseTheGivenDeltaTimeAndPauseStopsTheScheduler)
     EXPECT_FLOAT_EQ(0.0f, director->getDeltaTime());
     zr_test::runFrame(0.25f);
     EXPECT_FLOAT_EQ(0.25f, director->getDeltaTime());
+}
+
+// What the application's loop asks before it sleeps.
+TEST_F(DirectorTest, TimeToNextDueFollowsTheSchedulerAndWhatTheFrameOwes)
+{
+    zr_test::runFrame(0.25f);
+    EXPECT_EQ(FLT_MAX, director->getTimeToNextDue()) << "a still scene with nothing scheduled";
+
+    base->schedule(schedule_selector(LogScene::tick), 2.0f);
+    zr_test::runFrame(0.25f);  // starts the timer
+    zr_test::runFrame(0.5f);
+    EXPECT_FLOAT_EQ(1.5f, director->getTimeToNextDue());
+
+    director->drawNextFrame();
+    EXPECT_EQ(0.0f, director->getTimeToNextDue());
+    zr_test::runFrame(0.5f);
+    EXPECT_FLOAT_EQ(1.0f, director->getTimeToNextDue());
+
+    director->pause();
+    EXPECT_EQ(FLT_MAX, director->getTimeToNextDue()) << "nothing runs while paused";
+    director->resume();
+    EXPECT_FLOAT_EQ(1.0f, director->getTimeToNextDue());
+
+    LogScene* next = LogScene::make("next");
+    director->replaceScene(next);
+    EXPECT_EQ(0.0f, director->getTimeToNextDue()) << "a scene change is pending";
+    zr_test::runFrame(0.25f);
+    EXPECT_EQ(FLT_MAX, director->getTimeToNextDue()) << "the old scene's timer went with it";
 }
 
 TEST_F(DirectorTest, TheFrameDrainsTheAutoreleasePool)
@@ -395,6 +429,75 @@ TEST(ApplicationDeathTest, RunLoopsUntilTheDirectorEnds)
             const int rc = app.run();
             const bool ok = rc == 0 && app.frames == 3 && app.sceneExited &&
                             !CCEGLView::sharedOpenGLView()->isOpenGLReady();
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// With nothing due the application's loop sleeps; a target resumed from another
+// thread wakes it at once, and runs in the next frame.
+class SleepingApp : public CCApplication
+{
+public:
+    class Frames : public CCNode
+    {
+    public:
+        std::atomic<int>* visits = nullptr;
+        virtual void visit() { ++*visits; }
+    };
+    class Waiter : public CCObject
+    {
+    public:
+        int calls = 0;
+        void tick(float)
+        {
+            ++calls;
+            CCDirector::sharedDirector()->end();
+        }
+    };
+
+    std::atomic<int> visits{0};
+    Waiter* waiter = nullptr;
+    CCScheduler* scheduler = nullptr;
+
+    virtual bool applicationDidFinishLaunching()
+    {
+        zr_test::useHeadlessView();
+        CCDirector::sharedDirector()->setAnimationInterval(0.001);
+        CCScene* scene = CCScene::create();
+        Frames* frames = new Frames();
+        frames->init();
+        frames->visits = &visits;
+        frames->autorelease();
+        scene->addChild(frames);
+        waiter = new Waiter();
+        scheduler = CCDirector::sharedDirector()->getScheduler();
+        scheduler->scheduleSelector(schedule_selector(Waiter::tick), waiter, 0, true);
+        CCDirector::sharedDirector()->runWithScene(scene);
+        return true;
+    }
+    virtual void applicationDidEnterBackground() {}
+    virtual void applicationWillEnterForeground() {}
+};
+
+TEST(ApplicationDeathTest, LoopSleepsWithNothingDueAndWakesForAThread)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            SleepingApp app;
+            int seenBeforeWake = -1;
+            std::thread worker([&app, &seenBeforeWake] {
+                while (app.visits.load() == 0) std::this_thread::yield();
+                // a loop that did not sleep would run a frame every millisecond meanwhile
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                seenBeforeWake = app.visits.load();
+                app.scheduler->resumeTargetFromAnyThread(app.waiter);
+            });
+            const int rc = app.run();
+            worker.join();
+            const bool ok = rc == 0 && seenBeforeWake == 1 && app.waiter->calls == 1;
+            if (!ok) fprintf(stderr, "rc %d, frames before the wake %d, calls %d\n", rc, seenBeforeWake, app.waiter->calls);
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

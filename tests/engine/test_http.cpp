@@ -12,6 +12,7 @@
 #include "LoopbackHttpServer.h"
 #include "network/HttpClient.h"
 #include "network/HttpRedirectPolicy.h"
+#include "platform/CCRenderWindow.h"
 
 namespace test_http {
 
@@ -332,6 +333,28 @@ TEST_F(HttpTest, TheCallbackTargetLivesUntilItsCallbackHasRun)
     ASSERT_TRUE(frameUntil([&] { return aliveDuringCallback != -1; }));
     EXPECT_EQ(1, aliveDuringCallback);
     EXPECT_EQ(0, Receiver::alive);
+}
+
+// While no reply waits the dispatcher is paused (nothing keeps the main loop
+// awake); the network thread's next reply wakes the loop and resumes it.
+TEST_F(HttpTest, TheDispatcherSleepsUntilAReplyWakesIt)
+{
+    server.setReply("/x", LoopbackHttpReply(200, "x"));
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    Receiver* receiver = new Receiver();
+    send("first", CCHttpRequest::kHttpGet, server.url("/x"), receiver);
+    ASSERT_TRUE(frameUntil([&] { return receiver->got.size() == 1; }));
+    scheduler->update(1.0f / 60);
+    EXPECT_TRUE(scheduler->isTargetPaused(client));
+
+    while (ccRendererWaitForEvents(0)) {}
+    send("second", CCHttpRequest::kHttpGet, server.url("/x"), receiver);
+    EXPECT_TRUE(ccRendererWaitForEvents(3600));
+    ASSERT_TRUE(frameUntil([&] { return receiver->got.size() == 2; }));
+    EXPECT_EQ("second", receiver->got[1].tag);
+    scheduler->update(1.0f / 60);
+    EXPECT_TRUE(scheduler->isTargetPaused(client));
+    receiver->release();
 }
 
 TEST_F(HttpTest, RefusedAddressesAndTypesFailInsteadOfSucceeding)

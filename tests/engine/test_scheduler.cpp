@@ -1,15 +1,22 @@
 // CCScheduler on its own instance: timers, repeat and delay, update priorities,
-// pausing, (un)scheduling from inside callbacks, time scale.
+// pausing, (un)scheduling from inside callbacks, time scale; when the next
+// callback is due, and targets resumed from other threads.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CCScheduler.h"
 #include "ccMacros.h"
+#include "actions/CCActionInterval.h"
+#include "actions/CCActionManager.h"
+#include "base_nodes/CCNode.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCSet.h"
+#include "platform/CCRenderWindow.h"
 
 namespace test_scheduler {
 
@@ -303,6 +310,176 @@ TEST_F(SchedulerTest, UnscheduleAllWithMinPriorityKeepsSystemEntries)
     scheduler->unscheduleAll();
     run({0.1f});
     EXPECT_EQ(2u, system.updates.size());
+}
+
+struct NextDueCase
+{
+    const char* what;
+    std::function<void(CCScheduler*, Target*)> schedule;
+    // before each frame the time the next callback is due, and then the frame's dt
+    std::vector<float> frames;
+    std::vector<float> expectedDue;
+    size_t expectedCalls;
+};
+
+// A loop that sleeps until the next due time and then runs a frame of that length
+// fires every timer on time.
+TEST_F(SchedulerTest, NextDueAcrossTimerKinds)
+{
+    const NextDueCase cases[] = {
+        {"nothing scheduled", [](CCScheduler*, Target*) {}, {1.0f}, {FLT_MAX}, 0},
+        {"interval: started by its first update, then the time left",
+         [](CCScheduler* s, Target* t) { s->scheduleSelector(schedule_selector(Target::tick), t, 0.5f, false); },
+         {0.0f, 0.125f, 0.375f, 0.25f, 0.25f}, {0.0f, 0.5f, 0.375f, 0.5f, 0.25f}, 2},
+        {"every frame",
+         [](CCScheduler* s, Target* t) { s->scheduleSelector(schedule_selector(Target::tick), t, 0, false); },
+         {0.0f, 0.25f, 0.25f}, {0.0f, 0.0f, 0.0f}, 2},
+        {"a delay first, then the interval",
+         [](CCScheduler* s, Target* t) { s->scheduleSelector(schedule_selector(Target::tick), t, 1.0f, 1, 0.25f, false); },
+         {0.0f, 0.25f, 1.0f, 1.0f}, {0.0f, 0.25f, 1.0f, FLT_MAX}, 2},
+        {"the soonest of two timers",
+         [](CCScheduler* s, Target* t) {
+             s->scheduleSelector(schedule_selector(Target::tick), t, 2.0f, false);
+             s->scheduleSelector(schedule_selector(Target::other), t, 0.75f, false);
+         },
+         {0.0f, 0.5f, 0.25f}, {0.0f, 0.75f, 0.25f}, 0},
+        {"an update entry",
+         [](CCScheduler* s, Target* t) { s->scheduleUpdateForTarget(t, 0, false); }, {0.5f}, {0.0f}, 0},
+        {"a paused target does not count",
+         [](CCScheduler* s, Target* t) {
+             s->scheduleSelector(schedule_selector(Target::tick), t, 0, true);
+             s->scheduleUpdateForTarget(t, 0, true);
+         },
+         {0.5f, 0.5f}, {FLT_MAX, FLT_MAX}, 0},
+        {"time scale 2: half the time",
+         [](CCScheduler* s, Target* t) {
+             s->setTimeScale(2.0f);
+             s->scheduleSelector(schedule_selector(Target::tick), t, 1.0f, false);
+         },
+         {0.0f, 0.5f, 0.5f}, {0.0f, 0.5f, 0.5f}, 2},
+        {"time scale 0: timers never come",
+         [](CCScheduler* s, Target* t) {
+             s->setTimeScale(0.0f);
+             s->scheduleSelector(schedule_selector(Target::tick), t, 1.0f, false);
+         },
+         {0.0f, 0.5f}, {0.0f, FLT_MAX}, 0},
+    };
+    for (const NextDueCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCScheduler* s = new CCScheduler();
+        Target target;
+        c.schedule(s, &target);
+        ASSERT_EQ(c.frames.size(), c.expectedDue.size());
+        for (size_t i = 0; i < c.frames.size(); ++i) {
+            EXPECT_FLOAT_EQ(c.expectedDue[i], s->getTimeToNextDue()) << "before frame " << i;
+            s->update(c.frames[i]);
+        }
+        EXPECT_EQ(c.expectedCalls, target.calls.size());
+        s->unscheduleAll();
+        s->release();
+    }
+}
+
+TEST_F(SchedulerTest, NextDueAfterPauseAndResumeOfATimer)
+{
+    Target target;
+    scheduler->scheduleSelector(schedule_selector(Target::tick), &target, 1.0f, false);
+    run({0.0f, 0.25f});
+    EXPECT_FLOAT_EQ(0.75f, scheduler->getTimeToNextDue());
+    scheduler->pauseTarget(&target);
+    EXPECT_EQ(FLT_MAX, scheduler->getTimeToNextDue());
+    run({5.0f});
+    scheduler->resumeTarget(&target);
+    EXPECT_FLOAT_EQ(0.75f, scheduler->getTimeToNextDue()) << "no time passes while paused";
+    scheduler->unscheduleAllForTarget(&target);
+    EXPECT_EQ(FLT_MAX, scheduler->getTimeToNextDue());
+}
+
+// The action manager's per-frame entry is due only while an action runs.
+TEST_F(SchedulerTest, ActionManagerIsDueWhileAnActionRuns)
+{
+    CCActionManager* actions = new CCActionManager();
+    scheduler->scheduleUpdateForTarget(actions, kCCPrioritySystem, false);
+    CCNode* node = CCNode::create();
+    node->retain();
+    EXPECT_EQ(FLT_MAX, scheduler->getTimeToNextDue());
+
+    actions->addAction(CCDelayTime::create(0.5f), node, false);
+    EXPECT_EQ(0.0f, scheduler->getTimeToNextDue());
+    actions->pauseTarget(node);
+    EXPECT_EQ(FLT_MAX, scheduler->getTimeToNextDue()) << "the node's actions are paused";
+    actions->resumeTarget(node);
+    run({0.0f, 0.25f});
+    EXPECT_EQ(0.0f, scheduler->getTimeToNextDue());
+    run({0.25f});
+    EXPECT_EQ(0u, actions->numberOfRunningActionsInTarget(node));
+    EXPECT_EQ(FLT_MAX, scheduler->getTimeToNextDue()) << "the action ended";
+
+    Target target;
+    scheduler->scheduleSelector(schedule_selector(Target::tick), &target, 2.0f, false);
+    run({0.0f});
+    EXPECT_FLOAT_EQ(2.0f, scheduler->getTimeToNextDue());
+
+    scheduler->unscheduleAll();
+    node->release();
+    actions->release();
+}
+
+// A target paused until a worker thread has work for it.
+TEST_F(SchedulerTest, TargetResumedFromAnotherThreadRunsAtTheNextUpdate)
+{
+    Target target;
+    scheduler->scheduleSelector(schedule_selector(Target::tick), &target, 0, true);
+    run({0.0f});
+    EXPECT_EQ(FLT_MAX, scheduler->getTimeToNextDue());
+
+    std::thread worker([&] { scheduler->resumeTargetFromAnyThread(&target); });
+    worker.join();
+    EXPECT_EQ(0.0f, scheduler->getTimeToNextDue());
+    EXPECT_TRUE(scheduler->isTargetPaused(&target)) << "resumed on the main thread only";
+    run({0.0f});
+    EXPECT_FALSE(scheduler->isTargetPaused(&target));
+    EXPECT_TRUE(target.calls.empty()) << "its first update starts the timer";
+    run({0.25f});
+    ASSERT_EQ(1u, target.calls.size());
+
+    // a wake left for a target that is unscheduled meanwhile is dropped with it
+    scheduler->pauseTarget(&target);
+    std::thread late([&] { scheduler->resumeTargetFromAnyThread(&target); });
+    late.join();
+    scheduler->unscheduleAllForTarget(&target);
+    EXPECT_EQ(FLT_MAX, scheduler->getTimeToNextDue());
+    scheduler->scheduleSelector(schedule_selector(Target::tick), &target, 0, true);
+    run({0.25f, 0.25f});
+    EXPECT_TRUE(scheduler->isTargetPaused(&target));
+    EXPECT_EQ(1u, target.calls.size());
+    scheduler->unscheduleAllForTarget(&target);
+}
+
+// The main loop's sleep ends when a wake comes from another thread, before or
+// during the wait; without one it runs out.
+TEST(MainLoopWakeTest, AWakeFromAnotherThreadEndsTheWait)
+{
+    while (ccRendererWaitForEvents(0)) {}  // a wake left by another test
+    EXPECT_FALSE(ccRendererWaitForEvents(0.001));
+
+    std::thread before([] { ccMainLoopWake(); });
+    before.join();
+    EXPECT_TRUE(ccRendererWaitForEvents(3600));
+    EXPECT_FALSE(ccRendererWaitForEvents(0)) << "one wake ends one wait";
+
+    std::thread during([] { ccMainLoopWake(); });
+    EXPECT_TRUE(ccRendererWaitForEvents(3600));
+    during.join();
+
+    CCScheduler* scheduler = new CCScheduler();
+    Target target;
+    scheduler->scheduleSelector(schedule_selector(Target::tick), &target, 0, true);
+    std::thread worker([&] { scheduler->resumeTargetFromAnyThread(&target); });
+    EXPECT_TRUE(ccRendererWaitForEvents(3600));
+    worker.join();
+    scheduler->unscheduleAll();
+    scheduler->release();
 }
 
 }  // namespace
