@@ -586,6 +586,30 @@ TEST(DemoServer, ClockFieldsCarryTheServerTimeWhenSent)
     }
 }
 
+// An event's start and end count from the clock the state started at: its
+// countdown runs down from one reply to the next instead of starting again.
+TEST(DemoServer, AClockSinceTheStartStaysPutWhileTheServerClockRuns)
+{
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.parse(R"({"state": {"values": {"buff": 16}}, "requests": [{"id": 1, "replies": [{"id": 2, "fields": [
+        {"clock": 172800, "since": "start", "comment": "end"}, {"clock": 172800}, {"clock": -16, "since": "start", "plus": "buff"}]}]}]})",
+                               "since.json", error)) << error;
+    const zrdemo::Rule* rule = scenario.find(1, zrdemo::Bytes());
+    ASSERT_TRUE(rule);
+    const zrdemo::State state(scenario.state(), 0x1000);
+    EXPECT_EQ("00 02 B3 00 00 02 B3 00 00 00 10 00", zrtest::ToHex(state.payload(rule->replies[0], 0x1000)));
+    EXPECT_EQ("00 02 B3 00 00 02 B5 58 00 00 10 00", zrtest::ToHex(state.payload(rule->replies[0], 0x1258)));
+
+    const char* bad[] = {R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"clock": 1, "since": "now"}]}]}]})",
+                         R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u8": 1, "since": "start"}]}]}]})"};
+    for (const char* json : bad) {
+        zrdemo::Scenario refused;
+        EXPECT_FALSE(refused.parse(json, "since.json", error)) << json;
+        EXPECT_NE(std::string::npos, error.find("requests[0].replies[0].fields[0].since")) << error;
+    }
+}
+
 TEST(DemoServer, LaterScenariosOverlayTheEarlierOnes)
 {
     const std::string base = writeScenario("base.json", R"({"heartbeat": false, "requests": [

@@ -96,17 +96,21 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
             continue;
         }
         const unsigned extra =
-            isObject ? (unsigned)f.isMember("comment") + f.isMember("from") + f.isMember("at") + f.isMember("plus") : 0;
+            isObject ? (unsigned)f.isMember("comment") + f.isMember("from") + f.isMember("at") + f.isMember("plus") +
+                           f.isMember("since")
+                     : 0;
         if (!isObject || f.size() != extra + 1)
             throw Failure(at, "expected one field: {\"u8\"|\"u16\"|\"u32\"|\"u64\"|\"string\"|\"clock\"|\"next\": value}");
         std::string type;
         for (const std::string& key : f.getMemberNames())
-            if (key != "comment" && key != "from" && key != "at" && key != "plus") type = key;
+            if (key != "comment" && key != "from" && key != "at" && key != "plus" && key != "since") type = key;
         const Json::Value& v = f[type];
         const std::string vat = at + "." + type;
         const int width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
         if (f.isMember("plus") && type != "clock" && !(width && v.isString()))
             throw Failure(at + ".plus", "only a clock field or a u8 to u64 field of a state value takes \"plus\"");
+        if (f.isMember("since") && (type != "clock" || !f["since"].isString() || f["since"].asString() != "start"))
+            throw Failure(at + ".since", "only a clock field takes \"since\", and only \"start\"");
         if (f.isMember("at") && !f.isMember("from")) throw Failure(at + ".at", "needs \"from\"");
         if (f.isMember("from")) {
             if ((!width && type != "string") || (width && v.isString()))
@@ -147,15 +151,18 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         } else if (type == "clock") {
             if (v.isBool() || !v.isInt64() || v.asInt64() < -86400LL * 365 || v.asInt64() > 86400LL * 365)
                 throw Failure(vat, "expected a whole number of seconds from -31536000 to 31536000");
-            if (f.isMember("plus")) {
+            if (f.isMember("plus") || f.isMember("since")) {
                 StateField field;
                 field.offset = out.size();
                 field.width = 4;
-                field.name = nameValue(f["plus"], at + ".plus");
                 field.clock = true;
+                field.sinceStart = f.isMember("since");
                 field.seconds = (long long)v.asInt64();
+                if (f.isMember("plus")) {
+                    field.name = nameValue(f["plus"], at + ".plus");
+                    refs.push_back({field.name, at + ".plus", false});
+                }
                 m.values.push_back(field);
-                refs.push_back({field.name, at + ".plus", false});
             } else {
                 m.clocks.push_back(std::make_pair(out.size(), (long long)v.asInt64()));
             }
@@ -874,7 +881,7 @@ Bytes frameOf(unsigned short id, const Bytes& payload)
 }  // namespace
 
 State::State(const StateDefinition& definition, unsigned long long now)
-    : m_lists(definition.lists), m_levels(definition.levels)
+    : m_lists(definition.lists), m_levels(definition.levels), m_start(now)
 {
     for (const std::pair<const std::string, unsigned long long>& v : definition.values) m_slots[v.first].value = v.second;
     for (const Recovery& r : definition.recoveries) {
@@ -1031,8 +1038,8 @@ Bytes State::payload(const Message& m, unsigned long long now,
 {
     Bytes out = PayloadAt(m, now);
     for (const StateField& f : m.values) {
-        unsigned long long v = f.next ? next(f.name, now) : value(f.name);
-        if (f.clock) v = (unsigned long long)std::max<long long>(0, (long long)now + f.seconds) + v;
+        unsigned long long v = f.next ? next(f.name, now) : f.name.empty() ? 0 : value(f.name);
+        if (f.clock) v = (unsigned long long)std::max<long long>(0, (long long)(f.sinceStart ? m_start : now) + f.seconds) + v;
         else if (f.seconds) v = (unsigned long long)std::max<long long>(0, (long long)v + f.seconds);
         if (f.width < 8) v = std::min(v, (1ull << (8 * f.width)) - 1);  // the largest the field holds
         for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)

@@ -18,14 +18,16 @@ typedef std::vector<unsigned char> Bytes;
 
 // A field written from the state when the message is sent: the value `name`
 // plus `seconds` (never below 0), with `next` the server time of its next
-// recovery point (a u32), or with `clock` the server's clock plus `seconds`
-// plus the value (a u32).
+// recovery point (a u32), or with `clock` the server's clock (with
+// `sinceStart` the clock the state started at) plus `seconds` plus the value
+// (a u32; none when `name` is empty).
 struct StateField {
     size_t offset = 0;
     int width = 0;  // bytes
     std::string name;
     bool next = false;
     bool clock = false;
+    bool sinceStart = false;
     long long seconds = 0;
 };
 
@@ -286,6 +288,7 @@ private:
     std::map<std::string, std::vector<ListRecord> > m_lists;
     std::map<unsigned short, Bytes> m_heard;
     Levels m_levels;
+    unsigned long long m_start = 0;  // the clock the state started at
 };
 
 // What the demo game server sends for one request.
