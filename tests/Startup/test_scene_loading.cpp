@@ -440,7 +440,9 @@ TEST_F(SceneLoadingTest, ResumeLoginAnswers)
         else
             framesUntil([] { return false; }, 60);
         PumpFrames(30);
-        EXPECT_EQ(c.boots ? 2 + kBootstrapCount : 2u, framesFrom(first).size()) << c.reply;
+        std::string sent;
+        for (const std::string& line : framesFrom(first)) sent += "\n  " + line;
+        EXPECT_EQ(c.boots ? 2 + kBootstrapCount : 2u, framesFrom(first).size()) << c.reply << sent;
         if (c.notice) {
             ASSERT_EQ(1u, dialogs.lites.size()) << c.reply;
             EXPECT_EQ(c.notice, dialogs.lites[0]);
