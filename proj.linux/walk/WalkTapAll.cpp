@@ -341,7 +341,9 @@ bool TapAll::back(std::string* not_) const
     std::string note;
     CCNode* own = m_step->button(note);
     if (!own || !isTappable(own)) return why = "the step's button is not there", false;
-    if (!reachedByAPress(own)) return why = "the step's button takes no press", false;
+    // A page the step swipes is no button: only a button is pressed.
+    const bool button = dynamic_cast<CCMenuItem*>(own) || dynamic_cast<CCControl*>(own);
+    if (button && !reachedByAPress(own)) return why = "the step's button takes no press", false;
     return true;
 }
 
@@ -376,6 +378,15 @@ CCNode* TapAll::closer(std::string& how)
                 }
         return nullptr;
     };
+    // A tap that only changed what the screen draws (a row chosen, a toggle
+    // set) is undone by the same button once.
+    if (m_restores == 0 && runningScene() == m_base.scene && layersShown() == m_baseLayers &&
+        m_did == "changed what the screen draws")
+        for (const Button& b : buttons())
+            if (b.key == m_button.key) {
+                how = "the same button again";
+                return b.node;
+            }
     // A pop-up over the screen goes first: nothing beneath it takes a tap.
     const bool popup =
         zr_modal::topmost() && zr_screens::nameOf(zr_modal::topmost()) != m_baseModal;
