@@ -40,8 +40,10 @@ namespace {
 // Frames after a tap within which something must happen.
 const int kWatchFrames = 20;
 // Frames a screen a tap opened may move before the walk goes on anyway (the
-// hub's map never stands still).
+// hub's map never stands still): longer when the tap sent a request, whose
+// reply may still change the screen.
 const int kMostSettleFrames = 30;
+const int kMostLocalSettleFrames = 12;
 const int kStillFrames = 3;
 // Taps that close what a tap opened before the walk gives up on the screen.
 const int kMostRestores = 8;
@@ -594,7 +596,8 @@ TapAll::Result TapAll::frame(std::string& why)
         if (waitBoxShown()) return kBusy;  // the walk stops a wait that lasts too long
         // Closed: back at once.
         if (m_restores > 0 && m_still == 0 && back()) m_still = kStillFrames;
-        if (m_still < kStillFrames && m_frames < kMostSettleFrames) return kBusy;
+        const int most = SocketClient::getRequestsSent() != m_was.requests ? kMostSettleFrames : kMostLocalSettleFrames;
+        if (m_still < kStillFrames && m_frames < most) return kBusy;
         m_frames = 0;
         m_phase = kRestore;
         return kBusy;
