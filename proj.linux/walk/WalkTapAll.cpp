@@ -40,8 +40,10 @@ namespace {
 // Frames after a tap within which something must happen.
 const int kWatchFrames = 20;
 // Frames a screen a tap opened may move before the walk goes on anyway (the
-// hub's map never stands still).
+// hub's map never stands still): longer when the tap sent a request, whose
+// reply may still change the screen.
 const int kMostSettleFrames = 30;
+const int kMostLocalSettleFrames = 12;
 const int kStillFrames = 3;
 // Taps that close what a tap opened before the walk gives up on the screen.
 const int kMostRestores = 8;
@@ -341,7 +343,9 @@ bool TapAll::back(std::string* not_) const
     std::string note;
     CCNode* own = m_step->button(note);
     if (!own || !isTappable(own)) return why = "the step's button is not there", false;
-    if (!reachedByAPress(own)) return why = "the step's button takes no press", false;
+    // A page the step swipes is no button: only a button is pressed.
+    const bool button = dynamic_cast<CCMenuItem*>(own) || dynamic_cast<CCControl*>(own);
+    if (button && !reachedByAPress(own)) return why = "the step's button takes no press", false;
     return true;
 }
 
@@ -376,6 +380,15 @@ CCNode* TapAll::closer(std::string& how)
                 }
         return nullptr;
     };
+    // A tap that only changed what the screen draws (a row chosen, a toggle
+    // set) is undone by the same button once.
+    if (m_restores == 0 && runningScene() == m_base.scene && layersShown() == m_baseLayers &&
+        m_did == "changed what the screen draws")
+        for (const Button& b : buttons())
+            if (b.key == m_button.key) {
+                how = "the same button again";
+                return b.node;
+            }
     // A pop-up over the screen goes first: nothing beneath it takes a tap.
     const bool popup =
         zr_modal::topmost() && zr_screens::nameOf(zr_modal::topmost()) != m_baseModal;
@@ -583,7 +596,8 @@ TapAll::Result TapAll::frame(std::string& why)
         if (waitBoxShown()) return kBusy;  // the walk stops a wait that lasts too long
         // Closed: back at once.
         if (m_restores > 0 && m_still == 0 && back()) m_still = kStillFrames;
-        if (m_still < kStillFrames && m_frames < kMostSettleFrames) return kBusy;
+        const int most = SocketClient::getRequestsSent() != m_was.requests ? kMostSettleFrames : kMostLocalSettleFrames;
+        if (m_still < kStillFrames && m_frames < most) return kBusy;
         m_frames = 0;
         m_phase = kRestore;
         return kBusy;

@@ -8,8 +8,10 @@
 // pop-up, box or notice shown, the keyboard or a platform stand-in asked, the
 // screen's draw signature changed. Then the walk comes back to the screen it
 // was testing: it closes what opened (a box's button, a pop-up's close or back
-// button), else takes the road's way to the screen again from the latest of its
-// steps that shows (through the hub's main button when none does). A button
+// button), taps the same button again where the tap only changed what the
+// screen draws (a row chosen, a switch set), else takes the road's way to the
+// screen again from the latest of its steps that shows (through the hub's main
+// button when none does). A button
 // already tapped on the same screen earlier in the walk is not tapped again. Over a pop-up it
 // first taps every 16 points of the screen outside the pop-up's own controls,
 // lists and fields: nothing beneath may answer.

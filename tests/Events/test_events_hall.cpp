@@ -4,6 +4,7 @@
 // table, the rebuild after a changing 11902 and the units request of an activity tab.
 
 #include "EventsHallTestSupport.h"
+#include "../Window/DialogTestSupport.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 
@@ -289,6 +290,40 @@ TEST_F(EventsHall, SendsVerticalDragsToThePagesTableAndHorizontalOnesToThePageAr
     }
     // The flick of 90 points to the right went back one page.
     EXPECT_EQ(page - 1, hall->getSelectIndex());
+}
+
+// A finger's swipe to the right through the touch dispatcher goes
+// back one page, also after a touch on the page area that the system cancelled.
+TEST_F(EventsHall, ASwipeThroughTheDispatcherMovesThePageAlsoAfterACancelledTouch)
+{
+    for (bool cancelledFirst : {false, true})
+    {
+        ZR_LayerAllEvent* hall = open();
+        ASSERT_NE(nullptr, hall);
+        ASSERT_GE(hall->getFixedCount(), 2);
+        hall->changeSubLayer(1);
+        settle(40);
+        ASSERT_EQ(1, hall->getSelectIndex());
+        if (cancelledFirst)
+        {
+            window_test::Finger cancelled;
+            cancelled.at(160, 200);
+            cancelled.send(0);
+            cancelled.send(3);
+        }
+        window_test::Finger finger;
+        finger.at(140, 200);
+        finger.send(0);
+        for (int step = 1; step <= 5; ++step)
+        {
+            finger.at(140 + 30 * step, 200 + step);
+            finger.send(1);
+        }
+        finger.send(2);
+        settle(40);
+        EXPECT_EQ(0, hall->getSelectIndex()) << (cancelledFirst ? "after a cancelled touch" : "alone");
+        hall->removeFromParent();
+    }
 }
 
 // The hit test takes the touch in GL coordinates: a touch near the top of the

@@ -739,6 +739,18 @@ void ZR_LayerAllEvent::ccTouchEnded(CCTouch* touch, CCEvent* event)
         list->ccTouchEnded(touch, event);
 }
 
+// A touch the system takes away: the page area lets go of it as at a release
+// (a page moved part way settles on a page), the inner list without a tap.
+void ZR_LayerAllEvent::ccTouchCancelled(CCTouch* touch, CCEvent* event)
+{
+    if (!m_pScrollView)
+        return;
+    m_pScrollView->setDelegate(this);
+    m_pScrollView->ccTouchEnded(touch, event);
+    if (CCScrollView* list = getInnerList())
+        list->ccTouchCancelled(touch, event);
+}
+
 void ZR_LayerAllEvent::scrollViewDidScroll(CCScrollView* view)
 {
     if (view != m_pScrollView || view->isTouchMoved() || view->isDragging() || m_bMoving || !m_bHorizontal)
