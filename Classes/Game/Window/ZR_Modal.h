@@ -32,7 +32,8 @@ bool standsOverOthers(cocos2d::CCNode* window);
 
 // `container` shows one page at a time as its sub-layer (the hub and the
 // screens that swap pages inside it): a window pushed on it is its page, not a
-// pop-up over it. It stays so until it goes (`remove`).
+// pop-up over it, unless it dims what lies beneath (`addIfDimming`). It stays
+// so until it goes (`remove`).
 void setHoldsPages(cocos2d::CCNode* container);
 bool holdsPages(cocos2d::CCNode* window);
 
