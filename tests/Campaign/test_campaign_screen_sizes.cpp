@@ -205,7 +205,9 @@ CCNode* fromMarker(ZR_SceneMain* hub, int id)
         {
             marker->onGetChapterClick(nullptr);
             zr_test::runFrames(1, 1.0f / 60.0f);
-            return hub->getSubLayer();
+            // The window it opens in the campaign's place.
+            ZR_LayerWindow* campaign = hub->getSubLayer();
+            return campaign ? campaign->getSubLayer() : nullptr;
         }
     }
     return nullptr;
@@ -249,9 +251,9 @@ const std::vector<ScreenCase>& campaignScreens()
         {"world_map_hard", Place::kBetweenBars, [](ZR_SceneMain* hub) -> CCNode* { return campaignOn(hub, 19); },
          mapLists},
         {"adventure_map", Place::kBetweenBars, adventureMap},
-        {"adventure_general_shop", Place::kBetweenBars, [](ZR_SceneMain* hub) { return fromMarker(hub, 6666); }},
-        {"adventure_item_shop", Place::kBetweenBars, [](ZR_SceneMain* hub) { return fromMarker(hub, 8888); }},
-        {"adventure_treasure_collect", Place::kBetweenBars, [](ZR_SceneMain* hub) { return fromMarker(hub, 61); }},
+        {"adventure_general_shop", Place::kHubPopup, [](ZR_SceneMain* hub) { return fromMarker(hub, 6666); }},
+        {"adventure_item_shop", Place::kHubPopup, [](ZR_SceneMain* hub) { return fromMarker(hub, 8888); }},
+        {"adventure_treasure_collect", Place::kHubPopup, [](ZR_SceneMain* hub) { return fromMarker(hub, 61); }},
         {"dungeon_list_normal", Place::kBetweenBars,
          [](ZR_SceneMain* hub) -> CCNode* { return listOn(hub, 0) ? hub->getSubLayer() : nullptr; }, listLists},
         {"dungeon_list_advance", Place::kBetweenBars,

@@ -110,7 +110,7 @@ const std::vector<ScreenCase>& guildScreens()
         {"guild_requests", Place::kBetweenBars,
          [](ZR_SceneMain* hub) { return inHubPlace(hub, [] { return (ZR_LayerWindow*)ZR_LayerGuildAgreeList::create(); }); },
          tableOf<ZR_LayerGuildAgreeList>},
-        {"guild_log", Place::kBetweenBars,
+        {"guild_log", Place::kHubPopup,
          [](ZR_SceneMain* hub) { return overHub(hub, [] { return (ZR_LayerWindow*)ZR_LayerGuildLog::create(); }); }, tableOf<ZR_LayerGuildLog>},
         {"guild_manage", Place::kPopup,
          [](ZR_SceneMain* hub) { return overHub(hub, [] { return (ZR_LayerWindow*)ZR_LayerGuildManager::create(); }); }},

@@ -65,7 +65,7 @@ const std::vector<ScreenCase>& miningScreens()
              map->pushLayer(window, false);
              return window;
          }},
-        {"mining_self", Place::kBetweenBars,
+        {"mining_self", Place::kHubPopup,
          [](ZR_SceneMain* hub) -> CCNode* {
              hubtest::deliver(mining(), 13709, minetest::selfMine(1, 7200, 0, {100, 200, 300, 400, 500, 600}));
              return pushedOnMap(hub, [] { return ZR_LayerMineSelf::create(); }, true);

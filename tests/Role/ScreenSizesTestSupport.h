@@ -6,9 +6,10 @@
 // cases that each suite fills with its own screens: on every size a screen lies
 // on the screen, a screen that sits between the hub's header and command bar
 // keeps clear of both, its lists take all the room the taller screen gives and
-// its pieces stand centred where the screen is wider and it hides the hub's map
-// beneath it; a pop-up has a panel and its backdrop covers the screen, and
-// nothing beneath it answers a tap; a scene of its own
+// its pieces stand centred where the screen is wider, it hides the hub's map
+// beneath it and no window takes the touches beside it; a pop-up has a panel
+// and its backdrop covers the screen, and nothing beneath it answers a tap; a
+// scene of its own
 // covers the screen. On every screen the texts keep to their places and its
 // panels and lists hide what lies beneath them (../Window/ScreenLayoutChecks.h:
 // no text over another, none past its frame, none under art; no body see-through).
@@ -48,6 +49,7 @@
 #include "WeChatApi.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageSink.h"
+#include "Game/Window/ZR_Modal.h"
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
 #include "Game/Startup/ZR_LayerMap.h"
 #include "Game/Startup/ZR_SceneMain.h"
@@ -657,27 +659,8 @@ inline std::string describeButton(cocos2d::CCNode* node, size_t index)
 
 }  // namespace probe
 
-// The cases opened as pop-ups that the second probe leaves out, with why: the
-// pages that fill the screen in the place of the window that opens them, and
-// a pop-up still answering beneath.
-inline const std::map<std::string, std::string>& pagesNotPopups()
-{
-    static const std::map<std::string, std::string> pages = {
-        {"vip_info", "a page chained in the recharge tab's place; the hub's bars stay live"},
-        {"star_slots", "a page chained in the equipment page's place; the hub's bars stay live"},
-        {"mail_compose", "a page chained in the mailbox's place; the hub's bars stay live"},
-        {"lieutenant_refresh", "a page chained in the equipment page's place; the hub's bars stay live"},
-        {"lieutenant_batch_refresh", "a page chained in the equipment page's place; the hub's bars stay live"},
-        {"guest_binding", "a page chained in the settings screen's place; the hub's bars stay live"},
-    };
-    return pages;
-}
-
-// Whether the pop-ups' second probe runs for `c`: every pop-up but the pages.
-inline bool probesBeneath(const ScreenCase& c)
-{
-    return (c.place == Place::kPopup || c.place == Place::kHubPopup) && !pagesNotPopups().count(c.name);
-}
+// Whether the pop-ups' second probe runs for `c`: every pop-up.
+inline bool probesBeneath(const ScreenCase& c) { return c.place == Place::kPopup || c.place == Place::kHubPopup; }
 
 // The second probe, for a pop-up: a tap every 16 points over the whole screen
 // outside the pop-up's own buttons, lists and edit boxes sends nothing, asks
@@ -784,6 +767,9 @@ inline void runOnEverySize(const ScreenCase& c, const std::function<ZR_SceneMain
         Look look = checkScreen(c, root);
         if (probesBeneath(c))
             expectNothingBeneathAnswers(c, root);
+        // The hub's header and command bar answer beside a page.
+        if (c.place == Place::kBetweenBars)
+            EXPECT_EQ(nullptr, zr_modal::topmost()) << c.name << ": a window takes the touches beside the page";
         root->release();
         if (&s == &stages().front())
             phone = look;

@@ -1,12 +1,16 @@
 // Windows shown over others take every touch outside their own controls,
-// whatever the priorities beneath; the tutorial pointer lets its target
-// through unless a pop-up lies over it.
+// whatever the priorities beneath, whether their showing or their dim tells
+// them from a page; the tutorial pointer lets its target through unless a
+// pop-up lies over it.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "CcbiWriter.h"
+#include "DataFixtures.h"
 #include "DialogTestSupport.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -14,6 +18,7 @@
 #include "support/CCPointExtension.h"
 
 #include "Game/Reward/ZR_LayerTutorial.h"
+#include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_Modal.h"
@@ -338,6 +343,133 @@ TEST_F(ModalWindowsTest, AWindowShownOverTheScreenTakesItsTouchesWithNoCodeOfIts
         finger.tap(60, 400);
         EXPECT_EQ(1, menuBeneath.taps);
     }
+}
+
+// A window of its own kind that draws a layout and has no code for touches.
+class Drawn : public ZR_LayerWindow
+{
+public:
+    Counter own;
+    static Drawn* create(const char* layout)
+    {
+        Drawn* w = new Drawn();
+        w->init();
+        w->autorelease();
+        if (CCNode* root = zr_window::readLayout(layout, nullptr))
+            w->addChild(root);
+        addItem(w, w->own, ccp(160, 240), 0);
+        return w;
+    }
+};
+
+struct LookCase
+{
+    const char* name;
+    unsigned char opacity;  // of its colour layer
+    bool across;            // the layer lies over the whole screen, else a square in its middle
+    bool over;              // whether it is shown over what lies beneath
+};
+
+// A layout over the whole screen: a black colour layer, and a panel in the middle.
+void writeLook(const char* file, const LookCase& c)
+{
+    ccbi::Document doc("CCLayer");
+    ccbi::Node& root = doc.root().contentSize(100, 100, 1);
+    ccbi::Node& layer = root.child("CCLayerColor").color3("color", 0, 0, 0).byteValue("opacity", c.opacity);
+    if (c.across)
+        layer.contentSize(100, 100, 1);
+    else
+        layer.contentSize(200, 200).position(60, 140);
+    root.child("CCLayerColor").color3("color", 90, 60, 30).byteValue("opacity", 255).contentSize(280, 300)
+        .position(20, 90);
+    zrtest::WriteDataFile(file, doc.byteString());
+}
+
+TEST_F(ModalWindowsTest, AWindowThatDimsWhatLiesBeneathTakesItsTouchesWhereverItIsPut)
+{
+    const std::vector<LookCase> looks = {
+        {"a panel over a dim", 150, true, true},
+        {"a panel over the darkest dim", 223, true, true},
+        {"a page over a backdrop", 235, true, false},
+        {"a page over an opaque backdrop", 255, true, false},
+        {"a page with a see-through square", 150, false, false},
+        {"a page over a clear layer", 0, true, false},
+    };
+    struct Way
+    {
+        const char* name;
+        std::function<void(window_test::Opener* screen, window_test::Opener* holder, Drawn* w)> show;
+    };
+    const std::vector<Way> ways = {
+        {"in the screen's place", [](window_test::Opener* s, window_test::Opener*, Drawn* w) { s->pushLayer(w, true); }},
+        {"pushed on a page holder", [](window_test::Opener*, window_test::Opener* h, Drawn* w) { h->pushLayer(w, false); }},
+        {"added into the screen", [](window_test::Opener* s, window_test::Opener*, Drawn* w) { s->addChild(w, 5); }},
+    };
+    // The hub's way: a page holder with a bar of its own, and the screen beside
+    // it, on the scene before it runs.
+    CCScene* next = CCScene::create();
+    window_test::Opener* holder = window_test::Opener::create();
+    zr_modal::setHoldsPages(holder);
+    next->addChild(holder);
+    Counter bar;
+    addItem(holder, bar, ccp(160, 455), -200);
+    screen->retain();
+    screen->removeFromParentAndCleanup(false);
+    next->addChild(screen);
+    screen->release();
+    CCDirector::sharedDirector()->replaceScene(next);
+    zr_test::runFrame(0.0f);
+    for (const LookCase& look : looks)
+    {
+        const std::string file = std::string("ccbfiles/test_modal_look_") + std::to_string(&look - &looks[0]) + ".ccbi";
+        writeLook(file.c_str(), look);
+        for (const Way& way : ways)
+        {
+            SCOPED_TRACE(std::string(look.name) + ", " + way.name);
+            ASSERT_EQ(next, screen->getParent());
+            bar.taps = 0;
+            Drawn* window = Drawn::create(file.c_str());
+            ASSERT_GT(window->getChildrenCount(), 1u) << "the layout is read";
+            window->retain();
+            way.show(screen, holder, window);
+            zr_test::runFrame(0.0f);
+            EXPECT_EQ(look.over, zr_modal::isModal(window));
+            finger.tap(160, 455);
+            finger.tap(160, 240);
+            EXPECT_EQ(1, window->own.taps) << "its own control answers";
+            EXPECT_EQ(look.over ? 0 : 1, bar.taps) << "the bar beside it";
+            if (window->getLogicParent() == screen && !screen->getParent())
+                window->popLayer(false);
+            else
+                window->removeFromParentAndCleanup(true);
+            window->release();
+            zr_test::runFrame(0.0f);
+            EXPECT_EQ(nullptr, zr_modal::topmost());
+        }
+    }
+}
+
+TEST_F(ModalWindowsTest, TheWindowThatTakesTheDimmedPopUpsPlaceDecidesForItself)
+{
+    // A dimmed pop-up chained in the screen's place stands where a page stood.
+    const LookCase dimmed = {"a panel over a dim", 150, true, true};
+    writeLook("ccbfiles/test_modal_dimmed.ccbi", dimmed);
+    fillScreen();
+    Drawn* popup = Drawn::create("ccbfiles/test_modal_dimmed.ccbi");
+    screen->pushLayer(popup, true);
+    zr_test::runFrame(0.0f);
+    ASSERT_EQ(popup, zr_modal::topmost());
+    // It hands its place on to a plain window: a page.
+    Plain* next = Plain::create();
+    popup->replaceLayer(next, false);
+    zr_test::runFrame(0.0f);
+    EXPECT_FALSE(zr_modal::isModal(next));
+    EXPECT_EQ(nullptr, zr_modal::topmost());
+    // Back to the screen: its controls answer.
+    next->popLayer(false);
+    zr_test::runFrame(0.0f);
+    finger.tap(60, 400);
+    EXPECT_EQ(1, menuBeneath.taps);
 }
 
 TEST_F(ModalWindowsTest, APageOfAPageHolderAndAWindowEnteringWithItsSceneArePartOfIt)

@@ -20,7 +20,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 
@@ -102,8 +101,6 @@ bool ZR_LayerEmperorBet::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
         addChild(root);
     for (int i = 0; i < 2; ++i)

@@ -8,7 +8,6 @@
 #include "Game/CrossServer/ZR_WorldWarUi.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -147,8 +146,6 @@ bool ZR_LayerEmperorGuess::init(CCArray* bets)
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     m_pBets = bets ? bets : new CCArray();
     if (bets)
         bets->retain();

@@ -4,7 +4,6 @@
 #include "Game/Contest/ZR_NodeEmperorRpUnit.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -39,8 +38,6 @@ bool ZR_LayerEmperorReplay::init(CCArray* fights)
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_kingup_rp.ccbi", this))
         addChild(root);
     m_pFights = fights ? fights : new CCArray();

@@ -15,7 +15,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -170,8 +169,6 @@ bool ZR_LayerKingRank::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_king_rank.ccbi", this))
         addChild(root);
     if (ZR_LayerKingRankUnit* measure = ZR_LayerKingRankUnit::create())

@@ -7,7 +7,6 @@
 #include "Game/CrossServer/ZR_NodeUnitOnesShow.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -55,8 +54,6 @@ bool ZR_LayerOnesRankList::init(CCArray* names, int listType)
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     m_pNames = names ? names : CCArray::create();
     m_pNames->retain();
     m_nListType = listType;

@@ -8,7 +8,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -152,8 +151,6 @@ ZR_LayerOnesReplay::~ZR_LayerOnesReplay()
 
 bool ZR_LayerOnesReplay::init(int, ZR_OnesRec* match)
 {
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (!CCLayer::init() || !match)
         return false;
     match->retain();

@@ -14,7 +14,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -176,8 +175,6 @@ void ZR_LayerOnesReport::setOwner(ZR_LayerOnesFight* owner)
 
 bool ZR_LayerOnesReport::init(int type)
 {
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (!CCLayer::init() || type < 0 || type > 2)
         return false;
     m_type = (unsigned char)type;

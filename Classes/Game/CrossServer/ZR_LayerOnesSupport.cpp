@@ -14,7 +14,6 @@
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -207,8 +206,6 @@ bool ZR_LayerOnesSupport::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout("ccbfiles/gui_king_sever_guess.ccbi", this))
         addChild(root);
     if (ZR_NodeOnesSupport* measure = ZR_NodeOnesSupport::create())

@@ -7,7 +7,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_GodDataManager.h"
 #include "ZR_NodeChallengeGodSweepUint.h"
 #include "actions/CCActionInstant.h"
@@ -69,8 +68,6 @@ bool ZR_LayerChallengeGodSweep::init(p_challenge_result* records, unsigned short
     }
     if (ZR_NodeSweepUnit* measure = ZR_NodeSweepUnit::create(nullptr, 0))
         m_rowSize = measure->getUnitSize();
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

@@ -23,7 +23,6 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_UnionWarDataManager.h"
 #include "ZR_UnionWarTouch.h"
 
@@ -94,8 +93,6 @@ bool ZR_LayerUnionFightDetail::init(CCArray* records, const char* name)
         return false;
     m_pRecords = records ? records : CCArray::create();
     m_pRecords->retain();
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_role_warfare.ccbi", this);
     if (!root)
         return false;

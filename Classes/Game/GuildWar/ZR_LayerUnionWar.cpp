@@ -20,7 +20,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_LayerUnionWarReport.h"
 #include "ZR_UnionWarDataManager.h"
 #include "ZR_UnionWarTouch.h"
@@ -128,8 +127,6 @@ bool ZR_LayerUnionWar::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_coalitionlist_warfare.ccbi", this);
     if (!root)
         return false;

@@ -23,7 +23,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_LayerUnionFightDetail.h"
 #include "ZR_LayerUnionWarHelp.h"
 #include "ZR_LayerUnionWarReport.h"
@@ -129,8 +128,6 @@ bool ZR_LayerUnionWarMain::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_coalitionlist_warfare02.ccbi", this);
     if (!root)
         return false;

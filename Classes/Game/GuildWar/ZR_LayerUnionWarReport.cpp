@@ -16,7 +16,6 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_UnionWarDataManager.h"
 #include "ZR_UnionWarTouch.h"
 
@@ -65,8 +64,6 @@ bool ZR_LayerUnionWarReport::init(CCArray* records)
         return false;
     m_pRecords = records ? records : CCArray::create();
     m_pRecords->retain();
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_coalitionlist_warfare03.ccbi", this);
     if (!root)
         return false;

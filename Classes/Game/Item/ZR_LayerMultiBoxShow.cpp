@@ -11,7 +11,6 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_NodeRewardUnit.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -102,8 +101,6 @@ bool ZR_LayerMultiBoxShow::init(CCArray* entries)
                                                               entry->getNumber()));
     }
 
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     ZR_Message::removeALLMessage();
     if (CCNode* root = zr_itemlist::readLayout(kLayout, this))
     {

@@ -8,7 +8,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
-#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -36,8 +35,6 @@ bool ZR_LayerMineGuardList::init()
     if (!CCLayer::init())
         return false;
     zr_window::readLayout("ccbfiles/obj_mining_unit.ccbi", this);
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout("ccbfiles/gui_mining_friend.ccbi", this);
     if (!root)
         return false;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Game/Window/ZR_Modal.h"
+#include "Game/Window/ZR_LayerWindow.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "ZR_EventData.h"
 #include "menu_nodes/CCMenu.h"
@@ -43,13 +43,17 @@ void raiseMenus(CCNode* node, int priority)
 
 }  // namespace
 
-void guardPanel(CCNode* panel)
+CCNode* panelWindow(CCNode* layout)
 {
-    if (!panel)
-        return;
-    raiseMenus(panel, kCCMenuHandlerPriority - 1);
-    ZR_RaiseControls(panel, kCCMenuHandlerPriority - 1);
-    zr_modal::add(panel);
+    if (!layout)
+        return nullptr;
+    raiseMenus(layout, kCCMenuHandlerPriority - 1);
+    ZR_RaiseControls(layout, kCCMenuHandlerPriority - 1);
+    ZR_LayerWindow* window = new ZR_LayerWindow();
+    window->init();
+    window->autorelease();
+    window->addChild(layout);
+    return window;
 }
 
 }  // namespace zr_raid

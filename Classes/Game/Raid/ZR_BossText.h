@@ -7,7 +7,7 @@ class ZR_EventHarm;
 namespace cocos2d { class CCNode; }
 
 // What the world-boss screens and panels share: texts formatted from their
-// event record, and their modal panels.
+// event record, and their panels.
 namespace zr_raid {
 
 // part × 100 ÷ whole in single precision; 0 when whole is 0.
@@ -19,8 +19,9 @@ std::string damageText(int damage, int maxHp);
 // The name of a ranking entry, never null.
 const char* nameOf(ZR_EventHarm* harm);
 
-// Shows a panel over the screen beneath (ZR_Modal.h), its own buttons raised.
-void guardPanel(cocos2d::CCNode* panel);
+// A window holding a panel's layout, its own buttons raised: its dim shows it
+// over the screen beneath (ZR_Modal.h). Null when `layout` is null.
+cocos2d::CCNode* panelWindow(cocos2d::CCNode* layout);
 
 }  // namespace zr_raid
 

@@ -2,7 +2,7 @@
 
 #include "Game/Raid/ZR_EventData2.h"
 #include "Game/Raid/ZR_EventManager.h"
-#include "Game/Window/ZR_Modal.h"
+#include "Game/Window/ZR_LayerWindow.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "ZR_Format.h"
 #include "base_nodes/CCNode.h"
@@ -35,15 +35,16 @@ std::string timeUpText(ZR_EventData2* event)
                            {passed, (int)event->getBestScore()});
 }
 
-cocos2d::CCNode* modalPanel(cocos2d::CCNode* layout)
+cocos2d::CCNode* panelWindow(cocos2d::CCNode* layout)
 {
     if (!layout)
         return nullptr;
-    cocos2d::CCNode* holder = cocos2d::CCNode::create();
-    zr_modal::add(holder);
+    ZR_LayerWindow* window = new ZR_LayerWindow();
+    window->init();
+    window->autorelease();
     ZR_RaiseControls(layout, cocos2d::kCCMenuHandlerPriority - 1);
-    holder->addChild(layout);
-    return holder;
+    window->addChild(layout);
+    return window;
 }
 
 }  // namespace zr_huarong

@@ -12,9 +12,9 @@ namespace zr_huarong {
 ZR_EventData2* record();
 // The text of the box shown when the trial's time is up.
 std::string timeUpText(ZR_EventData2* event);
-// A holder of a panel's layout, shown over the screen beneath (ZR_Modal.h), the
-// layout's own buttons and menus raised. Null when `layout` is null.
-cocos2d::CCNode* modalPanel(cocos2d::CCNode* layout);
+// A window holding a panel's layout, the layout's own buttons and menus raised:
+// its dim shows it over the screen beneath (ZR_Modal.h). Null when `layout` is null.
+cocos2d::CCNode* panelWindow(cocos2d::CCNode* layout);
 
 }  // namespace zr_huarong
 

@@ -169,7 +169,7 @@ void ZR_HuaRongRankHost::onEnterLayerRank()
 {
     if (!m_pRankPanel)
     {
-        CCNode* root = zr_huarong::modalPanel(zr_window::readLayout(kRankLayout, this));
+        CCNode* root = zr_huarong::panelWindow(zr_window::readLayout(kRankLayout, this));
         if (!root)
             return;
         m_pRankPanel = root;

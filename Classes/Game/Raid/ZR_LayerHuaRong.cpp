@@ -306,7 +306,7 @@ void ZR_LayerHuaRong::onDetailClick(CCObject*)
 {
     if (m_pRulesPanel || isRankOpen())
         return;
-    if (CCNode* root = zr_huarong::modalPanel(zr_window::readLayout(kRulesLayout, this)))
+    if (CCNode* root = zr_huarong::panelWindow(zr_window::readLayout(kRulesLayout, this)))
     {
         m_pRulesPanel = root;
         addChild(root);

@@ -21,7 +21,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_EventData2.h"
 #include "ZR_EventManager.h"
 #include "ZR_NodeHuarongCard.h"
@@ -148,8 +147,6 @@ bool ZR_LayerHuarongReward::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     CCNode* root = zr_window::readLayout(kLayout, this);
     if (!root)
         return false;

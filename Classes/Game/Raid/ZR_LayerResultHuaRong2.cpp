@@ -9,7 +9,6 @@
 #include "Game/Raid/ZR_NodeHuaRong.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_Modal.h"
 #include "ZR_Format.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
@@ -64,8 +63,6 @@ bool ZR_LayerResultHuaRong2::init(sc_fight* fight, p_reward* reward, int stage)
     if (!CCLayer::init())
         return false;
     m_nStage = stage;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         ZR_RaiseControls(root, kCCMenuHandlerPriority - 1);

@@ -413,7 +413,7 @@ void ZR_NodeHuaRong::onBuffClick(CCObject*, unsigned int)
         closeBuffPanel();
         return;
     }
-    if (CCNode* root = zr_huarong::modalPanel(zr_window::readLayout(kBuffLayout, this)))
+    if (CCNode* root = zr_huarong::panelWindow(zr_window::readLayout(kBuffLayout, this)))
     {
         m_pBuffPanel = root;
         addChild(root);

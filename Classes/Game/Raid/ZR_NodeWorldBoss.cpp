@@ -872,12 +872,9 @@ void ZR_NodeWorldBoss::onAddBuffClick(CCObject*)
         ZR_Message::sharedZR_Message()->showMessage("每次活动结束前，只能擂鼓1次。");
         return;
     }
-    m_pAddBuffLayer = zr_window::readLayout(m_kind.drumPanelLayout, this);
+    m_pAddBuffLayer = zr_raid::panelWindow(zr_window::readLayout(m_kind.drumPanelLayout, this));
     if (m_pAddBuffLayer)
-    {
-        zr_raid::guardPanel(m_pAddBuffLayer);
         addChild(m_pAddBuffLayer);
-    }
 }
 
 void ZR_NodeWorldBoss::onDetailCloseClick(CCObject*)
@@ -947,12 +944,9 @@ void ZR_NodeWorldBoss::onYuanJunAddBuffClick(CCObject*)
         ZR_Message::sharedZR_Message()->showMessage("每次活动结束前，只能援助1次。");
         return;
     }
-    m_pYuanJunLayer = zr_window::readLayout(m_kind.reinforcementLayout, this);
+    m_pYuanJunLayer = zr_raid::panelWindow(zr_window::readLayout(m_kind.reinforcementLayout, this));
     if (m_pYuanJunLayer)
-    {
-        zr_raid::guardPanel(m_pYuanJunLayer);
         addChild(m_pYuanJunLayer);
-    }
 }
 
 void ZR_NodeWorldBoss::onYuanJunDetailCloseClick(CCObject*)

@@ -15,7 +15,6 @@
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_TableView.h"
-#include "Game/Window/ZR_Modal.h"
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "ZR_ReplyHead.h"
@@ -139,8 +138,6 @@ bool ZR_LayerDailyReward::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         // Ahead of the list.

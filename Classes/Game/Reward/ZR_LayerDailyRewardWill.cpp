@@ -11,7 +11,6 @@
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "Game/Window/ZR_TableView.h"
-#include "Game/Window/ZR_Modal.h"
 #include "SocketClient.h"
 #include "ZR_DailyRewardRows.h"
 #include "ZR_Format.h"
@@ -77,8 +76,6 @@ bool ZR_LayerDailyRewardWill::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (CCNode* root = zr_window::readLayout(kLayout, this))
     {
         // Ahead of the list.

@@ -16,7 +16,6 @@
 #include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_LayoutReader.h"
 #include "Game/Window/ZR_TableView.h"
-#include "Game/Window/ZR_Modal.h"
 #include "SocketClient.h"
 #include "ZR_DailyRewardRows.h"
 #include "ZR_Format.h"
@@ -105,8 +104,6 @@ bool ZR_LayerLevelReward::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     m_pGifts = ItemManager::getInstance()->getLevelRewardTempleteArray();
     if (CCNode* root = zr_window::readLayout(kLayout, this))
         addChild(root);

@@ -29,7 +29,6 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Window/ZR_BindMember.h"
 #include "Game/Window/ZR_LayoutReader.h"
-#include "Game/Window/ZR_Modal.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -50,10 +49,9 @@ void setShown(CCNode* node, bool shown)
         node->setVisible(shown);
 }
 
-// A pop-up's layout: shown over the screen beneath, only its own controls take touches.
-CCNode* readGuarded(const char* layout, ZR_LayerWindow* window)
+// A pop-up's layout, its own controls raised.
+CCNode* readRaised(const char* layout, ZR_LayerWindow* window)
 {
-    zr_modal::add(window);
     CCNode* root = zr_window::readLayout(layout, window);
     if (!root)
         return nullptr;
@@ -195,7 +193,7 @@ bool ZR_LayerOnlineReward::init()
 {
     if (!CCLayer::init())
         return false;
-    if (!readGuarded(kLayout, this))
+    if (!readRaised(kLayout, this))
         return false;
     schedule(schedule_selector(ZR_LayerOnlineReward::TimeTick), 1.0f);
     TimeTick(0);
@@ -307,7 +305,7 @@ bool ZR_LayerOnlineRewardConfirm::init()
 {
     if (!CCLayer::init())
         return false;
-    if (!readGuarded(kConfirmLayout, this))
+    if (!readRaised(kConfirmLayout, this))
         return false;
     m_slots.fill();
     return true;

@@ -55,7 +55,7 @@ bool ZR_LayerBlessTenTimes::init()
     if (!CCLayer::init())
         return false;
     CCNode* root = zr_window::readLayout(kLayout, this);
-    zr_timed::holdTouches(this, root);
+    zr_timed::raiseControls(root);
     if (root)
         addChild(root);
     else

@@ -27,7 +27,7 @@ bool ZR_LayerFireCrackerRank::init()
     if (!ZR_CCBUIMemAutoBinding::init())
         return false;
     CCNode* root = zr_window::readLayout("ccbfiles/gui_fire_rank.ccbi", this);
-    zr_timed::holdTouches(this, root);
+    zr_timed::raiseControls(root);
     if (root)
         addChild(root);
     CCNode* area = getItem(1);

@@ -25,7 +25,7 @@ bool ZR_LayerFireCrackerRuleDetail::init()
     if (!CCLayer::init())
         return false;
     CCNode* root = zr_window::readLayout("ccbfiles/gui_fire_help.ccbi", this);
-    zr_timed::holdTouches(this, root);
+    zr_timed::raiseControls(root);
     if (root)
         addChild(root);
     return true;

@@ -387,9 +387,9 @@ void ZR_LayerLimitTimeGod::delayToShow(CCObject*)
         while (RewardTempleteValue* reward = data->showRewardFromArray())
             all->addObject(reward);
         ZR_LayerRewardTen* ten = ZR_LayerRewardTen::create(all);
-        // On the scene nothing else keeps the touches from the screens beneath it.
+        // Its buttons answer ahead of the other windows' on the scene.
         if (ten)
-            zr_timed::holdTouches(ten, ten);
+            zr_timed::raiseControls(ten);
         toScene(ten);
     }
 }

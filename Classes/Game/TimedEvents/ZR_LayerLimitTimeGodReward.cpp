@@ -47,7 +47,7 @@ bool ZR_LayerLimitTimeGodReward::init()
     if (m_pNodeSize)
         m_cellSize = m_pNodeSize->getContentSize();
     CCNode* root = zr_window::readLayout("ccbfiles/gui_limit_reward.ccbi", this);
-    zr_timed::holdTouches(this, root);
+    zr_timed::raiseControls(root);
     if (root)
         addChild(root);
     if (!m_pScroll)

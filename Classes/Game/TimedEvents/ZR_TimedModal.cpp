@@ -1,7 +1,6 @@
 #include "ZR_TimedModal.h"
 
 #include "GUI/CCControlExtension/CCControl.h"
-#include "Game/Window/ZR_Modal.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "menu_nodes/CCMenu.h"
 
@@ -29,12 +28,9 @@ void raise(CCNode* node)
 
 namespace zr_timed {
 
-void holdTouches(CCNode* window, CCNode* root)
+void raiseControls(CCNode* root)
 {
-    if (!window)
-        return;
     raise(root);
-    zr_modal::add(window);
 }
 
 void raiseList(CCNode* list)

@@ -13,7 +13,6 @@
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_RewardRows.h"
-#include "Game/Window/ZR_Modal.h"
 #include "menu_nodes/CCMenu.h"
 
 USING_NS_CC;
@@ -94,8 +93,6 @@ SEL_CCControlHandler ZR_TreasureRobResult::onResolveCCBCCControlSelector(CCObjec
 
 void ZR_TreasureRobResult::onInitDidFinish()
 {
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
     if (m_pRootNode)
         ZR_RaiseControls(m_pRootNode, kCCMenuHandlerPriority - 1);
     ZR_LayerWindowEx::onInitDidFinish();

@@ -4,7 +4,6 @@
 
 #include "ZR_BindMember.h"
 #include "ZR_LayoutReader.h"
-#include "ZR_Modal.h"
 #include "RichBox.h"
 
 USING_NS_CC;
@@ -47,8 +46,6 @@ bool ZR_LayerCommonHelp::init()
 {
     if (!CCLayer::init())
         return false;
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
 
     CCNode* root = zr_window::readLayout(layoutFile(), this);
     if (!root)

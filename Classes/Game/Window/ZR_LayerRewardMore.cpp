@@ -7,7 +7,6 @@
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -60,9 +59,6 @@ bool ZR_LayerRewardMore::init(CCArray* rewards)
     m_pRewards->init();
     if (rewards)
         m_pRewards->addObjectsFromArray(rewards);
-
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
 
     m_pLayout = m_pRewards->count() > 4 ? "ccbfiles/gui_reward_huronmore.ccbi" : "ccbfiles/gui_reward_more.ccbi";
     CCNode* root = zr_window::readLayout(m_pLayout, this);

@@ -21,7 +21,6 @@
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
-#include "Game/Window/ZR_Modal.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -102,9 +101,6 @@ bool ZR_LayerRewardOne::build(unsigned char type, unsigned short typeID, unsigne
     setType(type);
     setTypeID(typeID);
     setNum(num);
-
-    // Shown over the screen beneath: only its own controls take touches.
-    zr_modal::add(this);
 
     CCNode* root = zr_window::readLayout(layout, this);
     if (root)

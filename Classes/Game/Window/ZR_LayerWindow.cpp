@@ -96,12 +96,18 @@ bool ZR_LayerWindow::isTutorialLevel()
 
 void ZR_LayerWindow::onEnter()
 {
-    // Shown over what the scene shows: it takes the touches while it is up. A
-    // window entering with its scene is part of it.
-    if (ccNodeJoiningStage() == this && s_placing != this && !zr_modal::isModal(this) && overTheScene(this))
+    // Put on its own over what the scene shows (a window entering with its scene
+    // is part of it), or dimming what lies beneath it however it is shown: it
+    // takes the touches while it is up.
+    if (!zr_modal::isModal(this))
     {
-        ZR_LayerTutorial* pointer = dynamic_cast<ZR_LayerTutorial*>(this);
-        zr_modal::add(this, pointer ? pointer->getTarget() : nullptr);
+        if (ccNodeJoiningStage() == this && s_placing != this && overTheScene(this))
+        {
+            ZR_LayerTutorial* pointer = dynamic_cast<ZR_LayerTutorial*>(this);
+            zr_modal::add(this, pointer ? pointer->getTarget() : nullptr);
+        }
+        else
+            zr_modal::addIfDimming(this);
     }
     CCLayer::onEnter();
     if (isTutorialLevel())
@@ -192,7 +198,7 @@ void ZR_LayerWindow::pushLayer(ZR_LayerWindow* window, bool takePlace)
         if (!parent)
             return;
         // In the place of a window shown over others, it is shown over them too.
-        if (zr_modal::isModal(this) && !zr_modal::isModal(window))
+        if (zr_modal::standsOverOthers(this) && !zr_modal::isModal(window))
             zr_modal::add(window);
         takeMyPlace(parent, window);
         window->setLogicParent(this);
@@ -259,7 +265,7 @@ void ZR_LayerWindow::replaceLayer(ZR_LayerWindow* window, bool dropChain)
     if (!parent || !window || window == this)
         return;
     // In the place of a window shown over others, it is shown over them too.
-    if (zr_modal::isModal(this) && !zr_modal::isModal(window))
+    if (zr_modal::standsOverOthers(this) && !zr_modal::isModal(window))
         zr_modal::add(window);
     takeMyPlace(parent, window);
     if (m_pLogicParent && !dropChain)

@@ -2,6 +2,7 @@
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "ZR_LayoutReader.h"
+#include "ZR_Modal.h"
 #include "cocoa/CCArray.h"
 
 #include "ZR_LayerWindowTransition.h"
@@ -54,6 +55,8 @@ void ZR_LayerWindowEx::onInitDidFinish()
 
 void ZR_LayerWindowEx::onEnter()
 {
+    // Dimming what lies beneath it, it takes the touches while it is up.
+    zr_modal::addIfDimming(this);
     // The layer's own enter: this window refreshes while it is drawn, not by a tick.
     CCLayer::onEnter();
     if (m_pAnimationManager)

@@ -6,6 +6,7 @@
 
 #include "CCDirector.h"
 #include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "touch_dispatcher/CCTouch.h"
@@ -21,6 +22,7 @@ namespace {
 struct Entry {
     CCNode* window;
     CCNode* letThrough;
+    bool byItsDim;  // shown over others by what it draws, not by where it stands
 };
 
 // Never freed: windows may still go during exit.
@@ -150,21 +152,45 @@ bool masks(CCNode* pointer, const CCPoint& at)
     return false;
 }
 
-}  // namespace
+// The most a dim may hide of what lies beneath it: seven eighths.
+const GLubyte kDimMostOpacity = 223;
 
-namespace zr_modal {
-
-void add(CCNode* window, CCNode* letThrough)
+// Whether the colour layer `layer` covers the whole screen.
+bool coversTheScreen(CCLayerColor* layer)
 {
-    if (!window) return;
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    const CCSize& size = layer->getContentSize();
+    const CCPoint a = layer->convertToWorldSpace(CCPointZero);
+    const CCPoint b = layer->convertToWorldSpace(CCPoint(size.width, size.height));
+    const float slack = 0.5f;
+    return std::min(a.x, b.x) <= slack && std::min(a.y, b.y) <= slack && std::max(a.x, b.x) >= win.width - slack &&
+           std::max(a.y, b.y) >= win.height - slack;
+}
+
+// A dim drawn by `window` at or below `node`; the windows inside it are shown on their own.
+bool findDim(CCNode* node, CCNode* window)
+{
+    if (!node->isVisible() || (node != window && dynamic_cast<ZR_LayerWindow*>(node))) return false;
+    CCLayerColor* layer = dynamic_cast<CCLayerColor*>(node);
+    if (layer && layer->getOpacity() > 0 && layer->getOpacity() <= kDimMostOpacity && coversTheScreen(layer))
+        return true;
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (findDim(static_cast<CCNode*>(children->objectAtIndex(i)), window)) return true;
+    return false;
+}
+
+void enter(CCNode* window, CCNode* letThrough, bool byItsDim)
+{
     CC_SAFE_RETAIN(letThrough);
     for (Entry& e : entries())
         if (e.window == window) {
             CC_SAFE_RELEASE(e.letThrough);
             e.letThrough = letThrough;
+            e.byItsDim = e.byItsDim && byItsDim;
             return;
         }
-    entries().push_back(Entry{window, letThrough});
+    entries().push_back(Entry{window, letThrough, byItsDim});
     // Windows and the dialog service's boxes leave the register as they go.
     if (!dynamic_cast<ZR_LayerWindow*>(window) && !dynamic_cast<ZR_MessageBox2*>(window) &&
         !dynamic_cast<ZR_MessageBox3*>(window) && !dynamic_cast<ZR_MessageBox5*>(window)) {
@@ -173,6 +199,22 @@ void add(CCNode* window, CCNode* letThrough)
         window->addChild(mark);
     }
     updateFilter();
+}
+
+}  // namespace
+
+namespace zr_modal {
+
+void add(CCNode* window, CCNode* letThrough)
+{
+    if (window) enter(window, letThrough, false);
+}
+
+bool addIfDimming(CCNode* window)
+{
+    if (!window || isModal(window) || !findDim(window, window)) return false;
+    enter(window, nullptr, true);
+    return true;
 }
 
 void setHoldsPages(CCNode* container)
@@ -204,6 +246,13 @@ bool isModal(CCNode* window)
 {
     for (const Entry& e : entries())
         if (e.window == window) return true;
+    return false;
+}
+
+bool standsOverOthers(CCNode* window)
+{
+    for (const Entry& e : entries())
+        if (e.window == window) return !e.byItsDim;
     return false;
 }
 

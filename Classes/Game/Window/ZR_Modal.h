@@ -25,12 +25,25 @@ void add(cocos2d::CCNode* window, cocos2d::CCNode* letThrough = nullptr);
 // Takes `window` off the register.
 void remove(cocos2d::CCNode* window);
 bool isModal(cocos2d::CCNode* window);
+// Whether `window` is registered by where it is shown (over a window, over the
+// scene's content, in the place of one shown so), not only by its dim: a
+// window put in its place is shown over the others too.
+bool standsOverOthers(cocos2d::CCNode* window);
 
 // `container` shows one page at a time as its sub-layer (the hub and the
 // screens that swap pages inside it): a window pushed on it is its page, not a
-// pop-up over it. It stays so until it goes (`remove`).
+// pop-up over it, unless it dims what lies beneath (`addIfDimming`). It stays
+// so until it goes (`remove`).
 void setHoldsPages(cocos2d::CCNode* container);
 bool holdsPages(cocos2d::CCNode* window);
+
+// Adds `window` (a window entering the stage) when what it draws shows it over
+// what lies beneath: it lays a dim over the whole screen, a shown colour layer
+// of its own that lets at least an eighth of what lies beneath show through
+// around its panel. A page hides what lies beneath it (its art, or a backdrop
+// that lets less through). Whether it was added. Its place is no pop-up's: a
+// window put there decides for itself.
+bool addIfDimming(cocos2d::CCNode* window);
 
 // The registered window that now takes the touches, or null.
 cocos2d::CCNode* topmost();
