@@ -376,23 +376,31 @@ CCNode* TapAll::closer(std::string& how)
                 }
         return nullptr;
     };
-    // A pop-up over the screen goes first: nothing beneath it takes a tap.
-    const bool popup =
-        zr_modal::topmost() && zr_screens::nameOf(zr_modal::topmost()) != m_baseModal;
-    if (popup)
-        if (CCNode* b = closeOpened()) return b;
     // The road's way to the screen from the latest of its steps before it that
-    // shows now: that step's tap again.
-    for (size_t k = m_index; k-- > 0;) {
-        const Step& before = (*m_road)[k];
-        if (!before.button || before.keys || before.swipe != 0 || !before.reached()) continue;
-        std::string note;
-        CCNode* b = before.button(note);
-        if (b && isTappable(b)) {
-            how = "entered anew: " + note;
-            return b;
+    // shows now: that step's tap again (with `on`, only a tap on that window).
+    auto roadsWay = [&](CCNode* on) -> CCNode* {
+        for (size_t k = m_index; k-- > 0;) {
+            const Step& before = (*m_road)[k];
+            if (!before.button || before.keys || before.swipe != 0 || !before.reached()) continue;
+            std::string note;
+            CCNode* b = before.button(note);
+            if (b && isTappable(b) && (!on || isUnder(b, on))) {
+                how = "entered anew: " + note;
+                return b;
+            }
         }
+        return nullptr;
+    };
+    // A pop-up over the screen goes first: nothing beneath it takes a tap. One
+    // the road went through on its way here (a back button returned to it) is
+    // left by the road's tap on it.
+    CCNode* modal = zr_modal::topmost();
+    const bool popup = modal && zr_screens::nameOf(modal) != m_baseModal;
+    if (popup) {
+        if (CCNode* b = roadsWay(modal)) return b;
+        if (CCNode* b = closeOpened()) return b;
     }
+    if (CCNode* b = roadsWay(nullptr)) return b;
     if (!popup)
         if (CCNode* b = closeOpened()) return b;
     // The hub's bottom button, back to the hub's own screen, where the road's way starts.
