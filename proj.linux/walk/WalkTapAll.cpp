@@ -42,6 +42,9 @@ const int kWatchFrames = 20;
 // Frames a screen a tap opened may move before the walk goes on anyway (the
 // hub's map never stands still).
 const int kMostSettleFrames = 30;
+// Frames a tap that left the screen as it began, with nothing more to come,
+// waits before the walk goes on.
+const int kLeastSettleFrames = 6;
 const int kStillFrames = 3;
 // Taps that close what a tap opened before the walk gives up on the screen.
 const int kMostRestores = 8;
@@ -567,6 +570,7 @@ TapAll::Result TapAll::frame(std::string& why)
         if (!m_did.empty()) {
             m_frames = 0;
             m_still = 0;
+            m_boxed = false;
             m_last = ccDrawSignatureOfScreen();
             m_phase = kSettle;
             return kBusy;
@@ -588,9 +592,17 @@ TapAll::Result TapAll::frame(std::string& why)
         const ccDrawSignature now = ccDrawSignatureOfScreen();
         m_still = now.showsSameAs(m_last) ? m_still + 1 : 0;
         m_last = now;
-        if (waitBoxShown()) return kBusy;  // the walk stops a wait that lasts too long
+        if (waitBoxShown()) {
+            m_boxed = true;
+            return kBusy;  // the walk stops a wait that lasts too long
+        }
         // Closed: back at once.
         if (m_restores > 0 && m_still == 0 && back()) m_still = kStillFrames;
+        // Left as it began, no reply to come (no request, or its wait box gone): on soon, though
+        // the screen never rests (the hub's map, the broadcast header).
+        if (m_restores == 0 && m_frames >= kLeastSettleFrames &&
+            (m_boxed || SocketClient::getRequestsSent() == m_was.requests) && back())
+            m_still = kStillFrames;
         if (m_still < kStillFrames && m_frames < kMostSettleFrames) return kBusy;
         m_frames = 0;
         m_phase = kRestore;
