@@ -44,6 +44,9 @@ const int kWatchFrames = 20;
 // reply may still change the screen.
 const int kMostSettleFrames = 30;
 const int kMostLocalSettleFrames = 12;
+// Frames a tap that left the screen as it began, with nothing more to come,
+// waits before the walk goes on.
+const int kLeastSettleFrames = 6;
 const int kStillFrames = 3;
 // Taps that close what a tap opened before the walk gives up on the screen.
 const int kMostRestores = 8;
@@ -389,23 +392,31 @@ CCNode* TapAll::closer(std::string& how)
                 how = "the same button again";
                 return b.node;
             }
-    // A pop-up over the screen goes first: nothing beneath it takes a tap.
-    const bool popup =
-        zr_modal::topmost() && zr_screens::nameOf(zr_modal::topmost()) != m_baseModal;
-    if (popup)
-        if (CCNode* b = closeOpened()) return b;
     // The road's way to the screen from the latest of its steps before it that
-    // shows now: that step's tap again.
-    for (size_t k = m_index; k-- > 0;) {
-        const Step& before = (*m_road)[k];
-        if (!before.button || before.keys || before.swipe != 0 || !before.reached()) continue;
-        std::string note;
-        CCNode* b = before.button(note);
-        if (b && isTappable(b)) {
-            how = "entered anew: " + note;
-            return b;
+    // shows now: that step's tap again (with `on`, only a tap on that window).
+    auto roadsWay = [&](CCNode* on) -> CCNode* {
+        for (size_t k = m_index; k-- > 0;) {
+            const Step& before = (*m_road)[k];
+            if (!before.button || before.keys || before.swipe != 0 || !before.reached()) continue;
+            std::string note;
+            CCNode* b = before.button(note);
+            if (b && isTappable(b) && (!on || isUnder(b, on))) {
+                how = "entered anew: " + note;
+                return b;
+            }
         }
+        return nullptr;
+    };
+    // A pop-up over the screen goes first: nothing beneath it takes a tap. One
+    // the road went through on its way here (a back button returned to it) is
+    // left by the road's tap on it.
+    CCNode* modal = zr_modal::topmost();
+    const bool popup = modal && zr_screens::nameOf(modal) != m_baseModal;
+    if (popup) {
+        if (CCNode* b = roadsWay(modal)) return b;
+        if (CCNode* b = closeOpened()) return b;
     }
+    if (CCNode* b = roadsWay(nullptr)) return b;
     if (!popup)
         if (CCNode* b = closeOpened()) return b;
     // The hub's bottom button, back to the hub's own screen, where the road's way starts.
@@ -572,6 +583,7 @@ TapAll::Result TapAll::frame(std::string& why)
         if (!m_did.empty()) {
             m_frames = 0;
             m_still = 0;
+            m_boxed = false;
             m_last = ccDrawSignatureOfScreen();
             m_phase = kSettle;
             return kBusy;
@@ -593,9 +605,17 @@ TapAll::Result TapAll::frame(std::string& why)
         const ccDrawSignature now = ccDrawSignatureOfScreen();
         m_still = now.showsSameAs(m_last) ? m_still + 1 : 0;
         m_last = now;
-        if (waitBoxShown()) return kBusy;  // the walk stops a wait that lasts too long
+        if (waitBoxShown()) {
+            m_boxed = true;
+            return kBusy;  // the walk stops a wait that lasts too long
+        }
         // Closed: back at once.
         if (m_restores > 0 && m_still == 0 && back()) m_still = kStillFrames;
+        // Left as it began, no reply to come (no request, or its wait box gone): on soon, though
+        // the screen never rests (the hub's map, the broadcast header).
+        if (m_restores == 0 && m_frames >= kLeastSettleFrames &&
+            (m_boxed || SocketClient::getRequestsSent() == m_was.requests) && back())
+            m_still = kStillFrames;
         const int most = SocketClient::getRequestsSent() != m_was.requests ? kMostSettleFrames : kMostLocalSettleFrames;
         if (m_still < kStillFrames && m_frames < most) return kBusy;
         m_frames = 0;

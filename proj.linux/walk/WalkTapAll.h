@@ -103,6 +103,7 @@ private:
     std::string m_did;
     int m_frames = 0;
     int m_still = 0;
+    bool m_boxed = false;  // a wait box showed after the tap
     int m_restores = 0;
     std::string m_hows;  // the taps that tried to come back
     bool m_reentered = false;
