@@ -115,6 +115,18 @@ protected:
         zr_test::runFrame(0.0f);
     }
     int tapsBeneath() const { return menuBeneath.taps + controlBeneath.taps + scroll->began; }
+    // Takes a shown window off as it was shown (given back its opener's place,
+    // or taken out), lets it go and runs a frame: nothing then takes the touches.
+    void closeShown(ZR_LayerWindow* window, CCNode* opener)
+    {
+        if (window->getLogicParent() == opener && !opener->getParent())
+            window->popLayer(false);
+        else
+            window->removeFromParentAndCleanup(true);
+        window->release();
+        zr_test::runFrame(0.0f);
+        EXPECT_EQ(nullptr, zr_modal::topmost());
+    }
     void tapAround()
     {
         for (const CCPoint& at : {ccp(60, 400), ccp(160, 100), ccp(160, 240), ccp(5, 5), ccp(315, 475)})
@@ -332,13 +344,7 @@ TEST_F(ModalWindowsTest, AWindowShownOverTheScreenTakesItsTouchesWithNoCodeOfIts
         else
             EXPECT_EQ(nullptr, zr_modal::topmost());
         // Gone, it gives the touches back.
-        if (window->getLogicParent() == screen && !screen->getParent())
-            window->popLayer(false);
-        else
-            window->removeFromParentAndCleanup(true);
-        window->release();
-        zr_test::runFrame(0.0f);
-        EXPECT_EQ(nullptr, zr_modal::topmost());
+        closeShown(window, screen);
         menuBeneath.taps = controlBeneath.taps = 0;
         finger.tap(60, 400);
         EXPECT_EQ(1, menuBeneath.taps);
@@ -438,13 +444,7 @@ TEST_F(ModalWindowsTest, AWindowThatDimsWhatLiesBeneathTakesItsTouchesWhereverIt
             finger.tap(160, 240);
             EXPECT_EQ(1, window->own.taps) << "its own control answers";
             EXPECT_EQ(look.over ? 0 : 1, bar.taps) << "the bar beside it";
-            if (window->getLogicParent() == screen && !screen->getParent())
-                window->popLayer(false);
-            else
-                window->removeFromParentAndCleanup(true);
-            window->release();
-            zr_test::runFrame(0.0f);
-            EXPECT_EQ(nullptr, zr_modal::topmost());
+            closeShown(window, screen);
         }
     }
 }
