@@ -6,6 +6,7 @@
 #include "SocketHeartBit.h"
 #include "SocketRequest.h"
 #include "SocketResponse.h"
+#include "SocketResponseWaker.h"
 #include "ZR_CoreUi.h"
 
 #include "DeviceClock.h"
@@ -60,8 +61,7 @@ static std::mutex s_socketResponseQueueMutex;
 static std::deque<PendingResponse> s_socketResponseQueue;
 // Size of the queue, written under its mutex, read without it by the dispatcher.
 static std::atomic<unsigned int> s_queuedResponses(0);
-// The scheduler the dispatcher runs on (retained), which the receive thread wakes.
-static CCScheduler* s_pDispatchScheduler = NULL;
+static std::atomic<bool> s_wakePending(false);
 
 // Connections: the current one and those still ending.
 static std::mutex s_connectionMutex;
@@ -98,7 +98,7 @@ bool SocketClient::isAlive()
     return s_pSocketClient != NULL;
 }
 
-SocketClient::SocketClient() : m_pHeartBit(NULL), m_pCallbacks(NULL), m_iReconnectLevel(0)
+SocketClient::SocketClient() : m_pHeartBit(NULL), m_pCallbacks(NULL), m_iReconnectLevel(0), m_pWaker(NULL)
 {
     {
         std::lock_guard<std::mutex> lock(s_addressMutex);
@@ -106,10 +106,10 @@ SocketClient::SocketClient() : m_pHeartBit(NULL), m_pCallbacks(NULL), m_iReconne
         s_iServerPort = 0;
     }
     s_bNeedQuit = false;
-    s_pDispatchScheduler = scheduler();
-    s_pDispatchScheduler->retain();
-    s_pDispatchScheduler->scheduleSelector(schedule_selector(SocketClient::dispatchResponseCallbacks), this, 0, false);
-    s_pDispatchScheduler->pauseTarget(this);
+    s_wakePending = false;
+    scheduler()->scheduleSelector(schedule_selector(SocketClient::dispatchResponseCallbacks), this, 0, false);
+    scheduler()->pauseTarget(this);
+    m_pWaker = new SocketResponseWaker(this);
     m_pCallbacks = new CCArray();
     m_pCallbacks->init();
 }
@@ -123,7 +123,12 @@ void SocketClient::destroyInstance()
 {
     SocketClient* client = s_pSocketClient;
     if (!client) return;
-    s_pDispatchScheduler->unscheduleAllForTarget(client);
+    scheduler()->unscheduleAllForTarget(client);
+    if (client->m_pWaker) {
+        scheduler()->unscheduleAllForTarget(client->m_pWaker);
+        client->m_pWaker->release();
+        client->m_pWaker = NULL;
+    }
 
     // Ask every connection to quit, then wait until all their threads have left.
     s_bNeedQuit = true;
@@ -151,9 +156,7 @@ void SocketClient::destroyInstance()
         s_queuedResponses = 0;
         client->m_pCallbacks->removeAllObjects();
     }
-    // and the wake-up a receive thread may have left before it ended
-    s_pDispatchScheduler->unscheduleAllForTarget(client);
-    CC_SAFE_RELEASE_NULL(s_pDispatchScheduler);
+    s_wakePending = false;
     s_pSocketClient = NULL;
     client->release();
 }
@@ -437,14 +440,19 @@ void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies,
         }
         if (!heard && unheard) unheard->push_back(id);
     }
-    // Under the queue's lock, after the push: the dispatcher is resumed at the
-    // start of the next frame, which the main loop runs at once.
-    if (queued) s_pDispatchScheduler->resumeTargetFromAnyThread(this);
+    // Set with the push: the main thread resumes the dispatcher on its next
+    // frame, and whoever sees the response queued sees the wake-up too.
+    if (queued) s_wakePending = true;
+}
+
+void SocketClient::pollWakeUp()
+{
+    if (s_wakePending.exchange(false)) scheduler()->resumeTarget(this);
 }
 
 bool SocketClient::isDispatcherPaused()
 {
-    return s_pDispatchScheduler->isTargetPaused(this);
+    return scheduler()->isTargetPaused(this);
 }
 
 unsigned int SocketClient::pendingResponseCount()
@@ -456,8 +464,8 @@ unsigned int SocketClient::pendingResponseCount()
 void SocketClient::dispatchResponseCallbacks(float)
 {
     if (s_queuedResponses.load() == 0) {
-        // Nothing waiting; a response queued after this test wakes us again.
-        s_pDispatchScheduler->pauseTarget(this);
+        // Nothing waiting; a response queued after this test raises the wake-up flag.
+        scheduler()->pauseTarget(this);
         return;
     }
     PendingResponse r;
@@ -477,8 +485,8 @@ void SocketClient::dispatchResponseCallbacks(float)
         }
         empty = s_socketResponseQueue.empty();
     }
-    // A response queued after this test wakes us again.
-    if (empty) s_pDispatchScheduler->pauseTarget(this);
+    // A response queued after this test sets the wake-up flag, which resumes us.
+    if (empty) scheduler()->pauseTarget(this);
     if (!have) return;
 
     SocketRequest* request = new SocketRequest();

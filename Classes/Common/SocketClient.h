@@ -22,6 +22,7 @@ NS_CC_EXT_BEGIN
 
 class SocketRequest;
 class SocketHeartBit;
+class SocketResponseWaker;
 
 class SocketClient : public CCObject {
 public:
@@ -77,9 +78,10 @@ public:
     // The current connection waits for the rest of a frame it has begun.
     static bool holdsPartialFrame();
 
-    // Main thread, every frame while responses wait: delivers at most one. It
-    // pauses while none waits; the receive thread resumes it.
+    // Main thread, every frame while responses wait: delivers at most one.
     void dispatchResponseCallbacks(float dt);
+    // Turns a wake-up from the receive thread into resuming the dispatcher.
+    void pollWakeUp();
     bool isDispatcherPaused();
     // Responses waiting for the dispatcher.
     unsigned int pendingResponseCount();
@@ -105,6 +107,7 @@ private:
     SocketHeartBit* m_pHeartBit;
     CCArray* m_pCallbacks;
     int m_iReconnectLevel;
+    SocketResponseWaker* m_pWaker;
 };
 
 NS_CC_EXT_END

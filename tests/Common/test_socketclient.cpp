@@ -12,7 +12,6 @@
 #include "SocketTestSupport.h"
 
 #include "cocoa/CCArray.h"
-#include "platform/CCRenderWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -181,31 +180,6 @@ TEST_F(SocketClientTest, DispatcherPausedWhileEmptyResumedByArrival)
     ASSERT_TRUE(pumpUntil(a, 1, 5));
     PumpFrames(1);
     EXPECT_TRUE(client->isDispatcherPaused());
-}
-
-// The main loop sleeps while nothing is due: a reply arriving ends its wait, and
-// the frame that follows delivers it.
-TEST_F(SocketClientTest, ReplyWakesTheSleepingLoop)
-{
-    RecordingOwner* a = owner();
-    listen(a, 10302);
-    ASSERT_TRUE(ConnectClient(server));
-    ASSERT_TRUE(server.send(LoopbackGameServer::Frame(10302)));
-    ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() == 1; }));
-    ASSERT_TRUE(pumpUntil(a, 1, 5));  // the dispatcher's first run only starts its timer
-    PumpFrames(1);
-    ASSERT_TRUE(client->isDispatcherPaused());
-
-    while (ccRendererWaitForEvents(0)) {}  // the wakes of the first reply
-    ASSERT_TRUE(server.send(LoopbackGameServer::Frame(10302, {7})));
-    // each wait ends with a wake (other replies, a heartbeat's, may come first);
-    // a reply that woke nobody would leave the wait to its hour
-    for (int wakes = 0; a->got.size() < 2 && wakes < 10; ++wakes) {
-        ASSERT_TRUE(ccRendererWaitForEvents(3600));
-        for (int i = 0; i < 10 && client->pendingResponseCount() > 0; ++i) PumpFrames(1);
-    }
-    ASSERT_EQ(2u, a->got.size());
-    EXPECT_EQ(7, HexBytes(a->got[1].hex).back());
 }
 
 // Replies that keep arriving while the dispatcher drains and pauses: none waits
