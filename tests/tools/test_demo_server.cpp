@@ -1677,6 +1677,32 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     EXPECT_EQ(reputation, (long long)now.reputation);
 }
 
+// The bought counts the shops limit their goods by are the store's: a later
+// list, as after logging in again, counts what was bought.
+TEST(DemoServer, ShippedScenarioCountsThePurchasesItLists)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(10701));
+    const std::string before = payloadOf(c.readFrame());
+    EXPECT_NE(std::string::npos, before.find("00 66 0C 1E 00 00")) << before;
+    EXPECT_NE(std::string::npos, before.find("00 66 0C 21 00 02")) << before;
+    c.send(frame(10704, zrtest::HexBytes("0066 0C1E 01")));
+    EXPECT_EQ("01", payloadOf(c.readFrame()));
+    EXPECT_EQ(10406u, idOf(c.readFrame()));
+    c.send(frame(10704, zrtest::HexBytes("0066 0C21 01")));
+    EXPECT_EQ("01", payloadOf(c.readFrame()));
+    c.send(frame(10701));
+    Bytes list = c.readFrame();
+    for (int pushes = 0; pushes < 4 && !list.empty() && idOf(list) != 10702; ++pushes)
+        list = c.readFrame();  // the second purchase's pushes come first
+    ASSERT_EQ(10702u, idOf(list));
+    const std::string after = payloadOf(list);
+    EXPECT_NE(std::string::npos, after.find("00 66 0C 1E 00 01")) << after;
+    EXPECT_NE(std::string::npos, after.find("00 66 0C 21 00 03")) << after;
+}
+
 // The points shop asks for the points the goods cost: a new role has none.
 TEST(DemoServer, ShippedNewRoleOverlayHasNoPointsForThePointsShop)
 {
