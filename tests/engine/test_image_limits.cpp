@@ -14,6 +14,7 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "platform/CCImage.h"
 #include "textures/CCTexturePVR.h"
+#include "ServicesTempDir.h"
 #include "zr_render_test_util.h"
 
 namespace test_image_limits {
@@ -95,7 +96,7 @@ size_t jpegMarker(const Bytes& j, unsigned char code)
 class ImageLimits : public ::testing::Test
 {
 protected:
-    void SetUp() { dir = zr_render_test::tempDir(); }
+    void SetUp() { dir = temp.path(); }
     void TearDown() { CCPoolManager::sharedPoolManager()->pop(); }
 
     // Loads the bytes from a file; returns the log and whether the image loaded.
@@ -110,6 +111,7 @@ protected:
         return ok;
     }
 
+    zr_test::ServicesTempDir temp;  // removed with the fixture
     std::string dir;
 };
 

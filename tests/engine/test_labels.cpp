@@ -239,12 +239,23 @@ int helveticaTextWidth()
     return (int)CCTextMeasure::measureString("Chat [08:30:51]", "Helvetica", 20).width;
 }
 
+// `measure` in a fresh process, its result cut to the exit status's byte.
+int measuredInAChild(int (*measure)())
+{
+    static int seen;
+    seen = -1;
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(measure() & 0xFF), [](int status) {
+        seen = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(status) != 0;
+    }, "");
+    return seen;
+}
+
 // `measure` in a fresh process whose locale variables are `locale` (NAME=value,
 // the others unset): fontconfig reads them once per process.
 int measuredUnder(const char* locale, int (*measure)())
 {
-    static int seen;
-    seen = -1;
     std::vector<std::pair<std::string, std::string>> kept;
     for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "FC_LANG"}) {
         if (const char* v = getenv(name)) kept.push_back({name, v});
@@ -252,11 +263,7 @@ int measuredUnder(const char* locale, int (*measure)())
     }
     const std::string setting = locale;
     setenv(setting.substr(0, setting.find('=')).c_str(), setting.substr(setting.find('=') + 1).c_str(), 1);
-    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
-    EXPECT_EXIT(std::exit(measure() & 0xFF), [](int status) {
-        seen = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return WIFEXITED(status) != 0;
-    }, "");
+    const int seen = measuredInAChild(measure);
     unsetenv(setting.substr(0, setting.find('=')).c_str());
     for (const auto& k : kept) setenv(k.first.c_str(), k.second.c_str(), 1);
     return seen;
@@ -301,18 +308,6 @@ int widthWithTheAbsentFamilyAliased(const char* family)
 int absentFamilyWidth() { return widthWithTheAbsentFamilyAliased(kAbsentFamily); }
 int defaultFamilyWidth() { return widthWithTheAbsentFamilyAliased("DejaVu Sans"); }
 int aliasedFaceWidth() { return widthWithTheAbsentFamilyAliased("WenQuanYi Micro Hei"); }
-
-int measuredInAChild(int (*measure)())
-{
-    static int seen;
-    seen = -1;
-    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
-    EXPECT_EXIT(std::exit(measure() & 0xFF), [](int status) {
-        seen = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return WIFEXITED(status) != 0;
-    }, "");
-    return seen;
-}
 
 }  // namespace
 

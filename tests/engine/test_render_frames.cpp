@@ -13,6 +13,7 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
+#include "ServicesTempDir.h"
 #include "zr_render_test_util.h"
 
 namespace test_render_frames {
@@ -55,7 +56,7 @@ bool haveFixtures()
 class RenderFrames : public ::testing::Test
 {
 protected:
-    void SetUp() { dir = zr_render_test::tempDir(); }
+    void SetUp() { dir = temp.path(); }
 
     void TearDown()
     {
@@ -64,6 +65,7 @@ protected:
         CCTextureCache::sharedTextureCache()->removeAllTextures();
         CCPoolManager::sharedPoolManager()->pop();
     }
+    zr_test::ServicesTempDir temp;  // removed with the fixture
     std::string dir;
 };
 

@@ -17,6 +17,7 @@
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
 #include "textures/CCTexturePVR.h"
+#include "ServicesTempDir.h"
 #include "zr_render_test_util.h"
 
 namespace test_render_images {
@@ -44,8 +45,9 @@ std::vector<unsigned char> samplePixels()
 class RenderImages : public ::testing::Test
 {
 protected:
-    void SetUp() { dir = zr_render_test::tempDir(); }
+    void SetUp() { dir = temp.path(); }
     void TearDown() { CCPoolManager::sharedPoolManager()->pop(); }
+    zr_test::ServicesTempDir temp;  // removed with the fixture
     std::string dir;
 };
 

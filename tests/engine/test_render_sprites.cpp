@@ -12,6 +12,7 @@
 #include "kazmath/GL/matrix.h"
 #include "platform/CCRenderWindow.h"
 #include "renderer/CCRenderer.h"
+#include "ServicesTempDir.h"
 #include "zr_render_test_util.h"
 
 namespace test_render_sprites {
@@ -84,13 +85,14 @@ protected:
         view->setFrameSize(64, 64);
         CCDirector::sharedDirector()->setOpenGLView(view);
         view->setDesignResolutionSize(64, 64, kResolutionExactFit);
-        dir = zr_render_test::tempDir();
+        dir = temp.path();
     }
     void TearDown()
     {
         CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
         CCPoolManager::sharedPoolManager()->pop();
     }
+    zr_test::ServicesTempDir temp;  // removed with the fixture
     std::string dir;
 };
 

@@ -25,42 +25,18 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW*)
     return 0;
 }
 
-void removeTree(const std::string& path)
-{
-    if (!path.empty())
-        nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
-
 // The fixture folder, removed with everything in it at exit.
 struct FixtureFolder
 {
     std::string path;
-    ~FixtureFolder() { removeTree(path); }
-};
-
-// Folders made by TempFolder, removed at exit.
-struct TempFolders
-{
-    std::vector<std::string> paths;
-    ~TempFolders()
+    ~FixtureFolder()
     {
-        for (const std::string& path : paths)
-            removeTree(path);
+        if (!path.empty())
+            nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
 };
 
 }  // namespace
-
-std::string TempFolder(const char* prefix)
-{
-    static TempFolders folders;
-    const char* tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "XXXXXX";
-    if (!mkdtemp(&pattern[0]))
-        return std::string();
-    folders.paths.push_back(pattern);
-    return pattern + "/";
-}
 
 const std::string& DataFixtureDir()
 {

@@ -23,10 +23,6 @@ std::string WriteScrambledDataFile(const std::string& name, const std::string& p
 // Removes a fixture file (no error when it does not exist).
 void RemoveDataFile(const std::string& name);
 
-// A new empty folder under the temporary folder (with a trailing '/', "" when
-// it can't be made), removed with everything in it at exit.
-std::string TempFolder(const char* prefix);
-
 // The bytes of the file at `path` ("" when it can't be read).
 std::string ReadFileBytes(const std::string& path);
 

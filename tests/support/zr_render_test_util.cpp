@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "DataFixtures.h"
 #include "renderer/CCRenderer.h"
 #include "textures/CCTexture2D.h"
 
@@ -41,12 +40,6 @@ CCTexture2D* makeTexture(const std::vector<unsigned char>& rgba, int w, int h, b
     t->setHasPremultipliedAlpha(premultiplied);
     t->autorelease();
     return t;
-}
-
-std::string tempDir()
-{
-    std::string dir = zrtest::TempFolder("zr_render_");
-    return dir.empty() ? std::string("/tmp/") : dir;
 }
 
 } // namespace zr_render_test

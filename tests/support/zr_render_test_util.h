@@ -20,8 +20,6 @@ void resetScreen(int w, int h);
 RGBA screenPixel(int x, int y);
 // Texture of w x h RGBA8888 pixels (rows top-down), premultiplied as given; autoreleased.
 cocos2d::CCTexture2D* makeTexture(const std::vector<unsigned char>& rgba, int w, int h, bool premultiplied);
-// A fresh temporary directory for files a test writes.
-std::string tempDir();
 
 } // namespace zr_render_test
 
