@@ -765,6 +765,8 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
         << "10412: the chosen general alone at position 1, wearing nothing";
     c.send(frame(10604));
     EXPECT_EQ("00 07 00 29 6D 00 00", zrtest::ToHex(c.readFrame())) << "10605: nothing worn";
+    c.send(frame(10450));
+    EXPECT_EQ("00 07 00 28 D3 00 00", zrtest::ToHex(c.readFrame())) << "10451: no lieutenant";
     c.send(frame(10206, zrtest::HexBytes("00 01")));
     Bytes dungeon = c.readFrame();
     ASSERT_GE(dungeon.size(), 20u);
@@ -1372,7 +1374,7 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
 
 // What changes a general, its gear and the lineup is kept: a later login
 // lists the ranked-up general, the gear worn, taken off and forged, and the
-// lineup's positions with the gear of the generals standing there.
+// lineup's positions and lieutenant slots with the gear of their generals.
 TEST(DemoServer, ShippedScenarioKeepsTheGeneralsGearAndLineupAtTheNextLogin)
 {
     const struct {
@@ -1387,6 +1389,9 @@ TEST(DemoServer, ShippedScenarioKeepsTheGeneralsGearAndLineupAtTheNextLogin)
         {"破军刀 over to 关长风 100002, whose 铁胎弓 2005 comes off", 10611, "00000000000186A2 01 0000000000000BB9 00000000000186A1", 10612},
         {"吕奉天 100009 stands in 关长风's position 2", 10407, "02 00000000000186A9", 10408},
         {"positions 1 and 3 exchanged", 10409, "01 03", 10410},
+        {"陆伯言 100008 a lieutenant in slot 2", 10452, "02 00000000000186A8", 10453},
+        {"lieutenant slots 1 and 2 exchanged", 10461, "01 02", 10462},
+        {"龙鳞铠 3002 put on the lieutenant 陆伯言", 10611, "00000000000186A8 02 0000000000000BBA 0000000000000000", 10612},
         {"the worn 玄铁甲 2002 god-forged into 神铸玄铁甲 3024", 10625,
          "00000000000007D2 0000000000000000 00000000000186A1 0000000000000000", 10626},
     };
@@ -1431,33 +1436,37 @@ TEST(DemoServer, ShippedScenarioKeepsTheGeneralsGearAndLineupAtTheNextLogin)
     EXPECT_EQ(at, worn.size()) << zrtest::ToHex(worn);
     const std::map<unsigned, std::pair<unsigned, unsigned> > expectedWorn = {
         {3024, {100001, 2}}, {2003, {100001, 3}}, {2004, {100001, 4}}, {2006, {100007, 2}},
-        {3001, {100009, 1}}, {3005, {100003, 4}},
+        {3001, {100009, 1}}, {3005, {100003, 4}}, {3002, {100008, 2}},
     };
     EXPECT_EQ(expectedWorn, wearer);
 
-    // The lineup: position -> general and the gear it wears.
-    again.send(frame(10411));
-    const Bytes lineup = again.readFrame();
-    ASSERT_EQ(10412u, idOf(lineup));
-    std::map<unsigned, std::pair<unsigned, std::set<unsigned> > > positions;
-    at = 5;
-    for (unsigned n = readBig(lineup, at, 2); n > 0 && at < lineup.size(); --n) {
-        at += 4;
-        const unsigned ger = readBig(lineup, at, 4);
-        const unsigned pos = readBig(lineup, at, 1);
-        std::set<unsigned>& items = positions[pos].second;
-        positions[pos].first = ger;
-        for (unsigned m = readBig(lineup, at, 2); m > 0 && at < lineup.size(); --m) {
+    // The lineup and the lieutenant slots: place -> general and the gear it wears.
+    typedef std::map<unsigned, std::pair<unsigned, std::set<unsigned> > > Places;
+    auto places = [&again](unsigned short request) {
+        again.send(frame(request));
+        const Bytes reply = again.readFrame();
+        Places out;
+        size_t at = 5;
+        for (unsigned n = readBig(reply, at, 2); n > 0 && at < reply.size(); --n) {
             at += 4;
-            items.insert(readBig(lineup, at, 4));
+            const unsigned ger = readBig(reply, at, 4);
+            const unsigned place = readBig(reply, at, 1);
+            out[place].first = ger;
+            for (unsigned m = readBig(reply, at, 2); m > 0 && at < reply.size(); --m) {
+                at += 4;
+                out[place].second.insert(readBig(reply, at, 4));
+            }
         }
-    }
-    EXPECT_EQ(at, lineup.size()) << zrtest::ToHex(lineup);
-    const std::map<unsigned, std::pair<unsigned, std::set<unsigned> > > expectedLineup = {
+        EXPECT_EQ(at, reply.size()) << zrtest::ToHex(reply);
+        return out;
+    };
+    const Places expectedLineup = {
         {1, {100003, {3005}}}, {2, {100009, {3001}}}, {3, {100001, {3024, 2003, 2004}}},
         {4, {100004, {}}}, {5, {100005, {}}}, {6, {100006, {}}},
     };
-    EXPECT_EQ(expectedLineup, positions);
+    EXPECT_EQ(expectedLineup, places(10411));
+    const Places expectedLieutenants = {{1, {100008, {3002}}}, {2, {100007, {2006}}}};
+    EXPECT_EQ(expectedLieutenants, places(10450));
 
     // What came off is back in the bag; what was put on has left it.
     again.send(frame(10601));
@@ -1471,6 +1480,7 @@ TEST(DemoServer, ShippedScenarioKeepsTheGeneralsGearAndLineupAtTheNextLogin)
         {"00 00 00 00 00 00 0B B9 2A FA", false},  // 破军刀
         {"00 00 00 00 00 00 0B BD 36 B2", false},  // 虎符
         {"00 00 00 00 00 00 0B D0 2E E4", false},  // 神铸玄铁甲, worn
+        {"00 00 00 00 00 00 0B BA 2E E3", false},  // 龙鳞铠
     };
     for (const auto& b : bag) EXPECT_EQ(b.held, gear.find(b.record) != std::string::npos) << b.record;
 }
