@@ -1301,7 +1301,7 @@ TEST(DemoServer, ShippedScenarioPutsWhatTheRoleGainsIntoTheBag)
 
 // A later login's roster and bag list the records the role gained in the
 // session (new gear, generals and stacks) and lack those it sold, broke up,
-// fed to a rank-up or used up.
+// fed to a rank-up or a refine or used up.
 TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
 {
     const struct {
@@ -1319,6 +1319,7 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         {"the second 赵云飞 100013 eaten by a rank-up", 10424, "00000000000186A1 00000000000186AD"},
         {"the second 玄铁甲 3023 eaten by a rank-up", 10625, "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000"},
         {"both 黄金宝箱 opened", 12011, "5DC1 0002"},
+        {"兵法残卷 3007 eaten by the worn 夜明珠 2004", 10633, "00000000000007D4 00000000000186A1 0001 0000000000000BBF"},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -1342,6 +1343,8 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
     again.send(frame(10601));
     const std::string gear = payloadOf(again.readFrame());
     const std::string stacks = payloadOf(again.readFrame());
+    again.send(frame(10604));
+    const std::string worn = payloadOf(again.readFrame());
     const struct {
         const std::string* list;
         const char* record;  // uid and type id (stacks: and level, rank, number)
@@ -1358,6 +1361,9 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         {&gear, "00 00 00 00 00 00 0B B9 2A FA", true},     // the first 破军刀
         {&gear, "00 00 00 00 00 00 0B BC 2A FC", false},    // 木剑
         {&gear, "00 00 00 00 00 00 0B CF 2E E1", false},    // the second 玄铁甲
+        {&gear, "00 00 00 00 00 00 0B BF 36 B1", false},    // the 兵法残卷 eaten
+        // 夜明珠 on 赵云飞's slot 4 with the experience of its refine
+        {&worn, "00 00 00 00 00 00 07 D4 36 B4 01 03 00 00 00 00 00 01 86 A1 04 00 00 00 00 00 0A", true},
         {&stacks, "00 00 00 00 00 00 0B F4 52 77 01 00 00 02", true},  // 刷新令
         {&stacks, "00 00 00 00 00 00 0B F5 52 96 01 00 00 01", true},  // 四星将魂
         {&stacks, "00 00 00 00 00 00 0C 80 37 16 01 00 00 01", true},  // the robbed fragment
@@ -1368,7 +1374,7 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         EXPECT_EQ(e.held, e.list->find(e.record) != std::string::npos) << e.record;
     auto countOf = [](const std::string& page) { return std::stoul(page.substr(6, 2) + page.substr(9, 2), nullptr, 16); };
     EXPECT_EQ(13u + 2 - 2, countOf(roster));
-    EXPECT_EQ(9u + 5 - 2, countOf(gear));
+    EXPECT_EQ(9u + 5 - 3, countOf(gear));
     EXPECT_EQ(15u + 3 - 1, countOf(stacks));
 }
 
