@@ -1301,7 +1301,7 @@ TEST(DemoServer, ShippedScenarioPutsWhatTheRoleGainsIntoTheBag)
 
 // A later login's roster and bag list the records the role gained in the
 // session (new gear, generals and stacks) and lack those it sold, broke up,
-// fed to a rank-up or a refine or used up.
+// fed to a rank-up or a refine, composed or used up.
 TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
 {
     const struct {
@@ -1320,6 +1320,7 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         {"the second 玄铁甲 3023 eaten by a rank-up", 10625, "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000"},
         {"both 黄金宝箱 opened", 12011, "5DC1 0002"},
         {"兵法残卷 3007 eaten by the worn 夜明珠 2004", 10633, "00000000000007D4 00000000000186A1 0001 0000000000000BBF"},
+        {"陆伯言 100031 composed of 8 陆伯言碎片 and 2 三星将魂", 10631, "4E22"},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -1355,6 +1356,7 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         {&roster, "00 00 00 00 00 01 86 A1 27 11", true},   // 赵云飞, who ate the other
         {&roster, "00 00 00 00 00 01 86 AC 27 1E", false},  // 小校兵
         {&roster, "00 00 00 00 00 01 86 AD 27 11", false},  // the second 赵云飞
+        {&roster, "00 00 00 00 00 01 86 BF 27 1A", true},   // the composed 陆伯言
         {&gear, "00 00 00 00 00 00 0C 1C 2A FA", true},     // the fight's 破军刀
         {&gear, "00 00 00 00 00 00 0C 1E 2A F9", true},     // the prayed 青锋剑
         {&gear, "00 00 00 00 00 00 0C 20 36 B1", true},     // a prayed 兵法残卷
@@ -1369,13 +1371,15 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         {&stacks, "00 00 00 00 00 00 0C 80 37 16 01 00 00 01", true},  // the robbed fragment
         {&stacks, "00 00 00 00 00 00 0B C9 52 09 01 00 00 1E", true},  // 破军刀碎片, 30
         {&stacks, "00 00 00 00 00 00 0B C3 5D C1", false},  // 黄金宝箱
+        {&stacks, "00 00 00 00 00 00 0B C6 4E 22", false},  // 陆伯言碎片, composed
+        {&stacks, "00 00 00 00 00 00 0B CB 52 95", false},  // 三星将魂, composed
     };
     for (const auto& e : expected)
         EXPECT_EQ(e.held, e.list->find(e.record) != std::string::npos) << e.record;
     auto countOf = [](const std::string& page) { return std::stoul(page.substr(6, 2) + page.substr(9, 2), nullptr, 16); };
-    EXPECT_EQ(13u + 2 - 2, countOf(roster));
+    EXPECT_EQ(13u + 3 - 2, countOf(roster));
     EXPECT_EQ(9u + 5 - 3, countOf(gear));
-    EXPECT_EQ(15u + 3 - 1, countOf(stacks));
+    EXPECT_EQ(15u + 3 - 3, countOf(stacks));
 }
 
 // What changes a general, its gear and the lineup is kept: a later login
