@@ -375,6 +375,8 @@ TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
          "state.lists.bag[0][0]: a record holds no lists or records"},
         {"a drop without its keys", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "change": [{"drop": "bag"}]}]})",
          "requests[0].change[0]: a drop needs"},
+        {"a value both set and added to", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": 2, "add": 1}]}]})",
+         "requests[0].change[0]: unknown key \"add\""},
         {"a base state that is not there", R"({"state": {"base": "none.json"}, "requests": []})", "state.base: "},
     };
     for (const Case& k : cases) {

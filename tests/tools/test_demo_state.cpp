@@ -469,4 +469,28 @@ TEST(DemoState, NestedOtherwiseAnswersAsTheEntry)
     EXPECT_EQ("00 05 00 00 02 00 06 00 00 03 01", hex(zrdemo::Responder(deeper, 0).answer(1, zrdemo::Bytes(), 0).frames));
 }
 
+// A value set whatever it stood at, by one number or by the step of another
+// value; a later change that refuses the request leaves it as it was.
+TEST(DemoState, SetValuesTakeTheirNumberWhateverTheyHeld)
+{
+    zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"pay": 70, "tier": 1, "energy": 9}},
+      "requests": [{"id": 1, "change": [{"value": "pay", "set": [300, 800, 0], "by": "tier"}, {"value": "energy", "add": -6, "refused": [{"id": 2, "hex": "03"}]}],
+                    "replies": [{"id": 2, "fields": [{"u16": "pay"}]}]},
+                   {"id": 3, "change": [{"value": "tier", "set": 2}, {"value": "pay", "set": 5}]}]})");
+    zrdemo::Responder r(scenario, 0);
+    EXPECT_EQ("00 07 00 00 02 03 20", hex(r.answer(1, zrdemo::Bytes(), 0).frames)) << "the step of tier 1";
+    EXPECT_EQ("00 06 00 00 02 03", hex(r.answer(1, zrdemo::Bytes(), 0).frames)) << "refused for the energy";
+    EXPECT_EQ(800u, r.state().value("pay"));
+    r.answer(3, zrdemo::Bytes(), 0);
+    EXPECT_EQ(5u, r.state().value("pay"));
+    EXPECT_EQ(2u, r.state().value("tier"));
+
+    std::string error;
+    zrdemo::Scenario bad;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": -1}]}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("change[0].set: expected a whole number from 0")) << error;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": [1, 2]}]}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("change[0]: a list of steps needs \"by\"")) << error;
+}
+
 }  // namespace test_demo_state

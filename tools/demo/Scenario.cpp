@@ -242,22 +242,34 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
             out.push_back(change);
             continue;
         }
-        checkKeys(c, at, {"value", "add", "by", "times", "max", "refused", "comment"});
-        if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
+        if (c.isMember("set")) {
+            // A value written whatever it was (what a dungeon pays, which the shared reply reads).
+            checkKeys(c, at, {"value", "set", "by", "comment"});
+            if (!c.isMember("value")) throw Failure(at, "needs \"value\" and \"set\"");
+        } else {
+            checkKeys(c, at, {"value", "add", "by", "times", "max", "refused", "comment"});
+            if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
+        }
         Change change;
         change.value = nameValue(c["value"], at + ".value");
         refs.push_back({change.value, at + ".value", false});
-        const Json::Value& add = c["add"];
+        change.set = c.isMember("set");
+        const std::string key = change.set ? "set" : "add";
+        const Json::Value& add = c[key];
+        auto step = [&](const Json::Value& n, const std::string& where) {
+            if (change.set) return (long long)unsignedValue(n, where, (unsigned long long)kMaxStep);
+            return stepValue(n, where);
+        };
         if (add.isArray()) {
-            if (add.empty()) throw Failure(at + ".add", "expected at least one step");
+            if (add.empty()) throw Failure(at + "." + key, "expected at least one step");
             if (!c.isMember("by")) throw Failure(at, "a list of steps needs \"by\"");
             for (Json::ArrayIndex k = 0; k < add.size(); ++k)
-                change.add.push_back(stepValue(add[k], at + ".add[" + std::to_string(k) + "]"));
+                change.add.push_back(step(add[k], at + "." + key + "[" + std::to_string(k) + "]"));
         } else {
-            change.add.push_back(stepValue(add, at + ".add"));
+            change.add.push_back(step(add, at + "." + key));
         }
         if (c.isMember("by")) {
-            if (!add.isArray()) throw Failure(at + ".by", "needs a list of steps in \"add\"");
+            if (!add.isArray()) throw Failure(at + ".by", "needs a list of steps in \"" + key + "\"");
             change.by = nameValue(c["by"], at + ".by");
             refs.push_back({change.by, at + ".by", false});
         }
@@ -979,7 +991,7 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
             if (times && (amount > kMaxStep / times || amount < -kMaxStep / times)) return &c;  // beyond any value
             amount *= times;
         }
-        const long long result = after[c.value] + amount;
+        const long long result = c.set ? amount : after[c.value] + amount;
         if (result < 0 || (c.hasMax && (unsigned long long)result > c.max)) return &c;
         after[c.value] = result;
     }

@@ -79,7 +79,7 @@ struct StateRef {
     bool list = false;       // a list of the state, not a value
 };
 
-// One value a request changes: by `add[0]`, or by the step `add[k]` where k is
+// One value a request changes (with `set`, becomes): by `add[0]`, or by the step `add[k]` where k is
 // the value of `by` before the request (the last step for larger k), times the
 // number of `timesWidth` bytes at `timesAt` of the request's payload when
 // `timesWidth` is set. The result stays within 0 and `max`; otherwise the
@@ -87,6 +87,7 @@ struct StateRef {
 struct Change {
     std::string value;
     std::vector<long long> add;
+    bool set = false;  // the step is the new value rather than added to it
     std::string by;
     int timesWidth = 0;    // 0: the step as it stands
     long long timesAt = 0;  // negative: from the payload's end
