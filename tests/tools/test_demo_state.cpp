@@ -6,6 +6,7 @@
 #include "DataFixtures.h"
 #include "HexBytes.h"
 #include "Scenario.h"
+#include "ScopedTimeZone.h"
 
 #include <string>
 #include <vector>
@@ -491,6 +492,46 @@ TEST(DemoState, SetValuesTakeTheirNumberWhateverTheyHeld)
     EXPECT_NE(std::string::npos, error.find("change[0].set: expected a whole number from 0")) << error;
     EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": [1, 2]}]}]})", "bad.json", error));
     EXPECT_NE(std::string::npos, error.find("change[0]: a list of steps needs \"by\"")) << error;
+}
+
+// Times of the local day: a claim inside its window of the day and once a
+// day, the claimed mark back to its number at local midnight, the window's
+// hours read on the clock face.
+TEST(DemoState, TimesOfTheDayFollowTheLocalClock)
+{
+    const zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"n": 5}, "daily": {"got": 0}},
+      "requests": [
+        {"id": 1, "change": [{"daytime": [43200, 50400], "refused": [{"id": 2, "hex": "02"}]},
+                             {"value": "got", "add": 1, "max": 1, "refused": [{"id": 2, "hex": "03"}]}],
+         "replies": [{"id": 2, "hex": "01"}]},
+        {"id": 3, "replies": [{"id": 4, "fields": [{"clock": 43200, "since": "day"}, {"clock": 86400, "since": "day"}, {"u8": "got"}]}]}]})");
+    {
+        zrtest::ScopedTimeZone zone("CST-8");
+        const unsigned long long midnight = 1798041600;  // 2026-12-24 00:00 there
+        zrdemo::Responder r(scenario, midnight + 3600);
+        const struct {
+            unsigned long long at;  // seconds after that midnight
+            const char* result;
+        } claims[] = {
+            {43199, "02"}, {43200, "01"}, {50399, "03"}, {50400, "02"}, {86400 + 45000, "01"}, {86400 + 46000, "03"},
+        };
+        for (const auto& k : claims) {
+            EXPECT_EQ(std::string("00 06 00 00 02 ") + k.result, hex(r.answer(1, zrdemo::Bytes(), midnight + k.at).frames))
+                << "at " << k.at;
+            if (k.at == 50400)
+                // Claimed today until midnight: the next day's windows, unclaimed.
+                EXPECT_EQ("00 0E 00 00 04 6B 2D EA 40 6B 2E 93 00 00",
+                          hex(r.answer(3, zrdemo::Bytes(), midnight + 86400).frames));
+        }
+        EXPECT_EQ(5u, r.state().value("n"));
+    }
+    {
+        // The day the clocks go forward: noon is eleven hours after midnight.
+        zrtest::ScopedTimeZone zone("EST5EDT,M3.2.0,M11.1.0");
+        zrdemo::Responder r(scenario, 1772946000 + 3600);  // 2026-03-08 01:00 EST
+        EXPECT_EQ("00 0E 00 00 04 69 AD 9D 00 69 AE 45 C0 00", hex(r.answer(3, zrdemo::Bytes(), 1772946000 + 3600).frames));
+        EXPECT_EQ("00 06 00 00 02 01", hex(r.answer(1, zrdemo::Bytes(), 1772985600).frames)) << "at noon";
+    }
 }
 
 }  // namespace test_demo_state
