@@ -1303,6 +1303,54 @@ TEST(DemoServer, ShippedScenarioPutsWhatTheRoleGainsIntoTheBag)
     EXPECT_EQ(std::string::npos, page.find("00 00 00 00 00 00 0B C3 5D C1")) << "the 黄金宝箱 are all opened";
 }
 
+// The level gifts come in turn, each with its own rewards, and the daily
+// list then names the next one; past the last the draw is refused. The daily
+// login reward is drawn once and listed as drawn.
+TEST(DemoServer, ShippedScenarioGivesTheLevelGiftsInTurn)
+{
+    const struct {
+        const char* what;
+        const char* reply;  // 11006's payload
+        std::vector<unsigned short> pushes;
+        int gold, coin;
+    } draws[] = {
+        {"row 10: 50 gold and a 木剑", "01 03 0F 02", {10111, 10613}, 50, 0},
+        {"row 15: 50000 silver and the 青铜宝箱 held", "01 03 14 02", {10109, 10614}, 0, 50000},
+        {"row 20: 100 gold and a 青骢马", "01 03 19 02", {10111, 10613}, 100, 0},
+        {"row 25: 150 gold and 貂月婵", "01 03 1E 02", {10111, 10406}, 150, 0},
+        {"row 30: 200 gold and a 白银宝箱, the last", "01 03 1E 01", {10111, 10614}, 200, 0},
+        {"none left", "00", {}, 0, 0},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    long long gold = 880, coin = 58000;
+    for (const auto& d : draws) {
+        c.send(frame(11005, zrtest::HexBytes("03")));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(11006u, idOf(reply)) << d.what;
+        EXPECT_EQ(d.reply, payloadOf(reply)) << d.what;
+        gold += d.gold;
+        coin += d.coin;
+        for (unsigned short id : d.pushes) {
+            Bytes push = c.readFrame();
+            ASSERT_EQ(id, idOf(push)) << d.what;
+            size_t at = 5;
+            if (id == 10111) EXPECT_EQ(gold, (long long)readBig(push, at, 4)) << d.what;
+            if (id == 10109) EXPECT_EQ(coin, (long long)readBig(push, at, 4)) << d.what;
+            if (id == 10406) EXPECT_NE(std::string::npos, payloadOf(push).find("27 1C")) << d.what << ": " << payloadOf(push);
+        }
+    }
+    c.send(frame(11005, zrtest::HexBytes("02")));
+    EXPECT_EQ("01 02 03 01", payloadOf(c.readFrame())) << "the daily login reward";
+    c.readFrame();
+    c.readFrame();
+    c.send(frame(11005, zrtest::HexBytes("02")));
+    EXPECT_EQ("00", payloadOf(c.readFrame())) << "the daily login reward twice";
+    c.send(frame(11001));
+    EXPECT_EQ("00 03 01 01 01 02 03 01 03 1E 01", payloadOf(c.readFrame())) << "title drawn, login drawn, the last level gift drawn";
+}
+
 // A later login's roster and bag list the records the role gained in the
 // session (new gear, generals and stacks) and lack those it sold, broke up,
 // fed to a rank-up or used up.
