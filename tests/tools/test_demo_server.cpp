@@ -1090,6 +1090,7 @@ struct RoleValues {
     unsigned energy = 0, buys = 0, coin = 0, gold = 0, reputation = 0;
     unsigned long long exp = 0;
     unsigned next = 0;
+    unsigned explore = 0, exploreNext = 0;
 };
 
 RoleValues roleValues(const Bytes& role)
@@ -1109,10 +1110,38 @@ RoleValues roleValues(const Bytes& role)
     v.energy = readBig(role, at, 2);
     v.buys = readBig(role, at, 2);
     v.next = readBig(role, at, 4);
+    v.explore = readBig(role, at, 1);
+    v.exploreNext = readBig(role, at, 4);
     return v;
 }
 
 } // namespace
+
+// An explore step takes a try and its push names the recovery point the login
+// gave: the countdown runs on rather than starting again with each step.
+TEST(DemoServer, ShippedScenarioExploreTriesRecoverOnTheirOwnClock)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(10101));
+    RoleValues start = roleValues(c.readFrame());
+    c.readFrame();  // the caps
+    EXPECT_EQ(15u, start.explore);
+    EXPECT_GE(start.exploreNext, kDeviceTime);
+    EXPECT_LE(start.exploreNext, latestDeviceSeconds() + 360);
+    for (unsigned left : {14u, 13u}) {
+        c.send(frame(10501));
+        EXPECT_EQ(10502u, idOf(c.readFrame()));
+        Bytes tries = c.readFrame();
+        ASSERT_EQ(10115u, idOf(tries));
+        size_t at = 5;
+        EXPECT_EQ(left, readBig(tries, at, 1));
+        EXPECT_EQ(start.exploreNext, readBig(tries, at, 4)) << "the recovery period runs on";
+        c.readFrame();  // experience
+        c.readFrame();  // coin
+    }
+}
 
 // Fights spend the tier's energy and bring their experience, coin and drops,
 // pushed after the fight as the header and the bag need them; without energy a
