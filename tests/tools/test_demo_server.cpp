@@ -1078,6 +1078,13 @@ unsigned latestDeviceSeconds()
                       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - s_programStart).count());
 }
 
+// The u16 at the end of a frame.
+unsigned lastU16(const Bytes& frame)
+{
+    size_t at = frame.size() - 2;
+    return readBig(frame, at, 2);
+}
+
 // The u32 at the end of a frame.
 unsigned lastU32(const Bytes& frame)
 {
@@ -1141,6 +1148,53 @@ TEST(DemoServer, ShippedScenarioExploreTriesRecoverOnTheirOwnClock)
         c.readFrame();  // experience
         c.readFrame();  // coin
     }
+}
+
+// An arena challenge spends a try; a won challenge takes the rival's rank when
+// it is above the role's, which the next list gives; with no try left the
+// challenge is refused for the tries.
+TEST(DemoServer, ShippedScenarioArenaChallengesSpendTriesAndTakeHigherRanks)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    auto ownRank = [&c]() {
+        c.send(frame(10801));
+        Bytes list = c.readFrame();
+        size_t at = 5;
+        return readBig(list, at, 2);
+    };
+    EXPECT_EQ(240u, ownRank());
+    const struct {
+        const char* what;
+        const char* payload;
+        unsigned rank, tries;
+    } challenges[] = {
+        {"黄忠 of rank 237", "00004E89 00ED", 237, 11},
+        {"甘宁 of rank 238, below the role now", "00004E8A 00EE", 237, 10},
+        {"孙策 of rank 228", "00004E85 00E4", 228, 9},
+        {"a revenge", "00007596 FFFF", 228, 8},
+    };
+    for (const auto& k : challenges) {
+        c.send(frame(10804, zrtest::HexBytes(k.payload)));
+        Bytes fight = c.readFrame();
+        ASSERT_EQ(10805u, idOf(fight)) << k.what;
+        EXPECT_EQ(1, fight[5]) << k.what;
+        if (std::string(k.payload).find("FFFF") == std::string::npos)
+            EXPECT_EQ(k.rank, lastU16(fight)) << k.what;
+        Bytes tries = c.readFrame();
+        ASSERT_EQ(10116u, idOf(tries)) << k.what;
+        EXPECT_EQ(k.tries, tries[5]) << k.what;
+        EXPECT_EQ(k.rank, ownRank()) << k.what;
+    }
+    for (int left = 7; left >= 0; --left) {
+        c.send(frame(10804, zrtest::HexBytes("00004E8C 00F5")));
+        EXPECT_EQ(10805u, idOf(c.readFrame()));
+        EXPECT_EQ((unsigned)left, c.readFrame()[5]);
+    }
+    c.send(frame(10804, zrtest::HexBytes("00004E8C 00F5")));
+    EXPECT_EQ("03", payloadOf(c.readFrame())) << "no try left";
+    EXPECT_EQ(228u, ownRank());
 }
 
 // Fights spend the tier's energy and bring their experience, coin and drops,
