@@ -1265,7 +1265,7 @@ TEST(DemoServer, ShippedScenarioKeepsTheCampaignByDungeon)
         const char* payload;
         const char* answer;  // the reply's payload, or how it begins
     } steps[] = {
-        {10203, "00 02", "00 02 00 00 05 00 06 00 09 03 00 07 00 08 02 00 08 00 0A 00 00 09 00 0A 00 00 0A 00 0A 00"},
+        {10203, "00 02", "00 02 00 00 05 00 06 00 0A 03 00 07 00 0A 02 00 08 00 0A 00 00 09 00 0A 00 00 0A 00 0A 00"},
         {10206, "00 09", "04 00 00"},  // 吕布 before 虎牢关 is won
         {10206, "00 07", "01"},        // 华雄 again: three stars now, the furthest dungeon stays
         {10206, "00 09", "04 00 00"},
@@ -1278,9 +1278,12 @@ TEST(DemoServer, ShippedScenarioKeepsTheCampaignByDungeon)
         {10208, "00 02", "01"},
         {10208, "00 02", "02"},
         {10214, "00 0C", "04"},        // 北海 has no stars
-        {10214, "00 07", "01"},        // 华雄: 7 tries left, then 4
+        {10214, "00 07", "01"},        // 华雄: 9 tries left, then 6, then 3
         {10214, "00 07", "01"},
+        {10206, "00 07", "01"},
+        {10206, "00 07", "01"},
         {10214, "00 07", "03"},        // one left: too few for a sweep
+        {10206, "00 07", "03 00 00"},  // two energy left
         {10203, "00 65", "00 65 00 00 04 00 01 00 05 00"},  // the advance tier's chapter 101 listed
         {10214, "00 07", "04"},        // 精英虎牢 has no stars
         {10214, "00 09", "05"},        // the advance tier has no dungeon 9
@@ -1307,13 +1310,13 @@ TEST(DemoServer, ShippedScenarioKeepsTheCampaignByDungeon)
     again.send(frame(10201));
     EXPECT_EQ("00 0C 00 03 00 01 00 65 00 01 00 C9 00 02 00 01 00 02", payloadOf(again.readFrame()));
     again.send(frame(10203, zrtest::HexBytes("00 02")));
-    EXPECT_EQ("00 02 01 00 05 00 06 00 09 03 00 07 00 01 03 00 08 00 09 03 00 09 00 09 03 00 0A 00 09 03",
+    EXPECT_EQ("00 02 01 00 05 00 06 00 0A 03 00 07 00 01 03 00 08 00 09 03 00 09 00 09 03 00 0A 00 09 03",
               payloadOf(again.readFrame()))
         << "the reward taken, the tries left and three stars everywhere";
     again.send(frame(10101));
     RoleValues role = roleValues(again.readFrame());
-    EXPECT_EQ(80u - 6 * 5 - 18 * 2, role.energy);
-    EXPECT_EQ(58000u + 900 + 1000 + 1100 + 1200 + 1300 + 4000 + 900 * 3 * 2, role.coin);
+    EXPECT_EQ(80u - 6 * 5 - 18 * 2 - 6 * 2, role.energy);
+    EXPECT_EQ(58000u + 900 + 1000 + 1100 + 1200 + 1300 + 4000 + 900 * 3 * 2 + 900 * 2, role.coin);
 }
 
 // Goods bought, boxes opened, general boxes drawn and rewards claimed put what
