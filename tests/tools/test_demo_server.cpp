@@ -780,6 +780,9 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
         Bytes push = c.readFrame();
         EXPECT_EQ(id, push.size() >= 5 ? (unsigned)((push[3] << 8) | push[4]) : 0u) << "the fight's energy, experience and silver";
     }
+    Bytes drop = c.readFrame();
+    EXPECT_EQ("00 1B 00 29 75 00 01 00 00 00 00 00 00 0C 1C 2A FA", zrtest::ToHex(Bytes(drop.begin(), drop.begin() + std::min<size_t>(drop.size(), 17))))
+        << "颍川之战's 破军刀 into the empty bag";
 
     // Its tutorial has not begun on either track; a saved step is accepted.
     c.send(frame(10153, zrtest::HexBytes("01")));
@@ -1217,25 +1220,30 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_GE(start.next, kDeviceTime);
     EXPECT_LE(start.next, latestDeviceSeconds() + 300);
 
-    // A normal-tier fight: the fight, then energy with its next point, experience and coin.
+    // 虎牢关, the normal tier's dungeon 8: the fight with the dungeon's reward,
+    // then energy with its next point, experience and coin, and its gear drop.
     c.send(frame(10206, zrtest::HexBytes("00 08")));
     Bytes fight = c.readFrame();
     EXPECT_EQ(10207u, idOf(fight));
     EXPECT_EQ(1, fight.size() > 5 ? fight[5] : -1);
+    ASSERT_GT(fight.size(), 27u);
+    EXPECT_EQ("00 01 00 00 03 E8 00 00 00 64 00 00 00 00 00 00 00 01 2A FB 01 00 00 01 00 00 03",
+              zrtest::ToHex(Bytes(fight.end() - 27, fight.end())))
+        << "1000 silver, 100 experience, a 铁胎弓 and three stars";
     Bytes energy = c.readFrame();
     ASSERT_EQ(10114u, idOf(energy));
     EXPECT_EQ("00 4A", payloadOf(energy).substr(0, 5));
     EXPECT_EQ(start.next, lastU32(energy)) << "the recovery period runs on";
     Bytes exp = c.readFrame();
     EXPECT_EQ(10108u, idOf(exp));
-    EXPECT_EQ("00 00 00 00 00 05 09 2E", payloadOf(exp));  // 330030
+    EXPECT_EQ("00 00 00 00 00 05 09 74", payloadOf(exp));  // 330100
     Bytes coin = c.readFrame();
     EXPECT_EQ(10109u, idOf(coin));
-    EXPECT_EQ("00 00 E3 BC", payloadOf(coin));  // 58300
-    // The 破军刀 it dropped, a new record of the bag.
-    EXPECT_EQ("00 01 00 00 00 00 00 00 0C 1C 2A FA 01 00 00 01 00 00 00 00 00 00", payloadOf(c.readFrame()));
+    EXPECT_EQ("00 00 E6 78", payloadOf(coin));  // 59000
+    // The 铁胎弓 it dropped, a new record of the bag.
+    EXPECT_EQ("00 01 00 00 00 00 00 00 0C 1C 2A FB 01 00 00 01 00 00 00 00 00 00", payloadOf(c.readFrame()));
 
-    // The advance tier costs 8 and the hard tier 10.
+    // The advance tier's first dungeon costs 8 and the hard tier's 10; each drops a 破军刀.
     c.send(frame(10213, zrtest::HexBytes("00 01")));
     EXPECT_EQ(10207u, idOf(c.readFrame()));
     EXPECT_EQ("00 42", payloadOf(c.readFrame()).substr(0, 5));
@@ -1249,13 +1257,16 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     c.readFrame();
     EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 01 00 00 00 00 00 00 0C 1E 2A FA"));
 
-    // 56 energy make nine normal fights; the tenth is refused for want of energy.
+    // 56 energy make nine more fights of 虎牢关, its last tries of the day;
+    // then it is refused for its tries and the next dungeon for want of energy.
     for (int i = 0; i < 9; ++i) {
         c.send(frame(10206, zrtest::HexBytes("00 08")));
         for (int k = 0; k < 5; ++k) c.readFrame();
     }
     c.send(frame(10206, zrtest::HexBytes("00 08")));
-    EXPECT_EQ("00 06 00 27 DF 03", zrtest::ToHex(c.readFrame()));
+    EXPECT_EQ("00 08 00 27 DF 02 00 00", zrtest::ToHex(c.readFrame()));
+    c.send(frame(10206, zrtest::HexBytes("00 09")));
+    EXPECT_EQ("00 08 00 27 DF 03 00 00", zrtest::ToHex(c.readFrame()));
 
     // Four purchases at 20, 20, 40 and 40 gold, each with the gold and energy pushes; the fifth is refused.
     const char* bought[] = {"01 01 00 3E 00 01", "01 01 00 7A 00 02", "01 01 00 B6 00 03", "01 01 00 F2 00 04"};
@@ -1271,17 +1282,17 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     c.send(frame(10105, zrtest::HexBytes("01")));
     EXPECT_EQ("00 07 00 27 7A 03 01", zrtest::ToHex(c.readFrame()));
 
-    // A sweep is three normal fights; their three items go onto the bag's stacks.
+    // A sweep of 颍川之战 is three of its fights, each with its 破军刀.
     c.send(frame(10214, zrtest::HexBytes("00 01")));
     EXPECT_EQ(10215u, idOf(c.readFrame()));
     EXPECT_EQ("00 E0", payloadOf(c.readFrame()).substr(0, 5));  // 242 - 18
     c.readFrame();
     c.readFrame();
-    for (const char* stack : {"00 01 00 00 00 00 00 00 0B C0 00 06", "00 01 00 00 00 00 00 00 0B C1 00 0D",
-                              "00 01 00 00 00 00 00 00 0B C2 00 04"}) {
+    for (const char* gear : {"00 01 00 00 00 00 00 00 0C 28 2A FA", "00 01 00 00 00 00 00 00 0C 29 2A FA",
+                             "00 01 00 00 00 00 00 00 0C 2A 2A FA"}) {
         Bytes push = c.readFrame();
-        EXPECT_EQ(10614u, idOf(push)) << stack;
-        EXPECT_EQ(stack, payloadOf(push));
+        EXPECT_EQ(10613u, idOf(push)) << gear;
+        EXPECT_EQ(0u, payloadOf(push).find(gear)) << payloadOf(push);
     }
 
     // The next login's role record.
@@ -1289,9 +1300,77 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     RoleValues now = roleValues(c.readFrame());
     EXPECT_EQ(224u, now.energy);
     EXPECT_EQ(4u, now.buys);
-    EXPECT_EQ(330000u + 30 * 12 + 90, now.exp);
-    EXPECT_EQ(58000u + 300 * 12 + 900, now.coin);
+    EXPECT_EQ(330000u + 100 * 10 + 30 + 30 + 30 * 3, now.exp);
+    EXPECT_EQ(58000u + 1000 * 10 + 300 + 300 + 300 * 3, now.coin);
     EXPECT_EQ(760u, now.gold);
+}
+
+// Each dungeon's tries and stars live in the store: a challenge takes a try
+// and keeps the best stars, a first win opens the next dungeon and, the
+// chapter's last, the next chapter; a dungeon not yet open or without tries is
+// refused. The sweep is of the tier whose chapter was listed last, the perfect
+// pass wants three stars everywhere, and a later login lists it all so.
+TEST(DemoServer, ShippedScenarioKeepsTheCampaignByDungeon)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    const struct {
+        unsigned short request;
+        const char* payload;
+        const char* answer;  // the reply's payload, or how it begins
+    } steps[] = {
+        {10203, "00 02", "00 02 00 00 05 00 06 00 0A 03 00 07 00 0A 02 00 08 00 0A 00 00 09 00 0A 00 00 0A 00 0A 00"},
+        {10206, "00 09", "04 00 00"},  // 吕布 before 虎牢关 is won
+        {10206, "00 07", "01"},        // 华雄 again: three stars now, the furthest dungeon stays
+        {10206, "00 09", "04 00 00"},
+        {10206, "00 08", "01"},
+        {10206, "00 09", "01"},
+        {10206, "00 0A", "01"},        // 洛阳, the chapter's last: chapter 3 opens
+        {10206, "00 0B", "01"},
+        {10216, "00 04", "04 00 00"},  // 炼狱乌林: its chapter opens at level 37
+        {10208, "00 03", "03"},        // chapter 3 not yet perfect
+        {10208, "00 02", "01"},
+        {10208, "00 02", "02"},
+        {10214, "00 0C", "04"},        // 北海 has no stars
+        {10214, "00 07", "01"},        // 华雄: 9 tries left, then 6, then 3
+        {10214, "00 07", "01"},
+        {10206, "00 07", "01"},
+        {10206, "00 07", "01"},
+        {10214, "00 07", "03"},        // one left: too few for a sweep
+        {10206, "00 07", "03 00 00"},  // two energy left
+        {10203, "00 65", "00 65 00 00 04 00 01 00 05 00"},  // the advance tier's chapter 101 listed
+        {10214, "00 07", "04"},        // 精英虎牢 has no stars
+        {10214, "00 09", "05"},        // the advance tier has no dungeon 9
+    };
+    {
+        Client c(s.port);
+        for (const auto& k : steps) {
+            const std::string what = std::to_string(k.request) + " " + k.payload;
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            const std::string reply = payloadOf(c.readFrame());
+            EXPECT_EQ(0u, reply.find(k.answer)) << what << ": " << reply;
+            const std::string result = reply.substr(0, 2);
+            const std::vector<unsigned> pushes =
+                result != "01" || k.request == 10203 ? std::vector<unsigned>()
+                : k.request == 10208                 ? std::vector<unsigned>{10109, 10112, 10110}
+                : k.request == 10214                 ? std::vector<unsigned>{10114, 10108, 10109, 10613, 10613, 10613}
+                                                     : std::vector<unsigned>{10114, 10108, 10109, 10613};
+            for (unsigned id : pushes) EXPECT_EQ(id, idOf(c.readFrame())) << what;
+        }
+    }
+    // A later login: the normal tier at dungeon 12 of chapter 3, chapters 1 and 2 done.
+    Client again(s.port);
+    ASSERT_TRUE(again.connected());
+    again.send(frame(10201));
+    EXPECT_EQ("00 0C 00 03 00 01 00 65 00 01 00 C9 00 02 00 01 00 02", payloadOf(again.readFrame()));
+    again.send(frame(10203, zrtest::HexBytes("00 02")));
+    EXPECT_EQ("00 02 01 00 05 00 06 00 0A 03 00 07 00 01 03 00 08 00 09 03 00 09 00 09 03 00 0A 00 09 03",
+              payloadOf(again.readFrame()))
+        << "the reward taken, the tries left and three stars everywhere";
+    again.send(frame(10101));
+    RoleValues role = roleValues(again.readFrame());
+    EXPECT_EQ(80u - 6 * 5 - 18 * 2 - 6 * 2, role.energy);
+    EXPECT_EQ(58000u + 900 + 1000 + 1100 + 1200 + 1300 + 4000 + 900 * 3 * 2 + 900 * 2, role.coin);
 }
 
 // Goods bought, boxes opened, general boxes drawn and rewards claimed put what
@@ -1444,7 +1523,7 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         unsigned short request;
         const char* payload;
     } session[] = {
-        {"a fight's 破军刀, uid 3100", 10206, "0008"},
+        {"a fight's 铁胎弓, uid 3100", 10206, "0008"},
         {"a general box: 诸葛青 100101 and a first 四星将魂", 12003, "01 5DC1"},
         {"ten prays: four treasures and gear, 张翼德 100102", 14405, ""},
         {"two 刷新令, new to the bag", 10704, "0047 1B5C 02"},
@@ -1487,7 +1566,7 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         {&roster, "00 00 00 00 00 01 86 A1 27 11", true},   // 赵云飞, who ate the other
         {&roster, "00 00 00 00 00 01 86 AC 27 1E", false},  // 小校兵
         {&roster, "00 00 00 00 00 01 86 AD 27 11", false},  // the second 赵云飞
-        {&gear, "00 00 00 00 00 00 0C 1C 2A FA", true},     // the fight's 破军刀
+        {&gear, "00 00 00 00 00 00 0C 1C 2A FB", true},     // the fight's 铁胎弓
         {&gear, "00 00 00 00 00 00 0C 1E 2A F9", true},     // the prayed 青锋剑
         {&gear, "00 00 00 00 00 00 0C 20 36 B1", true},     // a prayed 兵法残卷
         {&gear, "00 00 00 00 00 00 0B B9 2A FA", true},     // the first 破军刀

@@ -534,4 +534,28 @@ TEST(DemoState, TimesOfTheDayFollowTheLocalClock)
     }
 }
 
+// The shipped campaign's tries are the day's: a dungeon fought in the evening
+// has its daily most again after local midnight, its stars kept.
+TEST(DemoState, ShippedCampaignTriesComeBackAtLocalMidnight)
+{
+    zrtest::ScopedTimeZone zone("UTC0");
+    zrdemo::Scenario demo;
+    std::string error;
+    ASSERT_TRUE(demo.load(ZR_DEMO_SCENARIO, error)) << error;
+    const unsigned long long midnight = 1798156800;  // 2026-12-25 00:00
+    zrdemo::Responder r(demo, midnight - 600);
+    // Chapter 2's list (10204), after the recovery points' energy pushes.
+    auto listed = [&](unsigned long long now) {
+        const zrdemo::Bytes frames = r.answer(10203, {0x00, 0x02}, now).frames;
+        return frames.size() < 35 ? hex(frames) : hex(zrdemo::Bytes(frames.end() - 35, frames.end()));
+    };
+    r.answer(10206, {0x00, 0x08}, midnight - 300);  // 虎牢关
+    r.answer(10214, {0x00, 0x06}, midnight - 1);    // a sweep of 汜水关
+    // 汜水关 three stars, 华雄 two, 虎牢关 three now, 吕布 and 洛阳 none.
+    EXPECT_EQ("00 23 00 27 DC 00 02 00 00 05 00 06 00 07 03 00 07 00 0A 02 00 08 00 09 03 00 09 00 0A 00 00 0A 00 0A 00",
+              listed(midnight - 1));
+    EXPECT_EQ("00 23 00 27 DC 00 02 00 00 05 00 06 00 0A 03 00 07 00 0A 02 00 08 00 0A 03 00 09 00 0A 00 00 0A 00 0A 00",
+              listed(midnight));
+}
+
 }  // namespace test_demo_state
