@@ -15,6 +15,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "particle_nodes/CCParticleSystem.h"
 #include "platform/CCEGLView.h"
 #include "text_input_node/CCIMEDispatcher.h"
 
@@ -29,6 +30,7 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_Modal.h"
+#include "Game/Reward/ZR_LayerTutorial.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -218,6 +220,23 @@ std::string liteNotice()
     return box && box->isVisible() ? textOf(box->getTextLabel()) : std::string();
 }
 
+// What `root` draws (null: the screen) with its particle effects left out:
+// they change the picture every frame, so that a screen showing one would
+// never be seen to change, nor to settle.
+ccDrawSignature drawnBesideParticles(CCNode* root = nullptr)
+{
+    std::vector<CCParticleSystem*> all, shown;
+    findAll<CCParticleSystem>(root ? root : runningScene(), all);
+    for (CCParticleSystem* p : all)
+        if (p->isVisible()) {
+            p->setVisible(false);
+            shown.push_back(p);
+        }
+    const ccDrawSignature drawn = root ? ccDrawSignatureOf(root) : ccDrawSignatureOfScreen();
+    for (CCParticleSystem* p : shown) p->setVisible(true);
+    return drawn;
+}
+
 std::string trimmed(const std::string& s)
 {
     const size_t a = s.find_first_not_of(" \t\r");
@@ -227,7 +246,7 @@ std::string trimmed(const std::string& s)
 
 }  // namespace
 
-bool TapAll::load(const std::string& path, std::string& error)
+bool TapAll::load(const std::string& path, const std::string& road, std::string& error)
 {
     std::ifstream in(path.c_str());
     if (!in) {
@@ -250,13 +269,18 @@ bool TapAll::load(const std::string& path, std::string& error)
             m_closers.insert(std::make_pair(fields[1], fields[2]));
             continue;
         }
-        if (fields.size() != 4 || (fields[0] != "idle" && fields[0] != "skip") || fields[1].empty() ||
+        // "idle on ROAD", "skip on ROAD": the line holds on that road only.
+        const std::string kind = fields.empty() ? std::string() : fields[0].substr(0, 4);
+        const std::string on = fields.empty() ? std::string() : trimmed(fields[0].substr(kind.size()));
+        if (fields.size() != 4 || (kind != "idle" && kind != "skip") ||
+            (!on.empty() && (on.compare(0, 3, "on ") != 0 || trimmed(on.substr(3)).empty())) || fields[1].empty() ||
             fields[2].compare(0, 3, "at ") != 0 || fields[3].empty()) {
             error = path + ":" + std::to_string(number) +
-                    ": not \"idle|skip | SCREEN | at X,Y | why\" nor \"close | CLASS | SELECTOR | why\"";
+                    ": not \"idle|skip [on ROAD] | SCREEN | at X,Y | why\" nor \"close | CLASS | SELECTOR | why\"";
             return false;
         }
-        (fields[0] == "idle" ? m_idle : m_skip)[fields[1] + " | " + fields[2]] = fields[3];
+        if (!on.empty() && trimmed(on.substr(3)) != road) continue;
+        (kind == "idle" ? m_idle : m_skip)[fields[1] + " | " + fields[2]] = fields[3];
     }
     return true;
 }
@@ -280,6 +304,14 @@ std::vector<TapAll::Button> TapAll::buttons()
     std::vector<CCNode*> nodes;
     findAll<CCNode>(runningScene(), nodes);
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    // While a tutorial step points at a button, its mask takes the taps beside it: only the pointed button answers.
+    std::vector<CCRect> mask;
+    ZR_LayerTutorial* pointer = onStage<ZR_LayerTutorial>();
+    CCArray* items = pointer && isTappable(pointer) && pointer->getMenu() ? pointer->getMenu()->getChildren() : nullptr;
+    for (unsigned int i = 0; items && i < items->count(); ++i) {
+        CCNode* item = (CCNode*)items->objectAtIndex(i);
+        if (isTappable(item)) mask.push_back(worldRect(item, item->getContentSize()));
+    }
     for (CCNode* n : nodes) {
         if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(n)) {
             CCMenu* menu = dynamic_cast<CCMenu*>(item->getParent());
@@ -293,6 +325,9 @@ std::vector<TapAll::Button> TapAll::buttons()
         if (!isTappable(n) || (!bound(n) && coversTheScreen(n))) continue;
         const CCPoint at = middleOf(n);
         if (at.x < 0 || at.y < 0 || at.x >= win.width || at.y >= win.height || !insideItsLists(n)) continue;
+        if (!isUnder(n, pointer) &&
+            std::any_of(mask.begin(), mask.end(), [&at](const CCRect& r) { return r.containsPoint(at); }))
+            continue;
         if (!reachedByAPress(n)) continue;
         char where[48];
         snprintf(where, sizeof(where), " | at %.0f,%.0f", at.x, at.y);
@@ -313,7 +348,7 @@ TapAll::Seen TapAll::seen() const
     s.keyboard = CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate();
     s.platform = platformCalls();
     s.notice = liteNotice();
-    s.drawn = ccDrawSignatureOfScreen();
+    s.drawn = drawnBesideParticles();
     return s;
 }
 
@@ -400,6 +435,8 @@ CCNode* TapAll::closer(std::string& how)
             if (!before.button || before.keys || before.swipe != 0 || !before.reached()) continue;
             std::string note;
             CCNode* b = before.button(note);
+            // A field only takes the keyboard, for the road's typing after it.
+            if (dynamic_cast<CCEditBox*>(b)) continue;
             if (b && isTappable(b) && (!on || isUnder(b, on))) {
                 how = "entered anew: " + note;
                 return b;
@@ -465,7 +502,7 @@ bool TapAll::gridBeneath(CCNode* popup, std::string& why)
     auto beneath = [&] {
         const bool shown = popup->isVisible();
         popup->setVisible(false);
-        const ccDrawSignature drawn = ccDrawSignatureOf(scene);
+        const ccDrawSignature drawn = drawnBesideParticles(scene);
         popup->setVisible(shown);
         return drawn;
     };
@@ -584,7 +621,7 @@ TapAll::Result TapAll::frame(std::string& why)
             m_frames = 0;
             m_still = 0;
             m_boxed = false;
-            m_last = ccDrawSignatureOfScreen();
+            m_last = drawnBesideParticles();
             m_phase = kSettle;
             return kBusy;
         }
@@ -602,7 +639,7 @@ TapAll::Result TapAll::frame(std::string& why)
     }
     case kSettle: {
         ++m_frames;
-        const ccDrawSignature now = ccDrawSignatureOfScreen();
+        const ccDrawSignature now = drawnBesideParticles();
         m_still = now.showsSameAs(m_last) ? m_still + 1 : 0;
         m_last = now;
         if (waitBoxShown()) {
@@ -657,7 +694,7 @@ TapAll::Result TapAll::frame(std::string& why)
         view->handleTouchesEnd(1, &id, &m_x, &m_y);
         m_frames = 0;
         m_still = 0;
-        m_last = ccDrawSignatureOfScreen();
+        m_last = drawnBesideParticles();
         m_phase = kSettle;
         return kBusy;
     case kFinished:

@@ -20,6 +20,7 @@
 // walk skips because the road could not go on after them, one a line:
 //   idle | ZR_Screen | at X,Y | why
 //   skip | ZR_Screen | at X,Y | why
+// ("idle on ROAD", "skip on ROAD": on that road only)
 // and the windows that close by a selector other than the usual close and back
 // ones, for the walk to close them:
 //   close | ZR_Window | selectorName | why
@@ -40,8 +41,8 @@ namespace walk {
 class TapAll
 {
 public:
-    // Reads the list; false with `error` set when it can't be read or a line is malformed.
-    bool load(const std::string& path, std::string& error);
+    // Reads the list for a walk of `road`; false with `error` set when it can't be read or a line is malformed.
+    bool load(const std::string& path, const std::string& road, std::string& error);
 
     // Starts on the screen of step `index` of `road`; the road's steps before
     // it lead to it anew.
