@@ -376,6 +376,12 @@ TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
         {"a drop without its keys", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "change": [{"drop": "bag"}]}]})",
          "requests[0].change[0]: a drop needs"},
         {"a base state that is not there", R"({"state": {"base": "none.json"}, "requests": []})", "state.base: "},
+        {"a change that both adds and sets", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "add": 1, "set": 2}]}]})",
+         "requests[0].change[0]: needs \"value\" and either \"add\" or \"set\""},
+        {"a set with a limit", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": 2, "max": 3}]}]})",
+         "requests[0].change[0]: \"set\" takes no"},
+        {"a change unless an unknown value", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": 2, "unless": "k"}]}]})",
+         "requests[0].change[0].unless: no state value \"k\""},
     };
     for (const Case& k : cases) {
         const std::string path = writeScenario("broken.json", k.json);

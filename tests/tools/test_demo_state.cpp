@@ -183,7 +183,7 @@ TEST(DemoState, StateNamesAreCheckedWhereTheyAreUsed)
          "requests[0].change[0].by: needs a list of steps"},
         {"a change without its amount",
          R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a"}]}]})",
-         "requests[0].change[0]: needs \"value\" and \"add\""},
+         "requests[0].change[0]: needs \"value\" and either \"add\" or \"set\""},
         {"a misspelt key of a change",
          R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "add": 1, "limit": 3}]}]})",
          "requests[0].change[0]: unknown key \"limit\""},
@@ -443,6 +443,27 @@ TEST(DemoState, FieldsOfAValueMayAddANumber)
     EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": "a", "plus": "b"}]}]}]})",
                            "bad.json", error));
     EXPECT_NE(std::string::npos, error.find("fields[0].plus: expected a whole number")) << error;
+}
+
+// A set replaces a value whatever it was; a change unless a value is passed
+// over while that value, as it stood before the request, is above 0: a
+// column's lock keeps its attribute through a refresh, and the lock set by
+// the same request counts from the next one.
+TEST(DemoState, SetsReplaceAValueUnlessItsLockHolds)
+{
+    zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"atk": 204, "hp": 302, "lock": 0, "n": 7}},
+      "requests": [{"id": 1, "change": [{"value": "atk", "set": 205, "unless": "lock"}, {"value": "hp", "set": 303, "unless": "lock"},
+                                        {"value": "hp", "set": 0, "unless": "n"}, {"value": "n", "add": -7, "unless": "lock"}],
+                    "replies": [{"id": 2, "fields": [{"u16": "atk"}, {"u16": "hp"}, {"u8": "n"}]}]},
+                   {"id": 3, "change": [{"value": "lock", "set": 1}, {"value": "atk", "set": 201, "unless": "lock"}],
+                    "replies": [{"id": 4, "fields": [{"u16": "atk"}, {"u8": "lock"}]}]}]})");
+    zrdemo::Responder r(scenario, 0);
+    EXPECT_EQ("00 0A 00 00 02 00 CD 01 2F 00", hex(r.answer(1, zrdemo::Bytes(), 0).frames))
+        << "both set, the later set of hp passed over while n was 7, n taken to 0";
+    EXPECT_EQ("00 08 00 00 04 00 C9 01", hex(r.answer(3, zrdemo::Bytes(), 0).frames)) << "locked by this request: set still";
+    EXPECT_EQ("00 0A 00 00 02 00 C9 00 00 00", hex(r.answer(1, zrdemo::Bytes(), 0).frames))
+        << "locked: the attack kept; n is 0 now, so the set of hp to 0 applies";
+    EXPECT_EQ(201u, r.state().value("atk"));
 }
 
 // An `otherwise` within an `otherwise` that gives no replies or pushes sends the

@@ -242,11 +242,24 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
             out.push_back(change);
             continue;
         }
-        checkKeys(c, at, {"value", "add", "by", "times", "max", "refused", "comment"});
-        if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
+        checkKeys(c, at, {"value", "add", "set", "unless", "by", "times", "max", "refused", "comment"});
+        if (!c.isMember("value") || c.isMember("add") == c.isMember("set"))
+            throw Failure(at, "needs \"value\" and either \"add\" or \"set\"");
         Change change;
         change.value = nameValue(c["value"], at + ".value");
         refs.push_back({change.value, at + ".value", false});
+        if (c.isMember("unless")) {
+            change.unless = nameValue(c["unless"], at + ".unless");
+            refs.push_back({change.unless, at + ".unless", false});
+        }
+        if (c.isMember("set")) {
+            if (c.isMember("by") || c.isMember("times") || c.isMember("max") || c.isMember("refused"))
+                throw Failure(at, "\"set\" takes no \"by\", \"times\", \"max\" or \"refused\"");
+            change.set = true;
+            change.add.push_back((long long)unsignedValue(c["set"], at + ".set", (unsigned long long)kMaxStep));
+            out.push_back(change);
+            continue;
+        }
         const Json::Value& add = c["add"];
         if (add.isArray()) {
             if (add.empty()) throw Failure(at + ".add", "expected at least one step");
@@ -964,6 +977,11 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
                         records.erase(records.begin() + (long)i);
                         break;
                     }
+            continue;
+        }
+        if (!c.unless.empty() && value(c.unless) > 0) continue;
+        if (c.set) {
+            after[c.value] = c.add[0];
             continue;
         }
         if (!after.count(c.value)) after[c.value] = (long long)value(c.value);

@@ -82,11 +82,14 @@ struct StateRef {
 // One value a request changes: by `add[0]`, or by the step `add[k]` where k is
 // the value of `by` before the request (the last step for larger k), times the
 // number of `timesWidth` bytes at `timesAt` of the request's payload when
-// `timesWidth` is set. The result stays within 0 and `max`; otherwise the
-// request is refused with `refused`.
+// `timesWidth` is set; with `set`, it becomes `add[0]`. The result stays
+// within 0 and `max`; otherwise the request is refused with `refused`. A
+// change whose `unless` value is above 0 before the request is passed over.
 struct Change {
     std::string value;
     std::vector<long long> add;
+    bool set = false;
+    std::string unless;
     std::string by;
     int timesWidth = 0;    // 0: the step as it stands
     long long timesAt = 0;  // negative: from the payload's end
