@@ -19,6 +19,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
@@ -232,6 +233,24 @@ struct Started {
 std::string writeScenario(const std::string& name, const std::string& json)
 {
     return zrtest::WriteDataFile("demo/" + name, json);
+}
+
+// A copy of the shipped scenario's files in the fixture folder under `name`,
+// so that an overlay beside them may build its state on theirs; the path of
+// the copy's scenario.json.
+std::string copyOfShippedScenario(const std::string& name)
+{
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(ZR_DEMO_SCENARIO).parent_path();
+    const std::string to = "demo/" + name + "/";
+    for (const fs::path& folder : {shipped, shipped / "scenarios"})
+        for (const fs::directory_entry& e : fs::directory_iterator(folder))
+            if (e.path().extension() == ".json")
+                zrtest::WriteDataFile(to + fs::relative(e.path(), shipped).string(), zrtest::ReadFileBytes(e.path().string()));
+    // The level table, where the scenario names it.
+    zrtest::WriteDataFile("resources/xml/role_level_exp.xml",
+                          zrtest::ReadFileBytes((shipped / "../../resources/xml/role_level_exp.xml").string()));
+    return zrtest::DataFixtureDir() + to + "scenario.json";
 }
 
 } // namespace
@@ -1812,6 +1831,39 @@ TEST(DemoServer, ShippedScenarioRefreshesALieutenantFreeThenWithPills)
     Bytes role = c.readFrame();
     ASSERT_EQ(10102u, idOf(role)) << "no more pushes than the table's";
     EXPECT_EQ(820u, roleValues(role).gold) << "880, less 20 and 40";
+}
+
+// The own mine is the type last bought, at the price the own mine offers it
+// at: its record, its place among the explored mines and its detail say so.
+TEST(DemoServer, ShippedScenarioOwnMineIsTheTypeBought)
+{
+    const std::string copy = copyOfShippedScenario("rich");
+    const std::string rich =
+        writeScenario("rich/rich.json", R"({"state": {"base": "scenario.json", "values": {"gold": 12000}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", rich});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    auto typeHeld = [&c] {
+        c.send(frame(13708));
+        const std::string own = payloadOf(c.readFrame());
+        return own.substr(0, 11);
+    };
+    EXPECT_EQ("00 00 00 03", typeHeld()) << "a silver mine to begin with";
+    c.send(frame(13712, zrtest::HexBytes("00000004")));
+    EXPECT_EQ("01", payloadOf(c.readFrame()));
+    Bytes push = c.readFrame();
+    ASSERT_EQ(10111u, idOf(push));
+    EXPECT_EQ(2000u, lastU32(push)) << "the gold mine's 10000";
+    EXPECT_EQ("00 00 00 04", typeHeld());
+    c.send(frame(13712, zrtest::HexBytes("00000005")));
+    EXPECT_EQ("00", payloadOf(c.readFrame())) << "20000 for the jade mine: short";
+    EXPECT_EQ("00 00 00 04", typeHeld()) << "nothing pushed; the gold mine still";
+    // The own mine among the explored ones and its detail: level 31, power 52000, then the type.
+    const std::string ownMine = "00 00 00 1F 00 00 CB 20 00 00 00 04";
+    c.send(frame(13703));
+    EXPECT_NE(std::string::npos, payloadOf(c.readFrame()).find(ownMine));
+    c.send(frame(13738, zrtest::HexBytes("00002711")));
+    EXPECT_NE(std::string::npos, payloadOf(c.readFrame()).find(ownMine));
 }
 
 // An equipment rank-up spends its silver until the role has too little: then
