@@ -3,8 +3,6 @@
 #include "WalkSteps.h"
 #include "WalkLedger.h"
 
-#include "ZR_MessageTags.h"
-
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -70,19 +68,6 @@ std::function<bool(long long&, long long&)> buildingExperience()
 
 // The guild's experience when the building option was tapped.
 long long s_experienceBefore = -1;
-
-// The lite notice with `text` on the running scene, faded in.
-bool liteNoticeSays(const char* text)
-{
-    CCNode* scene = (CCNode*)runningScene();
-    CCNode* notice = scene ? scene->getChildByTag(kZRMessageLiteTag) : nullptr;
-    std::vector<CCLabelTTF*> labels;
-    findAll<CCLabelTTF>(notice, labels);
-    for (CCLabelTTF* l : labels)
-        if (textOf(l) == text && l->getOpacity() == 255)
-            return true;
-    return false;
-}
 
 CCNode* firstOption()
 {

@@ -1772,38 +1772,32 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
     EXPECT_EQ("00 00 00 00 00 00 2F A8", payloadOf(c.readFrame())) << "12000 rice and the option's 200";
 }
 
-// A lieutenant batch refresh takes the bag's 回春丹 first and 20 gold for each
-// of the ten it lacks: the role's five and 100 gold, then 200 gold, then it
-// is refused when the gold is short.
-TEST(DemoServer, ShippedScenarioPaysTheLieutenantBatchWithPillsThenGold)
+// A lieutenant batch refresh asks for VIP 5: the demo role, VIP 2, is refused
+// for any slot, and nothing is spent, pushed or drawn.
+TEST(DemoServer, ShippedScenarioRefusesTheLieutenantBatchBelowVipFive)
 {
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    const struct {
-        unsigned gold;  // pushed after
-        std::vector<unsigned short> pushes;
-    } refreshes[] = {{780, {10111, 10619}}, {580, {10111}}, {380, {10111}}, {180, {10111}}};
-    for (const auto& r : refreshes) {
-        c.send(frame(10467, zrtest::HexBytes("02 01")));
-        EXPECT_EQ(0u, payloadOf(c.readFrame()).find("02 01 00 05")) << r.gold;
-        for (unsigned short id : r.pushes) {
-            Bytes push = c.readFrame();
-            ASSERT_EQ(id, idOf(push)) << r.gold;
-            if (id == 10111) EXPECT_EQ(r.gold, lastU32(push));
-            if (id == 10619) EXPECT_EQ("00 01 00 00 00 00 00 00 0B C0", payloadOf(push)) << "the 回春丹 stack";
-        }
+    for (const char* slot : {"02 01", "02 02", "02 05"}) {
+        c.send(frame(10467, zrtest::HexBytes(slot)));
+        Bytes refused = c.readFrame();
+        EXPECT_EQ(10468u, idOf(refused)) << slot;
+        EXPECT_EQ("02 04", payloadOf(refused)) << slot;
     }
-    c.send(frame(10467, zrtest::HexBytes("02 01")));
-    EXPECT_EQ("02 03", payloadOf(c.readFrame()));
     c.send(frame(10472));
-    EXPECT_EQ("00 00", payloadOf(c.readFrame())) << "no push after the refusal; each batch took a free refresh";
+    EXPECT_EQ("00 03", payloadOf(c.readFrame())) << "no push after the refusals, the free refreshes all left";
+    c.send(frame(10459));
+    const std::string info = payloadOf(c.readFrame());
+    EXPECT_EQ(0u, info.find("00 02 01 00 6D 00 00 CC 01 01 2E 00")) << info;
+    EXPECT_NE(std::string::npos, info.find("00 05 01 00 67 00 00 CC 01 01 2E 00")) << "the five results still waiting: " << info;
     c.send(frame(10101));
-    EXPECT_EQ(180u, roleValues(c.readFrame()).gold);
+    EXPECT_EQ(880u, roleValues(c.readFrame()).gold);
 }
 
-// A single refresh of slot 1 (one lock) is free three times, then takes two
-// 回春丹, then the last one and 20 gold, then 40 gold.
+// A single refresh of slot 1 keeps its locked attack (204) while the others
+// are drawn; it is free three times, then takes the two 回春丹 of one lock,
+// then the last one and 20 gold, then 40 gold.
 TEST(DemoServer, ShippedScenarioRefreshesALieutenantFreeThenWithPills)
 {
     Started s({"--scenario", ZR_DEMO_SCENARIO});
@@ -1819,7 +1813,7 @@ TEST(DemoServer, ShippedScenarioRefreshesALieutenantFreeThenWithPills)
                      {{10111}, "00 00 03 34"}};
     for (const auto& r : refreshes) {
         c.send(frame(10467, zrtest::HexBytes("01 01")));
-        EXPECT_EQ("01 01 00 01 01 00 6D 00 00 CD 01 01 2F 00", payloadOf(c.readFrame()));
+        EXPECT_EQ("01 01 00 01 01 00 6D 00 00 CC 01 01 2F 00", payloadOf(c.readFrame())) << "special 109, attack 204 kept, HP 303";
         Bytes push;
         for (unsigned short id : r.pushes) {
             push = c.readFrame();
@@ -1831,6 +1825,84 @@ TEST(DemoServer, ShippedScenarioRefreshesALieutenantFreeThenWithPills)
     Bytes role = c.readFrame();
     ASSERT_EQ(10102u, idOf(role)) << "no more pushes than the table's";
     EXPECT_EQ(820u, roleValues(role).gold) << "880, less 20 and 40";
+}
+
+// The lieutenant locks are kept: two columns at most, a column locked or
+// unlocked twice is refused, a slot not unlocked refuses both; a refresh keeps
+// the locked columns and costs what its lock count asks (ger_assistant_lock.xml),
+// and the next login lists the slots as they stand.
+TEST(DemoServer, ShippedScenarioKeepsTheLieutenantLocksAndPricesRefreshesByThem)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        const char* reply;
+        std::vector<std::string> pushes;  // their payloads
+    } steps[] = {
+        {"slot 1's attack, locked already", 10463, "01 02", "02", {}},
+        {"its HP locked", 10463, "01 03", "01", {}},
+        {"a third lock", 10463, "01 01", "05", {}},
+        {"slot 2 refreshed free", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00", {}},
+        {"again", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00", {}},
+        {"and the last free one", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00", {}},
+        {"slot 1 with two locks: three 回春丹 of the five, attack and HP kept", 10467, "01 01",
+         "01 01 00 01 01 00 6D 00 00 CC 01 01 2E 01", {"00 01 00 00 00 00 00 00 0B C0 00 02"}},
+        {"its attack unlocked", 10465, "01 02", "01", {}},
+        {"and again", 10465, "01 02", "02", {}},
+        {"slot 1 with one lock: the last two 回春丹, no gold", 10467, "01 01",
+         "01 01 00 01 01 00 6D 00 00 CD 00 01 2E 01", {"00 00 03 70", "00 01 00 00 00 00 00 00 0B C0"}},
+        {"slot 2 without a lock or 回春丹: 10 gold", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00",
+         {"00 00 03 66"}},
+        {"slot 1, one lock, no 回春丹: 40 gold", 10467, "01 01", "01 01 00 01 01 00 6D 00 00 CD 00 01 2E 01",
+         {"00 00 03 3E"}},
+        {"slot 3, not unlocked: refreshed", 10467, "01 03", "01 02", {}},
+        {"locked", 10463, "03 01", "03", {}},
+        {"unlocked", 10465, "03 01", "03", {}},
+    };
+    for (const auto& k : steps) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        EXPECT_EQ(k.reply, payloadOf(c.readFrame())) << k.what;
+        for (const std::string& push : k.pushes) EXPECT_EQ(push, payloadOf(c.readFrame())) << k.what;
+    }
+    c.send(frame(10459));
+    EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 02 01 00 6D 00 00 CD 00 01 2E 01 02 00 6A 00 00 CB 00 01 30 00"))
+        << "no push left over; the slots as the refreshes left them";
+    c.send(frame(10101));
+    EXPECT_EQ(830u, roleValues(c.readFrame()).gold);
+}
+
+// A batch result kept becomes slot 1's attributes and ends the waiting, which
+// a later list and a second choice find; giving the batch up ends it too.
+TEST(DemoServer, ShippedScenarioKeepsOrGivesUpTheWaitingLieutenantBatch)
+{
+    {
+        Started s({"--scenario", ZR_DEMO_SCENARIO});
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        Client c(s.port);
+        c.send(frame(10474, zrtest::HexBytes("01")));
+        EXPECT_EQ("00 01 00 6A 00 00 CC 01 01 31 00", payloadOf(c.readFrame())) << "result 2: 106, 204 locked, 305";
+        c.send(frame(10474, zrtest::HexBytes("00")));
+        EXPECT_EQ("01", payloadOf(c.readFrame())) << "none waiting";
+        c.send(frame(10459));
+        const std::string info = payloadOf(c.readFrame());
+        EXPECT_EQ(0u, info.find("00 02 01 00 6A 00 00 CC 01 01 31 00")) << info;
+        EXPECT_EQ(info.size() - 5, info.rfind("00 00")) << "no batch results: " << info;
+        c.send(frame(10472));
+        EXPECT_EQ("00 02", payloadOf(c.readFrame())) << "the choice took a free refresh";
+    }
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(10476));
+    EXPECT_EQ("00", payloadOf(c.readFrame()));
+    c.send(frame(10474, zrtest::HexBytes("00")));
+    EXPECT_EQ("01", payloadOf(c.readFrame())) << "given up";
+    c.send(frame(10474, zrtest::HexBytes("07")));
+    EXPECT_EQ("02", payloadOf(c.readFrame())) << "no such index";
 }
 
 // The own mine is the type last bought, at the price the own mine offers it
