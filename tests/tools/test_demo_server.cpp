@@ -41,10 +41,12 @@ typedef std::vector<unsigned char> Bytes;
 // The device time every run of the tool starts at (2026-12-24 12:00:00 UTC).
 const unsigned long kDeviceTime = 1798113600;
 
-// One run of the tool at kDeviceTime; killed (by its pid) when the object goes.
+// One run of the tool at kDeviceTime, or with the settings `env` gives
+// ("TZ=...", "ZR_DEVICE_TIME=...") in place of the run's; killed (by its pid)
+// when the object goes.
 class DemoServer {
 public:
-    explicit DemoServer(const std::vector<std::string>& args)
+    explicit DemoServer(const std::vector<std::string>& args, const std::vector<std::string>& given = {})
     {
         static int runs = 0;
         m_errPath = zrtest::DataFixtureDir() + "demo-stderr-" + std::to_string(++runs) + ".txt";
@@ -59,10 +61,15 @@ public:
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(&a[0]);
         argv.push_back(nullptr);
-        std::vector<std::string> env;
+        std::vector<std::string> env = given;
+        auto isGiven = [&](const std::string& setting) {
+            for (const std::string& g : env)
+                if (setting.compare(0, g.find('=') + 1, g, 0, g.find('=') + 1) == 0) return true;
+            return false;
+        };
+        if (!isGiven("ZR_DEVICE_TIME=")) env.push_back("ZR_DEVICE_TIME=@" + std::to_string(kDeviceTime));
         for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "ZR_DEVICE_TIME=", 15) != 0) env.push_back(*e);
-        env.push_back("ZR_DEVICE_TIME=@" + std::to_string(kDeviceTime));
+            if (std::strncmp(*e, "ZR_DEVICE_TIME=", 15) != 0 && !isGiven(*e)) env.push_back(*e);
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(&e[0]);
         envp.push_back(nullptr);
@@ -227,7 +234,10 @@ const char* kScripted = R"({
 struct Started {
     DemoServer server;
     int port;
-    explicit Started(const std::vector<std::string>& args) : server(args), port(server.readPort()) {}
+    explicit Started(const std::vector<std::string>& args, const std::vector<std::string>& env = {})
+        : server(args, env), port(server.readPort())
+    {
+    }
 };
 
 std::string writeScenario(const std::string& name, const std::string& json)
@@ -394,13 +404,20 @@ TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
          "state.lists.bag[0][0]: a record holds no lists or records"},
         {"a drop without its keys", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "change": [{"drop": "bag"}]}]})",
          "requests[0].change[0]: a drop needs"},
+        {"a value both set and added to", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": 2, "add": 1}]}]})",
+         "requests[0].change[0]: unknown key \"add\""},
         {"a base state that is not there", R"({"state": {"base": "none.json"}, "requests": []})", "state.base: "},
-        {"a change that both adds and sets", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "add": 1, "set": 2}]}]})",
-         "requests[0].change[0]: needs \"value\" and either \"add\" or \"set\""},
-        {"a set with a limit", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": 2, "max": 3}]}]})",
-         "requests[0].change[0]: \"set\" takes no"},
         {"a change unless an unknown value", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": 2, "unless": "k"}]}]})",
          "requests[0].change[0].unless: no state value \"k\""},
+        {"a clock since an unknown moment", R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"clock": 1, "since": "noon"}]}]}]})",
+         "requests[0].replies[0].fields[0].since"},
+        {"a time of day past midnight", R"({"requests": [{"id": 1, "change": [{"daytime": [0, 86401]}]}]})",
+         "requests[0].change[0].daytime[1]: expected a whole number from 0 to 86400"},
+        {"a time of day ending as it begins", R"({"requests": [{"id": 1, "change": [{"daytime": [50400, 50400]}]}]})",
+         "requests[0].change[0].daytime: expected from before to"},
+        {"a time of day that also adds", R"({"requests": [{"id": 1, "change": [{"daytime": [0, 60], "value": "a", "add": 1}]}]})",
+         "requests[0].change[0]: unknown key"},
+        {"a daily value below 0", R"({"state": {"values": {}, "daily": {"got": -1}}, "requests": []})", "state.daily.got"},
     };
     for (const Case& k : cases) {
         const std::string path = writeScenario("broken.json", k.json);
@@ -1770,6 +1787,62 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
     EXPECT_NE(std::string::npos, payloadOf(guild).find("00 04 00 00 07 D0")) << "four members, 2000 experience";
     c.send(frame(13266));
     EXPECT_EQ("00 00 00 00 00 00 2F A8", payloadOf(c.readFrame())) << "12000 rice and the option's 200";
+}
+
+// The energy windows are the day's noon, afternoon and late night in the
+// server's time zone, whatever the hour it started at; a claim counts only
+// inside its window and once a day.
+TEST(DemoServer, ShippedScenarioEnergyWindowsAreTheDaysHoursInLocalTime)
+{
+    auto u32 = [](unsigned long v) {
+        return zrtest::ToHex(Bytes{(unsigned char)(v >> 24), (unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v});
+    };
+    // The windows of the day whose local midnight is `midnight`, window 1 in the claimed state `got1`.
+    auto windows = [&](unsigned long midnight, int got1) {
+        return "00 03 01 " + u32(midnight + 43200) + " " + u32(midnight + 50400) + " 14 0" + std::to_string(got1) +
+               " 01 02 " + u32(midnight + 64800) + " " + u32(midnight + 72000) + " 14 00 01 03 " +
+               u32(midnight + 75600) + " " + u32(midnight + 86400) + " 14 00 01";
+    };
+    const struct {
+        const char* zone;
+        unsigned long midnight;  // 2026-12-24 00:00 there
+    } zones[] = {{"UTC0", 1798070400}, {"CST-8", 1798041600}};
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.zone);
+        {
+            // Past the noon window at 23:20: the late-night one is open, the others refuse.
+            Started s({"--scenario", ZR_DEMO_SCENARIO}, {std::string("TZ=") + z.zone, "ZR_DEVICE_TIME=2026-12-24 23:20"});
+            ASSERT_GT(s.port, 0) << s.server.errors();
+            Client c(s.port);
+            c.send(frame(11943));
+            EXPECT_EQ(windows(z.midnight, 0), payloadOf(c.readFrame()));
+            c.send(frame(10126, zrtest::HexBytes("01")));
+            EXPECT_EQ("02", payloadOf(c.readFrame())) << "noon is over";
+            c.send(frame(10126, zrtest::HexBytes("03")));
+            EXPECT_EQ("01", payloadOf(c.readFrame()));
+            Bytes push = c.readFrame();
+            EXPECT_EQ(10114u, idOf(push));
+            EXPECT_EQ("00 64", payloadOf(push).substr(0, 5)) << "80 and the claim's 20";
+        }
+        {
+            Started s({"--scenario", ZR_DEMO_SCENARIO}, {std::string("TZ=") + z.zone, "ZR_DEVICE_TIME=2026-12-24 12:30"});
+            ASSERT_GT(s.port, 0) << s.server.errors();
+            Client c(s.port);
+            const struct {
+                const char* window;
+                const char* result;
+            } claims[] = {{"02", "02"}, {"01", "01"}, {"01", "03"}, {"03", "02"}, {"07", "02"}};
+            for (const auto& k : claims) {
+                c.send(frame(10126, zrtest::HexBytes(k.window)));
+                Bytes reply = c.readFrame();
+                EXPECT_EQ(10127u, idOf(reply));
+                EXPECT_EQ(k.result, payloadOf(reply)) << "window " << k.window;
+                if (std::string(k.result) == "01") EXPECT_EQ(10114u, idOf(c.readFrame()));
+            }
+            c.send(frame(11943));
+            EXPECT_EQ(windows(z.midnight, 2), payloadOf(c.readFrame())) << "window 1 claimed";
+        }
+    }
 }
 
 // A lieutenant batch refresh asks for VIP 5: the demo role, VIP 2, is refused

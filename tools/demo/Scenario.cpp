@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -109,8 +110,9 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         const int width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
         if (f.isMember("plus") && type != "clock" && !(width && v.isString()))
             throw Failure(at + ".plus", "only a clock field or a u8 to u64 field of a state value takes \"plus\"");
-        if (f.isMember("since") && (type != "clock" || !f["since"].isString() || f["since"].asString() != "start"))
-            throw Failure(at + ".since", "only a clock field takes \"since\", and only \"start\"");
+        const std::string since = f["since"].isString() ? f["since"].asString() : std::string();
+        if (f.isMember("since") && (type != "clock" || (since != "start" && since != "day")))
+            throw Failure(at + ".since", "only a clock field takes \"since\", and only \"start\" or \"day\"");
         if (f.isMember("at") && !f.isMember("from")) throw Failure(at + ".at", "needs \"from\"");
         if (f.isMember("from")) {
             if ((!width && type != "string") || (width && v.isString()))
@@ -156,7 +158,8 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
                 field.offset = out.size();
                 field.width = 4;
                 field.clock = true;
-                field.sinceStart = f.isMember("since");
+                field.sinceStart = since == "start";
+                field.sinceDay = since == "day";
                 field.seconds = (long long)v.asInt64();
                 if (f.isMember("plus")) {
                     field.name = nameValue(f["plus"], at + ".plus");
@@ -242,9 +245,28 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
             out.push_back(change);
             continue;
         }
-        checkKeys(c, at, {"value", "add", "set", "unless", "by", "times", "max", "refused", "comment"});
-        if (!c.isMember("value") || c.isMember("add") == c.isMember("set"))
-            throw Failure(at, "needs \"value\" and either \"add\" or \"set\"");
+        if (c.isMember("daytime")) {
+            checkKeys(c, at, {"daytime", "refused", "comment"});
+            const Json::Value& d = c["daytime"];
+            const std::string dat = at + ".daytime";
+            if (!d.isArray() || d.size() != 2) throw Failure(dat, "expected [from, to], seconds after local midnight");
+            Change change;
+            change.daytime = true;
+            change.from = (long long)unsignedValue(d[0], dat + "[0]", 86400);
+            change.to = (long long)unsignedValue(d[1], dat + "[1]", 86400);
+            if (change.from >= change.to) throw Failure(dat, "expected from before to");
+            if (c.isMember("refused")) change.refused = messagesValue(c["refused"], at + ".refused", refs);
+            out.push_back(change);
+            continue;
+        }
+        if (c.isMember("set")) {
+            // A value written whatever it was (what a dungeon pays, which the shared reply reads).
+            checkKeys(c, at, {"value", "set", "by", "unless", "comment"});
+            if (!c.isMember("value")) throw Failure(at, "needs \"value\" and \"set\"");
+        } else {
+            checkKeys(c, at, {"value", "add", "by", "unless", "times", "max", "refused", "comment"});
+            if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
+        }
         Change change;
         change.value = nameValue(c["value"], at + ".value");
         refs.push_back({change.value, at + ".value", false});
@@ -252,25 +274,23 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
             change.unless = nameValue(c["unless"], at + ".unless");
             refs.push_back({change.unless, at + ".unless", false});
         }
-        if (c.isMember("set")) {
-            if (c.isMember("by") || c.isMember("times") || c.isMember("max") || c.isMember("refused"))
-                throw Failure(at, "\"set\" takes no \"by\", \"times\", \"max\" or \"refused\"");
-            change.set = true;
-            change.add.push_back((long long)unsignedValue(c["set"], at + ".set", (unsigned long long)kMaxStep));
-            out.push_back(change);
-            continue;
-        }
-        const Json::Value& add = c["add"];
+        change.set = c.isMember("set");
+        const std::string key = change.set ? "set" : "add";
+        const Json::Value& add = c[key];
+        auto step = [&](const Json::Value& n, const std::string& where) {
+            if (change.set) return (long long)unsignedValue(n, where, (unsigned long long)kMaxStep);
+            return stepValue(n, where);
+        };
         if (add.isArray()) {
-            if (add.empty()) throw Failure(at + ".add", "expected at least one step");
+            if (add.empty()) throw Failure(at + "." + key, "expected at least one step");
             if (!c.isMember("by")) throw Failure(at, "a list of steps needs \"by\"");
             for (Json::ArrayIndex k = 0; k < add.size(); ++k)
-                change.add.push_back(stepValue(add[k], at + ".add[" + std::to_string(k) + "]"));
+                change.add.push_back(step(add[k], at + "." + key + "[" + std::to_string(k) + "]"));
         } else {
-            change.add.push_back(stepValue(add, at + ".add"));
+            change.add.push_back(step(add, at + "." + key));
         }
         if (c.isMember("by")) {
-            if (!add.isArray()) throw Failure(at + ".by", "needs a list of steps in \"add\"");
+            if (!add.isArray()) throw Failure(at + ".by", "needs a list of steps in \"" + key + "\"");
             change.by = nameValue(c["by"], at + ".by");
             refs.push_back({change.by, at + ".by", false});
         }
@@ -429,7 +449,7 @@ StateDefinition stateValue(const Json::Value& v, const std::string& folder, int 
 {
     const std::string where = "state";
     if (!v.isObject()) throw Failure(where, "expected an object {\"values\": {...}, \"recover\": [...]}");
-    checkKeys(v, where, {"base", "values", "lists", "recover", "levels", "comment"});
+    checkKeys(v, where, {"base", "values", "daily", "lists", "recover", "levels", "comment"});
     StateDefinition out;
     if (v.isMember("base")) out = baseState(folder + includeName(v["base"], where + ".base"), depth, where + ".base");
     out.present = true;
@@ -439,6 +459,15 @@ StateDefinition stateValue(const Json::Value& v, const std::string& folder, int 
     for (const std::string& name : values.getMemberNames()) {
         if (name.empty()) throw Failure(where + ".values", "a value without a name");
         out.values[name] = unsignedValue(values[name], where + ".values." + name, (unsigned long long)kMaxStep);
+        if (out.daily.count(name)) out.daily[name] = out.values[name];
+    }
+    const Json::Value& daily = v["daily"];
+    if (!daily.isNull() && !daily.isObject()) throw Failure(where + ".daily", "expected an object of named numbers");
+    for (const std::string& name : daily.getMemberNames()) {
+        if (name == "comment") continue;
+        if (name.empty()) throw Failure(where + ".daily", "a value without a name");
+        out.values[name] = out.daily[name] =
+            unsignedValue(daily[name], where + ".daily." + name, (unsigned long long)kMaxStep);
     }
     const Json::Value& lists = v["lists"];
     if (!lists.isNull() && !lists.isObject()) throw Failure(where + ".lists", "expected an object of named lists");
@@ -572,6 +601,33 @@ AccountScenario accountValue(const Json::Value& a)
 }
 
 }  // namespace
+
+long long LocalDayTime(unsigned long long now, long long seconds)
+{
+    const time_t t = (time_t)now;
+    tm local = {};
+    localtime_r(&t, &local);
+    // By days, hours and minutes: mktime adds surplus seconds as elapsed time.
+    long long days = seconds / 86400, rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    local.tm_mday += (int)days;
+    local.tm_hour = (int)(rest / 3600);
+    local.tm_min = (int)(rest / 60 % 60);
+    local.tm_sec = (int)(rest % 60);
+    local.tm_isdst = -1;
+    return (long long)mktime(&local);
+}
+
+long long LocalSecondsOfDay(unsigned long long now)
+{
+    const time_t t = (time_t)now;
+    tm local = {};
+    localtime_r(&t, &local);
+    return local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+}
 
 Bytes PayloadAt(const Message& m, unsigned long long now)
 {
@@ -894,8 +950,9 @@ Bytes frameOf(unsigned short id, const Bytes& payload)
 }  // namespace
 
 State::State(const StateDefinition& definition, unsigned long long now)
-    : m_lists(definition.lists), m_levels(definition.levels), m_start(now)
+    : m_lists(definition.lists), m_levels(definition.levels), m_daily(definition.daily), m_start(now)
 {
+    m_day = LocalDayTime(now, 0);
     for (const std::pair<const std::string, unsigned long long>& v : definition.values) m_slots[v.first].value = v.second;
     for (const Recovery& r : definition.recoveries) {
         Slot& slot = m_slots[r.value];
@@ -930,6 +987,15 @@ unsigned long long State::next(const std::string& name, unsigned long long now) 
 Bytes State::advance(unsigned long long now)
 {
     Bytes out;
+    const long long day = LocalDayTime(now, 0);
+    if (day != m_day) {
+        m_day = day;
+        for (const std::pair<const std::string, unsigned long long>& d : m_daily) {
+            Slot& slot = m_slots[d.first];
+            slot.value = d.second;
+            settle(slot, now);
+        }
+    }
     for (std::pair<const std::string, Slot>& entry : m_slots) {
         Slot& slot = entry.second;
         while (slot.running && slot.next <= now) {
@@ -950,6 +1016,11 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
     std::map<std::string, long long> after;
     std::map<std::string, std::vector<ListRecord> > lists;
     for (const Change& c : changes) {
+        if (c.daytime) {
+            const long long s = LocalSecondsOfDay(now);
+            if (s < c.from || s >= c.to) return &c;
+            continue;
+        }
         if (!c.drop.empty()) {
             if (!lists.count(c.drop)) lists[c.drop] = m_lists[c.drop];
             std::vector<unsigned long long> keys;
@@ -980,10 +1051,6 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
             continue;
         }
         if (!c.unless.empty() && value(c.unless) > 0) continue;
-        if (c.set) {
-            after[c.value] = c.add[0];
-            continue;
-        }
         if (!after.count(c.value)) after[c.value] = (long long)value(c.value);
         size_t step = 0;
         if (!c.by.empty()) step = (size_t)std::min<unsigned long long>(value(c.by), c.add.size() - 1);
@@ -997,7 +1064,7 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
             if (times && (amount > kMaxStep / times || amount < -kMaxStep / times)) return &c;  // beyond any value
             amount *= times;
         }
-        const long long result = after[c.value] + amount;
+        const long long result = c.set ? amount : after[c.value] + amount;
         if (result < 0 || (c.hasMax && (unsigned long long)result > c.max)) return &c;
         after[c.value] = result;
     }
@@ -1057,7 +1124,10 @@ Bytes State::payload(const Message& m, unsigned long long now,
     Bytes out = PayloadAt(m, now);
     for (const StateField& f : m.values) {
         unsigned long long v = f.next ? next(f.name, now) : f.name.empty() ? 0 : value(f.name);
-        if (f.clock) v = (unsigned long long)std::max<long long>(0, (long long)(f.sinceStart ? m_start : now) + f.seconds) + v;
+        if (f.clock) {
+            const long long at = f.sinceDay ? LocalDayTime(now, f.seconds) : (long long)(f.sinceStart ? m_start : now) + f.seconds;
+            v = (unsigned long long)std::max<long long>(0, at) + v;
+        }
         else if (f.seconds) v = (unsigned long long)std::max<long long>(0, (long long)v + f.seconds);
         if (f.width < 8) v = std::min(v, (1ull << (8 * f.width)) - 1);  // the largest the field holds
         for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)

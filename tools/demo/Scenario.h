@@ -19,8 +19,9 @@ typedef std::vector<unsigned char> Bytes;
 // A field written from the state when the message is sent: the value `name`
 // plus `seconds` (never below 0), with `next` the server time of its next
 // recovery point (a u32), or with `clock` the server's clock (with
-// `sinceStart` the clock the state started at) plus `seconds` plus the value
-// (a u32; none when `name` is empty).
+// `sinceStart` the clock the state started at, with `sinceDay` the local
+// midnight of the server's clock) plus `seconds` plus the value (a u32; none
+// when `name` is empty).
 struct StateField {
     size_t offset = 0;
     int width = 0;  // bytes
@@ -28,6 +29,7 @@ struct StateField {
     bool next = false;
     bool clock = false;
     bool sinceStart = false;
+    bool sinceDay = false;
     long long seconds = 0;
 };
 
@@ -79,16 +81,18 @@ struct StateRef {
     bool list = false;       // a list of the state, not a value
 };
 
-// One value a request changes: by `add[0]`, or by the step `add[k]` where k is
+// One value a request changes (with `set`, becomes): by `add[0]`, or by the step `add[k]` where k is
 // the value of `by` before the request (the last step for larger k), times the
 // number of `timesWidth` bytes at `timesAt` of the request's payload when
-// `timesWidth` is set; with `set`, it becomes `add[0]`. The result stays
-// within 0 and `max`; otherwise the request is refused with `refused`. A
-// change whose `unless` value is above 0 before the request is passed over.
+// `timesWidth` is set. The result stays within 0 and `max`; otherwise the
+// request is refused with `refused`. A change whose `unless` value is above 0
+// before the request is passed over. With `daytime` set the change is a
+// condition instead: the local time of day, in seconds after midnight on the
+// clock face, lies within [`from`, `to`).
 struct Change {
     std::string value;
     std::vector<long long> add;
-    bool set = false;
+    bool set = false;  // the step is the new value rather than added to it
     std::string unless;
     std::string by;
     int timesWidth = 0;    // 0: the step as it stands
@@ -105,6 +109,9 @@ struct Change {
     unsigned long long key = 0;
     int dropWidth = 0;
     int dropCount = 0;
+    bool daytime = false;
+    long long from = 0;
+    long long to = 0;
 };
 
 // What a request is answered with when `changes` apply; when one of them
@@ -160,6 +167,8 @@ struct ListRecord {
 struct StateDefinition {
     bool present = false;
     std::map<std::string, unsigned long long> values;
+    // Values (also in `values`) that go back to these numbers at each local midnight.
+    std::map<std::string, unsigned long long> daily;
     std::map<std::string, std::vector<ListRecord> > lists;
     std::vector<Recovery> recoveries;
     Levels levels;
@@ -248,8 +257,9 @@ public:
     // while the value is not recovering.
     unsigned long long next(const std::string& name, unsigned long long now) const;
 
-    // Raises the values whose recovery points are due by `now`; the frames of
-    // the points' pushes, in order.
+    // Puts the daily values back when `now` is on another local day, and raises
+    // the values whose recovery points are due by `now`; the frames of the
+    // points' pushes, in order.
     Bytes advance(unsigned long long now);
     // Applies every change or none: null when applied, else the first change
     // that would leave its range. `payload` is the request's, for the changes
@@ -291,6 +301,8 @@ private:
     std::map<std::string, std::vector<ListRecord> > m_lists;
     std::map<unsigned short, Bytes> m_heard;
     Levels m_levels;
+    std::map<std::string, unsigned long long> m_daily;
+    long long m_day = 0;             // the local day of the last advance
     unsigned long long m_start = 0;  // the clock the state started at
 };
 
@@ -317,6 +329,12 @@ private:
     Scenario m_scenario;
     State m_state;
 };
+
+// In the process's time zone: the local midnight of the day `now` falls on
+// plus `seconds` on the clock face (43200 is noon also on a day the clocks
+// change), and the seconds after midnight on the clock face of `now`.
+long long LocalDayTime(unsigned long long now, long long seconds);
+long long LocalSecondsOfDay(unsigned long long now);
 
 // "0A 1b" / "0a1b" -> bytes; false on an odd count or a non-hex character.
 bool ParseHex(const std::string& text, Bytes& out);
