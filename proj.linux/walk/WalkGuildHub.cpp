@@ -12,6 +12,7 @@
 #include "Game/Guild/ZR_LayerGuildContribution.h"
 #include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Guild/ZR_NodeGuildAskNumber.h"
+#include "Game/Item/ItemManager.h"
 #include "Game/Role/ZR_LayerMain.h"
 
 USING_NS_CC;
@@ -164,7 +165,16 @@ void walkGuildHub(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"guild hub, back from the building screen", nullptr, [] { return guildHub() != nullptr; },
+    // The building's mility joined the bag, and the hub shows it.
+    road.push_back({"guild hub, back from the building screen", nullptr,
+                    [] {
+                        long long shown = 0, held = 0;
+                        return guildHub() &&
+                               labelCounter([] { return guildHub()->getMilityLabel(); },
+                                            [] { return (long long)ItemManager::getInstance()->getItemEntityCount(21153); })(
+                                   shown, held) &&
+                               held > 0 && shown == held;
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the hub's back button";
                         return controlBoundTo(guildHub(), cccontrol_selector(ZR_LayerGuildMain::onCloseClick));

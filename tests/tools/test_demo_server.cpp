@@ -1593,7 +1593,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"虎符, for VIP 3", 10704, "0066 0C1F 01", 10705, "07", 0, 0, 0, 0, 0, {}},
         {"a guild founded for gold", 13207, "0004 41424344 01", 13208, "00", -200, 0, 0, 0, 0, {10111, 10109}},
         {"the guild's secret shop refreshed", 10714, "", 10715, "01", -10, 0, 0, 0, 0, {10111}},
-        {"the guild built with silver", 13236, "03E9", 13237, "00", 0, -10000, 0, 10, 0, {10109, 10110, 13238}},
+        {"the guild built with silver", 13236, "03E9", 13237, "00", 0, -10000, 0, 10, 0, {10109, 10110, 13238, 10613}},
         {"and with gold the same day", 13236, "03EA", 13237, "06", 0, 0, 0, 0, 0, {}},
         {"HuLao drum of the first tier", 11205, "01", 11206, "01 01", -10, 0, 0, 0, 0, {10111, 11224}},
         {"the drum again, of the second tier", 11205, "02", 11206, "02 03", 0, 0, 0, 0, 0, {}},
@@ -1779,6 +1779,7 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
     Bytes push = c.readFrame();
     ASSERT_EQ(13238u, idOf(push));
     EXPECT_EQ("00 00 07 D0 00 02", payloadOf(push)) << "1800 and the option's 200, level 2";
+    EXPECT_EQ(10613u, idOf(c.readFrame())) << "the option's mility";
     c.send(frame(13236, zrtest::HexBytes("03E9")));
     EXPECT_EQ("06", payloadOf(c.readFrame()));
     c.send(frame(13217));
@@ -1787,6 +1788,48 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
     EXPECT_NE(std::string::npos, payloadOf(guild).find("00 04 00 00 07 D0")) << "four members, 2000 experience";
     c.send(frame(13266));
     EXPECT_EQ("00 00 00 00 00 00 2F A8", payloadOf(c.readFrame())) << "12000 rice and the option's 200";
+}
+
+// A building's mility (item 21153, the count its option offers) joins the bag:
+// a new stack the first time, the stack's new count when the role holds some,
+// and the bag lists it after.
+TEST(DemoServer, ShippedScenarioBuildingPutsItsMilityInTheBag)
+{
+    const std::string copy = copyOfShippedScenario("mility");
+    const std::string held =
+        writeScenario("mility/held.json", R"({"state": {"base": "scenario.json", "values": {"item_21153": 7}}, "requests": []})");
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* option;
+        unsigned short push;
+        const char* pushed;
+        const char* listed;  // the bag's record of it
+    } cases[] = {
+        {"none held", {"--scenario", ZR_DEMO_SCENARIO}, "03EB", 10613,
+         "00 01 00 00 00 00 00 00 0B F7 52 A1 01 00 00 64 00 00 00 00 00 00", "00 00 00 00 00 00 0B F7 52 A1 01 00 00 64"},
+        {"seven held", {"--scenario", copy, "--scenario", held}, "03E9", 10614, "00 01 00 00 00 00 00 00 0B F7 00 0C",
+         "00 00 00 00 00 00 0B F7 52 A1 01 00 00 0C"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Started s(k.args);
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        Client c(s.port);
+        c.send(frame(13207, zrtest::HexBytes("0004 41424344 01")));
+        EXPECT_EQ(13208u, idOf(c.readFrame()));
+        for (unsigned short id : {10111, 10109}) EXPECT_EQ(id, idOf(c.readFrame()));
+        c.send(frame(13236, zrtest::HexBytes(k.option)));
+        EXPECT_EQ("00", payloadOf(c.readFrame()));
+        for (int i = 0; i < 3; ++i) c.readFrame();  // the price, the reputation and the guild's experience
+        Bytes push = c.readFrame();
+        EXPECT_EQ(k.push, idOf(push));
+        EXPECT_EQ(k.pushed, payloadOf(push));
+        c.send(frame(10601));
+        EXPECT_EQ(10602u, idOf(c.readFrame()));
+        const std::string stacks = payloadOf(c.readFrame());
+        EXPECT_NE(std::string::npos, stacks.find(k.listed)) << stacks;
+    }
 }
 
 // The energy windows are the day's noon, afternoon and late night in the
