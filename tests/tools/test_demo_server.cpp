@@ -1632,7 +1632,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the own mine's free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"its last free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"a paid refresh", 13710, "", 13711, "01", -20, 0, 0, 0, 0, {10111}},
-        {"the mining buff", 13727, "", 13728, "01", -50, 0, 0, 0, 0, {10111}},
+        {"the mining buff", 13727, "", 13728, "01", -50, 0, 0, 0, 0, {10111, 13743}},
         {"the free pray", 14403, "", 14404, "01", 0, 0, 0, 0, 0, {10613}},
         {"a paid pray", 14403, "", 14404, "01", -20, 0, 0, 0, 0, {10111, 10613}},
         {"another", 14403, "", 14404, "01", -20, 0, 0, 0, 0, {10111, 10613}},
