@@ -3,8 +3,6 @@
 #include "WalkSteps.h"
 #include "WalkLedger.h"
 
-#include "ZR_MessageTags.h"
-
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -14,6 +12,7 @@
 #include "Game/Guild/ZR_LayerGuildContribution.h"
 #include "Game/Guild/ZR_LayerGuildMain.h"
 #include "Game/Guild/ZR_NodeGuildAskNumber.h"
+#include "Game/Item/ItemManager.h"
 #include "Game/Role/ZR_LayerMain.h"
 
 USING_NS_CC;
@@ -70,19 +69,6 @@ std::function<bool(long long&, long long&)> buildingExperience()
 
 // The guild's experience when the building option was tapped.
 long long s_experienceBefore = -1;
-
-// The lite notice with `text` on the running scene, faded in.
-bool liteNoticeSays(const char* text)
-{
-    CCNode* scene = (CCNode*)runningScene();
-    CCNode* notice = scene ? scene->getChildByTag(kZRMessageLiteTag) : nullptr;
-    std::vector<CCLabelTTF*> labels;
-    findAll<CCLabelTTF>(notice, labels);
-    for (CCLabelTTF* l : labels)
-        if (textOf(l) == text && l->getOpacity() == 255)
-            return true;
-    return false;
-}
 
 CCNode* firstOption()
 {
@@ -179,7 +165,16 @@ void walkGuildHub(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"guild hub, back from the building screen", nullptr, [] { return guildHub() != nullptr; },
+    // The building's mility joined the bag, and the hub shows it.
+    road.push_back({"guild hub, back from the building screen", nullptr,
+                    [] {
+                        long long shown = 0, held = 0;
+                        return guildHub() &&
+                               labelCounter([] { return guildHub()->getMilityLabel(); },
+                                            [] { return (long long)ItemManager::getInstance()->getItemEntityCount(21153); })(
+                                   shown, held) &&
+                               held > 0 && shown == held;
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the hub's back button";
                         return controlBoundTo(guildHub(), cccontrol_selector(ZR_LayerGuildMain::onCloseClick));

@@ -151,6 +151,15 @@ std::function<bool(long long&, long long&)> buffMinutes()
     };
 }
 
+// The own mine with its refresh button on, nothing over it.
+ZR_LayerMineSelf* ownMineReady()
+{
+    ZR_LayerMineSelf* self = shown<ZR_LayerMineSelf>();
+    return self && self->getRefreshButton() && self->getRefreshButton()->isEnabled() && isTappable(self->getRefreshButton())
+               ? self
+               : nullptr;
+}
+
 }  // namespace
 
 void walkMining(Road& road)
@@ -224,8 +233,22 @@ void walkMining(Road& road)
                     },
                     false, nullptr});
 
+    // A free refresh of the offer: the free refreshes left go down by one.
     road.push_back({"own mine after the invitation", nullptr,
-                    [] { return shown<ZR_LayerMineSelf>() != nullptr && !onStage<ZR_LayerMineFriendList>(); },
+                    [] { return ownMineReady() != nullptr && !onStage<ZR_LayerMineFriendList>(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the refresh button";
+                        return ownMineReady()->getRefreshButton();
+                    },
+                    false, nullptr});
+    road.back().moves = "-count";
+    road.back().counter = labelCounter([] { return shown<ZR_LayerMineSelf>() ? shown<ZR_LayerMineSelf>()->getRefreshLabel() : nullptr; },
+                                       [] {
+                                           ZR_SelfMineData* self = ZR_MiningDataManager::getInstance()->GetSelfMineData();
+                                           return (long long)(self->getFreeRefTimesLimit() - self->getFreeRefTimes());
+                                       });
+
+    road.push_back({"own mine after the refresh", nullptr, [] { return ownMineReady() != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the back button";
                         return itemBoundTo(shown<ZR_LayerMineSelf>(), menu_selector(ZR_LayerMineSelf::onCloseClick));

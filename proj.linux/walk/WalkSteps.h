@@ -127,6 +127,8 @@ void scrollIntoView(cocos2d::extension::CCScrollView* view, cocos2d::CCNode* nod
 // The dialog service's boxes on the running scene.
 bool waitBoxShown();
 bool messageBoxShown();
+// The lite notice with `text` on the running scene, faded in.
+bool liteNoticeSays(const char* text);
 
 std::string textOf(cocos2d::CCLabelTTF* label);
 bool blank(const std::string& s);

@@ -122,6 +122,18 @@ bool messageBoxShown()
     return box && dynamic_cast<ZR_MessageBox2*>(box) && box->isVisible();
 }
 
+bool liteNoticeSays(const char* text)
+{
+    CCNode* scene = (CCNode*)runningScene();
+    CCNode* notice = scene ? scene->getChildByTag(kZRMessageLiteTag) : nullptr;
+    std::vector<CCLabelTTF*> labels;
+    findAll<CCLabelTTF>(notice, labels);
+    for (CCLabelTTF* l : labels)
+        if (textOf(l) == text && l->getOpacity() == 255)
+            return true;
+    return false;
+}
+
 std::string textOf(CCLabelTTF* label)
 {
     return label && label->getString() ? label->getString() : "";

@@ -8,7 +8,6 @@
 
 #include "Game/General/GerData.h"
 #include "Game/General/ZR_NodeGerList.h"
-#include "Game/Item/ItemManager.h"
 #include "Game/Item/ZR_LayerListEquipChange.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Startup/ZR_SceneMain.h"
@@ -90,8 +89,9 @@ CCNode* confirmOf(ZR_MessageBox2* box)
 
 const char* const kWaitingBatch = "有批量刷新出的属性尚未选择";
 const char* const kDrawAgain = "本次刷新没有保存新的属性";
-// What a refresh of the demo slot consumes (ger_assistant_lock.xml): 回春丹.
-const unsigned int kRefreshPill = 19001;
+const char* const kVipFive = "需VIP等级达到5级";
+// Whether the batch refresh's refusal has shown its notice since the refresh was asked.
+bool s_vipRefusalSeen = false;
 
 const char* const kFourStars = "有四星级以上属性未锁定";
 
@@ -246,21 +246,18 @@ void walkTeam(Road& road)
                     [] { return messageBoxSaying(kDrawAgain) && onStage<ZR_LayerAidGerBatBox>(); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the refresh again button";
+                        s_vipRefusalSeen = false;
                         return confirmOf(messageBoxSaying(kDrawAgain));
                     },
                     false, [] { return (CCNode*)messageBoxSaying(kDrawAgain); }});
-    // Five refreshes of one lock: the bag's 回春丹 first (the demo role holds
-    // more than the ten), gold for those missing.
-    road.back().moves = "-count";
-    road.back().counter = labelCounter(
-        [] {
-            ZR_LayerAidGerBatBox* box = onStage<ZR_LayerAidGerBatBox>();
-            return box ? dynamic_cast<CCLabelTTF*>(box->getItemNumLabel()) : nullptr;
-        },
-        [] { return (long long)ItemManager::getInstance()->getItemEntityCount(kRefreshPill); });
 
-    road.push_back({"lieutenant batch refresh, five new results", "lieutenant-batch",
-                    [] { return batchShown(5, 0) && firstResultHp() == 303 && batchRow(2); },
+    // A batch refresh asks for VIP 5 and the demo role is VIP 2: refused, it
+    // costs nothing and the waiting results stay.
+    road.push_back({"lieutenant batch refresh refused below VIP 5", "lieutenant-batch",
+                    [] {
+                        if (liteNoticeSays(kVipFive)) s_vipRefusalSeen = true;
+                        return s_vipRefusalSeen && batchShown(5, 0) && firstResultHp() == 302 && batchRow(2);
+                    },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the second result";
                         return batchRow(2);

@@ -3,12 +3,14 @@
 // small sources of its own.
 #include <gtest/gtest.h>
 
+#include "DataFixtures.h"
 #include "HexBytes.h"
 #include "LoopbackGameServer.h"
 #include "RequestIdScanner.h"
 #include "Scenario.h"
 #include "SerBuffer.h"
 #include "Game/Battle/ZR_NetStructFight.h"
+#include "Game/Social/ZR_MailData.h"
 
 #include <sstream>
 #include <string>
@@ -275,6 +277,41 @@ TEST_F(DemoAnswers, TheEncounterChallengeFightDecodesWhole)
     EXPECT_FALSE(buffer.ReadUINT8(&more)) << "nothing after the state";
     ZR_NetStructFight::freeFight(fight);
     if (reward) ZR_NetStructFight::freeReward(reward);
+}
+
+// The treasure-rob reports (11502 of table 5) are robbing reports: each reads
+// as a kind-8 report whose text row is a robbing line, not one of the arena's
+// rank lines, and names a robbed item that the shipped item table holds.
+TEST_F(DemoAnswers, TheRobbingReportsNameTheItemsRobbed)
+{
+    const Reply r = reply(11501, 11502, zrdemo::Bytes{5, 0, 0, 0, 0, 0, 0, 0, 0});
+    SerBuffer buffer;
+    zrtest::FillReplyBuffer(buffer, zrtest::ToHex(zrtest::Bytes(
+                                        zrtest::LoopbackGameServer::Frame(r.id, zrtest::Bytes(r.payload.begin(), r.payload.end())))));
+    buffer.Reset();
+    buffer.SkipUINT16();
+    buffer.SkipUINT8();
+    unsigned short id = 0;
+    unsigned char table = 0, clear = 0;
+    ASSERT_TRUE(buffer.ReadUINT16(&id) && buffer.ReadUINT8(&table) && buffer.ReadUINT8(&clear));
+    ASSERT_EQ(5, table);
+    ZR_MailsOperator reports;
+    ASSERT_TRUE(reports.insertHist(&buffer));
+    ASSERT_FALSE(reports.getMails().empty());
+    const std::string demo = ZR_DEMO_SCENARIO;
+    const std::string resources = demo.substr(0, demo.rfind('/') + 1) + "../../resources/xml/";
+    const std::string items = zrtest::ReadFileBytes(resources + "item/item.xml");
+    const std::string texts = zrtest::ReadFileBytes(resources + "description/email_content.xml");
+    for (const sMailCell* report : reports.getMails()) {
+        EXPECT_EQ(8, report->mailType) << report->mailUid;
+        EXPECT_NE(std::string::npos, items.find("Id=\"" + std::to_string(report->reportValue) + "\""))
+            << report->mailUid << ": item " << report->reportValue;
+        const size_t row = texts.find("<row id=\"" + std::to_string(report->templateId) + "\"");
+        ASSERT_NE(std::string::npos, row) << report->mailUid;
+        const std::string line = texts.substr(row, texts.find('\n', row) - row);
+        EXPECT_NE(std::string::npos, line.find("抢夺")) << line;
+        EXPECT_EQ(std::string::npos, line.find("排名")) << line;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <netinet/in.h>
@@ -246,6 +247,24 @@ std::string writeScenario(const std::string& name, const std::string& json)
     return zrtest::WriteDataFile("demo/" + name, json);
 }
 
+// A copy of the shipped scenario's files in the fixture folder under `name`,
+// so that an overlay beside them may build its state on theirs; the path of
+// the copy's scenario.json.
+std::string copyOfShippedScenario(const std::string& name)
+{
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(ZR_DEMO_SCENARIO).parent_path();
+    const std::string to = "demo/" + name + "/";
+    for (const fs::path& folder : {shipped, shipped / "scenarios"})
+        for (const fs::directory_entry& e : fs::directory_iterator(folder))
+            if (e.path().extension() == ".json")
+                zrtest::WriteDataFile(to + fs::relative(e.path(), shipped).string(), zrtest::ReadFileBytes(e.path().string()));
+    // The level table, where the scenario names it.
+    zrtest::WriteDataFile("resources/xml/role_level_exp.xml",
+                          zrtest::ReadFileBytes((shipped / "../../resources/xml/role_level_exp.xml").string()));
+    return zrtest::DataFixtureDir() + to + "scenario.json";
+}
+
 } // namespace
 
 TEST(DemoServer, AnswersTheScenarioByteForByte)
@@ -402,6 +421,8 @@ TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
          "requests[0].replies[0].fields[0].where[0].is: expected a whole number, a state value or {\"field\": N}"},
         {"an update of a list the state lacks", R"({"state": {"values": {}}, "requests": [{"id": 1, "change": [{"update": "worn", "set": [{"field": 0, "to": 1}]}]}]})",
          "requests[0].change[0].update: no state list \"worn\""},
+        {"a change unless an unknown value", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": 2, "unless": "k"}]}]})",
+         "requests[0].change[0].unless: no state value \"k\""},
         {"a clock since an unknown moment", R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"clock": 1, "since": "noon"}]}]}]})",
          "requests[0].replies[0].fields[0].since"},
         {"a time of day past midnight", R"({"requests": [{"id": 1, "change": [{"daytime": [0, 86401]}]}]})",
@@ -1978,7 +1999,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"虎符, for VIP 3", 10704, "0066 0C1F 01", 10705, "07", 0, 0, 0, 0, 0, {}},
         {"a guild founded for gold", 13207, "0004 41424344 01", 13208, "00", -200, 0, 0, 0, 0, {10111, 10109}},
         {"the guild's secret shop refreshed", 10714, "", 10715, "01", -10, 0, 0, 0, 0, {10111}},
-        {"the guild built with silver", 13236, "03E9", 13237, "00", 0, -10000, 0, 10, 0, {10109, 10110, 13238}},
+        {"the guild built with silver", 13236, "03E9", 13237, "00", 0, -10000, 0, 10, 0, {10109, 10110, 13238, 10613}},
         {"and with gold the same day", 13236, "03EA", 13237, "06", 0, 0, 0, 0, 0, {}},
         {"HuLao drum of the first tier", 11205, "01", 11206, "01 01", -10, 0, 0, 0, 0, {10111, 11224}},
         {"the drum again, of the second tier", 11205, "02", 11206, "02 03", 0, 0, 0, 0, 0, {}},
@@ -2017,7 +2038,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the own mine's free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"its last free refresh", 13710, "", 13711, "01", 0, 0, 0, 0, 0, {}},
         {"a paid refresh", 13710, "", 13711, "01", -20, 0, 0, 0, 0, {10111}},
-        {"the mining buff", 13727, "", 13728, "01", -50, 0, 0, 0, 0, {10111}},
+        {"the mining buff", 13727, "", 13728, "01", -50, 0, 0, 0, 0, {10111, 13743}},
         {"the free pray", 14403, "", 14404, "01", 0, 0, 0, 0, 0, {10613}},
         {"a paid pray", 14403, "", 14404, "01", -20, 0, 0, 0, 0, {10111, 10613}},
         {"another", 14403, "", 14404, "01", -20, 0, 0, 0, 0, {10111, 10613}},
@@ -2164,6 +2185,7 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
     Bytes push = c.readFrame();
     ASSERT_EQ(13238u, idOf(push));
     EXPECT_EQ("00 00 07 D0 00 02", payloadOf(push)) << "1800 and the option's 200, level 2";
+    EXPECT_EQ(10613u, idOf(c.readFrame())) << "the option's mility";
     c.send(frame(13236, zrtest::HexBytes("03E9")));
     EXPECT_EQ("06", payloadOf(c.readFrame()));
     c.send(frame(13217));
@@ -2172,6 +2194,48 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
     EXPECT_NE(std::string::npos, payloadOf(guild).find("00 04 00 00 07 D0")) << "four members, 2000 experience";
     c.send(frame(13266));
     EXPECT_EQ("00 00 00 00 00 00 2F A8", payloadOf(c.readFrame())) << "12000 rice and the option's 200";
+}
+
+// A building's mility (item 21153, the count its option offers) joins the bag:
+// a new stack the first time, the stack's new count when the role holds some,
+// and the bag lists it after.
+TEST(DemoServer, ShippedScenarioBuildingPutsItsMilityInTheBag)
+{
+    const std::string copy = copyOfShippedScenario("mility");
+    const std::string held =
+        writeScenario("mility/held.json", R"({"state": {"base": "scenario.json", "values": {"item_21153": 7}}, "requests": []})");
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* option;
+        unsigned short push;
+        const char* pushed;
+        const char* listed;  // the bag's record of it
+    } cases[] = {
+        {"none held", {"--scenario", ZR_DEMO_SCENARIO}, "03EB", 10613,
+         "00 01 00 00 00 00 00 00 0B F7 52 A1 01 00 00 64 00 00 00 00 00 00", "00 00 00 00 00 00 0B F7 52 A1 01 00 00 64"},
+        {"seven held", {"--scenario", copy, "--scenario", held}, "03E9", 10614, "00 01 00 00 00 00 00 00 0B F7 00 0C",
+         "00 00 00 00 00 00 0B F7 52 A1 01 00 00 0C"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Started s(k.args);
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        Client c(s.port);
+        c.send(frame(13207, zrtest::HexBytes("0004 41424344 01")));
+        EXPECT_EQ(13208u, idOf(c.readFrame()));
+        for (unsigned short id : {10111, 10109}) EXPECT_EQ(id, idOf(c.readFrame()));
+        c.send(frame(13236, zrtest::HexBytes(k.option)));
+        EXPECT_EQ("00", payloadOf(c.readFrame()));
+        for (int i = 0; i < 3; ++i) c.readFrame();  // the price, the reputation and the guild's experience
+        Bytes push = c.readFrame();
+        EXPECT_EQ(k.push, idOf(push));
+        EXPECT_EQ(k.pushed, payloadOf(push));
+        c.send(frame(10601));
+        EXPECT_EQ(10602u, idOf(c.readFrame()));
+        const std::string stacks = payloadOf(c.readFrame());
+        EXPECT_NE(std::string::npos, stacks.find(k.listed)) << stacks;
+    }
 }
 
 // The energy windows are the day's noon, afternoon and late night in the
@@ -2230,38 +2294,32 @@ TEST(DemoServer, ShippedScenarioEnergyWindowsAreTheDaysHoursInLocalTime)
     }
 }
 
-// A lieutenant batch refresh takes the bag's 回春丹 first and 20 gold for each
-// of the ten it lacks: the role's five and 100 gold, then 200 gold, then it
-// is refused when the gold is short.
-TEST(DemoServer, ShippedScenarioPaysTheLieutenantBatchWithPillsThenGold)
+// A lieutenant batch refresh asks for VIP 5: the demo role, VIP 2, is refused
+// for any slot, and nothing is spent, pushed or drawn.
+TEST(DemoServer, ShippedScenarioRefusesTheLieutenantBatchBelowVipFive)
 {
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    const struct {
-        unsigned gold;  // pushed after
-        std::vector<unsigned short> pushes;
-    } refreshes[] = {{780, {10111, 10619}}, {580, {10111}}, {380, {10111}}, {180, {10111}}};
-    for (const auto& r : refreshes) {
-        c.send(frame(10467, zrtest::HexBytes("02 01")));
-        EXPECT_EQ(0u, payloadOf(c.readFrame()).find("02 01 00 05")) << r.gold;
-        for (unsigned short id : r.pushes) {
-            Bytes push = c.readFrame();
-            ASSERT_EQ(id, idOf(push)) << r.gold;
-            if (id == 10111) EXPECT_EQ(r.gold, lastU32(push));
-            if (id == 10619) EXPECT_EQ("00 01 00 00 00 00 00 00 0B C0", payloadOf(push)) << "the 回春丹 stack";
-        }
+    for (const char* slot : {"02 01", "02 02", "02 05"}) {
+        c.send(frame(10467, zrtest::HexBytes(slot)));
+        Bytes refused = c.readFrame();
+        EXPECT_EQ(10468u, idOf(refused)) << slot;
+        EXPECT_EQ("02 04", payloadOf(refused)) << slot;
     }
-    c.send(frame(10467, zrtest::HexBytes("02 01")));
-    EXPECT_EQ("02 03", payloadOf(c.readFrame()));
     c.send(frame(10472));
-    EXPECT_EQ("00 00", payloadOf(c.readFrame())) << "no push after the refusal; each batch took a free refresh";
+    EXPECT_EQ("00 03", payloadOf(c.readFrame())) << "no push after the refusals, the free refreshes all left";
+    c.send(frame(10459));
+    const std::string info = payloadOf(c.readFrame());
+    EXPECT_EQ(0u, info.find("00 02 01 00 6D 00 00 CC 01 01 2E 00")) << info;
+    EXPECT_NE(std::string::npos, info.find("00 05 01 00 67 00 00 CC 01 01 2E 00")) << "the five results still waiting: " << info;
     c.send(frame(10101));
-    EXPECT_EQ(180u, roleValues(c.readFrame()).gold);
+    EXPECT_EQ(880u, roleValues(c.readFrame()).gold);
 }
 
-// A single refresh of slot 1 (one lock) is free three times, then takes two
-// 回春丹, then the last one and 20 gold, then 40 gold.
+// A single refresh of slot 1 keeps its locked attack (204) while the others
+// are drawn; it is free three times, then takes the two 回春丹 of one lock,
+// then the last one and 20 gold, then 40 gold.
 TEST(DemoServer, ShippedScenarioRefreshesALieutenantFreeThenWithPills)
 {
     Started s({"--scenario", ZR_DEMO_SCENARIO});
@@ -2277,7 +2335,7 @@ TEST(DemoServer, ShippedScenarioRefreshesALieutenantFreeThenWithPills)
                      {{10111}, "00 00 03 34"}};
     for (const auto& r : refreshes) {
         c.send(frame(10467, zrtest::HexBytes("01 01")));
-        EXPECT_EQ("01 01 00 01 01 00 6D 00 00 CD 01 01 2F 00", payloadOf(c.readFrame()));
+        EXPECT_EQ("01 01 00 01 01 00 6D 00 00 CC 01 01 2F 00", payloadOf(c.readFrame())) << "special 109, attack 204 kept, HP 303";
         Bytes push;
         for (unsigned short id : r.pushes) {
             push = c.readFrame();
@@ -2289,6 +2347,117 @@ TEST(DemoServer, ShippedScenarioRefreshesALieutenantFreeThenWithPills)
     Bytes role = c.readFrame();
     ASSERT_EQ(10102u, idOf(role)) << "no more pushes than the table's";
     EXPECT_EQ(820u, roleValues(role).gold) << "880, less 20 and 40";
+}
+
+// The lieutenant locks are kept: two columns at most, a column locked or
+// unlocked twice is refused, a slot not unlocked refuses both; a refresh keeps
+// the locked columns and costs what its lock count asks (ger_assistant_lock.xml),
+// and the next login lists the slots as they stand.
+TEST(DemoServer, ShippedScenarioKeepsTheLieutenantLocksAndPricesRefreshesByThem)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        const char* reply;
+        std::vector<std::string> pushes;  // their payloads
+    } steps[] = {
+        {"slot 1's attack, locked already", 10463, "01 02", "02", {}},
+        {"its HP locked", 10463, "01 03", "01", {}},
+        {"a third lock", 10463, "01 01", "05", {}},
+        {"slot 2 refreshed free", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00", {}},
+        {"again", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00", {}},
+        {"and the last free one", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00", {}},
+        {"slot 1 with two locks: three 回春丹 of the five, attack and HP kept", 10467, "01 01",
+         "01 01 00 01 01 00 6D 00 00 CC 01 01 2E 01", {"00 01 00 00 00 00 00 00 0B C0 00 02"}},
+        {"its attack unlocked", 10465, "01 02", "01", {}},
+        {"and again", 10465, "01 02", "02", {}},
+        {"slot 1 with one lock: the last two 回春丹, no gold", 10467, "01 01",
+         "01 01 00 01 01 00 6D 00 00 CD 00 01 2E 01", {"00 00 03 70", "00 01 00 00 00 00 00 00 0B C0"}},
+        {"slot 2 without a lock or 回春丹: 10 gold", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00",
+         {"00 00 03 66"}},
+        {"slot 1, one lock, no 回春丹: 40 gold", 10467, "01 01", "01 01 00 01 01 00 6D 00 00 CD 00 01 2E 01",
+         {"00 00 03 3E"}},
+        {"slot 3, not unlocked: refreshed", 10467, "01 03", "01 02", {}},
+        {"locked", 10463, "03 01", "03", {}},
+        {"unlocked", 10465, "03 01", "03", {}},
+    };
+    for (const auto& k : steps) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        EXPECT_EQ(k.reply, payloadOf(c.readFrame())) << k.what;
+        for (const std::string& push : k.pushes) EXPECT_EQ(push, payloadOf(c.readFrame())) << k.what;
+    }
+    c.send(frame(10459));
+    EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 02 01 00 6D 00 00 CD 00 01 2E 01 02 00 6A 00 00 CB 00 01 30 00"))
+        << "no push left over; the slots as the refreshes left them";
+    c.send(frame(10101));
+    EXPECT_EQ(830u, roleValues(c.readFrame()).gold);
+}
+
+// A batch result kept becomes slot 1's attributes and ends the waiting, which
+// a later list and a second choice find; giving the batch up ends it too.
+TEST(DemoServer, ShippedScenarioKeepsOrGivesUpTheWaitingLieutenantBatch)
+{
+    {
+        Started s({"--scenario", ZR_DEMO_SCENARIO});
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        Client c(s.port);
+        c.send(frame(10474, zrtest::HexBytes("01")));
+        EXPECT_EQ("00 01 00 6A 00 00 CC 01 01 31 00", payloadOf(c.readFrame())) << "result 2: 106, 204 locked, 305";
+        c.send(frame(10474, zrtest::HexBytes("00")));
+        EXPECT_EQ("01", payloadOf(c.readFrame())) << "none waiting";
+        c.send(frame(10459));
+        const std::string info = payloadOf(c.readFrame());
+        EXPECT_EQ(0u, info.find("00 02 01 00 6A 00 00 CC 01 01 31 00")) << info;
+        EXPECT_EQ(info.size() - 5, info.rfind("00 00")) << "no batch results: " << info;
+        c.send(frame(10472));
+        EXPECT_EQ("00 02", payloadOf(c.readFrame())) << "the choice took a free refresh";
+    }
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(10476));
+    EXPECT_EQ("00", payloadOf(c.readFrame()));
+    c.send(frame(10474, zrtest::HexBytes("00")));
+    EXPECT_EQ("01", payloadOf(c.readFrame())) << "given up";
+    c.send(frame(10474, zrtest::HexBytes("07")));
+    EXPECT_EQ("02", payloadOf(c.readFrame())) << "no such index";
+}
+
+// The own mine is the type last bought, at the price the own mine offers it
+// at: its record, its place among the explored mines and its detail say so.
+TEST(DemoServer, ShippedScenarioOwnMineIsTheTypeBought)
+{
+    const std::string copy = copyOfShippedScenario("rich");
+    const std::string rich =
+        writeScenario("rich/rich.json", R"({"state": {"base": "scenario.json", "values": {"gold": 12000}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", rich});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    auto typeHeld = [&c] {
+        c.send(frame(13708));
+        const std::string own = payloadOf(c.readFrame());
+        return own.substr(0, 11);
+    };
+    EXPECT_EQ("00 00 00 03", typeHeld()) << "a silver mine to begin with";
+    c.send(frame(13712, zrtest::HexBytes("00000004")));
+    EXPECT_EQ("01", payloadOf(c.readFrame()));
+    Bytes push = c.readFrame();
+    ASSERT_EQ(10111u, idOf(push));
+    EXPECT_EQ(2000u, lastU32(push)) << "the gold mine's 10000";
+    EXPECT_EQ("00 00 00 04", typeHeld());
+    c.send(frame(13712, zrtest::HexBytes("00000005")));
+    EXPECT_EQ("00", payloadOf(c.readFrame())) << "20000 for the jade mine: short";
+    EXPECT_EQ("00 00 00 04", typeHeld()) << "nothing pushed; the gold mine still";
+    // The own mine among the explored ones and its detail: level 31, power 52000, then the type.
+    const std::string ownMine = "00 00 00 1F 00 00 CB 20 00 00 00 04";
+    c.send(frame(13703));
+    EXPECT_NE(std::string::npos, payloadOf(c.readFrame()).find(ownMine));
+    c.send(frame(13738, zrtest::HexBytes("00002711")));
+    EXPECT_NE(std::string::npos, payloadOf(c.readFrame()).find(ownMine));
 }
 
 // An equipment rank-up spends its silver until the role has too little: then

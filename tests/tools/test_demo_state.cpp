@@ -446,6 +446,69 @@ TEST(DemoState, FieldsOfAValueMayAddANumber)
     EXPECT_NE(std::string::npos, error.find("fields[0].plus: expected a whole number")) << error;
 }
 
+// A set replaces a value whatever it was; a change unless a value is passed
+// over while that value, as it stood before the request, is above 0: a
+// column's lock keeps its attribute through a refresh, and the lock set by
+// the same request counts from the next one.
+TEST(DemoState, SetsReplaceAValueUnlessItsLockHolds)
+{
+    zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"atk": 204, "hp": 302, "lock": 0, "n": 7}},
+      "requests": [{"id": 1, "change": [{"value": "atk", "set": 205, "unless": "lock"}, {"value": "hp", "set": 303, "unless": "lock"},
+                                        {"value": "hp", "set": 0, "unless": "n"}, {"value": "n", "add": -7, "unless": "lock"}],
+                    "replies": [{"id": 2, "fields": [{"u16": "atk"}, {"u16": "hp"}, {"u8": "n"}]}]},
+                   {"id": 3, "change": [{"value": "lock", "set": 1}, {"value": "atk", "set": 201, "unless": "lock"}],
+                    "replies": [{"id": 4, "fields": [{"u16": "atk"}, {"u8": "lock"}]}]}]})");
+    zrdemo::Responder r(scenario, 0);
+    EXPECT_EQ("00 0A 00 00 02 00 CD 01 2F 00", hex(r.answer(1, zrdemo::Bytes(), 0).frames))
+        << "both set, the later set of hp passed over while n was 7, n taken to 0";
+    EXPECT_EQ("00 08 00 00 04 00 C9 01", hex(r.answer(3, zrdemo::Bytes(), 0).frames)) << "locked by this request: set still";
+    EXPECT_EQ("00 0A 00 00 02 00 C9 00 00 00", hex(r.answer(1, zrdemo::Bytes(), 0).frames))
+        << "locked: the attack kept; n is 0 now, so the set of hp to 0 applies";
+    EXPECT_EQ(201u, r.state().value("atk"));
+}
+
+// A value kept as a time after the state's start: a field writes the end it
+// names, which stays put from one reply to the next, and a step added to it
+// goes on from that end while it is ahead, from the request's time once it
+// has passed.
+TEST(DemoState, ATimeSinceTheStartRunsDownAndStepsOnFromNowOnceOver)
+{
+    zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"end": 1800}},
+      "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"clock": 0, "since": "start", "plus": "end"}, {"clock": 0}]}]},
+                   {"id": 3, "change": [{"value": "end", "add": 5400, "since": "start"}]}]})");
+    const unsigned long long start = 1798070400;
+    // The end less the time it was sent at.
+    auto left = [](const zrdemo::Bytes& frame) {
+        auto u32 = [&frame](size_t at) {
+            return (long long)frame[at] << 24 | (long long)frame[at + 1] << 16 | (long long)frame[at + 2] << 8 | frame[at + 3];
+        };
+        return u32(5) - u32(9);
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<unsigned short, unsigned long long>> requests;  // id, seconds after the start
+        long long left;  // of the last reply
+    } cases[] = {
+        {"asked later: less left", {{1, 0}, {1, 600}}, 1200},
+        {"over: nothing left", {{1, 2400}}, -600},
+        {"bought while running: on from its end", {{3, 600}, {1, 600}}, 6600},
+        {"bought once over: on from then", {{3, 3600}, {1, 3600}}, 5400},
+        {"bought twice", {{3, 3600}, {3, 4000}, {1, 4000}}, 10400},
+    };
+    for (const auto& k : cases) {
+        zrdemo::Responder r(scenario, start);
+        zrdemo::Bytes last;
+        for (const auto& q : k.requests) last = r.answer(q.first, zrdemo::Bytes(), start + q.second).frames;
+        ASSERT_EQ(13u, last.size()) << k.what;
+        EXPECT_EQ(k.left, left(last)) << k.what;
+    }
+    std::string error;
+    zrdemo::Scenario bad;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "add": 1, "since": "day"}]}]})",
+                           "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("change[0].since: expected \"start\"")) << error;
+}
+
 // An `otherwise` within an `otherwise` that gives no replies or pushes sends the
 // entry's, as the first one does: each stock left of several kinds.
 TEST(DemoState, NestedOtherwiseAnswersAsTheEntry)

@@ -431,15 +431,19 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
         }
         if (c.isMember("set")) {
             // A value written whatever it was (what a dungeon pays, which the shared reply reads).
-            checkKeys(c, at, {"value", "set", "by", "comment"});
+            checkKeys(c, at, {"value", "set", "by", "unless", "comment"});
             if (!c.isMember("value")) throw Failure(at, "needs \"value\" and \"set\"");
         } else {
-            checkKeys(c, at, {"value", "add", "by", "times", "max", "refused", "comment"});
+            checkKeys(c, at, {"value", "add", "by", "unless", "since", "times", "max", "refused", "comment"});
             if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
         }
         Change change;
         change.value = nameValue(c["value"], at + ".value");
         refs.push_back({change.value, at + ".value", false});
+        if (c.isMember("unless")) {
+            change.unless = nameValue(c["unless"], at + ".unless");
+            refs.push_back({change.unless, at + ".unless", false});
+        }
         change.set = c.isMember("set");
         const std::string key = change.set ? "set" : "add";
         const Json::Value& add = c[key];
@@ -473,6 +477,11 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
             change.timesWidth = (int)unsignedValue(t["width"], tat + ".width", 4);
             if (change.timesWidth != 1 && change.timesWidth != 2 && change.timesWidth != 4)
                 throw Failure(tat + ".width", "expected 1, 2 or 4");
+        }
+        if (c.isMember("since")) {
+            if (!c["since"].isString() || c["since"].asString() != "start")
+                throw Failure(at + ".since", "expected \"start\"");
+            change.sinceStart = true;
         }
         if (c.isMember("max")) {
             change.hasMax = true;
@@ -1346,7 +1355,10 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
                     }
             continue;
         }
+        if (!c.unless.empty() && value(c.unless) > 0) continue;
         if (!after.count(c.value)) after[c.value] = (long long)value(c.value);
+        // A time after the start that has passed counts from now.
+        if (c.sinceStart) after[c.value] = std::max(after[c.value], (long long)now - (long long)m_start);
         size_t step = 0;
         if (!c.by.empty()) step = (size_t)std::min<unsigned long long>(value(c.by), c.add.size() - 1);
         long long amount = c.add[step];

@@ -140,17 +140,21 @@ struct StateRef {
 // the value of `by` before the request (the last step for larger k), times the
 // number of `timesWidth` bytes at `timesAt` of the request's payload when
 // `timesWidth` is set. The result stays within 0 and `max`; otherwise the
-// request is refused with `refused`. With `daytime` set the change is a
-// condition instead: the local time of day, in seconds after midnight on the
-// clock face, lies within [`from`, `to`).
+// request is refused with `refused`. A change whose `unless` value is above 0
+// before the request is passed over. With `sinceStart` the value is a time
+// after the state's start and the step adds to now when that time has passed.
+// With `daytime` set the change is a condition instead: the local time of
+// day, in seconds after midnight on the clock face, lies within [`from`, `to`).
 struct Change {
     std::string value;
     std::vector<long long> add;
     bool set = false;  // the step is the new value rather than added to it
+    std::string unless;
     std::string by;
     int timesWidth = 0;    // 0: the step as it stands
     long long timesAt = 0;  // negative: from the payload's end
     bool hasMax = false;
+    bool sinceStart = false;  // the value is a time in seconds after the state's start
     unsigned long long max = 0;
     std::vector<Message> refused;
     // With `drop` set, the change takes records out of that list instead: the

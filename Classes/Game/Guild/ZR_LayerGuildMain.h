@@ -53,6 +53,8 @@ public:
     static bool isTopLevel(int level);
     static void experienceOfLevel(int level, unsigned int contribution, int* have, int* need);
 
+    cocos2d::CCLabelTTF* getMilityLabel() const { return m_pMility; }
+
 protected:
     ZR_LayerGuildMain();
     virtual ~ZR_LayerGuildMain();
