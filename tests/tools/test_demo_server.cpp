@@ -1198,6 +1198,52 @@ TEST(DemoServer, ShippedScenarioArenaChallengesSpendTriesAndTakeHigherRanks)
     c.send(frame(10804, zrtest::HexBytes("00004E8C 00F5")));
     EXPECT_EQ("03", payloadOf(c.readFrame())) << "no try left";
     EXPECT_EQ(228u, ownRank());
+
+    // The prompt's purchase gives ten tries, and the next challenge spends one.
+    c.send(frame(10105, zrtest::HexBytes("03")));
+    EXPECT_EQ("01 03 00 0A 00 01", payloadOf(c.readFrame()));
+    EXPECT_EQ(10111u, idOf(c.readFrame()));
+    c.send(frame(10804, zrtest::HexBytes("00004E8C 00F5")));
+    EXPECT_EQ(10805u, idOf(c.readFrame()));
+    EXPECT_EQ(9, c.readFrame()[5]);
+}
+
+// The arena's and the robbing's tries are bought for the gold of the day's
+// purchase count, up to the VIP's purchases a day; a refused purchase spends
+// nothing, and the next role record counts what was bought.
+TEST(DemoServer, ShippedScenarioSellsArenaAndRobbingTriesByTheDaysCount)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        const char* payload;
+        const char* result;  // 10106: result, kind, tries, bought
+        long long gold;      // after, 0 without a gold push
+    } cases[] = {
+        {"arena tries, the first of the day", "03", "01 03 00 16 00 01", 860},
+        {"the second at 40", "03", "01 03 00 20 00 02", 820},
+        {"a third: VIP 2 buys two", "03", "03 03", 0},
+        {"robbing tries", "04", "01 04 00 14 00 01", 800},
+        {"the second", "04", "01 04 00 1E 00 02", 760},
+        {"a third", "04", "03 04", 0},
+    };
+    for (const auto& k : cases) {
+        c.send(frame(10105, zrtest::HexBytes(k.payload)));
+        Bytes reply = c.readFrame();
+        ASSERT_EQ(10106u, idOf(reply)) << k.what;
+        EXPECT_EQ(k.result, payloadOf(reply)) << k.what;
+        if (k.gold == 0) continue;
+        Bytes push = c.readFrame();
+        ASSERT_EQ(10111u, idOf(push)) << k.what;
+        size_t at = 5;
+        EXPECT_EQ(k.gold, (long long)readBig(push, at, 4)) << k.what;
+    }
+    c.send(frame(10101));
+    const std::string role = payloadOf(c.readFrame());
+    // The push switch and night mute, DiscoveryBuyTimes, PvpBuyTimes, PlunderBuyTimes, CoinBuyTimes.
+    EXPECT_NE(std::string::npos, role.find("01 00 00 00 00 02 00 02 00 00")) << role;
 }
 
 // Fights spend the tier's energy and bring their experience, coin and drops,
