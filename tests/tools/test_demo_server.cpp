@@ -1246,6 +1246,49 @@ TEST(DemoServer, ShippedScenarioSellsArenaAndRobbingTriesByTheDaysCount)
     EXPECT_NE(std::string::npos, role.find("01 00 00 00 00 02 00 02 00 00")) << role;
 }
 
+// The events hall's exchange takes two talismans for 30000 silver five times,
+// and sells a talisman for 50 gold as often as the gold lasts; the bag's count
+// and the activity's rows follow.
+TEST(DemoServer, ShippedScenarioExchangesTalismansThroughTheRoleStore)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        const char* payload;
+        const char* result;  // 11921
+        std::vector<unsigned short> pushes;
+        unsigned talismans;  // the bag's count a 10613 or 10614 carries
+    } cases[] = {
+        {"silver for talismans the role does not have", "0066 0001", "00", {}, 0},
+        {"a talisman for 50 gold, the first in the bag", "0066 0002", "01 00 66 00 02 00 01 00 01", {10111, 10613}, 1},
+        {"another", "0066 0002", "01 00 66 00 02 00 02 00 01", {10111, 10614}, 2},
+        {"the two for 30000 silver", "0066 0001", "01 00 66 00 01 00 01 00 04", {10109, 10614}, 0},
+        {"again, with none", "0066 0001", "00", {}, 0},
+    };
+    long long gold = 880;
+    for (const auto& k : cases) {
+        c.send(frame(11920, zrtest::HexBytes(k.payload)));
+        Bytes reply = c.readFrame();
+        ASSERT_EQ(11921u, idOf(reply)) << k.what;
+        EXPECT_EQ(k.result, payloadOf(reply)) << k.what;
+        for (unsigned short id : k.pushes) {
+            Bytes push = c.readFrame();
+            ASSERT_EQ(id, idOf(push)) << k.what;
+            if (id == 10111) EXPECT_EQ(gold -= 50, (long long)lastU32(push)) << k.what;
+            if (id == 10109) EXPECT_EQ(58000 + 30000, (long long)lastU32(push)) << k.what;
+            if (id == 10614) EXPECT_EQ(k.talismans, lastU16(push)) << k.what;
+            if (id == 10613) EXPECT_NE(std::string::npos, payloadOf(push).find("53 34 01 00 00 01")) << k.what;
+        }
+    }
+    c.send(frame(11910, zrtest::HexBytes("0066")));
+    const std::string info = payloadOf(c.readFrame());
+    // Each row's most, done and left: five, one, four; no limit, two, one.
+    EXPECT_NE(std::string::npos, info.find("00 05 00 01 00 04 00 00 75 30")) << info;
+    EXPECT_NE(std::string::npos, info.find("FF FF 00 02 00 01")) << info;
+}
+
 // Fights spend the tier's energy and bring their experience, coin and drops,
 // pushed after the fight as the header and the bag need them; without energy a
 // fight is refused. Purchases add 60 energy at the day's price until the VIP limit; the role
