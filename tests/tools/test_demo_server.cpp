@@ -1246,6 +1246,31 @@ TEST(DemoServer, ShippedScenarioSellsArenaAndRobbingTriesByTheDaysCount)
     EXPECT_NE(std::string::npos, role.find("01 00 00 00 00 02 00 02 00 00")) << role;
 }
 
+// A renewal adds thirty days to the month card, which the next card state
+// shows, with its last day as far on.
+TEST(DemoServer, ShippedScenarioRenewsTheMonthCardByThirtyDays)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    auto card = [&c]() {
+        c.send(frame(13301));
+        Bytes state = c.readFrame();
+        EXPECT_EQ(13302u, idOf(state));
+        size_t at = 5;
+        const unsigned last = readBig(state, at, 4);
+        return std::make_pair(last, readBig(state, at, 2));
+    };
+    const auto before = card();
+    EXPECT_EQ(20u, before.second);
+    c.send(frame(13303));
+    EXPECT_EQ("01", payloadOf(c.readFrame()));
+    EXPECT_EQ(10111u, idOf(c.readFrame()));
+    const auto after = card();
+    EXPECT_EQ(50u, after.second);
+    EXPECT_EQ(before.first + 30, after.first);
+}
+
 // The events hall's exchange takes two talismans for 30000 silver five times,
 // and sells a talisman for 50 gold as often as the gold lasts; the bag's count
 // and the activity's rows follow.
