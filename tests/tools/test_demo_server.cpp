@@ -1246,6 +1246,33 @@ TEST(DemoServer, ShippedScenarioSellsArenaAndRobbingTriesByTheDaysCount)
     EXPECT_NE(std::string::npos, role.find("01 00 00 00 00 02 00 02 00 00")) << role;
 }
 
+// The lineup compare of a player the demo lists (an arena rival, a robbing
+// target) shows that player's name, level and fight power in summary and in
+// detail; another player's shows the shipped other team.
+TEST(DemoServer, ShippedScenarioComparesTheListedPlayersByName)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* payload;  // role id, server
+        const char* head;     // role id, name, level, fight power
+    } cases[] = {
+        {"00004E85 0000", "00 00 4E 85 00 06 E5 AD 99 E7 AD 96 00 29 00 00 00 00 00 01 78 F4"},              // 孙策
+        {"00004E89 0000", "00 00 4E 89 00 06 E9 BB 84 E5 BF A0 00 1E 00 00 00 00 00 00 EA C4"},              // 黄忠
+        {"00007597 0000", "00 00 75 97 00 09 E9 A9 AC E5 AD 9F E8 B5 B7 00 1A 00 00 00 00 00 00 B0 40"},     // 马孟起
+        {"00009999 0000", "00 00 99 99 00 0C E9 82 BB E6 9C 8D E4 B8 BB E5 85 AC"},                          // 邻服主公
+    };
+    for (const auto& k : cases) {
+        for (unsigned short request : {10419, 10442}) {
+            c.send(frame(request, zrtest::HexBytes(k.payload)));
+            Bytes reply = c.readFrame();
+            EXPECT_EQ(request + 1u, idOf(reply)) << k.payload;
+            EXPECT_EQ(0u, payloadOf(reply).find(k.head)) << k.payload << ": " << payloadOf(reply);
+        }
+    }
+}
+
 // A renewal adds thirty days to the month card, which the next card state
 // shows, with its last day as far on.
 TEST(DemoServer, ShippedScenarioRenewsTheMonthCardByThirtyDays)
