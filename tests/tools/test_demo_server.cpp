@@ -1316,10 +1316,14 @@ TEST(DemoServer, ShippedScenarioExchangesTalismansThroughTheRoleStore)
         {"silver for talismans the role does not have", "0066 0001", "00", {}, 0},
         {"a talisman for 50 gold, the first in the bag", "0066 0002", "01 00 66 00 02 00 01 00 01", {10111, 10613}, 1},
         {"another", "0066 0002", "01 00 66 00 02 00 02 00 01", {10111, 10614}, 2},
-        {"the two for 30000 silver", "0066 0001", "01 00 66 00 01 00 01 00 04", {10109, 10614}, 0},
+        {"the two for 30000 silver: the stack goes", "0066 0001", "01 00 66 00 01 00 01 00 04", {10109, 10614}, 0},
         {"again, with none", "0066 0001", "00", {}, 0},
+        {"a talisman then is a new stack", "0066 0002", "01 00 66 00 02 00 03 00 01", {10111, 10613}, 1},
+        {"another", "0066 0002", "01 00 66 00 02 00 04 00 01", {10111, 10614}, 2},
+        {"a third", "0066 0002", "01 00 66 00 02 00 05 00 01", {10111, 10614}, 3},
+        {"two of the three for silver", "0066 0001", "01 00 66 00 01 00 02 00 03", {10109, 10614}, 1},
     };
-    long long gold = 880;
+    long long gold = 880, coin = 58000;
     for (const auto& k : cases) {
         c.send(frame(11920, zrtest::HexBytes(k.payload)));
         Bytes reply = c.readFrame();
@@ -1329,16 +1333,16 @@ TEST(DemoServer, ShippedScenarioExchangesTalismansThroughTheRoleStore)
             Bytes push = c.readFrame();
             ASSERT_EQ(id, idOf(push)) << k.what;
             if (id == 10111) EXPECT_EQ(gold -= 50, (long long)lastU32(push)) << k.what;
-            if (id == 10109) EXPECT_EQ(58000 + 30000, (long long)lastU32(push)) << k.what;
+            if (id == 10109) EXPECT_EQ(coin += 30000, (long long)lastU32(push)) << k.what;
             if (id == 10614) EXPECT_EQ(k.talismans, lastU16(push)) << k.what;
             if (id == 10613) EXPECT_NE(std::string::npos, payloadOf(push).find("53 34 01 00 00 01")) << k.what;
         }
     }
     c.send(frame(11910, zrtest::HexBytes("0066")));
     const std::string info = payloadOf(c.readFrame());
-    // Each row's most, done and left: five, one, four; no limit, two, one.
-    EXPECT_NE(std::string::npos, info.find("00 05 00 01 00 04 00 00 75 30")) << info;
-    EXPECT_NE(std::string::npos, info.find("FF FF 00 02 00 01")) << info;
+    // Each row's most, done and left: five, two, three; no limit, five, one.
+    EXPECT_NE(std::string::npos, info.find("00 05 00 02 00 03 00 00 75 30")) << info;
+    EXPECT_NE(std::string::npos, info.find("FF FF 00 05 00 01")) << info;
 }
 
 // Fights spend the tier's energy and bring their experience, coin and drops,
