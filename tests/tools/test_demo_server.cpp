@@ -1273,6 +1273,40 @@ TEST(DemoServer, ShippedScenarioComparesTheListedPlayersByName)
     }
 }
 
+// A card draw that takes the last talismans takes their stack, which the
+// client drops at 0: the next talisman comes as a new stack.
+TEST(DemoServer, ShippedScenarioCardDrawOfTheLastTalismansTakesTheirStack)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        std::vector<unsigned short> frames;  // the reply, then the pushes
+        unsigned talismans;                  // the count of the talisman push
+    } cases[] = {
+        {"the sign-in's two", 11949, "", {11950, 10109, 10613}, 2},
+        {"the first card for one", 11105, "00", {11106, 10614}, 1},
+        {"one bought", 11920, "0066 0002", {11921, 10111, 10614}, 2},
+        {"the second card for the two", 11105, "01", {11106, 10614}, 0},
+        {"one bought again: a new stack", 11920, "0066 0002", {11921, 10111, 10613}, 1},
+    };
+    for (const auto& k : cases) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        for (unsigned short id : k.frames) {
+            Bytes f = c.readFrame();
+            ASSERT_EQ(id, idOf(f)) << k.what;
+            if (id == 10614) EXPECT_EQ(k.talismans, lastU16(f)) << k.what;
+            if (id == 10613) {
+                size_t at = 5 + 2 + 8 + 2 + 1 + 1;
+                EXPECT_EQ(k.talismans, readBig(f, at, 2)) << k.what;
+            }
+        }
+    }
+}
+
 // A renewal adds thirty days to the month card, which the next card state
 // shows, with its last day as far on.
 TEST(DemoServer, ShippedScenarioRenewsTheMonthCardByThirtyDays)
