@@ -559,8 +559,8 @@ TEST(DemoState, ShippedCampaignTriesComeBackAtLocalMidnight)
               listed(midnight));
 }
 
-// The shipped robbing tries come back one each half hour up to the ten the
-// role starts with; the push of a spent try names the pending point.
+// The shipped robbing tries come back one each half hour up to the client's
+// cap of 15, from the start; the push of a spent try names the pending point.
 TEST(DemoState, ShippedRobbingTriesComeBackEachHalfHour)
 {
     zrdemo::Scenario demo;
@@ -572,7 +572,7 @@ TEST(DemoState, ShippedRobbingTriesComeBackEachHalfHour)
     r.answer(10915, rob, start + 10);
     r.answer(10915, rob, start + 20);
     EXPECT_EQ(8u, r.state().value("plunder_times"));
-    const unsigned long long due = start + 10 + 1800;
+    const unsigned long long due = start + 1800;
     EXPECT_EQ(due, r.state().next("plunder_times", start + 20));
     const std::string spent = hex(r.answer(10915, rob, start + 30).frames);
     // 10117: seven left, the pending point.
@@ -584,8 +584,10 @@ TEST(DemoState, ShippedRobbingTriesComeBackEachHalfHour)
     EXPECT_EQ(7u, r.state().value("plunder_times"));
     r.tick(due);
     EXPECT_EQ(8u, r.state().value("plunder_times"));
-    r.tick(due + 1800 * 5);
-    EXPECT_EQ(10u, r.state().value("plunder_times"));
+    r.tick(due + 1800 * 6);
+    EXPECT_EQ(14u, r.state().value("plunder_times"));
+    r.tick(due + 1800 * 100);
+    EXPECT_EQ(15u, r.state().value("plunder_times"));
 }
 
 }  // namespace test_demo_state
