@@ -1236,6 +1236,185 @@ TEST(DemoServer, ShippedScenarioArenaChallengesSpendTriesAndTakeHigherRanks)
     c.send(frame(10804, zrtest::HexBytes("00004E8C 00F5")));
     EXPECT_EQ("03", payloadOf(c.readFrame())) << "no try left";
     EXPECT_EQ(228u, ownRank());
+
+    // The prompt's purchase gives ten tries, and the next challenge spends one.
+    c.send(frame(10105, zrtest::HexBytes("03")));
+    EXPECT_EQ("01 03 00 0A 00 01", payloadOf(c.readFrame()));
+    EXPECT_EQ(10111u, idOf(c.readFrame()));
+    c.send(frame(10804, zrtest::HexBytes("00004E8C 00F5")));
+    EXPECT_EQ(10805u, idOf(c.readFrame()));
+    EXPECT_EQ(9, c.readFrame()[5]);
+}
+
+// The arena's and the robbing's tries are bought for the gold of the day's
+// purchase count, up to the VIP's purchases a day; a refused purchase spends
+// nothing, and the next role record counts what was bought.
+TEST(DemoServer, ShippedScenarioSellsArenaAndRobbingTriesByTheDaysCount)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        const char* payload;
+        const char* result;  // 10106: result, kind, tries, bought
+        long long gold;      // after, 0 without a gold push
+    } cases[] = {
+        {"arena tries, the first of the day", "03", "01 03 00 16 00 01", 860},
+        {"the second at 40", "03", "01 03 00 20 00 02", 820},
+        {"a third: VIP 2 buys two", "03", "03 03", 0},
+        {"robbing tries", "04", "01 04 00 14 00 01", 800},
+        {"the second", "04", "01 04 00 1E 00 02", 760},
+        {"a third", "04", "03 04", 0},
+    };
+    for (const auto& k : cases) {
+        c.send(frame(10105, zrtest::HexBytes(k.payload)));
+        Bytes reply = c.readFrame();
+        ASSERT_EQ(10106u, idOf(reply)) << k.what;
+        EXPECT_EQ(k.result, payloadOf(reply)) << k.what;
+        if (k.gold == 0) continue;
+        Bytes push = c.readFrame();
+        ASSERT_EQ(10111u, idOf(push)) << k.what;
+        size_t at = 5;
+        EXPECT_EQ(k.gold, (long long)readBig(push, at, 4)) << k.what;
+    }
+    c.send(frame(10101));
+    const std::string role = payloadOf(c.readFrame());
+    // The push switch and night mute, DiscoveryBuyTimes, PvpBuyTimes, PlunderBuyTimes, CoinBuyTimes.
+    EXPECT_NE(std::string::npos, role.find("01 00 00 00 00 02 00 02 00 00")) << role;
+}
+
+// The lineup compare of a player the demo lists (an arena rival, a robbing
+// target) shows that player's name, level and fight power in summary and in
+// detail; another player's shows the shipped other team.
+TEST(DemoServer, ShippedScenarioComparesTheListedPlayersByName)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* payload;  // role id, server
+        const char* head;     // role id, name, level, fight power
+    } cases[] = {
+        {"00004E85 0000", "00 00 4E 85 00 06 E5 AD 99 E7 AD 96 00 29 00 00 00 00 00 01 78 F4"},              // 孙策
+        {"00004E89 0000", "00 00 4E 89 00 06 E9 BB 84 E5 BF A0 00 1E 00 00 00 00 00 00 EA C4"},              // 黄忠
+        {"00007597 0000", "00 00 75 97 00 09 E9 A9 AC E5 AD 9F E8 B5 B7 00 1A 00 00 00 00 00 00 B0 40"},     // 马孟起
+        {"00009999 0000", "00 00 99 99 00 0C E9 82 BB E6 9C 8D E4 B8 BB E5 85 AC"},                          // 邻服主公
+    };
+    for (const auto& k : cases) {
+        for (unsigned short request : {10419, 10442}) {
+            c.send(frame(request, zrtest::HexBytes(k.payload)));
+            Bytes reply = c.readFrame();
+            EXPECT_EQ(request + 1u, idOf(reply)) << k.payload;
+            EXPECT_EQ(0u, payloadOf(reply).find(k.head)) << k.payload << ": " << payloadOf(reply);
+        }
+    }
+}
+
+// A card draw that takes the last talismans takes their stack, which the
+// client drops at 0: the next talisman comes as a new stack.
+TEST(DemoServer, ShippedScenarioCardDrawOfTheLastTalismansTakesTheirStack)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        std::vector<unsigned short> frames;  // the reply, then the pushes
+        unsigned talismans;                  // the count of the talisman push
+    } cases[] = {
+        {"the sign-in's two", 11949, "", {11950, 10109, 10613}, 2},
+        {"the first card for one", 11105, "00", {11106, 10614}, 1},
+        {"one bought", 11920, "0066 0002", {11921, 10111, 10614}, 2},
+        {"the second card for the two", 11105, "01", {11106, 10614}, 0},
+        {"one bought again: a new stack", 11920, "0066 0002", {11921, 10111, 10613}, 1},
+    };
+    for (const auto& k : cases) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        for (unsigned short id : k.frames) {
+            Bytes f = c.readFrame();
+            ASSERT_EQ(id, idOf(f)) << k.what;
+            if (id == 10614) EXPECT_EQ(k.talismans, lastU16(f)) << k.what;
+            if (id == 10613) {
+                size_t at = 5 + 2 + 8 + 2 + 1 + 1;
+                EXPECT_EQ(k.talismans, readBig(f, at, 2)) << k.what;
+            }
+        }
+    }
+}
+
+// A renewal adds thirty days to the month card, which the next card state
+// shows, with its last day as far on.
+TEST(DemoServer, ShippedScenarioRenewsTheMonthCardByThirtyDays)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    auto card = [&c]() {
+        c.send(frame(13301));
+        Bytes state = c.readFrame();
+        EXPECT_EQ(13302u, idOf(state));
+        size_t at = 5;
+        const unsigned last = readBig(state, at, 4);
+        return std::make_pair(last, readBig(state, at, 2));
+    };
+    const auto before = card();
+    EXPECT_EQ(20u, before.second);
+    c.send(frame(13303));
+    EXPECT_EQ("01", payloadOf(c.readFrame()));
+    EXPECT_EQ(10111u, idOf(c.readFrame()));
+    const auto after = card();
+    EXPECT_EQ(50u, after.second);
+    EXPECT_EQ(before.first + 30, after.first);
+}
+
+// The events hall's exchange takes two talismans for 30000 silver five times,
+// and sells a talisman for 50 gold as often as the gold lasts; the bag's count
+// and the activity's rows follow.
+TEST(DemoServer, ShippedScenarioExchangesTalismansThroughTheRoleStore)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        const char* payload;
+        const char* result;  // 11921
+        std::vector<unsigned short> pushes;
+        unsigned talismans;  // the bag's count a 10613 or 10614 carries
+    } cases[] = {
+        {"silver for talismans the role does not have", "0066 0001", "00", {}, 0},
+        {"a talisman for 50 gold, the first in the bag", "0066 0002", "01 00 66 00 02 00 01 00 01", {10111, 10613}, 1},
+        {"another", "0066 0002", "01 00 66 00 02 00 02 00 01", {10111, 10614}, 2},
+        {"the two for 30000 silver: the stack goes", "0066 0001", "01 00 66 00 01 00 01 00 04", {10109, 10614}, 0},
+        {"again, with none", "0066 0001", "00", {}, 0},
+        {"a talisman then is a new stack", "0066 0002", "01 00 66 00 02 00 03 00 01", {10111, 10613}, 1},
+        {"another", "0066 0002", "01 00 66 00 02 00 04 00 01", {10111, 10614}, 2},
+        {"a third", "0066 0002", "01 00 66 00 02 00 05 00 01", {10111, 10614}, 3},
+        {"two of the three for silver", "0066 0001", "01 00 66 00 01 00 02 00 03", {10109, 10614}, 1},
+    };
+    long long gold = 880, coin = 58000;
+    for (const auto& k : cases) {
+        c.send(frame(11920, zrtest::HexBytes(k.payload)));
+        Bytes reply = c.readFrame();
+        ASSERT_EQ(11921u, idOf(reply)) << k.what;
+        EXPECT_EQ(k.result, payloadOf(reply)) << k.what;
+        for (unsigned short id : k.pushes) {
+            Bytes push = c.readFrame();
+            ASSERT_EQ(id, idOf(push)) << k.what;
+            if (id == 10111) EXPECT_EQ(gold -= 50, (long long)lastU32(push)) << k.what;
+            if (id == 10109) EXPECT_EQ(coin += 30000, (long long)lastU32(push)) << k.what;
+            if (id == 10614) EXPECT_EQ(k.talismans, lastU16(push)) << k.what;
+            if (id == 10613) EXPECT_NE(std::string::npos, payloadOf(push).find("53 34 01 00 00 01")) << k.what;
+        }
+    }
+    c.send(frame(11910, zrtest::HexBytes("0066")));
+    const std::string info = payloadOf(c.readFrame());
+    // Each row's most, done and left: five, two, three; no limit, five, one.
+    EXPECT_NE(std::string::npos, info.find("00 05 00 02 00 03 00 00 75 30")) << info;
+    EXPECT_NE(std::string::npos, info.find("FF FF 00 05 00 01")) << info;
 }
 
 // Fights spend the tier's energy and bring their experience, coin and drops,

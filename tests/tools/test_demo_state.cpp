@@ -8,6 +8,7 @@
 #include "Scenario.h"
 #include "ScopedTimeZone.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -619,6 +620,37 @@ TEST(DemoState, ShippedCampaignTriesComeBackAtLocalMidnight)
               listed(midnight - 1));
     EXPECT_EQ("00 23 00 27 DC 00 02 00 00 05 00 06 00 0A 03 00 07 00 0A 02 00 08 00 0A 03 00 09 00 0A 00 00 0A 00 0A 00",
               listed(midnight));
+}
+
+// The shipped robbing tries come back one each half hour up to the client's
+// cap of 15, from the start; the push of a spent try names the pending point.
+TEST(DemoState, ShippedRobbingTriesComeBackEachHalfHour)
+{
+    zrdemo::Scenario demo;
+    std::string error;
+    ASSERT_TRUE(demo.load(ZR_DEMO_SCENARIO, error)) << error;
+    const unsigned long long start = 1798156800;
+    zrdemo::Responder r(demo, start);
+    const zrdemo::Bytes rob = {0x00, 0x00, 0x4E, 0x21, 0x37, 0x16};
+    r.answer(10915, rob, start + 10);
+    r.answer(10915, rob, start + 20);
+    EXPECT_EQ(8u, r.state().value("plunder_times"));
+    const unsigned long long due = start + 1800;
+    EXPECT_EQ(due, r.state().next("plunder_times", start + 20));
+    const std::string spent = hex(r.answer(10915, rob, start + 30).frames);
+    // 10117: seven left, the pending point.
+    char pushed[64];
+    std::snprintf(pushed, sizeof pushed, "00 0A 00 27 85 07 %02X %02X %02X %02X", (unsigned)(due >> 24) & 255,
+                  (unsigned)(due >> 16) & 255, (unsigned)(due >> 8) & 255, (unsigned)due & 255);
+    EXPECT_NE(std::string::npos, spent.find(pushed)) << spent;
+    r.tick(due - 1);
+    EXPECT_EQ(7u, r.state().value("plunder_times"));
+    r.tick(due);
+    EXPECT_EQ(8u, r.state().value("plunder_times"));
+    r.tick(due + 1800 * 6);
+    EXPECT_EQ(14u, r.state().value("plunder_times"));
+    r.tick(due + 1800 * 100);
+    EXPECT_EQ(15u, r.state().value("plunder_times"));
 }
 
 }  // namespace test_demo_state
