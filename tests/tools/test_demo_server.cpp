@@ -1971,6 +1971,56 @@ TEST(DemoServer, ShippedScenarioKeepsTheMailTablesAndTheirUnreadCounts)
     EXPECT_EQ("02", payloadOf(again.readFrame())) << "the claimed prize is gone";
 }
 
+// The friend and enemy lists are the store's: a delete takes the player out of
+// the list its kind names, so that the list asked again, as after logging in
+// again, no longer holds them.
+TEST(DemoServer, ShippedScenarioTakesADeletedPlayerOutOfTheFriendLists)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    // The role ids of a list reply (kind, u16 count, records of u32 role id, u8, u8, u8, name, u64, u32, guild).
+    auto ids = [](const Bytes& frame) {
+        const Bytes p(frame.begin() + 5, frame.end());
+        std::vector<unsigned> out;
+        size_t at = 3;
+        for (unsigned n = (unsigned)p[1] << 8 | p[2]; n > 0 && at + 4 <= p.size(); --n) {
+            out.push_back((unsigned)p[at] << 24 | (unsigned)p[at + 1] << 16 | (unsigned)p[at + 2] << 8 | p[at + 3]);
+            at += 7;
+            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
+            at += 12;
+            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        const char* answer;                // the first frame's payload ("" for a list)
+        std::vector<unsigned> friends;     // 11701 01 after it
+        std::vector<unsigned> enemies;     // 11701 02 after it
+    } steps[] = {
+        {"at first", 0, "", "", {20011, 20012, 20013, 20014}, {20021, 20022}},
+        {"an enemy deleted", 11730, "02 00004E35", "01 02 00 00 4E 35", {20011, 20012, 20013, 20014}, {20022}},
+        {"the same enemy again: nothing held", 11730, "02 00004E35", "01 02 00 00 4E 35", {20011, 20012, 20013, 20014}, {20022}},
+        {"an enemy's id deleted as a friend", 11730, "01 00004E36", "01 01 00 00 4E 36", {20011, 20012, 20013, 20014}, {20022}},
+        {"a friend deleted", 11730, "01 00004E2C", "01 01 00 00 4E 2C", {20011, 20013, 20014}, {20022}},
+    };
+    Client c(s.port);
+    for (const auto& k : steps) {
+        if (k.request) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            const Bytes got = c.readFrame();
+            EXPECT_EQ(11731u, idOf(got)) << k.what;
+            EXPECT_EQ(k.answer, payloadOf(got)) << k.what;
+        }
+        c.send(frame(11701, zrtest::HexBytes("01")));
+        EXPECT_EQ(k.friends, ids(c.readFrame())) << k.what;
+        c.send(frame(11701, zrtest::HexBytes("02")));
+        EXPECT_EQ(k.enemies, ids(c.readFrame())) << k.what;
+    }
+}
+
 // Deleting the prize unclaimed forfeits it and leaves the count; deleting the
 // notice before any listing reads it.
 TEST(DemoServer, ShippedScenarioCountsWhatADeleteTakesOut)
