@@ -38,6 +38,7 @@ Ledger::Ledger()
     : m_open(false)
     , m_index(0)
     , m_countSeen(false)
+    , m_countRead(false)
     , m_countShown(0)
     , m_countDecoded(0)
     , m_bonusBefore(0)
@@ -128,6 +129,7 @@ bool Ledger::open(const Step& step, size_t index, std::string& why)
     m_bonusBefore = role->getGoldBoune();
     m_counter = step.counter;
     m_countSeen = false;
+    m_countRead = false;
     if (m_counter) {
         long long decoded = 0;
         if (!m_counter(m_before[kCount], decoded)) {
@@ -154,7 +156,9 @@ Ledger::Result Ledger::check(bool last, std::string& text)
     // that screen have gone by the look that settles it.
     long long shown = 0;
     long long held = 0;
-    if (m_counter && m_counter(shown, held) && shown != m_before[kCount]) {
+    const bool countRead = m_counter && m_counter(shown, held);
+    m_countRead = m_countRead || countRead;
+    if (countRead && shown != m_before[kCount]) {
         m_countSeen = true;
         m_countShown = shown;
         m_countDecoded = held;
@@ -175,7 +179,10 @@ Ledger::Result Ledger::check(bool last, std::string& text)
                 after = m_countShown;
                 decoded = m_countDecoded;
             }
-            if (!read && !m_countSeen) fault = "the screen's counter could not be read after it";
+            if (!read && !m_countSeen)
+                fault = m_countRead ? "the screen's counter stayed at " + std::to_string(m_before[kCount]) +
+                                          " while the screen showed it"
+                                    : "the screen's counter could not be read after it";
             else if (after == m_before[kCount]) fault = "the screen's counter stayed at " + std::to_string(after);
         } else if (move.value == kLater) {
             if (!m_later(after, decoded)) fault = "no later screen has shown its counter";

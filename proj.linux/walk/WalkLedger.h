@@ -59,6 +59,7 @@ private:
     std::function<bool(long long& shown, long long& decoded)> m_counter;
     // The counter as last read once it had moved: what the screen showed before it went.
     bool m_countSeen;
+    bool m_countRead;  // read at a look after the tap, moved or not
     long long m_countShown;
     long long m_countDecoded;
     std::function<bool(long long& shown, long long& decoded)> m_later;
