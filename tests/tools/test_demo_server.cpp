@@ -20,9 +20,11 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <netinet/in.h>
 #include <poll.h>
 #include <regex>
+#include <set>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -388,6 +390,18 @@ TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
         {"a value both set and added to", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": 2, "add": 1}]}]})",
          "requests[0].change[0]: unknown key \"add\""},
         {"a base state that is not there", R"({"state": {"base": "none.json"}, "requests": []})", "state.base: "},
+        {"a field into a record of no list", R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u8": 1, "into": 1}]}]}]})",
+         "requests[0].replies[0]: \"into\" needs the message's \"update\""},
+        {"an update message with a text", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "replies": [
+           {"id": 2, "update": "bag", "fields": [{"u8": 1}, {"string": "a", "into": 1}]}]}]})",
+         "requests[0].replies[0].fields[1].into: only a u8 to u64 field"},
+        {"a move without its layout", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "change": [{"move": "bag", "to": "bag"}]}]})",
+         "requests[0].change[0]: a move needs \"to\" and \"each\""},
+        {"a list that reads a request", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "replies": [
+           {"id": 2, "fields": [{"list": "bag", "where": [{"field": 0, "is": {"at": 0}}]}]}]}]})",
+         "requests[0].replies[0].fields[0].where[0].is: expected a whole number, a state value or {\"field\": N}"},
+        {"an update of a list the state lacks", R"({"state": {"values": {}}, "requests": [{"id": 1, "change": [{"update": "worn", "set": [{"field": 0, "to": 1}]}]}]})",
+         "requests[0].change[0].update: no state list \"worn\""},
         {"a clock since an unknown moment", R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"clock": 1, "since": "noon"}]}]}]})",
          "requests[0].replies[0].fields[0].since"},
         {"a time of day past midnight", R"({"requests": [{"id": 1, "change": [{"daytime": [0, 86401]}]}]})",
@@ -768,9 +782,12 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
     EXPECT_EQ("00 36 CB 01 01 00 01", zrtest::ToHex(Bytes(roster.begin() + 2, roster.begin() + 9))) << "14027, one page, one general";
     EXPECT_EQ("27 18", zrtest::ToHex(Bytes(roster.begin() + 17, roster.begin() + 19)));
     c.send(frame(10411));
-    Bytes positions = c.readFrame();
-    ASSERT_GE(positions.size(), 7u);
-    EXPECT_EQ("00 28 AC 00 01", zrtest::ToHex(Bytes(positions.begin() + 2, positions.begin() + 7))) << "10412, one position";
+    EXPECT_EQ("00 12 00 28 AC 00 01 00 00 00 00 00 01 86 A1 01 00 00", zrtest::ToHex(c.readFrame()))
+        << "10412: the chosen general alone at position 1, wearing nothing";
+    c.send(frame(10604));
+    EXPECT_EQ("00 07 00 29 6D 00 00", zrtest::ToHex(c.readFrame())) << "10605: nothing worn";
+    c.send(frame(10450));
+    EXPECT_EQ("00 07 00 28 D3 00 00", zrtest::ToHex(c.readFrame())) << "10451: no lieutenant";
     c.send(frame(10206, zrtest::HexBytes("00 01")));
     Bytes dungeon = c.readFrame();
     ASSERT_GE(dungeon.size(), 20u);
@@ -1515,7 +1532,7 @@ TEST(DemoServer, ShippedScenarioGivesTheLevelGiftsInTurn)
 
 // A later login's roster and bag list the records the role gained in the
 // session (new gear, generals and stacks) and lack those it sold, broke up,
-// fed to a rank-up or used up.
+// fed to a rank-up or a refine, composed or used up.
 TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
 {
     const struct {
@@ -1533,6 +1550,8 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         {"the second 赵云飞 100013 eaten by a rank-up", 10424, "00000000000186A1 00000000000186AD"},
         {"the second 玄铁甲 3023 eaten by a rank-up", 10625, "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000"},
         {"both 黄金宝箱 opened", 12011, "5DC1 0002"},
+        {"兵法残卷 3007 eaten by the worn 夜明珠 2004", 10633, "00000000000007D4 00000000000186A1 0001 0000000000000BBF"},
+        {"陆伯言 100031 composed of 8 陆伯言碎片 and 2 三星将魂", 10631, "4E22"},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -1556,6 +1575,8 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
     again.send(frame(10601));
     const std::string gear = payloadOf(again.readFrame());
     const std::string stacks = payloadOf(again.readFrame());
+    again.send(frame(10604));
+    const std::string worn = payloadOf(again.readFrame());
     const struct {
         const std::string* list;
         const char* record;  // uid and type id (stacks: and level, rank, number)
@@ -1566,24 +1587,143 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         {&roster, "00 00 00 00 00 01 86 A1 27 11", true},   // 赵云飞, who ate the other
         {&roster, "00 00 00 00 00 01 86 AC 27 1E", false},  // 小校兵
         {&roster, "00 00 00 00 00 01 86 AD 27 11", false},  // the second 赵云飞
+        {&roster, "00 00 00 00 00 01 86 BF 27 1A", true},   // the composed 陆伯言
         {&gear, "00 00 00 00 00 00 0C 1C 2A FB", true},     // the fight's 铁胎弓
         {&gear, "00 00 00 00 00 00 0C 1E 2A F9", true},     // the prayed 青锋剑
         {&gear, "00 00 00 00 00 00 0C 20 36 B1", true},     // a prayed 兵法残卷
         {&gear, "00 00 00 00 00 00 0B B9 2A FA", true},     // the first 破军刀
         {&gear, "00 00 00 00 00 00 0B BC 2A FC", false},    // 木剑
         {&gear, "00 00 00 00 00 00 0B CF 2E E1", false},    // the second 玄铁甲
+        {&gear, "00 00 00 00 00 00 0B BF 36 B1", false},    // the 兵法残卷 eaten
+        // 夜明珠 on 赵云飞's slot 4 with the experience of its refine
+        {&worn, "00 00 00 00 00 00 07 D4 36 B4 01 03 00 00 00 00 00 01 86 A1 04 00 00 00 00 00 0A", true},
         {&stacks, "00 00 00 00 00 00 0B F4 52 77 01 00 00 02", true},  // 刷新令
         {&stacks, "00 00 00 00 00 00 0B F5 52 96 01 00 00 01", true},  // 四星将魂
         {&stacks, "00 00 00 00 00 00 0C 80 37 16 01 00 00 01", true},  // the robbed fragment
         {&stacks, "00 00 00 00 00 00 0B C9 52 09 01 00 00 1E", true},  // 破军刀碎片, 30
         {&stacks, "00 00 00 00 00 00 0B C3 5D C1", false},  // 黄金宝箱
+        {&stacks, "00 00 00 00 00 00 0B C6 4E 22", false},  // 陆伯言碎片, composed
+        {&stacks, "00 00 00 00 00 00 0B CB 52 95", false},  // 三星将魂, composed
     };
     for (const auto& e : expected)
         EXPECT_EQ(e.held, e.list->find(e.record) != std::string::npos) << e.record;
     auto countOf = [](const std::string& page) { return std::stoul(page.substr(6, 2) + page.substr(9, 2), nullptr, 16); };
-    EXPECT_EQ(13u + 2 - 2, countOf(roster));
-    EXPECT_EQ(9u + 5 - 2, countOf(gear));
-    EXPECT_EQ(15u + 3 - 1, countOf(stacks));
+    EXPECT_EQ(13u + 3 - 2, countOf(roster));
+    EXPECT_EQ(9u + 5 - 3, countOf(gear));
+    EXPECT_EQ(15u + 3 - 3, countOf(stacks));
+}
+
+// What changes a general, its gear and the lineup is kept: a later login
+// lists the ranked-up general, the gear worn, taken off and forged, and the
+// lineup's positions and lieutenant slots with the gear of their generals.
+TEST(DemoServer, ShippedScenarioKeepsTheGeneralsGearAndLineupAtTheNextLogin)
+{
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        unsigned short reply;
+    } session[] = {
+        {"赵云飞 100001 ranked up on the other 赵云飞", 10424, "00000000000186A1 00000000000186AD", 10425},
+        {"破军刀 3001 put on 100001 in place of 青锋剑 2001", 10611, "00000000000186A1 01 0000000000000BB9 0000000000000000", 10612},
+        {"虎符 3005 put on 张翼德 100003", 10611, "00000000000186A3 04 0000000000000BBD 0000000000000000", 10612},
+        {"破军刀 over to 关长风 100002, whose 铁胎弓 2005 comes off", 10611, "00000000000186A2 01 0000000000000BB9 00000000000186A1", 10612},
+        {"吕奉天 100009 stands in 关长风's position 2", 10407, "02 00000000000186A9", 10408},
+        {"positions 1 and 3 exchanged", 10409, "01 03", 10410},
+        {"陆伯言 100008 a lieutenant in slot 2", 10452, "02 00000000000186A8", 10453},
+        {"lieutenant slots 1 and 2 exchanged", 10461, "01 02", 10462},
+        {"龙鳞铠 3002 put on the lieutenant 陆伯言", 10611, "00000000000186A8 02 0000000000000BBA 0000000000000000", 10612},
+        {"the worn 玄铁甲 2002 god-forged into 神铸玄铁甲 3024", 10625,
+         "00000000000007D2 0000000000000000 00000000000186A1 0000000000000000", 10626},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    {
+        Client c(s.port);
+        for (const auto& k : session) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            c.send(frame(10013));
+            bool replied = false;
+            int frames = 0;
+            for (Bytes f = c.readFrame(); idOf(f) != 10014; f = c.readFrame()) {
+                ASSERT_LT(++frames, 20) << k.what;
+                replied = replied || idOf(f) == k.reply;
+            }
+            EXPECT_TRUE(replied) << k.what;
+        }
+    }
+    Client again(s.port);
+    ASSERT_TRUE(again.connected());
+    again.send(frame(10401));
+    EXPECT_EQ(10402u, idOf(again.readFrame()));
+    const std::string roster = payloadOf(again.readFrame());
+    EXPECT_NE(std::string::npos, roster.find("00 00 00 00 00 01 86 A1 27 11 00 09 00 17")) << "赵云飞 at quality 9, level 23";
+
+    // The worn gear: uid -> wearer and slot.
+    again.send(frame(10604));
+    const Bytes worn = again.readFrame();
+    ASSERT_EQ(10605u, idOf(worn));
+    std::map<unsigned, std::pair<unsigned, unsigned> > wearer;
+    size_t at = 5;
+    for (unsigned n = readBig(worn, at, 2); n > 0 && at + 27 <= worn.size(); --n) {
+        at += 4;  // the uids' high halves are 0
+        const unsigned uid = readBig(worn, at, 4);
+        at += 4 + 4;  // type, level and rank; the wearer's high half
+        const unsigned ger = readBig(worn, at, 4);
+        const unsigned slot = readBig(worn, at, 1);
+        at += 6;  // decay time, exp
+        wearer[uid] = std::make_pair(ger, slot);
+    }
+    EXPECT_EQ(at, worn.size()) << zrtest::ToHex(worn);
+    const std::map<unsigned, std::pair<unsigned, unsigned> > expectedWorn = {
+        {3024, {100001, 2}}, {2003, {100001, 3}}, {2004, {100001, 4}}, {2006, {100007, 2}},
+        {3001, {100009, 1}}, {3005, {100003, 4}}, {3002, {100008, 2}},
+    };
+    EXPECT_EQ(expectedWorn, wearer);
+
+    // The lineup and the lieutenant slots: place -> general and the gear it wears.
+    typedef std::map<unsigned, std::pair<unsigned, std::set<unsigned> > > Places;
+    auto places = [&again](unsigned short request) {
+        again.send(frame(request));
+        const Bytes reply = again.readFrame();
+        Places out;
+        size_t at = 5;
+        for (unsigned n = readBig(reply, at, 2); n > 0 && at < reply.size(); --n) {
+            at += 4;
+            const unsigned ger = readBig(reply, at, 4);
+            const unsigned place = readBig(reply, at, 1);
+            out[place].first = ger;
+            for (unsigned m = readBig(reply, at, 2); m > 0 && at < reply.size(); --m) {
+                at += 4;
+                out[place].second.insert(readBig(reply, at, 4));
+            }
+        }
+        EXPECT_EQ(at, reply.size()) << zrtest::ToHex(reply);
+        return out;
+    };
+    const Places expectedLineup = {
+        {1, {100003, {3005}}}, {2, {100009, {3001}}}, {3, {100001, {3024, 2003, 2004}}},
+        {4, {100004, {}}}, {5, {100005, {}}}, {6, {100006, {}}},
+    };
+    EXPECT_EQ(expectedLineup, places(10411));
+    const Places expectedLieutenants = {{1, {100008, {3002}}}, {2, {100007, {2006}}}};
+    EXPECT_EQ(expectedLieutenants, places(10450));
+
+    // What came off is back in the bag; what was put on has left it.
+    again.send(frame(10601));
+    const std::string gear = payloadOf(again.readFrame());
+    const struct {
+        const char* record;  // uid and type id
+        bool held;
+    } bag[] = {
+        {"00 00 00 00 00 00 07 D1 2A F9", true},   // 青锋剑
+        {"00 00 00 00 00 00 07 D5 2A FB", true},   // 铁胎弓
+        {"00 00 00 00 00 00 0B B9 2A FA", false},  // 破军刀
+        {"00 00 00 00 00 00 0B BD 36 B2", false},  // 虎符
+        {"00 00 00 00 00 00 0B D0 2E E4", false},  // 神铸玄铁甲, worn
+        {"00 00 00 00 00 00 0B BA 2E E3", false},  // 龙鳞铠
+    };
+    for (const auto& b : bag) EXPECT_EQ(b.held, gear.find(b.record) != std::string::npos) << b.record;
 }
 
 // The fragment compose of the equipment bag makes one 破军刀 of its 30
@@ -1674,6 +1814,62 @@ TEST(DemoServer, ListsHoldWhatMessagesBringAndDropsTakeOut)
     Client c(s.port);
     c.send(frame(1));
     EXPECT_EQ("00 0F 00 00 02 09 00 02 00 01 01 00 02 01 09", zrtest::ToHex(c.readFrame()));
+}
+
+// The store's records change in place: a list field writes the records that
+// meet its conditions in a layout of their fields, with the records of another
+// list that match each one; a move takes records to another list in a new
+// layout, keeping a field's tie to a state value; an update sets fields from
+// the payload or from a record it looks up; a message with "update" writes its
+// fields into the record it names, cut to the field's width.
+TEST(DemoServer, StoreRecordsMoveBetweenListsAndChangeInPlace)
+{
+    const std::string path = writeScenario("store.json", R"({
+      "state": {"values": {"lvl": 5},
+                "lists": {"bag": [[{"u16": 1}, {"u8": "lvl"}], [{"u16": 2}, {"u8": 7}]],
+                          "worn": [[{"u16": 3}, {"u8": 9}, {"u16": 20}]],
+                          "team": [[{"u16": 20}, {"u8": 1}], [{"u16": 0}, {"u8": 2}]]}},
+      "requests": [
+        {"id": 1, "replies": [{"id": 2, "fields": [{"list": "bag", "count": "u8"}, {"list": "worn", "count": "u8"}]}]},
+        {"id": 3, "replies": [{"id": 4, "fields": [{"list": "team", "count": "u8", "where": [{"field": 0, "not": 0}],
+          "each": [{"field": 1}, {"list": "worn", "count": "u8", "where": [{"field": 2, "is": {"field": 0}}], "each": [{"field": 0}]}]}]}]},
+        {"id": 5, "change": [{"move": "bag", "to": "worn", "where": [{"field": 0, "is": {"at": 0}}],
+                              "each": [{"field": 0}, {"field": 1}, {"u16": {"at": 2}}]}], "replies": [{"id": 6}]},
+        {"id": 7, "change": [{"move": "worn", "to": "bag", "where": [{"field": 0, "is": {"at": 0}}],
+                              "each": [{"field": 0}, {"field": 1}]}], "replies": [{"id": 8}]},
+        {"id": 9, "change": [
+          {"update": "worn", "where": [{"field": 2, "is": {"list": "team", "where": [{"field": 1, "is": {"at": 0}}], "field": 0}}],
+           "set": [{"field": 2, "to": {"at": 1}}]},
+          {"update": "team", "where": [{"field": 1, "is": {"at": 0}}], "set": [{"field": 0, "to": {"at": 1}}]}], "replies": [{"id": 10}]},
+        {"id": 11, "replies": [{"id": 12, "update": "bag", "fields": [{"u16": 3}, {"u16": 300, "into": 1}]},
+                               {"id": 12, "update": "bag", "fields": [{"u16": 99}, {"u8": 1, "into": 1}]}]},
+        {"id": 13, "change": [{"value": "lvl", "add": 1}], "replies": [{"id": 14}]}]})");
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        const char* answer;  // frames
+    } steps[] = {
+        {"the lists at start", 1, "", "00 12 00 00 02 02 00 01 05 00 02 07 01 00 03 09 00 14"},
+        {"the team: its one general with its gear", 3, "", "00 0A 00 00 04 01 01 01 00 03"},
+        {"item 1 put on general 20", 5, "00 01 00 14", "00 05 00 00 06"},
+        {"its level up", 13, "", "00 05 00 00 0E"},
+        {"item 1 worn, its level still the state's", 1, "", "00 14 00 00 02 01 00 02 07 02 00 03 09 00 14 00 01 06 00 14"},
+        {"the team's general wears both", 3, "", "00 0C 00 00 04 01 01 02 00 03 00 01"},
+        {"general 21 stands at position 1", 9, "01 00 15", "00 05 00 00 0A"},
+        {"and wears the gear of the one before", 3, "", "00 0C 00 00 04 01 01 02 00 03 00 01"},
+        {"item 3 taken off", 7, "00 03", "00 05 00 00 08"},
+        {"item 3's second field pushed, and a record the bag lacks", 11, "", "00 09 00 00 0C 00 03 01 2C 00 08 00 00 0C 00 63 01"},
+        {"item 3 back in the bag with its field cut to its width", 1, "",
+         "00 12 00 00 02 02 00 02 07 00 03 FF 01 00 01 06 00 15"},
+    };
+    Started s({"--scenario", path});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    for (const auto& k : steps) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        EXPECT_EQ(k.answer, zrtest::ToHex(c.read(zrtest::HexBytes(k.answer).size()))) << k.what;
+    }
 }
 
 // The server sends the recovery points on its own as their time comes, up to

@@ -46,15 +46,65 @@ struct EchoField {
 };
 
 struct Message;
+struct Condition;
+
+// A number that a store operation compares or writes (README.md, "state"):
+// its own, the state value `value`, the one at byte `at` of the request's
+// payload (as wide as the field it meets, or `width` bytes when set), field
+// `field` of the record whose `each` writes the list, or field `field` of the
+// first record of `list` that meets `where`.
+struct Operand {
+    enum Kind { Number, Value, Payload, Outer, Lookup };
+    Kind kind = Number;
+    unsigned long long number = 0;
+    std::string value;
+    size_t at = 0;
+    int width = 0;
+    size_t field = 0;
+    std::string list;
+    std::vector<Condition> where;
+};
+
+// Field `field` of a record equals (or, with `equal` false, differs from) `value`.
+struct Condition {
+    size_t field = 0;
+    bool equal = true;
+    Operand value;
+};
+
+struct ListField;
+
+// One field of a record written by an `each` layout: field `field` of the
+// record as it stands (with its ties to state values), a number of `width`
+// bytes, or the records of a list.
+struct EachField {
+    enum Kind { Copy, Number, List };
+    Kind kind = Copy;
+    size_t field = 0;
+    int width = 0;
+    Operand value;
+    std::shared_ptr<ListField> list;
+};
 
 // A place in a message for records of a state list: with `record` null, the
-// list's count (`countWidth` bytes) and its records, written when the message
-// is sent; else one record, written there and added to the list once sent.
+// count (`countWidth` bytes) and the records of the list that meet `where`,
+// written when the message is sent, each as it stands or in the layout
+// `each`; else one record, written there and added to the list once sent.
 struct ListField {
     size_t offset = 0;
     std::string list;
     int countWidth = 0;
+    std::vector<Condition> where;
+    std::vector<EachField> each;  // empty: the whole record
     std::shared_ptr<Message> record;
+};
+
+// A field of a message with "update": its bytes become field `index` of the
+// record whose key the message's first field gives.
+struct Into {
+    size_t index = 0;
+    size_t offset = 0;
+    int width = 0;
 };
 
 struct Message {
@@ -67,6 +117,11 @@ struct Message {
     std::vector<EchoField> echoes;  // in payload order
     std::vector<ListField> lists;   // in payload order
     size_t keyWidth = 0;            // bytes of its first field: a record's key
+    // The width of each field in order (0: a string; -1: a list or record,
+    // none of its bytes in `payload`), by which a record's fields are found.
+    std::vector<int> shape;
+    std::string update;  // the list whose record the message's fields `into` change
+    std::vector<Into> into;
 };
 
 // The payload of `m` with its clock fields written for the clock `now`
@@ -107,6 +162,14 @@ struct Change {
     unsigned long long key = 0;
     int dropWidth = 0;
     int dropCount = 0;
+    // With `update` set, the records of that list that meet `where` get the
+    // fields of `sets`; with `moveTo` also set, they leave it for that list
+    // instead, laid out as `each`.
+    std::string update;
+    std::string moveTo;
+    std::vector<Condition> where;
+    std::vector<std::pair<size_t, Operand> > sets;
+    std::vector<EachField> each;
     bool daytime = false;
     long long from = 0;
     long long to = 0;
@@ -280,8 +343,6 @@ public:
     Bytes frame(const Message& m, unsigned long long now) const;
     // The frame of `m` sent at `now`, its records added to their lists.
     Bytes send(const Message& m, unsigned long long now);
-    // The records of a list as they would be sent (those listed at the moment).
-    std::vector<Bytes> records(const std::string& list, unsigned long long now) const;
 
 private:
     struct Slot {
@@ -294,6 +355,17 @@ private:
     void settle(Slot& slot, unsigned long long now);
 
     unsigned long long keyOf(const ListRecord& r, unsigned long long now) const;
+    typedef std::map<std::string, std::vector<ListRecord> > Lists;
+    // The number an operand stands for, `width` bytes wide where the payload
+    // gives it; false when there is none (a payload too short, no such record).
+    bool operand(const Operand& o, int width, const Lists& lists, const Bytes& request, const Bytes* outer,
+                 const Message* outerShape, unsigned long long now, unsigned long long& out) const;
+    bool meets(const ListRecord& r, const std::vector<Condition>& where, const Lists& lists, const Bytes& request,
+               const Bytes* outer, const Message* outerShape, unsigned long long now) const;
+    // The records of `field`'s list as it writes them, with `outer` the bytes
+    // of the record whose layout holds it.
+    Bytes listBytes(const ListField& field, size_t room, const Bytes* outer, const Message* outerShape,
+                    unsigned long long now) const;
 
     std::map<std::string, Slot> m_slots;
     std::map<std::string, std::vector<ListRecord> > m_lists;
