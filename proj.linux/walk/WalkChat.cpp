@@ -191,8 +191,8 @@ void walkChat(Road& road)
                                edit->getNameBox()->getText() && !blank(edit->getNameBox()->getText());
                     },
                     [](std::string& note) -> CCNode* {
-                        note = "tapped the close button";
-                        return itemBoundTo(onStage<ZR_MailEdit>(), menu_selector(ZR_MailEdit::OnClickClose));
+                        note = "tapped the friends button";
+                        return itemBoundTo(onStage<ZR_MailEdit>(), menu_selector(ZR_MailEdit::OnClickFriend));
                     },
                     false, nullptr});
 }

@@ -84,6 +84,15 @@ ZR_MessageBox5* codeBox()
 
 void walkFriends(Road& road)
 {
+    // The chat part leaves its compose window by the friends button, which asks for the list and shows it there.
+    road.push_back({"friends window from the compose window", nullptr,
+                    [] { return !onStage<ZR_MailEdit>() && friendsShowing(1) != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the hub's main button";
+                        return hubMainButton();
+                    },
+                    false, nullptr});
+
     road.push_back(backAtHub("main hub, to the friends",
                              [] { return itemBoundTo(onStage<ZR_LayerMain>(), menu_selector(ZR_LayerMain::onScrollFriendClicked)); },
                              "friends entry"));

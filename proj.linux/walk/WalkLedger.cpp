@@ -19,7 +19,8 @@ namespace walk {
 
 namespace {
 
-const char* const kValueNames[] = {"gold", "silver", "reputation", "exp", "energy", "explore", "rob", "pvp", "count"};
+const char* const kValueNames[] = {"gold",    "silver", "reputation", "exp",  "energy",
+                                   "explore", "rob",    "pvp",        "count", "later"};
 
 // The pushes of the role's values: 10111 gold, 10112 bonus gold (both gold on
 // hand), 10109 silver, 10110 reputation, 10108 experience, 10114 energy,
@@ -37,6 +38,7 @@ Ledger::Ledger()
     : m_open(false)
     , m_index(0)
     , m_countSeen(false)
+    , m_countRead(false)
     , m_countShown(0)
     , m_countDecoded(0)
     , m_bonusBefore(0)
@@ -116,7 +118,7 @@ bool Ledger::open(const Step& step, size_t index, std::string& why)
         int value = kValues;
         for (int v = 0; v < kValues && sign; ++v)
             if (word.compare(1, std::string::npos, kValueNames[v]) == 0) value = v;
-        if (value == kValues || (value == kCount && !step.counter)) {
+        if (value == kValues || (value == kCount && !step.counter) || (value == kLater && !step.laterCounter)) {
             why = "the step's moves name \"" + word + "\", no value it has";
             return false;
         }
@@ -127,12 +129,19 @@ bool Ledger::open(const Step& step, size_t index, std::string& why)
     m_bonusBefore = role->getGoldBoune();
     m_counter = step.counter;
     m_countSeen = false;
+    m_countRead = false;
     if (m_counter) {
         long long decoded = 0;
         if (!m_counter(m_before[kCount], decoded)) {
             why = "the screen's counter can't be read before the tap";
             return false;
         }
+    }
+    m_later = step.laterCounter;
+    if (m_later) {
+        long long shown = 0;
+        long long decoded = 0;
+        m_before[kLater] = m_later(shown, decoded) ? shown : decoded;
     }
     m_stepName = step.name;
     m_index = index;
@@ -147,7 +156,9 @@ Ledger::Result Ledger::check(bool last, std::string& text)
     // that screen have gone by the look that settles it.
     long long shown = 0;
     long long held = 0;
-    if (m_counter && m_counter(shown, held) && shown != m_before[kCount]) {
+    const bool countRead = m_counter && m_counter(shown, held);
+    m_countRead = m_countRead || countRead;
+    if (countRead && shown != m_before[kCount]) {
         m_countSeen = true;
         m_countShown = shown;
         m_countDecoded = held;
@@ -168,8 +179,14 @@ Ledger::Result Ledger::check(bool last, std::string& text)
                 after = m_countShown;
                 decoded = m_countDecoded;
             }
-            if (!read && !m_countSeen) fault = "the screen's counter could not be read after it";
+            if (!read && !m_countSeen)
+                fault = m_countRead ? "the screen's counter stayed at " + std::to_string(m_before[kCount]) +
+                                          " while the screen showed it"
+                                    : "the screen's counter could not be read after it";
             else if (after == m_before[kCount]) fault = "the screen's counter stayed at " + std::to_string(after);
+        } else if (move.value == kLater) {
+            if (!m_later(after, decoded)) fault = "no later screen has shown its counter";
+            else if (after == m_before[kLater]) fault = "the later screen's counter stayed at " + std::to_string(after);
         } else if (move.value == kGold ? m_pushed.count(kGold) || m_bonusPushed : m_pushed.count(move.value)) {
             after = move.value == kGold ? (m_pushed.count(kGold) ? m_pushed[kGold] : m_before[kGold] - m_bonusBefore) +
                                               (m_bonusPushed ? m_bonus : m_bonusBefore)
@@ -191,7 +208,7 @@ Ledger::Result Ledger::check(bool last, std::string& text)
             return kFailed;
         }
         if (decoded != after) {
-            text = at + (move.value == kCount ? "left the screen's counter at " + std::to_string(after) +
+            text = at + (move.value >= kCount ? "left the screen's counter at " + std::to_string(after) +
                                                     ", what the client decoded says " + std::to_string(decoded)
                                               : std::string("pushed ") + name + " " + std::to_string(after) +
                                                     ", the role data holds " + std::to_string(decoded));

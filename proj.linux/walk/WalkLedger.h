@@ -3,9 +3,10 @@
 
 // What a step that spends or wins moves: the role's values the server pushes
 // (gold, silver, reputation, experience, energy, explore times, robbing
-// attempts, arena tries), the hub header's labels and the screen's own
-// counter. The walk opens the ledger when it taps such a step's button and
-// checks it at the settled steps after, until every value has moved.
+// attempts, arena tries), the hub header's labels, the screen's own counter
+// and one that a screen the road comes back to shows. The walk opens the
+// ledger when it taps such a step's button and checks it at the settled steps
+// after, until every value has moved.
 #include <functional>
 #include <map>
 #include <string>
@@ -44,7 +45,7 @@ public:
     void onPush(cocos2d::CCNode* sender, void* data);
 
 private:
-    enum Value { kGold, kSilver, kReputation, kExp, kEnergy, kExplore, kRob, kPvp, kCount, kValues };
+    enum Value { kGold, kSilver, kReputation, kExp, kEnergy, kExplore, kRob, kPvp, kCount, kLater, kValues };
     struct Move {
         Value value;
         int sign;  // +1 wins, -1 spends
@@ -58,8 +59,10 @@ private:
     std::function<bool(long long& shown, long long& decoded)> m_counter;
     // The counter as last read once it had moved: what the screen showed before it went.
     bool m_countSeen;
+    bool m_countRead;  // read at a look after the tap, moved or not
     long long m_countShown;
     long long m_countDecoded;
+    std::function<bool(long long& shown, long long& decoded)> m_later;
     long long m_before[kValues];
     long long m_bonusBefore;  // bonus gold, spent with gold
     // The latest pushed value since the tap, by value (gold: 10111 alone).

@@ -1,7 +1,11 @@
 // The walk through the mailbox, its rows, the compose window and the battle-report histories.
 #include "WalkSteps.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "GUI/CCLabelFX/CCLabelFX.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
@@ -53,6 +57,46 @@ ZR_MailSubItem* rowOffering(CCNode* root, int kind, SEL_MenuHandler handler)
     return nullptr;
 }
 
+// The first whole number of `label`, shown within `badge`; 0 while the badge is hidden.
+bool badgeNumber(CCNode* badge, CCLabelTTF* label, long long& shown)
+{
+    if (!badge || !label) return false;
+    if (!badge->isVisible()) {
+        shown = 0;
+        return true;
+    }
+    const char* text = label->isVisible() && label->getString() ? label->getString() : "";
+    while (*text && !std::isdigit((unsigned char)*text)) ++text;
+    if (!*text) return false;
+    shown = std::atoll(text);
+    return true;
+}
+
+// The unread count the mailbox's tab of `table` shows, against the client's.
+std::function<bool(long long&, long long&)> tabCount(int table)
+{
+    return [table](long long& shown, long long& decoded) {
+        ZR_MailMainView* box = onStage<ZR_MailMainView>();
+        if (!box || !box->isRunning() || !badgeNumber(box->getBadge(table), box->getBadgeLabel(table), shown))
+            return false;
+        decoded = ZR_MailData::getInstance()->queryMailUnRead((vqMailsTable)table);
+        return true;
+    };
+}
+
+// The unread mail the hub's mail button shows (tables 1 to 3), against the client's.
+std::function<bool(long long&, long long&)> mailButtonCount()
+{
+    return [](long long& shown, long long& decoded) {
+        ZR_MailData* mail = ZR_MailData::getInstance();
+        decoded = mail->queryMailTotalUnRead() - mail->queryMailUnRead((vqMailsTable)4) -
+                  mail->queryMailUnRead((vqMailsTable)5);
+        ZR_MailEnter* button = onStage<ZR_MailEnter>();
+        return button && button->isRunning() && hubShown() &&
+               badgeNumber(button->getNumNode(), button->getNumLabel(), shown);
+    };
+}
+
 ZR_MailEdit* composeShown()
 {
     ZR_MailEdit* edit = onStage<ZR_MailEdit>();
@@ -99,7 +143,10 @@ void walkMail(Road& road)
                                            menu_selector(ZR_MailSubItem::OnClickTake));
                     },
                     false, nullptr});
-    road.back().moves = "+silver +gold";
+    // The tab's count and the hub's falls: the mail leaves the unread counts the server sends after the claim.
+    road.back().moves = "+silver +gold -count -later";
+    road.back().counter = tabCount(1);
+    road.back().laterCounter = mailButtonCount();
 
     road.push_back({"the mail's attachments taken", "mail-rewards",
                     [] {

@@ -43,12 +43,17 @@ struct Step {
     std::function<std::vector<unsigned char>()> picture;
     // What the step's tap spends and wins, checked once it has moved (WalkLedger.h):
     // words of a sign (+ wins, - spends) and a value, "gold", "silver",
-    // "reputation", "exp", "energy", "explore", "rob", "pvp" or "count", the screen's
-    // own counter (null: the tap moves none of them).
+    // "reputation", "exp", "energy", "explore", "rob", "pvp", "count", the screen's
+    // own counter, or "later", the counter of a screen the road comes back to
+    // (null: the tap moves none of them).
     const char* moves = nullptr;
     // The counter the screen shows for the action and the value the client
     // decoded for it; false while the screen does not show it.
     std::function<bool(long long& shown, long long& decoded)> counter;
+    // A counter that a later screen shows (the hub's, under a window): the same,
+    // but `decoded` is set even while it is not shown. Before the tap it counts
+    // as what the client decoded then.
+    std::function<bool(long long& shown, long long& decoded)> laterCounter;
 };
 
 typedef std::vector<Step> Road;

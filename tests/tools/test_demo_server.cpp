@@ -2187,7 +2187,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"Changban aid", 13407, "", 13408, "01", -20, 0, 0, 0, 0, {10111}},
         {"HuaRong's reward", 11370, "", 11371, "00", 100, 0, 0, 0, 0, {10111}},
         {"HuaRong's reward again", 11370, "", 11371, "01", 0, 0, 0, 0, 0, {}},
-        {"a mail's attachments", 11406, "0000000000000067", 11407, "01", 50, 5000, 0, 0, 0, {10109, 10111}},
+        {"a mail's attachments", 11406, "0000000000000067", 11407, "01", 50, 5000, 0, 0, 0, {10109, 10111, 11421}},
+        {"that mail's attachments again", 11406, "0000000000000067", 11407, "02", 0, 0, 0, 0, 0, {}},
         {"the daily login reward", 11005, "02", 11006, "01", 50, 0, 0, 0, 0, {10111, 10614}},
         {"the level reward", 11005, "03", 11006, "01", 50, 0, 0, 0, 0, {10111, 10613}},
         {"the online reward", 14103, "", 14104, "01", 20, 2000, 0, 0, 0, {10109, 10111}},
@@ -2302,6 +2303,154 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     EXPECT_EQ(coin, (long long)now.coin);
     EXPECT_EQ(exp, (long long)now.exp);
     EXPECT_EQ(reputation, (long long)now.reputation);
+}
+
+// The mail tables and their unread counts are the store's: listing reads the
+// mails that ask nothing of the role, a claim gives the attachments once, a
+// claim, delete or agreement takes the mail out of its table, and each is
+// followed by the new counts (11421); a second login lists what is left.
+TEST(DemoServer, ShippedScenarioKeepsTheMailTablesAndTheirUnreadCounts)
+{
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        std::vector<std::pair<unsigned short, std::string> > answer;  // id and the payload's first bytes
+        const char* counts;  // how the first frame's payload ends ("" for none)
+    } steps[] = {
+        {"the counts at login", 11420, "", {{11421, "00 05 02 01 00 00 00"}}, ""},
+        {"the system mail, read but for the prize", 11401, "01 0000000000000000", {{11402, "01 01 01 00 03 00 00 00 00 00 00 00 67"}},
+         "00 05 01 01 00 00 00"},
+        {"listed again: nothing new", 11401, "01 0000000000000067", {{11402, "01 01 00 00 00"}}, "00 05 01 01 00 00 00"},
+        {"the person mail: the request stays unread", 11401, "02 0000000000000000", {{11402, "01 02 01 00 02 00 00 00 00 00 00 00 CA"}},
+         "00 05 01 01 00 00 00"},
+        {"the prize claimed", 11406, "0000000000000067",
+         {{11407, "01"}, {10109, "00 00 F6 18"}, {10111, "00 00 03 A2"}, {11421, "00 05 00 01 00 00 00"}}, ""},
+        {"claimed again", 11406, "0000000000000067", {{11407, "02"}}, ""},
+        {"a mail without attachments claimed", 11406, "0000000000000066", {{11407, "04"}}, ""},
+        {"the notice deleted: read, the counts stay", 11408, "0000000000000066 01", {{11409, "01"}, {11421, "00 05 00 01 00 00 00"}}, ""},
+        {"deleted again", 11408, "0000000000000066 01", {{11409, "02"}}, ""},
+        {"the friend request agreed", 11440, "00000000000000C9", {{11441, "01"}, {11421, "00 05 00 00 00 00 00"}}, ""},
+        {"refused after that", 11408, "00000000000000C9 02", {{11409, "02"}}, ""},
+        {"agreed again", 11440, "00000000000000C9", {{11441, "03"}}, ""},
+        {"a mail sent: nothing of the role's changes", 11410, "00000000 0009 E5AD99E4BBB2E8B08B 0003 616263", {{11411, "01"}}, ""},
+        {"older mail", 11430, "01 0000000000000065", {{11431, "01 01 00 00"}}, "00 05 00 00 00 00 00"},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    {
+        Client c(s.port);
+        for (const auto& k : steps) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            for (size_t i = 0; i < k.answer.size(); ++i) {
+                const Bytes got = c.readFrame();
+                ASSERT_EQ(k.answer[i].first, idOf(got)) << k.what;
+                const std::string payload = payloadOf(got);
+                EXPECT_EQ(0u, payload.find(k.answer[i].second)) << k.what << ": " << payload;
+                const std::string counts = i == 0 ? k.counts : "";
+                if (!counts.empty())
+                    EXPECT_EQ(counts, payload.substr(payload.size() - std::min(payload.size(), counts.size()))) << k.what;
+            }
+        }
+    }
+    // A second login: the counts and the tables as the session left them.
+    Client again(s.port);
+    again.send(frame(11420));
+    EXPECT_EQ("00 05 00 00 00 00 00", payloadOf(again.readFrame()));
+    again.send(frame(11401, zrtest::HexBytes("01 0000000000000000")));
+    std::string system = payloadOf(again.readFrame());
+    EXPECT_EQ(0u, system.find("01 01 01 00 01 00 00 00 00 00 00 00 65")) << "101 alone left: " << system;
+    again.send(frame(11401, zrtest::HexBytes("02 0000000000000000")));
+    std::string person = payloadOf(again.readFrame());
+    EXPECT_EQ(0u, person.find("01 02 01 00 01 00 00 00 00 00 00 00 CA")) << "202 alone: " << person;
+    again.send(frame(11408, zrtest::HexBytes("0000000000000067 01")));
+    EXPECT_EQ("02", payloadOf(again.readFrame())) << "the claimed prize is gone";
+}
+
+// The friend and enemy lists are the store's: a delete takes the player out of
+// the list its kind names, so that the list asked again, as after logging in
+// again, no longer holds them.
+TEST(DemoServer, ShippedScenarioTakesADeletedPlayerOutOfTheFriendLists)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    // The role ids of a list reply (kind, u16 count, records of u32 role id, u8, u8, u8, name, u64, u32, guild).
+    auto ids = [](const Bytes& frame) {
+        const Bytes p(frame.begin() + 5, frame.end());
+        std::vector<unsigned> out;
+        size_t at = 3;
+        for (unsigned n = (unsigned)p[1] << 8 | p[2]; n > 0 && at + 4 <= p.size(); --n) {
+            out.push_back((unsigned)p[at] << 24 | (unsigned)p[at + 1] << 16 | (unsigned)p[at + 2] << 8 | p[at + 3]);
+            at += 7;
+            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
+            at += 12;
+            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        const char* answer;                // the first frame's payload ("" for a list)
+        std::vector<unsigned> friends;     // 11701 01 after it
+        std::vector<unsigned> enemies;     // 11701 02 after it
+    } steps[] = {
+        {"at first", 0, "", "", {20011, 20012, 20013, 20014}, {20021, 20022}},
+        {"an enemy deleted", 11730, "02 00004E35", "01 02 00 00 4E 35", {20011, 20012, 20013, 20014}, {20022}},
+        {"the same enemy again: nothing held", 11730, "02 00004E35", "01 02 00 00 4E 35", {20011, 20012, 20013, 20014}, {20022}},
+        {"an enemy's id deleted as a friend", 11730, "01 00004E36", "01 01 00 00 4E 36", {20011, 20012, 20013, 20014}, {20022}},
+        {"a friend deleted", 11730, "01 00004E2C", "01 01 00 00 4E 2C", {20011, 20013, 20014}, {20022}},
+    };
+    Client c(s.port);
+    for (const auto& k : steps) {
+        if (k.request) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            const Bytes got = c.readFrame();
+            EXPECT_EQ(11731u, idOf(got)) << k.what;
+            EXPECT_EQ(k.answer, payloadOf(got)) << k.what;
+        }
+        c.send(frame(11701, zrtest::HexBytes("01")));
+        EXPECT_EQ(k.friends, ids(c.readFrame())) << k.what;
+        c.send(frame(11701, zrtest::HexBytes("02")));
+        EXPECT_EQ(k.enemies, ids(c.readFrame())) << k.what;
+    }
+}
+
+// Deleting the prize unclaimed forfeits it and leaves the count; deleting the
+// notice before any listing reads it.
+TEST(DemoServer, ShippedScenarioCountsWhatADeleteTakesOut)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        unsigned short request;
+        const char* payload;
+        std::vector<std::pair<unsigned short, std::string> > frames;  // id and whole payload
+    } steps[] = {
+        {11408, "0000000000000067 01", {{11409, "01"}, {11421, "00 05 01 01 00 00 00"}}},
+        {11406, "0000000000000067", {{11407, "04"}}},
+        {11408, "0000000000000066 01", {{11409, "01"}, {11421, "00 05 00 01 00 00 00"}}},
+        {11408, "00000000000000CA 02", {{11409, "01"}, {11421, "00 05 00 01 00 00 00"}}},
+        {11408, "0000000000000099 02", {{11409, "02"}}},
+    };
+    for (const auto& k : steps) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        for (const auto& f : k.frames) {
+            const Bytes got = c.readFrame();
+            ASSERT_EQ(f.first, idOf(got)) << k.request << " " << k.payload;
+            EXPECT_EQ(f.second, payloadOf(got)) << k.request << " " << k.payload;
+        }
+    }
+    c.send(frame(11401, zrtest::HexBytes("01 0000000000000000")));
+    const std::string system = payloadOf(c.readFrame());
+    EXPECT_EQ(0u, system.find("01 01 01 00 01 00 00 00 00 00 00 00 65")) << system;
+    EXPECT_EQ("00 05 00 01 00 00 00", system.substr(system.size() - 20)) << "102 was read by its delete: " << system;
+    // The reports' listing reads them.
+    c.send(frame(11501, zrtest::HexBytes("05 0000000000000000")));
+    const std::string reports = payloadOf(c.readFrame());
+    EXPECT_EQ("00 00", reports.substr(reports.size() - 5)) << reports;
 }
 
 // The bought counts the shops limit their goods by are the store's: a later
