@@ -1873,16 +1873,21 @@ TEST(DemoServer, StoreRecordsMoveBetweenListsAndChangeInPlace)
 }
 
 // The server sends the recovery points on its own as their time comes, up to
-// the cap; an overlay naming a value the state lacks is refused.
+// the cap; an overlay naming a value the state lacks is refused. The recovery
+// starts with a spend on the connection: a push falling due before the server
+// serves a connection goes nowhere.
 TEST(DemoServer, PushesRecoveryPointsWithoutARequest)
 {
     const std::string path = writeScenario("recover.json", R"({
-      "state": {"values": {"e": 0},
+      "state": {"values": {"e": 2},
                 "recover": [{"value": "e", "upto": 2, "every": 1, "pushes": [{"id": 60, "fields": [{"u16": "e"}]}]}]},
-      "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": "e"}]}]}]})");
+      "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": "e"}]}]},
+                   {"id": 3, "change": [{"value": "e", "add": -2}], "replies": [{"id": 4, "fields": [{"u16": "e"}]}]}]})");
     Started s({"--scenario", path});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
+    c.send(frame(3));
+    EXPECT_EQ("00 07 00 00 04 00 00", zrtest::ToHex(c.read(7)));
     EXPECT_EQ("00 07 00 00 3C 00 01", zrtest::ToHex(c.read(7, 4000)));
     EXPECT_EQ("00 07 00 00 3C 00 02", zrtest::ToHex(c.read(7, 4000)));
     // Full: nothing more comes; a request finds the value at its cap.
