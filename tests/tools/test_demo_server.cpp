@@ -1243,10 +1243,12 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     Bytes fight = c.readFrame();
     EXPECT_EQ(10207u, idOf(fight));
     EXPECT_EQ(1, fight.size() > 5 ? fight[5] : -1);
-    ASSERT_GT(fight.size(), 27u);
-    EXPECT_EQ("00 01 00 00 03 E8 00 00 00 64 00 00 00 00 00 00 00 01 2A FB 01 00 00 01 00 00 03",
-              zrtest::ToHex(Bytes(fight.end() - 27, fight.end())))
-        << "1000 silver, 100 experience, a 铁胎弓 and three stars";
+    ASSERT_GT(fight.size(), 63u);
+    EXPECT_EQ("00 01 00 00 03 E8 00 00 00 64 00 06 "
+              "01 00 00 00 BE 00 02 00 00 00 BE 00 03 00 00 00 BE 00 04 00 00 00 BE 00 05 00 00 00 BE 00 06 00 00 00 BE 00 "
+              "00 00 00 00 00 01 2A FB 01 00 00 01 00 00 03",
+              zrtest::ToHex(Bytes(fight.end() - 63, fight.end())))
+        << "1000 silver, 100 experience, 190 experience for each of the six lineup generals, a 铁胎弓 and three stars";
     Bytes energy = c.readFrame();
     ASSERT_EQ(10114u, idOf(energy));
     EXPECT_EQ("00 4A", payloadOf(energy).substr(0, 5));
