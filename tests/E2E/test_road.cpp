@@ -207,6 +207,8 @@ LauncherRun runLauncher(const std::vector<std::string>& args, const std::string&
     run.status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = zrtest::ReadFileBytes(outPath);
     run.err = zrtest::ReadFileBytes(errPath);
+    // A failed run shows why the demo servers ended, if they did.
+    if (run.status != 0) printf("the demo servers' log:\n%s\n", zrtest::ReadFileBytes(runDir + "/server.log").c_str());
     return run;
 }
 

@@ -1443,10 +1443,12 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     Bytes fight = c.readFrame();
     EXPECT_EQ(10207u, idOf(fight));
     EXPECT_EQ(1, fight.size() > 5 ? fight[5] : -1);
-    ASSERT_GT(fight.size(), 27u);
-    EXPECT_EQ("00 01 00 00 03 E8 00 00 00 64 00 00 00 00 00 00 00 01 2A FB 01 00 00 01 00 00 03",
-              zrtest::ToHex(Bytes(fight.end() - 27, fight.end())))
-        << "1000 silver, 100 experience, a 铁胎弓 and three stars";
+    ASSERT_GT(fight.size(), 63u);
+    EXPECT_EQ("00 01 00 00 03 E8 00 00 00 64 00 06 "
+              "01 00 00 00 BE 00 02 00 00 00 BE 00 03 00 00 00 BE 00 04 00 00 00 BE 00 05 00 00 00 BE 00 06 00 00 00 BE 00 "
+              "00 00 00 00 00 01 2A FB 01 00 00 01 00 00 03",
+              zrtest::ToHex(Bytes(fight.end() - 63, fight.end())))
+        << "1000 silver, 100 experience, 190 experience for each of the six lineup generals, a 铁胎弓 and three stars";
     Bytes energy = c.readFrame();
     ASSERT_EQ(10114u, idOf(energy));
     EXPECT_EQ("00 4A", payloadOf(energy).substr(0, 5));
@@ -2073,16 +2075,21 @@ TEST(DemoServer, StoreRecordsMoveBetweenListsAndChangeInPlace)
 }
 
 // The server sends the recovery points on its own as their time comes, up to
-// the cap; an overlay naming a value the state lacks is refused.
+// the cap; an overlay naming a value the state lacks is refused. The recovery
+// starts with a spend on the connection: a push falling due before the server
+// serves a connection goes nowhere.
 TEST(DemoServer, PushesRecoveryPointsWithoutARequest)
 {
     const std::string path = writeScenario("recover.json", R"({
-      "state": {"values": {"e": 0},
+      "state": {"values": {"e": 2},
                 "recover": [{"value": "e", "upto": 2, "every": 1, "pushes": [{"id": 60, "fields": [{"u16": "e"}]}]}]},
-      "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": "e"}]}]}]})");
+      "requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u16": "e"}]}]},
+                   {"id": 3, "change": [{"value": "e", "add": -2}], "replies": [{"id": 4, "fields": [{"u16": "e"}]}]}]})");
     Started s({"--scenario", path});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
+    c.send(frame(3));
+    EXPECT_EQ("00 07 00 00 04 00 00", zrtest::ToHex(c.read(7)));
     EXPECT_EQ("00 07 00 00 3C 00 01", zrtest::ToHex(c.read(7, 4000)));
     EXPECT_EQ("00 07 00 00 3C 00 02", zrtest::ToHex(c.read(7, 4000)));
     // Full: nothing more comes; a request finds the value at its cap.

@@ -243,7 +243,9 @@ int main(int argc, char** argv)
                 if (http) printf("%d\n", http->port());
                 fflush(stdout);
                 const timespec second = {1, 0};
-                while (sigtimedwait(&quit, nullptr, &second) < 0) server.tick();
+                int sig;
+                while ((sig = sigtimedwait(&quit, nullptr, &second)) < 0) server.tick();
+                fprintf(stderr, "zr_demo_server: stopped by signal %d\n", sig);
                 server.setPeer(nullptr);
             }
             if (http) http->stop();
