@@ -124,11 +124,6 @@ void SocketClient::destroyInstance()
     SocketClient* client = s_pSocketClient;
     if (!client) return;
     scheduler()->unscheduleAllForTarget(client);
-    if (client->m_pWaker) {
-        scheduler()->unscheduleAllForTarget(client->m_pWaker);
-        client->m_pWaker->release();
-        client->m_pWaker = NULL;
-    }
 
     // Ask every connection to quit, then wait until all their threads have left.
     s_bNeedQuit = true;
@@ -157,6 +152,12 @@ void SocketClient::destroyInstance()
         client->m_pCallbacks->removeAllObjects();
     }
     s_wakePending = false;
+    // After the threads have left: the receive thread wakes it until then.
+    if (client->m_pWaker) {
+        scheduler()->unscheduleAllForTarget(client->m_pWaker);
+        client->m_pWaker->release();
+        client->m_pWaker = NULL;
+    }
     s_pSocketClient = NULL;
     client->release();
 }
@@ -440,9 +441,12 @@ void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies,
         }
         if (!heard && unheard) unheard->push_back(id);
     }
-    // Set with the push: the main thread resumes the dispatcher on its next
-    // frame, and whoever sees the response queued sees the wake-up too.
-    if (queued) s_wakePending = true;
+    // Set with the push, before the wake-up: the waker's poll resumes the
+    // dispatcher, and whoever sees the response queued sees the flag too.
+    if (queued) {
+        s_wakePending = true;
+        m_pWaker->wake();
+    }
 }
 
 void SocketClient::pollWakeUp()
