@@ -37,6 +37,38 @@ SocketHeartBit::~SocketHeartBit()
 
 void SocketHeartBit::Tick(float dt)
 {
+    tickOnce(dt);
+    setTickInterval(timeToNextTick());
+}
+
+float SocketHeartBit::timeToNextTick() const
+{
+    // The prompt is watched for being taken away, a reconnect for its end (the
+    // send thread clears connecting), an incomplete frame counted frame by frame.
+    if (m_bConnecting || m_bPromptShown || SocketClient::holdsPartialFrame()) return 0.0f;
+    // The clock moves once the fraction is above 1.0: a tick that reaches 1.0
+    // exactly asks again at the next step.
+    float next = 1.0f - m_fSecondFraction;
+    if (SocketClient::getConnect() && 10.0f - m_fBeatTimer < next) next = 10.0f - m_fBeatTimer;
+    return next > 0.0f ? next : 0.0f;
+}
+
+void SocketHeartBit::setTickInterval(float interval)
+{
+    // The running timer keeps its place among the timers; only its interval changes.
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    const SEL_SCHEDULE tick = schedule_selector(SocketHeartBit::Tick);
+    if (scheduler->isScheduled(tick, this))
+        scheduler->scheduleSelector(tick, this, interval, scheduler->isTargetPaused(this));
+}
+
+void SocketHeartBit::bringTickForward()
+{
+    setTickInterval(0.0f);
+}
+
+void SocketHeartBit::tickOnce(float dt)
+{
     m_fBeatTimer += dt;
     m_fSecondFraction += dt;
     if (m_fSecondFraction > 1.0f) {
@@ -45,8 +77,11 @@ void SocketHeartBit::Tick(float dt)
         m_fSecondFraction -= (float)whole;
     }
 
-    // A stream out of step ends the connection; the prompt below follows.
-    SocketClient::watchStream(dt);
+    // A stream out of step ends the connection; the prompt below follows. The
+    // watch counts this frame's time: it ticks every frame while it counts, and a
+    // frame begun brings the tick forward.
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    SocketClient::watchStream(CCDirector::sharedDirector()->getDeltaTime() * scheduler->getTimeScale());
 
     if (m_fBeatTimer > 10.0f && SocketClient::getConnect()) {
         m_fBeatTimer = 0.0f;
@@ -197,6 +232,9 @@ void SocketHeartBit::cs_autoconnect()
     // once on the new connection and, the count being at the limit, end it.
     m_fBeatTimer = 0.0f;
     cs_account_heart();
+    // Also called from outside the tick (the return from the background): the
+    // attempt is watched from the next step.
+    bringTickForward();
 }
 
 NS_CC_EXT_END
