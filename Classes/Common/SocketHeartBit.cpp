@@ -19,7 +19,8 @@ NS_CC_EXT_BEGIN
 
 SocketHeartBit::SocketHeartBit()
     : m_uServerTime(0), m_fBeatTimer(10.0f), m_iHeartBitCount(0), m_fSecondFraction(0.0f),
-      m_bConnecting(false), m_bPromptShown(false), m_bLogoutRegistered(false), m_pPrompt(NULL)
+      m_bConnecting(false), m_bPromptShown(false), m_bLogoutRegistered(false), m_pPrompt(NULL),
+      m_bClockSet(false)
 {
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(SocketHeartBit::Tick), this, 0, false);
@@ -69,8 +70,13 @@ void SocketHeartBit::bringTickForward()
 
 void SocketHeartBit::tickOnce(float dt)
 {
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    const float frame = CCDirector::sharedDirector()->getDeltaTime() * scheduler->getTimeScale();
     m_fBeatTimer += dt;
-    m_fSecondFraction += dt;
+    // After a reply set the clock, only this frame's time counts on it, as if the
+    // tick had run every frame.
+    m_fSecondFraction += m_bClockSet && frame < dt ? frame : dt;
+    m_bClockSet = false;
     if (m_fSecondFraction > 1.0f) {
         unsigned int whole = (unsigned int)m_fSecondFraction;
         m_uServerTime += whole;
@@ -80,8 +86,7 @@ void SocketHeartBit::tickOnce(float dt)
     // A stream out of step ends the connection; the prompt below follows. The
     // watch counts this frame's time: it ticks every frame while it counts, and a
     // frame begun brings the tick forward.
-    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
-    SocketClient::watchStream(CCDirector::sharedDirector()->getDeltaTime() * scheduler->getTimeScale());
+    SocketClient::watchStream(frame);
 
     if (m_fBeatTimer > 10.0f && SocketClient::getConnect()) {
         m_fBeatTimer = 0.0f;
@@ -168,6 +173,8 @@ void SocketHeartBit::onServerMsgRecv(CCNode*, void* data)
         if (buffer->ReadUINT32(&serverTime) && serverTime != 0) {
             m_uServerTime = serverTime;
             m_fSecondFraction = 0.0f;
+            m_bClockSet = true;
+            bringTickForward();
         }
         if (m_bConnecting) {
             m_bConnecting = false;

@@ -78,6 +78,9 @@ private:
     bool m_bLogoutRegistered;
     // The prompt's box while it is shown (retained), to see it taken away.
     CCNode* m_pPrompt;
+    // The clock was set by a reply since the last tick: the time the tick brings
+    // from before it is not counted on the new clock.
+    bool m_bClockSet;
 };
 
 NS_CC_EXT_END
