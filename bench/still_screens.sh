@@ -2,7 +2,8 @@
 # CPU time of the windowed client (all its threads) over 10 s at the still first
 # login window and at the main hub, against the demo servers, in a virtual X
 # display (Xvfb), and how often its main thread went to sleep meanwhile (once a
-# frame while frames run; a loop with nothing due sleeps on).
+# frame while frames run; a loop with nothing due sleeps on). The aim: under 5 %
+# of a core at the still login window, under 30 % at the hub (whose badges pulse).
 #
 #   bash bench/still_screens.sh BUILD [SECONDS]
 #
@@ -45,6 +46,9 @@ done
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+# another run may have taken the number meanwhile: its display ends with it
+sleep 0.5
+kill -0 "$xvfb_pid" 2>/dev/null || { cat "$out/xvfb.log"; echo "$0: Xvfb did not start on $display" >&2; exit 1; }
 
 # utime + stime of a process, in clock ticks
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -52,11 +56,12 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 wakes() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/task/$1/status"; }
 hz="$(getconf CLK_TCK)"
 
-# measure NAME WHAT READY_PATTERN SETTLE [client arguments]: the client's CPU over
-# $seconds once its log shows READY_PATTERN (or at once) and SETTLE seconds passed
+# measure NAME WHAT AIM READY_PATTERN SETTLE [client arguments]: the client's CPU
+# over $seconds once its log shows READY_PATTERN (or at once) and SETTLE seconds
+# passed, against AIM per cent of a core
 measure() {
-  local name="$1" what="$2" ready="$3" wait="$4"
-  shift 4
+  local name="$1" what="$2" aim="$3" ready="$4" wait="$5"
+  shift 5
   local log="$out/$name.log" client=""
   DISPLAY="$display" ZR_CLIENT_BUILD="$build" bash "$root/scripts/run-client.sh" "$@" >"$log" 2>&1 &
   run_pid=$!
@@ -80,14 +85,16 @@ measure() {
   t0="$(ticks "$client")"
   w0="$(wakes "$client")"
   sleep "$seconds"
+  kill -0 "$client" 2>/dev/null || { tail -20 "$log"; echo "$0: $what: the client ended" >&2; exit 1; }
   t1="$(ticks "$client")"
   w1="$(wakes "$client")"
-  awk -v d=$((t1 - t0)) -v n=$((w1 - w0)) -v hz="$hz" -v s="$seconds" -v w="$what" \
-    'BEGIN { printf "%s: %.1f%% of a core (%.2f s of CPU in %d s), the main thread slept %.1f times a second\n", w, 100 * d / hz / s, d / hz, s, n / s }'
+  awk -v d=$((t1 - t0)) -v n=$((w1 - w0)) -v hz="$hz" -v s="$seconds" -v w="$what" -v aim="$aim" \
+    'BEGIN { p = 100 * d / hz / s
+             printf "%s: %.1f%% of a core (%.2f s of CPU in %d s; aim under %d%%: %s), the main thread slept %.1f times a second\n", w, p, d / hz, s, aim, p < aim ? "met" : "NOT met", n / s }'
   stop_client
   if [ -n "${ZR_BENCH_LOG:-}" ]; then cp "$log" "$ZR_BENCH_LOG.$name.log"; fi
 }
 
-measure login "first login window, still" "" "$settle"
+measure login "first login window, still" 5 "" "$settle"
 mkdir -p "$out/walk"
-measure hub "main hub" "walk: staying on the last screen" 3 --walk "$out/walk" --walk-road hub --walk-stay
+measure hub "main hub" 30 "walk: staying on the last screen" 3 --walk "$out/walk" --walk-road hub --walk-stay

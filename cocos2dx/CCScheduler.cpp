@@ -1,6 +1,7 @@
 #include "CCScheduler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <mutex>
 #include <unordered_map>
@@ -154,6 +155,8 @@ struct CCScheduler::Tables {
     // targets to resume at the next update, put there by other threads
     std::mutex wokenMutex;
     std::vector<CCObject*> woken;
+    // woken is not empty: looked at before each timer target's turn
+    std::atomic<bool> anyWoken{false};
 };
 
 CCScheduler::CCScheduler(void)
@@ -449,6 +452,7 @@ void CCScheduler::resumeTargetFromAnyThread(CCObject* pTarget)
         std::lock_guard<std::mutex> lock(m_pTables->wokenMutex);
         if (std::find(m_pTables->woken.begin(), m_pTables->woken.end(), pTarget) == m_pTables->woken.end())
             m_pTables->woken.push_back(pTarget);
+        m_pTables->anyWoken = true;
     }
     ccMainLoopWake();
 }
@@ -460,6 +464,7 @@ void CCScheduler::resumeTargetsWokenFromThreads()
         std::lock_guard<std::mutex> lock(m_pTables->wokenMutex);
         if (m_pTables->woken.empty()) return;
         woken.swap(m_pTables->woken);
+        m_pTables->anyWoken = false;
     }
     // only looked up: a target unscheduled meanwhile is not found
     for (size_t i = 0; i < woken.size(); ++i) resumeTarget(woken[i]);
@@ -520,6 +525,10 @@ void CCScheduler::update(float dt)
 
         m_pCurrentTarget = element;
         m_bCurrentTargetSalvaged = false;
+
+        // a target woken from another thread during this pass, before its turn,
+        // runs at its turn
+        if (m_pTables->anyWoken.load()) resumeTargetsWokenFromThreads();
 
         if (!element->paused) {
             // the timers array may change while inside this loop

@@ -83,7 +83,8 @@ public:
      * thread), the shortest time a timer still needs otherwise (scaled back by the
      * time scale), FLT_MAX when nothing is scheduled. Paused targets do not count. */
     float getTimeToNextDue();
-    /** Any thread: the target is resumed at the start of the next update, and the
+    /** Any thread: the target is resumed at the start of the next update (or, woken
+     * during an update before its turn among the timers, at its turn), and the
      * main loop's wait for the next frame ends at once. For a target that pauses
      * itself while it has nothing to do and gets its work from another thread. */
     void resumeTargetFromAnyThread(CCObject* pTarget);

@@ -62,6 +62,10 @@ static std::deque<PendingResponse> s_socketResponseQueue;
 // Size of the queue, written under its mutex, read without it by the dispatcher.
 static std::atomic<unsigned int> s_queuedResponses(0);
 static std::atomic<bool> s_wakePending(false);
+// A connection's connected or partial-frame flag changed; the waker brings the
+// heartbeat's tick forward. The mutex orders each change with its wake-up.
+static std::mutex s_linkMutex;
+static std::atomic<bool> s_linkChanged(false);
 
 // Connections: the current one and those still ending.
 static std::mutex s_connectionMutex;
@@ -106,6 +110,7 @@ SocketClient::SocketClient() : m_pHeartBit(NULL), m_pCallbacks(NULL), m_iReconne
         s_iServerPort = 0;
     }
     s_bNeedQuit = false;
+    s_linkChanged = false;
     s_wakePending = false;
     scheduler()->scheduleSelector(schedule_selector(SocketClient::dispatchResponseCallbacks), this, 0, false);
     scheduler()->pauseTarget(this);
@@ -124,11 +129,6 @@ void SocketClient::destroyInstance()
     SocketClient* client = s_pSocketClient;
     if (!client) return;
     scheduler()->unscheduleAllForTarget(client);
-    if (client->m_pWaker) {
-        scheduler()->unscheduleAllForTarget(client->m_pWaker);
-        client->m_pWaker->release();
-        client->m_pWaker = NULL;
-    }
 
     // Ask every connection to quit, then wait until all their threads have left.
     s_bNeedQuit = true;
@@ -157,6 +157,13 @@ void SocketClient::destroyInstance()
         client->m_pCallbacks->removeAllObjects();
     }
     s_wakePending = false;
+    s_linkChanged = false;
+    // After the threads have left: the receive thread wakes it until then.
+    if (client->m_pWaker) {
+        scheduler()->unscheduleAllForTarget(client->m_pWaker);
+        client->m_pWaker->release();
+        client->m_pWaker = NULL;
+    }
     s_pSocketClient = NULL;
     client->release();
 }
@@ -287,6 +294,8 @@ bool SocketClient::Send(SocketRequest* request)
                 s_connections.push_back(fresh);
             }
         }
+        // Not connected yet: the heartbeat's tick looks at it from its next step.
+        if (fresh) bringHeartbeatForward();
         if (fresh && !fresh->start()) {
             CCLog("socket: no connection thread, request for reply %u dropped", (unsigned int)request->getTag());
             return false;
@@ -362,6 +371,7 @@ void SocketClient::setConnect(bool connected)
         }
     }
     if (current) current->setConnected(connected);
+    if (s_pSocketClient) s_pSocketClient->bringHeartbeatForward();
 }
 
 void SocketClient::watchStream(float dt)
@@ -376,14 +386,36 @@ void SocketClient::watchStream(float dt)
 
 bool SocketClient::holdsPartialFrame()
 {
+    std::lock_guard<std::mutex> link(s_linkMutex);
     std::lock_guard<std::mutex> lock(s_connectionMutex);
     return s_currentConnection && s_currentConnection->holdsPartialFrame();
 }
 
 bool SocketClient::getConnect()
 {
+    std::lock_guard<std::mutex> link(s_linkMutex);
     std::lock_guard<std::mutex> lock(s_connectionMutex);
     return s_currentConnection && s_currentConnection->isConnected();
+}
+
+void SocketClient::changeLink(const std::function<void()>& change)
+{
+    std::lock_guard<std::mutex> link(s_linkMutex);
+    change();
+    s_linkChanged = true;
+    m_pWaker->wake();
+}
+
+void SocketClient::bringHeartbeatForward()
+{
+    if (m_pHeartBit) m_pHeartBit->bringTickForward();
+}
+
+void SocketClient::canAutoConnect(int level)
+{
+    m_iReconnectLevel = level;
+    // A connection already down is prompted for from the next tick.
+    bringHeartbeatForward();
 }
 
 void SocketClient::onConnectionEnded(unsigned int generation)
@@ -440,14 +472,18 @@ void SocketClient::deliverFrames(const std::vector<std::vector<char> >& bodies,
         }
         if (!heard && unheard) unheard->push_back(id);
     }
-    // Set with the push: the main thread resumes the dispatcher on its next
-    // frame, and whoever sees the response queued sees the wake-up too.
-    if (queued) s_wakePending = true;
+    // Set with the push, before the wake-up: the waker's poll resumes the
+    // dispatcher, and whoever sees the response queued sees the flag too.
+    if (queued) {
+        s_wakePending = true;
+        m_pWaker->wake();
+    }
 }
 
 void SocketClient::pollWakeUp()
 {
     if (s_wakePending.exchange(false)) scheduler()->resumeTarget(this);
+    if (s_linkChanged.exchange(false)) bringHeartbeatForward();
 }
 
 bool SocketClient::isDispatcherPaused()

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <string>
+#include <functional>
 #include <vector>
 
 NS_CC_BEGIN
@@ -58,7 +59,7 @@ public:
     // owner's id afterwards still purges its own).
     void clearResponseObjects();
 
-    void canAutoConnect(int level) { m_iReconnectLevel = level; }
+    void canAutoConnect(int level);
     int getCanAutoConnect() const { return m_iReconnectLevel; }
 
     unsigned int getServerTime();
@@ -72,15 +73,17 @@ public:
     // The current connection's flag; clearing it ends that connection.
     static void setConnect(bool connected);
     static bool getConnect();
-    // Main thread, every frame (the heartbeat's tick): the current connection's
-    // watch for a stream out of step (SocketConnection::watchStream).
+    // Main thread, each heartbeat tick, every frame while a frame is incomplete:
+    // the current connection's watch for a stream out of step
+    // (SocketConnection::watchStream).
     static void watchStream(float dt);
     // The current connection waits for the rest of a frame it has begun.
     static bool holdsPartialFrame();
 
     // Main thread, every frame while responses wait: delivers at most one.
     void dispatchResponseCallbacks(float dt);
-    // Turns a wake-up from the receive thread into resuming the dispatcher.
+    // Turns a wake-up from a connection thread into resuming the dispatcher (a
+    // response queued) and bringing the heartbeat's tick forward (the link changed).
     void pollWakeUp();
     bool isDispatcherPaused();
     // Responses waiting for the dispatcher.
@@ -92,6 +95,11 @@ public:
     void deliverFrames(const std::vector<std::vector<char> >& bodies,
                        std::vector<unsigned short>* unheard = NULL);
     void onConnectionEnded(unsigned int generation);
+    // Any thread: makes a change of a connection's connected or partial-frame
+    // flag and wakes the heartbeat's tick for it. Whoever sees the change through
+    // getConnect or holdsPartialFrame sees the wake-up too, so the next frame's
+    // tick finds it, as a tick of every frame would.
+    void changeLink(const std::function<void()>& change);
     // Receive thread: bytes read and whole frames cut from them (short ones too).
     static void countStream(unsigned long long frames, unsigned long long bytes);
     // Totals over every connection, for the stream watch.
@@ -108,6 +116,8 @@ private:
     CCArray* m_pCallbacks;
     int m_iReconnectLevel;
     SocketResponseWaker* m_pWaker;
+    // Main thread: the heartbeat ticks at its next step.
+    void bringHeartbeatForward();
 };
 
 NS_CC_EXT_END

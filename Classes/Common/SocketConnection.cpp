@@ -97,7 +97,7 @@ void SocketConnection::markEnding()
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_ending = true;
     }
-    m_connected = false;
+    if (m_connected.load()) m_client->changeLink([this] { m_connected = false; });
     shutdownSocket();
     m_queueCond.notify_all();
 }
@@ -113,7 +113,7 @@ void SocketConnection::setConnected(bool connected)
 {
     if (connected) {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (!m_ending) m_connected = true;
+        if (!m_ending && !m_connected.load()) m_client->changeLink([this] { m_connected = true; });
         return;
     }
     // A connection declared dead takes no more requests: the next one goes out
@@ -222,7 +222,7 @@ void SocketConnection::sendThreadMain()
     if (Connect() == 0) {
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
-            if (!m_ending) m_connected = true;
+            if (!m_ending) m_client->changeLink([this] { m_connected = true; });
         }
         bool recvStarted = false;
         if (m_connected) try {
@@ -230,7 +230,7 @@ void SocketConnection::sendThreadMain()
             recvStarted = true;
         } catch (...) {
             CCLog("socket: cannot start the receive thread");
-            m_connected = false;
+            m_client->changeLink([this] { m_connected = false; });
         }
         if (recvStarted) {
             std::unique_lock<std::mutex> lock(m_queueMutex);
@@ -259,7 +259,7 @@ void SocketConnection::sendThreadMain()
         m_ending = true;
         m_queue.clear();
     }
-    m_connected = false;
+    if (m_connected.load()) m_client->changeLink([this] { m_connected = false; });
     m_client->onConnectionEnded(m_generation);
     shutdownSocket();
     if (m_recvThread.joinable()) m_recvThread.join();
@@ -272,7 +272,8 @@ long SocketConnection::readSocket(void* ctx, char* buf, unsigned long len)
     SocketConnection* self = (SocketConnection*)ctx;
     // Asked for bytes only once those held are used up: a frame begun now
     // waits for its rest.
-    self->m_partial = self->m_reader && self->m_reader->holdsPartialFrame();
+    const bool partial = self->m_reader && self->m_reader->holdsPartialFrame();
+    if (partial != self->m_partial.load()) self->m_client->changeLink([self, partial] { self->m_partial = partial; });
     for (;;) {
         ssize_t n = ::recv(self->m_fd.load(), buf, len, 0);
         if (n < 0 && errno == EINTR) continue;
@@ -344,7 +345,7 @@ void SocketConnection::recvThreadMain()
                   reader.badLength());
         break;
     }
-    m_partial = false;
+    if (m_partial.load()) m_client->changeLink([this] { m_partial = false; });
     m_reader = NULL;
     markEnding();
 }

@@ -19,7 +19,8 @@ NS_CC_EXT_BEGIN
 
 SocketHeartBit::SocketHeartBit()
     : m_uServerTime(0), m_fBeatTimer(10.0f), m_iHeartBitCount(0), m_fSecondFraction(0.0f),
-      m_bConnecting(false), m_bPromptShown(false), m_bLogoutRegistered(false), m_pPrompt(NULL)
+      m_bConnecting(false), m_bPromptShown(false), m_bLogoutRegistered(false), m_pPrompt(NULL),
+      m_bClockSet(false)
 {
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(SocketHeartBit::Tick), this, 0, false);
@@ -37,16 +38,55 @@ SocketHeartBit::~SocketHeartBit()
 
 void SocketHeartBit::Tick(float dt)
 {
+    tickOnce(dt);
+    setTickInterval(timeToNextTick());
+}
+
+float SocketHeartBit::timeToNextTick() const
+{
+    // The prompt is watched for being taken away, a reconnect for its end (the
+    // send thread clears connecting), an incomplete frame counted frame by frame.
+    if (m_bConnecting || m_bPromptShown || SocketClient::holdsPartialFrame()) return 0.0f;
+    // The clock moves once the fraction is above 1.0: a tick that reaches 1.0
+    // exactly asks again at the next step.
+    float next = 1.0f - m_fSecondFraction;
+    if (SocketClient::getConnect() && 10.0f - m_fBeatTimer < next) next = 10.0f - m_fBeatTimer;
+    return next > 0.0f ? next : 0.0f;
+}
+
+void SocketHeartBit::setTickInterval(float interval)
+{
+    // The running timer keeps its place among the timers; only its interval changes.
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    const SEL_SCHEDULE tick = schedule_selector(SocketHeartBit::Tick);
+    if (scheduler->isScheduled(tick, this))
+        scheduler->scheduleSelector(tick, this, interval, scheduler->isTargetPaused(this));
+}
+
+void SocketHeartBit::bringTickForward()
+{
+    setTickInterval(0.0f);
+}
+
+void SocketHeartBit::tickOnce(float dt)
+{
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    const float frame = CCDirector::sharedDirector()->getDeltaTime() * scheduler->getTimeScale();
     m_fBeatTimer += dt;
-    m_fSecondFraction += dt;
+    // After a reply set the clock, only this frame's time counts on it, as if the
+    // tick had run every frame.
+    m_fSecondFraction += m_bClockSet && frame < dt ? frame : dt;
+    m_bClockSet = false;
     if (m_fSecondFraction > 1.0f) {
         unsigned int whole = (unsigned int)m_fSecondFraction;
         m_uServerTime += whole;
         m_fSecondFraction -= (float)whole;
     }
 
-    // A stream out of step ends the connection; the prompt below follows.
-    SocketClient::watchStream(dt);
+    // A stream out of step ends the connection; the prompt below follows. The
+    // watch counts this frame's time: it ticks every frame while it counts, and a
+    // frame begun brings the tick forward.
+    SocketClient::watchStream(frame);
 
     if (m_fBeatTimer > 10.0f && SocketClient::getConnect()) {
         m_fBeatTimer = 0.0f;
@@ -133,6 +173,8 @@ void SocketHeartBit::onServerMsgRecv(CCNode*, void* data)
         if (buffer->ReadUINT32(&serverTime) && serverTime != 0) {
             m_uServerTime = serverTime;
             m_fSecondFraction = 0.0f;
+            m_bClockSet = true;
+            bringTickForward();
         }
         if (m_bConnecting) {
             m_bConnecting = false;
@@ -197,6 +239,9 @@ void SocketHeartBit::cs_autoconnect()
     // once on the new connection and, the count being at the limit, end it.
     m_fBeatTimer = 0.0f;
     cs_account_heart();
+    // Also called from outside the tick (the return from the background): the
+    // attempt is watched from the next step.
+    bringTickForward();
 }
 
 NS_CC_EXT_END

@@ -12,6 +12,11 @@
 // reply's handler still runs in its turn behind the replies queued before it).
 // Each tick also runs the connection's watch for a stream out of step, which
 // ends the connection (SocketClient::watchStream), so the prompt follows.
+// The tick is due only when something of it is: the server clock's next whole
+// second, the next beat while connected, every frame while a frame is
+// incomplete, the prompt is shown or a reconnect runs. A change of the link
+// (connected, lost, a frame begun) and of the reconnect level bring it forward,
+// so a still screen lets the main loop sleep between ticks.
 
 #include "cocoa/CCObject.h"
 
@@ -44,6 +49,8 @@ public:
     void onReplyArrived() { m_iHeartBitCount = 0; }
 
     void Tick(float dt);
+    // Main thread: the tick runs at the scheduler's next step.
+    void bringTickForward();
     void cs_account_heart();
     void onServerMsgRecv(CCNode* sender, void* data);
     void onReconnectClicked(CCObject* sender);
@@ -55,6 +62,10 @@ public:
     bool isPromptShown() const { return m_bPromptShown; }
 
 private:
+    void tickOnce(float dt);
+    // Seconds until the tick has something to do again (0: every frame).
+    float timeToNextTick() const;
+    void setTickInterval(float interval);
     void showReconnectPrompt();
     void finishReconnect();
 
@@ -67,6 +78,9 @@ private:
     bool m_bLogoutRegistered;
     // The prompt's box while it is shown (retained), to see it taken away.
     CCNode* m_pPrompt;
+    // The clock was set by a reply since the last tick: the time the tick brings
+    // from before it is not counted on the new clock.
+    bool m_bClockSet;
 };
 
 NS_CC_EXT_END

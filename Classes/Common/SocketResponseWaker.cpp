@@ -19,7 +19,13 @@ SocketResponseWaker::~SocketResponseWaker()
 
 void SocketResponseWaker::poll(float)
 {
+    CCDirector::sharedDirector()->getScheduler()->pauseTarget(this);
     m_pClient->pollWakeUp();
+}
+
+void SocketResponseWaker::wake()
+{
+    CCDirector::sharedDirector()->getScheduler()->resumeTargetFromAnyThread(this);
 }
 
 NS_CC_EXT_END

@@ -7,15 +7,22 @@ NS_CC_EXT_BEGIN
 
 class SocketClient;
 
-// Runs every frame on the main thread and resumes the socket client's paused
-// dispatcher after the receive thread has queued a response. The receive thread
-// only sets an atomic flag; the scheduler is touched on the main thread alone.
+// Resumes the socket client's paused dispatcher after the receive thread has
+// queued a response. The receive thread sets an atomic flag and wakes this
+// object (CCScheduler::resumeTargetFromAnyThread), which also ends the main
+// loop's sleep; on the main thread its poll then resumes the dispatcher and
+// pauses itself again, so that nothing is due while no response waits. The
+// dispatcher so runs from the frame after the poll, at its own place among the
+// timers, as with a poll of every frame: a window removed before that frame is
+// gone (its pool drained) before a response queued meanwhile is delivered.
 class SocketResponseWaker : public CCObject {
 public:
     explicit SocketResponseWaker(SocketClient* client);
     ~SocketResponseWaker();
 
     void poll(float dt);
+    // Any thread.
+    void wake();
 
 private:
     SocketClient* m_pClient;  // not retained; the client owns this object

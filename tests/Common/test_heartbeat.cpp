@@ -23,6 +23,7 @@
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/CCRenderWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -583,6 +584,69 @@ unsigned long long framesCounted()
 }
 
 }  // namespace
+
+// The main loop sleeps until the next thing due: each frame's delta is the time
+// the director gives for it (one of 1/60 s when something is due at once). The
+// beats keep their 10 s and the server clock its seconds, at a frame or two a
+// second instead of sixty.
+TEST_F(HeartbeatTest, BeatsAndTheClockKeepTimeWhileTheLoopSleeps)
+{
+    server.setSilent(true);  // each beat then shows in the count
+    ASSERT_TRUE(ConnectClient(server));
+    frames(1, 1.0f / 60);  // the first beat goes at once
+    ASSERT_EQ(1, heart->getHeartBitCount());
+    feed("00 09 00 27 1E 5F 00 00 00");
+    heart->setHeartBitCount(1);
+
+    CCDirector* director = CCDirector::sharedDirector();
+    const float frame = 1.0f / 60;
+    double total = 0, lastBeat = 0;
+    int run = 0, beats = 1;
+    while (total < 65.5) {
+        const float due = director->getTimeToNextDue();
+        ASSERT_LE(due, 1.0f) << "the clock's next second is always due within one";
+        const float dt = due > 0 ? due : frame;
+        frames(1, dt);
+        total += dt;
+        ++run;
+        const unsigned int seconds = heart->getServerTime() - 0x5F000000u;
+        // a tick that lands on the second itself moves the clock a frame later
+        EXPECT_TRUE(seconds == (unsigned int)total || (seconds + 1 == (unsigned int)total && total - seconds < 1 + 2 * frame))
+            << seconds << " s on the clock after " << total << " s";
+        if (heart->getHeartBitCount() != beats) {
+            // a beat goes once the timer is above 10 s: a frame after the 10 s are up
+            EXPECT_GT(total - lastBeat, 10.0);
+            EXPECT_LT(total - lastBeat, 10.0 + 2 * frame);
+            beats = heart->getHeartBitCount();
+            lastBeat = total;
+        }
+    }
+    EXPECT_EQ(7, heart->getHeartBitCount());  // at 0, 10, ..., 60 s
+    EXPECT_EQ(65u, heart->getServerTime() - 0x5F000000u);
+    EXPECT_LT(run, 65 * 3) << "frames in 65 s";
+    ASSERT_TRUE(server.waitForFrames(8));
+    EXPECT_EQ(7u, beatsReceived(server));
+}
+
+// A loss while the loop sleeps ends its wait, and the next frame shows the prompt.
+TEST_F(HeartbeatTest, ALossWakesTheSleepingLoop)
+{
+    client->canAutoConnect(1);
+    server.answer(10013, HexBytes("00 09 00 27 1E 00 00 10 00"));
+    ASSERT_TRUE(ConnectClient(server));
+    ASSERT_TRUE(framesUntil([&] { return heart->getServerTime() == 0x1000 && client->isDispatcherPaused(); }));
+    frames(2, 1.0f / 60);
+    EXPECT_GT(CCDirector::sharedDirector()->getTimeToNextDue(), 0.5f);
+
+    while (ccRendererWaitForEvents(0)) {}
+    server.closeConnection();
+    for (int wakes = 0; SocketClient::getConnect() && wakes < 10; ++wakes)
+        ASSERT_TRUE(ccRendererWaitForEvents(60));
+    ASSERT_FALSE(SocketClient::getConnect());
+    frames(1, 1.0f / 60);
+    ASSERT_EQ(1u, dialogs.boxes.size());
+    EXPECT_EQ(kPromptText, dialogs.boxes[0].text);
+}
 
 // A server that stops answering is logged once it has let three beats go by,
 // and only once for that silence.

@@ -12,6 +12,7 @@
 #include "SocketTestSupport.h"
 
 #include "cocoa/CCArray.h"
+#include "platform/CCRenderWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,60 @@ TEST_F(SocketClientTest, DispatcherPausedWhileEmptyResumedByArrival)
     ASSERT_TRUE(pumpUntil(a, 1, 5));
     PumpFrames(1);
     EXPECT_TRUE(client->isDispatcherPaused());
+}
+
+// A reply queued while the dispatcher sleeps is handed over on the second frame
+// after, never on the first: an owner gone from the stage before that frame (a
+// removed layer lives until the frame's pool drains) is gone before its turn.
+TEST_F(SocketClientTest, ReplyQueuedBetweenFramesIsHandledOnTheSecondFrame)
+{
+    RecordingOwner* a = owner();
+    listen(a, 10302);
+    ASSERT_TRUE(ConnectClient(server));
+    ASSERT_TRUE(server.send(LoopbackGameServer::Frame(10302)));
+    ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() == 1; }));
+    ASSERT_TRUE(pumpUntil(a, 1, 5));  // the dispatcher's first run only starts its timer
+    PumpFrames(2);
+    ASSERT_TRUE(client->isDispatcherPaused());
+
+    for (int reply = 1; reply <= 3; ++reply) {
+        ASSERT_TRUE(server.send(LoopbackGameServer::Frame(10302, {(unsigned char)reply})));
+        ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() == 1; }));
+        PumpFrames(1);
+        EXPECT_EQ((size_t)reply, a->got.size());
+        PumpFrames(1);
+        ASSERT_EQ((size_t)reply + 1, a->got.size());
+        EXPECT_EQ(reply, HexBytes(a->got.back().hex).back());
+        PumpFrames(1);
+        EXPECT_TRUE(client->isDispatcherPaused());
+    }
+}
+
+// The main loop sleeps while nothing is due: a reply arriving ends its wait, and
+// the frames that follow deliver it, in order after those before it.
+TEST_F(SocketClientTest, ReplyWakesTheSleepingLoop)
+{
+    RecordingOwner* a = owner();
+    listen(a, 10302);
+    ASSERT_TRUE(ConnectClient(server));
+    ASSERT_TRUE(server.send(LoopbackGameServer::Frame(10302)));
+    ASSERT_TRUE(WaitUntil([&] { return client->pendingResponseCount() == 1; }));
+    ASSERT_TRUE(pumpUntil(a, 1, 5));
+    PumpFrames(2);
+    ASSERT_TRUE(client->isDispatcherPaused());
+
+    while (ccRendererWaitForEvents(0)) {}  // the wakes of the first reply
+    ASSERT_TRUE(server.send(LoopbackGameServer::Frame(10302, {7})));
+    ASSERT_TRUE(server.send(LoopbackGameServer::Frame(10302, {8})));
+    // each wait ends with a wake; a reply that woke nobody would leave it to its time-out
+    for (int wakes = 0; a->got.size() < 3 && wakes < 10; ++wakes) {
+        ASSERT_TRUE(ccRendererWaitForEvents(60));
+        for (int i = 0; i < 10 && (client->pendingResponseCount() > 0 || !client->isDispatcherPaused()); ++i)
+            PumpFrames(1);
+    }
+    ASSERT_EQ(3u, a->got.size());
+    EXPECT_EQ(7, HexBytes(a->got[1].hex).back());
+    EXPECT_EQ(8, HexBytes(a->got[2].hex).back());
 }
 
 // Replies that keep arriving while the dispatcher drains and pauses: none waits

@@ -2,6 +2,10 @@
 
 #include "WindowTestSupport.h"
 
+#include "SocketClient.h"
+
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "actions/CCActionInterval.h"
 
 namespace test_window_chain {
@@ -103,6 +107,41 @@ TEST_F(WindowTest, DirtyCallsOfOneFrameGiveOneRefresh)
         EXPECT_EQ(k.expected, w->resets) << k.dirtyCalls;
         w->removeFromParent();
     }
+}
+
+// A clean window leaves the main loop nothing due, so that it may sleep; made
+// dirty, on the stage or pushed away and back, it is due at once and refreshes on
+// the next frame.
+TEST_F(WindowTest, OnlyADirtyWindowIsDue)
+{
+    cocos2d::extension::SocketClient::destroyInstance();  // its heartbeat ticks each second
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    CountingWindow* a = CountingWindow::create();
+    a->dirty();
+    scene->addChild(a);
+    EXPECT_EQ(0.0f, scheduler->getTimeToNextDue());
+    frames(2);  // the tick starts, then refreshes
+    EXPECT_EQ(1, a->resets);
+    EXPECT_GT(scheduler->getTimeToNextDue(), 3600.0f);
+    frames(10);
+    EXPECT_EQ(1, a->resets);
+
+    a->dirty();
+    EXPECT_EQ(0.0f, scheduler->getTimeToNextDue());
+    frames(1);
+    EXPECT_EQ(2, a->resets);
+    EXPECT_GT(scheduler->getTimeToNextDue(), 3600.0f);
+
+    CountingWindow* b = CountingWindow::create();
+    a->pushLayer(b, true);
+    frames(2);
+    a->dirty();  // off the stage: not due until it comes back
+    EXPECT_GT(scheduler->getTimeToNextDue(), 3600.0f);
+    b->popLayer(false);
+    EXPECT_EQ(0.0f, scheduler->getTimeToNextDue());
+    frames(1);
+    EXPECT_EQ(3, a->resets);
+    EXPECT_GT(scheduler->getTimeToNextDue(), 3600.0f);
 }
 
 TEST_F(WindowTest, WindowPushedAwayRefreshesWhenItComesBack)

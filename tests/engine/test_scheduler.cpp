@@ -456,6 +456,35 @@ TEST_F(SchedulerTest, TargetResumedFromAnotherThreadRunsAtTheNextUpdate)
     scheduler->unscheduleAllForTarget(&target);
 }
 
+// Woken from another thread during an update, before its turn among the timers,
+// a target runs at its turn in that update; after its turn, at the next one.
+TEST_F(SchedulerTest, TargetWokenDuringAnUpdateBeforeItsTurnRunsInIt)
+{
+    Target first("first"), woken("woken"), last("last");
+    scheduler->scheduleSelector(schedule_selector(Target::tick), &first, 0, false);
+    scheduler->scheduleSelector(schedule_selector(Target::tick), &woken, 0, false);
+    scheduler->scheduleSelector(schedule_selector(Target::tick), &last, 0, false);
+    run({0.0f});  // the timers start
+    scheduler->pauseTarget(&woken);
+
+    first.onCall = [&] { std::thread([&] { scheduler->resumeTargetFromAnyThread(&woken); }).join(); };
+    run({0.25f});
+    EXPECT_EQ(1u, woken.calls.size());
+    scheduler->pauseTarget(&woken);
+    first.onCall = nullptr;
+
+    last.onCall = [&] { std::thread([&] { scheduler->resumeTargetFromAnyThread(&woken); }).join(); };
+    run({0.25f});
+    EXPECT_EQ(1u, woken.calls.size());
+    last.onCall = nullptr;
+    EXPECT_TRUE(scheduler->isTargetPaused(&woken)) << "resumed at the start of the next update";
+    run({0.25f});
+    EXPECT_EQ(2u, woken.calls.size());
+    scheduler->unscheduleAllForTarget(&first);
+    scheduler->unscheduleAllForTarget(&woken);
+    scheduler->unscheduleAllForTarget(&last);
+}
+
 // The main loop's sleep ends when a wake comes from another thread, before or
 // during the wait; without one it runs out.
 TEST(MainLoopWakeTest, AWakeFromAnotherThreadEndsTheWait)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCDirector.h"
+#include "CCScheduler.h"
 #include "base_nodes/CCStageEntry.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -30,6 +31,12 @@ std::unordered_set<ZR_LayerWindow*>& liveWindows()
 
 // The window now taking another's place in the scene graph.
 ZR_LayerWindow* s_placing = nullptr;
+
+// The refresh tick's interval while the window is clean: one it never reaches, so
+// that a still screen leaves nothing due and the main loop can sleep. dirty() sets
+// the interval to 0 on the running timer, which keeps its place among the timers
+// and fires at its next step, as a tick of every frame would.
+const float kCleanTickInterval = 1.0e9f;
 
 // A window put on the stage on its own straight over a scene's content: on the
 // scene, or on a layer of the scene's own that is not a window (a fight's).
@@ -112,7 +119,7 @@ void ZR_LayerWindow::onEnter()
     CCLayer::onEnter();
     if (isTutorialLevel())
         onCheckTutorial();
-    schedule(schedule_selector(ZR_LayerWindow::tickDirty));
+    schedule(schedule_selector(ZR_LayerWindow::tickDirty), m_bDirty ? 0.0f : kCleanTickInterval);
 }
 
 bool ZR_LayerWindow::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
@@ -282,6 +289,16 @@ void ZR_LayerWindow::replaceLayer(ZR_LayerWindow* window, bool dropChain)
 void ZR_LayerWindow::dirty()
 {
     m_bDirty = true;
+    setRefreshTickInterval(0.0f);
+}
+
+void ZR_LayerWindow::setRefreshTickInterval(float interval)
+{
+    // Before the window's first onEnter there is no tick yet; onEnter schedules it.
+    CCScheduler* scheduler = getScheduler();
+    const SEL_SCHEDULE tick = schedule_selector(ZR_LayerWindow::tickDirty);
+    if (scheduler && scheduler->isScheduled(tick, this))
+        scheduler->scheduleSelector(tick, this, interval, scheduler->isTargetPaused(this));
 }
 
 void ZR_LayerWindow::onDirtyOver(float dt)
@@ -307,6 +324,7 @@ void ZR_LayerWindow::tickDirty(float dt)
         onResetWnd();
         m_bDirty = false;
     }
+    setRefreshTickInterval(kCleanTickInterval);
 }
 
 // ---- tutorial hook --------------------------------------------------------------

@@ -65,6 +65,8 @@ public:
 
 protected:
     static bool isTutorialLevel();
+    // The refresh tick is due every frame while the window is dirty, never while it is clean.
+    void setRefreshTickInterval(float interval);
     // Puts `window` into this window's node parent at this window's place in its child list.
     void takeMyPlace(cocos2d::CCNode* parent, ZR_LayerWindow* window);
 
