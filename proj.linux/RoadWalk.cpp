@@ -122,6 +122,16 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     m_loginStep = m_road.size();
     for (size_t i = 0; i < m_hubStep && m_loginStep == m_road.size(); ++i)
         if (m_road[i].file && std::strcmp(m_road[i].file, "first-login") == 0) m_loginStep = i;
+    // A step is the hub road's when the hub road takes it at the same place, pictured under the same name.
+    Road hub;
+    if (const RoadDefinition* definition = roadNamed("hub"))
+        for (Part part : definition->parts) part(hub);
+    auto same = [](const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); };
+    m_hubRoadSteps = 0;
+    while (m_hubRoadSteps < hub.size() && m_hubRoadSteps < m_road.size() &&
+           same(hub[m_hubRoadSteps].name, m_road[m_hubRoadSteps].name) &&
+           same(hub[m_hubRoadSteps].file, m_road[m_hubRoadSteps].file))
+        ++m_hubRoadSteps;
 }
 
 void RoadWalk::setPasses(int passes)
@@ -268,8 +278,8 @@ void RoadWalk::finishStep(bool settled)
         fail("a button of " + zr_screens::ownerOf(idle[0]) + where + " is bound to nothing");
         return;
     }
-    // A road that goes on past the hub leaves the screens up to it to the hub road's.
-    const bool ownScreen = m_hubStep + 1 >= m_road.size() || m_step > m_hubStep;
+    // A road that goes on past the hub leaves the hub road's screens, and the hub's, to the hub road.
+    const bool ownScreen = m_hubStep + 1 >= m_road.size() || (m_step >= m_hubRoadSteps && m_step != m_hubStep);
     // A field holds what the road typed: a tap there could undo it.
     if (m_tapAll && ownScreen && step.file && !step.transient && !step.picture && !step.keys) {
         // Every other button of the screen first, then the road's own tap.

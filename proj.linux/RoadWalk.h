@@ -143,6 +143,7 @@ private:
     int m_pass;         // the pass under way, from 1
     size_t m_hubStep;   // the step of the first arrival at the hub (m_road.size() when none)
     size_t m_loginStep; // the first login's step before it (m_road.size() when none)
+    size_t m_hubRoadSteps; // the road's first steps that are the hub road's own, as it takes them
     long m_passStart;   // m_totalFrames when the pass began
     int m_holdFrames;   // frames a settled step is held; 0: frame times not taken
     bool m_stay;

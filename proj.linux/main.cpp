@@ -193,7 +193,7 @@ int main(int argc, char** argv)
     walk::TapAll tapAll;
     if (walk && walkTapAll) {
         std::string error;
-        if (!tapAll.load(walkTapAll, error)) {
+        if (!tapAll.load(walkTapAll, road->name, error)) {
             fprintf(stderr, "zrclient: %s\n", error.c_str());
             return 2;
         }

@@ -1,5 +1,5 @@
 // The walk through the bags: equipment and its fragments, an item's detail,
-// the sell list, the treasures, the other items, the box chooser and what the
+// the sell list and an item sold, the treasures, the other items, the box chooser and what the
 // boxes gave; and the equipment change picker of the equipment page.
 #include "WalkSteps.h"
 
@@ -16,6 +16,7 @@
 #include "Game/Item/ZR_NodeDivideUnit.h"
 #include "Game/Item/ZR_NodeItemUnit.h"
 #include "Game/Role/ZR_LayerMain.h"
+#include "Game/Window/ZR_LayerRewardMore.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -35,14 +36,29 @@ CCNode* bagRowButton(SEL_MenuHandler handler)
     return nullptr;
 }
 
-// The sell list of the equipment bag, closed without selling (closing clears the marks).
+// The sell list's candidates marked for the sale.
+int markedItems()
+{
+    ZR_LayerListItemSale* list = onStage<ZR_LayerListItemSale>();
+    CCArray* candidates = list ? list->getCandidates() : nullptr;
+    int marked = 0;
+    for (unsigned int i = 0; candidates && i < candidates->count(); ++i)
+        if (ItemData* item = dynamic_cast<ItemData*>(candidates->objectAtIndex(i)))
+            if (item->getReadyForSell()) ++marked;
+    return marked;
+}
+
+bool saleListShown()
+{
+    ZR_LayerListItemSale* list = onStage<ZR_LayerListItemSale>();
+    return list && list->isRunning() && !onStage<ZR_LayerRewardMore>() && !waitBoxShown();
+}
+
+// The sell list of the equipment bag: closed, then opened again for one item
+// sold for what breaking it up gives.
 void walkItemSale(Road& road)
 {
-    road.push_back({"item sale list", "item-sale",
-                    [] {
-                        ZR_LayerListItemSale* list = onStage<ZR_LayerListItemSale>();
-                        return list && list->isRunning() && !waitBoxShown();
-                    },
+    road.push_back({"item sale list", "item-sale", saleListShown,
                     [](std::string& note) -> CCNode* {
                         note = "tapped the close button";
                         return itemBoundTo(onStage<ZR_LayerListItemSale>(), menu_selector(ZR_LayerListItemSale::onCloseClicked));
@@ -50,6 +66,52 @@ void walkItemSale(Road& road)
                     false, nullptr});
 
     road.push_back({"equipment bag after the sale list", nullptr,
+                    [] { return onStage<ZR_LayerListEquip>() && !onStage<ZR_LayerListItemSale>() && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the sell row";
+                        return itemBoundTo(find<ZR_NodeDivideUnit>(onStage<ZR_LayerListEquip>()),
+                                           menu_selector(ZR_NodeDivideUnit::onDivideClick));
+                    },
+                    false, nullptr});
+
+    road.push_back({"item sale list, an item to mark", nullptr,
+                    [] {
+                        return saleListShown() && markedItems() == 0 &&
+                               itemBoundTo(onStage<ZR_LayerListItemSale>(), menu_selector(ZR_NodeItemUnit::onSaleClicked));
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the first item's mark";
+                        return itemBoundTo(onStage<ZR_LayerListItemSale>(), menu_selector(ZR_NodeItemUnit::onSaleClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"item sale list, one item marked", nullptr,
+                    [] { return saleListShown() && markedItems() == 1; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the sell button";
+                        return itemBoundTo(onStage<ZR_LayerListItemSale>(), menu_selector(ZR_LayerListItemSale::onSaleClicked));
+                    },
+                    false, nullptr});
+    road.back().moves = "+silver";
+
+    road.push_back({"reward list pop-up of the item sale", "item-sale-reward",
+                    [] { return onStage<ZR_LayerRewardMore>() != nullptr && !waitBoxShown(); },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the confirm button";
+                        return controlBoundTo(onStage<ZR_LayerRewardMore>(),
+                                              cccontrol_selector(ZR_LayerRewardMore::onCommitClicked));
+                    },
+                    false, [] { return (CCNode*)onStage<ZR_LayerRewardMore>(); }});
+
+    road.push_back({"item sale list after the sale", nullptr,
+                    [] { return saleListShown() && markedItems() == 0; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the close button";
+                        return itemBoundTo(onStage<ZR_LayerListItemSale>(), menu_selector(ZR_LayerListItemSale::onCloseClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"equipment bag after the item sale", nullptr,
                     [] { return onStage<ZR_LayerListEquip>() && !onStage<ZR_LayerListItemSale>() && !waitBoxShown(); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the hub's main button";

@@ -101,8 +101,10 @@ const std::vector<RoadDefinition>& roads()
                   "and the guild boss",
          {walkStart, walkToHub, walkGuildHub, walkGuildMembers, walkGuildTech, walkGuildStore, walkGuildWar, walkGuildBoss,
           walkEndAtHub}},
+        // The energy claim needs one of the day's claim windows open (noon is 12 to 14): a noon.
         {"events", "an existing player through the events hall, its activity pages, the energy claim and the emperor audience",
-         {walkStart, walkToHub, walkEventsHall, walkEventsPages, walkEventsRanks, walkEventsGift, walkEndAtHub}},
+         {walkStart, walkToHub, walkEventsHall, walkEventsPages, walkEventsRanks, walkEventsGift, walkEndAtHub},
+         "2026-12-24 12:00"},
         {"social", "an existing player through the mailbox, its reports and compose window, the chat, the friends and the "
                    "invitations",
          {walkStart, walkToHub, walkMail, walkChat, walkFriends, walkEndAtHub}},

@@ -13,8 +13,10 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "particle_nodes/CCParticleSystem.h"
 #include "platform/CCEGLView.h"
 #include "text_input_node/CCIMEDispatcher.h"
 
@@ -29,6 +31,7 @@
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 #include "Game/Window/ZR_Modal.h"
+#include "Game/Reward/ZR_LayerTutorial.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -39,13 +42,13 @@ namespace {
 
 // Frames after a tap within which something must happen.
 const int kWatchFrames = 20;
-// Frames a screen a tap opened may move before the walk goes on anyway (the
-// hub's map never stands still): longer when the tap sent a request, whose
-// reply may still change the screen.
+// Frames from a tap that the screen it opened may move before the walk goes
+// on anyway (the hub's map never stands still): longer when the tap sent a
+// request, whose reply may still change the screen.
 const int kMostSettleFrames = 30;
 const int kMostLocalSettleFrames = 12;
-// Frames a tap that left the screen as it began, with nothing more to come,
-// waits before the walk goes on.
+// Frames from a tap that left the screen as it began, with nothing more to
+// come, before the walk goes on.
 const int kLeastSettleFrames = 6;
 const int kStillFrames = 3;
 // Taps that close what a tap opened before the walk gives up on the screen.
@@ -218,6 +221,33 @@ std::string liteNotice()
     return box && box->isVisible() ? textOf(box->getTextLabel()) : std::string();
 }
 
+// What `root` draws (null: the screen) with its particle effects left out:
+// they change the picture every frame, so that a screen showing one would
+// never be seen to change, nor to settle.
+ccDrawSignature drawnBesideParticles(CCNode* root = nullptr)
+{
+    std::vector<CCParticleSystem*> all, shown;
+    findAll<CCParticleSystem>(root ? root : runningScene(), all);
+    for (CCParticleSystem* p : all)
+        if (p->isVisible()) {
+            p->setVisible(false);
+            shown.push_back(p);
+        }
+    const ccDrawSignature drawn = root ? ccDrawSignatureOf(root) : ccDrawSignatureOfScreen();
+    for (CCParticleSystem* p : shown) p->setVisible(true);
+    return drawn;
+}
+
+// The screens shown, the pop-up over them and the scene, as one text.
+std::string layoutNow()
+{
+    CCScene* scene = runningScene();
+    CCNode* modal = zr_modal::topmost();
+    char at[32];
+    snprintf(at, sizeof(at), "%p ", (void*)scene);
+    return at + zr_screens::describe(scene) + (modal ? " / " + zr_screens::nameOf(modal) : std::string());
+}
+
 std::string trimmed(const std::string& s)
 {
     const size_t a = s.find_first_not_of(" \t\r");
@@ -227,7 +257,7 @@ std::string trimmed(const std::string& s)
 
 }  // namespace
 
-bool TapAll::load(const std::string& path, std::string& error)
+bool TapAll::load(const std::string& path, const std::string& road, std::string& error)
 {
     std::ifstream in(path.c_str());
     if (!in) {
@@ -250,13 +280,18 @@ bool TapAll::load(const std::string& path, std::string& error)
             m_closers.insert(std::make_pair(fields[1], fields[2]));
             continue;
         }
-        if (fields.size() != 4 || (fields[0] != "idle" && fields[0] != "skip") || fields[1].empty() ||
+        // "idle on ROAD", "skip on ROAD": the line holds on that road only.
+        const std::string kind = fields.empty() ? std::string() : fields[0].substr(0, 4);
+        const std::string on = fields.empty() ? std::string() : trimmed(fields[0].substr(kind.size()));
+        if (fields.size() != 4 || (kind != "idle" && kind != "skip") ||
+            (!on.empty() && (on.compare(0, 3, "on ") != 0 || trimmed(on.substr(3)).empty())) || fields[1].empty() ||
             fields[2].compare(0, 3, "at ") != 0 || fields[3].empty()) {
             error = path + ":" + std::to_string(number) +
-                    ": not \"idle|skip | SCREEN | at X,Y | why\" nor \"close | CLASS | SELECTOR | why\"";
+                    ": not \"idle|skip [on ROAD] | SCREEN | at X,Y | why\" nor \"close | CLASS | SELECTOR | why\"";
             return false;
         }
-        (fields[0] == "idle" ? m_idle : m_skip)[fields[1] + " | " + fields[2]] = fields[3];
+        if (!on.empty() && trimmed(on.substr(3)) != road) continue;
+        (kind == "idle" ? m_idle : m_skip)[fields[1] + " | " + fields[2]] = fields[3];
     }
     return true;
 }
@@ -280,6 +315,14 @@ std::vector<TapAll::Button> TapAll::buttons()
     std::vector<CCNode*> nodes;
     findAll<CCNode>(runningScene(), nodes);
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    // While a tutorial step points at a button, its mask takes the taps beside it: only the pointed button answers.
+    std::vector<CCRect> mask;
+    ZR_LayerTutorial* pointer = onStage<ZR_LayerTutorial>();
+    CCArray* items = pointer && isTappable(pointer) && pointer->getMenu() ? pointer->getMenu()->getChildren() : nullptr;
+    for (unsigned int i = 0; items && i < items->count(); ++i) {
+        CCNode* item = (CCNode*)items->objectAtIndex(i);
+        if (isTappable(item)) mask.push_back(worldRect(item, item->getContentSize()));
+    }
     for (CCNode* n : nodes) {
         if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(n)) {
             CCMenu* menu = dynamic_cast<CCMenu*>(item->getParent());
@@ -293,6 +336,9 @@ std::vector<TapAll::Button> TapAll::buttons()
         if (!isTappable(n) || (!bound(n) && coversTheScreen(n))) continue;
         const CCPoint at = middleOf(n);
         if (at.x < 0 || at.y < 0 || at.x >= win.width || at.y >= win.height || !insideItsLists(n)) continue;
+        if (!isUnder(n, pointer) &&
+            std::any_of(mask.begin(), mask.end(), [&at](const CCRect& r) { return r.containsPoint(at); }))
+            continue;
         if (!reachedByAPress(n)) continue;
         char where[48];
         snprintf(where, sizeof(where), " | at %.0f,%.0f", at.x, at.y);
@@ -305,6 +351,8 @@ TapAll::Seen TapAll::seen() const
 {
     Seen s;
     s.requests = SocketClient::getRequestsSent();
+    unsigned long long bytes = 0;
+    SocketClient::getStreamCounts(s.frames, bytes);
     s.scene = runningScene();
     s.screens = zr_screens::describe(s.scene);
     std::vector<CCNode*> nodes;
@@ -313,7 +361,7 @@ TapAll::Seen TapAll::seen() const
     s.keyboard = CCIMEDispatcher::sharedDispatcher()->hasAttachedDelegate();
     s.platform = platformCalls();
     s.notice = liteNotice();
-    s.drawn = ccDrawSignatureOfScreen();
+    s.drawn = drawnBesideParticles();
     return s;
 }
 
@@ -400,6 +448,8 @@ CCNode* TapAll::closer(std::string& how)
             if (!before.button || before.keys || before.swipe != 0 || !before.reached()) continue;
             std::string note;
             CCNode* b = before.button(note);
+            // A field only takes the keyboard, for the road's typing after it.
+            if (dynamic_cast<CCEditBox*>(b)) continue;
             if (b && isTappable(b) && (!on || isUnder(b, on))) {
                 how = "entered anew: " + note;
                 return b;
@@ -465,7 +515,7 @@ bool TapAll::gridBeneath(CCNode* popup, std::string& why)
     auto beneath = [&] {
         const bool shown = popup->isVisible();
         popup->setVisible(false);
-        const ccDrawSignature drawn = ccDrawSignatureOf(scene);
+        const ccDrawSignature drawn = drawnBesideParticles(scene);
         popup->setVisible(shown);
         return drawn;
     };
@@ -513,6 +563,22 @@ bool TapAll::gridBeneath(CCNode* popup, std::string& why)
         return false;
     }
     return true;
+}
+
+CCNode* TapAll::opened() const
+{
+    CCScene* scene = runningScene();
+    if (messageBoxShown() && m_base.screens.find(", message box") == std::string::npos)
+        return scene->getChildByTag(kZRMessageBoxTag);
+    CCNode* modal = zr_modal::topmost();
+    return modal && scene == m_base.scene && zr_screens::nameOf(modal) != m_baseModal ? modal : nullptr;
+}
+
+void TapAll::trackLayout()
+{
+    const std::string now = layoutNow();
+    m_layoutStill = now == m_layout ? m_layoutStill + 1 : 0;
+    m_layout = now;
 }
 
 void TapAll::markTapped()
@@ -575,16 +641,24 @@ TapAll::Result TapAll::frame(std::string& why)
     case kLift:
         view->handleTouchesEnd(1, &id, &m_x, &m_y);
         m_frames = 0;
+        m_still = 0;
+        m_last = drawnBesideParticles();
         m_phase = kWatch;
         return kBusy;
     case kWatch: {
         ++m_frames;
-        m_did = changed(m_was, m_frames >= kWatchFrames);
+        const ccDrawSignature now = drawnBesideParticles();
+        m_still = now.showsSameAs(m_last) ? m_still + 1 : 0;
+        m_last = now;
+        // What the screen draws counts once it has come to rest (the button's
+        // own press look gone), or after the watch's frames where it never does.
+        m_did = changed(m_was, m_frames >= kWatchFrames || m_still >= kStillFrames);
         if (!m_did.empty()) {
-            m_frames = 0;
-            m_still = 0;
+            // The settle counts on from the tap, the screen's rest too.
             m_boxed = false;
-            m_last = ccDrawSignatureOfScreen();
+            m_answered = 0;
+            m_layout = layoutNow();
+            m_layoutStill = 0;
             m_phase = kSettle;
             return kBusy;
         }
@@ -602,19 +676,31 @@ TapAll::Result TapAll::frame(std::string& why)
     }
     case kSettle: {
         ++m_frames;
-        const ccDrawSignature now = ccDrawSignatureOfScreen();
+        // A pop-up or box the tap opened rests on its own: the hub's map and the
+        // broadcast header around it never do.
+        const ccDrawSignature now = drawnBesideParticles(opened());
         m_still = now.showsSameAs(m_last) ? m_still + 1 : 0;
         m_last = now;
+        trackLayout();
         if (waitBoxShown()) {
             m_boxed = true;
             return kBusy;  // the walk stops a wait that lasts too long
         }
+        // As many frames come as requests went, and all of them handled: the
+        // replies are in (counted a frame on, the receiving thread queues them
+        // after counting).
+        unsigned long long frames = 0, bytes = 0;
+        SocketClient::getStreamCounts(frames, bytes);
+        const bool answered = frames - m_was.frames >= SocketClient::getRequestsSent() - m_was.requests &&
+                              SocketClient::isAlive() && SocketClient::getInstance()->pendingResponseCount() == 0;
+        m_answered = answered ? m_answered + 1 : 0;
         // Closed: back at once.
         if (m_restores > 0 && m_still == 0 && back()) m_still = kStillFrames;
-        // Left as it began, no reply to come (no request, or its wait box gone): on soon, though
-        // the screen never rests (the hub's map, the broadcast header).
+        // Left as it began, no reply to come (no request, its wait box gone or its
+        // reply handled): on soon, though the screen never rests (the hub's map,
+        // the broadcast header).
         if (m_restores == 0 && m_frames >= kLeastSettleFrames &&
-            (m_boxed || SocketClient::getRequestsSent() == m_was.requests) && back())
+            (m_boxed || m_answered >= 2 || SocketClient::getRequestsSent() == m_was.requests) && back())
             m_still = kStillFrames;
         const int most = SocketClient::getRequestsSent() != m_was.requests ? kMostSettleFrames : kMostLocalSettleFrames;
         if (m_still < kStillFrames && m_frames < most) return kBusy;
@@ -623,9 +709,15 @@ TapAll::Result TapAll::frame(std::string& why)
         return kBusy;
     }
     case kRestore: {
-        // A screen entered anew may take a while before its buttons answer.
+        // A screen entered anew may take a while to show and before its buttons
+        // answer: the walk waits while the tap back has changed nothing yet, or a
+        // reply, a scene's transition or the screens shown are still on their
+        // way, not for a picture that never rests.
+        trackLayout();
         const bool isBack = back();
-        if (!isBack && m_restores > 0 && ++m_frames < kMostBackFrames) return kBusy;
+        const bool coming = m_layout == m_tapLayout || waitBoxShown() ||
+                            dynamic_cast<CCTransitionScene*>(runningScene()) || m_layoutStill < kStillFrames;
+        if (!isBack && m_restores > 0 && coming && ++m_frames < kMostBackFrames) return kBusy;
         if (isBack) {
             printf("tap-all: %s: %s%s\n", describe(m_button).c_str(), m_did.c_str(),
                    m_restores ? ("; back after " + std::to_string(m_restores) + " taps").c_str() : "");
@@ -649,6 +741,7 @@ TapAll::Result TapAll::frame(std::string& why)
         }
         ++m_restores;
         m_hows += (m_hows.empty() ? "" : ", ") + how;
+        m_tapLayout = layoutNow();
         touch(node);
         m_phase = kRestoreLift;
         return kBusy;
@@ -657,7 +750,9 @@ TapAll::Result TapAll::frame(std::string& why)
         view->handleTouchesEnd(1, &id, &m_x, &m_y);
         m_frames = 0;
         m_still = 0;
-        m_last = ccDrawSignatureOfScreen();
+        m_last = drawnBesideParticles(opened());
+        m_layout = layoutNow();
+        m_layoutStill = 0;
         m_phase = kSettle;
         return kBusy;
     case kFinished:

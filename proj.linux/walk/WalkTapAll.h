@@ -20,6 +20,7 @@
 // walk skips because the road could not go on after them, one a line:
 //   idle | ZR_Screen | at X,Y | why
 //   skip | ZR_Screen | at X,Y | why
+// ("idle on ROAD", "skip on ROAD": on that road only)
 // and the windows that close by a selector other than the usual close and back
 // ones, for the walk to close them:
 //   close | ZR_Window | selectorName | why
@@ -40,8 +41,8 @@ namespace walk {
 class TapAll
 {
 public:
-    // Reads the list; false with `error` set when it can't be read or a line is malformed.
-    bool load(const std::string& path, std::string& error);
+    // Reads the list for a walk of `road`; false with `error` set when it can't be read or a line is malformed.
+    bool load(const std::string& path, const std::string& road, std::string& error);
 
     // Starts on the screen of step `index` of `road`; the road's steps before
     // it lead to it anew.
@@ -61,6 +62,7 @@ private:
     // What the screen shows, to tell whether a tap did something.
     struct Seen {
         unsigned long long requests = 0;
+        unsigned long long frames = 0;  // received
         cocos2d::CCNode* scene = nullptr;
         std::string screens;
         std::set<cocos2d::CCNode*> layers;
@@ -83,6 +85,10 @@ private:
     // The button that closes what the tap opened, or the road's step before; null when none.
     cocos2d::CCNode* closer(std::string& how);
     bool gridBeneath(cocos2d::CCNode* popup, std::string& why);
+    // The box or pop-up the tap opened over the step's screen, or null.
+    cocos2d::CCNode* opened() const;
+    // Counts the frames the screens shown have stood as they are.
+    void trackLayout();
     void touch(cocos2d::CCNode* node);
     std::string describe(const Button& b) const;
 
@@ -104,10 +110,14 @@ private:
     int m_frames = 0;
     int m_still = 0;
     bool m_boxed = false;  // a wait box showed after the tap
+    int m_answered = 0;    // frames the tap's replies have been in
     int m_restores = 0;
     std::string m_hows;  // the taps that tried to come back
     bool m_reentered = false;
     cocos2d::ccDrawSignature m_last;
+    std::string m_layout;  // the screens shown at the last frame
+    int m_layoutStill = 0;
+    std::string m_tapLayout;  // the screens shown as the last tap back began
     float m_x = 0, m_y = 0;
 };
 

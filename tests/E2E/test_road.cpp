@@ -1142,7 +1142,18 @@ TEST(Road, TheAccountsRoadGoesThroughTheOwnAccountScreensAndBindsAGuest)
         "GET /server_list 200", "GET /baseinfo/ 200", "POST /create/ 200", "GET /baseinfo/ 200",
         "GET /server_list 200", "GET /guest 200",     "GET /baseinfo/ 200", "GET /select 200",
         "GET /record_dev 200",  "GET /bind 200"};
-    EXPECT_EQ(wanted, http);
+    const char* tapAll = std::getenv("ZR_WALK_TAP_ALL");
+    if (!tapAll || !*tapAll) {
+        EXPECT_EQ(wanted, http);
+    } else {
+        // The login windows' other buttons tapped first ask the server list and log in again; nothing else.
+        size_t next = 0;
+        for (const std::string& h : http) {
+            if (next < wanted.size() && h == wanted[next]) ++next;
+            else EXPECT_TRUE(h == "GET /server_list 200" || h == "GET /baseinfo/ 200") << h;
+        }
+        EXPECT_EQ(wanted.size(), next) << "the road's own requests are not all there in their order";
+    }
     const std::vector<std::string>& frames = record.frames;
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ("12301 0005312E302E30", frames[0]);
@@ -1211,13 +1222,19 @@ TEST(Road, TheHubRoadTapsEveryButtonOfItsScreensAndComesBackToEach)
 
 TEST(Road, AWalkWhoseTapAllListIsMalformedDoesNotStart)
 {
-    const std::string list = zrtest::WriteDataFile("badlist/list.txt", "# comment\nidle | ZR_LayerMain | 30,386 | why\n");
-    const std::string run = freshDir("badlist/run");
-    LauncherRun r = runLauncher({"--walk", run + "/pictures", "--walk-road", "hub", "--walk-tap-all", list}, run, 60);
-    EXPECT_EQ(2, r.status) << r.out << r.err;
-    EXPECT_NE(std::string::npos, r.err.find("zrclient: " + list + ":2: not \"idle|skip | SCREEN | at X,Y | why\""))
-        << r.err;
-    EXPECT_EQ(std::string::npos, r.out.find("walk: 1/")) << r.out;
+    // A place without "at", a road named without "on".
+    const char* const lines[] = {"idle | ZR_LayerMain | 30,386 | why", "skip hub | ZR_LayerMain | at 30,386 | why"};
+    for (size_t i = 0; i < sizeof(lines) / sizeof(lines[0]); ++i) {
+        const std::string name = "badlist" + std::to_string(i);
+        const std::string list = zrtest::WriteDataFile(name + "/list.txt", "# comment\n" + std::string(lines[i]) + "\n");
+        const std::string run = freshDir(name + "/run");
+        LauncherRun r = runLauncher({"--walk", run + "/pictures", "--walk-road", "hub", "--walk-tap-all", list}, run, 60);
+        EXPECT_EQ(2, r.status) << lines[i] << "\n" << r.out << r.err;
+        EXPECT_NE(std::string::npos,
+                  r.err.find("zrclient: " + list + ":2: not \"idle|skip [on ROAD] | SCREEN | at X,Y | why\""))
+            << r.err;
+        EXPECT_EQ(std::string::npos, r.out.find("walk: 1/")) << r.out;
+    }
 }
 
 TEST(Road, TheWalkNamesTheStepWhereTheRoadStopsWithoutAGameServer)

@@ -20,9 +20,11 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <netinet/in.h>
 #include <poll.h>
 #include <regex>
+#include <set>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -40,10 +42,12 @@ typedef std::vector<unsigned char> Bytes;
 // The device time every run of the tool starts at (2026-12-24 12:00:00 UTC).
 const unsigned long kDeviceTime = 1798113600;
 
-// One run of the tool at kDeviceTime; killed (by its pid) when the object goes.
+// One run of the tool at kDeviceTime, or with the settings `env` gives
+// ("TZ=...", "ZR_DEVICE_TIME=...") in place of the run's; killed (by its pid)
+// when the object goes.
 class DemoServer {
 public:
-    explicit DemoServer(const std::vector<std::string>& args)
+    explicit DemoServer(const std::vector<std::string>& args, const std::vector<std::string>& given = {})
     {
         static int runs = 0;
         m_errPath = zrtest::DataFixtureDir() + "demo-stderr-" + std::to_string(++runs) + ".txt";
@@ -58,10 +62,15 @@ public:
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(&a[0]);
         argv.push_back(nullptr);
-        std::vector<std::string> env;
+        std::vector<std::string> env = given;
+        auto isGiven = [&](const std::string& setting) {
+            for (const std::string& g : env)
+                if (setting.compare(0, g.find('=') + 1, g, 0, g.find('=') + 1) == 0) return true;
+            return false;
+        };
+        if (!isGiven("ZR_DEVICE_TIME=")) env.push_back("ZR_DEVICE_TIME=@" + std::to_string(kDeviceTime));
         for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "ZR_DEVICE_TIME=", 15) != 0) env.push_back(*e);
-        env.push_back("ZR_DEVICE_TIME=@" + std::to_string(kDeviceTime));
+            if (std::strncmp(*e, "ZR_DEVICE_TIME=", 15) != 0 && !isGiven(*e)) env.push_back(*e);
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(&e[0]);
         envp.push_back(nullptr);
@@ -226,7 +235,10 @@ const char* kScripted = R"({
 struct Started {
     DemoServer server;
     int port;
-    explicit Started(const std::vector<std::string>& args) : server(args), port(server.readPort()) {}
+    explicit Started(const std::vector<std::string>& args, const std::vector<std::string>& env = {})
+        : server(args, env), port(server.readPort())
+    {
+    }
 };
 
 std::string writeScenario(const std::string& name, const std::string& json)
@@ -375,7 +387,30 @@ TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
          "state.lists.bag[0][0]: a record holds no lists or records"},
         {"a drop without its keys", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "change": [{"drop": "bag"}]}]})",
          "requests[0].change[0]: a drop needs"},
+        {"a value both set and added to", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": 2, "add": 1}]}]})",
+         "requests[0].change[0]: unknown key \"add\""},
         {"a base state that is not there", R"({"state": {"base": "none.json"}, "requests": []})", "state.base: "},
+        {"a field into a record of no list", R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"u8": 1, "into": 1}]}]}]})",
+         "requests[0].replies[0]: \"into\" needs the message's \"update\""},
+        {"an update message with a text", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "replies": [
+           {"id": 2, "update": "bag", "fields": [{"u8": 1}, {"string": "a", "into": 1}]}]}]})",
+         "requests[0].replies[0].fields[1].into: only a u8 to u64 field"},
+        {"a move without its layout", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "change": [{"move": "bag", "to": "bag"}]}]})",
+         "requests[0].change[0]: a move needs \"to\" and \"each\""},
+        {"a list that reads a request", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "replies": [
+           {"id": 2, "fields": [{"list": "bag", "where": [{"field": 0, "is": {"at": 0}}]}]}]}]})",
+         "requests[0].replies[0].fields[0].where[0].is: expected a whole number, a state value or {\"field\": N}"},
+        {"an update of a list the state lacks", R"({"state": {"values": {}}, "requests": [{"id": 1, "change": [{"update": "worn", "set": [{"field": 0, "to": 1}]}]}]})",
+         "requests[0].change[0].update: no state list \"worn\""},
+        {"a clock since an unknown moment", R"({"requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"clock": 1, "since": "noon"}]}]}]})",
+         "requests[0].replies[0].fields[0].since"},
+        {"a time of day past midnight", R"({"requests": [{"id": 1, "change": [{"daytime": [0, 86401]}]}]})",
+         "requests[0].change[0].daytime[1]: expected a whole number from 0 to 86400"},
+        {"a time of day ending as it begins", R"({"requests": [{"id": 1, "change": [{"daytime": [50400, 50400]}]}]})",
+         "requests[0].change[0].daytime: expected from before to"},
+        {"a time of day that also adds", R"({"requests": [{"id": 1, "change": [{"daytime": [0, 60], "value": "a", "add": 1}]}]})",
+         "requests[0].change[0]: unknown key"},
+        {"a daily value below 0", R"({"state": {"values": {}, "daily": {"got": -1}}, "requests": []})", "state.daily.got"},
     };
     for (const Case& k : cases) {
         const std::string path = writeScenario("broken.json", k.json);
@@ -747,9 +782,12 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
     EXPECT_EQ("00 36 CB 01 01 00 01", zrtest::ToHex(Bytes(roster.begin() + 2, roster.begin() + 9))) << "14027, one page, one general";
     EXPECT_EQ("27 18", zrtest::ToHex(Bytes(roster.begin() + 17, roster.begin() + 19)));
     c.send(frame(10411));
-    Bytes positions = c.readFrame();
-    ASSERT_GE(positions.size(), 7u);
-    EXPECT_EQ("00 28 AC 00 01", zrtest::ToHex(Bytes(positions.begin() + 2, positions.begin() + 7))) << "10412, one position";
+    EXPECT_EQ("00 12 00 28 AC 00 01 00 00 00 00 00 01 86 A1 01 00 00", zrtest::ToHex(c.readFrame()))
+        << "10412: the chosen general alone at position 1, wearing nothing";
+    c.send(frame(10604));
+    EXPECT_EQ("00 07 00 29 6D 00 00", zrtest::ToHex(c.readFrame())) << "10605: nothing worn";
+    c.send(frame(10450));
+    EXPECT_EQ("00 07 00 28 D3 00 00", zrtest::ToHex(c.readFrame())) << "10451: no lieutenant";
     c.send(frame(10206, zrtest::HexBytes("00 01")));
     Bytes dungeon = c.readFrame();
     ASSERT_GE(dungeon.size(), 20u);
@@ -759,6 +797,9 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
         Bytes push = c.readFrame();
         EXPECT_EQ(id, push.size() >= 5 ? (unsigned)((push[3] << 8) | push[4]) : 0u) << "the fight's energy, experience and silver";
     }
+    Bytes drop = c.readFrame();
+    EXPECT_EQ("00 1B 00 29 75 00 01 00 00 00 00 00 00 0C 1C 2A FA", zrtest::ToHex(Bytes(drop.begin(), drop.begin() + std::min<size_t>(drop.size(), 17))))
+        << "颍川之战's 破军刀 into the empty bag";
 
     // Its tutorial has not begun on either track; a saved step is accepted.
     c.send(frame(10153, zrtest::HexBytes("01")));
@@ -1057,6 +1098,13 @@ unsigned latestDeviceSeconds()
                       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - s_programStart).count());
 }
 
+// The u16 at the end of a frame.
+unsigned lastU16(const Bytes& frame)
+{
+    size_t at = frame.size() - 2;
+    return readBig(frame, at, 2);
+}
+
 // The u32 at the end of a frame.
 unsigned lastU32(const Bytes& frame)
 {
@@ -1069,6 +1117,7 @@ struct RoleValues {
     unsigned energy = 0, buys = 0, coin = 0, gold = 0, reputation = 0;
     unsigned long long exp = 0;
     unsigned next = 0;
+    unsigned explore = 0, exploreNext = 0;
 };
 
 RoleValues roleValues(const Bytes& role)
@@ -1088,10 +1137,85 @@ RoleValues roleValues(const Bytes& role)
     v.energy = readBig(role, at, 2);
     v.buys = readBig(role, at, 2);
     v.next = readBig(role, at, 4);
+    v.explore = readBig(role, at, 1);
+    v.exploreNext = readBig(role, at, 4);
     return v;
 }
 
 } // namespace
+
+// An explore step takes a try and its push names the recovery point the login
+// gave: the countdown runs on rather than starting again with each step.
+TEST(DemoServer, ShippedScenarioExploreTriesRecoverOnTheirOwnClock)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(10101));
+    RoleValues start = roleValues(c.readFrame());
+    c.readFrame();  // the caps
+    EXPECT_EQ(15u, start.explore);
+    EXPECT_GE(start.exploreNext, kDeviceTime);
+    EXPECT_LE(start.exploreNext, latestDeviceSeconds() + 360);
+    for (unsigned left : {14u, 13u}) {
+        c.send(frame(10501));
+        EXPECT_EQ(10502u, idOf(c.readFrame()));
+        Bytes tries = c.readFrame();
+        ASSERT_EQ(10115u, idOf(tries));
+        size_t at = 5;
+        EXPECT_EQ(left, readBig(tries, at, 1));
+        EXPECT_EQ(start.exploreNext, readBig(tries, at, 4)) << "the recovery period runs on";
+        c.readFrame();  // experience
+        c.readFrame();  // coin
+    }
+}
+
+// An arena challenge spends a try; a won challenge takes the rival's rank when
+// it is above the role's, which the next list gives; with no try left the
+// challenge is refused for the tries.
+TEST(DemoServer, ShippedScenarioArenaChallengesSpendTriesAndTakeHigherRanks)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    auto ownRank = [&c]() {
+        c.send(frame(10801));
+        Bytes list = c.readFrame();
+        size_t at = 5;
+        return readBig(list, at, 2);
+    };
+    EXPECT_EQ(240u, ownRank());
+    const struct {
+        const char* what;
+        const char* payload;
+        unsigned rank, tries;
+    } challenges[] = {
+        {"黄忠 of rank 237", "00004E89 00ED", 237, 11},
+        {"甘宁 of rank 238, below the role now", "00004E8A 00EE", 237, 10},
+        {"孙策 of rank 228", "00004E85 00E4", 228, 9},
+        {"a revenge", "00007596 FFFF", 228, 8},
+    };
+    for (const auto& k : challenges) {
+        c.send(frame(10804, zrtest::HexBytes(k.payload)));
+        Bytes fight = c.readFrame();
+        ASSERT_EQ(10805u, idOf(fight)) << k.what;
+        EXPECT_EQ(1, fight[5]) << k.what;
+        if (std::string(k.payload).find("FFFF") == std::string::npos)
+            EXPECT_EQ(k.rank, lastU16(fight)) << k.what;
+        Bytes tries = c.readFrame();
+        ASSERT_EQ(10116u, idOf(tries)) << k.what;
+        EXPECT_EQ(k.tries, tries[5]) << k.what;
+        EXPECT_EQ(k.rank, ownRank()) << k.what;
+    }
+    for (int left = 7; left >= 0; --left) {
+        c.send(frame(10804, zrtest::HexBytes("00004E8C 00F5")));
+        EXPECT_EQ(10805u, idOf(c.readFrame()));
+        EXPECT_EQ((unsigned)left, c.readFrame()[5]);
+    }
+    c.send(frame(10804, zrtest::HexBytes("00004E8C 00F5")));
+    EXPECT_EQ("03", payloadOf(c.readFrame())) << "no try left";
+    EXPECT_EQ(228u, ownRank());
+}
 
 // Fights spend the tier's energy and bring their experience, coin and drops,
 // pushed after the fight as the header and the bag need them; without energy a
@@ -1113,25 +1237,30 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_GE(start.next, kDeviceTime);
     EXPECT_LE(start.next, latestDeviceSeconds() + 300);
 
-    // A normal-tier fight: the fight, then energy with its next point, experience and coin.
+    // 虎牢关, the normal tier's dungeon 8: the fight with the dungeon's reward,
+    // then energy with its next point, experience and coin, and its gear drop.
     c.send(frame(10206, zrtest::HexBytes("00 08")));
     Bytes fight = c.readFrame();
     EXPECT_EQ(10207u, idOf(fight));
     EXPECT_EQ(1, fight.size() > 5 ? fight[5] : -1);
+    ASSERT_GT(fight.size(), 27u);
+    EXPECT_EQ("00 01 00 00 03 E8 00 00 00 64 00 00 00 00 00 00 00 01 2A FB 01 00 00 01 00 00 03",
+              zrtest::ToHex(Bytes(fight.end() - 27, fight.end())))
+        << "1000 silver, 100 experience, a 铁胎弓 and three stars";
     Bytes energy = c.readFrame();
     ASSERT_EQ(10114u, idOf(energy));
     EXPECT_EQ("00 4A", payloadOf(energy).substr(0, 5));
     EXPECT_EQ(start.next, lastU32(energy)) << "the recovery period runs on";
     Bytes exp = c.readFrame();
     EXPECT_EQ(10108u, idOf(exp));
-    EXPECT_EQ("00 00 00 00 00 05 09 2E", payloadOf(exp));  // 330030
+    EXPECT_EQ("00 00 00 00 00 05 09 74", payloadOf(exp));  // 330100
     Bytes coin = c.readFrame();
     EXPECT_EQ(10109u, idOf(coin));
-    EXPECT_EQ("00 00 E3 BC", payloadOf(coin));  // 58300
-    // The 破军刀 it dropped, a new record of the bag.
-    EXPECT_EQ("00 01 00 00 00 00 00 00 0C 1C 2A FA 01 00 00 01 00 00 00 00 00 00", payloadOf(c.readFrame()));
+    EXPECT_EQ("00 00 E6 78", payloadOf(coin));  // 59000
+    // The 铁胎弓 it dropped, a new record of the bag.
+    EXPECT_EQ("00 01 00 00 00 00 00 00 0C 1C 2A FB 01 00 00 01 00 00 00 00 00 00", payloadOf(c.readFrame()));
 
-    // The advance tier costs 8 and the hard tier 10.
+    // The advance tier's first dungeon costs 8 and the hard tier's 10; each drops a 破军刀.
     c.send(frame(10213, zrtest::HexBytes("00 01")));
     EXPECT_EQ(10207u, idOf(c.readFrame()));
     EXPECT_EQ("00 42", payloadOf(c.readFrame()).substr(0, 5));
@@ -1145,13 +1274,16 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     c.readFrame();
     EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 01 00 00 00 00 00 00 0C 1E 2A FA"));
 
-    // 56 energy make nine normal fights; the tenth is refused for want of energy.
+    // 56 energy make nine more fights of 虎牢关, its last tries of the day;
+    // then it is refused for its tries and the next dungeon for want of energy.
     for (int i = 0; i < 9; ++i) {
         c.send(frame(10206, zrtest::HexBytes("00 08")));
         for (int k = 0; k < 5; ++k) c.readFrame();
     }
     c.send(frame(10206, zrtest::HexBytes("00 08")));
-    EXPECT_EQ("00 06 00 27 DF 03", zrtest::ToHex(c.readFrame()));
+    EXPECT_EQ("00 08 00 27 DF 02 00 00", zrtest::ToHex(c.readFrame()));
+    c.send(frame(10206, zrtest::HexBytes("00 09")));
+    EXPECT_EQ("00 08 00 27 DF 03 00 00", zrtest::ToHex(c.readFrame()));
 
     // Four purchases at 20, 20, 40 and 40 gold, each with the gold and energy pushes; the fifth is refused.
     const char* bought[] = {"01 01 00 3E 00 01", "01 01 00 7A 00 02", "01 01 00 B6 00 03", "01 01 00 F2 00 04"};
@@ -1167,17 +1299,17 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     c.send(frame(10105, zrtest::HexBytes("01")));
     EXPECT_EQ("00 07 00 27 7A 03 01", zrtest::ToHex(c.readFrame()));
 
-    // A sweep is three normal fights; their three items go onto the bag's stacks.
+    // A sweep of 颍川之战 is three of its fights, each with its 破军刀.
     c.send(frame(10214, zrtest::HexBytes("00 01")));
     EXPECT_EQ(10215u, idOf(c.readFrame()));
     EXPECT_EQ("00 E0", payloadOf(c.readFrame()).substr(0, 5));  // 242 - 18
     c.readFrame();
     c.readFrame();
-    for (const char* stack : {"00 01 00 00 00 00 00 00 0B C0 00 06", "00 01 00 00 00 00 00 00 0B C1 00 0D",
-                              "00 01 00 00 00 00 00 00 0B C2 00 04"}) {
+    for (const char* gear : {"00 01 00 00 00 00 00 00 0C 28 2A FA", "00 01 00 00 00 00 00 00 0C 29 2A FA",
+                             "00 01 00 00 00 00 00 00 0C 2A 2A FA"}) {
         Bytes push = c.readFrame();
-        EXPECT_EQ(10614u, idOf(push)) << stack;
-        EXPECT_EQ(stack, payloadOf(push));
+        EXPECT_EQ(10613u, idOf(push)) << gear;
+        EXPECT_EQ(0u, payloadOf(push).find(gear)) << payloadOf(push);
     }
 
     // The next login's role record.
@@ -1185,9 +1317,77 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     RoleValues now = roleValues(c.readFrame());
     EXPECT_EQ(224u, now.energy);
     EXPECT_EQ(4u, now.buys);
-    EXPECT_EQ(330000u + 30 * 12 + 90, now.exp);
-    EXPECT_EQ(58000u + 300 * 12 + 900, now.coin);
+    EXPECT_EQ(330000u + 100 * 10 + 30 + 30 + 30 * 3, now.exp);
+    EXPECT_EQ(58000u + 1000 * 10 + 300 + 300 + 300 * 3, now.coin);
     EXPECT_EQ(760u, now.gold);
+}
+
+// Each dungeon's tries and stars live in the store: a challenge takes a try
+// and keeps the best stars, a first win opens the next dungeon and, the
+// chapter's last, the next chapter; a dungeon not yet open or without tries is
+// refused. The sweep is of the tier whose chapter was listed last, the perfect
+// pass wants three stars everywhere, and a later login lists it all so.
+TEST(DemoServer, ShippedScenarioKeepsTheCampaignByDungeon)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    const struct {
+        unsigned short request;
+        const char* payload;
+        const char* answer;  // the reply's payload, or how it begins
+    } steps[] = {
+        {10203, "00 02", "00 02 00 00 05 00 06 00 0A 03 00 07 00 0A 02 00 08 00 0A 00 00 09 00 0A 00 00 0A 00 0A 00"},
+        {10206, "00 09", "04 00 00"},  // 吕布 before 虎牢关 is won
+        {10206, "00 07", "01"},        // 华雄 again: three stars now, the furthest dungeon stays
+        {10206, "00 09", "04 00 00"},
+        {10206, "00 08", "01"},
+        {10206, "00 09", "01"},
+        {10206, "00 0A", "01"},        // 洛阳, the chapter's last: chapter 3 opens
+        {10206, "00 0B", "01"},
+        {10216, "00 04", "04 00 00"},  // 炼狱乌林: its chapter opens at level 37
+        {10208, "00 03", "03"},        // chapter 3 not yet perfect
+        {10208, "00 02", "01"},
+        {10208, "00 02", "02"},
+        {10214, "00 0C", "04"},        // 北海 has no stars
+        {10214, "00 07", "01"},        // 华雄: 9 tries left, then 6, then 3
+        {10214, "00 07", "01"},
+        {10206, "00 07", "01"},
+        {10206, "00 07", "01"},
+        {10214, "00 07", "03"},        // one left: too few for a sweep
+        {10206, "00 07", "03 00 00"},  // two energy left
+        {10203, "00 65", "00 65 00 00 04 00 01 00 05 00"},  // the advance tier's chapter 101 listed
+        {10214, "00 07", "04"},        // 精英虎牢 has no stars
+        {10214, "00 09", "05"},        // the advance tier has no dungeon 9
+    };
+    {
+        Client c(s.port);
+        for (const auto& k : steps) {
+            const std::string what = std::to_string(k.request) + " " + k.payload;
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            const std::string reply = payloadOf(c.readFrame());
+            EXPECT_EQ(0u, reply.find(k.answer)) << what << ": " << reply;
+            const std::string result = reply.substr(0, 2);
+            const std::vector<unsigned> pushes =
+                result != "01" || k.request == 10203 ? std::vector<unsigned>()
+                : k.request == 10208                 ? std::vector<unsigned>{10109, 10112, 10110}
+                : k.request == 10214                 ? std::vector<unsigned>{10114, 10108, 10109, 10613, 10613, 10613}
+                                                     : std::vector<unsigned>{10114, 10108, 10109, 10613};
+            for (unsigned id : pushes) EXPECT_EQ(id, idOf(c.readFrame())) << what;
+        }
+    }
+    // A later login: the normal tier at dungeon 12 of chapter 3, chapters 1 and 2 done.
+    Client again(s.port);
+    ASSERT_TRUE(again.connected());
+    again.send(frame(10201));
+    EXPECT_EQ("00 0C 00 03 00 01 00 65 00 01 00 C9 00 02 00 01 00 02", payloadOf(again.readFrame()));
+    again.send(frame(10203, zrtest::HexBytes("00 02")));
+    EXPECT_EQ("00 02 01 00 05 00 06 00 0A 03 00 07 00 01 03 00 08 00 09 03 00 09 00 09 03 00 0A 00 09 03",
+              payloadOf(again.readFrame()))
+        << "the reward taken, the tries left and three stars everywhere";
+    again.send(frame(10101));
+    RoleValues role = roleValues(again.readFrame());
+    EXPECT_EQ(80u - 6 * 5 - 18 * 2 - 6 * 2, role.energy);
+    EXPECT_EQ(58000u + 900 + 1000 + 1100 + 1200 + 1300 + 4000 + 900 * 3 * 2 + 900 * 2, role.coin);
 }
 
 // Goods bought, boxes opened, general boxes drawn and rewards claimed put what
@@ -1282,9 +1482,57 @@ TEST(DemoServer, ShippedScenarioPutsWhatTheRoleGainsIntoTheBag)
     EXPECT_EQ(std::string::npos, page.find("00 00 00 00 00 00 0B C3 5D C1")) << "the 黄金宝箱 are all opened";
 }
 
+// The level gifts come in turn, each with its own rewards, and the daily
+// list then names the next one; past the last the draw is refused. The daily
+// login reward is drawn once and listed as drawn.
+TEST(DemoServer, ShippedScenarioGivesTheLevelGiftsInTurn)
+{
+    const struct {
+        const char* what;
+        const char* reply;  // 11006's payload
+        std::vector<unsigned short> pushes;
+        int gold, coin;
+    } draws[] = {
+        {"row 10: 50 gold and a 木剑", "01 03 0F 02", {10111, 10613}, 50, 0},
+        {"row 15: 50000 silver and the 青铜宝箱 held", "01 03 14 02", {10109, 10614}, 0, 50000},
+        {"row 20: 100 gold and a 青骢马", "01 03 19 02", {10111, 10613}, 100, 0},
+        {"row 25: 150 gold and 貂月婵", "01 03 1E 02", {10111, 10406}, 150, 0},
+        {"row 30: 200 gold and a 白银宝箱, the last", "01 03 1E 01", {10111, 10614}, 200, 0},
+        {"none left", "00", {}, 0, 0},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    long long gold = 880, coin = 58000;
+    for (const auto& d : draws) {
+        c.send(frame(11005, zrtest::HexBytes("03")));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(11006u, idOf(reply)) << d.what;
+        EXPECT_EQ(d.reply, payloadOf(reply)) << d.what;
+        gold += d.gold;
+        coin += d.coin;
+        for (unsigned short id : d.pushes) {
+            Bytes push = c.readFrame();
+            ASSERT_EQ(id, idOf(push)) << d.what;
+            size_t at = 5;
+            if (id == 10111) EXPECT_EQ(gold, (long long)readBig(push, at, 4)) << d.what;
+            if (id == 10109) EXPECT_EQ(coin, (long long)readBig(push, at, 4)) << d.what;
+            if (id == 10406) EXPECT_NE(std::string::npos, payloadOf(push).find("27 1C")) << d.what << ": " << payloadOf(push);
+        }
+    }
+    c.send(frame(11005, zrtest::HexBytes("02")));
+    EXPECT_EQ("01 02 03 01", payloadOf(c.readFrame())) << "the daily login reward";
+    c.readFrame();
+    c.readFrame();
+    c.send(frame(11005, zrtest::HexBytes("02")));
+    EXPECT_EQ("00", payloadOf(c.readFrame())) << "the daily login reward twice";
+    c.send(frame(11001));
+    EXPECT_EQ("00 03 01 01 01 02 03 01 03 1E 01", payloadOf(c.readFrame())) << "title drawn, login drawn, the last level gift drawn";
+}
+
 // A later login's roster and bag list the records the role gained in the
 // session (new gear, generals and stacks) and lack those it sold, broke up,
-// fed to a rank-up or used up.
+// fed to a rank-up or a refine, composed or used up.
 TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
 {
     const struct {
@@ -1292,7 +1540,7 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         unsigned short request;
         const char* payload;
     } session[] = {
-        {"a fight's 破军刀, uid 3100", 10206, "0008"},
+        {"a fight's 铁胎弓, uid 3100", 10206, "0008"},
         {"a general box: 诸葛青 100101 and a first 四星将魂", 12003, "01 5DC1"},
         {"ten prays: four treasures and gear, 张翼德 100102", 14405, ""},
         {"two 刷新令, new to the bag", 10704, "0047 1B5C 02"},
@@ -1302,6 +1550,8 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         {"the second 赵云飞 100013 eaten by a rank-up", 10424, "00000000000186A1 00000000000186AD"},
         {"the second 玄铁甲 3023 eaten by a rank-up", 10625, "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000"},
         {"both 黄金宝箱 opened", 12011, "5DC1 0002"},
+        {"兵法残卷 3007 eaten by the worn 夜明珠 2004", 10633, "00000000000007D4 00000000000186A1 0001 0000000000000BBF"},
+        {"陆伯言 100031 composed of 8 陆伯言碎片 and 2 三星将魂", 10631, "4E22"},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -1325,6 +1575,8 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
     again.send(frame(10601));
     const std::string gear = payloadOf(again.readFrame());
     const std::string stacks = payloadOf(again.readFrame());
+    again.send(frame(10604));
+    const std::string worn = payloadOf(again.readFrame());
     const struct {
         const std::string* list;
         const char* record;  // uid and type id (stacks: and level, rank, number)
@@ -1335,24 +1587,143 @@ TEST(DemoServer, ShippedScenarioListsWhatASessionGainedAndSpentAtTheNextLogin)
         {&roster, "00 00 00 00 00 01 86 A1 27 11", true},   // 赵云飞, who ate the other
         {&roster, "00 00 00 00 00 01 86 AC 27 1E", false},  // 小校兵
         {&roster, "00 00 00 00 00 01 86 AD 27 11", false},  // the second 赵云飞
-        {&gear, "00 00 00 00 00 00 0C 1C 2A FA", true},     // the fight's 破军刀
+        {&roster, "00 00 00 00 00 01 86 BF 27 1A", true},   // the composed 陆伯言
+        {&gear, "00 00 00 00 00 00 0C 1C 2A FB", true},     // the fight's 铁胎弓
         {&gear, "00 00 00 00 00 00 0C 1E 2A F9", true},     // the prayed 青锋剑
         {&gear, "00 00 00 00 00 00 0C 20 36 B1", true},     // a prayed 兵法残卷
         {&gear, "00 00 00 00 00 00 0B B9 2A FA", true},     // the first 破军刀
         {&gear, "00 00 00 00 00 00 0B BC 2A FC", false},    // 木剑
         {&gear, "00 00 00 00 00 00 0B CF 2E E1", false},    // the second 玄铁甲
+        {&gear, "00 00 00 00 00 00 0B BF 36 B1", false},    // the 兵法残卷 eaten
+        // 夜明珠 on 赵云飞's slot 4 with the experience of its refine
+        {&worn, "00 00 00 00 00 00 07 D4 36 B4 01 03 00 00 00 00 00 01 86 A1 04 00 00 00 00 00 0A", true},
         {&stacks, "00 00 00 00 00 00 0B F4 52 77 01 00 00 02", true},  // 刷新令
         {&stacks, "00 00 00 00 00 00 0B F5 52 96 01 00 00 01", true},  // 四星将魂
         {&stacks, "00 00 00 00 00 00 0C 80 37 16 01 00 00 01", true},  // the robbed fragment
         {&stacks, "00 00 00 00 00 00 0B C9 52 09 01 00 00 1E", true},  // 破军刀碎片, 30
         {&stacks, "00 00 00 00 00 00 0B C3 5D C1", false},  // 黄金宝箱
+        {&stacks, "00 00 00 00 00 00 0B C6 4E 22", false},  // 陆伯言碎片, composed
+        {&stacks, "00 00 00 00 00 00 0B CB 52 95", false},  // 三星将魂, composed
     };
     for (const auto& e : expected)
         EXPECT_EQ(e.held, e.list->find(e.record) != std::string::npos) << e.record;
     auto countOf = [](const std::string& page) { return std::stoul(page.substr(6, 2) + page.substr(9, 2), nullptr, 16); };
-    EXPECT_EQ(13u + 2 - 2, countOf(roster));
-    EXPECT_EQ(9u + 5 - 2, countOf(gear));
-    EXPECT_EQ(15u + 3 - 1, countOf(stacks));
+    EXPECT_EQ(13u + 3 - 2, countOf(roster));
+    EXPECT_EQ(9u + 5 - 3, countOf(gear));
+    EXPECT_EQ(15u + 3 - 3, countOf(stacks));
+}
+
+// What changes a general, its gear and the lineup is kept: a later login
+// lists the ranked-up general, the gear worn, taken off and forged, and the
+// lineup's positions and lieutenant slots with the gear of their generals.
+TEST(DemoServer, ShippedScenarioKeepsTheGeneralsGearAndLineupAtTheNextLogin)
+{
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        unsigned short reply;
+    } session[] = {
+        {"赵云飞 100001 ranked up on the other 赵云飞", 10424, "00000000000186A1 00000000000186AD", 10425},
+        {"破军刀 3001 put on 100001 in place of 青锋剑 2001", 10611, "00000000000186A1 01 0000000000000BB9 0000000000000000", 10612},
+        {"虎符 3005 put on 张翼德 100003", 10611, "00000000000186A3 04 0000000000000BBD 0000000000000000", 10612},
+        {"破军刀 over to 关长风 100002, whose 铁胎弓 2005 comes off", 10611, "00000000000186A2 01 0000000000000BB9 00000000000186A1", 10612},
+        {"吕奉天 100009 stands in 关长风's position 2", 10407, "02 00000000000186A9", 10408},
+        {"positions 1 and 3 exchanged", 10409, "01 03", 10410},
+        {"陆伯言 100008 a lieutenant in slot 2", 10452, "02 00000000000186A8", 10453},
+        {"lieutenant slots 1 and 2 exchanged", 10461, "01 02", 10462},
+        {"龙鳞铠 3002 put on the lieutenant 陆伯言", 10611, "00000000000186A8 02 0000000000000BBA 0000000000000000", 10612},
+        {"the worn 玄铁甲 2002 god-forged into 神铸玄铁甲 3024", 10625,
+         "00000000000007D2 0000000000000000 00000000000186A1 0000000000000000", 10626},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    {
+        Client c(s.port);
+        for (const auto& k : session) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            c.send(frame(10013));
+            bool replied = false;
+            int frames = 0;
+            for (Bytes f = c.readFrame(); idOf(f) != 10014; f = c.readFrame()) {
+                ASSERT_LT(++frames, 20) << k.what;
+                replied = replied || idOf(f) == k.reply;
+            }
+            EXPECT_TRUE(replied) << k.what;
+        }
+    }
+    Client again(s.port);
+    ASSERT_TRUE(again.connected());
+    again.send(frame(10401));
+    EXPECT_EQ(10402u, idOf(again.readFrame()));
+    const std::string roster = payloadOf(again.readFrame());
+    EXPECT_NE(std::string::npos, roster.find("00 00 00 00 00 01 86 A1 27 11 00 09 00 17")) << "赵云飞 at quality 9, level 23";
+
+    // The worn gear: uid -> wearer and slot.
+    again.send(frame(10604));
+    const Bytes worn = again.readFrame();
+    ASSERT_EQ(10605u, idOf(worn));
+    std::map<unsigned, std::pair<unsigned, unsigned> > wearer;
+    size_t at = 5;
+    for (unsigned n = readBig(worn, at, 2); n > 0 && at + 27 <= worn.size(); --n) {
+        at += 4;  // the uids' high halves are 0
+        const unsigned uid = readBig(worn, at, 4);
+        at += 4 + 4;  // type, level and rank; the wearer's high half
+        const unsigned ger = readBig(worn, at, 4);
+        const unsigned slot = readBig(worn, at, 1);
+        at += 6;  // decay time, exp
+        wearer[uid] = std::make_pair(ger, slot);
+    }
+    EXPECT_EQ(at, worn.size()) << zrtest::ToHex(worn);
+    const std::map<unsigned, std::pair<unsigned, unsigned> > expectedWorn = {
+        {3024, {100001, 2}}, {2003, {100001, 3}}, {2004, {100001, 4}}, {2006, {100007, 2}},
+        {3001, {100009, 1}}, {3005, {100003, 4}}, {3002, {100008, 2}},
+    };
+    EXPECT_EQ(expectedWorn, wearer);
+
+    // The lineup and the lieutenant slots: place -> general and the gear it wears.
+    typedef std::map<unsigned, std::pair<unsigned, std::set<unsigned> > > Places;
+    auto places = [&again](unsigned short request) {
+        again.send(frame(request));
+        const Bytes reply = again.readFrame();
+        Places out;
+        size_t at = 5;
+        for (unsigned n = readBig(reply, at, 2); n > 0 && at < reply.size(); --n) {
+            at += 4;
+            const unsigned ger = readBig(reply, at, 4);
+            const unsigned place = readBig(reply, at, 1);
+            out[place].first = ger;
+            for (unsigned m = readBig(reply, at, 2); m > 0 && at < reply.size(); --m) {
+                at += 4;
+                out[place].second.insert(readBig(reply, at, 4));
+            }
+        }
+        EXPECT_EQ(at, reply.size()) << zrtest::ToHex(reply);
+        return out;
+    };
+    const Places expectedLineup = {
+        {1, {100003, {3005}}}, {2, {100009, {3001}}}, {3, {100001, {3024, 2003, 2004}}},
+        {4, {100004, {}}}, {5, {100005, {}}}, {6, {100006, {}}},
+    };
+    EXPECT_EQ(expectedLineup, places(10411));
+    const Places expectedLieutenants = {{1, {100008, {3002}}}, {2, {100007, {2006}}}};
+    EXPECT_EQ(expectedLieutenants, places(10450));
+
+    // What came off is back in the bag; what was put on has left it.
+    again.send(frame(10601));
+    const std::string gear = payloadOf(again.readFrame());
+    const struct {
+        const char* record;  // uid and type id
+        bool held;
+    } bag[] = {
+        {"00 00 00 00 00 00 07 D1 2A F9", true},   // 青锋剑
+        {"00 00 00 00 00 00 07 D5 2A FB", true},   // 铁胎弓
+        {"00 00 00 00 00 00 0B B9 2A FA", false},  // 破军刀
+        {"00 00 00 00 00 00 0B BD 36 B2", false},  // 虎符
+        {"00 00 00 00 00 00 0B D0 2E E4", false},  // 神铸玄铁甲, worn
+        {"00 00 00 00 00 00 0B BA 2E E3", false},  // 龙鳞铠
+    };
+    for (const auto& b : bag) EXPECT_EQ(b.held, gear.find(b.record) != std::string::npos) << b.record;
 }
 
 // The fragment compose of the equipment bag makes one 破军刀 of its 30
@@ -1443,6 +1814,62 @@ TEST(DemoServer, ListsHoldWhatMessagesBringAndDropsTakeOut)
     Client c(s.port);
     c.send(frame(1));
     EXPECT_EQ("00 0F 00 00 02 09 00 02 00 01 01 00 02 01 09", zrtest::ToHex(c.readFrame()));
+}
+
+// The store's records change in place: a list field writes the records that
+// meet its conditions in a layout of their fields, with the records of another
+// list that match each one; a move takes records to another list in a new
+// layout, keeping a field's tie to a state value; an update sets fields from
+// the payload or from a record it looks up; a message with "update" writes its
+// fields into the record it names, cut to the field's width.
+TEST(DemoServer, StoreRecordsMoveBetweenListsAndChangeInPlace)
+{
+    const std::string path = writeScenario("store.json", R"({
+      "state": {"values": {"lvl": 5},
+                "lists": {"bag": [[{"u16": 1}, {"u8": "lvl"}], [{"u16": 2}, {"u8": 7}]],
+                          "worn": [[{"u16": 3}, {"u8": 9}, {"u16": 20}]],
+                          "team": [[{"u16": 20}, {"u8": 1}], [{"u16": 0}, {"u8": 2}]]}},
+      "requests": [
+        {"id": 1, "replies": [{"id": 2, "fields": [{"list": "bag", "count": "u8"}, {"list": "worn", "count": "u8"}]}]},
+        {"id": 3, "replies": [{"id": 4, "fields": [{"list": "team", "count": "u8", "where": [{"field": 0, "not": 0}],
+          "each": [{"field": 1}, {"list": "worn", "count": "u8", "where": [{"field": 2, "is": {"field": 0}}], "each": [{"field": 0}]}]}]}]},
+        {"id": 5, "change": [{"move": "bag", "to": "worn", "where": [{"field": 0, "is": {"at": 0}}],
+                              "each": [{"field": 0}, {"field": 1}, {"u16": {"at": 2}}]}], "replies": [{"id": 6}]},
+        {"id": 7, "change": [{"move": "worn", "to": "bag", "where": [{"field": 0, "is": {"at": 0}}],
+                              "each": [{"field": 0}, {"field": 1}]}], "replies": [{"id": 8}]},
+        {"id": 9, "change": [
+          {"update": "worn", "where": [{"field": 2, "is": {"list": "team", "where": [{"field": 1, "is": {"at": 0}}], "field": 0}}],
+           "set": [{"field": 2, "to": {"at": 1}}]},
+          {"update": "team", "where": [{"field": 1, "is": {"at": 0}}], "set": [{"field": 0, "to": {"at": 1}}]}], "replies": [{"id": 10}]},
+        {"id": 11, "replies": [{"id": 12, "update": "bag", "fields": [{"u16": 3}, {"u16": 300, "into": 1}]},
+                               {"id": 12, "update": "bag", "fields": [{"u16": 99}, {"u8": 1, "into": 1}]}]},
+        {"id": 13, "change": [{"value": "lvl", "add": 1}], "replies": [{"id": 14}]}]})");
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        const char* answer;  // frames
+    } steps[] = {
+        {"the lists at start", 1, "", "00 12 00 00 02 02 00 01 05 00 02 07 01 00 03 09 00 14"},
+        {"the team: its one general with its gear", 3, "", "00 0A 00 00 04 01 01 01 00 03"},
+        {"item 1 put on general 20", 5, "00 01 00 14", "00 05 00 00 06"},
+        {"its level up", 13, "", "00 05 00 00 0E"},
+        {"item 1 worn, its level still the state's", 1, "", "00 14 00 00 02 01 00 02 07 02 00 03 09 00 14 00 01 06 00 14"},
+        {"the team's general wears both", 3, "", "00 0C 00 00 04 01 01 02 00 03 00 01"},
+        {"general 21 stands at position 1", 9, "01 00 15", "00 05 00 00 0A"},
+        {"and wears the gear of the one before", 3, "", "00 0C 00 00 04 01 01 02 00 03 00 01"},
+        {"item 3 taken off", 7, "00 03", "00 05 00 00 08"},
+        {"item 3's second field pushed, and a record the bag lacks", 11, "", "00 09 00 00 0C 00 03 01 2C 00 08 00 00 0C 00 63 01"},
+        {"item 3 back in the bag with its field cut to its width", 1, "",
+         "00 12 00 00 02 02 00 02 07 00 03 FF 01 00 01 06 00 15"},
+    };
+    Started s({"--scenario", path});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    for (const auto& k : steps) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        EXPECT_EQ(k.answer, zrtest::ToHex(c.read(zrtest::HexBytes(k.answer).size()))) << k.what;
+    }
 }
 
 // The server sends the recovery points on its own as their time comes, up to
@@ -1745,6 +2172,62 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
     EXPECT_NE(std::string::npos, payloadOf(guild).find("00 04 00 00 07 D0")) << "four members, 2000 experience";
     c.send(frame(13266));
     EXPECT_EQ("00 00 00 00 00 00 2F A8", payloadOf(c.readFrame())) << "12000 rice and the option's 200";
+}
+
+// The energy windows are the day's noon, afternoon and late night in the
+// server's time zone, whatever the hour it started at; a claim counts only
+// inside its window and once a day.
+TEST(DemoServer, ShippedScenarioEnergyWindowsAreTheDaysHoursInLocalTime)
+{
+    auto u32 = [](unsigned long v) {
+        return zrtest::ToHex(Bytes{(unsigned char)(v >> 24), (unsigned char)(v >> 16), (unsigned char)(v >> 8), (unsigned char)v});
+    };
+    // The windows of the day whose local midnight is `midnight`, window 1 in the claimed state `got1`.
+    auto windows = [&](unsigned long midnight, int got1) {
+        return "00 03 01 " + u32(midnight + 43200) + " " + u32(midnight + 50400) + " 14 0" + std::to_string(got1) +
+               " 01 02 " + u32(midnight + 64800) + " " + u32(midnight + 72000) + " 14 00 01 03 " +
+               u32(midnight + 75600) + " " + u32(midnight + 86400) + " 14 00 01";
+    };
+    const struct {
+        const char* zone;
+        unsigned long midnight;  // 2026-12-24 00:00 there
+    } zones[] = {{"UTC0", 1798070400}, {"CST-8", 1798041600}};
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.zone);
+        {
+            // Past the noon window at 23:20: the late-night one is open, the others refuse.
+            Started s({"--scenario", ZR_DEMO_SCENARIO}, {std::string("TZ=") + z.zone, "ZR_DEVICE_TIME=2026-12-24 23:20"});
+            ASSERT_GT(s.port, 0) << s.server.errors();
+            Client c(s.port);
+            c.send(frame(11943));
+            EXPECT_EQ(windows(z.midnight, 0), payloadOf(c.readFrame()));
+            c.send(frame(10126, zrtest::HexBytes("01")));
+            EXPECT_EQ("02", payloadOf(c.readFrame())) << "noon is over";
+            c.send(frame(10126, zrtest::HexBytes("03")));
+            EXPECT_EQ("01", payloadOf(c.readFrame()));
+            Bytes push = c.readFrame();
+            EXPECT_EQ(10114u, idOf(push));
+            EXPECT_EQ("00 64", payloadOf(push).substr(0, 5)) << "80 and the claim's 20";
+        }
+        {
+            Started s({"--scenario", ZR_DEMO_SCENARIO}, {std::string("TZ=") + z.zone, "ZR_DEVICE_TIME=2026-12-24 12:30"});
+            ASSERT_GT(s.port, 0) << s.server.errors();
+            Client c(s.port);
+            const struct {
+                const char* window;
+                const char* result;
+            } claims[] = {{"02", "02"}, {"01", "01"}, {"01", "03"}, {"03", "02"}, {"07", "02"}};
+            for (const auto& k : claims) {
+                c.send(frame(10126, zrtest::HexBytes(k.window)));
+                Bytes reply = c.readFrame();
+                EXPECT_EQ(10127u, idOf(reply));
+                EXPECT_EQ(k.result, payloadOf(reply)) << "window " << k.window;
+                if (std::string(k.result) == "01") EXPECT_EQ(10114u, idOf(c.readFrame()));
+            }
+            c.send(frame(11943));
+            EXPECT_EQ(windows(z.midnight, 2), payloadOf(c.readFrame())) << "window 1 claimed";
+        }
+    }
 }
 
 // A lieutenant batch refresh takes the bag's 回春丹 first and 20 gold for each

@@ -6,6 +6,7 @@
 #include "DataFixtures.h"
 #include "HexBytes.h"
 #include "Scenario.h"
+#include "ScopedTimeZone.h"
 
 #include <string>
 #include <vector>
@@ -467,6 +468,94 @@ TEST(DemoState, NestedOtherwiseAnswersAsTheEntry)
         "otherwise": {"change": [{"value": "a", "add": -5}], "pushes": [{"id": 3, "hex": "01"}],
                       "otherwise": {"change": [{"value": "a", "add": 1}]}}}]})");
     EXPECT_EQ("00 05 00 00 02 00 06 00 00 03 01", hex(zrdemo::Responder(deeper, 0).answer(1, zrdemo::Bytes(), 0).frames));
+}
+
+// A value set whatever it stood at, by one number or by the step of another
+// value; a later change that refuses the request leaves it as it was.
+TEST(DemoState, SetValuesTakeTheirNumberWhateverTheyHeld)
+{
+    zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"pay": 70, "tier": 1, "energy": 9}},
+      "requests": [{"id": 1, "change": [{"value": "pay", "set": [300, 800, 0], "by": "tier"}, {"value": "energy", "add": -6, "refused": [{"id": 2, "hex": "03"}]}],
+                    "replies": [{"id": 2, "fields": [{"u16": "pay"}]}]},
+                   {"id": 3, "change": [{"value": "tier", "set": 2}, {"value": "pay", "set": 5}]}]})");
+    zrdemo::Responder r(scenario, 0);
+    EXPECT_EQ("00 07 00 00 02 03 20", hex(r.answer(1, zrdemo::Bytes(), 0).frames)) << "the step of tier 1";
+    EXPECT_EQ("00 06 00 00 02 03", hex(r.answer(1, zrdemo::Bytes(), 0).frames)) << "refused for the energy";
+    EXPECT_EQ(800u, r.state().value("pay"));
+    r.answer(3, zrdemo::Bytes(), 0);
+    EXPECT_EQ(5u, r.state().value("pay"));
+    EXPECT_EQ(2u, r.state().value("tier"));
+
+    std::string error;
+    zrdemo::Scenario bad;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": -1}]}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("change[0].set: expected a whole number from 0")) << error;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": [1, 2]}]}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("change[0]: a list of steps needs \"by\"")) << error;
+}
+
+// Times of the local day: a claim inside its window of the day and once a
+// day, the claimed mark back to its number at local midnight, the window's
+// hours read on the clock face.
+TEST(DemoState, TimesOfTheDayFollowTheLocalClock)
+{
+    const zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"n": 5}, "daily": {"got": 0}},
+      "requests": [
+        {"id": 1, "change": [{"daytime": [43200, 50400], "refused": [{"id": 2, "hex": "02"}]},
+                             {"value": "got", "add": 1, "max": 1, "refused": [{"id": 2, "hex": "03"}]}],
+         "replies": [{"id": 2, "hex": "01"}]},
+        {"id": 3, "replies": [{"id": 4, "fields": [{"clock": 43200, "since": "day"}, {"clock": 86400, "since": "day"}, {"u8": "got"}]}]}]})");
+    {
+        zrtest::ScopedTimeZone zone("CST-8");
+        const unsigned long long midnight = 1798041600;  // 2026-12-24 00:00 there
+        zrdemo::Responder r(scenario, midnight + 3600);
+        const struct {
+            unsigned long long at;  // seconds after that midnight
+            const char* result;
+        } claims[] = {
+            {43199, "02"}, {43200, "01"}, {50399, "03"}, {50400, "02"}, {86400 + 45000, "01"}, {86400 + 46000, "03"},
+        };
+        for (const auto& k : claims) {
+            EXPECT_EQ(std::string("00 06 00 00 02 ") + k.result, hex(r.answer(1, zrdemo::Bytes(), midnight + k.at).frames))
+                << "at " << k.at;
+            if (k.at == 50400)
+                // Claimed today until midnight: the next day's windows, unclaimed.
+                EXPECT_EQ("00 0E 00 00 04 6B 2D EA 40 6B 2E 93 00 00",
+                          hex(r.answer(3, zrdemo::Bytes(), midnight + 86400).frames));
+        }
+        EXPECT_EQ(5u, r.state().value("n"));
+    }
+    {
+        // The day the clocks go forward: noon is eleven hours after midnight.
+        zrtest::ScopedTimeZone zone("EST5EDT,M3.2.0,M11.1.0");
+        zrdemo::Responder r(scenario, 1772946000 + 3600);  // 2026-03-08 01:00 EST
+        EXPECT_EQ("00 0E 00 00 04 69 AD 9D 00 69 AE 45 C0 00", hex(r.answer(3, zrdemo::Bytes(), 1772946000 + 3600).frames));
+        EXPECT_EQ("00 06 00 00 02 01", hex(r.answer(1, zrdemo::Bytes(), 1772985600).frames)) << "at noon";
+    }
+}
+
+// The shipped campaign's tries are the day's: a dungeon fought in the evening
+// has its daily most again after local midnight, its stars kept.
+TEST(DemoState, ShippedCampaignTriesComeBackAtLocalMidnight)
+{
+    zrtest::ScopedTimeZone zone("UTC0");
+    zrdemo::Scenario demo;
+    std::string error;
+    ASSERT_TRUE(demo.load(ZR_DEMO_SCENARIO, error)) << error;
+    const unsigned long long midnight = 1798156800;  // 2026-12-25 00:00
+    zrdemo::Responder r(demo, midnight - 600);
+    // Chapter 2's list (10204), after the recovery points' energy pushes.
+    auto listed = [&](unsigned long long now) {
+        const zrdemo::Bytes frames = r.answer(10203, {0x00, 0x02}, now).frames;
+        return frames.size() < 35 ? hex(frames) : hex(zrdemo::Bytes(frames.end() - 35, frames.end()));
+    };
+    r.answer(10206, {0x00, 0x08}, midnight - 300);  // 虎牢关
+    r.answer(10214, {0x00, 0x06}, midnight - 1);    // a sweep of 汜水关
+    // 汜水关 three stars, 华雄 two, 虎牢关 three now, 吕布 and 洛阳 none.
+    EXPECT_EQ("00 23 00 27 DC 00 02 00 00 05 00 06 00 07 03 00 07 00 0A 02 00 08 00 09 03 00 09 00 0A 00 00 0A 00 0A 00",
+              listed(midnight - 1));
+    EXPECT_EQ("00 23 00 27 DC 00 02 00 00 05 00 06 00 0A 03 00 07 00 0A 02 00 08 00 0A 03 00 09 00 0A 00 00 0A 00 0A 00",
+              listed(midnight));
 }
 
 }  // namespace test_demo_state

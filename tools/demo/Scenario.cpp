@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -62,6 +63,134 @@ std::string nameValue(const Json::Value& v, const std::string& where)
     return v.asString();
 }
 
+// Where an operand stands: a message's list (which may name the record of
+// the `each` that writes it) or a request's change (which may read the
+// request's payload and look records up).
+enum OperandPlace { InList, InChange };
+
+std::vector<Condition> conditionsValue(const Json::Value& v, const std::string& where, OperandPlace place,
+                                       std::vector<StateRef>& refs);
+
+size_t fieldIndex(const Json::Value& v, const std::string& where)
+{
+    return (size_t)unsignedValue(v, where, 255);
+}
+
+Operand operandValue(const Json::Value& v, const std::string& where, OperandPlace place, std::vector<StateRef>& refs)
+{
+    Operand o;
+    if (v.isString()) {
+        o.kind = Operand::Value;
+        o.value = nameValue(v, where);
+        refs.push_back({o.value, where, false});
+        return o;
+    }
+    if (!v.isObject()) {
+        o.number = unsignedValue(v, where, ~0ull);
+        return o;
+    }
+    if (place == InChange && v.isMember("at")) {
+        checkKeys(v, where, {"at", "comment"});
+        o.kind = Operand::Payload;
+        o.at = (size_t)unsignedValue(v["at"], where + ".at", kMaxPayload);
+    } else if (place == InChange && v.isMember("list")) {
+        checkKeys(v, where, {"list", "where", "field", "comment"});
+        if (!v.isMember("field")) throw Failure(where, "a look-up needs \"field\"");
+        o.kind = Operand::Lookup;
+        o.list = nameValue(v["list"], where + ".list");
+        refs.push_back({o.list, where + ".list", false, true});
+        o.field = fieldIndex(v["field"], where + ".field");
+        if (v.isMember("where")) o.where = conditionsValue(v["where"], where + ".where", InChange, refs);
+    } else if (place == InList && v.isMember("field")) {
+        checkKeys(v, where, {"field", "comment"});
+        o.kind = Operand::Outer;
+        o.field = fieldIndex(v["field"], where + ".field");
+    } else {
+        throw Failure(where, place == InChange
+                                 ? "expected a whole number, a state value, {\"at\": N} or {\"list\": ..., \"where\": ..., \"field\": N}"
+                                 : "expected a whole number, a state value or {\"field\": N}");
+    }
+    return o;
+}
+
+std::vector<Condition> conditionsValue(const Json::Value& v, const std::string& where, OperandPlace place,
+                                       std::vector<StateRef>& refs)
+{
+    if (!v.isArray()) throw Failure(where, "expected a list of conditions {\"field\": N, \"is\"|\"not\": value}");
+    std::vector<Condition> out;
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        const Json::Value& c = v[i];
+        if (!c.isObject() || !c.isMember("field") || c.isMember("is") == c.isMember("not"))
+            throw Failure(at, "expected {\"field\": N, \"is\"|\"not\": value}");
+        checkKeys(c, at, {"field", "is", "not", "comment"});
+        Condition cond;
+        cond.field = fieldIndex(c["field"], at + ".field");
+        cond.equal = c.isMember("is");
+        const char* key = cond.equal ? "is" : "not";
+        cond.value = operandValue(c[key], at + "." + key, place, refs);
+        out.push_back(cond);
+    }
+    return out;
+}
+
+int typeWidth(const std::string& type)
+{
+    return type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
+}
+
+ListField listFieldValue(const Json::Value& f, const std::string& at, std::vector<StateRef>& refs);
+
+// A record layout: {"field": N} copies a field of the record, {"u8": value}
+// (to "u64") writes a number, {"list": ...} (in a message) the records of a list.
+std::vector<EachField> eachValue(const Json::Value& v, const std::string& where, OperandPlace place,
+                                 std::vector<StateRef>& refs)
+{
+    if (!v.isArray() || v.empty()) throw Failure(where, "expected a list of fields");
+    std::vector<EachField> out;
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        const Json::Value& f = v[i];
+        if (!f.isObject()) throw Failure(at, "expected {\"field\": N}, {\"u8\": value} or {\"list\": ...}");
+        EachField e;
+        if (f.isMember("list") && place == InList) {
+            e.kind = EachField::List;
+            e.list = std::make_shared<ListField>(listFieldValue(f, at, refs));
+        } else if (f.isMember("field")) {
+            checkKeys(f, at, {"field", "comment"});
+            e.field = fieldIndex(f["field"], at + ".field");
+        } else {
+            std::string type;
+            for (const std::string& key : f.getMemberNames())
+                if (key != "comment") type = key;
+            e.kind = EachField::Number;
+            e.width = typeWidth(type);
+            if (!e.width || f.size() != 1u + f.isMember("comment"))
+                throw Failure(at, "expected {\"field\": N}, {\"u8\"|\"u16\"|\"u32\"|\"u64\": value}" +
+                                      std::string(place == InList ? " or {\"list\": ...}" : ""));
+            e.value = operandValue(f[type], at + "." + type, place, refs);
+            if (e.value.kind == Operand::Payload) e.value.width = e.width;
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
+ListField listFieldValue(const Json::Value& f, const std::string& at, std::vector<StateRef>& refs)
+{
+    checkKeys(f, at, {"list", "count", "where", "each", "comment"});
+    ListField field;
+    field.list = nameValue(f["list"], at + ".list");
+    refs.push_back({field.list, at + ".list", false, true});
+    const Json::Value& count = f["count"];
+    const std::string width = count.isString() ? count.asString() : count.isNull() ? "u16" : "";
+    field.countWidth = width == "u8" ? 1 : width == "u16" ? 2 : width == "u32" ? 4 : 0;
+    if (!field.countWidth) throw Failure(at + ".count", "expected \"u8\", \"u16\" or \"u32\"");
+    if (f.isMember("where")) field.where = conditionsValue(f["where"], at + ".where", InList, refs);
+    if (f.isMember("each")) field.each = eachValue(f["each"], at + ".each", InList, refs);
+    return field;
+}
+
 void fieldsValue(const Json::Value& fields, const std::string& where, Message& m, std::vector<StateRef>& refs,
                  bool inRecord = false)
 {
@@ -73,44 +202,41 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         const bool isObject = f.isObject();
         if (isObject && (f.isMember("list") || f.isMember("record"))) {
             if (inRecord) throw Failure(at, "a record holds no lists or records");
-            const bool whole = f.isMember("list");
-            const std::string key = whole ? "list" : "record";
-            checkKeys(f, at, whole ? std::vector<std::string>{"list", "count", "comment"}
-                                   : std::vector<std::string>{"record", "fields", "comment"});
             ListField field;
-            field.offset = out.size();
-            field.list = nameValue(f[key], at + "." + key);
-            refs.push_back({field.list, at + "." + key, false, true});
-            if (whole) {
-                const Json::Value& count = f["count"];
-                const std::string width = count.isString() ? count.asString() : count.isNull() ? "u16" : "";
-                field.countWidth = width == "u8" ? 1 : width == "u16" ? 2 : width == "u32" ? 4 : 0;
-                if (!field.countWidth) throw Failure(at + ".count", "expected \"u8\", \"u16\" or \"u32\"");
+            if (f.isMember("list")) {
+                field = listFieldValue(f, at, refs);
             } else {
+                checkKeys(f, at, {"record", "fields", "comment"});
+                field.list = nameValue(f["record"], at + ".record");
+                refs.push_back({field.list, at + ".record", false, true});
                 if (!f.isMember("fields")) throw Failure(at, "a record needs \"fields\"");
                 field.record = std::make_shared<Message>();
                 fieldsValue(f["fields"], at + ".fields", *field.record, refs, true);
             }
+            field.offset = out.size();
             m.lists.push_back(field);
+            m.shape.push_back(-1);
             if (i == 0) m.keyWidth = 0;
             continue;
         }
         const unsigned extra =
             isObject ? (unsigned)f.isMember("comment") + f.isMember("from") + f.isMember("at") + f.isMember("plus") +
-                           f.isMember("since")
+                           f.isMember("since") + f.isMember("into")
                      : 0;
         if (!isObject || f.size() != extra + 1)
             throw Failure(at, "expected one field: {\"u8\"|\"u16\"|\"u32\"|\"u64\"|\"string\"|\"clock\"|\"next\": value}");
         std::string type;
         for (const std::string& key : f.getMemberNames())
-            if (key != "comment" && key != "from" && key != "at" && key != "plus" && key != "since") type = key;
+            if (key != "comment" && key != "from" && key != "at" && key != "plus" && key != "since" && key != "into")
+                type = key;
         const Json::Value& v = f[type];
         const std::string vat = at + "." + type;
-        const int width = type == "u8" ? 1 : type == "u16" ? 2 : type == "u32" ? 4 : type == "u64" ? 8 : 0;
+        const int width = typeWidth(type);
         if (f.isMember("plus") && type != "clock" && !(width && v.isString()))
             throw Failure(at + ".plus", "only a clock field or a u8 to u64 field of a state value takes \"plus\"");
-        if (f.isMember("since") && (type != "clock" || !f["since"].isString() || f["since"].asString() != "start"))
-            throw Failure(at + ".since", "only a clock field takes \"since\", and only \"start\"");
+        const std::string since = f["since"].isString() ? f["since"].asString() : std::string();
+        if (f.isMember("since") && (type != "clock" || (since != "start" && since != "day")))
+            throw Failure(at + ".since", "only a clock field takes \"since\", and only \"start\" or \"day\"");
         if (f.isMember("at") && !f.isMember("from")) throw Failure(at + ".at", "needs \"from\"");
         if (f.isMember("from")) {
             if ((!width && type != "string") || (width && v.isString()))
@@ -156,7 +282,8 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
                 field.offset = out.size();
                 field.width = 4;
                 field.clock = true;
-                field.sinceStart = f.isMember("since");
+                field.sinceStart = since == "start";
+                field.sinceDay = since == "day";
                 field.seconds = (long long)v.asInt64();
                 if (f.isMember("plus")) {
                     field.name = nameValue(f["plus"], at + ".plus");
@@ -176,6 +303,12 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
         } else
             throw Failure(at, "unknown field type \"" + type + "\" (u8, u16, u32, u64, string, clock, next)");
         if (f.isMember("from")) m.echoes.back().written = out.size() - m.echoes.back().offset;
+        const int fieldWidth = type == "string" ? 0 : width ? width : 4;
+        if (f.isMember("into")) {
+            if (!width) throw Failure(at + ".into", "only a u8 to u64 field takes \"into\"");
+            m.into.push_back({fieldIndex(f["into"], at + ".into"), out.size() - (size_t)width, width});
+        }
+        m.shape.push_back(fieldWidth);
         if (i == 0) m.keyWidth = out.size();
     }
 }
@@ -183,13 +316,23 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
 Message messageValue(const Json::Value& v, const std::string& where, std::vector<StateRef>& refs)
 {
     if (!v.isObject()) throw Failure(where, "expected a message {\"id\": ..., \"hex\" or \"fields\": ...}");
-    checkKeys(v, where, {"id", "hex", "fields", "comment"});
+    checkKeys(v, where, {"id", "hex", "fields", "update", "comment"});
     if (!v.isMember("id")) throw Failure(where, "missing \"id\"");
     if (v.isMember("hex") && v.isMember("fields")) throw Failure(where, "both \"hex\" and \"fields\"; give one");
     Message m;
     m.id = idValue(v["id"], where + ".id");
     if (v.isMember("hex")) m.payload = hexValue(v["hex"], where + ".hex");
     if (v.isMember("fields")) fieldsValue(v["fields"], where + ".fields", m, refs);
+    if (v.isMember("update")) {
+        m.update = nameValue(v["update"], where + ".update");
+        refs.push_back({m.update, where + ".update", false, true});
+        bool numbers = m.keyWidth > 0;
+        for (int w : m.shape) numbers = numbers && w > 0;
+        if (!numbers || m.into.empty())
+            throw Failure(where + ".update", "needs number fields only, the first the record's key, and some with \"into\"");
+    } else if (!m.into.empty()) {
+        throw Failure(where, "\"into\" needs the message's \"update\"");
+    }
     if (m.payload.size() > kMaxPayload) throw Failure(where, "payload longer than a frame can hold (65530 bytes)");
     return m;
 }
@@ -218,6 +361,36 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
         const std::string at = where + "[" + std::to_string(i) + "]";
         const Json::Value& c = v[i];
         if (!c.isObject()) throw Failure(at, "expected a change {\"value\": ..., \"add\": ...}");
+        if (c.isMember("update") || c.isMember("move")) {
+            const bool move = c.isMember("move");
+            Change change;
+            if (move) {
+                checkKeys(c, at, {"move", "to", "where", "each", "comment"});
+                if (!c.isMember("to") || !c.isMember("each")) throw Failure(at, "a move needs \"to\" and \"each\"");
+                change.update = nameValue(c["move"], at + ".move");
+                change.moveTo = nameValue(c["to"], at + ".to");
+                refs.push_back({change.update, at + ".move", false, true});
+                refs.push_back({change.moveTo, at + ".to", false, true});
+                change.each = eachValue(c["each"], at + ".each", InChange, refs);
+            } else {
+                checkKeys(c, at, {"update", "where", "set", "comment"});
+                change.update = nameValue(c["update"], at + ".update");
+                refs.push_back({change.update, at + ".update", false, true});
+                const Json::Value& set = c["set"];
+                if (!set.isArray() || set.empty()) throw Failure(at + ".set", "expected a list of {\"field\": N, \"to\": value}");
+                for (Json::ArrayIndex k = 0; k < set.size(); ++k) {
+                    const std::string sat = at + ".set[" + std::to_string(k) + "]";
+                    if (!set[k].isObject() || !set[k].isMember("field") || !set[k].isMember("to"))
+                        throw Failure(sat, "expected {\"field\": N, \"to\": value}");
+                    checkKeys(set[k], sat, {"field", "to", "comment"});
+                    change.sets.push_back(std::make_pair(fieldIndex(set[k]["field"], sat + ".field"),
+                                                        operandValue(set[k]["to"], sat + ".to", InChange, refs)));
+                }
+            }
+            if (c.isMember("where")) change.where = conditionsValue(c["where"], at + ".where", InChange, refs);
+            out.push_back(change);
+            continue;
+        }
         if (c.isMember("drop")) {
             checkKeys(c, at, {"drop", "key", "at", "width", "count", "comment"});
             Change change;
@@ -242,22 +415,48 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
             out.push_back(change);
             continue;
         }
-        checkKeys(c, at, {"value", "add", "by", "times", "max", "refused", "comment"});
-        if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
+        if (c.isMember("daytime")) {
+            checkKeys(c, at, {"daytime", "refused", "comment"});
+            const Json::Value& d = c["daytime"];
+            const std::string dat = at + ".daytime";
+            if (!d.isArray() || d.size() != 2) throw Failure(dat, "expected [from, to], seconds after local midnight");
+            Change change;
+            change.daytime = true;
+            change.from = (long long)unsignedValue(d[0], dat + "[0]", 86400);
+            change.to = (long long)unsignedValue(d[1], dat + "[1]", 86400);
+            if (change.from >= change.to) throw Failure(dat, "expected from before to");
+            if (c.isMember("refused")) change.refused = messagesValue(c["refused"], at + ".refused", refs);
+            out.push_back(change);
+            continue;
+        }
+        if (c.isMember("set")) {
+            // A value written whatever it was (what a dungeon pays, which the shared reply reads).
+            checkKeys(c, at, {"value", "set", "by", "comment"});
+            if (!c.isMember("value")) throw Failure(at, "needs \"value\" and \"set\"");
+        } else {
+            checkKeys(c, at, {"value", "add", "by", "times", "max", "refused", "comment"});
+            if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
+        }
         Change change;
         change.value = nameValue(c["value"], at + ".value");
         refs.push_back({change.value, at + ".value", false});
-        const Json::Value& add = c["add"];
+        change.set = c.isMember("set");
+        const std::string key = change.set ? "set" : "add";
+        const Json::Value& add = c[key];
+        auto step = [&](const Json::Value& n, const std::string& where) {
+            if (change.set) return (long long)unsignedValue(n, where, (unsigned long long)kMaxStep);
+            return stepValue(n, where);
+        };
         if (add.isArray()) {
-            if (add.empty()) throw Failure(at + ".add", "expected at least one step");
+            if (add.empty()) throw Failure(at + "." + key, "expected at least one step");
             if (!c.isMember("by")) throw Failure(at, "a list of steps needs \"by\"");
             for (Json::ArrayIndex k = 0; k < add.size(); ++k)
-                change.add.push_back(stepValue(add[k], at + ".add[" + std::to_string(k) + "]"));
+                change.add.push_back(step(add[k], at + "." + key + "[" + std::to_string(k) + "]"));
         } else {
-            change.add.push_back(stepValue(add, at + ".add"));
+            change.add.push_back(step(add, at + "." + key));
         }
         if (c.isMember("by")) {
-            if (!add.isArray()) throw Failure(at + ".by", "needs a list of steps in \"add\"");
+            if (!add.isArray()) throw Failure(at + ".by", "needs a list of steps in \"" + key + "\"");
             change.by = nameValue(c["by"], at + ".by");
             refs.push_back({change.by, at + ".by", false});
         }
@@ -416,7 +615,7 @@ StateDefinition stateValue(const Json::Value& v, const std::string& folder, int 
 {
     const std::string where = "state";
     if (!v.isObject()) throw Failure(where, "expected an object {\"values\": {...}, \"recover\": [...]}");
-    checkKeys(v, where, {"base", "values", "lists", "recover", "levels", "comment"});
+    checkKeys(v, where, {"base", "values", "daily", "lists", "recover", "levels", "comment"});
     StateDefinition out;
     if (v.isMember("base")) out = baseState(folder + includeName(v["base"], where + ".base"), depth, where + ".base");
     out.present = true;
@@ -426,6 +625,15 @@ StateDefinition stateValue(const Json::Value& v, const std::string& folder, int 
     for (const std::string& name : values.getMemberNames()) {
         if (name.empty()) throw Failure(where + ".values", "a value without a name");
         out.values[name] = unsignedValue(values[name], where + ".values." + name, (unsigned long long)kMaxStep);
+        if (out.daily.count(name)) out.daily[name] = out.values[name];
+    }
+    const Json::Value& daily = v["daily"];
+    if (!daily.isNull() && !daily.isObject()) throw Failure(where + ".daily", "expected an object of named numbers");
+    for (const std::string& name : daily.getMemberNames()) {
+        if (name == "comment") continue;
+        if (name.empty()) throw Failure(where + ".daily", "a value without a name");
+        out.values[name] = out.daily[name] =
+            unsignedValue(daily[name], where + ".daily." + name, (unsigned long long)kMaxStep);
     }
     const Json::Value& lists = v["lists"];
     if (!lists.isNull() && !lists.isObject()) throw Failure(where + ".lists", "expected an object of named lists");
@@ -559,6 +767,33 @@ AccountScenario accountValue(const Json::Value& a)
 }
 
 }  // namespace
+
+long long LocalDayTime(unsigned long long now, long long seconds)
+{
+    const time_t t = (time_t)now;
+    tm local = {};
+    localtime_r(&t, &local);
+    // By days, hours and minutes: mktime adds surplus seconds as elapsed time.
+    long long days = seconds / 86400, rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    local.tm_mday += (int)days;
+    local.tm_hour = (int)(rest / 3600);
+    local.tm_min = (int)(rest / 60 % 60);
+    local.tm_sec = (int)(rest % 60);
+    local.tm_isdst = -1;
+    return (long long)mktime(&local);
+}
+
+long long LocalSecondsOfDay(unsigned long long now)
+{
+    const time_t t = (time_t)now;
+    tm local = {};
+    localtime_r(&t, &local);
+    return local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+}
 
 Bytes PayloadAt(const Message& m, unsigned long long now)
 {
@@ -878,11 +1113,96 @@ Bytes frameOf(unsigned short id, const Bytes& payload)
     return out;
 }
 
+bool numberAt(const Bytes& bytes, size_t at, size_t width, unsigned long long& out)
+{
+    if (width == 0 || width > 8 || at + width > bytes.size()) return false;
+    out = 0;
+    for (size_t i = 0; i < width; ++i) out = (out << 8) | bytes[at + i];
+    return true;
+}
+
+// The place of field `i` in bytes laid out as `shape`; false beyond them.
+bool fieldSpan(const std::vector<int>& shape, const Bytes& bytes, size_t i, size_t& offset, size_t& size)
+{
+    size_t at = 0;
+    for (size_t k = 0; k < shape.size() && k <= i; ++k) {
+        size_t n = shape[k] > 0 ? (size_t)shape[k] : 0;
+        if (shape[k] == 0) {
+            if (at + 2 > bytes.size()) return false;
+            n = 2 + (((size_t)bytes[at] << 8) | bytes[at + 1]);
+        }
+        if (at + n > bytes.size()) return false;
+        if (k == i) {
+            offset = at;
+            size = n;
+            return true;
+        }
+        at += n;
+    }
+    return false;
+}
+
+// The number of field `i` of bytes laid out as `shape`; false for a text or a field beyond them.
+bool fieldNumber(const std::vector<int>& shape, const Bytes& bytes, size_t i, unsigned long long& out)
+{
+    size_t offset = 0, size = 0;
+    return i < shape.size() && shape[i] > 0 && fieldSpan(shape, bytes, i, offset, size) &&
+           numberAt(bytes, offset, size, out);
+}
+
+// Field `i` of a record becomes `value` (the largest its width holds when
+// larger), tied to the state value `tie` when one is named, else to none, nor
+// to a clock or an earlier request.
+void setField(Message& r, size_t i, unsigned long long value, const std::string& tie = std::string())
+{
+    size_t offset = 0, size = 0;
+    if (i >= r.shape.size() || r.shape[i] <= 0 || !fieldSpan(r.shape, r.payload, i, offset, size)) return;
+    if (size < 8) value = std::min(value, (1ull << (8 * size)) - 1);
+    for (size_t k = 0; k < size; ++k) r.payload[offset + k] = (unsigned char)(value >> (8 * (size - 1 - k)));
+    r.values.erase(std::remove_if(r.values.begin(), r.values.end(), [&](const StateField& f) { return f.offset == offset; }),
+                   r.values.end());
+    r.clocks.erase(std::remove_if(r.clocks.begin(), r.clocks.end(),
+                                  [&](const std::pair<size_t, long long>& c) { return c.first == offset; }),
+                   r.clocks.end());
+    r.echoes.erase(std::remove_if(r.echoes.begin(), r.echoes.end(), [&](const EchoField& e) { return e.offset == offset; }),
+                   r.echoes.end());
+    if (!tie.empty()) {
+        StateField f;
+        f.offset = offset;
+        f.width = (int)size;
+        f.name = tie;
+        r.values.push_back(f);
+    }
+}
+
+// Field `i` of `from` appended to `to`, with its ties; nothing when `from` has no such field.
+void copyField(const Message& from, size_t i, Message& to)
+{
+    size_t offset = 0, size = 0;
+    if (i >= from.shape.size() || !fieldSpan(from.shape, from.payload, i, offset, size)) return;
+    const size_t at = to.payload.size();
+    to.payload.insert(to.payload.end(), from.payload.begin() + (long)offset, from.payload.begin() + (long)(offset + size));
+    for (StateField f : from.values)
+        if (f.offset == offset) {
+            f.offset = at;
+            to.values.push_back(f);
+        }
+    for (const std::pair<size_t, long long>& c : from.clocks)
+        if (c.first == offset) to.clocks.push_back(std::make_pair(at, c.second));
+    for (EchoField e : from.echoes)
+        if (e.offset == offset) {
+            e.offset = at;
+            to.echoes.push_back(e);
+        }
+    to.shape.push_back(from.shape[i]);
+}
+
 }  // namespace
 
 State::State(const StateDefinition& definition, unsigned long long now)
-    : m_lists(definition.lists), m_levels(definition.levels), m_start(now)
+    : m_lists(definition.lists), m_levels(definition.levels), m_daily(definition.daily), m_start(now)
 {
+    m_day = LocalDayTime(now, 0);
     for (const std::pair<const std::string, unsigned long long>& v : definition.values) m_slots[v.first].value = v.second;
     for (const Recovery& r : definition.recoveries) {
         Slot& slot = m_slots[r.value];
@@ -917,6 +1237,15 @@ unsigned long long State::next(const std::string& name, unsigned long long now) 
 Bytes State::advance(unsigned long long now)
 {
     Bytes out;
+    const long long day = LocalDayTime(now, 0);
+    if (day != m_day) {
+        m_day = day;
+        for (const std::pair<const std::string, unsigned long long>& d : m_daily) {
+            Slot& slot = m_slots[d.first];
+            slot.value = d.second;
+            settle(slot, now);
+        }
+    }
     for (std::pair<const std::string, Slot>& entry : m_slots) {
         Slot& slot = entry.second;
         while (slot.running && slot.next <= now) {
@@ -935,10 +1264,61 @@ Bytes State::advance(unsigned long long now)
 const Change* State::apply(const std::vector<Change>& changes, const Bytes& payload, unsigned long long now)
 {
     std::map<std::string, long long> after;
-    std::map<std::string, std::vector<ListRecord> > lists;
+    // The lists as the changes leave them, kept once all apply.
+    Lists lists;
+    bool listsChanged = false;
     for (const Change& c : changes) {
+        if (c.daytime) {
+            const long long s = LocalSecondsOfDay(now);
+            if (s < c.from || s >= c.to) return &c;
+            continue;
+        }
+        if ((!c.drop.empty() || !c.update.empty()) && !listsChanged) {
+            lists = m_lists;
+            listsChanged = true;
+        }
+        if (!c.update.empty()) {
+            std::vector<ListRecord>& records = lists[c.update];
+            std::vector<ListRecord> moved;
+            for (size_t i = 0; i < records.size();) {
+                if (!meets(records[i], c.where, lists, payload, nullptr, nullptr, now)) {
+                    ++i;
+                    continue;
+                }
+                if (c.moveTo.empty()) {
+                    for (const std::pair<size_t, Operand>& set : c.sets) {
+                        const std::vector<int>& shape = records[i].fields.shape;
+                        unsigned long long v = 0;
+                        if (set.first < shape.size() && shape[set.first] > 0 &&
+                            operand(set.second, shape[set.first], lists, payload, nullptr, nullptr, now, v))
+                            setField(records[i].fields, set.first, v, set.second.value);
+                    }
+                    ++i;
+                    continue;
+                }
+                ListRecord r;
+                r.whileValue = records[i].whileValue;
+                for (const EachField& e : c.each) {
+                    if (e.kind == EachField::Copy) {
+                        copyField(records[i].fields, e.field, r.fields);
+                        continue;
+                    }
+                    unsigned long long v = 0;
+                    if (!operand(e.value, e.width, lists, payload, nullptr, nullptr, now, v)) v = 0;
+                    putBig(r.fields.payload, v, e.width);
+                    r.fields.shape.push_back(e.width);
+                }
+                if (!r.fields.shape.empty() && r.fields.shape[0] > 0) r.fields.keyWidth = (size_t)r.fields.shape[0];
+                moved.push_back(r);
+                records.erase(records.begin() + (long)i);
+            }
+            if (!moved.empty()) {
+                std::vector<ListRecord>& to = lists[c.moveTo];
+                to.insert(to.end(), moved.begin(), moved.end());
+            }
+            continue;
+        }
         if (!c.drop.empty()) {
-            if (!lists.count(c.drop)) lists[c.drop] = m_lists[c.drop];
             std::vector<unsigned long long> keys;
             if (c.keyGiven) keys.push_back(c.key);
             auto number = [&](size_t at, int width, unsigned long long& out) {
@@ -979,7 +1359,7 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
             if (times && (amount > kMaxStep / times || amount < -kMaxStep / times)) return &c;  // beyond any value
             amount *= times;
         }
-        const long long result = after[c.value] + amount;
+        const long long result = c.set ? amount : after[c.value] + amount;
         if (result < 0 || (c.hasMax && (unsigned long long)result > c.max)) return &c;
         after[c.value] = result;
     }
@@ -988,8 +1368,86 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
         slot.value = (unsigned long long)v.second;
         settle(slot, now);
     }
-    for (std::pair<const std::string, std::vector<ListRecord> >& l : lists) m_lists[l.first].swap(l.second);
+    if (listsChanged) m_lists.swap(lists);
     return nullptr;
+}
+
+bool State::operand(const Operand& o, int width, const Lists& lists, const Bytes& request, const Bytes* outer,
+                    const Message* outerShape, unsigned long long now, unsigned long long& out) const
+{
+    switch (o.kind) {
+    case Operand::Number:
+        out = o.number;
+        return true;
+    case Operand::Value:
+        out = value(o.value);
+        return true;
+    case Operand::Payload:
+        return numberAt(request, o.at, (size_t)(o.width ? o.width : width), out);
+    case Operand::Outer:
+        return outer && outerShape && fieldNumber(outerShape->shape, *outer, o.field, out);
+    case Operand::Lookup: {
+        Lists::const_iterator it = lists.find(o.list);
+        if (it == lists.end()) return false;
+        for (const ListRecord& r : it->second)
+            if (meets(r, o.where, lists, request, nullptr, nullptr, now))
+                return fieldNumber(r.fields.shape, payload(r.fields, now), o.field, out);
+        return false;
+    }
+    }
+    return false;
+}
+
+bool State::meets(const ListRecord& r, const std::vector<Condition>& where, const Lists& lists, const Bytes& request,
+                  const Bytes* outer, const Message* outerShape, unsigned long long now) const
+{
+    if (where.empty()) return true;
+    const Bytes sent = payload(r.fields, now);
+    for (const Condition& c : where) {
+        unsigned long long mine = 0, value = 0;
+        if (!fieldNumber(r.fields.shape, sent, c.field, mine)) return false;
+        if (!operand(c.value, r.fields.shape[c.field], lists, request, outer, outerShape, now, value)) return false;
+        if ((mine == value) != c.equal) return false;
+    }
+    return true;
+}
+
+Bytes State::listBytes(const ListField& l, size_t room, const Bytes* outer, const Message* outerShape,
+                       unsigned long long now) const
+{
+    unsigned long long count = 0;
+    Bytes body;
+    Lists::const_iterator it = m_lists.find(l.list);
+    for (size_t i = 0; it != m_lists.end() && i < it->second.size(); ++i) {
+        const ListRecord& r = it->second[i];
+        if (!r.whileValue.empty() && value(r.whileValue) == 0) continue;
+        if (!meets(r, l.where, m_lists, Bytes(), outer, outerShape, now)) continue;
+        const Bytes sent = payload(r.fields, now);
+        Bytes bytes;
+        if (l.each.empty()) bytes = sent;
+        for (const EachField& e : l.each) {
+            size_t offset = 0, size = 0;
+            unsigned long long v = 0;
+            if (e.kind == EachField::Copy && fieldSpan(r.fields.shape, sent, e.field, offset, size)) {
+                bytes.insert(bytes.end(), sent.begin() + (long)offset, sent.begin() + (long)(offset + size));
+            } else if (e.kind == EachField::Number) {
+                if (!operand(e.value, e.width, m_lists, Bytes(), outer, outerShape, now, v)) v = 0;
+                putBig(bytes, v, e.width);
+            } else if (e.kind == EachField::List) {
+                const size_t used = (size_t)l.countWidth + body.size() + bytes.size();
+                const Bytes nested = listBytes(*e.list, room > used ? room - used : 0, &sent, &r.fields, now);
+                bytes.insert(bytes.end(), nested.begin(), nested.end());
+            }
+        }
+        // The records that fit in one frame.
+        if ((size_t)l.countWidth + body.size() + bytes.size() > room) break;
+        body.insert(body.end(), bytes.begin(), bytes.end());
+        ++count;
+    }
+    Bytes out;
+    putBig(out, count, l.countWidth);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
 }
 
 unsigned long long State::keyOf(const ListRecord& r, unsigned long long now) const
@@ -1000,22 +1458,23 @@ unsigned long long State::keyOf(const ListRecord& r, unsigned long long now) con
     return key;
 }
 
-std::vector<Bytes> State::records(const std::string& list, unsigned long long now) const
-{
-    std::vector<Bytes> out;
-    std::map<std::string, std::vector<ListRecord> >::const_iterator it = m_lists.find(list);
-    if (it == m_lists.end()) return out;
-    for (const ListRecord& r : it->second)
-        if (r.whileValue.empty() || value(r.whileValue) > 0) out.push_back(payload(r.fields, now));
-    return out;
-}
-
 Bytes State::send(const Message& m, unsigned long long now)
 {
     std::vector<std::pair<std::string, ListRecord> > gained;
-    Bytes out = frameOf(m.id, payload(m, now, &gained));
+    const Bytes body = payload(m, now, &gained);
     for (std::pair<std::string, ListRecord>& g : gained) m_lists[g.first].push_back(g.second);
-    return out;
+    // A message that changes a listed record: the one its first field names.
+    unsigned long long key = 0;
+    if (!m.update.empty() && numberAt(body, 0, m.keyWidth, key))
+        for (ListRecord& r : m_lists[m.update])
+            if (keyOf(r, now) == key) {
+                for (const Into& into : m.into) {
+                    unsigned long long v = 0;
+                    if (numberAt(body, into.offset, (size_t)into.width, v)) setField(r.fields, into.index, v);
+                }
+                break;
+            }
+    return frameOf(m.id, body);
 }
 
 bool State::raiseLevel()
@@ -1039,7 +1498,10 @@ Bytes State::payload(const Message& m, unsigned long long now,
     Bytes out = PayloadAt(m, now);
     for (const StateField& f : m.values) {
         unsigned long long v = f.next ? next(f.name, now) : f.name.empty() ? 0 : value(f.name);
-        if (f.clock) v = (unsigned long long)std::max<long long>(0, (long long)(f.sinceStart ? m_start : now) + f.seconds) + v;
+        if (f.clock) {
+            const long long at = f.sinceDay ? LocalDayTime(now, f.seconds) : (long long)(f.sinceStart ? m_start : now) + f.seconds;
+            v = (unsigned long long)std::max<long long>(0, at) + v;
+        }
         else if (f.seconds) v = (unsigned long long)std::max<long long>(0, (long long)v + f.seconds);
         if (f.width < 8) v = std::min(v, (1ull << (8 * f.width)) - 1);  // the largest the field holds
         for (int i = 0; i < f.width && f.offset + i < out.size(); ++i)
@@ -1075,19 +1537,11 @@ Bytes State::payload(const Message& m, unsigned long long now,
                 ListRecord record;
                 record.fields.payload = splice.bytes;
                 record.fields.keyWidth = l.record->keyWidth;
+                record.fields.shape = l.record->shape;
                 gained->push_back(std::make_pair(l.list, record));
             }
         } else {
-            // The records that fit in one frame.
-            unsigned long long count = 0;
-            Bytes body;
-            for (const Bytes& r : records(l.list, now)) {
-                if (out.size() + (size_t)l.countWidth + body.size() + r.size() > kMaxPayload) break;
-                body.insert(body.end(), r.begin(), r.end());
-                ++count;
-            }
-            putBig(splice.bytes, count, l.countWidth);
-            splice.bytes.insert(splice.bytes.end(), body.begin(), body.end());
+            splice.bytes = listBytes(l, kMaxPayload > out.size() ? kMaxPayload - out.size() : 0, nullptr, nullptr, now);
         }
         splices.push_back(splice);
     }

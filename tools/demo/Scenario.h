@@ -19,8 +19,9 @@ typedef std::vector<unsigned char> Bytes;
 // A field written from the state when the message is sent: the value `name`
 // plus `seconds` (never below 0), with `next` the server time of its next
 // recovery point (a u32), or with `clock` the server's clock (with
-// `sinceStart` the clock the state started at) plus `seconds` plus the value
-// (a u32; none when `name` is empty).
+// `sinceStart` the clock the state started at, with `sinceDay` the local
+// midnight of the server's clock) plus `seconds` plus the value (a u32; none
+// when `name` is empty).
 struct StateField {
     size_t offset = 0;
     int width = 0;  // bytes
@@ -28,6 +29,7 @@ struct StateField {
     bool next = false;
     bool clock = false;
     bool sinceStart = false;
+    bool sinceDay = false;
     long long seconds = 0;
 };
 
@@ -44,15 +46,65 @@ struct EchoField {
 };
 
 struct Message;
+struct Condition;
+
+// A number that a store operation compares or writes (README.md, "state"):
+// its own, the state value `value`, the one at byte `at` of the request's
+// payload (as wide as the field it meets, or `width` bytes when set), field
+// `field` of the record whose `each` writes the list, or field `field` of the
+// first record of `list` that meets `where`.
+struct Operand {
+    enum Kind { Number, Value, Payload, Outer, Lookup };
+    Kind kind = Number;
+    unsigned long long number = 0;
+    std::string value;
+    size_t at = 0;
+    int width = 0;
+    size_t field = 0;
+    std::string list;
+    std::vector<Condition> where;
+};
+
+// Field `field` of a record equals (or, with `equal` false, differs from) `value`.
+struct Condition {
+    size_t field = 0;
+    bool equal = true;
+    Operand value;
+};
+
+struct ListField;
+
+// One field of a record written by an `each` layout: field `field` of the
+// record as it stands (with its ties to state values), a number of `width`
+// bytes, or the records of a list.
+struct EachField {
+    enum Kind { Copy, Number, List };
+    Kind kind = Copy;
+    size_t field = 0;
+    int width = 0;
+    Operand value;
+    std::shared_ptr<ListField> list;
+};
 
 // A place in a message for records of a state list: with `record` null, the
-// list's count (`countWidth` bytes) and its records, written when the message
-// is sent; else one record, written there and added to the list once sent.
+// count (`countWidth` bytes) and the records of the list that meet `where`,
+// written when the message is sent, each as it stands or in the layout
+// `each`; else one record, written there and added to the list once sent.
 struct ListField {
     size_t offset = 0;
     std::string list;
     int countWidth = 0;
+    std::vector<Condition> where;
+    std::vector<EachField> each;  // empty: the whole record
     std::shared_ptr<Message> record;
+};
+
+// A field of a message with "update": its bytes become field `index` of the
+// record whose key the message's first field gives.
+struct Into {
+    size_t index = 0;
+    size_t offset = 0;
+    int width = 0;
 };
 
 struct Message {
@@ -65,6 +117,11 @@ struct Message {
     std::vector<EchoField> echoes;  // in payload order
     std::vector<ListField> lists;   // in payload order
     size_t keyWidth = 0;            // bytes of its first field: a record's key
+    // The width of each field in order (0: a string; -1: a list or record,
+    // none of its bytes in `payload`), by which a record's fields are found.
+    std::vector<int> shape;
+    std::string update;  // the list whose record the message's fields `into` change
+    std::vector<Into> into;
 };
 
 // The payload of `m` with its clock fields written for the clock `now`
@@ -79,14 +136,17 @@ struct StateRef {
     bool list = false;       // a list of the state, not a value
 };
 
-// One value a request changes: by `add[0]`, or by the step `add[k]` where k is
+// One value a request changes (with `set`, becomes): by `add[0]`, or by the step `add[k]` where k is
 // the value of `by` before the request (the last step for larger k), times the
 // number of `timesWidth` bytes at `timesAt` of the request's payload when
 // `timesWidth` is set. The result stays within 0 and `max`; otherwise the
-// request is refused with `refused`.
+// request is refused with `refused`. With `daytime` set the change is a
+// condition instead: the local time of day, in seconds after midnight on the
+// clock face, lies within [`from`, `to`).
 struct Change {
     std::string value;
     std::vector<long long> add;
+    bool set = false;  // the step is the new value rather than added to it
     std::string by;
     int timesWidth = 0;    // 0: the step as it stands
     long long timesAt = 0;  // negative: from the payload's end
@@ -102,6 +162,17 @@ struct Change {
     unsigned long long key = 0;
     int dropWidth = 0;
     int dropCount = 0;
+    // With `update` set, the records of that list that meet `where` get the
+    // fields of `sets`; with `moveTo` also set, they leave it for that list
+    // instead, laid out as `each`.
+    std::string update;
+    std::string moveTo;
+    std::vector<Condition> where;
+    std::vector<std::pair<size_t, Operand> > sets;
+    std::vector<EachField> each;
+    bool daytime = false;
+    long long from = 0;
+    long long to = 0;
 };
 
 // What a request is answered with when `changes` apply; when one of them
@@ -157,6 +228,8 @@ struct ListRecord {
 struct StateDefinition {
     bool present = false;
     std::map<std::string, unsigned long long> values;
+    // Values (also in `values`) that go back to these numbers at each local midnight.
+    std::map<std::string, unsigned long long> daily;
     std::map<std::string, std::vector<ListRecord> > lists;
     std::vector<Recovery> recoveries;
     Levels levels;
@@ -245,8 +318,9 @@ public:
     // while the value is not recovering.
     unsigned long long next(const std::string& name, unsigned long long now) const;
 
-    // Raises the values whose recovery points are due by `now`; the frames of
-    // the points' pushes, in order.
+    // Puts the daily values back when `now` is on another local day, and raises
+    // the values whose recovery points are due by `now`; the frames of the
+    // points' pushes, in order.
     Bytes advance(unsigned long long now);
     // Applies every change or none: null when applied, else the first change
     // that would leave its range. `payload` is the request's, for the changes
@@ -269,8 +343,6 @@ public:
     Bytes frame(const Message& m, unsigned long long now) const;
     // The frame of `m` sent at `now`, its records added to their lists.
     Bytes send(const Message& m, unsigned long long now);
-    // The records of a list as they would be sent (those listed at the moment).
-    std::vector<Bytes> records(const std::string& list, unsigned long long now) const;
 
 private:
     struct Slot {
@@ -283,11 +355,24 @@ private:
     void settle(Slot& slot, unsigned long long now);
 
     unsigned long long keyOf(const ListRecord& r, unsigned long long now) const;
+    typedef std::map<std::string, std::vector<ListRecord> > Lists;
+    // The number an operand stands for, `width` bytes wide where the payload
+    // gives it; false when there is none (a payload too short, no such record).
+    bool operand(const Operand& o, int width, const Lists& lists, const Bytes& request, const Bytes* outer,
+                 const Message* outerShape, unsigned long long now, unsigned long long& out) const;
+    bool meets(const ListRecord& r, const std::vector<Condition>& where, const Lists& lists, const Bytes& request,
+               const Bytes* outer, const Message* outerShape, unsigned long long now) const;
+    // The records of `field`'s list as it writes them, with `outer` the bytes
+    // of the record whose layout holds it.
+    Bytes listBytes(const ListField& field, size_t room, const Bytes* outer, const Message* outerShape,
+                    unsigned long long now) const;
 
     std::map<std::string, Slot> m_slots;
     std::map<std::string, std::vector<ListRecord> > m_lists;
     std::map<unsigned short, Bytes> m_heard;
     Levels m_levels;
+    std::map<std::string, unsigned long long> m_daily;
+    long long m_day = 0;             // the local day of the last advance
     unsigned long long m_start = 0;  // the clock the state started at
 };
 
@@ -314,6 +399,12 @@ private:
     Scenario m_scenario;
     State m_state;
 };
+
+// In the process's time zone: the local midnight of the day `now` falls on
+// plus `seconds` on the clock face (43200 is noon also on a day the clocks
+// change), and the seconds after midnight on the clock face of `now`.
+long long LocalDayTime(unsigned long long now, long long seconds);
+long long LocalSecondsOfDay(unsigned long long now);
 
 // "0A 1b" / "0a1b" -> bytes; false on an odd count or a non-hex character.
 bool ParseHex(const std::string& text, Bytes& out);

@@ -1,0 +1,126 @@
+// 2,000 large sprites (the sheet's frames at twice their size, blended) drawn
+// into a 960x640 render texture, every frame from scratch as a render texture
+// is. Reported besides the time: the pixels the sprites cover (clipped to the
+// texture) and the time a covered pixel takes on one raster thread, in
+// nanoseconds and in cycles at the processor's nominal clock (ZR_BENCH_GHZ,
+// default 2.1). Pin the run and set the threads alike, e.g.
+//   ZR_RENDER_THREADS=3 taskset -c 11,12,13 build/bench/bench/bench_render_texture
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "misc_nodes/CCRenderTexture.h"
+#include "platform/CCEGLView.h"
+#include "platform/CCEGLViewProtocol.h"
+#include "renderer/CCRenderer.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "support/CCPointExtension.h"
+#include "textures/CCTexture2D.h"
+
+USING_NS_CC;
+
+namespace {
+
+const int kSprites = 2000;
+const int kWidth = 960;
+const int kHeight = 640;
+const float kScale = 2.0f;
+
+// The layout editor example's sheet when the shared folder is there, else a
+// generated 512x512 sheet of 16 round frames.
+void loadSheet(std::vector<std::string>& names)
+{
+    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+#ifdef ZR_SHARED_DIR
+    std::string plist = std::string(ZR_SHARED_DIR) + "/fixtures/layout-editor-example/grossini-generic.plist";
+    cache->addSpriteFramesWithFile(plist.c_str());
+    for (int i = 1; i <= 14; ++i)
+    {
+        char name[64];
+        snprintf(name, sizeof(name), "grossini_dance_generic_%02d.png", i);
+        if (cache->spriteFrameByName(name)) names.push_back(name);
+    }
+#endif
+    if (!names.empty()) return;
+    std::vector<unsigned char> px(512 * 512 * 4);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+        {
+            unsigned char* p = &px[(y * 512 + x) * 4];
+            bool inside = ((x % 128) - 64) * ((x % 128) - 64) + ((y % 128) - 64) * ((y % 128) - 64) < 60 * 60;
+            unsigned char a = inside ? 255 : 0;
+            p[0] = (unsigned char)(x * a / 255); p[1] = (unsigned char)(y * a / 255); p[2] = a / 2; p[3] = a;
+        }
+    CCTexture2D* tex = new CCTexture2D();
+    tex->initWithData(&px[0], kCCTexture2DPixelFormat_RGBA8888, 512, 512, CCSizeMake(512, 512));
+    tex->setHasPremultipliedAlpha(true);
+    for (int i = 0; i < 16; ++i)
+    {
+        char name[32];
+        snprintf(name, sizeof(name), "frame%d", i);
+        cache->addSpriteFrame(CCSpriteFrame::createWithTexture(tex, CCRectMake((i % 4) * 128.f, (i / 4) * 128.f, 96, 120)), name);
+        names.push_back(name);
+    }
+    tex->release();
+}
+
+void BM_RenderTextureSprites(benchmark::State& state)
+{
+    CCDirector* director = CCDirector::sharedDirector();
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    view->setFrameSize(kWidth, kHeight);
+    director->setOpenGLView(view);
+    view->setDesignResolutionSize(kWidth, kHeight, kResolutionShowAll);
+    if (!director->getRunningScene()) director->runWithScene(CCScene::create());
+    director->mainLoop(1.0f / 60);
+
+    std::vector<std::string> names;
+    loadSheet(names);
+    CCNode* holder = CCNode::create();
+    holder->retain();
+    srand(7);
+    double covered = 0;
+    for (int i = 0; i < kSprites; ++i)
+    {
+        CCSprite* s = CCSprite::createWithSpriteFrameName(names[i % names.size()].c_str());
+        s->setScale(kScale);
+        s->setPosition(ccp((float)(rand() % kWidth), (float)(rand() % kHeight)));
+        holder->addChild(s);
+        const CCSize size = s->getContentSize();
+        const float w = size.width * kScale, h = size.height * kScale;
+        const float x0 = std::max(0.f, s->getPositionX() - w / 2), x1 = std::min((float)kWidth, s->getPositionX() + w / 2);
+        const float y0 = std::max(0.f, s->getPositionY() - h / 2), y1 = std::min((float)kHeight, s->getPositionY() + h / 2);
+        if (x1 > x0 && y1 > y0) covered += (double)(x1 - x0) * (y1 - y0);
+    }
+    CCRenderTexture* rt = CCRenderTexture::create(kWidth, kHeight);
+    rt->retain();
+    for (auto _ : state)
+    {
+        rt->beginWithClear(0, 0, 0, 0);
+        holder->visit();
+        rt->end();
+    }
+    const char* threadsText = getenv("ZR_RENDER_THREADS");
+    const double threads = threadsText ? std::max(1, atoi(threadsText)) : 1;
+    const char* ghzText = getenv("ZR_BENCH_GHZ");
+    const double ghz = ghzText ? atof(ghzText) : 2.1;
+    state.counters["mpixels"] = covered / 1e6;
+    state.counters["ns_per_pixel_thread"] =
+        benchmark::Counter(covered * state.iterations() / 1e9 / threads, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["cycles_per_pixel"] =
+        benchmark::Counter(covered * state.iterations() / 1e9 / threads / ghz, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel("2000 sprites at twice their size into a 960x640 render texture");
+    rt->release();
+    holder->release();
+}
+
+} // namespace
+
+BENCHMARK(BM_RenderTextureSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
