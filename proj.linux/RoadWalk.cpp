@@ -445,7 +445,9 @@ void RoadWalk::advance(float)
         std::string why;
         const walk::TapAll::Result r = m_tapAll->frame(why);
         if (r == walk::TapAll::kFailed) fail(why);
-        else if (r == walk::TapAll::kDone) tapOn(m_line);
+        // A request the screen made by itself while the probe ran (a countdown's
+        // ask) is waited for as at settling; one that stays stops the road above.
+        else if (r == walk::TapAll::kDone && !(m_road[m_step].button && waitBoxShown())) tapOn(m_line);
         return;
     }
     const Step& step = m_road[m_step];

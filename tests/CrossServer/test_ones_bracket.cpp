@@ -14,7 +14,9 @@
 #include "sprite_nodes/CCSprite.h"
 #include <algorithm>
 
+#include "CCDirector.h"
 #include "Game/CrossServer/ZR_LayerOnesFight.h"
+#include "Game/Window/ZR_Message.h"
 #include "Game/CrossServer/ZR_LayerOnesReplay.h"
 #include "Game/CrossServer/ZR_LayerOnesReport.h"
 #include "Game/CrossServer/ZR_LayerOnesSupport.h"
@@ -350,6 +352,35 @@ TEST_F(OnesBracketTest, TheHeadOfTheRoleItselfComparesNothing)
     EXPECT_EQ((std::vector<std::string>{"不能对比自己"}), dialogs.lites);
     fence();
     EXPECT_TRUE(sent(10419).empty());
+}
+
+// The countdown runs out and asks behind the wait box; a scene pushed over the
+// bracket's before the answer came (a lineup comparison) leaves no wait box
+// behind for when the bracket comes back.
+TEST_F(OnesBracketTest, AnAnswerThatComesWhileAnotherSceneShowsTakesTheWaitBoxAway)
+{
+    ZR_Message::setSink(nullptr);
+    setServerTime(1800000000u);
+    data()->setStatus(12);
+    data()->setLeftSeconds(1800000000u - 1);
+    ZR_LayerOnesFight* screen = open();
+    ASSERT_NE(nullptr, scene->getChildByTag(kZRMessageBoxTag)) << "the wait box of the ask";
+    ASSERT_TRUE(waitFor(12920, 1));
+
+    CCDirector* director = CCDirector::sharedDirector();
+    CCScene* over = CCScene::create();
+    director->pushScene(over);
+    zrtest::PumpFrames(2);
+    ASSERT_EQ(over, director->getRunningScene());
+    onestest::Info later;
+    later.status = 12;
+    later.phaseEnd = 1800000000u + 600;
+    reply(12921, info(later), data(), screen);
+    director->popScene();
+    zrtest::PumpFrames(2);
+    ASSERT_EQ(scene, director->getRunningScene());
+    EXPECT_EQ(nullptr, scene->getChildByTag(kZRMessageBoxTag));
+    ZR_Message::setSink(&dialogs);
 }
 
 // The earth tab tapped on the demo server: its answer names the earth list, so the

@@ -51,10 +51,17 @@ static CCPoint windowCentre()
     return ccp(win.width / 2, win.height * 0.5f);
 }
 
+// The wait box last shown. A scene pushed over its own before the reply came
+// would keep it there, still waiting, for when that scene comes back.
+static CCNode* s_lastWaitBox = NULL;
+
 void ZR_Message::removeALLMessage()
 {
     CCScene* scene = runningScene();
     if (scene && scene->getChildByTag(kZRMessageBoxTag)) scene->removeChildByTag(kZRMessageBoxTag, true);
+    if (s_lastWaitBox && s_lastWaitBox->getParent() && s_lastWaitBox->getParent() != scene)
+        s_lastWaitBox->removeFromParentAndCleanup(true);
+    CC_SAFE_RELEASE_NULL(s_lastWaitBox);
     if (s_sink) s_sink->removeALLMessage();
 }
 
@@ -77,6 +84,8 @@ static void showWaitBox(const char* text, float seconds, bool withTarget, CCObje
     if (withTarget) box->set(text);
     box->setPosition(withTarget && position ? *position : windowCentre());
     box->setTag(kZRMessageBoxTag);
+    box->retain();
+    s_lastWaitBox = box;
     CCArray* steps = CCArray::create();
     steps->addObject(CCDelayTime::create(seconds));
     steps->addObject(CCFadeOut::create(kWaitFadeSeconds));
