@@ -618,45 +618,6 @@ TEST_F(SceneMainTest, EnergyBadgeFollowsTheFirstOpenWindow)
     }
 }
 
-// The badges pulse on the command layout's looping timeline; while both are
-// hidden the pulse waits, and the still hub leaves the main loop nothing due at
-// once. A badge shown pulses again.
-TEST_F(SceneMainTest, BadgePulseWaitsWhileBothBadgesAreHidden)
-{
-    ZR_SceneMain* hub = present();
-    ASSERT_NE(nullptr, hub);
-    const unsigned int now = 1700000000u;
-    setServerTime(now);
-    ZR_MoneyEevntManager* events = ZR_MoneyEevntManager::getInstance();
-    CCDirector* director = CCDirector::sharedDirector();
-    CCNode* energy = hub->getEnergyEffect();
-    ASSERT_NE(nullptr, energy);
-    ASSERT_FALSE(hub->getBossEffect()->isVisible());
-
-    deliver(events, 11944, "0001" + window(1, now - 100, now + 100, 2));
-    hub->tickOfRecovery(1.0f);
-    ASSERT_FALSE(energy->isVisible());
-    for (int i = 0; i < 3; ++i) director->mainLoop(1.0f / 60);
-    const float scale = energy->getScale();
-    // past the timeline's end, where its loop would start it over
-    for (int i = 0; i < 90; ++i) director->mainLoop(1.0f / 60);
-    EXPECT_EQ(scale, energy->getScale());
-    EXPECT_GT(director->getTimeToNextDue(), 0.0f);
-
-    deliver(events, 11944, "0001" + window(1, now - 100, now + 100, 0));
-    hub->tickOfRecovery(1.0f);
-    ASSERT_TRUE(energy->isVisible());
-    EXPECT_EQ(0.0f, director->getTimeToNextDue());
-    for (int i = 0; i < 20; ++i) director->mainLoop(1.0f / 60);
-    EXPECT_NE(scale, energy->getScale());
-    // and again after the timeline's end
-    for (int i = 0; i < 60; ++i) director->mainLoop(1.0f / 60);
-    const float later = energy->getScale();
-    for (int i = 0; i < 20; ++i) director->mainLoop(1.0f / 60);
-    EXPECT_NE(later, energy->getScale());
-    EXPECT_EQ(0.0f, director->getTimeToNextDue());
-}
-
 TEST_F(SceneMainTest, AudienceRequestIsSentOncePerServerDateWhateverTheDeviceClock)
 {
     LoopbackGameServer server;

@@ -168,7 +168,6 @@ ZR_SceneMain::ZR_SceneMain()
     , m_pMapLayer(nullptr)
     , m_pNodeBossEffect(nullptr)
     , m_pNodeEnergyEffect(nullptr)
-    , m_pCommandLayout(nullptr)
     , m_pPendingRewards(nullptr)
     , m_nUnclaimedRewards(0)
 {
@@ -198,7 +197,6 @@ ZR_SceneMain::~ZR_SceneMain()
         CC_SAFE_RELEASE(m_pButton[i]);
     CC_SAFE_RELEASE(m_pNodeBossEffect);
     CC_SAFE_RELEASE(m_pNodeEnergyEffect);
-    CC_SAFE_RELEASE(m_pCommandLayout);
     CC_SAFE_RELEASE(m_pPveCommand);
     CC_SAFE_RELEASE(m_pPvpCommand);
     CC_SAFE_RELEASE(m_pPendingRewards);
@@ -248,8 +246,6 @@ bool ZR_SceneMain::init(CCScene* scene)
     if (command)
     {
         command->setTag(kZRSceneMainCommandTag);
-        command->retain();
-        m_pCommandLayout = command;
         if (scene)
             scene->addChild(command, kZRSceneMainCommandZOrder);
     }
@@ -599,26 +595,6 @@ bool ZR_SceneMain::isBossOnLine()
     return events->getIsNanMOnLine() && level >= role->getRoleNanMLimit();
 }
 
-void ZR_SceneMain::holdBadgePulseWhileHidden()
-{
-    // Off the stage everything waits already, and comes back with onEnter.
-    if (!m_pCommandLayout || !m_pCommandLayout->isRunning())
-        return;
-    const bool shown = (m_pNodeBossEffect && m_pNodeBossEffect->isVisible()) ||
-                       (m_pNodeEnergyEffect && m_pNodeEnergyEffect->isVisible());
-    // The layout's root runs the timeline's loop, the badges its steps.
-    CCNode* nodes[] = {m_pCommandLayout, m_pNodeBossEffect, m_pNodeEnergyEffect};
-    for (CCNode* node : nodes)
-    {
-        if (!node)
-            continue;
-        if (shown)
-            node->resumeSchedulerAndActions();
-        else
-            node->pauseSchedulerAndActions();
-    }
-}
-
 void ZR_SceneMain::tickOfRecovery(float)
 {
     const unsigned int now = SocketClient::getInstance()->getServerTime();
@@ -638,7 +614,6 @@ void ZR_SceneMain::tickOfRecovery(float)
     }
     if (m_pNodeEnergyEffect)
         m_pNodeEnergyEffect->setVisible(energy);
-    holdBadgePulseWhileHidden();
 
     // Both dates on the server clock: a device clock set off from it must not send
     // the audience request again every second.
@@ -668,7 +643,6 @@ void ZR_SceneMain::onServerMsgRecv(CCNode*, void* data)
     case kRaidOnLinePush:
         if (m_pNodeBossEffect)
             m_pNodeBossEffect->setVisible(isBossOnLine());
-        holdBadgePulseWhileHidden();
         break;
     default:
         break;

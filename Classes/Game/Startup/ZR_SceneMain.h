@@ -182,10 +182,6 @@ private:
     bool isTutorialBlocking();
     // HuLao or NanMan running and the role's level high enough for it.
     bool isBossOnLine();
-    // The command bar's layout pulses its badges on a looping timeline: while both
-    // are hidden on the stage the pulse waits, so that a still hub leaves the main
-    // loop nothing due.
-    void holdBadgePulseWhileHidden();
     void closePveCommand();
     void closePvpCommand();
     // Puts `screen` in as the content screen: pushed when there is none on the stage yet,
@@ -208,8 +204,6 @@ private:
     cocos2d::CCMenuItemImage* m_pButton[kButtonCount];
     cocos2d::CCNode* m_pNodeBossEffect;
     cocos2d::CCNode* m_pNodeEnergyEffect;
-    // The command bar's layout (retained), whose root runs the badges' timeline.
-    cocos2d::CCNode* m_pCommandLayout;
     cocos2d::CCArray* m_pPendingRewards;
     int m_nUnclaimedRewards;
 };
