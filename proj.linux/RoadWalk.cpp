@@ -445,9 +445,7 @@ void RoadWalk::advance(float)
         std::string why;
         const walk::TapAll::Result r = m_tapAll->frame(why);
         if (r == walk::TapAll::kFailed) fail(why);
-        // A request the screen made by itself while the probe ran (a countdown's
-        // ask) is waited for as at settling; one that stays stops the road above.
-        else if (r == walk::TapAll::kDone && !(m_road[m_step].button && waitBoxShown())) tapOn(m_line);
+        else if (r == walk::TapAll::kDone) tapOn(m_line);
         return;
     }
     const Step& step = m_road[m_step];

@@ -388,10 +388,10 @@ TEST_F(RoleHeaderTest, DemoScenarioAnswersRedrawTheHeaderAfterAFightAndAPurchase
     EXPECT_TRUE(shows(header, "10800/31100"));  // level 31 runs from 319200 to 350300
     EXPECT_TRUE(shows(header, "900"));          // gold and bonus gold
 
-    play(10206, "00 08");
+    play(10206, "00 08");  // 虎牢关: 6 energy for 100 experience and 1000 silver
     EXPECT_TRUE(shows(header, "74/100"));
-    EXPECT_TRUE(shows(header, "10830/31100"));
-    EXPECT_EQ(58300, role->getCoin());
+    EXPECT_TRUE(shows(header, "10900/31100"));
+    EXPECT_EQ(59000, role->getCoin());
 
     play(10105, "01");
     EXPECT_TRUE(shows(header, "134/100"));
