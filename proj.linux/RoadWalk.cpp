@@ -555,9 +555,12 @@ bool RoadWalk::restsBesideEffects()
                           (requests == 0 || (extension::SocketClient::isAlive() &&
                                              extension::SocketClient::getInstance()->pendingResponseCount() == 0));
     m_answeredFrames = answered ? m_answeredFrames + 1 : 0;
-    // A transition, a wait box or a reply still to come keep it unsettled.
+    // A transition, a wait box, a reply still to come or a notice of the tap
+    // before still fading keep it unsettled.
+    CCScene* scene = runningScene();
+    CCNode* lite = scene ? scene->getChildByTag(kZRMessageLiteTag) : nullptr;
     return m_settleFrames >= kLeastRestFrames && m_restFrames >= kStillFrames && m_answeredFrames >= 2 &&
-           !waitBoxShown();
+           !waitBoxShown() && !(lite && lite->isVisible());
 }
 
 bool RoadWalk::tapAgain()
