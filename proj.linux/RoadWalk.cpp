@@ -38,6 +38,9 @@ namespace {
 const int kMostSettleFrames = 60;
 // Frames of an unchanged draw signature that count as settled.
 const int kStillFrames = 3;
+// Frames from its showing before a screen whose only movement is its pulsing
+// effects counts as settled, once those frames rest without them.
+const int kLeastRestFrames = 6;
 // Frames a screen stands still before a tap that went nowhere is made again.
 const int kTapAgainStillFrames = 120;
 
@@ -82,6 +85,8 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     , m_reachFrames(0)
     , m_settleFrames(0)
     , m_stillFrames(0)
+    , m_restFrames(0)
+    , m_answeredFrames(0)
     , m_totalFrames(0)
     , m_width(0)
     , m_height(0)
@@ -93,6 +98,7 @@ RoadWalk::RoadWalk(const std::string& folder, int stepFrames, const RoadDefiniti
     , m_touchAgain(false)
     , m_tappedAgain(false)
     , m_requestsAtTap(0)
+    , m_framesAtTap(0)
     , m_swipeStep(0)
     , m_result(1)
     , m_passes(0)
@@ -201,6 +207,8 @@ void RoadWalk::enterStep(size_t index)
     m_reachFrames = 0;
     m_settleFrames = 0;
     m_stillFrames = 0;
+    m_restFrames = 0;
+    m_answeredFrames = 0;
     m_picture.clear();
     m_note.clear();
     m_typed.clear();
@@ -389,7 +397,7 @@ void RoadWalk::advance(float)
     ++m_totalFrames;
     ++m_frames;
     // The scene as this frame draws it (the actions have run).
-    const ccDrawSignature signature = ccDrawSignatureOfScreen();
+    const ccDrawSignature signature = drawnBesideParticles();
     m_stillFrames = signature.showsSameAs(m_signature) ? m_stillFrames + 1 : 0;
     m_signature = signature;
 
@@ -436,6 +444,8 @@ void RoadWalk::advance(float)
             return;
         }
         m_requestsAtTap = extension::SocketClient::getRequestsSent();
+        unsigned long long bytes = 0;
+        extension::SocketClient::getStreamCounts(m_framesAtTap, bytes);
         enterStep(m_step + 1);
         m_tappedAgain = false;
         return;
@@ -479,6 +489,8 @@ void RoadWalk::advance(float)
                 m_passStart = m_totalFrames;
             }
             m_stillFrames = 0;
+            m_restFrames = 0;
+            m_answeredFrames = 0;
             // A transient step is pictured as it first shows: this frame.
             if (step.transient && step.file) CCDirector::sharedDirector()->drawNextFrame();
             return;
@@ -510,8 +522,9 @@ void RoadWalk::advance(float)
     }
     // A person waits for a wait box to go before tapping on; one that stays
     // too long stops the road above.
+    const bool rests = restsBesideEffects();
     if (step.button && waitBoxShown()) return;
-    if (m_stillFrames >= kStillFrames || m_settleFrames >= kMostSettleFrames) {
+    if (m_stillFrames >= kStillFrames || rests || m_settleFrames >= kMostSettleFrames) {
         // Held only where the screen waits for the walk's tap (or ends the road).
         if (m_holdFrames > 0 && (step.button || m_step + 1 == m_road.size())) {
             m_phase = kHolding;
@@ -525,6 +538,29 @@ void RoadWalk::advance(float)
         m_phase = kPicturing;
         CCDirector::sharedDirector()->drawNextFrame();
     }
+}
+
+bool RoadWalk::restsBesideEffects()
+{
+    const ccDrawSignature resting = drawnBesideEffects();
+    m_restFrames = resting.showsSameAs(m_resting) ? m_restFrames + 1 : 0;
+    m_resting = resting;
+    // As many frames in as requests went since the tap, and all of them
+    // handled: the replies are in and the screen rebuilt from them (counted a
+    // frame on, the receiving thread queues them after counting).
+    unsigned long long frames = 0, bytes = 0;
+    extension::SocketClient::getStreamCounts(frames, bytes);
+    const unsigned long long requests = extension::SocketClient::getRequestsSent() - m_requestsAtTap;
+    const bool answered = frames - m_framesAtTap >= requests &&
+                          (requests == 0 || (extension::SocketClient::isAlive() &&
+                                             extension::SocketClient::getInstance()->pendingResponseCount() == 0));
+    m_answeredFrames = answered ? m_answeredFrames + 1 : 0;
+    // A transition, a wait box, a reply still to come or a notice of the tap
+    // before still fading keep it unsettled.
+    CCScene* scene = runningScene();
+    CCNode* lite = scene ? scene->getChildByTag(kZRMessageLiteTag) : nullptr;
+    return m_settleFrames >= kLeastRestFrames && m_restFrames >= kStillFrames && m_answeredFrames >= 2 &&
+           !waitBoxShown() && !(lite && lite->isVisible());
 }
 
 bool RoadWalk::tapAgain()

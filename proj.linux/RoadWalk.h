@@ -109,6 +109,10 @@ private:
     void end(int result);
     // Taps the step before's button again when its tap went nowhere; false when it may not.
     bool tapAgain();
+    // Counts the settling step's frame: whether the screen rests but for its
+    // pulsing effects (walk/WalkSteps.h drawnBesideEffects), no transition or
+    // wait box shows and the replies to the requests since the tap are handled.
+    bool restsBesideEffects();
 
     std::string m_folder;
     int m_stepFrames;
@@ -121,8 +125,11 @@ private:
     int m_reachFrames;   // frames until the step's scene showed
     int m_settleFrames;  // frames since it showed
     int m_stillFrames;   // frames whose draw signature equals the one before
+    int m_restFrames;    // the same, its pulsing effects left out
+    int m_answeredFrames;  // frames the requests since the tap have all been answered
     long m_totalFrames;
     cocos2d::ccDrawSignature m_signature;   // of the frame before
+    cocos2d::ccDrawSignature m_resting;     // of the frame before, its pulsing effects left out
     std::vector<unsigned char> m_picture;   // the step's picture
     int m_width;
     int m_height;
@@ -137,6 +144,7 @@ private:
     bool m_touchAgain;                // the touch under way repeats the last step's tap
     bool m_tappedAgain;               // this step's tap has been repeated
     unsigned long long m_requestsAtTap;  // requests sent when the last step's tap ended
+    unsigned long long m_framesAtTap;    // frames received then
     float m_swipeStep; // frame pixels per move
     int m_result;
     int m_passes;       // passes over the steps after the hub; 0: not measured

@@ -12,6 +12,7 @@
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCArray.h"
 #include "GUI/CCControlExtension/CCInvocation.h"
+#include "support/CCDrawSignature.h"
 
 namespace cocos2d { class CCLabelTTF; class CCScene; namespace extension { class CCScrollView; } }
 class ZR_LayerAllEvent;
@@ -128,6 +129,15 @@ bool insideView(cocos2d::CCNode* node, cocos2d::extension::CCScrollView* view);
 
 // Scrolls the horizontal list `view` so that `node` stands in its middle, or as near as the list goes.
 void scrollIntoView(cocos2d::extension::CCScrollView* view, cocos2d::CCNode* node);
+
+// What `root` draws (null: the screen) with its particle effects left out:
+// they change the picture every frame, so that a screen showing one would
+// never be seen to change, nor to settle.
+cocos2d::ccDrawSignature drawnBesideParticles(cocos2d::CCNode* root = nullptr);
+// The screen as drawnBesideParticles sees it, with the nodes that a layout's
+// endless timeline moves left out too (the hub's bars and pointers that pulse
+// for as long as they show).
+cocos2d::ccDrawSignature drawnBesideEffects();
 
 // The dialog service's boxes on the running scene.
 bool waitBoxShown();

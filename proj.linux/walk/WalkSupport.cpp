@@ -1,8 +1,11 @@
 #include "WalkSteps.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
+#include "CCBReader/CCBAnimationManager.h"
+#include "CCBReader/CCBSequence.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -11,6 +14,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "particle_nodes/CCParticleSystem.h"
 #include "support/CCPointExtension.h"
 
 #include "ScreenNames.h"
@@ -106,6 +110,91 @@ bool insideView(CCNode* node, CCScrollView* view)
     const CCPoint low = view->convertToWorldSpace(CCPoint(0, 0));
     const CCPoint high = view->convertToWorldSpace(CCPoint(shown.width, shown.height));
     return middle.x >= low.x && middle.x <= high.x && middle.y >= low.y && middle.y <= high.y;
+}
+
+namespace {
+
+// What `root` (null: the screen) draws with the nodes `leftOut` picks hidden.
+template <class Pick>
+ccDrawSignature drawnLeavingOut(CCNode* root, Pick leftOut)
+{
+    std::vector<CCNode*> all, hidden;
+    findAll<CCNode>(root ? root : runningScene(), all);
+    for (CCNode* n : all)
+        if (n->isVisible() && leftOut(n)) {
+            n->setVisible(false);
+            hidden.push_back(n);
+        }
+    const ccDrawSignature drawn = root ? ccDrawSignatureOf(root) : ccDrawSignatureOfScreen();
+    for (CCNode* n : hidden) n->setVisible(true);
+    return drawn;
+}
+
+}  // namespace
+
+ccDrawSignature drawnBesideParticles(CCNode* root)
+{
+    return drawnLeavingOut(root, [](CCNode* n) { return dynamic_cast<CCParticleSystem*>(n) != nullptr; });
+}
+
+namespace {
+
+// Whether the timeline `manager` plays comes round to itself again: it plays
+// for as long as its layout shows.
+bool playsForEver(CCBAnimationManager* manager)
+{
+    const char* running = manager->getRunningSequenceName();
+    CCArray* all = manager->getSequences();
+    if (!running || !all) return false;
+    auto withId = [all](int id) -> CCBSequence* {
+        for (unsigned int i = 0; i < all->count(); ++i) {
+            CCBSequence* s = (CCBSequence*)all->objectAtIndex(i);
+            if (s->getSequenceId() == id) return s;
+        }
+        return nullptr;
+    };
+    CCBSequence* first = nullptr;
+    for (unsigned int i = 0; i < all->count() && !first; ++i) {
+        CCBSequence* s = (CCBSequence*)all->objectAtIndex(i);
+        if (std::strcmp(s->getName(), running) == 0) first = s;
+    }
+    if (!first) return false;
+    int next = first->getChainedSequenceId();
+    for (unsigned int i = 0; i <= all->count() && next != -1; ++i) {
+        if (next == first->getSequenceId()) return true;
+        CCBSequence* s = withId(next);
+        if (!s) return false;
+        next = s->getChainedSequenceId();
+    }
+    return false;
+}
+
+// The nodes under `node` that an endless timeline of their layout moves;
+// `endless`: that of the layout `node` belongs to.
+void timelineMoved(CCNode* node, bool endless, std::vector<CCNode*>& out)
+{
+    if (!node || !node->isVisible()) return;
+    if (CCBAnimationManager* manager = dynamic_cast<CCBAnimationManager*>(node->getUserObject()))
+        endless = playsForEver(manager);
+    if (endless && node->numberOfRunningActions() > 0) {
+        out.push_back(node);
+        return;
+    }
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        timelineMoved((CCNode*)children->objectAtIndex(i), endless, out);
+}
+
+}  // namespace
+
+ccDrawSignature drawnBesideEffects()
+{
+    std::vector<CCNode*> moved;
+    timelineMoved(runningScene(), false, moved);
+    const std::set<CCNode*> endless(moved.begin(), moved.end());
+    return drawnLeavingOut(nullptr, [&endless](CCNode* n) {
+        return dynamic_cast<CCParticleSystem*>(n) || endless.count(n) > 0;
+    });
 }
 
 bool waitBoxShown()

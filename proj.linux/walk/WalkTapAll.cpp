@@ -16,7 +16,6 @@
 #include "layers_scenes_transitions_nodes/CCTransition.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "particle_nodes/CCParticleSystem.h"
 #include "platform/CCEGLView.h"
 #include "text_input_node/CCIMEDispatcher.h"
 
@@ -219,23 +218,6 @@ std::string liteNotice()
     CCNode* lite = scene ? scene->getChildByTag(kZRMessageLiteTag) : nullptr;
     ZR_MessageBox4* box = dynamic_cast<ZR_MessageBox4*>(lite);
     return box && box->isVisible() ? textOf(box->getTextLabel()) : std::string();
-}
-
-// What `root` draws (null: the screen) with its particle effects left out:
-// they change the picture every frame, so that a screen showing one would
-// never be seen to change, nor to settle.
-ccDrawSignature drawnBesideParticles(CCNode* root = nullptr)
-{
-    std::vector<CCParticleSystem*> all, shown;
-    findAll<CCParticleSystem>(root ? root : runningScene(), all);
-    for (CCParticleSystem* p : all)
-        if (p->isVisible()) {
-            p->setVisible(false);
-            shown.push_back(p);
-        }
-    const ccDrawSignature drawn = root ? ccDrawSignatureOf(root) : ccDrawSignatureOfScreen();
-    for (CCParticleSystem* p : shown) p->setVisible(true);
-    return drawn;
 }
 
 // The screens shown, the pop-up over them and the scene, as one text.
