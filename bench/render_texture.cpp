@@ -24,6 +24,8 @@
 #include "support/CCPointExtension.h"
 #include "textures/CCTexture2D.h"
 
+#include "SpriteSheet.h"
+
 USING_NS_CC;
 
 namespace {
@@ -32,44 +34,6 @@ const int kSprites = 2000;
 const int kWidth = 960;
 const int kHeight = 640;
 const float kScale = 2.0f;
-
-// The layout editor example's sheet when the shared folder is there, else a
-// generated 512x512 sheet of 16 round frames.
-void loadSheet(std::vector<std::string>& names)
-{
-    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-#ifdef ZR_SHARED_DIR
-    std::string plist = std::string(ZR_SHARED_DIR) + "/fixtures/layout-editor-example/grossini-generic.plist";
-    cache->addSpriteFramesWithFile(plist.c_str());
-    for (int i = 1; i <= 14; ++i)
-    {
-        char name[64];
-        snprintf(name, sizeof(name), "grossini_dance_generic_%02d.png", i);
-        if (cache->spriteFrameByName(name)) names.push_back(name);
-    }
-#endif
-    if (!names.empty()) return;
-    std::vector<unsigned char> px(512 * 512 * 4);
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x)
-        {
-            unsigned char* p = &px[(y * 512 + x) * 4];
-            bool inside = ((x % 128) - 64) * ((x % 128) - 64) + ((y % 128) - 64) * ((y % 128) - 64) < 60 * 60;
-            unsigned char a = inside ? 255 : 0;
-            p[0] = (unsigned char)(x * a / 255); p[1] = (unsigned char)(y * a / 255); p[2] = a / 2; p[3] = a;
-        }
-    CCTexture2D* tex = new CCTexture2D();
-    tex->initWithData(&px[0], kCCTexture2DPixelFormat_RGBA8888, 512, 512, CCSizeMake(512, 512));
-    tex->setHasPremultipliedAlpha(true);
-    for (int i = 0; i < 16; ++i)
-    {
-        char name[32];
-        snprintf(name, sizeof(name), "frame%d", i);
-        cache->addSpriteFrame(CCSpriteFrame::createWithTexture(tex, CCRectMake((i % 4) * 128.f, (i / 4) * 128.f, 96, 120)), name);
-        names.push_back(name);
-    }
-    tex->release();
-}
 
 void BM_RenderTextureSprites(benchmark::State& state)
 {
@@ -82,7 +46,7 @@ void BM_RenderTextureSprites(benchmark::State& state)
     director->mainLoop(1.0f / 60);
 
     std::vector<std::string> names;
-    loadSheet(names);
+    bench_sheet::loadSheet(names);
     CCNode* holder = CCNode::create();
     holder->retain();
     srand(7);

@@ -179,14 +179,7 @@ void walkGuildStore(Road& road)
                     false, nullptr});
     road.back().moves = "+silver +reputation";
 
-    road.push_back({"guild reward pop-up", "guild-daily-claimed",
-                    [] { return onStage<ZR_LayerRewardMore>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the confirm button";
-                        return controlBoundTo(onStage<ZR_LayerRewardMore>(),
-                                              cccontrol_selector(ZR_LayerRewardMore::onCommitClicked));
-                    },
-                    false, [] { return (CCNode*)onStage<ZR_LayerRewardMore>(); }});
+    road.push_back(rewardMorePopup("guild reward pop-up", "guild-daily-claimed"));
 
     road.push_back({"daily reward window, the guild reward claimed", "guild-daily-after",
                     [] { return guildRow() && !guildRow()->getGetButton()->isEnabled() && !guildRow()->isBusy(); },

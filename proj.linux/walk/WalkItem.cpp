@@ -94,14 +94,7 @@ void walkItemSale(Road& road)
                     false, nullptr});
     road.back().moves = "+silver";
 
-    road.push_back({"reward list pop-up of the item sale", "item-sale-reward",
-                    [] { return onStage<ZR_LayerRewardMore>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the confirm button";
-                        return controlBoundTo(onStage<ZR_LayerRewardMore>(),
-                                              cccontrol_selector(ZR_LayerRewardMore::onCommitClicked));
-                    },
-                    false, [] { return (CCNode*)onStage<ZR_LayerRewardMore>(); }});
+    road.push_back(rewardMorePopup("reward list pop-up of the item sale", "item-sale-reward"));
 
     road.push_back({"item sale list after the sale", nullptr,
                     [] { return saleListShown() && markedItems() == 0; },

@@ -48,14 +48,7 @@ void walkRewardDaily(Road& road)
                     false, nullptr});
     road.back().moves = "+gold";
 
-    road.push_back({"login reward pop-up", "reward-daily-claimed",
-                    [] { return onStage<ZR_LayerRewardMore>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the confirm button";
-                        return controlBoundTo(onStage<ZR_LayerRewardMore>(),
-                                              cccontrol_selector(ZR_LayerRewardMore::onCommitClicked));
-                    },
-                    false, [] { return (CCNode*)onStage<ZR_LayerRewardMore>(); }});
+    road.push_back(rewardMorePopup("login reward pop-up", "reward-daily-claimed"));
 
     road.push_back({"daily reward window, the login reward claimed", "reward-daily-after",
                     [] {

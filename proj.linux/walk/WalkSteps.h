@@ -176,6 +176,8 @@ Step pveEntry(const char* name, cocos2d::SEL_MenuHandler entry, const char* what
 Step pvpEntry(const char* name, cocos2d::SEL_MenuHandler entry, const char* what);
 // The login notice board, left by its enter button.
 Step noticeBoard(const char* name, const char* file);
+// The multi-reward pop-up a claim or sale shows, closed by its confirm button.
+Step rewardMorePopup(const char* name, const char* file);
 // A step back to the hub's own screen (not pictured) that taps `entry` of the
 // hub, named `next` in its note.
 Step backAtHub(const char* name, std::function<cocos2d::CCNode*()> entry, const char* next);

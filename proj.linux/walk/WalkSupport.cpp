@@ -23,6 +23,7 @@
 #include "Game/Role/ZR_LayerPvpCommand.h"
 #include "Game/Startup/ZR_LoginNotice.h"
 #include "Game/Startup/ZR_SceneMain.h"
+#include "Game/Window/ZR_LayerRewardMore.h"
 #include "Game/Window/ZR_Message.h"
 #include "Game/Window/ZR_MessageBox.h"
 
@@ -364,6 +365,17 @@ Step noticeBoard(const char* name, const char* file)
                 return firstButton(onStage<ZR_LoginNotice>());
             },
             false, nullptr};
+}
+
+Step rewardMorePopup(const char* name, const char* file)
+{
+    return {name, file,
+            [] { return onStage<ZR_LayerRewardMore>() != nullptr && !waitBoxShown(); },
+            [](std::string& note) -> CCNode* {
+                note = "tapped the confirm button";
+                return controlBoundTo(onStage<ZR_LayerRewardMore>(), cccontrol_selector(ZR_LayerRewardMore::onCommitClicked));
+            },
+            false, [] { return (CCNode*)onStage<ZR_LayerRewardMore>(); }};
 }
 
 Step backAtHub(const char* name, std::function<CCNode*()> entry, const char* next)

@@ -147,14 +147,7 @@ void walkWindow(Road& road)
                     false, nullptr});
     road.back().moves = "+silver";
 
-    road.push_back({"reward list pop-up", "reward-more",
-                    [] { return onStage<ZR_LayerRewardMore>() != nullptr && !waitBoxShown(); },
-                    [](std::string& note) -> CCNode* {
-                        note = "tapped the confirm button";
-                        return controlBoundTo(onStage<ZR_LayerRewardMore>(),
-                                              cccontrol_selector(ZR_LayerRewardMore::onCommitClicked));
-                    },
-                    false, [] { return (CCNode*)onStage<ZR_LayerRewardMore>(); }});
+    road.push_back(rewardMorePopup("reward list pop-up", "reward-more"));
 
     road.push_back({"general sell screen after the sale", nullptr, sellScreenShown,
                     [](std::string& note) -> CCNode* {
