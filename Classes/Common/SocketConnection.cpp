@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -200,6 +201,10 @@ int SocketConnection::Connect()
         return -1;
     }
     fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Each request goes out whole at once: held back behind a segment not yet
+    // acknowledged, a request and the heartbeats after it could wait unsent.
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
     return 0;
 }
 
