@@ -545,15 +545,10 @@ bool RoadWalk::restsBesideEffects()
     const ccDrawSignature resting = drawnBesideEffects();
     m_restFrames = resting.showsSameAs(m_resting) ? m_restFrames + 1 : 0;
     m_resting = resting;
-    // As many frames in as requests went since the tap, and all of them
-    // handled: the replies are in and the screen rebuilt from them (counted a
-    // frame on, the receiving thread queues them after counting).
-    unsigned long long frames = 0, bytes = 0;
-    extension::SocketClient::getStreamCounts(frames, bytes);
-    const unsigned long long requests = extension::SocketClient::getRequestsSent() - m_requestsAtTap;
-    const bool answered = frames - m_framesAtTap >= requests &&
-                          (requests == 0 || (extension::SocketClient::isAlive() &&
-                                             extension::SocketClient::getInstance()->pendingResponseCount() == 0));
+    // No request since the tap, or the replies to them all in and the screen
+    // rebuilt from them.
+    const bool answered = extension::SocketClient::getRequestsSent() == m_requestsAtTap ||
+                          repliesHandledSince(m_requestsAtTap, m_framesAtTap);
     m_answeredFrames = answered ? m_answeredFrames + 1 : 0;
     // A transition, a wait box, a reply still to come or a notice of the tap
     // before still fading keep it unsettled.

@@ -141,6 +141,10 @@ cocos2d::ccDrawSignature drawnBesideEffects();
 
 // The dialog service's boxes on the running scene.
 bool waitBoxShown();
+// As many frames have come since the mark (the requests sent and the frames
+// received then) as requests went, and all of them are handled: the replies are
+// in (counted a frame on, the receiving thread queues them after counting).
+bool repliesHandledSince(unsigned long long requestsAt, unsigned long long framesAt);
 bool messageBoxShown();
 // The lite notice with `text` on the running scene, faded in.
 bool liteNoticeSays(const char* text);

@@ -18,6 +18,7 @@
 #include "support/CCPointExtension.h"
 
 #include "ScreenNames.h"
+#include "SocketClient.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Role/ZR_LayerPveCommand.h"
 #include "Game/Role/ZR_LayerPvpCommand.h"
@@ -196,6 +197,14 @@ ccDrawSignature drawnBesideEffects()
     return drawnLeavingOut(nullptr, [&endless](CCNode* n) {
         return dynamic_cast<CCParticleSystem*>(n) || endless.count(n) > 0;
     });
+}
+
+bool repliesHandledSince(unsigned long long requestsAt, unsigned long long framesAt)
+{
+    unsigned long long frames = 0, bytes = 0;
+    SocketClient::getStreamCounts(frames, bytes);
+    return frames - framesAt >= SocketClient::getRequestsSent() - requestsAt && SocketClient::isAlive() &&
+           SocketClient::getInstance()->pendingResponseCount() == 0;
 }
 
 bool waitBoxShown()

@@ -668,14 +668,7 @@ TapAll::Result TapAll::frame(std::string& why)
             m_boxed = true;
             return kBusy;  // the walk stops a wait that lasts too long
         }
-        // As many frames come as requests went, and all of them handled: the
-        // replies are in (counted a frame on, the receiving thread queues them
-        // after counting).
-        unsigned long long frames = 0, bytes = 0;
-        SocketClient::getStreamCounts(frames, bytes);
-        const bool answered = frames - m_was.frames >= SocketClient::getRequestsSent() - m_was.requests &&
-                              SocketClient::isAlive() && SocketClient::getInstance()->pendingResponseCount() == 0;
-        m_answered = answered ? m_answered + 1 : 0;
+        m_answered = repliesHandledSince(m_was.requests, m_was.frames) ? m_answered + 1 : 0;
         // Closed: back at once.
         if (m_restores > 0 && m_still == 0 && back()) m_still = kStillFrames;
         // Left as it began, no reply to come (no request, its wait box gone or its
