@@ -1,4 +1,5 @@
 #include "SocketHeartBit.h"
+#include "Util.h"
 
 #include "SerBuffer.h"
 #include "SocketClient.h"
@@ -56,11 +57,7 @@ float SocketHeartBit::timeToNextTick() const
 
 void SocketHeartBit::setTickInterval(float interval)
 {
-    // The running timer keeps its place among the timers; only its interval changes.
-    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
-    const SEL_SCHEDULE tick = schedule_selector(SocketHeartBit::Tick);
-    if (scheduler->isScheduled(tick, this))
-        scheduler->scheduleSelector(tick, this, interval, scheduler->isTargetPaused(this));
+    Util::setTimerInterval(this, schedule_selector(SocketHeartBit::Tick), interval);
 }
 
 void SocketHeartBit::bringTickForward()

@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "MakeFolders.h"
 #include "SerBuffer.h"
 
@@ -55,4 +57,11 @@ bool Util::createFileWithPath(const char* path)
     if (!directory.empty())
         zr::makeFolders(directory);
     return true;
+}
+
+void Util::setTimerInterval(cocos2d::CCObject* target, cocos2d::SEL_SCHEDULE selector, float interval)
+{
+    cocos2d::CCScheduler* scheduler = cocos2d::CCDirector::sharedDirector()->getScheduler();
+    if (scheduler && scheduler->isScheduled(selector, target))
+        scheduler->scheduleSelector(selector, target, interval, scheduler->isTargetPaused(target));
 }

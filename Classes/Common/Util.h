@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "cocoa/CCObject.h"
+
 class SerBuffer;
 
-// Number strings, the fixed attribute block of the generals' replies, and the
-// folders of a file about to be written.
+// Number strings, the fixed attribute block of the generals' replies, the
+// folders of a file about to be written and a running timer's interval.
 class Util
 {
 public:
@@ -22,6 +24,9 @@ public:
     // made); false when it already existed as a directory or `path` is null,
     // true otherwise (also for a path without a directory part).
     static bool createFileWithPath(const char* path);
+    // A scheduled timer of `target` gets a new interval and keeps its place among
+    // the timers; a selector not scheduled is left alone.
+    static void setTimerInterval(cocos2d::CCObject* target, cocos2d::SEL_SCHEDULE selector, float interval);
 };
 
 #endif

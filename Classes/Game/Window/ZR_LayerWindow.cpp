@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "CCDirector.h"
-#include "CCScheduler.h"
 #include "base_nodes/CCStageEntry.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -15,6 +14,7 @@
 #include "Game/Reward/ZR_TutorialManager.h"
 #include "Game/Role/ZR_RoleData.h"
 #include "Game/Window/ZR_Modal.h"
+#include "Util.h"
 
 USING_NS_CC;
 
@@ -295,10 +295,7 @@ void ZR_LayerWindow::dirty()
 void ZR_LayerWindow::setRefreshTickInterval(float interval)
 {
     // Before the window's first onEnter there is no tick yet; onEnter schedules it.
-    CCScheduler* scheduler = getScheduler();
-    const SEL_SCHEDULE tick = schedule_selector(ZR_LayerWindow::tickDirty);
-    if (scheduler && scheduler->isScheduled(tick, this))
-        scheduler->scheduleSelector(tick, this, interval, scheduler->isTargetPaused(this));
+    Util::setTimerInterval(this, schedule_selector(ZR_LayerWindow::tickDirty), interval);
 }
 
 void ZR_LayerWindow::onDirtyOver(float dt)
