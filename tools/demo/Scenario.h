@@ -122,6 +122,10 @@ struct Message {
     std::vector<int> shape;
     std::string update;  // the list whose record the message's fields `into` change
     std::vector<Into> into;
+    // Sent only while this value is above 0 (`whileValue`) or is 0 (`unlessValue`)
+    // as the message comes to be sent: a stack's count, or its deletion once spent.
+    std::string whileValue;
+    std::string unlessValue;
 };
 
 // The payload of `m` with its clock fields written for the clock `now`
@@ -345,7 +349,8 @@ public:
                   std::vector<std::pair<std::string, ListRecord> >* gained = nullptr) const;
     // The wire frame of `m` sent at `now`.
     Bytes frame(const Message& m, unsigned long long now) const;
-    // The frame of `m` sent at `now`, its records added to their lists.
+    // The frame of `m` sent at `now`, its records added to their lists; none
+    // while its `whileValue` is 0 or its `unlessValue` above 0.
     Bytes send(const Message& m, unsigned long long now);
 
 private:
