@@ -2171,6 +2171,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         std::vector<unsigned short> pushes;
         std::vector<unsigned short> before;  // ahead of the reply
     } cases[] = {
+        {"孙仲山's first title", 14505, "00000000000186A6", 14506, "01", 0, -50000, 0, -500, 0, {}, {10109, 10110, 10614, 10614}},
         {"ingot shop: two 回春丹 at 20", 10704, "0065 0BB9 02", 10705, "01", -40, 0, 0, 0, 0, {10111, 10614}},
         {"奇货铺: a 黄金宝箱 for 100 gold", 10704, "0047 1B5B 01", 10705, "01", -100, 0, 0, 0, 0, {10111, 10614}},
         {"奇货铺: an 经验丹 for 800 silver", 10704, "0047 1B5A 01", 10705, "01", 0, -800, 0, 0, 0, {10109, 10614}},
@@ -2280,17 +2281,21 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     long long gold = 880, coin = 108000, exp = 330000, reputation = 1700, explore = 15, plunders = 10, ladderTries = 5;
     for (const Case& k : cases) {
         c.send(frame(k.request, zrtest::HexBytes(k.payload)));
-        for (unsigned short id : k.before) EXPECT_EQ(id, idOf(c.readFrame())) << k.what;
-        Bytes reply = c.readFrame();
-        EXPECT_EQ(k.reply, idOf(reply)) << k.what;
-        EXPECT_EQ(0u, payloadOf(reply).find(k.head)) << k.what << ": " << payloadOf(reply);
         gold += k.gold;
         coin += k.coin;
         exp += k.exp;
         reputation += k.reputation;
         explore += k.explore;
-        for (unsigned short id : k.pushes) {
-            Bytes push = c.readFrame();
+        // The pushes ahead of the reply carry the new values as those after it do.
+        std::vector<std::pair<unsigned short, Bytes> > pushed;
+        for (unsigned short id : k.before) pushed.push_back(std::make_pair(id, c.readFrame()));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(k.reply, idOf(reply)) << k.what;
+        EXPECT_EQ(0u, payloadOf(reply).find(k.head)) << k.what << ": " << payloadOf(reply);
+        for (unsigned short id : k.pushes) pushed.push_back(std::make_pair(id, c.readFrame()));
+        for (const auto& p : pushed) {
+            const unsigned short id = p.first;
+            const Bytes& push = p.second;
             ASSERT_EQ(id, idOf(push)) << k.what;
             size_t at = 5;
             if (id == 10111) EXPECT_EQ(gold, (long long)readBig(push, at, 4)) << k.what;
