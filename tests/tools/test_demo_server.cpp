@@ -2337,7 +2337,8 @@ TEST(DemoServer, ShippedScenarioKeepsTheMailTablesAndTheirUnreadCounts)
         {"a mail without attachments claimed", 11406, "0000000000000066", {{11407, "04"}}, ""},
         {"the notice deleted: read, the counts stay", 11408, "0000000000000066 01", {{11409, "01"}, {11421, "00 05 00 01 00 00 00"}}, ""},
         {"deleted again", 11408, "0000000000000066 01", {{11409, "02"}}, ""},
-        {"the friend request agreed", 11440, "00000000000000C9", {{11441, "01"}, {11421, "00 05 00 00 00 00 00"}}, ""},
+        {"the friend request agreed", 11440, "00000000000000C9",
+         {{11441, "01"}, {11421, "00 05 00 00 00 00 00"}, {11740, "01 00 00 75 97"}}, ""},
         {"refused after that", 11408, "00000000000000C9 02", {{11409, "02"}}, ""},
         {"agreed again", 11440, "00000000000000C9", {{11441, "03"}}, ""},
         {"a mail sent: nothing of the role's changes", 11410, "00000000 0009 E5AD99E4BBB2E8B08B 0003 616263", {{11411, "01"}}, ""},
@@ -2421,6 +2422,66 @@ TEST(DemoServer, ShippedScenarioTakesADeletedPlayerOutOfTheFriendLists)
         EXPECT_EQ(k.friends, ids(c.readFrame())) << k.what;
         c.send(frame(11701, zrtest::HexBytes("02")));
         EXPECT_EQ(k.enemies, ids(c.readFrame())) << k.what;
+    }
+}
+
+// A friend request agreed in the mailbox makes its sender a friend: pushed as
+// a new friend and listed from then on, also at the next login; a request
+// refused first, or agreed twice, adds nobody.
+TEST(DemoServer, ShippedScenarioAddsTheAgreedRequestsSenderToTheFriends)
+{
+    // The role ids of a friend list reply (kind, u16 count, records as in the delete test above).
+    auto ids = [](const Bytes& frame) {
+        const Bytes p(frame.begin() + 5, frame.end());
+        std::vector<unsigned> out;
+        size_t at = 3;
+        for (unsigned n = (unsigned)p[1] << 8 | p[2]; n > 0 && at + 4 <= p.size(); --n) {
+            out.push_back((unsigned)p[at] << 24 | (unsigned)p[at + 1] << 16 | (unsigned)p[at + 2] << 8 | p[at + 3]);
+            at += 7;
+            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
+            at += 12;
+            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
+        }
+        return out;
+    };
+    const std::vector<unsigned> before = {20011, 20012, 20013, 20014};
+    const std::vector<unsigned> after = {20011, 20012, 20013, 20014, 30103};
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        std::vector<unsigned short> answer;  // the ids of the frames it is answered with
+        std::vector<unsigned> friends;       // 11701 01 after it
+    } cases[][3] = {
+        {{"agreed", 11440, "00000000000000C9", {11441, 11421, 11740}, after},
+         {"agreed again", 11440, "00000000000000C9", {11441}, after},
+         {"refused after that", 11408, "00000000000000C9 02", {11409}, after}},
+        {{"refused", 11408, "00000000000000C9 02", {11409, 11421}, before},
+         {"agreed after that", 11440, "00000000000000C9", {11441}, before},
+         {"refused again", 11408, "00000000000000C9 02", {11409}, before}},
+    };
+    for (const auto& road : cases) {
+        Started s({"--scenario", ZR_DEMO_SCENARIO});
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        {
+            Client c(s.port);
+            c.send(frame(11701, zrtest::HexBytes("01")));
+            EXPECT_EQ(before, ids(c.readFrame())) << road[0].what << ": at first";
+            for (const auto& k : road) {
+                c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+                for (unsigned short id : k.answer) {
+                    const Bytes got = c.readFrame();
+                    ASSERT_EQ(id, idOf(got)) << k.what;
+                    if (id == 11740)
+                        EXPECT_EQ(0u, payloadOf(got).find("01 00 00 75 97")) << k.what << ": kind 1, 周公瑾";
+                }
+                c.send(frame(11701, zrtest::HexBytes("01")));
+                EXPECT_EQ(k.friends, ids(c.readFrame())) << k.what;
+            }
+        }
+        Client again(s.port);
+        again.send(frame(11701, zrtest::HexBytes("01")));
+        EXPECT_EQ(road[2].friends, ids(again.readFrame())) << road[0].what << ": the next login";
     }
 }
 
