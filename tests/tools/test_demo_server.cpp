@@ -1191,30 +1191,47 @@ TEST(DemoServer, ShippedScenarioExploreTriesRecoverOnTheirOwnClock)
     }
 }
 
-// An arena challenge spends a try; a won challenge takes the rival's rank when
-// it is above the role's, which the next list gives; with no try left the
+// An arena challenge spends a try; a won challenge of a rival ranked above the
+// role swaps the two ranks, which the next list gives; with no try left the
 // challenge is refused for the tries.
 TEST(DemoServer, ShippedScenarioArenaChallengesSpendTriesAndTakeHigherRanks)
 {
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    auto ownRank = [&c]() {
+    // The list's own rank and each entry's role id and rank.
+    std::map<unsigned, unsigned> ranks;
+    auto ownRank = [&c, &ranks]() {
         c.send(frame(10801));
         Bytes list = c.readFrame();
         size_t at = 5;
-        return readBig(list, at, 2);
+        const unsigned own = readBig(list, at, 2);
+        ranks.clear();
+        for (unsigned n = readBig(list, at, 2); n > 0 && at < list.size(); --n) {
+            const unsigned id = readBig(list, at, 4);
+            at += 3;
+            readText(list, at);
+            at += 8;
+            ranks[id] = readBig(list, at, 2);
+            readText(list, at);
+        }
+        return own;
     };
     EXPECT_EQ(240u, ownRank());
+    EXPECT_EQ((std::map<unsigned, unsigned>{{20101, 228}, {20102, 231}, {20103, 234}, {20104, 236}, {20105, 237},
+                                            {20106, 238}, {20107, 239}, {20108, 245}}),
+              ranks);
     const struct {
         const char* what;
         const char* payload;
         unsigned rank, tries;
+        unsigned rival, rivalRank;  // the rival's rank in the next list (0: none)
     } challenges[] = {
-        {"黄忠 of rank 237", "00004E89 00ED", 237, 11},
-        {"甘宁 of rank 238, below the role now", "00004E8A 00EE", 237, 10},
-        {"孙策 of rank 228", "00004E85 00E4", 228, 9},
-        {"a revenge", "00007596 FFFF", 228, 8},
+        {"黄忠 of rank 237", "00004E89 00ED", 237, 11, 20105, 240},
+        {"甘宁 of rank 238, below the role now", "00004E8A 00EE", 237, 10, 20106, 238},
+        {"孙策 of rank 228", "00004E85 00E4", 228, 9, 20101, 237},
+        {"黄忠 again, below the role now", "00004E89 00F0", 228, 8, 20105, 240},
+        {"a revenge", "00007596 FFFF", 228, 7, 0, 0},
     };
     for (const auto& k : challenges) {
         c.send(frame(10804, zrtest::HexBytes(k.payload)));
@@ -1227,8 +1244,10 @@ TEST(DemoServer, ShippedScenarioArenaChallengesSpendTriesAndTakeHigherRanks)
         ASSERT_EQ(10116u, idOf(tries)) << k.what;
         EXPECT_EQ(k.tries, tries[5]) << k.what;
         EXPECT_EQ(k.rank, ownRank()) << k.what;
+        if (k.rival) EXPECT_EQ(k.rivalRank, ranks[k.rival]) << k.what;
+        EXPECT_EQ(8u, ranks.size()) << k.what;
     }
-    for (int left = 7; left >= 0; --left) {
+    for (int left = 6; left >= 0; --left) {
         c.send(frame(10804, zrtest::HexBytes("00004E8C 00F5")));
         EXPECT_EQ(10805u, idOf(c.readFrame()));
         EXPECT_EQ((unsigned)left, c.readFrame()[5]);
@@ -2483,6 +2502,47 @@ TEST(DemoServer, ShippedScenarioAddsTheAgreedRequestsSenderToTheFriends)
         again.send(frame(11701, zrtest::HexBytes("01")));
         EXPECT_EQ(road[2].friends, ids(again.readFrame())) << road[0].what << ": the next login";
     }
+}
+
+// The gag list is the store's: a gag or an ungag, answered with nothing, is
+// what the next gag list gives, also at the next login.
+TEST(DemoServer, ShippedScenarioKeepsTheGagsInTheStore)
+{
+    auto names = [](const Bytes& frame) {
+        std::vector<std::string> out;
+        size_t at = 5;
+        for (unsigned n = readBig(frame, at, 2); n > 0 && at < frame.size(); --n) out.push_back(readText(frame, at));
+        return out;
+    };
+    const std::string spammer = "刷屏小贩", diaochan = "貂蝉";
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        std::vector<std::string> gagged;  // 12606 after it
+    } steps[] = {
+        {"at first", 0, "", {spammer}},
+        {"貂蝉 gagged", 12604, "0006 E8B282E89D89", {spammer, diaochan}},
+        {"貂蝉 gagged again", 12604, "0006 E8B282E89D89", {spammer, diaochan}},
+        {"刷屏小贩 ungagged", 12605, "000C E588B7E5B18FE5B08FE8B4A9", {diaochan}},
+        {"a name not gagged ungagged", 12605, "0003 616263", {diaochan}},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    {
+        Client c(s.port);
+        for (const auto& k : steps) {
+            if (k.request) c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            // Nothing answers the gag: the next frame is the list's.
+            c.send(frame(12606));
+            const Bytes list = c.readFrame();
+            ASSERT_EQ(12607u, idOf(list)) << k.what;
+            EXPECT_EQ(k.gagged, names(list)) << k.what;
+        }
+    }
+    Client again(s.port);
+    again.send(frame(12606));
+    EXPECT_EQ(std::vector<std::string>{diaochan}, names(again.readFrame())) << "the next login";
 }
 
 // Deleting the prize unclaimed forfeits it and leaves the count; deleting the
