@@ -2278,7 +2278,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"a streak bet of 1000 silver on odd", 14615, "000003E8 00", 14616, "00", 0, -1000, 0, 0, 0, {10109}},
         {"a second bet", 14615, "00002710 01", 14616, "05", 0, 0, 0, 0, 0, {}},
         {"the guess with the role's stake and one more on odd", 14613, "", 14614, "00 00 03 E8 00 00 00 8C A1 00 00 CB 20", 0, 0, 0, 0, 0, {}},
-        {"the guild's daily reward", 11005, "04", 11006, "01 04 02", 0, 20000, 0, 50, 0, {10109, 10110, 11004}},
+        {"the guild's daily reward", 11005, "04", 11006, "01 04 01", 0, 10000, 0, 0, 0, {10109, 11004}},
         {"that reward again", 11005, "04", 11006, "00", 0, 0, 0, 0, 0, {}},
         {"a 回春丹 of the guild's secret shop", 10708, "238D 00000001", 10709, "01", 0, -3000, 0, 0, 0, {10109, 10614}},
         {"群雄攻击 raised from level 3", 14204, "03E9", 14205, "01 03 E9 00 04", 0, 0, 0, 0, 0, {}},
@@ -2640,16 +2640,136 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
     for (unsigned short id : {10111, 10110}) EXPECT_EQ(id, idOf(c.readFrame()));
     Bytes push = c.readFrame();
     ASSERT_EQ(13238u, idOf(push));
-    EXPECT_EQ("00 00 07 D0 00 02", payloadOf(push)) << "1800 and the option's 200, level 2";
+    EXPECT_EQ("00 00 00 C8 00 01", payloadOf(push)) << "the new guild's none and the option's 200, level 1";
     EXPECT_EQ(10613u, idOf(c.readFrame())) << "the option's mility";
     c.send(frame(13236, zrtest::HexBytes("03E9")));
     EXPECT_EQ("06", payloadOf(c.readFrame()));
     c.send(frame(13217));
     Bytes guild = c.readFrame();
     ASSERT_EQ(13218u, idOf(guild)) << "nothing pushed after the refusal";
-    EXPECT_NE(std::string::npos, payloadOf(guild).find("00 04 00 00 07 D0")) << "four members, 2000 experience";
+    EXPECT_NE(std::string::npos, payloadOf(guild).find("00 01 00 00 00 C8")) << "one member, 200 experience";
     c.send(frame(13266));
     EXPECT_EQ("00 00 00 00 00 00 2F A8", payloadOf(c.readFrame())) << "12000 rice and the option's 200";
+}
+
+// The guild the role creates is its own: the name it typed, level 1, the role
+// its founder, leader and only member; a join request agreed adds the
+// applicant to the members (and takes the request out), a kick takes a member
+// out, and every guild info that follows, also at the next login, gives the
+// guild as it stands.
+TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
+{
+    struct Guild {
+        std::string name;
+        unsigned level = 0, founder = 0, leader = 0, count = 0;
+        std::vector<std::pair<unsigned, unsigned> > members;  // role id and office
+        unsigned created = 0;
+    };
+    // The guild info block at byte `at` of a frame.
+    auto guildAt = [](const Bytes& f, size_t at) {
+        Guild g;
+        readBig(f, at, 4);
+        g.name = readText(f, at);
+        g.level = readBig(f, at, 2);
+        g.founder = readBig(f, at, 4);
+        readText(f, at);
+        g.leader = readBig(f, at, 4);
+        readText(f, at);
+        g.count = readBig(f, at, 2);
+        readBig(f, at, 4);
+        readText(f, at);
+        for (unsigned n = readBig(f, at, 2); n > 0 && at < f.size(); --n) {
+            const unsigned id = readBig(f, at, 4);
+            readText(f, at);
+            at += 12 + 3 + 2 + 8;
+            g.members.push_back({id, readBig(f, at, 1)});
+            at += 8;
+        }
+        readBig(f, at, 4);
+        g.created = readBig(f, at, 4);
+        return g;
+    };
+    // The applicants' role ids of a request list.
+    auto applicants = [](const Bytes& f) {
+        std::vector<unsigned> out;
+        size_t at = 6;
+        for (unsigned n = readBig(f, at, 2); n > 0 && at < f.size(); --n) {
+            out.push_back(readBig(f, at, 4));
+            readText(f, at);
+            at += 2 + 8 + 4 + 4;
+        }
+        return out;
+    };
+    typedef std::vector<std::pair<unsigned, unsigned> > Members;
+    const Members founder = {{10001, 1}};
+    const Members joined = {{10001, 1}, {30001, 0}};
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        unsigned short reply;
+        unsigned result;
+        Members members;                  // of the reply's guild (none: the reply holds none)
+        std::vector<unsigned> requests;   // 13227 after it
+    } steps[] = {
+        {"the guild created", 13207, "000C E6BC94E7A4BAE88194E79B9F 01", 13208, 0, founder, {30001, 30002, 30003, 30004}},
+        {"created again", 13207, "000C E6BC94E7A4BAE88194E79B9F 01", 13208, 10, {}, {30001, 30002, 30003, 30004}},
+        {"孙权's request agreed", 13213, "00007531", 13214, 0, joined, {30002, 30003, 30004}},
+        {"agreed again", 13213, "00007531", 13214, 2, {}, {30002, 30003, 30004}},
+        {"the role kicks itself", 13219, "00002711", 13220, 2, {}, {30002, 30003, 30004}},
+        {"孙权 kicked", 13219, "00007531", 13220, 0, founder, {30002, 30003, 30004}},
+        {"kicked again", 13219, "00007531", 13220, 4, {}, {30002, 30003, 30004}},
+        {"周瑜's request agreed", 13213, "00007532", 13214, 0, {{10001, 1}, {30002, 0}}, {30003, 30004}},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    unsigned created = 0;
+    {
+        Client c(s.port);
+        c.send(frame(13217));
+        EXPECT_EQ(1, c.readFrame()[5]) << "no guild before";
+        for (const auto& k : steps) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            const Bytes reply = c.readFrame();
+            ASSERT_EQ(k.reply, idOf(reply)) << k.what;
+            EXPECT_EQ(k.result, reply[5]) << k.what;
+            if (k.request == 13207 && k.result == 0) {
+                for (unsigned short id : {10111, 10109}) EXPECT_EQ(id, idOf(c.readFrame())) << k.what;
+                const Guild g = guildAt(reply, 6);
+                EXPECT_EQ("演示联盟", g.name) << "the name typed";
+                EXPECT_EQ(1u, g.level);
+                EXPECT_EQ(10001u, g.founder);
+                EXPECT_EQ(10001u, g.leader);
+                EXPECT_GE(g.created, kDeviceTime);
+                EXPECT_LE(g.created, latestDeviceSeconds());
+                created = g.created;
+            }
+            if (!k.members.empty()) {
+                const Guild g = guildAt(reply, k.request == 13207 ? 6 : 7);
+                EXPECT_EQ(k.members, g.members) << k.what;
+                EXPECT_EQ(k.members.size(), g.count) << k.what;
+                EXPECT_EQ(created, g.created) << k.what << ": the creation time stays";
+            }
+            c.send(frame(13227));
+            EXPECT_EQ(k.requests, applicants(c.readFrame())) << k.what;
+        }
+    }
+    // The next login finds the guild as the session left it, its log with the join.
+    Client again(s.port);
+    again.send(frame(13217));
+    const Bytes info = again.readFrame();
+    ASSERT_EQ(0, info[5]);
+    const Guild g = guildAt(info, 6);
+    EXPECT_EQ((Members{{10001, 1}, {30002, 0}}), g.members);
+    EXPECT_EQ("演示联盟", g.name);
+    again.send(frame(13230));
+    const Bytes log = again.readFrame();
+    size_t at = 6;
+    ASSERT_EQ(2u, readBig(log, at, 2)) << "the creation and 周瑜's join";
+    EXPECT_EQ(created, readBig(log, at, 4));
+    EXPECT_EQ("演示主公创建了联盟", readText(log, at));
+    readBig(log, at, 4);
+    EXPECT_EQ("周瑜加入了联盟", readText(log, at));
 }
 
 // A building's mility (item 21153, the count its option offers) joins the bag:
