@@ -7,6 +7,7 @@
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
+#include "Game/Arena/ZR_DataPVPManager.h"
 #include "Game/Arena/ZR_DataPVPRank.h"
 #include "Game/Arena/ZR_LayerPVPRanking.h"
 #include "Game/Arena/ZR_LyaerReportTop8.h"
@@ -115,6 +116,29 @@ CCNode* rivalHead(ZR_LayerEqCompare* pages, int index)
     return icon ? itemBoundTo(icon, menu_selector(ZR_NodeGerAid::onIconClick)) : nullptr;
 }
 
+// The challenged rival and both ranks before the fight.
+unsigned int s_rival = 0;
+unsigned short s_rivalRank = 0, s_ownRank = 0;
+
+// The ranking list asked again after a won challenge of a rival ranked above the
+// role: the role holds the rival's old rank and the rival the role's.
+bool ranksSwapped()
+{
+    if (!arenaShowing<ZR_LayerPVPRanking>() || s_rival == 0 || s_rivalRank >= s_ownRank)
+        return false;
+    ZR_DataPVPManager* arena = ZR_DataPVPManager::getInstance();
+    if (arena->getRoleRank() != s_rivalRank)
+        return false;
+    CCArray* list = arena->getPVPRankArray();
+    for (unsigned int i = 0; i < list->count(); ++i)
+    {
+        ZR_DataPVPRank* record = dynamic_cast<ZR_DataPVPRank*>(list->objectAtIndex(i));
+        if (record && record->getRoleID() == s_rival)
+            return record->getRoleRank() == s_ownRank;
+    }
+    return false;
+}
+
 ZR_SceneGame* battle()
 {
     return onStage<ZR_SceneGame>();
@@ -157,6 +181,9 @@ void walkArena(Road& road)
     road.push_back({"arena ranking list", "arena-ranking", [] { return challengeRow() != nullptr; },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the fight button of the best-ranked player to challenge";
+                        s_rival = challengeRow()->getRecord()->getRoleID();
+                        s_rivalRank = challengeRow()->getRecord()->getRoleRank();
+                        s_ownRank = ZR_DataPVPManager::getInstance()->getRoleRank();
                         return itemBoundTo(challengeRow(), menu_selector(ZR_NodePVPInfo::onFightClicked));
                     },
                     false, nullptr});
@@ -269,6 +296,14 @@ void walkArena(Road& road)
 
     road.push_back({"arena top-eight replays after the replay", nullptr,
                     [] { return firstReplayRow() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the ranking tab";
+                        return itemBoundTo(onStage<ZR_PvpTable>(), menu_selector(ZR_PvpTable::OnClickScramble));
+                    },
+                    false, nullptr});
+
+    // The list asked again: the beaten rival went down to the role's old rank.
+    road.push_back({"arena ranking list asked again", nullptr, ranksSwapped,
                     [](std::string& note) -> CCNode* {
                         note = "tapped the main button";
                         return hubMainButton();

@@ -74,10 +74,27 @@ bool ownLineShown(ZR_LayerChatList* window)
     return false;
 }
 
+// The speaker the board gagged.
+std::string s_gagged;
+
 ZR_LayerGagList* gagList()
 {
     ZR_LayerGagList* list = onStage<ZR_LayerGagList>();
     return list && list->getTableView() && list->numberOfCellsInTableView(list->getTableView()) > 0 ? list : nullptr;
+}
+
+// The gag list with a row for the speaker just gagged beside the ones gagged before.
+bool gagListShowsTheGag()
+{
+    ZR_LayerGagList* list = gagList();
+    if (!list || s_gagged.empty() || list->numberOfCellsInTableView(list->getTableView()) < 2)
+        return false;
+    std::vector<ZR_NodeGagUnit*> rows;
+    findAll<ZR_NodeGagUnit>(list, rows);
+    for (ZR_NodeGagUnit* row : rows)
+        if (row->getName() == s_gagged)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -145,6 +162,7 @@ void walkChat(Road& road)
                     [] { return onStage<ZR_LayerChatBoard>() && !waitBoxShown(); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the gag button";
+                        s_gagged = onStage<ZR_LayerChatBoard>()->getName();
                         return controlBoundTo(onStage<ZR_LayerChatBoard>(),
                                               cccontrol_selector(ZR_LayerChatBoard::onGagClick));
                     },
@@ -159,7 +177,7 @@ void walkChat(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"gag list", "chat-gag-list", [] { return gagList() != nullptr && !waitBoxShown(); },
+    road.push_back({"gag list", "chat-gag-list", [] { return gagListShowsTheGag() && !waitBoxShown(); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the close button";
                         return itemBoundTo(gagList(), menu_selector(ZR_LayerGagList::onCloseClick));

@@ -55,6 +55,53 @@ ZR_LayerGuildNumberItem* manageableRow()
     return nullptr;
 }
 
+// The role's own guild as the manager holds it: `count` members, the role among them as the leader.
+bool guildOfMembers(unsigned int count)
+{
+    ZR_GuildDataManager* guild = ZR_GuildDataManager::getInstance();
+    CCArray* members = guild->getGuildMemberArray();
+    if (guild->getGuildLevel() != 1 || guild->getGuildMemberNumber() != count || members->count() != count)
+        return false;
+    ZR_GuildMemberTemplete* leader = dynamic_cast<ZR_GuildMemberTemplete*>(members->objectAtIndex(0));
+    return leader && leader->getMemberRoleID() == (unsigned int)ZR_RoleData::getInstance()->getUID() &&
+           leader->getMemberOfficalPosition() == 3;
+}
+
+bool isMember(unsigned int roleId)
+{
+    CCArray* members = ZR_GuildDataManager::getInstance()->getGuildMemberArray();
+    for (unsigned int i = 0; i < members->count(); ++i)
+    {
+        ZR_GuildMemberTemplete* m = dynamic_cast<ZR_GuildMemberTemplete*>(members->objectAtIndex(i));
+        if (m && m->getMemberRoleID() == roleId)
+            return true;
+    }
+    return false;
+}
+
+bool isApplicant(unsigned int roleId)
+{
+    CCArray* requests = ZR_GuildDataManager::getInstance()->getGuildRequestArray();
+    for (unsigned int i = 0; i < requests->count(); ++i)
+    {
+        ZR_GuildRequestTemplete* r = dynamic_cast<ZR_GuildRequestTemplete*>(requests->objectAtIndex(i));
+        if (r && r->getGuildRoleID() == roleId)
+            return true;
+    }
+    return false;
+}
+
+// The join-request screen settled with its rows.
+ZR_LayerGuildAgreeList* joinRequests()
+{
+    ZR_LayerGuildAgreeList* list = onStage<ZR_LayerGuildAgreeList>();
+    return list && !onStage<ZR_LayerGuildMember>() && find<ZR_NodeGuildAgreeNumber>(list) && !waitBoxShown() ? list
+                                                                                                             : nullptr;
+}
+
+// The applicant whose request the road agreed to.
+unsigned int s_accepted = 0;
+
 }  // namespace
 
 void walkGuildMembers(Road& road)
@@ -67,6 +114,54 @@ void walkGuildMembers(Road& road)
                     [](std::string& note) -> CCNode* {
                         note = "tapped the members button";
                         return guildHubButton(menu_selector(ZR_LayerGuildMain::onMemberlicked));
+                    },
+                    false, nullptr});
+
+    // A new guild: its founder alone, until the road agrees to a join request.
+    road.push_back({"guild member list, the founder alone", "guild-members-founder",
+                    [] {
+                        return memberPageShown(vqGuildPage_Member) &&
+                               find<ZR_LayerGuildNumberItem>(onStage<ZR_LayerGuildMember>()) && guildOfMembers(1);
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the join requests tab";
+                        return itemBoundTo(onStage<ZR_LayerGuildMember>(), menu_selector(ZR_LayerGuildMember::onGuildVerifyClicked));
+                    },
+                    false, nullptr});
+
+    // Three requests agreed, the earliest first: the guild war's sign-up asks for four members.
+    for (unsigned int members = 1; members <= 3; ++members)
+    {
+        road.push_back({members == 1 ? "guild join requests, to agree to one" : "guild join requests, to agree to another",
+                        members == 1 ? "guild-requests-agree" : nullptr,
+                        [members] {
+                            return joinRequests() != nullptr && guildOfMembers(members) &&
+                                   (members == 1 || (isMember(s_accepted) && !isApplicant(s_accepted)));
+                        },
+                        [](std::string& note) -> CCNode* {
+                            note = "tapped the earliest request's agree button";
+                            std::vector<ZR_NodeGuildAgreeNumber*> rows;
+                            findAll<ZR_NodeGuildAgreeNumber>(joinRequests(), rows);
+                            ZR_NodeGuildAgreeNumber* row = nullptr;
+                            for (ZR_NodeGuildAgreeNumber* r : rows)
+                                if (r->getRequest() && (!row || r->getRequest()->getGuildRequestTime() <
+                                                                    row->getRequest()->getGuildRequestTime()))
+                                    row = r;
+                            s_accepted = row ? row->getRequest()->getGuildRoleID() : 0;
+                            return itemBoundTo(row, menu_selector(ZR_NodeGuildAgreeNumber::onAgreeClick));
+                        },
+                        false, nullptr});
+    }
+
+    // The last applicant joined: a member now, no longer among the requests.
+    road.push_back({"guild join requests, three agreed", nullptr,
+                    [] {
+                        return onStage<ZR_LayerGuildAgreeList>() && !onStage<ZR_LayerGuildMember>() && !waitBoxShown() &&
+                               s_accepted != 0 && guildOfMembers(4) && isMember(s_accepted) && !isApplicant(s_accepted);
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the members tab";
+                        return itemBoundTo(onStage<ZR_LayerGuildAgreeList>(), menu_selector(ZR_LayerGuildAgreeList::onGuildMemberClicked));
                     },
                     false, nullptr});
 

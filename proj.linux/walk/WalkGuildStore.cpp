@@ -177,7 +177,7 @@ void walkGuildStore(Road& road)
                         return guildRow()->getGetButton();
                     },
                     false, nullptr});
-    road.back().moves = "+silver +reputation";
+    road.back().moves = "+silver";
 
     road.push_back(rewardMorePopup("guild reward pop-up", "guild-daily-claimed"));
 

@@ -1,6 +1,7 @@
 // The demo server's guild replies, played as the server plays them: the role
 // has no guild at login, finds a page of guilds, creates its guild and then
-// holds what the join burst asks for, every reply decoded whole.
+// holds what the join burst asks for, every reply decoded whole; an applicant
+// agreed joins it.
 
 #include "GuildDataFixture.h"
 
@@ -109,27 +110,45 @@ TEST_F(GuildDemo, TheDemoRoleCreatesItsGuildAndThenSeesItsData)
     EXPECT_EQ(1, ZR_RoleData::getInstance()->getClan());
     ask(13217);
     EXPECT_STREQ("新的联盟", guild->getGuildName());
+    // A new guild: level 1, the role its only member and leader.
     cocos2d::CCArray* members = guild->getGuildMemberArray();
-    ASSERT_GE(members->count(), 3u);
-    EXPECT_EQ(guild->getGuildMemberNumber(), members->count());
-    EXPECT_EQ(10001u, at<ZR_GuildMemberTemplete>(members, 0)->getMemberRoleID()) << "the leader first";
+    ASSERT_EQ(1u, members->count());
+    EXPECT_EQ(1u, guild->getGuildMemberNumber());
+    EXPECT_EQ(10001u, at<ZR_GuildMemberTemplete>(members, 0)->getMemberRoleID());
     EXPECT_EQ(3, at<ZR_GuildMemberTemplete>(members, 0)->getMemberOfficalPosition());
-    EXPECT_EQ(2, at<ZR_GuildMemberTemplete>(members, 1)->getMemberOfficalPosition());
-    for (unsigned int i = 0; i < members->count(); ++i)
-        EXPECT_NE(nullptr, guild->getOfficalPositionNameByID(at<ZR_GuildMemberTemplete>(members, i)
-                                                                 ->getMemberOfficalPosition()))
-            << i;
-    EXPECT_GT(guild->getGuildLevel(), 1);
+    EXPECT_EQ(1, guild->getGuildLevel());
     EXPECT_GT(guild->getGuildExperienceByLevel(guild->getGuildLevel() + 1), 0);
-    EXPECT_GT(guild->getGuildMembersByLevel(guild->getGuildLevel()), (int)members->count());
     EXPECT_STRNE("", guild->getGuildNotice());
-    EXPECT_GE(guild->getGuildRequestArray()->count(), 1u);
+    ASSERT_GE(guild->getGuildRequestArray()->count(), 1u);
     EXPECT_GE(guild->getGuildLogArray()->count(), 1u);
     EXPECT_TRUE(guild->getGuildCanAgreeJoin());
     EXPECT_TRUE(guild->getGuildCanChangeNotice());
     EXPECT_GT(guild->getRice(), 0u);
-    // Every gift comes from a member, so no row stays empty.
-    ASSERT_GE(guild->getGuildGetEnergyArray()->count(), 1u);
+    EXPECT_EQ(0u, guild->getGuildGetEnergyArray()->count()) << "nobody to give energy yet";
+    EXPECT_EQ(0u, guild->getGuildContributionLogArray()->count()) << "nobody built yet";
+
+    // An applicant agreed joins as a member without an office, and the
+    // follow-ups list him; his gift is a member's, so it stays.
+    const unsigned int applicant = at<ZR_GuildRequestTemplete>(guild->getGuildRequestArray(), 0)->getGuildRoleID();
+    char id[16];
+    snprintf(id, sizeof id, "%08X", applicant);
+    EXPECT_EQ(std::vector<unsigned short>({13214}), ask(13213, id));
+    for (unsigned short request : {13227, 13230, 13250, 13248, 13252, 13232, 13266})
+        ask(request);
+    ASSERT_EQ(2u, members->count());
+    EXPECT_EQ(2u, guild->getGuildMemberNumber());
+    EXPECT_EQ(3, at<ZR_GuildMemberTemplete>(members, 0)->getMemberOfficalPosition()) << "the leader first";
+    EXPECT_EQ(applicant, at<ZR_GuildMemberTemplete>(members, 1)->getMemberRoleID());
+    EXPECT_EQ(0, at<ZR_GuildMemberTemplete>(members, 1)->getMemberOfficalPosition());
+    for (unsigned int i = 0; i < members->count(); ++i)
+        EXPECT_NE(nullptr, guild->getOfficalPositionNameByID(at<ZR_GuildMemberTemplete>(members, i)
+                                                                 ->getMemberOfficalPosition()))
+            << i;
+    EXPECT_GT(guild->getGuildMembersByLevel(guild->getGuildLevel()), (int)members->count());
+    EXPECT_NE(nullptr, guild->getMemberInfoByRoleID(applicant));
+    for (unsigned int i = 0; i < guild->getGuildRequestArray()->count(); ++i)
+        EXPECT_NE(applicant, at<ZR_GuildRequestTemplete>(guild->getGuildRequestArray(), i)->getGuildRoleID());
+    ASSERT_EQ(1u, guild->getGuildGetEnergyArray()->count());
     const std::string gifts = giftNames();
     guild->checkArray();
     EXPECT_EQ(gifts, giftNames());
@@ -141,7 +160,6 @@ TEST_F(GuildDemo, TheDemoRoleCreatesItsGuildAndThenSeesItsData)
         ASSERT_NE(nullptr, option.second->getRewardInfo());
         EXPECT_GT(option.second->getMilityGet(), 0u) << option.first;
     }
-    EXPECT_GE(guild->getGuildContributionLogArray()->count(), 1u);
 
     // A second guild is refused.
     dialogs = hubtest::Dialogs();

@@ -228,21 +228,22 @@ protected:
 // the decoder of that record, tested with it, reads them whole.
 TEST_F(DemoAnswers, AnswersBuiltOnAnotherRecordCarryItWhole)
 {
-    // The guild record of 13218 after the two bytes of result and value.
+    // The guild record of an applicant's agreement and of his kick, after the
+    // two bytes of result and value, is the one 13218 gives after it.
     zrdemo::Responder inGuild(demo, 1700000000);
     inGuild.answer(13207, zrdemo::Bytes{0x00, 0x06, 'D', 'e', 'm', 'o', '!', '!', 0x01}, 1700000000);  // for gold
-    Reply info;
-    for (const Reply& r : repliesOf(inGuild.answer(13217, {}, 1700000000).frames))
-        if (r.id == 13218) info = r;
-    ASSERT_FALSE(info.payload.empty());
-    ASSERT_EQ(0, info.payload[0]) << "in a guild";
-    const zrdemo::Bytes record(info.payload.begin() + 1, info.payload.end());
     for (unsigned short request : {13213, 13219}) {
         zrdemo::Bytes payload;
-        for (const Reply& r : repliesOf(inGuild.answer(request, {0, 0, 0x4E, 0x22}, 1700000000).frames))
+        for (const Reply& r : repliesOf(inGuild.answer(request, {0, 0, 0x75, 0x31}, 1700000000).frames))
             if (r.id == request + 1) payload = r.payload;
         ASSERT_GT(payload.size(), 2u) << request;
         EXPECT_EQ(0, payload[0]) << request << ": result";
+        Reply info;
+        for (const Reply& r : repliesOf(inGuild.answer(13217, {}, 1700000000).frames))
+            if (r.id == 13218) info = r;
+        ASSERT_FALSE(info.payload.empty());
+        ASSERT_EQ(0, info.payload[0]) << "in a guild";
+        const zrdemo::Bytes record(info.payload.begin() + 1, info.payload.end());
         EXPECT_EQ(zrdemo::HexText(record), zrdemo::HexText(zrdemo::Bytes(payload.begin() + 2, payload.end())))
             << request;
     }

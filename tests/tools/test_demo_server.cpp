@@ -1191,30 +1191,47 @@ TEST(DemoServer, ShippedScenarioExploreTriesRecoverOnTheirOwnClock)
     }
 }
 
-// An arena challenge spends a try; a won challenge takes the rival's rank when
-// it is above the role's, which the next list gives; with no try left the
+// An arena challenge spends a try; a won challenge of a rival ranked above the
+// role swaps the two ranks, which the next list gives; with no try left the
 // challenge is refused for the tries.
 TEST(DemoServer, ShippedScenarioArenaChallengesSpendTriesAndTakeHigherRanks)
 {
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    auto ownRank = [&c]() {
+    // The list's own rank and each entry's role id and rank.
+    std::map<unsigned, unsigned> ranks;
+    auto ownRank = [&c, &ranks]() {
         c.send(frame(10801));
         Bytes list = c.readFrame();
         size_t at = 5;
-        return readBig(list, at, 2);
+        const unsigned own = readBig(list, at, 2);
+        ranks.clear();
+        for (unsigned n = readBig(list, at, 2); n > 0 && at < list.size(); --n) {
+            const unsigned id = readBig(list, at, 4);
+            at += 3;
+            readText(list, at);
+            at += 8;
+            ranks[id] = readBig(list, at, 2);
+            readText(list, at);
+        }
+        return own;
     };
     EXPECT_EQ(240u, ownRank());
+    EXPECT_EQ((std::map<unsigned, unsigned>{{20101, 228}, {20102, 231}, {20103, 234}, {20104, 236}, {20105, 237},
+                                            {20106, 238}, {20107, 239}, {20108, 245}}),
+              ranks);
     const struct {
         const char* what;
         const char* payload;
         unsigned rank, tries;
+        unsigned rival, rivalRank;  // the rival's rank in the next list (0: none)
     } challenges[] = {
-        {"黄忠 of rank 237", "00004E89 00ED", 237, 11},
-        {"甘宁 of rank 238, below the role now", "00004E8A 00EE", 237, 10},
-        {"孙策 of rank 228", "00004E85 00E4", 228, 9},
-        {"a revenge", "00007596 FFFF", 228, 8},
+        {"黄忠 of rank 237", "00004E89 00ED", 237, 11, 20105, 240},
+        {"甘宁 of rank 238, below the role now", "00004E8A 00EE", 237, 10, 20106, 238},
+        {"孙策 of rank 228", "00004E85 00E4", 228, 9, 20101, 237},
+        {"黄忠 again, below the role now", "00004E89 00F0", 228, 8, 20105, 240},
+        {"a revenge", "00007596 FFFF", 228, 7, 0, 0},
     };
     for (const auto& k : challenges) {
         c.send(frame(10804, zrtest::HexBytes(k.payload)));
@@ -1227,8 +1244,10 @@ TEST(DemoServer, ShippedScenarioArenaChallengesSpendTriesAndTakeHigherRanks)
         ASSERT_EQ(10116u, idOf(tries)) << k.what;
         EXPECT_EQ(k.tries, tries[5]) << k.what;
         EXPECT_EQ(k.rank, ownRank()) << k.what;
+        if (k.rival) EXPECT_EQ(k.rivalRank, ranks[k.rival]) << k.what;
+        EXPECT_EQ(8u, ranks.size()) << k.what;
     }
-    for (int left = 7; left >= 0; --left) {
+    for (int left = 6; left >= 0; --left) {
         c.send(frame(10804, zrtest::HexBytes("00004E8C 00F5")));
         EXPECT_EQ(10805u, idOf(c.readFrame()));
         EXPECT_EQ((unsigned)left, c.readFrame()[5]);
@@ -2260,7 +2279,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"a streak bet of 1000 silver on odd", 14615, "000003E8 00", 14616, "00", 0, -1000, 0, 0, 0, {10109}},
         {"a second bet", 14615, "00002710 01", 14616, "05", 0, 0, 0, 0, 0, {}},
         {"the guess with the role's stake and one more on odd", 14613, "", 14614, "00 00 03 E8 00 00 00 8C A1 00 00 CB 20", 0, 0, 0, 0, 0, {}},
-        {"the guild's daily reward", 11005, "04", 11006, "01 04 02", 0, 20000, 0, 50, 0, {10109, 10110, 11004}},
+        {"the guild's daily reward", 11005, "04", 11006, "01 04 01", 0, 10000, 0, 0, 0, {10109, 11004}},
         {"that reward again", 11005, "04", 11006, "00", 0, 0, 0, 0, 0, {}},
         {"a 回春丹 of the guild's secret shop", 10708, "238D 00000001", 10709, "01", 0, -3000, 0, 0, 0, {10109, 10614}},
         {"群雄攻击 raised from level 3", 14204, "03E9", 14205, "01 03 E9 00 04", 0, 0, 0, 0, 0, {}},
@@ -2342,7 +2361,8 @@ TEST(DemoServer, ShippedScenarioKeepsTheMailTablesAndTheirUnreadCounts)
         {"a mail without attachments claimed", 11406, "0000000000000066", {{11407, "04"}}, ""},
         {"the notice deleted: read, the counts stay", 11408, "0000000000000066 01", {{11409, "01"}, {11421, "00 05 00 01 00 00 00"}}, ""},
         {"deleted again", 11408, "0000000000000066 01", {{11409, "02"}}, ""},
-        {"the friend request agreed", 11440, "00000000000000C9", {{11441, "01"}, {11421, "00 05 00 00 00 00 00"}}, ""},
+        {"the friend request agreed", 11440, "00000000000000C9",
+         {{11441, "01"}, {11421, "00 05 00 00 00 00 00"}, {11740, "01 00 00 75 97"}}, ""},
         {"refused after that", 11408, "00000000000000C9 02", {{11409, "02"}}, ""},
         {"agreed again", 11440, "00000000000000C9", {{11441, "03"}}, ""},
         {"a mail sent: nothing of the role's changes", 11410, "00000000 0009 E5AD99E4BBB2E8B08B 0003 616263", {{11411, "01"}}, ""},
@@ -2427,6 +2447,107 @@ TEST(DemoServer, ShippedScenarioTakesADeletedPlayerOutOfTheFriendLists)
         c.send(frame(11701, zrtest::HexBytes("02")));
         EXPECT_EQ(k.enemies, ids(c.readFrame())) << k.what;
     }
+}
+
+// A friend request agreed in the mailbox makes its sender a friend: pushed as
+// a new friend and listed from then on, also at the next login; a request
+// refused first, or agreed twice, adds nobody.
+TEST(DemoServer, ShippedScenarioAddsTheAgreedRequestsSenderToTheFriends)
+{
+    // The role ids of a friend list reply (kind, u16 count, records as in the delete test above).
+    auto ids = [](const Bytes& frame) {
+        const Bytes p(frame.begin() + 5, frame.end());
+        std::vector<unsigned> out;
+        size_t at = 3;
+        for (unsigned n = (unsigned)p[1] << 8 | p[2]; n > 0 && at + 4 <= p.size(); --n) {
+            out.push_back((unsigned)p[at] << 24 | (unsigned)p[at + 1] << 16 | (unsigned)p[at + 2] << 8 | p[at + 3]);
+            at += 7;
+            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
+            at += 12;
+            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
+        }
+        return out;
+    };
+    const std::vector<unsigned> before = {20011, 20012, 20013, 20014};
+    const std::vector<unsigned> after = {20011, 20012, 20013, 20014, 30103};
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        std::vector<unsigned short> answer;  // the ids of the frames it is answered with
+        std::vector<unsigned> friends;       // 11701 01 after it
+    } cases[][3] = {
+        {{"agreed", 11440, "00000000000000C9", {11441, 11421, 11740}, after},
+         {"agreed again", 11440, "00000000000000C9", {11441}, after},
+         {"refused after that", 11408, "00000000000000C9 02", {11409}, after}},
+        {{"refused", 11408, "00000000000000C9 02", {11409, 11421}, before},
+         {"agreed after that", 11440, "00000000000000C9", {11441}, before},
+         {"refused again", 11408, "00000000000000C9 02", {11409}, before}},
+    };
+    for (const auto& road : cases) {
+        Started s({"--scenario", ZR_DEMO_SCENARIO});
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        {
+            Client c(s.port);
+            c.send(frame(11701, zrtest::HexBytes("01")));
+            EXPECT_EQ(before, ids(c.readFrame())) << road[0].what << ": at first";
+            for (const auto& k : road) {
+                c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+                for (unsigned short id : k.answer) {
+                    const Bytes got = c.readFrame();
+                    ASSERT_EQ(id, idOf(got)) << k.what;
+                    if (id == 11740)
+                        EXPECT_EQ(0u, payloadOf(got).find("01 00 00 75 97")) << k.what << ": kind 1, 周公瑾";
+                }
+                c.send(frame(11701, zrtest::HexBytes("01")));
+                EXPECT_EQ(k.friends, ids(c.readFrame())) << k.what;
+            }
+        }
+        Client again(s.port);
+        again.send(frame(11701, zrtest::HexBytes("01")));
+        EXPECT_EQ(road[2].friends, ids(again.readFrame())) << road[0].what << ": the next login";
+    }
+}
+
+// The gag list is the store's: a gag or an ungag, answered with nothing, is
+// what the next gag list gives, also at the next login.
+TEST(DemoServer, ShippedScenarioKeepsTheGagsInTheStore)
+{
+    auto names = [](const Bytes& frame) {
+        std::vector<std::string> out;
+        size_t at = 5;
+        for (unsigned n = readBig(frame, at, 2); n > 0 && at < frame.size(); --n) out.push_back(readText(frame, at));
+        return out;
+    };
+    const std::string spammer = "刷屏小贩", diaochan = "貂蝉";
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        std::vector<std::string> gagged;  // 12606 after it
+    } steps[] = {
+        {"at first", 0, "", {spammer}},
+        {"貂蝉 gagged", 12604, "0006 E8B282E89D89", {spammer, diaochan}},
+        {"貂蝉 gagged again", 12604, "0006 E8B282E89D89", {spammer, diaochan}},
+        {"刷屏小贩 ungagged", 12605, "000C E588B7E5B18FE5B08FE8B4A9", {diaochan}},
+        {"a name not gagged ungagged", 12605, "0003 616263", {diaochan}},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    {
+        Client c(s.port);
+        for (const auto& k : steps) {
+            if (k.request) c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            // Nothing answers the gag: the next frame is the list's.
+            c.send(frame(12606));
+            const Bytes list = c.readFrame();
+            ASSERT_EQ(12607u, idOf(list)) << k.what;
+            EXPECT_EQ(k.gagged, names(list)) << k.what;
+        }
+    }
+    Client again(s.port);
+    again.send(frame(12606));
+    EXPECT_EQ(std::vector<std::string>{diaochan}, names(again.readFrame())) << "the next login";
 }
 
 // Deleting the prize unclaimed forfeits it and leaves the count; deleting the
@@ -2524,16 +2645,136 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
     for (unsigned short id : {10111, 10110}) EXPECT_EQ(id, idOf(c.readFrame()));
     Bytes push = c.readFrame();
     ASSERT_EQ(13238u, idOf(push));
-    EXPECT_EQ("00 00 07 D0 00 02", payloadOf(push)) << "1800 and the option's 200, level 2";
+    EXPECT_EQ("00 00 00 C8 00 01", payloadOf(push)) << "the new guild's none and the option's 200, level 1";
     EXPECT_EQ(10613u, idOf(c.readFrame())) << "the option's mility";
     c.send(frame(13236, zrtest::HexBytes("03E9")));
     EXPECT_EQ("06", payloadOf(c.readFrame()));
     c.send(frame(13217));
     Bytes guild = c.readFrame();
     ASSERT_EQ(13218u, idOf(guild)) << "nothing pushed after the refusal";
-    EXPECT_NE(std::string::npos, payloadOf(guild).find("00 04 00 00 07 D0")) << "four members, 2000 experience";
+    EXPECT_NE(std::string::npos, payloadOf(guild).find("00 01 00 00 00 C8")) << "one member, 200 experience";
     c.send(frame(13266));
     EXPECT_EQ("00 00 00 00 00 00 2F A8", payloadOf(c.readFrame())) << "12000 rice and the option's 200";
+}
+
+// The guild the role creates is its own: the name it typed, level 1, the role
+// its founder, leader and only member; a join request agreed adds the
+// applicant to the members (and takes the request out), a kick takes a member
+// out, and every guild info that follows, also at the next login, gives the
+// guild as it stands.
+TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
+{
+    struct Guild {
+        std::string name;
+        unsigned level = 0, founder = 0, leader = 0, count = 0;
+        std::vector<std::pair<unsigned, unsigned> > members;  // role id and office
+        unsigned created = 0;
+    };
+    // The guild info block at byte `at` of a frame.
+    auto guildAt = [](const Bytes& f, size_t at) {
+        Guild g;
+        readBig(f, at, 4);
+        g.name = readText(f, at);
+        g.level = readBig(f, at, 2);
+        g.founder = readBig(f, at, 4);
+        readText(f, at);
+        g.leader = readBig(f, at, 4);
+        readText(f, at);
+        g.count = readBig(f, at, 2);
+        readBig(f, at, 4);
+        readText(f, at);
+        for (unsigned n = readBig(f, at, 2); n > 0 && at < f.size(); --n) {
+            const unsigned id = readBig(f, at, 4);
+            readText(f, at);
+            at += 12 + 3 + 2 + 8;
+            g.members.push_back({id, readBig(f, at, 1)});
+            at += 8;
+        }
+        readBig(f, at, 4);
+        g.created = readBig(f, at, 4);
+        return g;
+    };
+    // The applicants' role ids of a request list.
+    auto applicants = [](const Bytes& f) {
+        std::vector<unsigned> out;
+        size_t at = 6;
+        for (unsigned n = readBig(f, at, 2); n > 0 && at < f.size(); --n) {
+            out.push_back(readBig(f, at, 4));
+            readText(f, at);
+            at += 2 + 8 + 4 + 4;
+        }
+        return out;
+    };
+    typedef std::vector<std::pair<unsigned, unsigned> > Members;
+    const Members founder = {{10001, 1}};
+    const Members joined = {{10001, 1}, {30001, 0}};
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        unsigned short reply;
+        unsigned result;
+        Members members;                  // of the reply's guild (none: the reply holds none)
+        std::vector<unsigned> requests;   // 13227 after it
+    } steps[] = {
+        {"the guild created", 13207, "000C E6BC94E7A4BAE88194E79B9F 01", 13208, 0, founder, {30001, 30002, 30003, 30004}},
+        {"created again", 13207, "000C E6BC94E7A4BAE88194E79B9F 01", 13208, 10, {}, {30001, 30002, 30003, 30004}},
+        {"孙权's request agreed", 13213, "00007531", 13214, 0, joined, {30002, 30003, 30004}},
+        {"agreed again", 13213, "00007531", 13214, 2, {}, {30002, 30003, 30004}},
+        {"the role kicks itself", 13219, "00002711", 13220, 2, {}, {30002, 30003, 30004}},
+        {"孙权 kicked", 13219, "00007531", 13220, 0, founder, {30002, 30003, 30004}},
+        {"kicked again", 13219, "00007531", 13220, 4, {}, {30002, 30003, 30004}},
+        {"周瑜's request agreed", 13213, "00007532", 13214, 0, {{10001, 1}, {30002, 0}}, {30003, 30004}},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    unsigned created = 0;
+    {
+        Client c(s.port);
+        c.send(frame(13217));
+        EXPECT_EQ(1, c.readFrame()[5]) << "no guild before";
+        for (const auto& k : steps) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            const Bytes reply = c.readFrame();
+            ASSERT_EQ(k.reply, idOf(reply)) << k.what;
+            EXPECT_EQ(k.result, reply[5]) << k.what;
+            if (k.request == 13207 && k.result == 0) {
+                for (unsigned short id : {10111, 10109}) EXPECT_EQ(id, idOf(c.readFrame())) << k.what;
+                const Guild g = guildAt(reply, 6);
+                EXPECT_EQ("演示联盟", g.name) << "the name typed";
+                EXPECT_EQ(1u, g.level);
+                EXPECT_EQ(10001u, g.founder);
+                EXPECT_EQ(10001u, g.leader);
+                EXPECT_GE(g.created, kDeviceTime);
+                EXPECT_LE(g.created, latestDeviceSeconds());
+                created = g.created;
+            }
+            if (!k.members.empty()) {
+                const Guild g = guildAt(reply, k.request == 13207 ? 6 : 7);
+                EXPECT_EQ(k.members, g.members) << k.what;
+                EXPECT_EQ(k.members.size(), g.count) << k.what;
+                EXPECT_EQ(created, g.created) << k.what << ": the creation time stays";
+            }
+            c.send(frame(13227));
+            EXPECT_EQ(k.requests, applicants(c.readFrame())) << k.what;
+        }
+    }
+    // The next login finds the guild as the session left it, its log with the join.
+    Client again(s.port);
+    again.send(frame(13217));
+    const Bytes info = again.readFrame();
+    ASSERT_EQ(0, info[5]);
+    const Guild g = guildAt(info, 6);
+    EXPECT_EQ((Members{{10001, 1}, {30002, 0}}), g.members);
+    EXPECT_EQ("演示联盟", g.name);
+    again.send(frame(13230));
+    const Bytes log = again.readFrame();
+    size_t at = 6;
+    ASSERT_EQ(2u, readBig(log, at, 2)) << "the creation and 周瑜's join";
+    EXPECT_EQ(created, readBig(log, at, 4));
+    EXPECT_EQ("演示主公创建了联盟", readText(log, at));
+    readBig(log, at, 4);
+    EXPECT_EQ("周瑜加入了联盟", readText(log, at));
 }
 
 // A building's mility (item 21153, the count its option offers) joins the bag:

@@ -589,6 +589,28 @@ TEST(DemoState, SetValuesTakeTheirNumberWhateverTheyHeld)
     EXPECT_NE(std::string::npos, error.find("change[0]: a list of steps needs \"by\"")) << error;
 }
 
+// A value set to another's takes the number that one held before the
+// request, whatever the changes before it did: two values swap.
+TEST(DemoState, SetsFromAValueTakeItsNumberBeforeTheRequest)
+{
+    zrdemo::Scenario scenario = parsed(R"({"state": {"values": {"mine": 240, "theirs": 228, "tries": 1}},
+      "requests": [{"id": 1, "change": [{"value": "mine", "set": "theirs"}, {"value": "theirs", "set": "mine"},
+                                        {"value": "tries", "add": -1, "refused": [{"id": 2, "hex": "03"}]}],
+                    "replies": [{"id": 2, "fields": [{"u16": "mine"}, {"u16": "theirs"}]}]}]})");
+    zrdemo::Responder r(scenario, 0);
+    EXPECT_EQ("00 09 00 00 02 00 E4 00 F0", hex(r.answer(1, zrdemo::Bytes(), 0).frames)) << "swapped";
+    EXPECT_EQ("00 06 00 00 02 03", hex(r.answer(1, zrdemo::Bytes(), 0).frames)) << "refused for the tries";
+    EXPECT_EQ(228u, r.state().value("mine"));
+    EXPECT_EQ(240u, r.state().value("theirs"));
+
+    std::string error;
+    zrdemo::Scenario bad;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": "b"}]}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("change[0].set")) << error;
+    EXPECT_FALSE(bad.parse(R"({"state": {"values": {"a": 1, "b": 2}}, "requests": [{"id": 1, "change": [{"value": "a", "set": "b", "by": "a"}]}]})", "bad.json", error));
+    EXPECT_NE(std::string::npos, error.find("change[0].by")) << error;
+}
+
 // Times of the local day: a claim inside its window of the day and once a
 // day, the claimed mark back to its number at local midnight, the window's
 // hours read on the clock face.

@@ -455,6 +455,15 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
         change.set = c.isMember("set");
         const std::string key = change.set ? "set" : "add";
         const Json::Value& add = c[key];
+        if (change.set && add.isString()) {
+            // Another value as it stood before the request.
+            if (c.isMember("by")) throw Failure(at + ".by", "a value's name in \"set\" takes no \"by\"");
+            change.setFrom = nameValue(add, at + ".set");
+            refs.push_back({change.setFrom, at + ".set", false});
+            change.add.push_back(0);
+            out.push_back(change);
+            continue;
+        }
         auto step = [&](const Json::Value& n, const std::string& where) {
             if (change.set) return (long long)unsignedValue(n, where, (unsigned long long)kMaxStep);
             return stepValue(n, where);
@@ -1369,7 +1378,7 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
         if (c.sinceStart) after[c.value] = std::max(after[c.value], (long long)now - (long long)m_start);
         size_t step = 0;
         if (!c.by.empty()) step = (size_t)std::min<unsigned long long>(value(c.by), c.add.size() - 1);
-        long long amount = c.add[step];
+        long long amount = c.setFrom.empty() ? c.add[step] : (long long)value(c.setFrom);
         if (c.timesWidth) {
             // A count missing from the payload counts as none.
             long long times = 0;

@@ -153,6 +153,7 @@ struct Change {
     std::string value;
     std::vector<long long> add;
     bool set = false;  // the step is the new value rather than added to it
+    std::string setFrom;  // with `set`: the new value is this value's before the request
     std::string unless;
     std::string by;
     int timesWidth = 0;    // 0: the step as it stands

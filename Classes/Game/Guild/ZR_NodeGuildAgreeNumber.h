@@ -18,6 +18,7 @@ public:
     static ZR_NodeGuildAgreeNumber* create(ZR_GuildRequestTemplete* request);
     virtual bool init(ZR_GuildRequestTemplete* request);
     cocos2d::CCSize get_node_size();
+    ZR_GuildRequestTemplete* getRequest() const { return m_pRequest; }
 
     virtual void onResetWnd();
     virtual bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
