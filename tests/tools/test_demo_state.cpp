@@ -622,6 +622,61 @@ TEST(DemoState, ShippedCampaignTriesComeBackAtLocalMidnight)
               listed(midnight));
 }
 
+// The shipped energy and silver purchases are counted by the day: once the
+// day's last is bought the next is refused until local midnight, and then
+// bought again at the day's first price.
+TEST(DemoState, ShippedPurchaseCountsStartOverAtLocalMidnight)
+{
+    zrtest::ScopedTimeZone zone("CST-8");
+    zrdemo::Scenario demo;
+    std::string error;
+    ASSERT_TRUE(demo.load(ZR_DEMO_SCENARIO, error)) << error;
+    const unsigned long long midnight = 1798041600;  // 2026-12-24 00:00 there
+    const struct {
+        const char* what;
+        unsigned char kind;  // 10105's payload
+        const char* count;   // the state's count of the day
+        unsigned limit;
+        long long dayGold;    // the gold of the day's purchases
+        long long firstGold;  // the gold of the first
+    } kinds[] = {
+        {"energy", 0x01, "energy_buys", 4, 120, 20},
+        {"silver", 0x05, "coin_buys", 7, 160, 10},
+    };
+    // The payload of the frame `id` among an answer's frames (recovery points may come first).
+    auto payloadOf = [](const zrdemo::Bytes& frames, unsigned short id) {
+        for (size_t at = 0; at + 5 <= frames.size();) {
+            const size_t size = (frames[at] << 8) | frames[at + 1];
+            if (size < 5 || at + size > frames.size()) break;
+            if (((frames[at + 3] << 8) | frames[at + 4]) == id)
+                return hex(zrdemo::Bytes(frames.begin() + at + 5, frames.begin() + at + size));
+            at += size;
+        }
+        return std::string("none");
+    };
+    for (const auto& k : kinds) {
+        zrdemo::Responder r(demo, midnight - 3600);
+        const long long gold = (long long)r.state().value("gold");
+        char expected[64];
+        for (unsigned i = 1; i <= k.limit; ++i) {
+            // 10106: bought, the kind, the energy (or 0), the count.
+            std::snprintf(expected, sizeof expected, "01 %02X", k.kind);
+            const std::string reply = payloadOf(r.answer(10105, {k.kind}, midnight - 600 + i).frames, 10106);
+            EXPECT_EQ(0u, reply.find(expected)) << k.what << " " << i << ": " << reply;
+            std::snprintf(expected, sizeof expected, " 00 %02X", i);
+            EXPECT_EQ(reply.size() - 6, reply.rfind(expected)) << k.what << " " << i << ": " << reply;
+        }
+        EXPECT_EQ(gold - k.dayGold, (long long)r.state().value("gold")) << k.what;
+        std::snprintf(expected, sizeof expected, "03 %02X", k.kind);
+        EXPECT_EQ(expected, payloadOf(r.answer(10105, {k.kind}, midnight - 1).frames, 10106)) << k.what << ": none left today";
+        EXPECT_EQ(k.limit, r.state().value(k.count)) << k.what;
+        const std::string next = payloadOf(r.answer(10105, {k.kind}, midnight).frames, 10106);
+        EXPECT_EQ(0u, next.find("01")) << k.what << ": bought the next day: " << next;
+        EXPECT_EQ(next.size() - 6, next.rfind(" 00 01")) << k.what << ": the day's first: " << next;
+        EXPECT_EQ(gold - k.dayGold - k.firstGold, (long long)r.state().value("gold")) << k.what;
+    }
+}
+
 // The shipped robbing tries come back one each half hour up to the client's
 // cap of 15, from the start; the push of a spent try names the pending point.
 TEST(DemoState, ShippedRobbingTriesComeBackEachHalfHour)
