@@ -2762,6 +2762,66 @@ TEST(DemoServer, ShippedScenarioKeepsOrGivesUpTheWaitingLieutenantBatch)
     EXPECT_EQ("02", payloadOf(c.readFrame())) << "no such index";
 }
 
+// A lieutenant slot is bought with the reputation of its row, from its level
+// and once: the reputation left is pushed, the slot is listed unlocked with
+// its attributes from then on, and a purchase refused changes nothing.
+TEST(DemoServer, ShippedScenarioSellsLieutenantSlotsForReputation)
+{
+    const std::string copy = copyOfShippedScenario("aides");
+    const std::string known = writeScenario(
+        "aides/known.json", R"({"state": {"base": "scenario.json", "values": {"level": 36, "reputation": 4500}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", known});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        unsigned char slot;
+        const char* reply;  // 10457's payload
+        long long reputation;  // pushed as 10110 (-1: no push)
+    } steps[] = {
+        {"slot 5 opens at level 40", 5, "02", -1},
+        {"slot 3 for 2000", 3, "01 00 01 03 00 65 00 00 C9 00 01 2D 00", 2500},
+        {"slot 4 for 3000, with 2500", 4, "03", -1},
+        {"slot 3 again", 3, "04", -1},
+        {"slot 1, unlocked from the start", 1, "04", -1},
+    };
+    for (const auto& k : steps) {
+        c.send(frame(10456, {k.slot}));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(10457u, idOf(reply)) << k.what;
+        EXPECT_EQ(k.reply, payloadOf(reply)) << k.what;
+        if (k.reputation < 0) continue;
+        Bytes push = c.readFrame();
+        ASSERT_EQ(10110u, idOf(push)) << k.what;
+        EXPECT_EQ(k.reputation, (long long)lastU32(push)) << k.what;
+    }
+    c.send(frame(10469));
+    EXPECT_EQ("00 03 01 02 03", payloadOf(c.readFrame())) << "the slots unlocked, the one bought among them";
+    c.send(frame(10459));
+    const std::string attributes = payloadOf(c.readFrame());
+    EXPECT_EQ(0u, attributes.find("00 03 01 ")) << attributes;
+    EXPECT_NE(std::string::npos, attributes.find(" 03 00 65 00 00 C9 00 01 2D 00 ")) << attributes;
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    ASSERT_EQ(10102u, idOf(role)) << "no push after the refusals";
+    EXPECT_EQ(2500u, roleValues(role).reputation);
+}
+
+// The shipped role's 1200 reputation buys no slot: the purchase is refused
+// and the slots stay as they were.
+TEST(DemoServer, ShippedScenarioRefusesALieutenantSlotShortOfReputation)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(10456, {3}));
+    EXPECT_EQ("03", payloadOf(c.readFrame()));
+    c.send(frame(10469));
+    EXPECT_EQ("00 02 01 02", payloadOf(c.readFrame())) << "no push, slot 3 still locked";
+    c.send(frame(10101));
+    EXPECT_EQ(1200u, roleValues(c.readFrame()).reputation);
+}
+
 // The own mine is the type last bought, at the price the own mine offers it
 // at: its record, its place among the explored mines and its detail say so.
 TEST(DemoServer, ShippedScenarioOwnMineIsTheTypeBought)
