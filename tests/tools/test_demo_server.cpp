@@ -2273,6 +2273,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the fighters after it: the guild's stars and the role's own up by three, an attack fewer", 13508, "", 13509,
          "01 00 01 00 00 00 07 00 00 00 01 00 0C E6 BC 94 E7 A4 BA E8 81 94 E7 9B 9F 00 00 00 09 00 00 00 0C 00 04 "
          "00 00 27 11 00 0C E6 BC 94 E7 A4 BA E4 B8 BB E5 85 AC 01 01 02 03 05", 0, 0, 0, 0, 0, {}},
+        {"the supreme forge of 玉玺, short of its 200000 silver", 10635, "0000000000000BE0 0000000000000000 0000000000000BBF",
+         10636, "05 00 00 00 00 00 00 0B E0", 0, 0, 0, 0, 0, {}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -2820,6 +2822,55 @@ TEST(DemoServer, ShippedScenarioRefusesALieutenantSlotShortOfReputation)
     EXPECT_EQ("00 02 01 02", payloadOf(c.readFrame())) << "no push, slot 3 still locked";
     c.send(frame(10101));
     EXPECT_EQ(1200u, roleValues(c.readFrame()).reputation);
+}
+
+// The supreme forge takes the costs of its table, 500 gold, 200000 silver and
+// two 五星将魂, fails and refunds 50 of the gold: the gold, silver and the
+// stack are pushed as they stand after it; short of any of them it is refused
+// and nothing moves.
+TEST(DemoServer, ShippedScenarioSupremeForgeTakesItsCostsAndRefundsPartOfTheGold)
+{
+    const std::string copy = copyOfShippedScenario("forge");
+    const std::string rich = writeScenario(
+        "forge/rich.json",
+        R"({"state": {"base": "scenario.json", "values": {"gold": 3000, "coin": 700000, "item_21143": 4}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", rich});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const Bytes forge = zrtest::HexBytes("0000000000000BE0 0000000000000000 0000000000000BBF");
+    const struct {
+        const char* what;
+        const char* reply;  // 10636's payload
+        long long gold, coin;
+        unsigned short stack;  // 10614 with the count left, 10619 when none is (0: no push)
+        const char* stackPayload;
+    } steps[] = {
+        {"the first forge", "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2550, 500000, 10614, "00 01 00 00 00 00 00 00 0B F6 00 02"},
+        {"the second, with the last two 五星将魂", "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2100, 300000, 10619,
+         "00 01 00 00 00 00 00 00 0B F6"},
+        {"a third without 五星将魂", "05 00 00 00 00 00 00 0B E0 00 00 00 00", 0, 0, 0, ""},
+    };
+    for (const auto& k : steps) {
+        c.send(frame(10635, forge));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(10636u, idOf(reply)) << k.what;
+        EXPECT_EQ(k.reply, payloadOf(reply)) << k.what;
+        if (!k.stack) continue;
+        Bytes gold = c.readFrame();
+        ASSERT_EQ(10111u, idOf(gold)) << k.what;
+        EXPECT_EQ(k.gold, (long long)lastU32(gold)) << k.what;
+        Bytes coin = c.readFrame();
+        ASSERT_EQ(10109u, idOf(coin)) << k.what;
+        EXPECT_EQ(k.coin, (long long)lastU32(coin)) << k.what;
+        Bytes stack = c.readFrame();
+        EXPECT_EQ(k.stack, idOf(stack)) << k.what;
+        EXPECT_EQ(k.stackPayload, payloadOf(stack)) << k.what;
+    }
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    ASSERT_EQ(10102u, idOf(role)) << "no push after the refusal";
+    EXPECT_EQ(2100u, roleValues(role).gold);
+    EXPECT_EQ(300000u, roleValues(role).coin);
 }
 
 // The own mine is the type last bought, at the price the own mine offers it
