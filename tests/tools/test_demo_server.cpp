@@ -259,9 +259,10 @@ std::string copyOfShippedScenario(const std::string& name)
         for (const fs::directory_entry& e : fs::directory_iterator(folder))
             if (e.path().extension() == ".json")
                 zrtest::WriteDataFile(to + fs::relative(e.path(), shipped).string(), zrtest::ReadFileBytes(e.path().string()));
-    // The level table, where the scenario names it.
-    zrtest::WriteDataFile("resources/xml/role_level_exp.xml",
-                          zrtest::ReadFileBytes((shipped / "../../resources/xml/role_level_exp.xml").string()));
+    // The level tables, where the scenario names them.
+    for (const char* table : {"role_level_exp.xml", "general_exp.xml"})
+        zrtest::WriteDataFile(std::string("resources/xml/") + table,
+                              zrtest::ReadFileBytes((shipped / "../../resources/xml" / table).string()));
     return zrtest::DataFixtureDir() + to + "scenario.json";
 }
 
@@ -821,6 +822,10 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
     Bytes drop = c.readFrame();
     EXPECT_EQ("00 1B 00 29 75 00 01 00 00 00 00 00 00 0C 1C 2A FA", zrtest::ToHex(Bytes(drop.begin(), drop.begin() + std::min<size_t>(drop.size(), 17))))
         << "颍川之战's 破军刀 into the empty bag";
+    EXPECT_EQ("00 29 00 28 A5 00 00 00 00 00 01 86 A1 00 00 00 01 00 00 00 F0 00 00 07 08 00 00 00 00 00 00 02 58 "
+              "00 00 00 00 00 00 00 32",
+              zrtest::ToHex(c.readFrame()))
+        << "10405: the chosen general with 颍川之战's 50 experience, still level 1";
 
     // Its tutorial has not begun on either track; a saved step is accepted.
     c.send(frame(10153, zrtest::HexBytes("01")));
@@ -1461,6 +1466,12 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ("00 00 E6 78", payloadOf(coin));  // 59000
     // The 铁胎弓 it dropped, a new record of the bag.
     EXPECT_EQ("00 01 00 00 00 00 00 00 0C 1C 2A FB 01 00 00 01 00 00 00 00 00 00", payloadOf(c.readFrame()));
+    // Each lineup general's new values, 赵云飞 first: level 22 at 185533 + 190.
+    Bytes general = c.readFrame();
+    EXPECT_EQ(10405u, idOf(general));
+    EXPECT_EQ("00 00 00 00 00 01 86 A1 00 03 00 16 00 00 08 F1 00 00 43 16 00 00 00 00 00 00 16 5B 00 00 00 00 00 02 D5 7B",
+              payloadOf(general));
+    for (int k = 1; k < 6; ++k) EXPECT_EQ(10405u, idOf(c.readFrame())) << "lineup general " << k + 1;
 
     // The advance tier's first dungeon costs 8 and the hard tier's 10; each drops a 破军刀.
     c.send(frame(10213, zrtest::HexBytes("00 01")));
@@ -1469,18 +1480,20 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     c.readFrame();
     c.readFrame();
     EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 01 00 00 00 00 00 00 0C 1D 2A FA")) << "a 破军刀 of its own";
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(10405u, idOf(c.readFrame()));
     c.send(frame(10216, zrtest::HexBytes("00 01")));
     EXPECT_EQ(10207u, idOf(c.readFrame()));
     EXPECT_EQ("00 38", payloadOf(c.readFrame()).substr(0, 5));
     c.readFrame();
     c.readFrame();
     EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 01 00 00 00 00 00 00 0C 1E 2A FA"));
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(10405u, idOf(c.readFrame()));
 
     // 56 energy make nine more fights of 虎牢关, its last tries of the day;
     // then it is refused for its tries and the next dungeon for want of energy.
     for (int i = 0; i < 9; ++i) {
         c.send(frame(10206, zrtest::HexBytes("00 08")));
-        for (int k = 0; k < 5; ++k) c.readFrame();
+        for (int k = 0; k < 5 + 6; ++k) c.readFrame();
     }
     c.send(frame(10206, zrtest::HexBytes("00 08")));
     EXPECT_EQ("00 08 00 27 DF 02 00 00", zrtest::ToHex(c.readFrame()));
@@ -1573,7 +1586,8 @@ TEST(DemoServer, ShippedScenarioKeepsTheCampaignByDungeon)
                 result != "01" || k.request == 10203 ? std::vector<unsigned>()
                 : k.request == 10208                 ? std::vector<unsigned>{10109, 10112, 10110}
                 : k.request == 10214                 ? std::vector<unsigned>{10114, 10108, 10109, 10613, 10613, 10613}
-                                                     : std::vector<unsigned>{10114, 10108, 10109, 10613};
+                                                     : std::vector<unsigned>{10114, 10108, 10109, 10613, 10405, 10405,
+                                                                             10405, 10405, 10405, 10405};
             for (unsigned id : pushes) EXPECT_EQ(id, idOf(c.readFrame())) << what;
         }
     }
@@ -2871,6 +2885,60 @@ TEST(DemoServer, ShippedScenarioSupremeForgeTakesItsCostsAndRefundsPartOfTheGold
     ASSERT_EQ(10102u, idOf(role)) << "no push after the refusal";
     EXPECT_EQ(2100u, roleValues(role).gold);
     EXPECT_EQ(300000u, roleValues(role).coin);
+}
+
+// A campaign fight gives each lineup general the dungeon's experience: its
+// new values are pushed as 10405, its level following the experience, and
+// the roster of a later login lists them.
+TEST(DemoServer, ShippedScenarioFightsKeepTheGeneralsExperienceInTheRoster)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    // 华元化's values after its uid: quality 0, the level, attack 240, HP 1800, power 600, the experience.
+    auto huaYuanHua = [](const char* level, const char* exp) {
+        return std::string("00 00 00 ") + level + " 00 00 00 F0 00 00 07 08 00 00 00 00 00 00 02 58 00 00 00 00 00 00 " + exp;
+    };
+    const std::string uid = "00 00 00 00 00 01 86 AB";
+    {
+        Client c(s.port);
+        // 华元化 (100011, level 1 at 33 of the 100 that end it) to lineup position 2.
+        c.send(frame(10407, zrtest::HexBytes("02 00000000000186AB")));
+        EXPECT_EQ(10408u, idOf(c.readFrame()));
+        const struct {
+            const char* what;
+            std::string update;  // 10405's payload after the uid
+        } fights[] = {
+            {"虎牢关's 190: 223 is level 2", huaYuanHua("02", "00 DF")},
+            {"413: level 3", huaYuanHua("03", "01 9D")},
+            {"603: level 3 still", huaYuanHua("03", "02 5B")},
+        };
+        for (const auto& f : fights) {
+            c.send(frame(10206, zrtest::HexBytes("00 08")));
+            for (unsigned id : {10207, 10114, 10108, 10109, 10613}) ASSERT_EQ(id, idOf(c.readFrame())) << f.what;
+            std::set<std::string> updated;
+            std::string update;
+            for (int k = 0; k < 6; ++k) {
+                Bytes push = c.readFrame();
+                ASSERT_EQ(10405u, idOf(push)) << f.what;
+                const std::string p = payloadOf(push);
+                updated.insert(p.substr(0, uid.size()));
+                if (p.compare(0, uid.size(), uid) == 0) update = p.substr(uid.size() + 1);
+            }
+            EXPECT_EQ(6u, updated.size()) << f.what << ": one for each lineup general";
+            EXPECT_EQ(0u, updated.count("00 00 00 00 00 01 86 A2")) << f.what << ": 关长风 left the lineup";
+            EXPECT_EQ(f.update, update) << f.what;
+        }
+    }
+    // A later login's roster: 华元化 (type 10013) and 赵云飞 at 185533 + 3 * 190, level 22.
+    Client again(s.port);
+    again.send(frame(10401));
+    EXPECT_EQ(10402u, idOf(again.readFrame()));
+    const std::string roster = payloadOf(again.readFrame());
+    EXPECT_NE(std::string::npos, roster.find(uid + " 27 1D " + huaYuanHua("03", "02 5B"))) << roster;
+    EXPECT_NE(std::string::npos, roster.find("00 00 00 00 00 01 86 A1 27 11 00 03 00 16 ")) << roster;
+    EXPECT_NE(std::string::npos, roster.find("00 00 00 00 00 02 D6 F7")) << roster;
+    EXPECT_NE(std::string::npos, roster.find("00 00 00 00 00 01 86 A2 27 12 00 00 00 14 ")) << "关长风 as it was";
+    EXPECT_NE(std::string::npos, roster.find("00 00 00 00 00 02 22 E0")) << "关长风's 140000";
 }
 
 // The own mine is the type last bought, at the price the own mine offers it

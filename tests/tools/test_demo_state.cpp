@@ -425,6 +425,84 @@ TEST(DemoState, TheLevelRisesAsTheExperienceReachesTheTable)
     }
 }
 
+// Records of a list gain what a change adds to a field, the value read as the
+// changes before it left it; their level follows that field through a table;
+// a message "per" record goes once for each record the list writes.
+TEST(DemoState, RecordsGainWhatAChangeAddsAndTheirLevelFollows)
+{
+    zrtest::WriteDataFile("demo-list-levels/levels.xml",
+                          "<levels><level value=\"1\" exp=\"100\"/><level value=\"2\" exp=\"300\"/>"
+                          "<level value=\"3\" exp=\"600\"/></levels>");
+    std::string gains;
+    for (int place = 1; place <= 3; ++place)
+        gains += R"(, {"update": "heroes", "where": [{"field": 0, "is": {"list": "team", "where": [{"field": 1, "is": )" +
+                 std::to_string(place) + R"(}], "field": 0}}], "set": [{"field": 2, "add": "gain"}]})";
+    const std::string json = R"({
+      "state": {"values": {"gain": 0, "gold": 1},
+                "lists": {"team": [[{"u64": 1}, {"u8": 1}], [{"u64": 0}, {"u8": 2}], [{"u64": 3}, {"u8": 3}]],
+                          "heroes": [[{"u64": 1}, {"u16": 1}, {"u32": 90}], [{"u64": 2}, {"u16": 1}, {"u32": 0}],
+                                     [{"u64": 3}, {"u16": 2}, {"u32": 280}]]},
+                "list_levels": [{"list": "heroes", "level": 1, "exp": 2, "table": "levels.xml"}]},
+      "requests": [
+        {"id": 1, "payload": "01", "change": [{"value": "gain", "set": 20})" + gains + R"(],
+         "pushes": [{"id": 9, "per": {"list": "team", "where": [{"field": 0, "not": 0}],
+                     "each": [{"list": "heroes", "count": "none", "where": [{"field": 0, "is": {"field": 0}}],
+                               "each": [{"field": 0}, {"field": 1}, {"field": 2}]}]}}]},
+        {"id": 1, "payload": "02", "change": [{"value": "gain", "set": 900})" + gains + R"(]},
+        {"id": 1, "payload": "03", "change": [{"value": "gain", "set": 5})" + gains + R"(, {"value": "gold", "add": -2, "refused": [{"id": 6}]}]},
+        {"id": 3, "replies": [{"id": 4, "fields": [{"list": "heroes", "count": "u8"}]}]}
+      ]})";
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.parse(json, zrtest::DataFixtureDir() + "demo-list-levels/played.json", error)) << error;
+    zrdemo::Responder r(scenario, 0);
+    const struct {
+        const char* what;
+        const char* payload;
+        const char* frames;
+        const char* heroes;  // 4's payload after it
+    } cases[] = {
+        {"20 each for the team's two: 110 is level 2, 300 level 3; one push each", "01",
+         "00 13 00 00 09 00 00 00 00 00 00 00 01 00 02 00 00 00 6E "
+         "00 13 00 00 09 00 00 00 00 00 00 00 03 00 03 00 00 01 2C",
+         "03 00 00 00 00 00 00 00 01 00 02 00 00 00 6E 00 00 00 00 00 00 00 02 00 01 00 00 00 00 "
+         "00 00 00 00 00 00 00 03 00 03 00 00 01 2C"},
+        {"past the table's end: the level stays", "02", "",
+         "03 00 00 00 00 00 00 00 01 00 02 00 00 03 F2 00 00 00 00 00 00 00 02 00 01 00 00 00 00 "
+         "00 00 00 00 00 00 00 03 00 03 00 00 04 B0"},
+        {"refused: no record gains", "03", "00 05 00 00 06",
+         "03 00 00 00 00 00 00 00 01 00 02 00 00 03 F2 00 00 00 00 00 00 00 02 00 01 00 00 00 00 "
+         "00 00 00 00 00 00 00 03 00 03 00 00 04 B0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.frames, hex(r.answer(1, zrtest::HexBytes(c.payload), 0).frames)) << c.what;
+        EXPECT_EQ(std::string("00 30 00 00 04 ") + c.heroes, hex(r.answer(3, zrdemo::Bytes(), 0).frames)) << c.what;
+    }
+
+    const struct {
+        const char* what;
+        const char* part;
+        const char* place;
+    } faults[] = {
+        {"a set both to and add", R"("requests": [{"id": 1, "change": [{"update": "team", "set": [{"field": 1, "to": 1, "add": 1}]}]}])",
+         "requests[0].change[0].set[0]: expected {\"field\": N, \"to\"|\"add\": value}"},
+        {"a per message with fields of its own", R"("requests": [{"id": 1, "replies": [{"id": 2, "per": {"list": "team"}, "fields": []}]}])",
+         "requests[0].replies[0]: a message sent per record takes its payload from \"per\" alone"},
+        {"levels of a list the state lacks",
+         R"("state": {"values": {}, "list_levels": [{"list": "none", "level": 1, "exp": 2, "table": "levels.xml"}]}, "requests": [])",
+         "state.list_levels[0].list: no state list \"none\""},
+    };
+    for (const auto& f : faults) {
+        zrdemo::Scenario bad;
+        const std::string text = std::string("{") + f.part +
+                                 (std::string(f.part).find("state") == std::string::npos
+                                      ? R"(, "state": {"values": {}, "lists": {"team": [[{"u64": 1}, {"u8": 1}]]}}})"
+                                      : "}");
+        EXPECT_FALSE(bad.parse(text, zrtest::DataFixtureDir() + "demo-list-levels/bad.json", error)) << f.what;
+        EXPECT_NE(std::string::npos, error.find(f.place)) << f.what << ": " << error;
+    }
+}
+
 // A field of a state value with "plus" writes the value plus that number, never
 // below 0: the unique ids of the several new records of one answer.
 TEST(DemoState, FieldsOfAValueMayAddANumber)
