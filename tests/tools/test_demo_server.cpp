@@ -2907,14 +2907,18 @@ TEST(DemoServer, ShippedScenarioFightsKeepTheGeneralsExperienceInTheRoster)
         const struct {
             const char* what;
             std::string update;  // 10405's payload after the uid
+            const char* entries;  // the fight's experience entries: position, 190 and the level-up flag
         } fights[] = {
-            {"虎牢关's 190: 223 is level 2", huaYuanHua("02", "00 DF")},
-            {"413: level 3", huaYuanHua("03", "01 9D")},
-            {"603: level 3 still", huaYuanHua("03", "02 5B")},
+            {"虎牢关's 190: 223 is level 2", huaYuanHua("02", "00 DF"), "00 06 01 00 00 00 BE 00 02 00 00 00 BE 01 03 00 00 00 BE 00 "},
+            {"413: level 3", huaYuanHua("03", "01 9D"), "00 06 01 00 00 00 BE 00 02 00 00 00 BE 01 03 00 00 00 BE 00 "},
+            {"603: level 3 still", huaYuanHua("03", "02 5B"), "00 06 01 00 00 00 BE 00 02 00 00 00 BE 00 03 00 00 00 BE 00 "},
         };
         for (const auto& f : fights) {
             c.send(frame(10206, zrtest::HexBytes("00 08")));
-            for (unsigned id : {10207, 10114, 10108, 10109, 10613}) ASSERT_EQ(id, idOf(c.readFrame())) << f.what;
+            Bytes fight = c.readFrame();
+            ASSERT_EQ(10207u, idOf(fight)) << f.what;
+            EXPECT_NE(std::string::npos, payloadOf(fight).find(f.entries)) << f.what << ": " << payloadOf(fight);
+            for (unsigned id : {10114, 10108, 10109, 10613}) ASSERT_EQ(id, idOf(c.readFrame())) << f.what;
             std::set<std::string> updated;
             std::string update;
             for (int k = 0; k < 6; ++k) {

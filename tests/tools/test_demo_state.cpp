@@ -437,6 +437,9 @@ TEST(DemoState, RecordsGainWhatAChangeAddsAndTheirLevelFollows)
     for (int place = 1; place <= 3; ++place)
         gains += R"(, {"update": "heroes", "where": [{"field": 0, "is": {"list": "team", "where": [{"field": 1, "is": )" +
                  std::to_string(place) + R"(}], "field": 0}}], "set": [{"field": 2, "add": "gain"}]})";
+    // Each place of the team and, for a hero, whether the request raised its level.
+    const std::string rose = R"("replies": [{"id": 8, "fields": [{"list": "team", "count": "u8", "each": [{"field": 1},
+        {"list": "heroes", "count": "none", "where": [{"field": 0, "is": {"field": 0}}], "each": [{"u8": {"rose": "heroes", "field": 0}}]}]}]}],)";
     const std::string json = R"({
       "state": {"values": {"gain": 0, "gold": 1},
                 "lists": {"team": [[{"u64": 1}, {"u8": 1}], [{"u64": 0}, {"u8": 2}], [{"u64": 3}, {"u8": 3}]],
@@ -444,11 +447,11 @@ TEST(DemoState, RecordsGainWhatAChangeAddsAndTheirLevelFollows)
                                      [{"u64": 3}, {"u16": 2}, {"u32": 280}]]},
                 "list_levels": [{"list": "heroes", "level": 1, "exp": 2, "table": "levels.xml"}]},
       "requests": [
-        {"id": 1, "payload": "01", "change": [{"value": "gain", "set": 20})" + gains + R"(],
+        {"id": 1, "payload": "01", "change": [{"value": "gain", "set": 20})" + gains + R"(], )" + rose + R"(
          "pushes": [{"id": 9, "per": {"list": "team", "where": [{"field": 0, "not": 0}],
                      "each": [{"list": "heroes", "count": "none", "where": [{"field": 0, "is": {"field": 0}}],
                                "each": [{"field": 0}, {"field": 1}, {"field": 2}]}]}}]},
-        {"id": 1, "payload": "02", "change": [{"value": "gain", "set": 900})" + gains + R"(]},
+        {"id": 1, "payload": "02", "change": [{"value": "gain", "set": 900})" + gains + R"(], )" + rose.substr(0, rose.size() - 1) + R"(},
         {"id": 1, "payload": "03", "change": [{"value": "gain", "set": 5})" + gains + R"(, {"value": "gold", "add": -2, "refused": [{"id": 6}]}]},
         {"id": 3, "replies": [{"id": 4, "fields": [{"list": "heroes", "count": "u8"}]}]}
       ]})";
@@ -462,12 +465,13 @@ TEST(DemoState, RecordsGainWhatAChangeAddsAndTheirLevelFollows)
         const char* frames;
         const char* heroes;  // 4's payload after it
     } cases[] = {
-        {"20 each for the team's two: 110 is level 2, 300 level 3; one push each", "01",
+        {"20 each for the team's two: 110 is level 2, 300 level 3, both risen; one push each", "01",
+         "00 0B 00 00 08 03 01 01 02 03 01 "
          "00 13 00 00 09 00 00 00 00 00 00 00 01 00 02 00 00 00 6E "
          "00 13 00 00 09 00 00 00 00 00 00 00 03 00 03 00 00 01 2C",
          "03 00 00 00 00 00 00 00 01 00 02 00 00 00 6E 00 00 00 00 00 00 00 02 00 01 00 00 00 00 "
          "00 00 00 00 00 00 00 03 00 03 00 00 01 2C"},
-        {"past the table's end: the level stays", "02", "",
+        {"past the table's end: the level stays, none risen", "02", "00 0B 00 00 08 03 01 00 02 03 00",
          "03 00 00 00 00 00 00 00 01 00 02 00 00 03 F2 00 00 00 00 00 00 00 02 00 01 00 00 00 00 "
          "00 00 00 00 00 00 00 03 00 03 00 00 04 B0"},
         {"refused: no record gains", "03", "00 05 00 00 06",
@@ -488,6 +492,9 @@ TEST(DemoState, RecordsGainWhatAChangeAddsAndTheirLevelFollows)
          "requests[0].change[0].set[0]: expected {\"field\": N, \"to\"|\"add\": value}"},
         {"a per message with fields of its own", R"("requests": [{"id": 1, "replies": [{"id": 2, "per": {"list": "team"}, "fields": []}]}])",
          "requests[0].replies[0]: a message sent per record takes its payload from \"per\" alone"},
+        {"a level risen without the key's field",
+         R"("requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"list": "team", "each": [{"u8": {"rose": "team"}}]}]}]}])",
+         "requests[0].replies[0].fields[0].each[0].u8: a level risen needs \"field\""},
         {"levels of a list the state lacks",
          R"("state": {"values": {}, "list_levels": [{"list": "none", "level": 1, "exp": 2, "table": "levels.xml"}]}, "requests": [])",
          "state.list_levels[0].list: no state list \"none\""},

@@ -101,6 +101,13 @@ Operand operandValue(const Json::Value& v, const std::string& where, OperandPlac
         refs.push_back({o.list, where + ".list", false, true});
         o.field = fieldIndex(v["field"], where + ".field");
         if (v.isMember("where")) o.where = conditionsValue(v["where"], where + ".where", InChange, refs);
+    } else if (place == InList && v.isMember("rose")) {
+        checkKeys(v, where, {"rose", "field", "comment"});
+        if (!v.isMember("field")) throw Failure(where, "a level risen needs \"field\", the record's key");
+        o.kind = Operand::Rose;
+        o.list = nameValue(v["rose"], where + ".rose");
+        refs.push_back({o.list, where + ".rose", false, true});
+        o.field = fieldIndex(v["field"], where + ".field");
     } else if (place == InList && v.isMember("field")) {
         checkKeys(v, where, {"field", "comment"});
         o.kind = Operand::Outer;
@@ -1444,6 +1451,12 @@ bool State::operand(const Operand& o, int width, const Lists& lists, const Bytes
         return numberAt(request, o.at, (size_t)(o.width ? o.width : width), out);
     case Operand::Outer:
         return outer && outerShape && fieldNumber(outerShape->shape, *outer, o.field, out);
+    case Operand::Rose: {
+        unsigned long long key = 0;
+        if (!outer || !outerShape || !fieldNumber(outerShape->shape, *outer, o.field, key)) return false;
+        out = m_rose.count(std::make_pair(o.list, key)) ? 1 : 0;
+        return true;
+    }
     case Operand::Lookup: {
         Lists::const_iterator it = lists.find(o.list);
         if (it == lists.end()) return false;
@@ -1560,6 +1573,7 @@ bool State::raiseLevel()
 
 void State::raiseListLevels()
 {
+    m_rose.clear();
     for (const ListLevels& l : m_listLevels) {
         Lists::iterator it = m_lists.find(l.list);
         if (it == m_lists.end()) continue;
@@ -1570,7 +1584,10 @@ void State::raiseListLevels()
             // The first level that ends beyond the experience; none past the table's end.
             for (const std::pair<unsigned long long, unsigned long long>& row : l.table) {
                 if (row.second <= exp) continue;
-                if (row.first > level) setField(r.fields, l.level, row.first);
+                if (row.first > level) {
+                    setField(r.fields, l.level, row.first);
+                    m_rose.insert(std::make_pair(l.list, keyOf(r, 0)));
+                }
                 break;
             }
         }

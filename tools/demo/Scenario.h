@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,10 +52,12 @@ struct Condition;
 // A number that a store operation compares or writes (README.md, "state"):
 // its own, the state value `value`, the one at byte `at` of the request's
 // payload (as wide as the field it meets, or `width` bytes when set), field
-// `field` of the record whose `each` writes the list, or field `field` of the
-// first record of `list` that meets `where`.
+// `field` of the record whose `each` writes the list, field `field` of the
+// first record of `list` that meets `where`, or with Rose 1 when the request
+// raised the level of the record of `list` whose key is field `field` of the
+// record whose `each` writes the list (else 0).
 struct Operand {
-    enum Kind { Number, Value, Payload, Outer, Lookup };
+    enum Kind { Number, Value, Payload, Outer, Lookup, Rose };
     Kind kind = Number;
     unsigned long long number = 0;
     std::string value;
@@ -396,6 +399,8 @@ private:
     std::map<unsigned short, Bytes> m_heard;
     Levels m_levels;
     std::vector<ListLevels> m_listLevels;
+    // The records (list and key) whose level the last request raised.
+    std::set<std::pair<std::string, unsigned long long> > m_rose;
     std::map<std::string, unsigned long long> m_daily;
     long long m_day = 0;             // the local day of the last advance
     unsigned long long m_start = 0;  // the clock the state started at
