@@ -81,6 +81,8 @@ void walkTrainingTitles(Road& road)
                         return controlBoundTo(titleScreen(), cccontrol_selector(ZR_LayerGerLetters::onActionClicked));
                     },
                     false, nullptr});
+    // The title's silver and reputation (its items go to the bag, which no header shows).
+    road.back().moves = "-silver -reputation";
 
     road.push_back({"general title screen after the promotion", "ger-titles-promoted",
                     [] {

@@ -862,7 +862,7 @@ TEST(DemoServer, ShippedLevelUpOverlayRaisesTheRoleAtTheFirstExploreStep)
     EXPECT_EQ(0u, zrtest::ToHex(c.readFrame()).find("00 0A 00 27 83 0E")) << "14 explore times left";
     EXPECT_EQ("00 0D 00 27 7C 00 00 00 00 00 04 DF 08", zrtest::ToHex(c.readFrame())) << "experience 319240";
     EXPECT_EQ("00 07 00 27 7B 00 1F", zrtest::ToHex(c.readFrame())) << "level 31";
-    EXPECT_EQ("00 09 00 27 7D 00 00 E8 6C", zrtest::ToHex(c.readFrame())) << "silver 59500";
+    EXPECT_EQ("00 09 00 27 7D 00 01 AB BC", zrtest::ToHex(c.readFrame())) << "silver 109500";
 
     // A later step finds the levy, collected at once.
     c.send(frame(10501));
@@ -871,7 +871,7 @@ TEST(DemoServer, ShippedLevelUpOverlayRaisesTheRoleAtTheFirstExploreStep)
     EXPECT_EQ(10502u, (unsigned)((step[3] << 8) | step[4]));
     EXPECT_EQ(0u, zrtest::ToHex(c.readFrame()).find("00 0A 00 27 83 0D")) << "13 explore times left";
     EXPECT_EQ("00 0D 00 27 7C 00 00 00 00 00 04 DF 80", zrtest::ToHex(c.readFrame())) << "experience 319360";
-    EXPECT_EQ("00 09 00 27 7D 00 00 EB 8C", zrtest::ToHex(c.readFrame())) << "silver 60300";
+    EXPECT_EQ("00 09 00 27 7D 00 01 AE DC", zrtest::ToHex(c.readFrame())) << "silver 110300";
     // The divining info's last byte, seen: 0 until the tip's request (payload 02), then 1.
     const struct {
         const char* payload;
@@ -1400,7 +1400,7 @@ TEST(DemoServer, ShippedScenarioExchangesTalismansThroughTheRoleStore)
         {"a third", "0066 0002", "01 00 66 00 02 00 05 00 01", {10111, 10614}, 3},
         {"two of the three for silver", "0066 0001", "01 00 66 00 01 00 02 00 03", {10109, 10614}, 1},
     };
-    long long gold = 880, coin = 58000;
+    long long gold = 880, coin = 108000;
     for (const auto& k : cases) {
         c.send(frame(11920, zrtest::HexBytes(k.payload)));
         Bytes reply = c.readFrame();
@@ -1437,7 +1437,7 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ(80u, start.energy);
     EXPECT_EQ(0u, start.buys);
     EXPECT_EQ(330000u, start.exp);
-    EXPECT_EQ(58000u, start.coin);
+    EXPECT_EQ(108000u, start.coin);
     EXPECT_EQ(880u, start.gold);
     EXPECT_GE(start.next, kDeviceTime);
     EXPECT_LE(start.next, latestDeviceSeconds() + 300);
@@ -1463,7 +1463,7 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ("00 00 00 00 00 05 09 74", payloadOf(exp));  // 330100
     Bytes coin = c.readFrame();
     EXPECT_EQ(10109u, idOf(coin));
-    EXPECT_EQ("00 00 E6 78", payloadOf(coin));  // 59000
+    EXPECT_EQ("00 01 A9 C8", payloadOf(coin));  // 109000
     // The 铁胎弓 it dropped, a new record of the bag.
     EXPECT_EQ("00 01 00 00 00 00 00 00 0C 1C 2A FB 01 00 00 01 00 00 00 00 00 00", payloadOf(c.readFrame()));
     // Each lineup general's new values, 赵云飞 first: level 22 at 185533 + 190.
@@ -1533,7 +1533,7 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ(224u, now.energy);
     EXPECT_EQ(4u, now.buys);
     EXPECT_EQ(330000u + 100 * 10 + 30 + 30 + 30 * 3, now.exp);
-    EXPECT_EQ(58000u + 1000 * 10 + 300 + 300 + 300 * 3, now.coin);
+    EXPECT_EQ(108000u + 1000 * 10 + 300 + 300 + 300 * 3, now.coin);
     EXPECT_EQ(760u, now.gold);
 }
 
@@ -1603,7 +1603,7 @@ TEST(DemoServer, ShippedScenarioKeepsTheCampaignByDungeon)
     again.send(frame(10101));
     RoleValues role = roleValues(again.readFrame());
     EXPECT_EQ(80u - 6 * 5 - 18 * 2 - 6 * 2, role.energy);
-    EXPECT_EQ(58000u + 900 + 1000 + 1100 + 1200 + 1300 + 4000 + 900 * 3 * 2 + 900 * 2, role.coin);
+    EXPECT_EQ(108000u + 900 + 1000 + 1100 + 1200 + 1300 + 4000 + 900 * 3 * 2 + 900 * 2, role.coin);
 }
 
 // Goods bought, boxes opened, general boxes drawn and rewards claimed put what
@@ -1632,17 +1632,17 @@ TEST(DemoServer, ShippedScenarioPutsWhatTheRoleGainsIntoTheBag)
          {{10111, ""}, {10613, souls + "52 96 01 00 00 01"}, {10406, "00 00 00 00 00 01 87 05 27 14"}}},
         {"another: one more 四星将魂 and another 诸葛青", 12003, "01 5DC1", 12004, "01", -199, 0, {},
          {{10111, ""}, {10614, souls + "00 02"}, {10406, "00 00 00 00 00 01 87 06 27 14"}}},
-        {"ingot shop: two 回春丹", 10704, "0065 0BB9 02", 10705, "01", -40, 0, {}, {{10111, ""}, {10614, pills + "00 07"}}},
+        {"ingot shop: two 回春丹", 10704, "0065 0BB9 02", 10705, "01", -40, 0, {}, {{10111, ""}, {10614, pills + "00 09"}}},
         {"ingot shop: an 经验丹礼包 of five", 10704, "0065 0BBB 01", 10705, "01", -100, 0, {},
          {{10111, ""}, {10614, "00 01 00 00 00 00 00 00 0B C1 00 11"}}},
         {"ingot shop: a 黄金宝箱", 10704, "0065 0BBC 01", 10705, "01", -200, 0, {}, {{10111, ""}, {10614, goldBoxes + "00 03"}}},
         {"奇货铺: a 黄金宝箱", 10704, "0047 1B5B 01", 10705, "01", -100, 0, {}, {{10111, ""}, {10614, goldBoxes + "00 04"}}},
         {"the ingot shop's 赵云飞, too dear", 10704, "0065 0BBE 01", 10705, "02", 0, 0, {}, {}},
         {"the four 黄金宝箱 opened at once: four 回春丹", 12011, "5DC1 0004", 12012, "01 00 02 01 00 00 0F A0", 0, 4000, {},
-         {{10109, ""}, {10614, pills + "00 0B"}}},
+         {{10109, ""}, {10614, pills + "00 0D"}}},
         {"one more, none left", 12011, "5DC1 0001", 12012, "02", 0, 0, {}, {}},
         {"nor one at a time", 12001, "5DC1", 12002, "02", 0, 0, {}, {}},
-        {"the 青铜宝箱 opened: two 回春丹", 12001, "5DC3", 12002, "01", 0, 5000, {}, {{10109, ""}, {10614, pills + "00 0D"}}},
+        {"the 青铜宝箱 opened: two 回春丹", 12001, "5DC3", 12002, "01", 0, 5000, {}, {{10109, ""}, {10614, pills + "00 0F"}}},
         {"the daily login reward: 50 gold and a 青铜宝箱, new to the bag again", 11005, "02", 11006, "01", 50, 0, {},
          {{10111, ""}, {10613, "00 01 00 00 00 00 00 00 0B C5 5D C3 01 00 00 01"}}},
         {"the level reward: 50 gold and a 木剑 of its own uid", 11005, "03", 11006, "01", 50, 0, {},
@@ -1657,21 +1657,21 @@ TEST(DemoServer, ShippedScenarioPutsWhatTheRoleGainsIntoTheBag)
          {{10109, ""}, {10111, ""}, {10613, "00 02 00 00 00 00 00 00 0C 1E 36 B1 01 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 0C 1F 36 B1"}}},
         {"a pray: two more", 14403, "", 14404, "01", 0, 0, {}, {{10613, "00 02 00 00 00 00 00 00 0C 20 36 B1"}}},
         {"ten prays: a 青锋剑, three 兵法残卷 and 张翼德", 14405, "", 14406, "01", -190, 25000, {},
-         {{10111, ""}, {10109, ""}, {10110, "00 00 05 00"}, {10108, "00 00 00 00 00 05 0A 3C"},
+         {{10111, ""}, {10109, ""}, {10110, "00 00 06 F4"}, {10108, "00 00 00 00 00 05 0A 3C"},
           {10613, "00 04 00 00 00 00 00 00 0C 22 36 B1"}, {10406, "00 00 00 00 00 01 87 08 27 13"}}},
-        {"the god ascension: five of the thirteen 回春丹 spent", 10424, "00000000000186A1 0000000000000000", 10425, "01", 0,
+        {"the god ascension: five of the fifteen 回春丹 spent", 10424, "00000000000186A1 0000000000000000", 10425, "01", 0,
          -30000, {10405, 10614, 10619}, {{10109, ""}, {10110, ""}}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    long long gold = 880, coin = 58000;
+    long long gold = 880, coin = 108000;
     for (const Case& k : cases) {
         c.send(frame(k.request, zrtest::HexBytes(k.payload)));
         for (unsigned short id : k.before) {
             Bytes b = c.readFrame();
             EXPECT_EQ(id, idOf(b)) << k.what;
-            if (id == 10614) EXPECT_EQ(pills + "00 08", payloadOf(b)) << k.what;
+            if (id == 10614) EXPECT_EQ(pills + "00 0A", payloadOf(b)) << k.what;
             if (id == 10619) EXPECT_EQ("00 01 00 00 00 00 00 00 0B C8", payloadOf(b)) << k.what << ": the fragments alone";
         }
         Bytes reply = c.readFrame();
@@ -1692,7 +1692,7 @@ TEST(DemoServer, ShippedScenarioPutsWhatTheRoleGainsIntoTheBag)
     EXPECT_EQ(10602u, idOf(c.readFrame())) << "no more pushes than the table's";
     const std::string page = payloadOf(c.readFrame());
     // uid, type id, level, rank and number of each stack.
-    for (const char* record : {"00 00 00 00 00 00 0B C0 4A 39 01 00 00 08", "00 00 00 00 00 00 0B C1 4A 3A 01 00 00 11",
+    for (const char* record : {"00 00 00 00 00 00 0B C0 4A 39 01 00 00 0A", "00 00 00 00 00 00 0B C1 4A 3A 01 00 00 11",
                                "00 00 00 00 00 00 0B C5 5D C3 01 00 00 01", "00 00 00 00 00 00 0B F4 52 77 01 00 00 03"})
         EXPECT_NE(std::string::npos, page.find(record)) << record;
     EXPECT_EQ(std::string::npos, page.find("00 00 00 00 00 00 0B C3 5D C1")) << "the 黄金宝箱 are all opened";
@@ -1719,7 +1719,7 @@ TEST(DemoServer, ShippedScenarioGivesTheLevelGiftsInTurn)
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    long long gold = 880, coin = 58000;
+    long long gold = 880, coin = 108000;
     for (const auto& d : draws) {
         c.send(frame(11005, zrtest::HexBytes("03")));
         Bytes reply = c.readFrame();
@@ -2185,6 +2185,7 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         std::vector<unsigned short> pushes;
         std::vector<unsigned short> before;  // ahead of the reply
     } cases[] = {
+        {"孙仲山's first title", 14505, "00000000000186A6", 14506, "01", 0, -50000, 0, -500, 0, {}, {10109, 10110, 10614, 10614}},
         {"ingot shop: two 回春丹 at 20", 10704, "0065 0BB9 02", 10705, "01", -40, 0, 0, 0, 0, {10111, 10614}},
         {"奇货铺: a 黄金宝箱 for 100 gold", 10704, "0047 1B5B 01", 10705, "01", -100, 0, 0, 0, 0, {10111, 10614}},
         {"奇货铺: an 经验丹 for 800 silver", 10704, "0047 1B5A 01", 10705, "01", 0, -800, 0, 0, 0, {10109, 10614}},
@@ -2293,20 +2294,24 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    long long gold = 880, coin = 58000, exp = 330000, reputation = 1200, explore = 15, plunders = 10, ladderTries = 5;
+    long long gold = 880, coin = 108000, exp = 330000, reputation = 1700, explore = 15, plunders = 10, ladderTries = 5;
     for (const Case& k : cases) {
         c.send(frame(k.request, zrtest::HexBytes(k.payload)));
-        for (unsigned short id : k.before) EXPECT_EQ(id, idOf(c.readFrame())) << k.what;
-        Bytes reply = c.readFrame();
-        EXPECT_EQ(k.reply, idOf(reply)) << k.what;
-        EXPECT_EQ(0u, payloadOf(reply).find(k.head)) << k.what << ": " << payloadOf(reply);
         gold += k.gold;
         coin += k.coin;
         exp += k.exp;
         reputation += k.reputation;
         explore += k.explore;
-        for (unsigned short id : k.pushes) {
-            Bytes push = c.readFrame();
+        // The pushes ahead of the reply carry the new values as those after it do.
+        std::vector<std::pair<unsigned short, Bytes> > pushed;
+        for (unsigned short id : k.before) pushed.push_back(std::make_pair(id, c.readFrame()));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(k.reply, idOf(reply)) << k.what;
+        EXPECT_EQ(0u, payloadOf(reply).find(k.head)) << k.what << ": " << payloadOf(reply);
+        for (unsigned short id : k.pushes) pushed.push_back(std::make_pair(id, c.readFrame()));
+        for (const auto& p : pushed) {
+            const unsigned short id = p.first;
+            const Bytes& push = p.second;
             ASSERT_EQ(id, idOf(push)) << k.what;
             size_t at = 5;
             if (id == 10111) EXPECT_EQ(gold, (long long)readBig(push, at, 4)) << k.what;
@@ -2348,7 +2353,7 @@ TEST(DemoServer, ShippedScenarioKeepsTheMailTablesAndTheirUnreadCounts)
         {"the person mail: the request stays unread", 11401, "02 0000000000000000", {{11402, "01 02 01 00 02 00 00 00 00 00 00 00 CA"}},
          "00 05 01 01 00 00 00"},
         {"the prize claimed", 11406, "0000000000000067",
-         {{11407, "01"}, {10109, "00 00 F6 18"}, {10111, "00 00 03 A2"}, {11421, "00 05 00 01 00 00 00"}}, ""},
+         {{11407, "01"}, {10109, "00 01 B9 68"}, {10111, "00 00 03 A2"}, {11421, "00 05 00 01 00 00 00"}}, ""},
         {"claimed again", 11406, "0000000000000067", {{11407, "02"}}, ""},
         {"a mail without attachments claimed", 11406, "0000000000000066", {{11407, "04"}}, ""},
         {"the notice deleted: read, the counts stay", 11408, "0000000000000066 01", {{11409, "01"}, {11421, "00 05 00 01 00 00 00"}}, ""},
@@ -2680,6 +2685,7 @@ TEST(DemoServer, ShippedScenarioRefreshesALieutenantFreeThenWithPills)
         std::vector<unsigned short> pushes;
         const char* last;  // the last push's payload
     } refreshes[] = {{{}, ""}, {{}, ""}, {{}, ""},
+                     {{10614}, "00 01 00 00 00 00 00 00 0B C0 00 05"},
                      {{10614}, "00 01 00 00 00 00 00 00 0B C0 00 03"},
                      {{10614}, "00 01 00 00 00 00 00 00 0B C0 00 01"},
                      {{10111, 10619}, "00 01 00 00 00 00 00 00 0B C0"},
@@ -2722,10 +2728,12 @@ TEST(DemoServer, ShippedScenarioKeepsTheLieutenantLocksAndPricesRefreshesByThem)
         {"slot 2 refreshed free", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00", {}},
         {"again", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00", {}},
         {"and the last free one", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00", {}},
-        {"slot 1 with two locks: three 回春丹 of the five, attack and HP kept", 10467, "01 01",
-         "01 01 00 01 01 00 6D 00 00 CC 01 01 2E 01", {"00 01 00 00 00 00 00 00 0B C0 00 02"}},
+        {"slot 1 with two locks: three 回春丹 of the seven, attack and HP kept", 10467, "01 01",
+         "01 01 00 01 01 00 6D 00 00 CC 01 01 2E 01", {"00 01 00 00 00 00 00 00 0B C0 00 04"}},
         {"its attack unlocked", 10465, "01 02", "01", {}},
         {"and again", 10465, "01 02", "02", {}},
+        {"slot 1 with one lock: two 回春丹 of the four", 10467, "01 01",
+         "01 01 00 01 01 00 6D 00 00 CD 00 01 2E 01", {"00 01 00 00 00 00 00 00 0B C0 00 02"}},
         {"slot 1 with one lock: the last two 回春丹, no gold", 10467, "01 01",
          "01 01 00 01 01 00 6D 00 00 CD 00 01 2E 01", {"00 00 03 70", "00 01 00 00 00 00 00 00 0B C0"}},
         {"slot 2 without a lock or 回春丹: 10 gold", 10467, "01 02", "01 01 00 01 02 00 6A 00 00 CB 00 01 30 00",
@@ -2823,7 +2831,7 @@ TEST(DemoServer, ShippedScenarioSellsLieutenantSlotsForReputation)
     EXPECT_EQ(2500u, roleValues(role).reputation);
 }
 
-// The shipped role's 1200 reputation buys no slot: the purchase is refused
+// The shipped role's 1700 reputation buys no slot: the purchase is refused
 // and the slots stay as they were.
 TEST(DemoServer, ShippedScenarioRefusesALieutenantSlotShortOfReputation)
 {
@@ -2835,7 +2843,7 @@ TEST(DemoServer, ShippedScenarioRefusesALieutenantSlotShortOfReputation)
     c.send(frame(10469));
     EXPECT_EQ("00 02 01 02", payloadOf(c.readFrame())) << "no push, slot 3 still locked";
     c.send(frame(10101));
-    EXPECT_EQ(1200u, roleValues(c.readFrame()).reputation);
+    EXPECT_EQ(1700u, roleValues(c.readFrame()).reputation);
 }
 
 // The supreme forge takes the costs of its table, 500 gold, 200000 silver and
@@ -2978,6 +2986,87 @@ TEST(DemoServer, ShippedScenarioOwnMineIsTheTypeBought)
     EXPECT_NE(std::string::npos, payloadOf(c.readFrame()).find(ownMine));
 }
 
+// A title takes its step's silver, reputation and items (ger_letter.xml),
+// pushed ahead of the reply as counts or, for a stack used up, its deletion;
+// a step the role can't pay, a role level below the step's and the highest
+// title are refused and change nothing. The next title list and role record
+// read the store.
+TEST(DemoServer, ShippedScenarioPromotesTitlesForTheirCost)
+{
+    typedef std::vector<std::pair<unsigned short, std::string> > Frames;  // id and payload, the reply last
+    const std::string pills = "00 01 00 00 00 00 00 00 0B C0";  // 回春丹, uid 3008
+    const std::string exp = "00 01 00 00 00 00 00 00 0B C1";    // 经验丹
+    const std::string stamina = "00 01 00 00 00 00 00 00 0B C2";  // 体力丹
+    const std::string boxes = "00 01 00 00 00 00 00 00 0B C3";    // 黄金宝箱
+    struct Case {
+        const char* what;
+        const char* general;
+        Frames frames;
+    };
+    const Case shipped[] = {
+        {"孙仲山's first title", "00000000000186A6",
+         {{10109, "00 00 E2 90"}, {10110, "00 00 04 B0"}, {10614, exp + " 00 09"}, {10614, pills + " 00 05"}, {14506, "01"}}},
+        {"曹孟川's second: 100000 silver, 58000 left", "00000000000186A4", {{14506, "03"}}},
+        {"关长风's first", "00000000000186A2",
+         {{10109, "00 00 1F 40"}, {10110, "00 00 02 BC"}, {10614, exp + " 00 06"}, {10614, pills + " 00 03"}, {14506, "01"}}},
+        {"张翼德's first: 8000 silver left", "00000000000186A3", {{14506, "03"}}},
+        {"赵云飞's third: role level 40", "00000000000186A1", {{14506, "02"}}},
+        {"a general the demo keeps no title for", "00000000000186A8", {{14506, "04"}}},
+    };
+    const std::string copy = copyOfShippedScenario("titles");
+    const std::string rich = writeScenario("titles/rich.json", R"({"state": {"base": "scenario.json", "values":
+        {"coin": 300000, "reputation": 5000, "item_19002": 8, "item_19003": 2, "title_100007": 5}}, "requests": []})");
+    const Case richer[] = {
+        {"曹孟川's second: the 体力丹 used up", "00000000000186A4",
+         {{10109, "00 03 0D 40"}, {10110, "00 00 0F A0"}, {10614, exp + " 00 03"}, {10614, pills + " 00 04"},
+          {10619, stamina}, {10614, boxes + " 00 02"}, {14506, "01"}}},
+        {"孙仲山's first: the last 经验丹", "00000000000186A6",
+         {{10109, "00 02 49 F0"}, {10110, "00 00 0D AC"}, {10619, exp}, {10614, pills + " 00 02"}, {14506, "01"}}},
+        {"关长风's first: no 经验丹 left", "00000000000186A2", {{14506, "03"}}},
+        {"周公瑾 at the highest title", "00000000000186A7", {{14506, "05"}}},
+    };
+    const struct {
+        std::vector<std::string> args;
+        const Case* cases;
+        size_t count;
+        const char* titles;  // title codes of 100001 to 100004 and 100006 in the next list
+        unsigned coin, reputation;
+    } runs[] = {
+        {{"--scenario", ZR_DEMO_SCENARIO}, shipped, sizeof(shipped) / sizeof(shipped[0]), "2712 2711 2710 2711 2711", 8000, 700},
+        {{"--scenario", copy, "--scenario", rich}, richer, sizeof(richer) / sizeof(richer[0]), "2712 2710 2710 2712 2711",
+         150000, 3500},
+    };
+    for (const auto& run : runs) {
+        Started s(run.args);
+        ASSERT_GT(s.port, 0) << s.server.errors();
+        Client c(s.port);
+        for (size_t i = 0; i < run.count; ++i) {
+            const Case& k = run.cases[i];
+            c.send(frame(14505, zrtest::HexBytes(k.general)));
+            for (const auto& f : k.frames) {
+                Bytes b = c.readFrame();
+                EXPECT_EQ(f.first, idOf(b)) << k.what;
+                EXPECT_EQ(f.second, payloadOf(b)) << k.what;
+            }
+        }
+        c.send(frame(14501));
+        Bytes list = c.readFrame();
+        ASSERT_EQ(14502u, idOf(list)) << "no more pushes than the table's";
+        const std::string listed = payloadOf(list);
+        std::istringstream codes(run.titles);
+        for (const char* uid : {"A1", "A2", "A3", "A4", "A6"}) {
+            std::string code;
+            codes >> code;
+            const std::string entry = "00 00 " + code.substr(0, 2) + " " + code.substr(2) + " 00 00 00 00 00 01 86 " + uid;
+            EXPECT_NE(std::string::npos, listed.find(entry)) << entry << " in " << listed;
+        }
+        c.send(frame(10101));
+        RoleValues role = roleValues(c.readFrame());
+        EXPECT_EQ(run.coin, role.coin);
+        EXPECT_EQ(run.reputation, role.reputation);
+    }
+}
+
 // An equipment rank-up spends its silver until the role has too little: then
 // it is refused with the item and material it named, and nothing is pushed.
 TEST(DemoServer, ShippedScenarioRefusesARankUpShortOfSilver)
@@ -2986,7 +3075,7 @@ TEST(DemoServer, ShippedScenarioRefusesARankUpShortOfSilver)
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
     const char* const rankUp = "00000000000007D2 0000000000000BCF 00000000000186A1 0000000000000000";
-    for (int left = 50000; left > 0; left -= 8000) {
+    for (int left = 100000; left > 0; left -= 8000) {
         c.send(frame(10625, zrtest::HexBytes(rankUp)));
         EXPECT_EQ(0u, payloadOf(c.readFrame()).find("01")) << left;
         Bytes push = c.readFrame();
@@ -3000,11 +3089,12 @@ TEST(DemoServer, ShippedScenarioRefusesARankUpShortOfSilver)
     c.send(frame(10101));
     Bytes role = c.readFrame();
     ASSERT_EQ(10102u, idOf(role)) << "no push after the refusal";
-    EXPECT_EQ(2000u, roleValues(role).coin);
+    EXPECT_EQ(4000u, roleValues(role).coin);
 }
 
-// The god ascension and the star-slot refresh spend the state's reputation and
-// push what is left; a refresh the role can't pay is refused.
+// A first title, the god ascension and the star-slot refresh spend the
+// state's reputation and push what is left; a refresh the role can't pay is
+// refused.
 TEST(DemoServer, ShippedScenarioSpendsReputationThroughTheRoleStore)
 {
     Started s({"--scenario", ZR_DEMO_SCENARIO});
@@ -3014,6 +3104,12 @@ TEST(DemoServer, ShippedScenarioSpendsReputationThroughTheRoleStore)
         size_t at = 5;
         return readBig(push, at, 4);
     };
+    c.send(frame(14505, zrtest::HexBytes("00000000000186A6")));
+    EXPECT_EQ(10109u, idOf(c.readFrame()));
+    Bytes title = c.readFrame();
+    ASSERT_EQ(10110u, idOf(title));
+    EXPECT_EQ(1200u, reputationOf(title));
+    for (unsigned short id : {10614, 10614, 14506}) EXPECT_EQ(id, idOf(c.readFrame()));
     c.send(frame(10424, zrtest::HexBytes("00000000000186A10000000000000000")));
     for (unsigned short id : {10405, 10619, 10425, 10109}) EXPECT_EQ(id, idOf(c.readFrame()));
     Bytes push = c.readFrame();

@@ -203,6 +203,12 @@ TEST(DemoState, StateNamesAreCheckedWhereTheyAreUsed)
          R"({"state": {"values": {"a": 1}, "recover": [{"value": "a", "upto": 2, "every": 5, "pushes": [{"id": 3, "fields": [{"u16": "q"}]}]}]}, "requests": []})",
          "state.recover[0].pushes[0].fields[0].u16: no state value \"q\""},
         {"a misspelt key of the state", R"({"state": {"value": {}}, "requests": []})", "state: unknown key \"value\""},
+        {"a message sent while an unknown value",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "replies": [{"id": 2, "while": "b"}]}]})",
+         "requests[0].replies[0].while: no state value \"b\""},
+        {"a message sent unless an unknown value",
+         R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "before": [{"id": 2, "unless": "c"}]}]})",
+         "requests[0].before[0].unless: no state value \"c\""},
     };
     for (const Case& c : cases) {
         zrdemo::Scenario scenario;
@@ -280,6 +286,31 @@ TEST(DemoState, FieldsRepeatWhatTheLastRequestOfTheirIdCarried)
         EXPECT_NE(std::string::npos, error.find("named.json: requests[0].replies[0]." + std::string(c.place)))
             << c.field << ": " << error;
     }
+}
+
+// A message with "while" goes only while its value is above 0 after the
+// request's changes, one with "unless" only while it is 0: a stack's count,
+// then its deletion; a refused request sends neither.
+TEST(DemoState, MessagesGoWhileOrUnlessTheirValueIsAboveZero)
+{
+    zrdemo::Responder r(parsed(R"({
+      "state": {"values": {"pills": 3}},
+      "requests": [
+        {"id": 1, "change": [{"value": "pills", "add": -2, "refused": [{"id": 2, "hex": "03"}]}],
+         "before": [{"id": 4, "while": "pills", "fields": [{"u16": "pills"}]}, {"id": 5, "unless": "pills"}],
+         "replies": [{"id": 2, "hex": "01"}]},
+        {"id": 6, "change": [{"value": "pills", "add": 1}], "replies": [{"id": 4, "while": "pills", "fields": [{"u16": "pills"}]}]}
+      ]})"), 0);
+    const struct {
+        unsigned short request;
+        const char* frames;
+    } cases[] = {
+        {1, "00 07 00 00 04 00 01 00 06 00 00 02 01"},  // one left: its count
+        {6, "00 07 00 00 04 00 02"},
+        {1, "00 05 00 00 05 00 06 00 00 02 01"},        // none left: the deletion
+        {1, "00 06 00 00 02 03"},                       // refused
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.frames, hex(r.answer(c.request, zrdemo::Bytes(), 0).frames)) << c.request;
 }
 
 // An entry for a payload's beginning answers any count of those goods and

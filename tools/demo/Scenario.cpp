@@ -323,7 +323,7 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
 Message messageValue(const Json::Value& v, const std::string& where, std::vector<StateRef>& refs)
 {
     if (!v.isObject()) throw Failure(where, "expected a message {\"id\": ..., \"hex\" or \"fields\": ...}");
-    checkKeys(v, where, {"id", "hex", "fields", "update", "per", "comment"});
+    checkKeys(v, where, {"id", "hex", "fields", "update", "per", "while", "unless", "comment"});
     if (!v.isMember("id")) throw Failure(where, "missing \"id\"");
     if (v.isMember("per") && (v.isMember("hex") || v.isMember("fields") || v.isMember("update")))
         throw Failure(where, "a message sent per record takes its payload from \"per\" alone");
@@ -348,6 +348,14 @@ Message messageValue(const Json::Value& v, const std::string& where, std::vector
             throw Failure(where + ".update", "needs number fields only, the first the record's key, and some with \"into\"");
     } else if (!m.into.empty()) {
         throw Failure(where, "\"into\" needs the message's \"update\"");
+    }
+    if (v.isMember("while")) {
+        m.whileValue = nameValue(v["while"], where + ".while");
+        refs.push_back({m.whileValue, where + ".while", false});
+    }
+    if (v.isMember("unless")) {
+        m.unlessValue = nameValue(v["unless"], where + ".unless");
+        refs.push_back({m.unlessValue, where + ".unless", false});
     }
     if (m.payload.size() > kMaxPayload) throw Failure(where, "payload longer than a frame can hold (65530 bytes)");
     return m;
@@ -1538,6 +1546,8 @@ unsigned long long State::keyOf(const ListRecord& r, unsigned long long now) con
 
 Bytes State::send(const Message& m, unsigned long long now)
 {
+    if ((!m.whileValue.empty() && value(m.whileValue) == 0) || (!m.unlessValue.empty() && value(m.unlessValue) > 0))
+        return Bytes();
     if (m.per) return frame(m, now);
     std::vector<std::pair<std::string, ListRecord> > gained;
     const Bytes body = payload(m, now, &gained);

@@ -128,6 +128,10 @@ struct Message {
     // Set: the message is sent once for each record of this list, its payload
     // the record as the list's `each` writes it.
     std::shared_ptr<ListField> per;
+    // Sent only while this value is above 0 (`whileValue`) or is 0 (`unlessValue`)
+    // as the message comes to be sent: a stack's count, or its deletion once spent.
+    std::string whileValue;
+    std::string unlessValue;
 };
 
 // The payload of `m` with its clock fields written for the clock `now`
@@ -364,7 +368,8 @@ public:
                   std::vector<std::pair<std::string, ListRecord> >* gained = nullptr) const;
     // The wire frame of `m` sent at `now`.
     Bytes frame(const Message& m, unsigned long long now) const;
-    // The frame of `m` sent at `now`, its records added to their lists.
+    // The frame of `m` sent at `now`, its records added to their lists; none
+    // while its `whileValue` is 0 or its `unlessValue` above 0.
     Bytes send(const Message& m, unsigned long long now);
 
 private:
