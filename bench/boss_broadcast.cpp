@@ -4,11 +4,13 @@
 // through the director's main loop: each hit becomes a floating damage number
 // that plays its timeline and removes itself.
 // Reported: the wall time of a frame (median and worst, the broadcast's
-// handling included), the broadcast's handling alone (median) and the
-// floating numbers alive at the end.
+// handling included), the frames over 16.7 ms, the broadcast's handling alone
+// (median) and the floating numbers alive at the end.
 // ZR_BENCH_CHECKSUM=1 adds a checksum of every drawn frame (taken outside the timed
 // part) to compare the pixels of two builds; ZR_BENCH_FRAMES=1 lists each frame's times
-// on the error stream.
+// on the error stream, with the times the process's threads were taken off their cores
+// during the frame (a slow frame with many was held up by other programs) and the page
+// faults they took.
 // Needs -DZR_BUILD_TESTS=ON as well (the shipped resources and the stages).
 
 #include "LoopbackGameServer.h"
@@ -29,6 +31,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -47,6 +51,21 @@ const int kHits = 50;
 double wallMs()
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Times the process's threads have been descheduled while they could run, and the page
+// faults they took (the memory the process was handed anew).
+struct Interruptions
+{
+    long preempted, faults;
+};
+
+Interruptions interruptions()
+{
+    struct rusage usage;
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return Interruptions{ 0, 0 };
+    return Interruptions{ usage.ru_nivcsw, usage.ru_minflt + usage.ru_majflt };
 }
 
 // FNV-1a over the screen's pixels, folded into `sum`.
@@ -96,6 +115,7 @@ void BM_BossBroadcast(benchmark::State& state)
     SocketResponse* response = broadcast();
     std::vector<double> frames;
     std::vector<double> handling;
+    std::vector<Interruptions> interrupted;
     unsigned int alive = 0;
     const bool checksum = getenv("ZR_BENCH_CHECKSUM") != nullptr;
     unsigned long long screens = 1469598103934665603ull;
@@ -113,11 +133,14 @@ void BM_BossBroadcast(benchmark::State& state)
         zr_test::runFrames(10, 1.0f / 60);
         for (int i = 0; i < kFrames; ++i)
         {
+            const Interruptions before = interruptions();
             const double start = wallMs();
             boss->onServerMsgRecv(nullptr, response);
             handling.push_back(wallMs() - start);
             zr_test::runFrame(1.0f / 60);
             frames.push_back(wallMs() - start);
+            const Interruptions after = interruptions();
+            interrupted.push_back(Interruptions{ after.preempted - before.preempted, after.faults - before.faults });
             if (checksum)
                 addScreen(screens);
         }
@@ -127,9 +150,11 @@ void BM_BossBroadcast(benchmark::State& state)
     response->release();
     if (getenv("ZR_BENCH_FRAMES"))
         for (size_t i = 0; i < frames.size(); ++i)
-            fprintf(stderr, "frame %zu: %.3f ms, broadcast %.3f ms\n", i, frames[i], handling[i]);
+            fprintf(stderr, "frame %zu: %.3f ms, broadcast %.3f ms, preempted %ld, page faults %ld\n", i, frames[i],
+                    handling[i], interrupted[i].preempted, interrupted[i].faults);
     if (checksum)
         fprintf(stderr, "screens checksum: %016llx\n", screens);
+    state.counters["frames_over_16_7ms"] = (double)std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16.7; });
     std::sort(frames.begin(), frames.end());
     state.counters["frame_ms_median"] = frames[frames.size() / 2];
     state.counters["frame_ms_worst"] = frames.back();

@@ -1,6 +1,7 @@
 #ifndef __CC_RASTER_WORKERS_H__
 #define __CC_RASTER_WORKERS_H__
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -66,12 +67,13 @@ public:
         for (size_t i = 0; i < m_threads.size(); ++i)
             m_threads[i].join();
     }
-    // The rows are cut into several bands per thread; the calling thread and the
-    // workers take bands until none is left, so a busy core holds up little.
+    // The rows are cut into several bands per thread, and into bands of at most about
+    // kBandRows rows: the calling thread and the workers take bands until none is left, so
+    // a busy core holds up little, and a crowded part of the picture is shared out too.
     // How many bands runBands cuts `height` rows into.
     int bandCount(int height) const
     {
-        int bands = ((int)m_threads.size() + 1) * 3;
+        int bands = std::max(((int)m_threads.size() + 1) * 3, height / kBandRows);
         if (bands > height) bands = height > 0 ? height : 1;
         return bands;
     }
@@ -116,6 +118,7 @@ private:
     // worker for the next batch: the caller's work between two frames while one of the last
     // kCaughtBatches batches came within that time, briefly otherwise (the batches of a
     // drawn window's frames come far apart).
+    enum { kBandRows = 32 };
     enum { kCallerSpinMicros = 5000, kWorkerSpinMicros = 5000, kWorkerShortSpinMicros = 100, kCaughtBatches = 8 };
 
     void work(const CCSoftwareRenderer::Batch* b, int bands)

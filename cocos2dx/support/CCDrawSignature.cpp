@@ -1,5 +1,6 @@
 #include "support/CCDrawSignature.h"
 
+#include <cstddef>
 #include <cstring>
 #include <typeinfo>
 #include <unordered_map>
@@ -24,30 +25,41 @@ NS_CC_BEGIN
 
 namespace {
 
-// FNV-1a over the values fed in, 64 bits.
+// The values fed in, mixed a machine word at a time (the signatures are only
+// compared within one process).
 class Hasher
 {
 public:
     Hasher() : m_h(1469598103934665603ULL) {}
-    void bytes(const void* p, size_t n)
+    void u64(unsigned long long v)
     {
-        const unsigned char* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) {
-            m_h ^= b[i];
-            m_h *= 1099511628211ULL;
-        }
+        m_h = (m_h ^ v) * 0x9E3779B97F4A7C15ULL;
+        m_h ^= m_h >> 29;
     }
-    void u64(unsigned long long v) { bytes(&v, sizeof(v)); }
     void f(float v)
     {
         if (v == 0) v = 0;  // -0 and 0 draw alike
-        bytes(&v, sizeof(v));
+        unsigned int bits;
+        std::memcpy(&bits, &v, sizeof(bits));
+        u64(bits);
     }
     void point(const CCPoint& p) { f(p.x); f(p.y); }
     void size(const CCSize& s) { f(s.width); f(s.height); }
     void rect(const CCRect& r) { point(r.origin); size(r.size); }
-    void colour(const ccColor3B& c) { bytes(&c, sizeof(c)); }
-    void text(const char* s) { if (s) bytes(s, std::strlen(s)); u64(0); }
+    void colour(const ccColor3B& c) { u64((unsigned long long)c.r | (unsigned long long)c.g << 8 | (unsigned long long)c.b << 16); }
+    void text(const char* s)
+    {
+        size_t n = s ? std::strlen(s) : 0;
+        for (; n >= 8; n -= 8, s += 8) {
+            unsigned long long w;
+            std::memcpy(&w, s, 8);
+            u64(w);
+        }
+        unsigned long long tail = 0;
+        if (n) std::memcpy(&tail, s, n);
+        // the last word carries the length: texts fed one after another keep their bounds
+        u64(tail ^ (unsigned long long)n << 59);
+    }
     unsigned long long value() const { return m_h; }
 
 private:
@@ -69,28 +81,52 @@ enum Kind
     kTextLabel = 1 << 10,
 };
 
-// What a node's class is of the kinds above, found once per class: a failed
-// dynamic_cast walks the whole class tree.
-unsigned int kindsOf(CCNode* node)
+// What a node's class is of the kinds above and where its interfaces lie from
+// its node, found once per class: a dynamic_cast walks the class tree, failed or
+// not. An interface's place in an object is fixed by the object's class.
+struct ClassFacts
 {
-    static std::unordered_map<const std::type_info*, unsigned int> known;
+    unsigned int kinds;
+    ptrdiff_t rgba, textured, label;  // offsets from the node
+};
+
+template <class T>
+ptrdiff_t offsetOf(CCNode* node, T* part)
+{
+    return part ? reinterpret_cast<char*>(part) - reinterpret_cast<char*>(node) : 0;
+}
+
+template <class T>
+T* partAt(CCNode* node, ptrdiff_t offset)
+{
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(node) + offset);
+}
+
+const ClassFacts& factsOf(CCNode* node)
+{
+    static std::unordered_map<const std::type_info*, ClassFacts> known;
     const std::type_info* type = &typeid(*node);
-    std::unordered_map<const std::type_info*, unsigned int>::const_iterator it = known.find(type);
+    std::unordered_map<const std::type_info*, ClassFacts>::const_iterator it = known.find(type);
     if (it != known.end()) return it->second;
-    unsigned int kinds = 0;
-    if (dynamic_cast<CCRGBAProtocol*>(node)) kinds |= kRGBA;
-    if (dynamic_cast<CCTextureProtocol*>(node)) kinds |= kTextured;
-    if (dynamic_cast<CCSprite*>(node)) kinds |= kSprite;
-    if (dynamic_cast<CCLabelProtocol*>(node)) kinds |= kLabel;
-    if (dynamic_cast<CCLabelTTF*>(node)) kinds |= kTextLabel;
-    if (dynamic_cast<CCAtlasNode*>(node)) kinds |= kAtlas;
-    if (dynamic_cast<CCLayerGradient*>(node)) kinds |= kGradient;
-    if (dynamic_cast<CCProgressTimer*>(node)) kinds |= kProgress;
-    if (dynamic_cast<CCClippingNode*>(node)) kinds |= kClipper;
-    if (dynamic_cast<CCParticleSystem*>(node)) kinds |= kParticles;
-    if (dynamic_cast<CCTransitionScene*>(node)) kinds |= kTransition;
-    known[type] = kinds;
-    return kinds;
+    ClassFacts facts = ClassFacts();
+    CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(node);
+    CCTextureProtocol* textured = dynamic_cast<CCTextureProtocol*>(node);
+    CCLabelProtocol* label = dynamic_cast<CCLabelProtocol*>(node);
+    if (rgba) facts.kinds |= kRGBA;
+    if (textured) facts.kinds |= kTextured;
+    if (dynamic_cast<CCSprite*>(node)) facts.kinds |= kSprite;
+    if (label) facts.kinds |= kLabel;
+    if (dynamic_cast<CCLabelTTF*>(node)) facts.kinds |= kTextLabel;
+    if (dynamic_cast<CCAtlasNode*>(node)) facts.kinds |= kAtlas;
+    if (dynamic_cast<CCLayerGradient*>(node)) facts.kinds |= kGradient;
+    if (dynamic_cast<CCProgressTimer*>(node)) facts.kinds |= kProgress;
+    if (dynamic_cast<CCClippingNode*>(node)) facts.kinds |= kClipper;
+    if (dynamic_cast<CCParticleSystem*>(node)) facts.kinds |= kParticles;
+    if (dynamic_cast<CCTransitionScene*>(node)) facts.kinds |= kTransition;
+    facts.rgba = offsetOf(node, rgba);
+    facts.textured = offsetOf(node, textured);
+    facts.label = offsetOf(node, label);
+    return known.insert(std::make_pair(type, facts)).first->second;
 }
 
 void visitNode(CCNode* node, Hasher& h, bool& moving);
@@ -114,22 +150,22 @@ void visitTree(CCNode* node, Hasher& h, bool& moving)
 
 void visitNode(CCNode* node, Hasher& h, bool& moving)
 {
-    const std::type_info& type = typeid(*node);
-    h.u64(type.hash_code());
+    h.u64((unsigned long long)(size_t)&typeid(*node));
     const CCAffineTransform t = node->nodeToParentTransform();
     h.f(t.a); h.f(t.b); h.f(t.c); h.f(t.d); h.f(t.tx); h.f(t.ty);
     h.size(node->getContentSize());
     h.u64((unsigned long long)(long long)node->getZOrder());
     h.u64(node->numberOfRunningActions());
 
-    const unsigned int kinds = kindsOf(node);
+    const ClassFacts& facts = factsOf(node);
+    const unsigned int kinds = facts.kinds;
     if (kinds & kRGBA) {
-        CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(node);
+        CCRGBAProtocol* rgba = partAt<CCRGBAProtocol>(node, facts.rgba);
         h.colour(rgba->getDisplayedColor());
         h.u64(rgba->getDisplayedOpacity());
     }
     if (kinds & kTextured) {
-        CCTextureProtocol* textured = dynamic_cast<CCTextureProtocol*>(node);
+        CCTextureProtocol* textured = partAt<CCTextureProtocol>(node, facts.textured);
         if (kinds & kTextLabel) {
             // A text label's texture is drawn from its text, font and box: two
             // labels alike show the same whether or not they share a texture.
@@ -151,7 +187,7 @@ void visitNode(CCNode* node, Hasher& h, bool& moving)
         h.point(sprite->getOffsetPosition());
         h.u64((sprite->isTextureRectRotated() ? 1 : 0) | (sprite->isFlipX() ? 2 : 0) | (sprite->isFlipY() ? 4 : 0));
     }
-    if (kinds & kLabel) h.text(dynamic_cast<CCLabelProtocol*>(node)->getString());
+    if (kinds & kLabel) h.text(partAt<CCLabelProtocol>(node, facts.label)->getString());
     if (kinds & kAtlas) h.u64(static_cast<CCAtlasNode*>(node)->getQuadsToDraw());
     if (kinds & kGradient) {
         CCLayerGradient* gradient = static_cast<CCLayerGradient*>(node);

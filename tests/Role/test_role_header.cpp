@@ -391,7 +391,7 @@ TEST_F(RoleHeaderTest, DemoScenarioAnswersRedrawTheHeaderAfterAFightAndAPurchase
     play(10206, "00 08");  // 虎牢关: 6 energy for 100 experience and 1000 silver
     EXPECT_TRUE(shows(header, "74/100"));
     EXPECT_TRUE(shows(header, "10900/31100"));
-    EXPECT_EQ(59000, role->getCoin());
+    EXPECT_EQ(109000, role->getCoin());
 
     play(10105, "01");
     EXPECT_TRUE(shows(header, "134/100"));

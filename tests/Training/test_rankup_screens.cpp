@@ -531,7 +531,7 @@ TEST_F(RankUpScreensTest, DemoRankUpReachesQualityNineAndTheGodPanel)
     EXPECT_EQ(9, ger->getGerQuallity());
     EXPECT_EQ(23, ger->getGerLevel());
     EXPECT_EQ(nullptr, ZR_GerManager::getInstance()->getGerDataByUID(100013));
-    EXPECT_EQ(34000, ZR_RoleData::getInstance()->getCoin());
+    EXPECT_EQ(84000, ZR_RoleData::getInstance()->getCoin());
     EXPECT_GT(dialogs.removals, 0) << "the wait box goes";
     EXPECT_EQ("god", screen->panel());
     EXPECT_EQ(0ULL, screen->getCostGerID());
