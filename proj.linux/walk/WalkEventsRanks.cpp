@@ -1,5 +1,6 @@
 // The walk through the ranking-event pages, the month card and the buy-silver page.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include <algorithm>
 #include <string>
@@ -18,6 +19,7 @@
 #include "Game/Events/ZR_LayerPowerMatch.h"
 #include "Game/Events/ZR_NodeLevelMatch.h"
 #include "Game/Events/ZR_NodePowerMatch.h"
+#include "Game/Role/ZR_RoleData.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Window/ZR_LayerRewardOne.h"
 #include "ZR_MessageTags.h"
@@ -158,7 +160,17 @@ void walkEventsRanks(Road& road)
                                            menu_selector(ZR_LayerEventChangeCoin::onChangeClick));
                     },
                     false, nullptr});
-    road.back().moves = "-gold +silver";
+    // The page's purchases left today drop with the role's count of the day.
+    road.back().moves = "-gold +silver -count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_LayerEventChangeCoin* page = selectedPage<ZR_LayerEventChangeCoin>();
+            return page ? page->getLeftTimeLabel() : nullptr;
+        },
+        [] {
+            ZR_RoleData* role = ZR_RoleData::getInstance();
+            return (long long)role->getNowBuyLimit(5) - (long long)role->getCoinBuyTimes();
+        });
 
     road.push_back({"buy-silver page after the purchase, with its notice", "events-silver-bought",
                     [] {

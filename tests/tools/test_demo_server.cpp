@@ -259,9 +259,10 @@ std::string copyOfShippedScenario(const std::string& name)
         for (const fs::directory_entry& e : fs::directory_iterator(folder))
             if (e.path().extension() == ".json")
                 zrtest::WriteDataFile(to + fs::relative(e.path(), shipped).string(), zrtest::ReadFileBytes(e.path().string()));
-    // The level table, where the scenario names it.
-    zrtest::WriteDataFile("resources/xml/role_level_exp.xml",
-                          zrtest::ReadFileBytes((shipped / "../../resources/xml/role_level_exp.xml").string()));
+    // The level tables, where the scenario names them.
+    for (const char* table : {"role_level_exp.xml", "general_exp.xml"})
+        zrtest::WriteDataFile(std::string("resources/xml/") + table,
+                              zrtest::ReadFileBytes((shipped / "../../resources/xml" / table).string()));
     return zrtest::DataFixtureDir() + to + "scenario.json";
 }
 
@@ -821,6 +822,10 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
     Bytes drop = c.readFrame();
     EXPECT_EQ("00 1B 00 29 75 00 01 00 00 00 00 00 00 0C 1C 2A FA", zrtest::ToHex(Bytes(drop.begin(), drop.begin() + std::min<size_t>(drop.size(), 17))))
         << "颍川之战's 破军刀 into the empty bag";
+    EXPECT_EQ("00 29 00 28 A5 00 00 00 00 00 01 86 A1 00 00 00 01 00 00 00 F0 00 00 07 08 00 00 00 00 00 00 02 58 "
+              "00 00 00 00 00 00 00 32",
+              zrtest::ToHex(c.readFrame()))
+        << "10405: the chosen general with 颍川之战's 50 experience, still level 1";
 
     // Its tutorial has not begun on either track; a saved step is accepted.
     c.send(frame(10153, zrtest::HexBytes("01")));
@@ -1480,6 +1485,12 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     EXPECT_EQ("00 01 A9 C8", payloadOf(coin));  // 109000
     // The 铁胎弓 it dropped, a new record of the bag.
     EXPECT_EQ("00 01 00 00 00 00 00 00 0C 1C 2A FB 01 00 00 01 00 00 00 00 00 00", payloadOf(c.readFrame()));
+    // Each lineup general's new values, 赵云飞 first: level 22 at 185533 + 190.
+    Bytes general = c.readFrame();
+    EXPECT_EQ(10405u, idOf(general));
+    EXPECT_EQ("00 00 00 00 00 01 86 A1 00 03 00 16 00 00 08 F1 00 00 43 16 00 00 00 00 00 00 16 5B 00 00 00 00 00 02 D5 7B",
+              payloadOf(general));
+    for (int k = 1; k < 6; ++k) EXPECT_EQ(10405u, idOf(c.readFrame())) << "lineup general " << k + 1;
 
     // The advance tier's first dungeon costs 8 and the hard tier's 10; each drops a 破军刀.
     c.send(frame(10213, zrtest::HexBytes("00 01")));
@@ -1488,18 +1499,20 @@ TEST(DemoServer, ShippedScenarioFightsSpendEnergyAndPurchasesAddIt)
     c.readFrame();
     c.readFrame();
     EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 01 00 00 00 00 00 00 0C 1D 2A FA")) << "a 破军刀 of its own";
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(10405u, idOf(c.readFrame()));
     c.send(frame(10216, zrtest::HexBytes("00 01")));
     EXPECT_EQ(10207u, idOf(c.readFrame()));
     EXPECT_EQ("00 38", payloadOf(c.readFrame()).substr(0, 5));
     c.readFrame();
     c.readFrame();
     EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 01 00 00 00 00 00 00 0C 1E 2A FA"));
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(10405u, idOf(c.readFrame()));
 
     // 56 energy make nine more fights of 虎牢关, its last tries of the day;
     // then it is refused for its tries and the next dungeon for want of energy.
     for (int i = 0; i < 9; ++i) {
         c.send(frame(10206, zrtest::HexBytes("00 08")));
-        for (int k = 0; k < 5; ++k) c.readFrame();
+        for (int k = 0; k < 5 + 6; ++k) c.readFrame();
     }
     c.send(frame(10206, zrtest::HexBytes("00 08")));
     EXPECT_EQ("00 08 00 27 DF 02 00 00", zrtest::ToHex(c.readFrame()));
@@ -1592,7 +1605,8 @@ TEST(DemoServer, ShippedScenarioKeepsTheCampaignByDungeon)
                 result != "01" || k.request == 10203 ? std::vector<unsigned>()
                 : k.request == 10208                 ? std::vector<unsigned>{10109, 10112, 10110}
                 : k.request == 10214                 ? std::vector<unsigned>{10114, 10108, 10109, 10613, 10613, 10613}
-                                                     : std::vector<unsigned>{10114, 10108, 10109, 10613};
+                                                     : std::vector<unsigned>{10114, 10108, 10109, 10613, 10405, 10405,
+                                                                             10405, 10405, 10405, 10405};
             for (unsigned id : pushes) EXPECT_EQ(id, idOf(c.readFrame())) << what;
         }
     }
@@ -2293,6 +2307,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the fighters after it: the guild's stars and the role's own up by three, an attack fewer", 13508, "", 13509,
          "01 00 01 00 00 00 07 00 00 00 01 00 0C E6 BC 94 E7 A4 BA E8 81 94 E7 9B 9F 00 00 00 09 00 00 00 0C 00 04 "
          "00 00 27 11 00 0C E6 BC 94 E7 A4 BA E4 B8 BB E5 85 AC 01 01 02 03 05", 0, 0, 0, 0, 0, {}},
+        {"the supreme forge of 玉玺, short of its 200000 silver", 10635, "0000000000000BE0 0000000000000000 0000000000000BBF",
+         10636, "05 00 00 00 00 00 00 0B E0", 0, 0, 0, 0, 0, {}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -3009,6 +3025,173 @@ TEST(DemoServer, ShippedScenarioKeepsOrGivesUpTheWaitingLieutenantBatch)
     EXPECT_EQ("01", payloadOf(c.readFrame())) << "given up";
     c.send(frame(10474, zrtest::HexBytes("07")));
     EXPECT_EQ("02", payloadOf(c.readFrame())) << "no such index";
+}
+
+// A lieutenant slot is bought with the reputation of its row, from its level
+// and once: the reputation left is pushed, the slot is listed unlocked with
+// its attributes from then on, and a purchase refused changes nothing.
+TEST(DemoServer, ShippedScenarioSellsLieutenantSlotsForReputation)
+{
+    const std::string copy = copyOfShippedScenario("aides");
+    const std::string known = writeScenario(
+        "aides/known.json", R"({"state": {"base": "scenario.json", "values": {"level": 36, "reputation": 4500}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", known});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        unsigned char slot;
+        const char* reply;  // 10457's payload
+        long long reputation;  // pushed as 10110 (-1: no push)
+    } steps[] = {
+        {"slot 5 opens at level 40", 5, "02", -1},
+        {"slot 3 for 2000", 3, "01 00 01 03 00 65 00 00 C9 00 01 2D 00", 2500},
+        {"slot 4 for 3000, with 2500", 4, "03", -1},
+        {"slot 3 again", 3, "04", -1},
+        {"slot 1, unlocked from the start", 1, "04", -1},
+    };
+    for (const auto& k : steps) {
+        c.send(frame(10456, {k.slot}));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(10457u, idOf(reply)) << k.what;
+        EXPECT_EQ(k.reply, payloadOf(reply)) << k.what;
+        if (k.reputation < 0) continue;
+        Bytes push = c.readFrame();
+        ASSERT_EQ(10110u, idOf(push)) << k.what;
+        EXPECT_EQ(k.reputation, (long long)lastU32(push)) << k.what;
+    }
+    c.send(frame(10469));
+    EXPECT_EQ("00 03 01 02 03", payloadOf(c.readFrame())) << "the slots unlocked, the one bought among them";
+    c.send(frame(10459));
+    const std::string attributes = payloadOf(c.readFrame());
+    EXPECT_EQ(0u, attributes.find("00 03 01 ")) << attributes;
+    EXPECT_NE(std::string::npos, attributes.find(" 03 00 65 00 00 C9 00 01 2D 00 ")) << attributes;
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    ASSERT_EQ(10102u, idOf(role)) << "no push after the refusals";
+    EXPECT_EQ(2500u, roleValues(role).reputation);
+}
+
+// The shipped role's 1700 reputation buys no slot: the purchase is refused
+// and the slots stay as they were.
+TEST(DemoServer, ShippedScenarioRefusesALieutenantSlotShortOfReputation)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(10456, {3}));
+    EXPECT_EQ("03", payloadOf(c.readFrame()));
+    c.send(frame(10469));
+    EXPECT_EQ("00 02 01 02", payloadOf(c.readFrame())) << "no push, slot 3 still locked";
+    c.send(frame(10101));
+    EXPECT_EQ(1700u, roleValues(c.readFrame()).reputation);
+}
+
+// The supreme forge takes the costs of its table, 500 gold, 200000 silver and
+// two 五星将魂, fails and refunds 50 of the gold: the gold, silver and the
+// stack are pushed as they stand after it; short of any of them it is refused
+// and nothing moves.
+TEST(DemoServer, ShippedScenarioSupremeForgeTakesItsCostsAndRefundsPartOfTheGold)
+{
+    const std::string copy = copyOfShippedScenario("forge");
+    const std::string rich = writeScenario(
+        "forge/rich.json",
+        R"({"state": {"base": "scenario.json", "values": {"gold": 3000, "coin": 700000, "item_21143": 4}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", rich});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const Bytes forge = zrtest::HexBytes("0000000000000BE0 0000000000000000 0000000000000BBF");
+    const struct {
+        const char* what;
+        const char* reply;  // 10636's payload
+        long long gold, coin;
+        unsigned short stack;  // 10614 with the count left, 10619 when none is (0: no push)
+        const char* stackPayload;
+    } steps[] = {
+        {"the first forge", "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2550, 500000, 10614, "00 01 00 00 00 00 00 00 0B F6 00 02"},
+        {"the second, with the last two 五星将魂", "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2100, 300000, 10619,
+         "00 01 00 00 00 00 00 00 0B F6"},
+        {"a third without 五星将魂", "05 00 00 00 00 00 00 0B E0 00 00 00 00", 0, 0, 0, ""},
+    };
+    for (const auto& k : steps) {
+        c.send(frame(10635, forge));
+        Bytes reply = c.readFrame();
+        EXPECT_EQ(10636u, idOf(reply)) << k.what;
+        EXPECT_EQ(k.reply, payloadOf(reply)) << k.what;
+        if (!k.stack) continue;
+        Bytes gold = c.readFrame();
+        ASSERT_EQ(10111u, idOf(gold)) << k.what;
+        EXPECT_EQ(k.gold, (long long)lastU32(gold)) << k.what;
+        Bytes coin = c.readFrame();
+        ASSERT_EQ(10109u, idOf(coin)) << k.what;
+        EXPECT_EQ(k.coin, (long long)lastU32(coin)) << k.what;
+        Bytes stack = c.readFrame();
+        EXPECT_EQ(k.stack, idOf(stack)) << k.what;
+        EXPECT_EQ(k.stackPayload, payloadOf(stack)) << k.what;
+    }
+    c.send(frame(10101));
+    Bytes role = c.readFrame();
+    ASSERT_EQ(10102u, idOf(role)) << "no push after the refusal";
+    EXPECT_EQ(2100u, roleValues(role).gold);
+    EXPECT_EQ(300000u, roleValues(role).coin);
+}
+
+// A campaign fight gives each lineup general the dungeon's experience: its
+// new values are pushed as 10405, its level following the experience, and
+// the roster of a later login lists them.
+TEST(DemoServer, ShippedScenarioFightsKeepTheGeneralsExperienceInTheRoster)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    // 华元化's values after its uid: quality 0, the level, attack 240, HP 1800, power 600, the experience.
+    auto huaYuanHua = [](const char* level, const char* exp) {
+        return std::string("00 00 00 ") + level + " 00 00 00 F0 00 00 07 08 00 00 00 00 00 00 02 58 00 00 00 00 00 00 " + exp;
+    };
+    const std::string uid = "00 00 00 00 00 01 86 AB";
+    {
+        Client c(s.port);
+        // 华元化 (100011, level 1 at 33 of the 100 that end it) to lineup position 2.
+        c.send(frame(10407, zrtest::HexBytes("02 00000000000186AB")));
+        EXPECT_EQ(10408u, idOf(c.readFrame()));
+        const struct {
+            const char* what;
+            std::string update;  // 10405's payload after the uid
+            const char* entries;  // the fight's experience entries: position, 190 and the level-up flag
+        } fights[] = {
+            {"虎牢关's 190: 223 is level 2", huaYuanHua("02", "00 DF"), "00 06 01 00 00 00 BE 00 02 00 00 00 BE 01 03 00 00 00 BE 00 "},
+            {"413: level 3", huaYuanHua("03", "01 9D"), "00 06 01 00 00 00 BE 00 02 00 00 00 BE 01 03 00 00 00 BE 00 "},
+            {"603: level 3 still", huaYuanHua("03", "02 5B"), "00 06 01 00 00 00 BE 00 02 00 00 00 BE 00 03 00 00 00 BE 00 "},
+        };
+        for (const auto& f : fights) {
+            c.send(frame(10206, zrtest::HexBytes("00 08")));
+            Bytes fight = c.readFrame();
+            ASSERT_EQ(10207u, idOf(fight)) << f.what;
+            EXPECT_NE(std::string::npos, payloadOf(fight).find(f.entries)) << f.what << ": " << payloadOf(fight);
+            for (unsigned id : {10114, 10108, 10109, 10613}) ASSERT_EQ(id, idOf(c.readFrame())) << f.what;
+            std::set<std::string> updated;
+            std::string update;
+            for (int k = 0; k < 6; ++k) {
+                Bytes push = c.readFrame();
+                ASSERT_EQ(10405u, idOf(push)) << f.what;
+                const std::string p = payloadOf(push);
+                updated.insert(p.substr(0, uid.size()));
+                if (p.compare(0, uid.size(), uid) == 0) update = p.substr(uid.size() + 1);
+            }
+            EXPECT_EQ(6u, updated.size()) << f.what << ": one for each lineup general";
+            EXPECT_EQ(0u, updated.count("00 00 00 00 00 01 86 A2")) << f.what << ": 关长风 left the lineup";
+            EXPECT_EQ(f.update, update) << f.what;
+        }
+    }
+    // A later login's roster: 华元化 (type 10013) and 赵云飞 at 185533 + 3 * 190, level 22.
+    Client again(s.port);
+    again.send(frame(10401));
+    EXPECT_EQ(10402u, idOf(again.readFrame()));
+    const std::string roster = payloadOf(again.readFrame());
+    EXPECT_NE(std::string::npos, roster.find(uid + " 27 1D " + huaYuanHua("03", "02 5B"))) << roster;
+    EXPECT_NE(std::string::npos, roster.find("00 00 00 00 00 01 86 A1 27 11 00 03 00 16 ")) << roster;
+    EXPECT_NE(std::string::npos, roster.find("00 00 00 00 00 02 D6 F7")) << roster;
+    EXPECT_NE(std::string::npos, roster.find("00 00 00 00 00 01 86 A2 27 12 00 00 00 14 ")) << "关长风 as it was";
+    EXPECT_NE(std::string::npos, roster.find("00 00 00 00 00 02 22 E0")) << "关长风's 140000";
 }
 
 // The own mine is the type last bought, at the price the own mine offers it

@@ -456,6 +456,91 @@ TEST(DemoState, TheLevelRisesAsTheExperienceReachesTheTable)
     }
 }
 
+// Records of a list gain what a change adds to a field, the value read as the
+// changes before it left it; their level follows that field through a table;
+// a message "per" record goes once for each record the list writes.
+TEST(DemoState, RecordsGainWhatAChangeAddsAndTheirLevelFollows)
+{
+    zrtest::WriteDataFile("demo-list-levels/levels.xml",
+                          "<levels><level value=\"1\" exp=\"100\"/><level value=\"2\" exp=\"300\"/>"
+                          "<level value=\"3\" exp=\"600\"/></levels>");
+    std::string gains;
+    for (int place = 1; place <= 3; ++place)
+        gains += R"(, {"update": "heroes", "where": [{"field": 0, "is": {"list": "team", "where": [{"field": 1, "is": )" +
+                 std::to_string(place) + R"(}], "field": 0}}], "set": [{"field": 2, "add": "gain"}]})";
+    // Each place of the team and, for a hero, whether the request raised its level.
+    const std::string rose = R"("replies": [{"id": 8, "fields": [{"list": "team", "count": "u8", "each": [{"field": 1},
+        {"list": "heroes", "count": "none", "where": [{"field": 0, "is": {"field": 0}}], "each": [{"u8": {"rose": "heroes", "field": 0}}]}]}]}],)";
+    const std::string json = R"({
+      "state": {"values": {"gain": 0, "gold": 1},
+                "lists": {"team": [[{"u64": 1}, {"u8": 1}], [{"u64": 0}, {"u8": 2}], [{"u64": 3}, {"u8": 3}]],
+                          "heroes": [[{"u64": 1}, {"u16": 1}, {"u32": 90}], [{"u64": 2}, {"u16": 1}, {"u32": 0}],
+                                     [{"u64": 3}, {"u16": 2}, {"u32": 280}]]},
+                "list_levels": [{"list": "heroes", "level": 1, "exp": 2, "table": "levels.xml"}]},
+      "requests": [
+        {"id": 1, "payload": "01", "change": [{"value": "gain", "set": 20})" + gains + R"(], )" + rose + R"(
+         "pushes": [{"id": 9, "per": {"list": "team", "where": [{"field": 0, "not": 0}],
+                     "each": [{"list": "heroes", "count": "none", "where": [{"field": 0, "is": {"field": 0}}],
+                               "each": [{"field": 0}, {"field": 1}, {"field": 2}]}]}}]},
+        {"id": 1, "payload": "02", "change": [{"value": "gain", "set": 900})" + gains + R"(], )" + rose.substr(0, rose.size() - 1) + R"(},
+        {"id": 1, "payload": "03", "change": [{"value": "gain", "set": 5})" + gains + R"(, {"value": "gold", "add": -2, "refused": [{"id": 6}]}]},
+        {"id": 3, "replies": [{"id": 4, "fields": [{"list": "heroes", "count": "u8"}]}]}
+      ]})";
+    zrdemo::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.parse(json, zrtest::DataFixtureDir() + "demo-list-levels/played.json", error)) << error;
+    zrdemo::Responder r(scenario, 0);
+    const struct {
+        const char* what;
+        const char* payload;
+        const char* frames;
+        const char* heroes;  // 4's payload after it
+    } cases[] = {
+        {"20 each for the team's two: 110 is level 2, 300 level 3, both risen; one push each", "01",
+         "00 0B 00 00 08 03 01 01 02 03 01 "
+         "00 13 00 00 09 00 00 00 00 00 00 00 01 00 02 00 00 00 6E "
+         "00 13 00 00 09 00 00 00 00 00 00 00 03 00 03 00 00 01 2C",
+         "03 00 00 00 00 00 00 00 01 00 02 00 00 00 6E 00 00 00 00 00 00 00 02 00 01 00 00 00 00 "
+         "00 00 00 00 00 00 00 03 00 03 00 00 01 2C"},
+        {"past the table's end: the level stays, none risen", "02", "00 0B 00 00 08 03 01 00 02 03 00",
+         "03 00 00 00 00 00 00 00 01 00 02 00 00 03 F2 00 00 00 00 00 00 00 02 00 01 00 00 00 00 "
+         "00 00 00 00 00 00 00 03 00 03 00 00 04 B0"},
+        {"refused: no record gains", "03", "00 05 00 00 06",
+         "03 00 00 00 00 00 00 00 01 00 02 00 00 03 F2 00 00 00 00 00 00 00 02 00 01 00 00 00 00 "
+         "00 00 00 00 00 00 00 03 00 03 00 00 04 B0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.frames, hex(r.answer(1, zrtest::HexBytes(c.payload), 0).frames)) << c.what;
+        EXPECT_EQ(std::string("00 30 00 00 04 ") + c.heroes, hex(r.answer(3, zrdemo::Bytes(), 0).frames)) << c.what;
+    }
+
+    const struct {
+        const char* what;
+        const char* part;
+        const char* place;
+    } faults[] = {
+        {"a set both to and add", R"("requests": [{"id": 1, "change": [{"update": "team", "set": [{"field": 1, "to": 1, "add": 1}]}]}])",
+         "requests[0].change[0].set[0]: expected {\"field\": N, \"to\"|\"add\": value}"},
+        {"a per message with fields of its own", R"("requests": [{"id": 1, "replies": [{"id": 2, "per": {"list": "team"}, "fields": []}]}])",
+         "requests[0].replies[0]: a message sent per record takes its payload from \"per\" alone"},
+        {"a level risen without the key's field",
+         R"("requests": [{"id": 1, "replies": [{"id": 2, "fields": [{"list": "team", "each": [{"u8": {"rose": "team"}}]}]}]}])",
+         "requests[0].replies[0].fields[0].each[0].u8: a level risen needs \"field\""},
+        {"levels of a list the state lacks",
+         R"("state": {"values": {}, "list_levels": [{"list": "none", "level": 1, "exp": 2, "table": "levels.xml"}]}, "requests": [])",
+         "state.list_levels[0].list: no state list \"none\""},
+    };
+    for (const auto& f : faults) {
+        zrdemo::Scenario bad;
+        const std::string text = std::string("{") + f.part +
+                                 (std::string(f.part).find("state") == std::string::npos
+                                      ? R"(, "state": {"values": {}, "lists": {"team": [[{"u64": 1}, {"u8": 1}]]}}})"
+                                      : "}");
+        EXPECT_FALSE(bad.parse(text, zrtest::DataFixtureDir() + "demo-list-levels/bad.json", error)) << f.what;
+        EXPECT_NE(std::string::npos, error.find(f.place)) << f.what << ": " << error;
+    }
+}
+
 // A field of a state value with "plus" writes the value plus that number, never
 // below 0: the unique ids of the several new records of one answer.
 TEST(DemoState, FieldsOfAValueMayAddANumber)
@@ -673,6 +758,61 @@ TEST(DemoState, ShippedCampaignTriesComeBackAtLocalMidnight)
               listed(midnight - 1));
     EXPECT_EQ("00 23 00 27 DC 00 02 00 00 05 00 06 00 0A 03 00 07 00 0A 02 00 08 00 0A 03 00 09 00 0A 00 00 0A 00 0A 00",
               listed(midnight));
+}
+
+// The shipped energy and silver purchases are counted by the day: once the
+// day's last is bought the next is refused until local midnight, and then
+// bought again at the day's first price.
+TEST(DemoState, ShippedPurchaseCountsStartOverAtLocalMidnight)
+{
+    zrtest::ScopedTimeZone zone("CST-8");
+    zrdemo::Scenario demo;
+    std::string error;
+    ASSERT_TRUE(demo.load(ZR_DEMO_SCENARIO, error)) << error;
+    const unsigned long long midnight = 1798041600;  // 2026-12-24 00:00 there
+    const struct {
+        const char* what;
+        unsigned char kind;  // 10105's payload
+        const char* count;   // the state's count of the day
+        unsigned limit;
+        long long dayGold;    // the gold of the day's purchases
+        long long firstGold;  // the gold of the first
+    } kinds[] = {
+        {"energy", 0x01, "energy_buys", 4, 120, 20},
+        {"silver", 0x05, "coin_buys", 7, 160, 10},
+    };
+    // The payload of the frame `id` among an answer's frames (recovery points may come first).
+    auto payloadOf = [](const zrdemo::Bytes& frames, unsigned short id) {
+        for (size_t at = 0; at + 5 <= frames.size();) {
+            const size_t size = (frames[at] << 8) | frames[at + 1];
+            if (size < 5 || at + size > frames.size()) break;
+            if (((frames[at + 3] << 8) | frames[at + 4]) == id)
+                return hex(zrdemo::Bytes(frames.begin() + at + 5, frames.begin() + at + size));
+            at += size;
+        }
+        return std::string("none");
+    };
+    for (const auto& k : kinds) {
+        zrdemo::Responder r(demo, midnight - 3600);
+        const long long gold = (long long)r.state().value("gold");
+        char expected[64];
+        for (unsigned i = 1; i <= k.limit; ++i) {
+            // 10106: bought, the kind, the energy (or 0), the count.
+            std::snprintf(expected, sizeof expected, "01 %02X", k.kind);
+            const std::string reply = payloadOf(r.answer(10105, {k.kind}, midnight - 600 + i).frames, 10106);
+            EXPECT_EQ(0u, reply.find(expected)) << k.what << " " << i << ": " << reply;
+            std::snprintf(expected, sizeof expected, " 00 %02X", i);
+            EXPECT_EQ(reply.size() - 6, reply.rfind(expected)) << k.what << " " << i << ": " << reply;
+        }
+        EXPECT_EQ(gold - k.dayGold, (long long)r.state().value("gold")) << k.what;
+        std::snprintf(expected, sizeof expected, "03 %02X", k.kind);
+        EXPECT_EQ(expected, payloadOf(r.answer(10105, {k.kind}, midnight - 1).frames, 10106)) << k.what << ": none left today";
+        EXPECT_EQ(k.limit, r.state().value(k.count)) << k.what;
+        const std::string next = payloadOf(r.answer(10105, {k.kind}, midnight).frames, 10106);
+        EXPECT_EQ(0u, next.find("01")) << k.what << ": bought the next day: " << next;
+        EXPECT_EQ(next.size() - 6, next.rfind(" 00 01")) << k.what << ": the day's first: " << next;
+        EXPECT_EQ(gold - k.dayGold - k.firstGold, (long long)r.state().value("gold")) << k.what;
+    }
 }
 
 // The shipped robbing tries come back one each half hour up to the client's

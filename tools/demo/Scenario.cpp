@@ -101,6 +101,13 @@ Operand operandValue(const Json::Value& v, const std::string& where, OperandPlac
         refs.push_back({o.list, where + ".list", false, true});
         o.field = fieldIndex(v["field"], where + ".field");
         if (v.isMember("where")) o.where = conditionsValue(v["where"], where + ".where", InChange, refs);
+    } else if (place == InList && v.isMember("rose")) {
+        checkKeys(v, where, {"rose", "field", "comment"});
+        if (!v.isMember("field")) throw Failure(where, "a level risen needs \"field\", the record's key");
+        o.kind = Operand::Rose;
+        o.list = nameValue(v["rose"], where + ".rose");
+        refs.push_back({o.list, where + ".rose", false, true});
+        o.field = fieldIndex(v["field"], where + ".field");
     } else if (place == InList && v.isMember("field")) {
         checkKeys(v, where, {"field", "comment"});
         o.kind = Operand::Outer;
@@ -184,8 +191,8 @@ ListField listFieldValue(const Json::Value& f, const std::string& at, std::vecto
     refs.push_back({field.list, at + ".list", false, true});
     const Json::Value& count = f["count"];
     const std::string width = count.isString() ? count.asString() : count.isNull() ? "u16" : "";
-    field.countWidth = width == "u8" ? 1 : width == "u16" ? 2 : width == "u32" ? 4 : 0;
-    if (!field.countWidth) throw Failure(at + ".count", "expected \"u8\", \"u16\" or \"u32\"");
+    field.countWidth = width == "u8" ? 1 : width == "u16" ? 2 : width == "u32" ? 4 : width == "none" ? 0 : -1;
+    if (field.countWidth < 0) throw Failure(at + ".count", "expected \"u8\", \"u16\", \"u32\" or \"none\"");
     if (f.isMember("where")) field.where = conditionsValue(f["where"], at + ".where", InList, refs);
     if (f.isMember("each")) field.each = eachValue(f["each"], at + ".each", InList, refs);
     return field;
@@ -316,13 +323,22 @@ void fieldsValue(const Json::Value& fields, const std::string& where, Message& m
 Message messageValue(const Json::Value& v, const std::string& where, std::vector<StateRef>& refs)
 {
     if (!v.isObject()) throw Failure(where, "expected a message {\"id\": ..., \"hex\" or \"fields\": ...}");
-    checkKeys(v, where, {"id", "hex", "fields", "update", "while", "unless", "comment"});
+    checkKeys(v, where, {"id", "hex", "fields", "update", "per", "while", "unless", "comment"});
     if (!v.isMember("id")) throw Failure(where, "missing \"id\"");
+    if (v.isMember("per") && (v.isMember("hex") || v.isMember("fields") || v.isMember("update")))
+        throw Failure(where, "a message sent per record takes its payload from \"per\" alone");
     if (v.isMember("hex") && v.isMember("fields")) throw Failure(where, "both \"hex\" and \"fields\"; give one");
     Message m;
     m.id = idValue(v["id"], where + ".id");
     if (v.isMember("hex")) m.payload = hexValue(v["hex"], where + ".hex");
     if (v.isMember("fields")) fieldsValue(v["fields"], where + ".fields", m, refs);
+    if (v.isMember("per")) {
+        const Json::Value& per = v["per"];
+        if (!per.isObject() || !per.isMember("list") || per.isMember("count"))
+            throw Failure(where + ".per", "expected {\"list\": NAME, \"where\": [...], \"each\": [...]}");
+        m.per = std::make_shared<ListField>(listFieldValue(per, where + ".per", refs));
+        m.per->countWidth = 0;
+    }
     if (v.isMember("update")) {
         m.update = nameValue(v["update"], where + ".update");
         refs.push_back({m.update, where + ".update", false, true});
@@ -385,14 +401,17 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
                 change.update = nameValue(c["update"], at + ".update");
                 refs.push_back({change.update, at + ".update", false, true});
                 const Json::Value& set = c["set"];
-                if (!set.isArray() || set.empty()) throw Failure(at + ".set", "expected a list of {\"field\": N, \"to\": value}");
+                if (!set.isArray() || set.empty())
+                    throw Failure(at + ".set", "expected a list of {\"field\": N, \"to\"|\"add\": value}");
                 for (Json::ArrayIndex k = 0; k < set.size(); ++k) {
                     const std::string sat = at + ".set[" + std::to_string(k) + "]";
-                    if (!set[k].isObject() || !set[k].isMember("field") || !set[k].isMember("to"))
-                        throw Failure(sat, "expected {\"field\": N, \"to\": value}");
-                    checkKeys(set[k], sat, {"field", "to", "comment"});
+                    if (!set[k].isObject() || !set[k].isMember("field") || set[k].isMember("to") == set[k].isMember("add"))
+                        throw Failure(sat, "expected {\"field\": N, \"to\"|\"add\": value}");
+                    checkKeys(set[k], sat, {"field", "to", "add", "comment"});
+                    const char* key = set[k].isMember("to") ? "to" : "add";
                     change.sets.push_back(std::make_pair(fieldIndex(set[k]["field"], sat + ".field"),
-                                                        operandValue(set[k]["to"], sat + ".to", InChange, refs)));
+                                                        operandValue(set[k][key], sat + "." + key, InChange, refs)));
+                    change.setAdds.push_back(set[k].isMember("add"));
                 }
             }
             if (c.isMember("where")) change.where = conditionsValue(c["where"], at + ".where", InChange, refs);
@@ -641,7 +660,7 @@ StateDefinition stateValue(const Json::Value& v, const std::string& folder, int 
 {
     const std::string where = "state";
     if (!v.isObject()) throw Failure(where, "expected an object {\"values\": {...}, \"recover\": [...]}");
-    checkKeys(v, where, {"base", "values", "daily", "lists", "recover", "levels", "comment"});
+    checkKeys(v, where, {"base", "values", "daily", "lists", "recover", "levels", "list_levels", "comment"});
     StateDefinition out;
     if (v.isMember("base")) out = baseState(folder + includeName(v["base"], where + ".base"), depth, where + ".base");
     out.present = true;
@@ -696,6 +715,29 @@ StateDefinition stateValue(const Json::Value& v, const std::string& folder, int 
         out.recoveries.push_back(recovery);
     }
     if (v.isMember("levels")) out.levels = levelsValue(v["levels"], folder, out.refs);
+    if (v.isMember("list_levels")) {
+        const Json::Value& l = v["list_levels"];
+        const std::string lat = where + ".list_levels";
+        if (!l.isArray()) throw Failure(lat, "expected a list of {\"list\", \"level\", \"exp\", \"table\"}");
+        out.listLevels.clear();
+        for (Json::ArrayIndex i = 0; i < l.size(); ++i) {
+            const std::string at = lat + "[" + std::to_string(i) + "]";
+            const Json::Value& r = l[i];
+            if (!r.isObject() || !r.isMember("list") || !r.isMember("level") || !r.isMember("exp") || !r.isMember("table"))
+                throw Failure(at, "needs \"list\", \"level\", \"exp\" and \"table\"");
+            checkKeys(r, at, {"list", "level", "exp", "table", "comment"});
+            ListLevels levels;
+            levels.list = nameValue(r["list"], at + ".list");
+            out.refs.push_back({levels.list, at + ".list", false, true});
+            levels.level = fieldIndex(r["level"], at + ".level");
+            levels.exp = fieldIndex(r["exp"], at + ".exp");
+            const Json::Value& table = r["table"];
+            if (!table.isString() || table.asString().empty()) throw Failure(at + ".table", "expected a file name");
+            const std::string name = table.asString();
+            levels.table = levelTable(name[0] == '/' ? name : folder + name, at + ".table");
+            out.listLevels.push_back(levels);
+        }
+    }
     return out;
 }
 
@@ -1226,7 +1268,8 @@ void copyField(const Message& from, size_t i, Message& to)
 }  // namespace
 
 State::State(const StateDefinition& definition, unsigned long long now)
-    : m_lists(definition.lists), m_levels(definition.levels), m_daily(definition.daily), m_start(now)
+    : m_lists(definition.lists), m_levels(definition.levels), m_listLevels(definition.listLevels),
+      m_daily(definition.daily), m_start(now)
 {
     m_day = LocalDayTime(now, 0);
     for (const std::pair<const std::string, unsigned long long>& v : definition.values) m_slots[v.first].value = v.second;
@@ -1312,12 +1355,22 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
                     continue;
                 }
                 if (c.moveTo.empty()) {
-                    for (const std::pair<size_t, Operand>& set : c.sets) {
+                    for (size_t k = 0; k < c.sets.size(); ++k) {
+                        const std::pair<size_t, Operand>& set = c.sets[k];
                         const std::vector<int>& shape = records[i].fields.shape;
-                        unsigned long long v = 0;
-                        if (set.first < shape.size() && shape[set.first] > 0 &&
-                            operand(set.second, shape[set.first], lists, payload, nullptr, nullptr, now, v))
+                        unsigned long long v = 0, was = 0;
+                        if (set.first >= shape.size() || shape[set.first] <= 0 ||
+                            !operand(set.second, shape[set.first], lists, payload, nullptr, nullptr, now, v))
+                            continue;
+                        if (!c.setAdds[k]) {
                             setField(records[i].fields, set.first, v, set.second.value);
+                            continue;
+                        }
+                        // An addition reads a value as the changes before it left it.
+                        if (set.second.kind == Operand::Value && after.count(set.second.value))
+                            v = (unsigned long long)after[set.second.value];
+                        if (!fieldNumber(shape, State::payload(records[i].fields, now), set.first, was)) continue;
+                        setField(records[i].fields, set.first, v > ~0ull - was ? ~0ull : was + v);
                     }
                     ++i;
                     continue;
@@ -1415,6 +1468,12 @@ bool State::operand(const Operand& o, int width, const Lists& lists, const Bytes
         return numberAt(request, o.at, (size_t)(o.width ? o.width : width), out);
     case Operand::Outer:
         return outer && outerShape && fieldNumber(outerShape->shape, *outer, o.field, out);
+    case Operand::Rose: {
+        unsigned long long key = 0;
+        if (!outer || !outerShape || !fieldNumber(outerShape->shape, *outer, o.field, key)) return false;
+        out = m_rose.count(std::make_pair(o.list, key)) ? 1 : 0;
+        return true;
+    }
     case Operand::Lookup: {
         Lists::const_iterator it = lists.find(o.list);
         if (it == lists.end()) return false;
@@ -1441,11 +1500,11 @@ bool State::meets(const ListRecord& r, const std::vector<Condition>& where, cons
     return true;
 }
 
-Bytes State::listBytes(const ListField& l, size_t room, const Bytes* outer, const Message* outerShape,
-                       unsigned long long now) const
+std::vector<Bytes> State::recordsBytes(const ListField& l, size_t room, const Bytes* outer, const Message* outerShape,
+                                       unsigned long long now) const
 {
-    unsigned long long count = 0;
-    Bytes body;
+    std::vector<Bytes> out;
+    size_t used = (size_t)l.countWidth;
     Lists::const_iterator it = m_lists.find(l.list);
     for (size_t i = 0; it != m_lists.end() && i < it->second.size(); ++i) {
         const ListRecord& r = it->second[i];
@@ -1463,19 +1522,26 @@ Bytes State::listBytes(const ListField& l, size_t room, const Bytes* outer, cons
                 if (!operand(e.value, e.width, m_lists, Bytes(), outer, outerShape, now, v)) v = 0;
                 putBig(bytes, v, e.width);
             } else if (e.kind == EachField::List) {
-                const size_t used = (size_t)l.countWidth + body.size() + bytes.size();
-                const Bytes nested = listBytes(*e.list, room > used ? room - used : 0, &sent, &r.fields, now);
+                const size_t before = used + bytes.size();
+                const Bytes nested = listBytes(*e.list, room > before ? room - before : 0, &sent, &r.fields, now);
                 bytes.insert(bytes.end(), nested.begin(), nested.end());
             }
         }
         // The records that fit in one frame.
-        if ((size_t)l.countWidth + body.size() + bytes.size() > room) break;
-        body.insert(body.end(), bytes.begin(), bytes.end());
-        ++count;
+        if (used + bytes.size() > room) break;
+        used += bytes.size();
+        out.push_back(bytes);
     }
+    return out;
+}
+
+Bytes State::listBytes(const ListField& l, size_t room, const Bytes* outer, const Message* outerShape,
+                       unsigned long long now) const
+{
+    const std::vector<Bytes> records = recordsBytes(l, room, outer, outerShape, now);
     Bytes out;
-    putBig(out, count, l.countWidth);
-    out.insert(out.end(), body.begin(), body.end());
+    putBig(out, records.size(), l.countWidth);
+    for (const Bytes& r : records) out.insert(out.end(), r.begin(), r.end());
     return out;
 }
 
@@ -1491,6 +1557,7 @@ Bytes State::send(const Message& m, unsigned long long now)
 {
     if ((!m.whileValue.empty() && value(m.whileValue) == 0) || (!m.unlessValue.empty() && value(m.unlessValue) > 0))
         return Bytes();
+    if (m.per) return frame(m, now);
     std::vector<std::pair<std::string, ListRecord> > gained;
     const Bytes body = payload(m, now, &gained);
     for (std::pair<std::string, ListRecord>& g : gained) m_lists[g.first].push_back(g.second);
@@ -1521,6 +1588,29 @@ bool State::raiseLevel()
         return true;
     }
     return false;
+}
+
+void State::raiseListLevels()
+{
+    m_rose.clear();
+    for (const ListLevels& l : m_listLevels) {
+        Lists::iterator it = m_lists.find(l.list);
+        if (it == m_lists.end()) continue;
+        for (ListRecord& r : it->second) {
+            const Bytes sent = payload(r.fields, 0);
+            unsigned long long level = 0, exp = 0;
+            if (!fieldNumber(r.fields.shape, sent, l.level, level) || !fieldNumber(r.fields.shape, sent, l.exp, exp)) continue;
+            // The first level that ends beyond the experience; none past the table's end.
+            for (const std::pair<unsigned long long, unsigned long long>& row : l.table) {
+                if (row.second <= exp) continue;
+                if (row.first > level) {
+                    setField(r.fields, l.level, row.first);
+                    m_rose.insert(std::make_pair(l.list, keyOf(r, 0)));
+                }
+                break;
+            }
+        }
+    }
 }
 
 Bytes State::payload(const Message& m, unsigned long long now,
@@ -1589,7 +1679,14 @@ Bytes State::payload(const Message& m, unsigned long long now,
 
 Bytes State::frame(const Message& m, unsigned long long now) const
 {
-    return frameOf(m.id, payload(m, now));
+    if (!m.per) return frameOf(m.id, payload(m, now));
+    // One frame for each record.
+    Bytes out;
+    for (const Bytes& record : recordsBytes(*m.per, kMaxPayload, nullptr, nullptr, now)) {
+        const Bytes f = frameOf(m.id, record);
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    return out;
 }
 
 Responder::Responder(const Scenario& scenario, unsigned long long now)
@@ -1637,6 +1734,7 @@ Answer Responder::answer(unsigned short request, const Bytes& payload, unsigned 
             add(out.refusal->refused);
         } else {
             levelDue = m_state.raiseLevel();
+            m_state.raiseListLevels();
             add(outcome->before);
             add(outcome->replies);
             add(outcome->pushes);

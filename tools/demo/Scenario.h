@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,10 +52,12 @@ struct Condition;
 // A number that a store operation compares or writes (README.md, "state"):
 // its own, the state value `value`, the one at byte `at` of the request's
 // payload (as wide as the field it meets, or `width` bytes when set), field
-// `field` of the record whose `each` writes the list, or field `field` of the
-// first record of `list` that meets `where`.
+// `field` of the record whose `each` writes the list, field `field` of the
+// first record of `list` that meets `where`, or with Rose 1 when the request
+// raised the level of the record of `list` whose key is field `field` of the
+// record whose `each` writes the list (else 0).
 struct Operand {
-    enum Kind { Number, Value, Payload, Outer, Lookup };
+    enum Kind { Number, Value, Payload, Outer, Lookup, Rose };
     Kind kind = Number;
     unsigned long long number = 0;
     std::string value;
@@ -87,7 +90,7 @@ struct EachField {
 };
 
 // A place in a message for records of a state list: with `record` null, the
-// count (`countWidth` bytes) and the records of the list that meet `where`,
+// count (`countWidth` bytes, none when 0) and the records of the list that meet `where`,
 // written when the message is sent, each as it stands or in the layout
 // `each`; else one record, written there and added to the list once sent.
 struct ListField {
@@ -122,6 +125,9 @@ struct Message {
     std::vector<int> shape;
     std::string update;  // the list whose record the message's fields `into` change
     std::vector<Into> into;
+    // Set: the message is sent once for each record of this list, its payload
+    // the record as the list's `each` writes it.
+    std::shared_ptr<ListField> per;
     // Sent only while this value is above 0 (`whileValue`) or is 0 (`unlessValue`)
     // as the message comes to be sent: a stack's count, or its deletion once spent.
     std::string whileValue;
@@ -178,6 +184,7 @@ struct Change {
     std::string moveTo;
     std::vector<Condition> where;
     std::vector<std::pair<size_t, Operand> > sets;
+    std::vector<bool> setAdds;  // by set: the operand is added to the field rather than replacing it
     std::vector<EachField> each;
     bool daytime = false;
     long long from = 0;
@@ -225,6 +232,15 @@ struct Levels {
     std::vector<Message> pushes;
 };
 
+// The level that follows the experience in each record of a list: field
+// `level` rises to the level of `table` that field `exp` has reached.
+struct ListLevels {
+    std::string list;
+    size_t level = 0;
+    size_t exp = 0;
+    std::vector<std::pair<unsigned long long, unsigned long long> > table;
+};
+
 // A record of a state list: its fields, written as the list is sent (a record
 // gained by a request: the bytes it was sent with), and listed only while the
 // value `whileValue` is above 0 when one is named.
@@ -242,6 +258,7 @@ struct StateDefinition {
     std::map<std::string, std::vector<ListRecord> > lists;
     std::vector<Recovery> recoveries;
     Levels levels;
+    std::vector<ListLevels> listLevels;
     std::vector<StateRef> refs;  // those of the recoveries' pushes
 };
 
@@ -337,6 +354,8 @@ public:
     const Change* apply(const std::vector<Change>& changes, const Bytes& payload, unsigned long long now);
     // Raises the level to the one its experience has reached; true when it rose.
     bool raiseLevel();
+    // Raises the level of each record of the lists with levels to the one its experience has reached.
+    void raiseListLevels();
     const Levels& levels() const { return m_levels; }
 
     // Keeps the payload of the last request of each id, for the fields that
@@ -376,11 +395,18 @@ private:
     // of the record whose layout holds it.
     Bytes listBytes(const ListField& field, size_t room, const Bytes* outer, const Message* outerShape,
                     unsigned long long now) const;
+    // Each record of `field`'s list that it writes, as it writes it, while
+    // the records so far fit in `room` bytes.
+    std::vector<Bytes> recordsBytes(const ListField& field, size_t room, const Bytes* outer, const Message* outerShape,
+                                    unsigned long long now) const;
 
     std::map<std::string, Slot> m_slots;
     std::map<std::string, std::vector<ListRecord> > m_lists;
     std::map<unsigned short, Bytes> m_heard;
     Levels m_levels;
+    std::vector<ListLevels> m_listLevels;
+    // The records (list and key) whose level the last request raised.
+    std::set<std::pair<std::string, unsigned long long> > m_rose;
     std::map<std::string, unsigned long long> m_daily;
     long long m_day = 0;             // the local day of the last advance
     unsigned long long m_start = 0;  // the clock the state started at

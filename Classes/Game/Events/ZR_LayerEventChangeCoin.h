@@ -36,6 +36,9 @@ public:
     void onChargeClick(cocos2d::CCObject* sender);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
 
+    // "left/limit": the purchases left today.
+    cocos2d::CCLabelTTF* getLeftTimeLabel() const { return m_pLeftTime; }
+
     cocos2d::CCParticleSystemQuad* getParticle(int index)
     {
         return index >= 0 && index < kParticles ? m_pParticle[index] : nullptr;
