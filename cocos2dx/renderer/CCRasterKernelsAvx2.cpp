@@ -3,6 +3,8 @@
 
 #include "renderer/CCRasterLanesAvx2.h"
 
+#include <vector>
+
 #ifdef ZR_AVX2_PATH
 
 NS_CC_BEGIN
@@ -291,6 +293,13 @@ __attribute__((target("avx2"), always_inline)) static inline void linearWhiteGro
     __m256i shi = lerpLanes8(lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi),
                              lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
                              gyhi, fyhi);
+    // opaque taps mix to an opaque source, which over any pixel is the source
+    const __m256i all = _mm256_and_si256(_mm256_and_si256(t.a, t.b), _mm256_and_si256(t.c, t.e));
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alphaMask), alphaMask)) == 0xFFFFFFFFu)
+    {
+        storeMasked8(d, m, inSpan, _mm256_packus_epi16(slo, shi));
+        return;
+    }
     __m256i dv8 = m == 8 || room >= 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
     if (kStraight)
     {
@@ -512,6 +521,169 @@ __attribute__((target("avx2"))) void linearAlphaRectAvx2(const ccRenderTarget& t
                 linearWhiteGroup8<true>(d + i, m, taps, fy, fy, room - i);
             }
         linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, std::max(a, hi), b);
+    }
+}
+
+// gatherLevelTaps8 where the columns read by the first m pixels lie within eight texels
+// (a magnified or one-to-one row): one load per texture row and a permute per tap. The
+// eight texels from the first column must lie before texEnd; otherwise, or when the
+// columns spread wider, the taps are read pixel by pixel.
+__attribute__((target("avx2"))) static inline void gatherNearTaps8(const unsigned int* top, const unsigned int* bot,
+                                                                   int u, int du, int m, const unsigned int* texEnd,
+                                                                   Taps8& t)
+{
+    const int x0 = u >> 16, xl = (u + du * (m - 1)) >> 16;
+    const int base = std::min(x0, xl);
+    if (std::abs(xl - x0) + 2 > 8 || texEnd - (std::max(top, bot) + base) < 8)
+    {
+        gatherLevelTaps8(top, bot, u, du, m, t);
+        return;
+    }
+    const __m256i steps = _mm256_min_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(m - 1));
+    const __m256i pos = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(_mm256_set1_epi32(du), steps));
+    const __m256i left = _mm256_sub_epi32(_mm256_srai_epi32(pos, 16), _mm256_set1_epi32(base));
+    const __m256i right = _mm256_add_epi32(left, _mm256_set1_epi32(1));
+    const __m256i tr = _mm256_loadu_si256((const __m256i*)(top + base));
+    const __m256i br = _mm256_loadu_si256((const __m256i*)(bot + base));
+    t.a = _mm256_permutevar8x32_epi32(tr, left);
+    t.b = _mm256_permutevar8x32_epi32(tr, right);
+    t.c = _mm256_permutevar8x32_epi32(br, left);
+    t.e = _mm256_permutevar8x32_epi32(br, right);
+    t.fx = fractions8(u, du);
+    t.fy = _mm256_setzero_si256();
+}
+
+// spanLinearWhiteOver on the rows of an upright rectangle whose texel columns stay put,
+// as linearConstRectAvx2 does for tinted ones: only the pixels whose taps may read a
+// texel that is not zero.
+__attribute__((target("avx2"))) void linearWhiteRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs,
+                                                         int count, int x0, int x1, const SpanSetup& s)
+{
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const unsigned int* texEnd = tex + (size_t)s.tw * s.th;
+    const int tw = s.tw, th = s.th, u0 = s.u - 32768, du = s.du;
+    int lo, hi;
+    insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
+    const bool wide = vectorLevel() >= kVecAvx512;
+    const int room = t.width - x0;
+    InkedRuns inked(s.spans, 0, tw, u0, du, n);
+    for (int j = 0; j < count; ++j)
+    {
+        unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
+        const int v0 = vs[j] - 32768;
+        const LevelRow r(v0, 0, tw, th);
+        if (r.v < 0 || (r.v >> 16) >= r.vEnd)
+        {
+            linearWhiteClamped(d, tex, tw, th, u0, v0, du, 0, 0, n);
+            continue;
+        }
+        int a, b;
+        inked.get(r.v >> 16, (r.v >> 16) + (r.down ? 1 : 0), a, b);
+        if (a >= b) continue;
+        linearWhiteClamped(d, tex, tw, th, u0, v0, du, 0, a, std::min(b, lo));
+        const unsigned int* top = tex + (size_t)(r.v >> 16) * tw;
+        const unsigned int fyRow = ((unsigned int)r.v >> 8) & 255;
+        const int from = std::max(a, lo), to = std::min(b, hi);
+        int u = u0 + du * from;
+        if (wide)
+            linearWhiteInside16(d, from, to, top, r.down, u, du, fyRow, false, texEnd, room);
+        else
+        {
+            const __m256i fy = _mm256_set1_epi16((short)fyRow);
+            for (int i = from; i < to; i += 8, u += 8 * du)
+            {
+                const int m = to - i < 8 ? to - i : 8;
+                Taps8 taps;
+                gatherNearTaps8(top, top + r.down, u, du, m, texEnd, taps);
+                linearWhiteGroup8<false>(d + i, m, taps, fy, fy, room - i);
+            }
+        }
+        linearWhiteClamped(d, tex, tw, th, u0, v0, du, 0, std::max(a, hi), b);
+    }
+}
+
+// The texels [c0, c0 + cols) x [r0, r0 + rowLen) of a texture turned into rows: row k of
+// the copy holds texel column c0 + k from texel row r0 down, with room after the last row
+// for a whole load of sixteen.
+static const unsigned int* transposedTexels(const unsigned int* tex, int tw, int c0, int cols, int r0, int rowLen,
+                                            std::vector<unsigned int>& out)
+{
+    out.resize((size_t)cols * rowLen + 32);
+    unsigned int* o = &out[0];
+    for (int y = 0; y < rowLen; ++y)
+    {
+        const unsigned int* src = tex + (size_t)(r0 + y) * tw + c0;
+        for (int k = 0; k < cols; ++k) o[(size_t)k * rowLen + y] = src[k];
+    }
+    std::fill(out.end() - 32, out.end(), 0u);
+    return o;
+}
+
+__attribute__((target("avx2"))) void linearWhiteTurnedAvx2(const ccRenderTarget& t, const int* rows, const int* us,
+                                                           int count, int x0, int x1, const SpanSetup& s)
+{
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, v0 = s.v - 32768, dv = s.dv;
+    // the pixels whose taps lie within the texture's rows: the same on every row
+    int lo, hi;
+    insideRun(n, 0, v0, 0, dv, 1, th - 1, lo, hi);
+    const int room = t.width - x0;
+    // the rows whose two texel columns lie within the texture, and the texels they read
+    int cMin = INT_MAX, cMax = INT_MIN;
+    for (int j = 0; j < count; ++j)
+    {
+        const int tx = (us[j] - 32768) >> 16;
+        if (tx < 0 || tx >= tw - 1) continue;
+        cMin = std::min(cMin, tx);
+        cMax = std::max(cMax, tx + 1);
+    }
+    const unsigned int* copy = NULL;
+    int rowLen = 0, rFirst = 0;
+    static thread_local std::vector<unsigned int> scratch;
+    if (hi > lo && cMin <= cMax)
+    {
+        const int ya = (v0 + dv * lo) >> 16, yb = (v0 + dv * (hi - 1)) >> 16;
+        rFirst = std::min(ya, yb);
+        rowLen = std::abs(yb - ya) + 2;
+        copy = transposedTexels(tex, tw, cMin, cMax - cMin + 1, rFirst, rowLen, scratch);
+    }
+    const unsigned int* copyEnd = copy ? &scratch[0] + scratch.size() : NULL;
+    const bool wide = vectorLevel() >= kVecAvx512;
+    for (int j = 0; j < count; ++j)
+    {
+        unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
+        const int u = us[j] - 32768, tx = u >> 16;
+        if (!copy || tx < 0 || tx >= tw - 1)
+        {
+            linearWhiteClamped(d, tex, tw, th, u, v0, 0, dv, 0, n);
+            continue;
+        }
+        linearWhiteClamped(d, tex, tw, th, u, v0, 0, dv, 0, lo);
+        const unsigned int* top = copy + (size_t)(tx - cMin) * rowLen;
+        const unsigned int fxRow = ((unsigned int)u >> 8) & 255;
+        int p = v0 + dv * lo - (rFirst << 16);  // v within the copy's rows
+        if (wide)
+            linearWhiteInside16(d, lo, hi, top, rowLen, p, dv, fxRow, true, copyEnd, room);
+        else
+        {
+            const __m256i fx = _mm256_set1_epi32((int)fxRow);
+            for (int i = lo; i < hi; i += 8, p += 8 * dv)
+            {
+                const int m = hi - i < 8 ? hi - i : 8;
+                Taps8 g;
+                gatherNearTaps8(top, top + rowLen, p, dv, m, copyEnd, g);
+                // the copy's rows are the texture's columns: b and c swap, fx stays put
+                Taps8 taps;
+                taps.a = g.a; taps.b = g.c; taps.c = g.b; taps.e = g.e;
+                taps.fx = fx;
+                linearWhiteGroup8<false>(d + i, m, taps, spreadWeightsLo8(g.fx), spreadWeightsHi8(g.fx), room - i);
+            }
+        }
+        linearWhiteClamped(d, tex, tw, th, u, v0, 0, dv, hi, n);
     }
 }
 

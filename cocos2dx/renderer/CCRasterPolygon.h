@@ -155,8 +155,42 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     typedef void (*RectFn)(const ccRenderTarget&, const int*, const int*, int, int, int, const SpanSetup&);
     const RectFn rectFn = fn == &spanLinearConstOver ? &linearConstRectAvx2
                         : fn == &spanLinearWhiteAlphaOver ? &linearAlphaRectAvx2
-                        : fn == &spanLinearWhiteOver ? &linearWhiteRect : NULL;
+                        : fn == &spanLinearWhiteOver ? &linearWhiteRectAvx2 : NULL;
     const bool rect = upright && rectFn && udy == 0 && dvRound == 0 && vectorLevel() >= kVecAvx2;
+    // A frame turned by a quarter turn in its texture: u runs down the rows, v along them.
+    const bool turnedRect = upright && fn == &spanLinearWhiteOver && !rect && vdy == 0 && duRound == 0 &&
+                            dvRound != 0 && s.tw < 32768 && s.th < 32768 && vectorLevel() >= kVecAvx2;
+    if (turnedRect)
+    {
+        // Every row has the same ends, v and steps: only u moves down the rows, in the
+        // arithmetic of the general loop below.
+        const int x0 = uprightX0, x1 = uprightX1, width = x1 - x0;
+        if (width <= 0) return;
+        const float ytop = edges[0].ytop, ybot = edges[0].ybot;
+        const double px = x0 + 0.5 - v[ia].x;
+        int ra = r0, rb = r1;
+        while (ra < rb && (ra + 0.5f < ytop || ra + 0.5f >= ybot)) ++ra;
+        rb = ra;
+        while (rb < r1 && rb + 0.5f >= ytop && rb + 0.5f < ybot) ++rb;
+        if (ra >= rb) return;
+        const double pyFirst = (ra + 0.5f) - v[ia].y;
+        s.v = fixedTexel(v[ia].v * s.th + vdx * px + vdy * pyFirst);
+        setSteps(width);
+        enum { kTurnedRows = 64 };
+        int turnedRows[kTurnedRows], turnedUs[kTurnedRows];
+        for (int row = ra; row < rb; row += kTurnedRows)
+        {
+            const int count = std::min((int)kTurnedRows, rb - row);
+            for (int k = 0; k < count; ++k)
+            {
+                const double py = (row + k + 0.5f) - v[ia].y;
+                turnedRows[k] = row + k;
+                turnedUs[k] = fixedTexel(v[ia].u * s.tw + udx * px + udy * py);
+            }
+            linearWhiteTurnedAvx2(t, turnedRows, turnedUs, count, x0, x1, s);
+        }
+        return;
+    }
     if (rect)
     {
         // Every row has the same ends, u and steps: only v moves down the rows. The same
