@@ -5,7 +5,9 @@
 // nanoseconds and in cycles at the processor's nominal clock (ZR_BENCH_GHZ,
 // default 2.1): the wall time times the threads the renderer rasterises on (at most
 // the cores the run may use), per covered pixel. The CPU time is the process's, all
-// threads. Pin the run and set the threads alike, e.g.
+// threads. ZR_BENCH_VECTOR lowers the instruction sets the rasteriser may use
+// (CCSoftwareRenderer::setVectorLimit: 3 AVX2, 4 AVX-512). Pin the run and set the
+// threads alike, e.g.
 //   ZR_RENDER_THREADS=3 taskset -c 11,12,13 build/bench/bench/bench_render_texture
 #include <benchmark/benchmark.h>
 
@@ -68,6 +70,7 @@ void BM_RenderTextureSprites(benchmark::State& state)
         const float y0 = std::max(0.f, s->getPositionY() - h / 2), y1 = std::min((float)kHeight, s->getPositionY() + h / 2);
         if (x1 > x0 && y1 > y0) covered += (double)(x1 - x0) * (y1 - y0);
     }
+    if (const char* vector = getenv("ZR_BENCH_VECTOR")) CCSoftwareRenderer::setVectorLimit(atoi(vector));
     CCRenderTexture* rt = CCRenderTexture::create(kWidth, kHeight);
     rt->retain();
     for (auto _ : state)

@@ -553,6 +553,89 @@ __attribute__((target("avx2"))) static inline void gatherNearTaps8(const unsigne
     t.fy = _mm256_setzero_si256();
 }
 
+// The last step of linearWhiteGroup8<false>: the source mixed down the rows from its top
+// and bottom row mixes (16-bit lanes) with fy spread over each pixel's lanes, over the
+// first m of eight pixels at d. A blank source leaves them as they are; an opaque one
+// replaces them.
+__attribute__((target("avx2"), always_inline)) static inline void mixDownOver8(unsigned int* d, int m, __m256i tlo,
+                                                                              __m256i thi, __m256i blo, __m256i bhi,
+                                                                              __m256i fylo, __m256i fyhi, int room)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c256 = _mm256_set1_epi16(256);
+    const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
+    const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i slo = lerpLanes8(tlo, blo, _mm256_sub_epi16(c256, fylo), fylo);
+    const __m256i shi = lerpLanes8(thi, bhi, _mm256_sub_epi16(c256, fyhi), fyhi);
+    const __m256i px = _mm256_packus_epi16(slo, shi);
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(px, zero)) == 0xFFFFFFFFu) return;
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, alphaMask), alphaMask)) == 0xFFFFFFFFu)
+    {
+        storeMasked8(d, m, inSpan, px);
+        return;
+    }
+    const __m256i dv8 = m == 8 || room >= 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
+    storeMasked8(d, m, inSpan, overLanes8(slo, shi, dv8));
+}
+
+// linearWhiteGroup8<false> on two rows that read the same texture rows (of a level
+// rectangle magnified down the rows), their fy `fy0` and `fy1`: the row mixes are worked
+// out once for both.
+__attribute__((target("avx2"), always_inline)) static inline void linearWhitePair8(unsigned int* d0, unsigned int* d1, int m,
+                                                                                  const Taps8& t, unsigned int fy0,
+                                                                                  unsigned int fy1, int room)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c256 = _mm256_set1_epi16(256);
+    __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) return;
+    const __m256i fxlo = spreadWeightsLo8(t.fx), fxhi = spreadWeightsHi8(t.fx);
+    const __m256i gxlo = _mm256_sub_epi16(c256, fxlo), gxhi = _mm256_sub_epi16(c256, fxhi);
+    const __m256i tlo = lerpLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero), gxlo, fxlo);
+    const __m256i thi = lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi);
+    const __m256i blo = lerpLanes8(_mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero), gxlo, fxlo);
+    const __m256i bhi = lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi);
+    const __m256i f0 = _mm256_set1_epi16((short)fy0), f1 = _mm256_set1_epi16((short)fy1);
+    mixDownOver8(d0, m, tlo, thi, blo, bhi, f0, f0, room);
+    mixDownOver8(d1, m, tlo, thi, blo, bhi, f1, f1, room);
+}
+
+// A group of linearWhiteTurnedAvx2's rows read from the transposed texels: the first m
+// of eight pixels at d, at p (16.16 along the copy's rows `k0` and `k1`, the texture's
+// columns tx and tx + 1) stepping by dp, fx the row's. Each texel's mix across the two
+// columns serves every pixel that reads it: where the pixels read at most eight texels
+// of a row, the texels are mixed once and handed out to the pixels' top and bottom taps.
+// Otherwise false, nothing drawn.
+__attribute__((target("avx2"), always_inline)) static inline bool turnedGroup8(unsigned int* d, int m, const unsigned int* k0,
+                                                                              const unsigned int* k1, int p, int dp,
+                                                                              __m256i fx, __m256i gx,
+                                                                              const unsigned int* end, int room)
+{
+    const int y0 = p >> 16, yl = (p + dp * (m - 1)) >> 16;
+    const int base = std::min(y0, yl), range = std::abs(yl - y0) + 2;
+    if (range > 8 || end - (k1 + base) < 8) return false;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i left = _mm256_loadu_si256((const __m256i*)(k0 + base));
+    const __m256i right = _mm256_loadu_si256((const __m256i*)(k1 + base));
+    // the texels read all zero: the pixels stay as they are
+    const __m256i read = _mm256_and_si256(_mm256_or_si256(left, right), _mm256_cmpgt_epi32(_mm256_set1_epi32(range), lanes));
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(read, zero)) == 0xFFFFFFFFu) return true;
+    const __m256i steps = _mm256_min_epi32(lanes, _mm256_set1_epi32(m - 1));
+    const __m256i pos = _mm256_add_epi32(_mm256_set1_epi32(p), _mm256_mullo_epi32(_mm256_set1_epi32(dp), steps));
+    const __m256i topAt = _mm256_sub_epi32(_mm256_srai_epi32(pos, 16), _mm256_set1_epi32(base));
+    // each texel row's mix across the two columns, bytes again (a mix of bytes is one)
+    const __m256i mixed = _mm256_packus_epi16(
+        lerpLanes8(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero), gx, fx),
+        lerpLanes8(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero), gx, fx));
+    const __m256i top = _mm256_permutevar8x32_epi32(mixed, topAt);
+    const __m256i bot = _mm256_permutevar8x32_epi32(mixed, _mm256_add_epi32(topAt, _mm256_set1_epi32(1)));
+    const __m256i fy = fractions8(p, dp);
+    mixDownOver8(d, m, _mm256_unpacklo_epi8(top, zero), _mm256_unpackhi_epi8(top, zero), _mm256_unpacklo_epi8(bot, zero),
+                 _mm256_unpackhi_epi8(bot, zero), spreadWeightsLo8(fy), spreadWeightsHi8(fy), room);
+    return true;
+}
+
 // spanLinearWhiteOver on the rows of an upright rectangle whose texel columns stay put,
 // as linearConstRectAvx2 does for tinted ones: only the pixels whose taps may read a
 // texel that is not zero.
@@ -591,14 +674,34 @@ __attribute__((target("avx2"))) void linearWhiteRectAvx2(const ccRenderTarget& t
             linearWhiteInside16(d, from, to, top, r.down, u, du, fyRow, false, texEnd, room);
         else
         {
-            const __m256i fy = _mm256_set1_epi16((short)fyRow);
+            // the next row, when it reads the same texture rows, shares the row mixes
+            unsigned int* d1 = NULL;
+            unsigned int fyNext = 0;
+            if (j + 1 < count)
+            {
+                const int v1 = vs[j + 1] - 32768;
+                const LevelRow r1(v1, 0, tw, th);
+                if (r1.v >= 0 && (r1.v >> 16) == (r.v >> 16) && r1.down == r.down)
+                {
+                    d1 = (unsigned int*)(t.pixels + (size_t)rows[j + 1] * t.width * 4) + x0;
+                    fyNext = ((unsigned int)r1.v >> 8) & 255;
+                    linearWhiteClamped(d1, tex, tw, th, u0, v1, du, 0, a, std::min(b, lo));
+                    linearWhiteClamped(d1, tex, tw, th, u0, v1, du, 0, std::max(a, hi), b);
+                }
+            }
             for (int i = from; i < to; i += 8, u += 8 * du)
             {
                 const int m = to - i < 8 ? to - i : 8;
                 Taps8 taps;
                 gatherNearTaps8(top, top + r.down, u, du, m, texEnd, taps);
-                linearWhiteGroup8<false>(d + i, m, taps, fy, fy, room - i);
+                if (d1) linearWhitePair8(d + i, d1 + i, m, taps, fyRow, fyNext, room - i);
+                else
+                {
+                    const __m256i fy = _mm256_set1_epi16((short)fyRow);
+                    linearWhiteGroup8<false>(d + i, m, taps, fy, fy, room - i);
+                }
             }
+            if (d1) ++j;
         }
         linearWhiteClamped(d, tex, tw, th, u0, v0, du, 0, std::max(a, hi), b);
     }
@@ -671,9 +774,11 @@ __attribute__((target("avx2"))) void linearWhiteTurnedAvx2(const ccRenderTarget&
         else
         {
             const __m256i fx = _mm256_set1_epi32((int)fxRow);
+            const __m256i fxw = _mm256_set1_epi16((short)fxRow), gxw = _mm256_set1_epi16((short)(256 - fxRow));
             for (int i = lo; i < hi; i += 8, p += 8 * dv)
             {
                 const int m = hi - i < 8 ? hi - i : 8;
+                if (turnedGroup8(d + i, m, top, top + rowLen, p, dv, fxw, gxw, copyEnd, room - i)) continue;
                 Taps8 g;
                 gatherNearTaps8(top, top + rowLen, p, dv, m, copyEnd, g);
                 // the copy's rows are the texture's columns: b and c swap, fx stays put
