@@ -724,6 +724,8 @@ static const unsigned int* transposedTexels(const unsigned int* tex, int tw, int
     return o;
 }
 
+enum { kTurnedCopyTexels = 1 << 18 };
+
 __attribute__((target("avx2"))) void linearWhiteTurnedAvx2(const ccRenderTarget& t, const int* rows, const int* us,
                                                            int count, int x0, int x1, const SpanSetup& s)
 {
@@ -752,6 +754,17 @@ __attribute__((target("avx2"))) void linearWhiteTurnedAvx2(const ccRenderTarget&
         const int ya = (v0 + dv * lo) >> 16, yb = (v0 + dv * (hi - 1)) >> 16;
         rFirst = std::min(ya, yb);
         rowLen = std::abs(yb - ya) + 2;
+        // a far shrunk frame reads few of the texels it would copy: drawn as it is
+        if ((size_t)(cMax - cMin + 1) * rowLen > (size_t)kTurnedCopyTexels)
+        {
+            SpanSetup row = s;
+            for (int j = 0; j < count; ++j)
+            {
+                row.u = us[j];
+                spanLinearWhiteOver(t.pixels + (size_t)rows[j] * t.width * 4, x0, x1, row);
+            }
+            return;
+        }
         copy = transposedTexels(tex, tw, cMin, cMax - cMin + 1, rFirst, rowLen, scratch);
     }
     const unsigned int* copyEnd = copy ? &scratch[0] + scratch.size() : NULL;
