@@ -256,10 +256,12 @@ private:
 };
 
 
-// The pixels [from, to) of a premultiplied bilinear span starting at (u, v), each tap
-// clamped to the texture, as spanLinearWhiteOver draws them.
-static inline void linearWhiteClamped(unsigned int* d, const unsigned int* tex, int tw, int th, int u, int v, int du, int dv,
-                                      int from, int to)
+// The pixels [from, to) of a bilinear span starting at (u, v), each tap clamped to the
+// texture: straight alpha over (kStraight) as spanLinearWhiteAlphaOver draws them, or
+// premultiplied over as spanLinearWhiteOver does.
+template <bool kStraight>
+static inline void linearClamped(unsigned int* d, const unsigned int* tex, int tw, int th, int u, int v, int du, int dv,
+                                 int from, int to)
 {
     u += du * from;
     v += dv * from;
@@ -267,25 +269,22 @@ static inline void linearWhiteClamped(unsigned int* d, const unsigned int* tex, 
     {
         unsigned int a, b, c, e, fx, fy;
         clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
-        if ((a | b | c | e) == 0) continue;
-        d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+        if (((a | b | c | e) >> (kStraight ? 24 : 0)) == 0) continue;
+        const unsigned int px = bilinearPacked(a, b, c, e, fx, fy);
+        d[i] = kStraight ? alphaOverPacked(px, d[i]) : overPacked(px, d[i]);
     }
 }
 
-// The pixels [from, to) of a straight-alpha bilinear span starting at (u, v), each tap
-// clamped to the texture.
 static inline void linearAlphaClamped(unsigned int* d, const unsigned int* tex, int tw, int th, int u, int v, int du, int dv,
-                               int from, int to)
+                                      int from, int to)
 {
-    u += du * from;
-    v += dv * from;
-    for (int i = from; i < to; ++i, u += du, v += dv)
-    {
-        unsigned int a, b, c, e, fx, fy;
-        clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
-        if (((a | b | c | e) >> 24) == 0) continue;
-        d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
-    }
+    linearClamped<true>(d, tex, tw, th, u, v, du, dv, from, to);
+}
+
+static inline void linearWhiteClamped(unsigned int* d, const unsigned int* tex, int tw, int th, int u, int v, int du, int dv,
+                                      int from, int to)
+{
+    linearClamped<false>(d, tex, tw, th, u, v, du, dv, from, to);
 }
 
 

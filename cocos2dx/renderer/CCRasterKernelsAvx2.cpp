@@ -476,54 +476,6 @@ __attribute__((target("avx2"))) void linearConstRectAvx2(const ccRenderTarget& t
     }
 }
 
-// spanLinearWhiteAlphaOver on the rows of an upright rectangle whose texel columns stay
-// put, as linearConstRectAvx2 does for tinted ones.
-__attribute__((target("avx2"))) void linearAlphaRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs,
-                                                                int count, int x0, int x1, const SpanSetup& s)
-{
-    const int n = x1 - x0;
-    if (n <= 0) return;
-    const unsigned int* tex = (const unsigned int*)s.tex;
-    const int tw = s.tw, th = s.th, u0 = s.u - 32768, du = s.du;
-    int lo, hi;
-    insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
-    const bool wide = vectorLevel() >= kVecAvx512;
-    const int room = t.width - x0;  // the pixels of a destination row from x0 on: read whole where they can
-    InkedRuns inked(s.spans, 2, tw, u0, du, n);
-    for (int j = 0; j < count; ++j)
-    {
-        unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
-        const int v0 = vs[j] - 32768;
-        const LevelRow r(v0, 0, tw, th);
-        if (r.v < 0 || (r.v >> 16) >= r.vEnd)
-        {
-            linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, 0, n);
-            continue;
-        }
-        // only the pixels whose taps may read a texel with alpha
-        int a, b;
-        inked.get(r.v >> 16, (r.v >> 16) + (r.down ? 1 : 0), a, b);
-        if (a >= b) continue;
-        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, a, std::min(b, lo));
-        // the inside columns as linearWhiteRowAvx2<kTapsLevel, true> draws them
-        const unsigned int* top = tex + (size_t)(r.v >> 16) * tw;
-        const __m256i fy = _mm256_set1_epi16((short)(((unsigned int)r.v >> 8) & 255));
-        const int from = std::max(a, lo), to = std::min(b, hi);
-        int u = u0 + du * from;
-        if (wide)
-            linearAlphaInside16(d, from, to, top, r.down, u, du, r.v, tex + (size_t)tw * th, room);
-        else
-            for (int i = from; i < to; i += 8, u += 8 * du)
-            {
-                const int m = to - i < 8 ? to - i : 8;
-                Taps8 taps;
-                gatherLevelTaps8(top, top + r.down, u, du, m, taps);
-                linearWhiteGroup8<true>(d + i, m, taps, fy, fy, room - i);
-            }
-        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, std::max(a, hi), b);
-    }
-}
-
 // gatherLevelTaps8 where the columns read by the first m pixels lie within eight texels
 // (a magnified or one-to-one row): one load per texture row and a permute per tap. The
 // eight texels from the first column must lie before texEnd; otherwise, or when the
@@ -636,11 +588,12 @@ __attribute__((target("avx2"), always_inline)) static inline bool turnedGroup8(u
     return true;
 }
 
-// spanLinearWhiteOver on the rows of an upright rectangle whose texel columns stay put,
-// as linearConstRectAvx2 does for tinted ones: only the pixels whose taps may read a
-// texel that is not zero.
-__attribute__((target("avx2"))) void linearWhiteRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs,
-                                                         int count, int x0, int x1, const SpanSetup& s)
+// spanLinearWhiteAlphaOver (kStraight) or spanLinearWhiteOver on the rows of an upright
+// rectangle whose texel columns stay put, as linearConstRectAvx2 does for tinted ones:
+// only the pixels whose taps may read a texel with alpha (straight) or that is not zero.
+template <bool kStraight>
+__attribute__((target("avx2"))) static void linearRectAvx2Of(const ccRenderTarget& t, const int* rows, const int* vs,
+                                                             int count, int x0, int x1, const SpanSetup& s)
 {
     const int n = x1 - x0;
     if (n <= 0) return;
@@ -650,8 +603,8 @@ __attribute__((target("avx2"))) void linearWhiteRectAvx2(const ccRenderTarget& t
     int lo, hi;
     insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
     const bool wide = vectorLevel() >= kVecAvx512;
-    const int room = t.width - x0;
-    InkedRuns inked(s.spans, 0, tw, u0, du, n);
+    const int room = t.width - x0;  // the pixels of a destination row from x0 on: read whole where they can
+    InkedRuns inked(s.spans, kStraight ? 2 : 0, tw, u0, du, n);
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -659,25 +612,28 @@ __attribute__((target("avx2"))) void linearWhiteRectAvx2(const ccRenderTarget& t
         const LevelRow r(v0, 0, tw, th);
         if (r.v < 0 || (r.v >> 16) >= r.vEnd)
         {
-            linearWhiteClamped(d, tex, tw, th, u0, v0, du, 0, 0, n);
+            linearClamped<kStraight>(d, tex, tw, th, u0, v0, du, 0, 0, n);
             continue;
         }
         int a, b;
         inked.get(r.v >> 16, (r.v >> 16) + (r.down ? 1 : 0), a, b);
         if (a >= b) continue;
-        linearWhiteClamped(d, tex, tw, th, u0, v0, du, 0, a, std::min(b, lo));
+        linearClamped<kStraight>(d, tex, tw, th, u0, v0, du, 0, a, std::min(b, lo));
+        // the inside columns as linearWhiteRowAvx2<kTapsLevel, kStraight> draws them
         const unsigned int* top = tex + (size_t)(r.v >> 16) * tw;
         const unsigned int fyRow = ((unsigned int)r.v >> 8) & 255;
         const int from = std::max(a, lo), to = std::min(b, hi);
         int u = u0 + du * from;
-        if (wide)
+        if (wide && kStraight)
+            linearAlphaInside16(d, from, to, top, r.down, u, du, r.v, texEnd, room);
+        else if (wide)
             linearWhiteInside16(d, from, to, top, r.down, u, du, fyRow, false, texEnd, room);
         else
         {
             // the next row, when it reads the same texture rows, shares the row mixes
             unsigned int* d1 = NULL;
             unsigned int fyNext = 0;
-            if (j + 1 < count)
+            if (!kStraight && j + 1 < count)
             {
                 const int v1 = vs[j + 1] - 32768;
                 const LevelRow r1(v1, 0, tw, th);
@@ -685,26 +641,35 @@ __attribute__((target("avx2"))) void linearWhiteRectAvx2(const ccRenderTarget& t
                 {
                     d1 = (unsigned int*)(t.pixels + (size_t)rows[j + 1] * t.width * 4) + x0;
                     fyNext = ((unsigned int)r1.v >> 8) & 255;
-                    linearWhiteClamped(d1, tex, tw, th, u0, v1, du, 0, a, std::min(b, lo));
-                    linearWhiteClamped(d1, tex, tw, th, u0, v1, du, 0, std::max(a, hi), b);
+                    linearClamped<kStraight>(d1, tex, tw, th, u0, v1, du, 0, a, std::min(b, lo));
+                    linearClamped<kStraight>(d1, tex, tw, th, u0, v1, du, 0, std::max(a, hi), b);
                 }
             }
+            const __m256i fy = _mm256_set1_epi16((short)fyRow);
             for (int i = from; i < to; i += 8, u += 8 * du)
             {
                 const int m = to - i < 8 ? to - i : 8;
                 Taps8 taps;
                 gatherNearTaps8(top, top + r.down, u, du, m, texEnd, taps);
                 if (d1) linearWhitePair8(d + i, d1 + i, m, taps, fyRow, fyNext, room - i);
-                else
-                {
-                    const __m256i fy = _mm256_set1_epi16((short)fyRow);
-                    linearWhiteGroup8<false>(d + i, m, taps, fy, fy, room - i);
-                }
+                else linearWhiteGroup8<kStraight>(d + i, m, taps, fy, fy, room - i);
             }
             if (d1) ++j;
         }
-        linearWhiteClamped(d, tex, tw, th, u0, v0, du, 0, std::max(a, hi), b);
+        linearClamped<kStraight>(d, tex, tw, th, u0, v0, du, 0, std::max(a, hi), b);
     }
+}
+
+void linearAlphaRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs, int count, int x0, int x1,
+                         const SpanSetup& s)
+{
+    linearRectAvx2Of<true>(t, rows, vs, count, x0, x1, s);
+}
+
+void linearWhiteRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs, int count, int x0, int x1,
+                         const SpanSetup& s)
+{
+    linearRectAvx2Of<false>(t, rows, vs, count, x0, x1, s);
 }
 
 // The texels [c0, c0 + cols) x [r0, r0 + rowLen) of a texture turned into rows: row k of
