@@ -675,17 +675,40 @@ void linearWhiteRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs
 // The texels [c0, c0 + cols) x [r0, r0 + rowLen) of a texture turned into rows: row k of
 // the copy holds texel column c0 + k from texel row r0 down, with room after the last row
 // for a whole load of sixteen.
-static const unsigned int* transposedTexels(const unsigned int* tex, int tw, int c0, int cols, int r0, int rowLen,
-                                            std::vector<unsigned int>& out)
+__attribute__((target("avx2"))) static const unsigned int* transposedTexels(const unsigned int* tex, int tw, int c0,
+                                                                            int cols, int r0, int rowLen,
+                                                                            std::vector<unsigned int>& out)
 {
-    out.resize((size_t)cols * rowLen + 32);
+    const size_t used = (size_t)cols * rowLen;
+    if (out.size() < used + 32) out.resize(used + 32);
     unsigned int* o = &out[0];
-    for (int y = 0; y < rowLen; ++y)
+    // four texel rows by four columns at a time
+    int y = 0;
+    for (; y + 4 <= rowLen; y += 4)
+    {
+        const unsigned int* src = tex + (size_t)(r0 + y) * tw + c0;
+        int k = 0;
+        for (; k + 4 <= cols; k += 4)
+        {
+            __m128 q0 = _mm_castsi128_ps(_mm_loadu_si128((const __m128i*)(src + k)));
+            __m128 q1 = _mm_castsi128_ps(_mm_loadu_si128((const __m128i*)(src + tw + k)));
+            __m128 q2 = _mm_castsi128_ps(_mm_loadu_si128((const __m128i*)(src + 2 * (size_t)tw + k)));
+            __m128 q3 = _mm_castsi128_ps(_mm_loadu_si128((const __m128i*)(src + 3 * (size_t)tw + k)));
+            _MM_TRANSPOSE4_PS(q0, q1, q2, q3);
+            _mm_storeu_si128((__m128i*)(o + (size_t)k * rowLen + y), _mm_castps_si128(q0));
+            _mm_storeu_si128((__m128i*)(o + (size_t)(k + 1) * rowLen + y), _mm_castps_si128(q1));
+            _mm_storeu_si128((__m128i*)(o + (size_t)(k + 2) * rowLen + y), _mm_castps_si128(q2));
+            _mm_storeu_si128((__m128i*)(o + (size_t)(k + 3) * rowLen + y), _mm_castps_si128(q3));
+        }
+        for (; k < cols; ++k)
+            for (int r = 0; r < 4; ++r) o[(size_t)k * rowLen + y + r] = src[(size_t)r * tw + k];
+    }
+    for (; y < rowLen; ++y)
     {
         const unsigned int* src = tex + (size_t)(r0 + y) * tw + c0;
         for (int k = 0; k < cols; ++k) o[(size_t)k * rowLen + y] = src[k];
     }
-    std::fill(out.end() - 32, out.end(), 0u);
+    std::fill(o + used, o + used + 32, 0u);
     return o;
 }
 
@@ -732,7 +755,7 @@ __attribute__((target("avx2"))) void linearWhiteTurnedAvx2(const ccRenderTarget&
         }
         copy = transposedTexels(tex, tw, cMin, cMax - cMin + 1, rFirst, rowLen, scratch);
     }
-    const unsigned int* copyEnd = copy ? &scratch[0] + scratch.size() : NULL;
+    const unsigned int* copyEnd = copy ? copy + (size_t)(cMax - cMin + 1) * rowLen + 32 : NULL;
     const bool wide = vectorLevel() >= kVecAvx512;
     for (int j = 0; j < count; ++j)
     {
