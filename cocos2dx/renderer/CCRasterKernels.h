@@ -418,7 +418,7 @@ void linearWhiteRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs
                          const SpanSetup& s);
 // spanLinearWhiteOver on the rows of an upright rectangle whose texels are turned by a
 // quarter turn (du 0: each row reads one pair of texel columns, v running along it; v
-// and dv the same on every row): rows[j] starts at texel column us[j].
+// and dv the same on every row), magnified: rows[j] starts at texel column us[j].
 void linearWhiteTurnedAvx2(const ccRenderTarget& t, const int* rows, const int* us, int count, int x0, int x1,
                            const SpanSetup& s);
 // The 16.16 v of `count` rows from `row` on, four at a time, in the arithmetic of the

@@ -157,9 +157,11 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
                         : fn == &spanLinearWhiteAlphaOver ? &linearAlphaRectAvx2
                         : fn == &spanLinearWhiteOver ? &linearWhiteRectAvx2 : NULL;
     const bool rect = upright && rectFn && udy == 0 && dvRound == 0 && vectorLevel() >= kVecAvx2;
-    // A frame turned by a quarter turn in its texture: u runs down the rows, v along them.
+    // A frame turned by a quarter turn in its texture (u runs down the rows, v along them)
+    // and magnified: its rows are drawn from a copy of the texels, fewer than its pixels.
     const bool turnedRect = upright && fn == &spanLinearWhiteOver && !rect && vdy == 0 && duRound == 0 &&
-                            dvRound != 0 && s.tw < 32768 && s.th < 32768 && vectorLevel() >= kVecAvx2;
+                            dvRound != 0 && dvWhole < 65536 && std::fabs(udy) < 1 && s.tw < 32768 && s.th < 32768 &&
+                            vectorLevel() >= kVecAvx2;
     if (rect || turnedRect)
     {
         // Every row has the same ends and steps, and the same u (v when turned): only v (u)
