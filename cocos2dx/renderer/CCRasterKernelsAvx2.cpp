@@ -628,6 +628,13 @@ __attribute__((target("avx2"))) static void linearRectAvx2Of(const ccRenderTarge
             linearAlphaInside16(d, from, to, top, r.down, u, du, r.v, texEnd, room);
         else if (wide)
             linearWhiteInside16(d, from, to, top, r.down, u, du, fyRow, false, texEnd, room);
+        else if (!kStraight && du == 65536)
+        {
+            // one texel a pixel: the weights are the row's, the taps whole loads
+            if (to > from)
+                linearRowAvx2(d + from, top + (u >> 16), top + r.down + (u >> 16), to - from, ((unsigned int)u >> 8) & 255,
+                              fyRow);
+        }
         else
         {
             // the next row, when it reads the same texture rows, shares the row mixes
