@@ -3,9 +3,15 @@
 // is. Reported besides the time: the pixels the sprites cover (clipped to the
 // texture) and the time a covered pixel takes on one raster thread, in
 // nanoseconds and in cycles at the processor's nominal clock (ZR_BENCH_GHZ,
-// default 2.1). Pin the run and set the threads alike, e.g.
+// default 2.1): the wall time times the threads the renderer rasterises on (at most
+// the cores the run may use), per covered pixel. The CPU time is the process's, all
+// threads. ZR_BENCH_VECTOR lowers the instruction sets the rasteriser may use
+// (CCSoftwareRenderer::setVectorLimit: 3 AVX2, 4 AVX-512). Pin the run and set the
+// threads alike, e.g.
 //   ZR_RENDER_THREADS=3 taskset -c 11,12,13 build/bench/bench/bench_render_texture
 #include <benchmark/benchmark.h>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +24,7 @@
 #include "platform/CCEGLView.h"
 #include "platform/CCEGLViewProtocol.h"
 #include "renderer/CCRenderer.h"
+#include "renderer/CCSoftwareRenderer.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -63,6 +70,7 @@ void BM_RenderTextureSprites(benchmark::State& state)
         const float y0 = std::max(0.f, s->getPositionY() - h / 2), y1 = std::min((float)kHeight, s->getPositionY() + h / 2);
         if (x1 > x0 && y1 > y0) covered += (double)(x1 - x0) * (y1 - y0);
     }
+    if (const char* vector = getenv("ZR_BENCH_VECTOR")) CCSoftwareRenderer::setVectorLimit(atoi(vector));
     CCRenderTexture* rt = CCRenderTexture::create(kWidth, kHeight);
     rt->retain();
     for (auto _ : state)
@@ -71,8 +79,14 @@ void BM_RenderTextureSprites(benchmark::State& state)
         holder->visit();
         rt->end();
     }
-    const char* threadsText = getenv("ZR_RENDER_THREADS");
-    const double threads = threadsText ? std::max(1, atoi(threadsText)) : 1;
+    // the threads that share the drawing, as many as run at once
+    CCSoftwareRenderer* sw = dynamic_cast<CCSoftwareRenderer*>(CCRenderer::sharedRenderer());
+    int rasterThreads = sw ? sw->getThreadCount() : 1;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0 && CPU_COUNT(&cores) >= 1)
+        rasterThreads = std::min(rasterThreads, CPU_COUNT(&cores));
+    const double threads = std::max(1, rasterThreads);
     const char* ghzText = getenv("ZR_BENCH_GHZ");
     const double ghz = ghzText ? atof(ghzText) : 2.1;
     state.counters["mpixels"] = covered / 1e6;
@@ -87,4 +101,4 @@ void BM_RenderTextureSprites(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RenderTextureSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderTextureSprites)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

@@ -256,10 +256,12 @@ private:
 };
 
 
-// The pixels [from, to) of a straight-alpha bilinear span starting at (u, v), each tap
-// clamped to the texture.
-static inline void linearAlphaClamped(unsigned int* d, const unsigned int* tex, int tw, int th, int u, int v, int du, int dv,
-                               int from, int to)
+// The pixels [from, to) of a bilinear span starting at (u, v), each tap clamped to the
+// texture: straight alpha over (kStraight) as spanLinearWhiteAlphaOver draws them, or
+// premultiplied over as spanLinearWhiteOver does.
+template <bool kStraight>
+static inline void linearClamped(unsigned int* d, const unsigned int* tex, int tw, int th, int u, int v, int du, int dv,
+                                 int from, int to)
 {
     u += du * from;
     v += dv * from;
@@ -267,9 +269,22 @@ static inline void linearAlphaClamped(unsigned int* d, const unsigned int* tex, 
     {
         unsigned int a, b, c, e, fx, fy;
         clampedTaps(tex, tw, th, u, v, a, b, c, e, fx, fy);
-        if (((a | b | c | e) >> 24) == 0) continue;
-        d[i] = alphaOverPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
+        if (((a | b | c | e) >> (kStraight ? 24 : 0)) == 0) continue;
+        const unsigned int px = bilinearPacked(a, b, c, e, fx, fy);
+        d[i] = kStraight ? alphaOverPacked(px, d[i]) : overPacked(px, d[i]);
     }
+}
+
+static inline void linearAlphaClamped(unsigned int* d, const unsigned int* tex, int tw, int th, int u, int v, int du, int dv,
+                                      int from, int to)
+{
+    linearClamped<true>(d, tex, tw, th, u, v, du, dv, from, to);
+}
+
+static inline void linearWhiteClamped(unsigned int* d, const unsigned int* tex, int tw, int th, int u, int v, int du, int dv,
+                                      int from, int to)
+{
+    linearClamped<false>(d, tex, tw, th, u, v, du, dv, from, to);
 }
 
 
@@ -358,10 +373,6 @@ typedef void (*SpanFn)(unsigned char*, int, int, SpanSetup&);
 void spanLinearWhiteAlphaOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s);
 void spanLinearConstOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s);
 void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s);
-// spanLinearWhiteOver on the rows of an upright rectangle whose texel columns stay put:
-// rows[j] starts at texel row vs[j].
-void linearWhiteRect(const ccRenderTarget& t, const int* rows, const int* vs, int count, int x0, int x1,
-                     const SpanSetup& s);
 // The span of a texture mode, colour mode and blend mode.
 SpanFn pickSpan(int tex, int col, int blend);
 int blendMode(unsigned int src, unsigned int dst);
@@ -403,6 +414,13 @@ void linearAlphaRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs
                          const SpanSetup& s);
 void linearConstRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs, int count, int x0, int x1,
                          const SpanSetup& s);
+void linearWhiteRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs, int count, int x0, int x1,
+                         const SpanSetup& s);
+// spanLinearWhiteOver on the rows of an upright rectangle whose texels are turned by a
+// quarter turn (du 0: each row reads one pair of texel columns, v running along it; v
+// and dv the same on every row), magnified: rows[j] starts at texel column us[j].
+void linearWhiteTurnedAvx2(const ccRenderTarget& t, const int* rows, const int* us, int count, int x0, int x1,
+                           const SpanSetup& s);
 // The 16.16 v of `count` rows from `row` on, four at a time, in the arithmetic of the
 // general row loop of rasterPolygonBody.
 void uprightRowVs(int row, int count, float vy, double vAtX0, double vdy, int* rows, int* vs);
@@ -415,6 +433,11 @@ void linearConstInside16(unsigned int* d, int from, int to, const unsigned int* 
                          bool masked, const unsigned int* tint, const unsigned int* texEnd, int room);
 void linearAlphaInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int u, int du, int v,
                          const unsigned int* texEnd, int room);
+// The same for spanLinearWhiteOver: on a level row (fy the row's `frac`) or, `turned`, on
+// the rows of linearWhiteTurnedAvx2 read from a transposed copy of the texels (the
+// texture's columns as rows: fx the row's `frac`, the taps' columns and rows swapped).
+void linearWhiteInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int p, int dp,
+                         unsigned int frac, bool turned, const unsigned int* texEnd, int room);
 #endif
 
 }  // namespace raster

@@ -3,6 +3,8 @@
 
 #include "renderer/CCRasterLanesAvx2.h"
 
+#include <vector>
+
 #ifdef ZR_AVX2_PATH
 
 NS_CC_BEGIN
@@ -291,6 +293,13 @@ __attribute__((target("avx2"), always_inline)) static inline void linearWhiteGro
     __m256i shi = lerpLanes8(lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi),
                              lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi),
                              gyhi, fyhi);
+    // opaque taps mix to an opaque source, which over any pixel is the source
+    const __m256i all = _mm256_and_si256(_mm256_and_si256(t.a, t.b), _mm256_and_si256(t.c, t.e));
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alphaMask), alphaMask)) == 0xFFFFFFFFu)
+    {
+        storeMasked8(d, m, inSpan, _mm256_packus_epi16(slo, shi));
+        return;
+    }
     __m256i dv8 = m == 8 || room >= 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
     if (kStraight)
     {
@@ -467,20 +476,135 @@ __attribute__((target("avx2"))) void linearConstRectAvx2(const ccRenderTarget& t
     }
 }
 
-// spanLinearWhiteAlphaOver on the rows of an upright rectangle whose texel columns stay
-// put, as linearConstRectAvx2 does for tinted ones.
-__attribute__((target("avx2"))) void linearAlphaRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs,
-                                                                int count, int x0, int x1, const SpanSetup& s)
+// gatherLevelTaps8 where the columns read by the first m pixels lie within eight texels
+// (a magnified or one-to-one row): one load per texture row and a permute per tap. The
+// eight texels from the first column must lie before texEnd; otherwise, or when the
+// columns spread wider, the taps are read pixel by pixel.
+__attribute__((target("avx2"))) static inline void gatherNearTaps8(const unsigned int* top, const unsigned int* bot,
+                                                                   int u, int du, int m, const unsigned int* texEnd,
+                                                                   Taps8& t)
+{
+    const int x0 = u >> 16, xl = (u + du * (m - 1)) >> 16;
+    const int base = std::min(x0, xl);
+    if (std::abs(xl - x0) + 2 > 8 || texEnd - (std::max(top, bot) + base) < 8)
+    {
+        gatherLevelTaps8(top, bot, u, du, m, t);
+        return;
+    }
+    const __m256i steps = _mm256_min_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(m - 1));
+    const __m256i pos = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(_mm256_set1_epi32(du), steps));
+    const __m256i left = _mm256_sub_epi32(_mm256_srai_epi32(pos, 16), _mm256_set1_epi32(base));
+    const __m256i right = _mm256_add_epi32(left, _mm256_set1_epi32(1));
+    const __m256i tr = _mm256_loadu_si256((const __m256i*)(top + base));
+    const __m256i br = _mm256_loadu_si256((const __m256i*)(bot + base));
+    t.a = _mm256_permutevar8x32_epi32(tr, left);
+    t.b = _mm256_permutevar8x32_epi32(tr, right);
+    t.c = _mm256_permutevar8x32_epi32(br, left);
+    t.e = _mm256_permutevar8x32_epi32(br, right);
+    t.fx = fractions8(u, du);
+    t.fy = _mm256_setzero_si256();
+}
+
+// The last step of linearWhiteGroup8<false>: the source mixed down the rows from its top
+// and bottom row mixes (16-bit lanes) with fy spread over each pixel's lanes, over the
+// first m of eight pixels at d. A blank source leaves them as they are; an opaque one
+// replaces them.
+__attribute__((target("avx2"), always_inline)) static inline void mixDownOver8(unsigned int* d, int m, __m256i tlo,
+                                                                              __m256i thi, __m256i blo, __m256i bhi,
+                                                                              __m256i fylo, __m256i fyhi, int room)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c256 = _mm256_set1_epi16(256);
+    const __m256i alphaMask = _mm256_set1_epi32((int)0xFF000000u);
+    const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i slo = lerpLanes8(tlo, blo, _mm256_sub_epi16(c256, fylo), fylo);
+    const __m256i shi = lerpLanes8(thi, bhi, _mm256_sub_epi16(c256, fyhi), fyhi);
+    const __m256i px = _mm256_packus_epi16(slo, shi);
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(px, zero)) == 0xFFFFFFFFu) return;
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, alphaMask), alphaMask)) == 0xFFFFFFFFu)
+    {
+        storeMasked8(d, m, inSpan, px);
+        return;
+    }
+    const __m256i dv8 = m == 8 || room >= 8 ? _mm256_loadu_si256((const __m256i*)d) : _mm256_maskload_epi32((const int*)d, inSpan);
+    storeMasked8(d, m, inSpan, overLanes8(slo, shi, dv8));
+}
+
+// linearWhiteGroup8<false> on two rows that read the same texture rows (of a level
+// rectangle magnified down the rows), their fy `fy0` and `fy1`: the row mixes are worked
+// out once for both.
+__attribute__((target("avx2"), always_inline)) static inline void linearWhitePair8(unsigned int* d0, unsigned int* d1, int m,
+                                                                                  const Taps8& t, unsigned int fy0,
+                                                                                  unsigned int fy1, int room)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c256 = _mm256_set1_epi16(256);
+    __m256i any = _mm256_or_si256(_mm256_or_si256(t.a, t.b), _mm256_or_si256(t.c, t.e));
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, zero)) == 0xFFFFFFFFu) return;
+    const __m256i fxlo = spreadWeightsLo8(t.fx), fxhi = spreadWeightsHi8(t.fx);
+    const __m256i gxlo = _mm256_sub_epi16(c256, fxlo), gxhi = _mm256_sub_epi16(c256, fxhi);
+    const __m256i tlo = lerpLanes8(_mm256_unpacklo_epi8(t.a, zero), _mm256_unpacklo_epi8(t.b, zero), gxlo, fxlo);
+    const __m256i thi = lerpLanes8(_mm256_unpackhi_epi8(t.a, zero), _mm256_unpackhi_epi8(t.b, zero), gxhi, fxhi);
+    const __m256i blo = lerpLanes8(_mm256_unpacklo_epi8(t.c, zero), _mm256_unpacklo_epi8(t.e, zero), gxlo, fxlo);
+    const __m256i bhi = lerpLanes8(_mm256_unpackhi_epi8(t.c, zero), _mm256_unpackhi_epi8(t.e, zero), gxhi, fxhi);
+    const __m256i f0 = _mm256_set1_epi16((short)fy0), f1 = _mm256_set1_epi16((short)fy1);
+    mixDownOver8(d0, m, tlo, thi, blo, bhi, f0, f0, room);
+    mixDownOver8(d1, m, tlo, thi, blo, bhi, f1, f1, room);
+}
+
+// A group of linearWhiteTurnedAvx2's rows read from the transposed texels: the first m
+// of eight pixels at d, at p (16.16 along the copy's rows `k0` and `k1`, the texture's
+// columns tx and tx + 1) stepping by dp, fx the row's. Each texel's mix across the two
+// columns serves every pixel that reads it: where the pixels read at most eight texels
+// of a row, the texels are mixed once and handed out to the pixels' top and bottom taps.
+// Otherwise false, nothing drawn.
+__attribute__((target("avx2"), always_inline)) static inline bool turnedGroup8(unsigned int* d, int m, const unsigned int* k0,
+                                                                              const unsigned int* k1, int p, int dp,
+                                                                              __m256i fx, __m256i gx,
+                                                                              const unsigned int* end, int room)
+{
+    const int y0 = p >> 16, yl = (p + dp * (m - 1)) >> 16;
+    const int base = std::min(y0, yl), range = std::abs(yl - y0) + 2;
+    if (range > 8 || end - (k1 + base) < 8) return false;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i left = _mm256_loadu_si256((const __m256i*)(k0 + base));
+    const __m256i right = _mm256_loadu_si256((const __m256i*)(k1 + base));
+    // the texels read all zero: the pixels stay as they are
+    const __m256i read = _mm256_and_si256(_mm256_or_si256(left, right), _mm256_cmpgt_epi32(_mm256_set1_epi32(range), lanes));
+    if ((unsigned int)_mm256_movemask_epi8(_mm256_cmpeq_epi32(read, zero)) == 0xFFFFFFFFu) return true;
+    const __m256i steps = _mm256_min_epi32(lanes, _mm256_set1_epi32(m - 1));
+    const __m256i pos = _mm256_add_epi32(_mm256_set1_epi32(p), _mm256_mullo_epi32(_mm256_set1_epi32(dp), steps));
+    const __m256i topAt = _mm256_sub_epi32(_mm256_srai_epi32(pos, 16), _mm256_set1_epi32(base));
+    // each texel row's mix across the two columns, bytes again (a mix of bytes is one)
+    const __m256i mixed = _mm256_packus_epi16(
+        lerpLanes8(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero), gx, fx),
+        lerpLanes8(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero), gx, fx));
+    const __m256i top = _mm256_permutevar8x32_epi32(mixed, topAt);
+    const __m256i bot = _mm256_permutevar8x32_epi32(mixed, _mm256_add_epi32(topAt, _mm256_set1_epi32(1)));
+    const __m256i fy = fractions8(p, dp);
+    mixDownOver8(d, m, _mm256_unpacklo_epi8(top, zero), _mm256_unpackhi_epi8(top, zero), _mm256_unpacklo_epi8(bot, zero),
+                 _mm256_unpackhi_epi8(bot, zero), spreadWeightsLo8(fy), spreadWeightsHi8(fy), room);
+    return true;
+}
+
+// spanLinearWhiteAlphaOver (kStraight) or spanLinearWhiteOver on the rows of an upright
+// rectangle whose texel columns stay put, as linearConstRectAvx2 does for tinted ones:
+// only the pixels whose taps may read a texel with alpha (straight) or that is not zero.
+template <bool kStraight>
+__attribute__((target("avx2"))) static void linearRectAvx2Of(const ccRenderTarget& t, const int* rows, const int* vs,
+                                                             int count, int x0, int x1, const SpanSetup& s)
 {
     const int n = x1 - x0;
     if (n <= 0) return;
     const unsigned int* tex = (const unsigned int*)s.tex;
+    const unsigned int* texEnd = tex + (size_t)s.tw * s.th;
     const int tw = s.tw, th = s.th, u0 = s.u - 32768, du = s.du;
     int lo, hi;
     insideRun(n, u0, 0, du, 0, tw - 1, 1, lo, hi);
     const bool wide = vectorLevel() >= kVecAvx512;
     const int room = t.width - x0;  // the pixels of a destination row from x0 on: read whole where they can
-    InkedRuns inked(s.spans, 2, tw, u0, du, n);
+    InkedRuns inked(s.spans, kStraight ? 2 : 0, tw, u0, du, n);
     for (int j = 0; j < count; ++j)
     {
         unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
@@ -488,30 +612,191 @@ __attribute__((target("avx2"))) void linearAlphaRectAvx2(const ccRenderTarget& t
         const LevelRow r(v0, 0, tw, th);
         if (r.v < 0 || (r.v >> 16) >= r.vEnd)
         {
-            linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, 0, n);
+            linearClamped<kStraight>(d, tex, tw, th, u0, v0, du, 0, 0, n);
             continue;
         }
-        // only the pixels whose taps may read a texel with alpha
         int a, b;
         inked.get(r.v >> 16, (r.v >> 16) + (r.down ? 1 : 0), a, b);
         if (a >= b) continue;
-        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, a, std::min(b, lo));
-        // the inside columns as linearWhiteRowAvx2<kTapsLevel, true> draws them
+        linearClamped<kStraight>(d, tex, tw, th, u0, v0, du, 0, a, std::min(b, lo));
+        // the inside columns as linearWhiteRowAvx2<kTapsLevel, kStraight> draws them
         const unsigned int* top = tex + (size_t)(r.v >> 16) * tw;
-        const __m256i fy = _mm256_set1_epi16((short)(((unsigned int)r.v >> 8) & 255));
+        const unsigned int fyRow = ((unsigned int)r.v >> 8) & 255;
         const int from = std::max(a, lo), to = std::min(b, hi);
         int u = u0 + du * from;
-        if (wide)
-            linearAlphaInside16(d, from, to, top, r.down, u, du, r.v, tex + (size_t)tw * th, room);
+        if (wide && kStraight)
+            linearAlphaInside16(d, from, to, top, r.down, u, du, r.v, texEnd, room);
+        else if (wide)
+            linearWhiteInside16(d, from, to, top, r.down, u, du, fyRow, false, texEnd, room);
+        else if (!kStraight && du == 65536)
+        {
+            // one texel a pixel: the weights are the row's, the taps whole loads
+            if (to > from)
+                linearRowAvx2(d + from, top + (u >> 16), top + r.down + (u >> 16), to - from, ((unsigned int)u >> 8) & 255,
+                              fyRow);
+        }
         else
+        {
+            // the next row, when it reads the same texture rows, shares the row mixes
+            unsigned int* d1 = NULL;
+            unsigned int fyNext = 0;
+            if (!kStraight && j + 1 < count)
+            {
+                const int v1 = vs[j + 1] - 32768;
+                const LevelRow r1(v1, 0, tw, th);
+                if (r1.v >= 0 && (r1.v >> 16) == (r.v >> 16) && r1.down == r.down)
+                {
+                    d1 = (unsigned int*)(t.pixels + (size_t)rows[j + 1] * t.width * 4) + x0;
+                    fyNext = ((unsigned int)r1.v >> 8) & 255;
+                    linearClamped<kStraight>(d1, tex, tw, th, u0, v1, du, 0, a, std::min(b, lo));
+                    linearClamped<kStraight>(d1, tex, tw, th, u0, v1, du, 0, std::max(a, hi), b);
+                }
+            }
+            const __m256i fy = _mm256_set1_epi16((short)fyRow);
             for (int i = from; i < to; i += 8, u += 8 * du)
             {
                 const int m = to - i < 8 ? to - i : 8;
                 Taps8 taps;
-                gatherLevelTaps8(top, top + r.down, u, du, m, taps);
-                linearWhiteGroup8<true>(d + i, m, taps, fy, fy, room - i);
+                gatherNearTaps8(top, top + r.down, u, du, m, texEnd, taps);
+                if (d1) linearWhitePair8(d + i, d1 + i, m, taps, fyRow, fyNext, room - i);
+                else linearWhiteGroup8<kStraight>(d + i, m, taps, fy, fy, room - i);
             }
-        linearAlphaClamped(d, tex, tw, th, u0, v0, du, 0, std::max(a, hi), b);
+            if (d1) ++j;
+        }
+        linearClamped<kStraight>(d, tex, tw, th, u0, v0, du, 0, std::max(a, hi), b);
+    }
+}
+
+void linearAlphaRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs, int count, int x0, int x1,
+                         const SpanSetup& s)
+{
+    linearRectAvx2Of<true>(t, rows, vs, count, x0, x1, s);
+}
+
+void linearWhiteRectAvx2(const ccRenderTarget& t, const int* rows, const int* vs, int count, int x0, int x1,
+                         const SpanSetup& s)
+{
+    linearRectAvx2Of<false>(t, rows, vs, count, x0, x1, s);
+}
+
+// The texels [c0, c0 + cols) x [r0, r0 + rowLen) of a texture turned into rows: row k of
+// the copy holds texel column c0 + k from texel row r0 down, with room after the last row
+// for a whole load of sixteen.
+__attribute__((target("avx2"))) static const unsigned int* transposedTexels(const unsigned int* tex, int tw, int c0,
+                                                                            int cols, int r0, int rowLen,
+                                                                            std::vector<unsigned int>& out)
+{
+    const size_t used = (size_t)cols * rowLen;
+    if (out.size() < used + 32) out.resize(used + 32);
+    unsigned int* o = &out[0];
+    // four texel rows by four columns at a time
+    int y = 0;
+    for (; y + 4 <= rowLen; y += 4)
+    {
+        const unsigned int* src = tex + (size_t)(r0 + y) * tw + c0;
+        int k = 0;
+        for (; k + 4 <= cols; k += 4)
+        {
+            __m128 q0 = _mm_castsi128_ps(_mm_loadu_si128((const __m128i*)(src + k)));
+            __m128 q1 = _mm_castsi128_ps(_mm_loadu_si128((const __m128i*)(src + tw + k)));
+            __m128 q2 = _mm_castsi128_ps(_mm_loadu_si128((const __m128i*)(src + 2 * (size_t)tw + k)));
+            __m128 q3 = _mm_castsi128_ps(_mm_loadu_si128((const __m128i*)(src + 3 * (size_t)tw + k)));
+            _MM_TRANSPOSE4_PS(q0, q1, q2, q3);
+            _mm_storeu_si128((__m128i*)(o + (size_t)k * rowLen + y), _mm_castps_si128(q0));
+            _mm_storeu_si128((__m128i*)(o + (size_t)(k + 1) * rowLen + y), _mm_castps_si128(q1));
+            _mm_storeu_si128((__m128i*)(o + (size_t)(k + 2) * rowLen + y), _mm_castps_si128(q2));
+            _mm_storeu_si128((__m128i*)(o + (size_t)(k + 3) * rowLen + y), _mm_castps_si128(q3));
+        }
+        for (; k < cols; ++k)
+            for (int r = 0; r < 4; ++r) o[(size_t)k * rowLen + y + r] = src[(size_t)r * tw + k];
+    }
+    for (; y < rowLen; ++y)
+    {
+        const unsigned int* src = tex + (size_t)(r0 + y) * tw + c0;
+        for (int k = 0; k < cols; ++k) o[(size_t)k * rowLen + y] = src[k];
+    }
+    std::fill(o + used, o + used + 32, 0u);
+    return o;
+}
+
+enum { kTurnedCopyTexels = 1 << 18 };
+
+__attribute__((target("avx2"))) void linearWhiteTurnedAvx2(const ccRenderTarget& t, const int* rows, const int* us,
+                                                           int count, int x0, int x1, const SpanSetup& s)
+{
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    const unsigned int* tex = (const unsigned int*)s.tex;
+    const int tw = s.tw, th = s.th, v0 = s.v - 32768, dv = s.dv;
+    // the pixels whose taps lie within the texture's rows: the same on every row
+    int lo, hi;
+    insideRun(n, 0, v0, 0, dv, 1, th - 1, lo, hi);
+    const int room = t.width - x0;
+    // the rows whose two texel columns lie within the texture, and the texels they read
+    int cMin = INT_MAX, cMax = INT_MIN;
+    for (int j = 0; j < count; ++j)
+    {
+        const int tx = (us[j] - 32768) >> 16;
+        if (tx < 0 || tx >= tw - 1) continue;
+        cMin = std::min(cMin, tx);
+        cMax = std::max(cMax, tx + 1);
+    }
+    const unsigned int* copy = NULL;
+    int rowLen = 0, rFirst = 0;
+    static thread_local std::vector<unsigned int> scratch;
+    if (hi > lo && cMin <= cMax)
+    {
+        const int ya = (v0 + dv * lo) >> 16, yb = (v0 + dv * (hi - 1)) >> 16;
+        rFirst = std::min(ya, yb);
+        rowLen = std::abs(yb - ya) + 2;
+        // a far shrunk frame reads few of the texels it would copy: drawn as it is
+        if ((size_t)(cMax - cMin + 1) * rowLen > (size_t)kTurnedCopyTexels)
+        {
+            SpanSetup row = s;
+            for (int j = 0; j < count; ++j)
+            {
+                row.u = us[j];
+                spanLinearWhiteOver(t.pixels + (size_t)rows[j] * t.width * 4, x0, x1, row);
+            }
+            return;
+        }
+        copy = transposedTexels(tex, tw, cMin, cMax - cMin + 1, rFirst, rowLen, scratch);
+    }
+    const unsigned int* copyEnd = copy ? copy + (size_t)(cMax - cMin + 1) * rowLen + 32 : NULL;
+    const bool wide = vectorLevel() >= kVecAvx512;
+    for (int j = 0; j < count; ++j)
+    {
+        unsigned int* d = (unsigned int*)(t.pixels + (size_t)rows[j] * t.width * 4) + x0;
+        const int u = us[j] - 32768, tx = u >> 16;
+        if (!copy || tx < 0 || tx >= tw - 1)
+        {
+            linearWhiteClamped(d, tex, tw, th, u, v0, 0, dv, 0, n);
+            continue;
+        }
+        linearWhiteClamped(d, tex, tw, th, u, v0, 0, dv, 0, lo);
+        const unsigned int* top = copy + (size_t)(tx - cMin) * rowLen;
+        const unsigned int fxRow = ((unsigned int)u >> 8) & 255;
+        int p = v0 + dv * lo - (rFirst << 16);  // v within the copy's rows
+        if (wide)
+            linearWhiteInside16(d, lo, hi, top, rowLen, p, dv, fxRow, true, copyEnd, room);
+        else
+        {
+            const __m256i fx = _mm256_set1_epi32((int)fxRow);
+            const __m256i fxw = _mm256_set1_epi16((short)fxRow), gxw = _mm256_set1_epi16((short)(256 - fxRow));
+            for (int i = lo; i < hi; i += 8, p += 8 * dv)
+            {
+                const int m = hi - i < 8 ? hi - i : 8;
+                if (turnedGroup8(d + i, m, top, top + rowLen, p, dv, fxw, gxw, copyEnd, room - i)) continue;
+                Taps8 g;
+                gatherNearTaps8(top, top + rowLen, p, dv, m, copyEnd, g);
+                // the copy's rows are the texture's columns: b and c swap, fx stays put
+                Taps8 taps;
+                taps.a = g.a; taps.b = g.c; taps.c = g.b; taps.e = g.e;
+                taps.fx = fx;
+                linearWhiteGroup8<false>(d + i, m, taps, spreadWeightsLo8(g.fx), spreadWeightsHi8(g.fx), room - i);
+            }
+        }
+        linearWhiteClamped(d, tex, tw, th, u, v0, 0, dv, hi, n);
     }
 }
 

@@ -182,36 +182,71 @@ ZR_AVX512 void linearConstInside16(unsigned int* d, int from, int to, const unsi
     }
 }
 
-// The pixels [from, to) of a level row of linearAlphaRectAvx2, as linearConstInside16.
-ZR_AVX512 void linearAlphaInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int u,
-                                          int du, int v, const unsigned int* texEnd, int room)
+// The pixels [from, to) of linearWhiteRectAvx2's or (kStraight) linearAlphaRectAvx2's
+// level rows (p, dp: u and du; fy the row's `frac`), or of linearWhiteTurnedAvx2's rows
+// read from the transposed texels (p, dp: v and dv; fx the row's `frac`), as
+// linearWhiteGroup8 draws them.
+template <bool kStraight>
+ZR_AVX512 static inline void linearInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int p,
+                                            int dp, unsigned int frac, bool turned, const unsigned int* texEnd, int room)
 {
     const __m512i zero = _mm512_setzero_si512();
-    const __m512i alphaMask = _mm512_set1_epi32((int)0xFF000000u);
     const __m512i c256 = _mm512_set1_epi16(256);
-    const __m512i fy = _mm512_set1_epi16((short)(((unsigned int)v >> 8) & 255));
-    const __m512i gy = _mm512_sub_epi16(c256, fy);
-    for (int i = from; i < to; i += 16, u += 16 * du)
+    const __m512i alphaMask = _mm512_set1_epi32((int)0xFF000000u);
+    const __m512i fixedW = _mm512_set1_epi16((short)frac);
+    const __m512i fixedG = _mm512_sub_epi16(c256, fixedW);
+    for (int i = from; i < to; i += 16, p += 16 * dp)
     {
         const int m = to - i < 16 ? to - i : 16;
         Taps16 t;
-        gatherLevelTaps16(top, top + down, u, du, m, texEnd, t);
+        gatherLevelTaps16(top, top + down, p, dp, m, texEnd, t);
+        // blank: straight texels without alpha, premultiplied ones all zero
         const __m512i any = _mm512_or_si512(_mm512_or_si512(t.a, t.b), _mm512_or_si512(t.c, t.e));
-        if (_mm512_test_epi32_mask(any, alphaMask) == 0) continue;
-        const __m512i fxlo = spreadWeightsLo16(t.fx), fxhi = spreadWeightsHi16(t.fx);
+        if (_mm512_test_epi32_mask(any, kStraight ? alphaMask : any) == 0) continue;
+        // the transposed texels' rows are the texture's columns: b and c swap
+        const __m512i b = turned ? t.c : t.b, c = turned ? t.b : t.c;
+        const __m512i movingLo = spreadWeightsLo16(t.fx), movingHi = spreadWeightsHi16(t.fx);
+        const __m512i fxlo = turned ? fixedW : movingLo, fxhi = turned ? fixedW : movingHi;
+        const __m512i fylo = turned ? movingLo : fixedW, fyhi = turned ? movingHi : fixedW;
         const __m512i gxlo = _mm512_sub_epi16(c256, fxlo), gxhi = _mm512_sub_epi16(c256, fxhi);
-        __m512i slo = lerpLanes16(lerpLanes16(_mm512_unpacklo_epi8(t.a, zero), _mm512_unpacklo_epi8(t.b, zero), gxlo, fxlo),
-                                  lerpLanes16(_mm512_unpacklo_epi8(t.c, zero), _mm512_unpacklo_epi8(t.e, zero), gxlo, fxlo),
-                                  gy, fy);
-        __m512i shi = lerpLanes16(lerpLanes16(_mm512_unpackhi_epi8(t.a, zero), _mm512_unpackhi_epi8(t.b, zero), gxhi, fxhi),
-                                  lerpLanes16(_mm512_unpackhi_epi8(t.c, zero), _mm512_unpackhi_epi8(t.e, zero), gxhi, fxhi),
-                                  gy, fy);
+        const __m512i gylo = turned ? _mm512_sub_epi16(c256, fylo) : fixedG;
+        const __m512i gyhi = turned ? _mm512_sub_epi16(c256, fyhi) : fixedG;
+        __m512i slo = lerpLanes16(lerpLanes16(_mm512_unpacklo_epi8(t.a, zero), _mm512_unpacklo_epi8(b, zero), gxlo, fxlo),
+                                  lerpLanes16(_mm512_unpacklo_epi8(c, zero), _mm512_unpacklo_epi8(t.e, zero), gxlo, fxlo),
+                                  gylo, fylo);
+        __m512i shi = lerpLanes16(lerpLanes16(_mm512_unpackhi_epi8(t.a, zero), _mm512_unpackhi_epi8(b, zero), gxhi, fxhi),
+                                  lerpLanes16(_mm512_unpackhi_epi8(c, zero), _mm512_unpackhi_epi8(t.e, zero), gxhi, fxhi),
+                                  gyhi, fyhi);
         const __mmask16 in = (__mmask16)(m == 16 ? 0xFFFFu : (1u << m) - 1);
+        // opaque taps mix to an opaque source, which over any pixel is the source
+        const __m512i all = _mm512_and_si512(_mm512_and_si512(t.a, t.b), _mm512_and_si512(t.c, t.e));
+        if (_mm512_cmpeq_epi32_mask(_mm512_and_si512(all, alphaMask), alphaMask) == 0xFFFF)
+        {
+            _mm512_mask_storeu_epi32(d + i, in, _mm512_packus_epi16(slo, shi));
+            continue;
+        }
         const __m512i dv = i + 16 <= room ? _mm512_loadu_si512(d + i) : _mm512_maskz_loadu_epi32(in, d + i);
-        const __m512i rlo = alphaOverLanes16(slo, _mm512_unpacklo_epi8(dv, zero));
-        const __m512i rhi = alphaOverLanes16(shi, _mm512_unpackhi_epi8(dv, zero));
-        _mm512_mask_storeu_epi32(d + i, in, _mm512_packus_epi16(rlo, rhi));
+        if (kStraight)
+        {
+            const __m512i rlo = alphaOverLanes16(slo, _mm512_unpacklo_epi8(dv, zero));
+            const __m512i rhi = alphaOverLanes16(shi, _mm512_unpackhi_epi8(dv, zero));
+            _mm512_mask_storeu_epi32(d + i, in, _mm512_packus_epi16(rlo, rhi));
+        }
+        else
+            _mm512_mask_storeu_epi32(d + i, in, overLanes16(slo, shi, dv));
     }
+}
+
+ZR_AVX512 void linearAlphaInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int u, int du,
+                                   int v, const unsigned int* texEnd, int room)
+{
+    linearInside16<true>(d, from, to, top, down, u, du, ((unsigned int)v >> 8) & 255, false, texEnd, room);
+}
+
+ZR_AVX512 void linearWhiteInside16(unsigned int* d, int from, int to, const unsigned int* top, int down, int p, int dp,
+                                   unsigned int frac, bool turned, const unsigned int* texEnd, int room)
+{
+    linearInside16<false>(d, from, to, top, down, p, dp, frac, turned, texEnd, room);
 }
 
 }  // namespace raster

@@ -296,16 +296,7 @@ void spanLinearWhiteOver(unsigned char* dstRow, int x0, int x1, SpanSetup& s)
     const LevelRow r(v, dv, tw, th);
     int lo, hi;
     insideRun(n, u, r.v, du, dv, tw - 1, r.vEnd, lo, hi);
-    auto clamped = [&](int from, int to) {
-        int uc = u + du * from, vc = v + dv * from;
-        for (int i = from; i < to; ++i, uc += du, vc += dv)
-        {
-            unsigned int a, b, c, e, fx, fy;
-            clampedTaps(tex, tw, th, uc, vc, a, b, c, e, fx, fy);
-            if ((a | b | c | e) == 0) continue;
-            d[i] = overPacked(bilinearPacked(a, b, c, e, fx, fy), d[i]);
-        }
-    };
+    auto clamped = [&](int from, int to) { linearWhiteClamped(d, tex, tw, th, u, v, du, dv, from, to); };
     clamped(0, lo);
     int ui = u + du * lo, vi = r.v + dv * lo;
     if (du == 65536 && dv == 0 && hi > lo)
@@ -500,17 +491,6 @@ int blendMode(unsigned int src, unsigned int dst)
     if (src == GL_SRC_ALPHA && dst == GL_ONE) return kBlendAlphaAdd;
     if (src == GL_ONE && dst == GL_ZERO) return kBlendCopy;
     return kBlendGeneric;
-}
-
-void linearWhiteRect(const ccRenderTarget& t, const int* rows, const int* vs, int count, int x0, int x1,
-                     const SpanSetup& s)
-{
-    SpanSetup row = s;
-    for (int j = 0; j < count; ++j)
-    {
-        row.v = vs[j];
-        spanLinearWhiteOver(t.pixels + (size_t)rows[j] * t.width * 4, x0, x1, row);
-    }
 }
 
 void rasterPolygonPlain(const ccRenderTarget& t, const CCSoftwareRenderer::Cmd& c, const CCSoftwareRenderer::Vert* v,

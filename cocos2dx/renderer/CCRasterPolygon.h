@@ -155,17 +155,22 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
     typedef void (*RectFn)(const ccRenderTarget&, const int*, const int*, int, int, int, const SpanSetup&);
     const RectFn rectFn = fn == &spanLinearConstOver ? &linearConstRectAvx2
                         : fn == &spanLinearWhiteAlphaOver ? &linearAlphaRectAvx2
-                        : fn == &spanLinearWhiteOver ? &linearWhiteRect : NULL;
+                        : fn == &spanLinearWhiteOver ? &linearWhiteRectAvx2 : NULL;
     const bool rect = upright && rectFn && udy == 0 && dvRound == 0 && vectorLevel() >= kVecAvx2;
-    if (rect)
+    // A frame turned by a quarter turn in its texture (u runs down the rows, v along them)
+    // and magnified: its rows are drawn from a copy of the texels, fewer than its pixels.
+    const bool turnedRect = upright && fn == &spanLinearWhiteOver && !rect && vdy == 0 && duRound == 0 &&
+                            dvRound != 0 && dvWhole < 65536 && std::fabs(udy) < 1 && s.tw < 32768 && s.th < 32768 &&
+                            vectorLevel() >= kVecAvx2;
+    if (rect || turnedRect)
     {
-        // Every row has the same ends, u and steps: only v moves down the rows. The same
-        // arithmetic as the general loop below, without what it works out again per row.
+        // Every row has the same ends and steps, and the same u (v when turned): only v (u)
+        // moves down the rows. The same arithmetic as the general loop below, without what
+        // it works out again per row.
         const int x0 = uprightX0, x1 = uprightX1, width = x1 - x0;
         if (width <= 0) return;
         const float ytop = edges[0].ytop, ybot = edges[0].ybot;
         const double px = x0 + 0.5 - v[ia].x;
-        const double vAtX0 = v[ia].v * s.th + vdx * px;
         // the rows whose centres lie on the rectangle: one run, as the centres rise
         int ra = r0, rb = r1;
         while (ra < rb && (ra + 0.5f < ytop || ra + 0.5f >= ybot)) ++ra;
@@ -173,15 +178,32 @@ static ZR_RASTER_INLINE void rasterPolygonBody(const ccRenderTarget& t, const CC
         while (rb < r1 && rb + 0.5f >= ytop && rb + 0.5f < ybot) ++rb;
         if (ra >= rb) return;
         const double py = (ra + 0.5f) - v[ia].y;
-        s.u = fixedTexel(v[ia].u * s.tw + udx * px + udy * py);
         setSteps(width);
         enum { kRectRows = 64 };
-        int rectRows[kRectRows], rectVs[kRectRows];
+        int rectRows[kRectRows], rectTexels[kRectRows];
+        if (turnedRect)
+        {
+            s.v = fixedTexel(v[ia].v * s.th + vdx * px + vdy * py);
+            for (int row = ra; row < rb; row += kRectRows)
+            {
+                const int count = std::min((int)kRectRows, rb - row);
+                for (int k = 0; k < count; ++k)
+                {
+                    const double rowPy = (row + k + 0.5f) - v[ia].y;
+                    rectRows[k] = row + k;
+                    rectTexels[k] = fixedTexel(v[ia].u * s.tw + udx * px + udy * rowPy);
+                }
+                linearWhiteTurnedAvx2(t, rectRows, rectTexels, count, x0, x1, s);
+            }
+            return;
+        }
+        const double vAtX0 = v[ia].v * s.th + vdx * px;
+        s.u = fixedTexel(v[ia].u * s.tw + udx * px + udy * py);
         for (int row = ra; row < rb; row += kRectRows)
         {
             const int count = std::min((int)kRectRows, rb - row);
-            uprightRowVs(row, count, v[ia].y, vAtX0, vdy, rectRows, rectVs);
-            rectFn(t, rectRows, rectVs, count, x0, x1, s);
+            uprightRowVs(row, count, v[ia].y, vAtX0, vdy, rectRows, rectTexels);
+            rectFn(t, rectRows, rectTexels, count, x0, x1, s);
         }
         return;
     }

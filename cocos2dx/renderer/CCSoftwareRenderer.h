@@ -62,6 +62,7 @@ public:
 
     // Rasterising threads (1 = on the calling thread only).
     void setThreadCount(int n);
+    int getThreadCount() const { return m_threads; }
 
     // The widest instruction set the rasteriser may use, for every renderer: 0 plain C++,
     // 1 SSE2, 2 SSE4.1, 3 AVX2, 4 AVX-512 (the default, lowered to what the processor has). Every

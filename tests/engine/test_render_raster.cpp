@@ -574,6 +574,27 @@ TEST_F(RenderRaster, EveryInstructionSetDrawsTheSamePixels)
                 m[5] = 1.7f; m[12] = 7.4995f; m[13] = 40.5f;
                 CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
             }
+            for (int i = 0; i < 8; ++i)
+            {
+                // upright with the frame turned by a quarter turn in the texture (u down the
+                // rows, v along them, as a sheet's turned frames), magnified, mirrored, off the
+                // pixel centres, then reaching past the texture's edges, then shrunk
+                static const float kScaleX[8] = { 2.0f, 1.7f, -2.5f, 2.0f, 3.1f, -1.3f, 0.6f, 1.5f };
+                static const float kScaleY[8] = { 2.0f, 1.25f, 2.0f, -1.6f, 2.0f, 2.2f, 0.45f, 0.7f };
+                float m[16];
+                std::memcpy(m, kIdentity, sizeof(m));
+                m[0] = kScaleX[i]; m[5] = kScaleY[i];
+                m[12] = (kScaleX[i] < 0 ? 120.0f : 5.0f) + i * 3.25f;
+                m[13] = (kScaleY[i] < 0 ? 150.0f : 10.0f) + i * 9.5f + (i % 2 ? 0.375f : 0.0f);
+                ccV3F_C4B_T2F_Quad q = quad(0, 0, (float)th, (float)tw, c.corner[1]);
+                const bool past = i == 4 || i == 5;
+                const float uTop = past ? -0.15f : 2.0f / tw, uBottom = past ? 1.2f : (tw - 3.0f) / tw;
+                const float vLeft = past ? 1.1f : 1.0f / th, vRight = past ? -0.1f : (th - 2.0f) / th;
+                q.tl.texCoords = tex2(uTop, vLeft); q.tr.texCoords = tex2(uTop, vRight);
+                q.bl.texCoords = tex2(uBottom, vLeft); q.br.texCoords = tex2(uBottom, vRight);
+                q.tl.colors = c.corner[0];
+                CCRenderer::sharedRenderer()->drawQuadsWithMatrix(tex, &q, 1, blend(c.src, GL_ONE_MINUS_SRC_ALPHA), m);
+            }
             const unsigned char* p = CCRenderer::sharedRenderer()->readScreenPixels();
             images[run].assign(p, p + kSide * kSide * 4);
         }
