@@ -3088,33 +3088,48 @@ TEST(DemoServer, ShippedScenarioRefusesALieutenantSlotShortOfReputation)
 }
 
 // The supreme forge takes the costs of its table, 500 gold, 200000 silver and
-// two 五星将魂, fails and refunds 50 of the gold: the gold, silver and the
-// stack are pushed as they stand after it; short of any of them it is refused
-// and nothing moves.
+// two 五星将魂, and the treasure it consumes, fails and refunds 50 of the gold:
+// the consumed treasure's deletion comes ahead of the reply, the gold, silver
+// and the stack are pushed as they stand after it, and the bag's next list
+// holds the forged treasure at its rank without the consumed ones; short of
+// any of them it is refused and nothing moves, the treasure it names kept.
 TEST(DemoServer, ShippedScenarioSupremeForgeTakesItsCostsAndRefundsPartOfTheGold)
 {
     const std::string copy = copyOfShippedScenario("forge");
-    const std::string rich = writeScenario(
-        "forge/rich.json",
-        R"({"state": {"base": "scenario.json", "values": {"gold": 3000, "coin": 700000, "item_21143": 4}}, "requests": []})");
+    // The forged 玉玺 (3040, rank 9) and three rank-0 玉玺 to consume (3006, 3041, 3042).
+    const std::string rich = writeScenario("forge/rich.json", R"({"state": {"base": "scenario.json",
+        "values": {"gold": 3000, "coin": 700000, "item_21143": 4},
+        "lists": {"bag": [
+          [{"u64": 3040}, {"u16": 14003}, {"u8": 1}, {"u8": 9}, {"u16": 1}, {"u32": 0}, {"u16": 8250}],
+          [{"u64": 3006}, {"u16": 14003}, {"u8": 1}, {"u8": 0}, {"u16": 1}, {"u32": 0}, {"u16": 0}],
+          [{"u64": 3041}, {"u16": 14003}, {"u8": 1}, {"u8": 0}, {"u16": 1}, {"u32": 0}, {"u16": 0}],
+          [{"u64": 3042}, {"u16": 14003}, {"u8": 1}, {"u8": 0}, {"u16": 1}, {"u32": 0}, {"u16": 0}]]}},
+        "requests": []})");
     Started s({"--scenario", copy, "--scenario", rich});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    const Bytes forge = zrtest::HexBytes("0000000000000BE0 0000000000000000 0000000000000BBF");
     const struct {
         const char* what;
-        const char* reply;  // 10636's payload
+        const char* material;  // the consumed treasure's uid
+        const char* deleted;   // the 10619 ahead of the reply ("": none)
+        const char* reply;     // 10636's payload
         long long gold, coin;
         unsigned short stack;  // 10614 with the count left, 10619 when none is (0: no push)
         const char* stackPayload;
     } steps[] = {
-        {"the first forge", "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2550, 500000, 10614, "00 01 00 00 00 00 00 00 0B F6 00 02"},
-        {"the second, with the last two 五星将魂", "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2100, 300000, 10619,
-         "00 01 00 00 00 00 00 00 0B F6"},
-        {"a third without 五星将魂", "05 00 00 00 00 00 00 0B E0 00 00 00 00", 0, 0, 0, ""},
+        {"the first forge, consuming 3006", "0000000000000BBE", "00 01 00 00 00 00 00 00 0B BE",
+         "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2550, 500000, 10614, "00 01 00 00 00 00 00 00 0B F6 00 02"},
+        {"the second, consuming 3041 with the last two 五星将魂", "0000000000000BE1", "00 01 00 00 00 00 00 00 0B E1",
+         "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2100, 300000, 10619, "00 01 00 00 00 00 00 00 0B F6"},
+        {"a third without 五星将魂", "0000000000000BE2", "", "05 00 00 00 00 00 00 0B E0 00 00 00 00", 0, 0, 0, ""},
     };
     for (const auto& k : steps) {
-        c.send(frame(10635, forge));
+        c.send(frame(10635, zrtest::HexBytes(std::string("0000000000000BE0 0000000000000000 ") + k.material)));
+        if (*k.deleted) {
+            Bytes deleted = c.readFrame();
+            ASSERT_EQ(10619u, idOf(deleted)) << k.what;
+            EXPECT_EQ(k.deleted, payloadOf(deleted)) << k.what;
+        }
         Bytes reply = c.readFrame();
         EXPECT_EQ(10636u, idOf(reply)) << k.what;
         EXPECT_EQ(k.reply, payloadOf(reply)) << k.what;
@@ -3134,6 +3149,12 @@ TEST(DemoServer, ShippedScenarioSupremeForgeTakesItsCostsAndRefundsPartOfTheGold
     ASSERT_EQ(10102u, idOf(role)) << "no push after the refusal";
     EXPECT_EQ(2100u, roleValues(role).gold);
     EXPECT_EQ(300000u, roleValues(role).coin);
+    ASSERT_EQ(10186u, idOf(c.readFrame())) << "the caps after the role";
+    c.send(frame(10601));
+    EXPECT_EQ("02 01 00 02 00 00 00 00 00 00 0B E0 36 B3 01 09 00 01 00 00 00 00 20 3A"
+              " 00 00 00 00 00 00 0B E2 36 B3 01 00 00 01 00 00 00 00 00 00",
+              payloadOf(c.readFrame()))
+        << "the forged 玉玺 at rank 9 and the one the refused forge named";
 }
 
 // A campaign fight gives each lineup general the dungeon's experience: its
