@@ -2997,6 +2997,95 @@ TEST(DemoServer, ShippedScenarioKeepsTheLieutenantLocksAndPricesRefreshesByThem)
     EXPECT_EQ(830u, roleValues(c.readFrame()).gold);
 }
 
+// A bought lieutenant slot locks, unlocks and refreshes as slots 1 and 2 do:
+// two locks at most, the locked columns kept, free while free refreshes last
+// and then priced by its locks; before it is bought, and for a slot not bought,
+// each is refused, and the slot's list shows it as the requests left it.
+TEST(DemoServer, ShippedScenarioRefreshesAndLocksABoughtLieutenantSlot)
+{
+    const std::string copy = copyOfShippedScenario("aides");
+    const std::string known = writeScenario(
+        "aides/known.json", R"({"state": {"base": "scenario.json", "values": {"level": 36, "reputation": 4500}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", known});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        const char* reply;
+        std::vector<std::string> pushes;  // their payloads
+    } steps[] = {
+        {"slot 3 refreshed before it is bought", 10467, "01 03", "01 02", {}},
+        {"locked before", 10463, "03 01", "03", {}},
+        {"unlocked before", 10465, "03 01", "03", {}},
+        {"slot 3 bought", 10456, "03", "01 00 01 03 00 65 00 00 C9 00 01 2D 00", {"00 00 09 C4"}},
+        {"its attack locked", 10463, "03 02", "01", {}},
+        {"again", 10463, "03 02", "02", {}},
+        {"its HP locked", 10463, "03 03", "01", {}},
+        {"a third lock", 10463, "03 01", "05", {}},
+        {"refreshed free: the special drawn, attack and HP kept", 10467, "01 03", "01 01 00 01 03 00 6E 00 00 C9 01 01 2D 01", {}},
+        {"its HP unlocked", 10465, "03 03", "01", {}},
+        {"again", 10465, "03 03", "02", {}},
+        {"refreshed free: HP drawn", 10467, "01 03", "01 01 00 01 03 00 6E 00 00 C9 01 01 2E 00", {}},
+        {"the last free refresh", 10467, "01 03", "01 01 00 01 03 00 6E 00 00 C9 01 01 2E 00", {}},
+        {"one lock: two 回春丹 of the seven", 10467, "01 03", "01 01 00 01 03 00 6E 00 00 C9 01 01 2E 00",
+         {"00 01 00 00 00 00 00 00 0B C0 00 05"}},
+        {"slot 4, not bought, refreshed", 10467, "01 04", "01 02", {}},
+        {"locked", 10463, "04 01", "03", {}},
+        {"unlocked", 10465, "04 01", "03", {}},
+    };
+    for (const auto& k : steps) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        EXPECT_EQ(k.reply, payloadOf(c.readFrame())) << k.what;
+        for (const std::string& push : k.pushes) EXPECT_EQ(push, payloadOf(c.readFrame())) << k.what;
+    }
+    c.send(frame(10459));
+    const std::string attributes = payloadOf(c.readFrame());
+    EXPECT_EQ(0u, attributes.find("00 03 01 ")) << "no push left over: " << attributes;
+    EXPECT_NE(std::string::npos, attributes.find(" 03 00 6E 00 00 C9 01 01 2E 00 ")) << attributes;
+    c.send(frame(10472));
+    EXPECT_EQ("00 00", payloadOf(c.readFrame())) << "the free refreshes spent";
+}
+
+// Each of slots 3 to 6, once bought, keeps its own locks and draws its own
+// attributes, which the slots' list gives.
+TEST(DemoServer, ShippedScenarioRefreshesEachBoughtLieutenantSlot)
+{
+    const std::string copy = copyOfShippedScenario("aides");
+    const std::string bought = writeScenario(
+        "aides/bought.json",
+        R"({"state": {"base": "scenario.json", "values": {"lieu3_open": 1, "lieu4_open": 1, "lieu5_open": 1, "lieu6_open": 1, "lieu_free": 10}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", bought});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        unsigned char slot;
+        const char* locked;  // the refresh with its special locked
+        const char* drawn;   // the refresh after it is unlocked
+    } slots[] = {
+        {3, "01 01 00 01 03 00 65 01 00 CA 00 01 2E 00", "01 01 00 01 03 00 6E 00 00 CA 00 01 2E 00"},
+        {4, "01 01 00 01 04 00 66 01 00 CB 00 01 2F 00", "01 01 00 01 04 00 6F 00 00 CB 00 01 2F 00"},
+        {5, "01 01 00 01 05 00 68 01 00 CC 00 01 30 00", "01 01 00 01 05 00 69 00 00 CC 00 01 30 00"},
+        {6, "01 01 00 01 06 00 6B 01 00 CD 00 01 31 00", "01 01 00 01 06 00 70 00 00 CD 00 01 31 00"},
+    };
+    for (const auto& k : slots) {
+        c.send(frame(10463, {k.slot, 1}));
+        EXPECT_EQ("01", payloadOf(c.readFrame())) << "slot " << int(k.slot) << " locked";
+        c.send(frame(10467, {1, k.slot}));
+        EXPECT_EQ(k.locked, payloadOf(c.readFrame())) << "slot " << int(k.slot);
+        c.send(frame(10465, {k.slot, 1}));
+        EXPECT_EQ("01", payloadOf(c.readFrame())) << "slot " << int(k.slot) << " unlocked";
+        c.send(frame(10467, {1, k.slot}));
+        EXPECT_EQ(k.drawn, payloadOf(c.readFrame())) << "slot " << int(k.slot);
+    }
+    c.send(frame(10459));
+    const std::string attributes = payloadOf(c.readFrame());
+    EXPECT_EQ(0u, attributes.find("00 06 01 ")) << "no push left over: " << attributes;
+    for (const auto& k : slots)
+        EXPECT_NE(std::string::npos, attributes.find(std::string(k.drawn).substr(12))) << attributes;
+}
+
 // A batch result kept becomes slot 1's attributes and ends the waiting, which
 // a later list and a second choice find; giving the batch up ends it too.
 TEST(DemoServer, ShippedScenarioKeepsOrGivesUpTheWaitingLieutenantBatch)
