@@ -2997,6 +2997,95 @@ TEST(DemoServer, ShippedScenarioKeepsTheLieutenantLocksAndPricesRefreshesByThem)
     EXPECT_EQ(830u, roleValues(c.readFrame()).gold);
 }
 
+// A bought lieutenant slot locks, unlocks and refreshes as slots 1 and 2 do:
+// two locks at most, the locked columns kept, free while free refreshes last
+// and then priced by its locks; before it is bought, and for a slot not bought,
+// each is refused, and the slot's list shows it as the requests left it.
+TEST(DemoServer, ShippedScenarioRefreshesAndLocksABoughtLieutenantSlot)
+{
+    const std::string copy = copyOfShippedScenario("aides");
+    const std::string known = writeScenario(
+        "aides/known.json", R"({"state": {"base": "scenario.json", "values": {"level": 36, "reputation": 4500}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", known});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        const char* reply;
+        std::vector<std::string> pushes;  // their payloads
+    } steps[] = {
+        {"slot 3 refreshed before it is bought", 10467, "01 03", "01 02", {}},
+        {"locked before", 10463, "03 01", "03", {}},
+        {"unlocked before", 10465, "03 01", "03", {}},
+        {"slot 3 bought", 10456, "03", "01 00 01 03 00 65 00 00 C9 00 01 2D 00", {"00 00 09 C4"}},
+        {"its attack locked", 10463, "03 02", "01", {}},
+        {"again", 10463, "03 02", "02", {}},
+        {"its HP locked", 10463, "03 03", "01", {}},
+        {"a third lock", 10463, "03 01", "05", {}},
+        {"refreshed free: the special drawn, attack and HP kept", 10467, "01 03", "01 01 00 01 03 00 6E 00 00 C9 01 01 2D 01", {}},
+        {"its HP unlocked", 10465, "03 03", "01", {}},
+        {"again", 10465, "03 03", "02", {}},
+        {"refreshed free: HP drawn", 10467, "01 03", "01 01 00 01 03 00 6E 00 00 C9 01 01 2E 00", {}},
+        {"the last free refresh", 10467, "01 03", "01 01 00 01 03 00 6E 00 00 C9 01 01 2E 00", {}},
+        {"one lock: two 回春丹 of the seven", 10467, "01 03", "01 01 00 01 03 00 6E 00 00 C9 01 01 2E 00",
+         {"00 01 00 00 00 00 00 00 0B C0 00 05"}},
+        {"slot 4, not bought, refreshed", 10467, "01 04", "01 02", {}},
+        {"locked", 10463, "04 01", "03", {}},
+        {"unlocked", 10465, "04 01", "03", {}},
+    };
+    for (const auto& k : steps) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        EXPECT_EQ(k.reply, payloadOf(c.readFrame())) << k.what;
+        for (const std::string& push : k.pushes) EXPECT_EQ(push, payloadOf(c.readFrame())) << k.what;
+    }
+    c.send(frame(10459));
+    const std::string attributes = payloadOf(c.readFrame());
+    EXPECT_EQ(0u, attributes.find("00 03 01 ")) << "no push left over: " << attributes;
+    EXPECT_NE(std::string::npos, attributes.find(" 03 00 6E 00 00 C9 01 01 2E 00 ")) << attributes;
+    c.send(frame(10472));
+    EXPECT_EQ("00 00", payloadOf(c.readFrame())) << "the free refreshes spent";
+}
+
+// Each of slots 3 to 6, once bought, keeps its own locks and draws its own
+// attributes, which the slots' list gives.
+TEST(DemoServer, ShippedScenarioRefreshesEachBoughtLieutenantSlot)
+{
+    const std::string copy = copyOfShippedScenario("aides");
+    const std::string bought = writeScenario(
+        "aides/bought.json",
+        R"({"state": {"base": "scenario.json", "values": {"lieu3_open": 1, "lieu4_open": 1, "lieu5_open": 1, "lieu6_open": 1, "lieu_free": 10}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", bought});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    const struct {
+        unsigned char slot;
+        const char* locked;  // the refresh with its special locked
+        const char* drawn;   // the refresh after it is unlocked
+    } slots[] = {
+        {3, "01 01 00 01 03 00 65 01 00 CA 00 01 2E 00", "01 01 00 01 03 00 6E 00 00 CA 00 01 2E 00"},
+        {4, "01 01 00 01 04 00 66 01 00 CB 00 01 2F 00", "01 01 00 01 04 00 6F 00 00 CB 00 01 2F 00"},
+        {5, "01 01 00 01 05 00 68 01 00 CC 00 01 30 00", "01 01 00 01 05 00 69 00 00 CC 00 01 30 00"},
+        {6, "01 01 00 01 06 00 6B 01 00 CD 00 01 31 00", "01 01 00 01 06 00 70 00 00 CD 00 01 31 00"},
+    };
+    for (const auto& k : slots) {
+        c.send(frame(10463, {k.slot, 1}));
+        EXPECT_EQ("01", payloadOf(c.readFrame())) << "slot " << int(k.slot) << " locked";
+        c.send(frame(10467, {1, k.slot}));
+        EXPECT_EQ(k.locked, payloadOf(c.readFrame())) << "slot " << int(k.slot);
+        c.send(frame(10465, {k.slot, 1}));
+        EXPECT_EQ("01", payloadOf(c.readFrame())) << "slot " << int(k.slot) << " unlocked";
+        c.send(frame(10467, {1, k.slot}));
+        EXPECT_EQ(k.drawn, payloadOf(c.readFrame())) << "slot " << int(k.slot);
+    }
+    c.send(frame(10459));
+    const std::string attributes = payloadOf(c.readFrame());
+    EXPECT_EQ(0u, attributes.find("00 06 01 ")) << "no push left over: " << attributes;
+    for (const auto& k : slots)
+        EXPECT_NE(std::string::npos, attributes.find(std::string(k.drawn).substr(12))) << attributes;
+}
+
 // A batch result kept becomes slot 1's attributes and ends the waiting, which
 // a later list and a second choice find; giving the batch up ends it too.
 TEST(DemoServer, ShippedScenarioKeepsOrGivesUpTheWaitingLieutenantBatch)
@@ -3088,33 +3177,48 @@ TEST(DemoServer, ShippedScenarioRefusesALieutenantSlotShortOfReputation)
 }
 
 // The supreme forge takes the costs of its table, 500 gold, 200000 silver and
-// two 五星将魂, fails and refunds 50 of the gold: the gold, silver and the
-// stack are pushed as they stand after it; short of any of them it is refused
-// and nothing moves.
+// two 五星将魂, and the treasure it consumes, fails and refunds 50 of the gold:
+// the consumed treasure's deletion comes ahead of the reply, the gold, silver
+// and the stack are pushed as they stand after it, and the bag's next list
+// holds the forged treasure at its rank without the consumed ones; short of
+// any of them it is refused and nothing moves, the treasure it names kept.
 TEST(DemoServer, ShippedScenarioSupremeForgeTakesItsCostsAndRefundsPartOfTheGold)
 {
     const std::string copy = copyOfShippedScenario("forge");
-    const std::string rich = writeScenario(
-        "forge/rich.json",
-        R"({"state": {"base": "scenario.json", "values": {"gold": 3000, "coin": 700000, "item_21143": 4}}, "requests": []})");
+    // The forged 玉玺 (3040, rank 9) and three rank-0 玉玺 to consume (3006, 3041, 3042).
+    const std::string rich = writeScenario("forge/rich.json", R"({"state": {"base": "scenario.json",
+        "values": {"gold": 3000, "coin": 700000, "item_21143": 4},
+        "lists": {"bag": [
+          [{"u64": 3040}, {"u16": 14003}, {"u8": 1}, {"u8": 9}, {"u16": 1}, {"u32": 0}, {"u16": 8250}],
+          [{"u64": 3006}, {"u16": 14003}, {"u8": 1}, {"u8": 0}, {"u16": 1}, {"u32": 0}, {"u16": 0}],
+          [{"u64": 3041}, {"u16": 14003}, {"u8": 1}, {"u8": 0}, {"u16": 1}, {"u32": 0}, {"u16": 0}],
+          [{"u64": 3042}, {"u16": 14003}, {"u8": 1}, {"u8": 0}, {"u16": 1}, {"u32": 0}, {"u16": 0}]]}},
+        "requests": []})");
     Started s({"--scenario", copy, "--scenario", rich});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    const Bytes forge = zrtest::HexBytes("0000000000000BE0 0000000000000000 0000000000000BBF");
     const struct {
         const char* what;
-        const char* reply;  // 10636's payload
+        const char* material;  // the consumed treasure's uid
+        const char* deleted;   // the 10619 ahead of the reply ("": none)
+        const char* reply;     // 10636's payload
         long long gold, coin;
         unsigned short stack;  // 10614 with the count left, 10619 when none is (0: no push)
         const char* stackPayload;
     } steps[] = {
-        {"the first forge", "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2550, 500000, 10614, "00 01 00 00 00 00 00 00 0B F6 00 02"},
-        {"the second, with the last two 五星将魂", "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2100, 300000, 10619,
-         "00 01 00 00 00 00 00 00 0B F6"},
-        {"a third without 五星将魂", "05 00 00 00 00 00 00 0B E0 00 00 00 00", 0, 0, 0, ""},
+        {"the first forge, consuming 3006", "0000000000000BBE", "00 01 00 00 00 00 00 00 0B BE",
+         "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2550, 500000, 10614, "00 01 00 00 00 00 00 00 0B F6 00 02"},
+        {"the second, consuming 3041 with the last two 五星将魂", "0000000000000BE1", "00 01 00 00 00 00 00 00 0B E1",
+         "07 00 00 00 00 00 00 0B E0 00 00 00 32", 2100, 300000, 10619, "00 01 00 00 00 00 00 00 0B F6"},
+        {"a third without 五星将魂", "0000000000000BE2", "", "05 00 00 00 00 00 00 0B E0 00 00 00 00", 0, 0, 0, ""},
     };
     for (const auto& k : steps) {
-        c.send(frame(10635, forge));
+        c.send(frame(10635, zrtest::HexBytes(std::string("0000000000000BE0 0000000000000000 ") + k.material)));
+        if (*k.deleted) {
+            Bytes deleted = c.readFrame();
+            ASSERT_EQ(10619u, idOf(deleted)) << k.what;
+            EXPECT_EQ(k.deleted, payloadOf(deleted)) << k.what;
+        }
         Bytes reply = c.readFrame();
         EXPECT_EQ(10636u, idOf(reply)) << k.what;
         EXPECT_EQ(k.reply, payloadOf(reply)) << k.what;
@@ -3134,6 +3238,12 @@ TEST(DemoServer, ShippedScenarioSupremeForgeTakesItsCostsAndRefundsPartOfTheGold
     ASSERT_EQ(10102u, idOf(role)) << "no push after the refusal";
     EXPECT_EQ(2100u, roleValues(role).gold);
     EXPECT_EQ(300000u, roleValues(role).coin);
+    ASSERT_EQ(10186u, idOf(c.readFrame())) << "the caps after the role";
+    c.send(frame(10601));
+    EXPECT_EQ("02 01 00 02 00 00 00 00 00 00 0B E0 36 B3 01 09 00 01 00 00 00 00 20 3A"
+              " 00 00 00 00 00 00 0B E2 36 B3 01 00 00 01 00 00 00 00 00 00",
+              payloadOf(c.readFrame()))
+        << "the forged 玉玺 at rank 9 and the one the refused forge named";
 }
 
 // A campaign fight gives each lineup general the dungeon's experience: its
