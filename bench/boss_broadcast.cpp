@@ -11,6 +11,12 @@
 // on the error stream, with the times the process's threads were taken off their cores
 // during the frame (a slow frame with many was held up by other programs) and the page
 // faults they took.
+// ZR_CG_FRAMES=N draws N frames instead of 600, for counting the main thread's
+// instructions under callgrind in a minute or two (the rasterising kept on the main
+// thread, so that the count does not depend on how the threads shared the work):
+//   ZR_CG_FRAMES=120 ZR_RENDER_THREADS=1 valgrind --tool=callgrind --separate-threads=yes
+//     --toggle-collect='*BM_BossBroadcast*' build/bench/bench/bench_boss_broadcast
+// (one command; the main thread's count is the summary of callgrind.out.PID-01).
 // Needs -DZR_BUILD_TESTS=ON as well (the shipped resources and the stages).
 
 #include "LoopbackGameServer.h"
@@ -45,7 +51,14 @@ USING_NS_CC_EXT;
 
 namespace {
 
-const int kFrames = 600;
+int frameCount()
+{
+    const char* env = getenv("ZR_CG_FRAMES");
+    const int n = env ? atoi(env) : 0;
+    return n > 0 ? n : 600;
+}
+
+const int kFrames = frameCount();
 const int kHits = 50;
 
 double wallMs()

@@ -36,17 +36,19 @@ public:
         m_h = (m_h ^ v) * 0x9E3779B97F4A7C15ULL;
         m_h ^= m_h >> 29;
     }
-    void f(float v)
-    {
-        if (v == 0) v = 0;  // -0 and 0 draw alike
-        unsigned int bits;
-        std::memcpy(&bits, &v, sizeof(bits));
-        u64(bits);
-    }
-    void point(const CCPoint& p) { f(p.x); f(p.y); }
-    void size(const CCSize& s) { f(s.width); f(s.height); }
+    // two 32-bit values in one word
+    void u32s(unsigned int a, unsigned int b) { u64((unsigned long long)a | (unsigned long long)b << 32); }
+    void f(float v) { u64(bits(v)); }
+    void f2(float a, float b) { u32s(bits(a), bits(b)); }
+    void point(const CCPoint& p) { f2(p.x, p.y); }
+    void size(const CCSize& s) { f2(s.width, s.height); }
     void rect(const CCRect& r) { point(r.origin); size(r.size); }
     void colour(const ccColor3B& c) { u64((unsigned long long)c.r | (unsigned long long)c.g << 8 | (unsigned long long)c.b << 16); }
+    void colour(const ccColor3B& c, unsigned int opacity)
+    {
+        u64((unsigned long long)c.r | (unsigned long long)c.g << 8 | (unsigned long long)c.b << 16 |
+            (unsigned long long)opacity << 24);
+    }
     void text(const char* s)
     {
         size_t n = s ? std::strlen(s) : 0;
@@ -63,6 +65,13 @@ public:
     unsigned long long value() const { return m_h; }
 
 private:
+    static unsigned int bits(float v)
+    {
+        if (v == 0) v = 0;  // -0 and 0 draw alike
+        unsigned int b;
+        std::memcpy(&b, &v, sizeof(b));
+        return b;
+    }
     unsigned long long m_h;
 };
 
@@ -145,24 +154,23 @@ void visitTree(CCNode* node, Hasher& h, bool& moving)
     CCArray* children = node->getChildren();
     const unsigned int n = children ? children->count() : 0;
     h.u64(n);
-    for (unsigned int i = 0; i < n; ++i) visitTree(static_cast<CCNode*>(children->objectAtIndex(i)), h, moving);
+    CCObject** child = n ? children->data->arr : nullptr;
+    for (unsigned int i = 0; i < n; ++i) visitTree(static_cast<CCNode*>(child[i]), h, moving);
 }
 
 void visitNode(CCNode* node, Hasher& h, bool& moving)
 {
     h.u64((unsigned long long)(size_t)&typeid(*node));
     const CCAffineTransform t = node->nodeToParentTransform();
-    h.f(t.a); h.f(t.b); h.f(t.c); h.f(t.d); h.f(t.tx); h.f(t.ty);
+    h.f2(t.a, t.b); h.f2(t.c, t.d); h.f2(t.tx, t.ty);
     h.size(node->getContentSize());
-    h.u64((unsigned long long)(long long)node->getZOrder());
-    h.u64(node->numberOfRunningActions());
+    h.u32s((unsigned int)node->getZOrder(), node->numberOfRunningActions());
 
     const ClassFacts& facts = factsOf(node);
     const unsigned int kinds = facts.kinds;
     if (kinds & kRGBA) {
         CCRGBAProtocol* rgba = partAt<CCRGBAProtocol>(node, facts.rgba);
-        h.colour(rgba->getDisplayedColor());
-        h.u64(rgba->getDisplayedOpacity());
+        h.colour(rgba->getDisplayedColor(), rgba->getDisplayedOpacity());
     }
     if (kinds & kTextured) {
         CCTextureProtocol* textured = partAt<CCTextureProtocol>(node, facts.textured);
@@ -179,7 +187,7 @@ void visitNode(CCNode* node, Hasher& h, bool& moving)
             h.u64((unsigned long long)(size_t)textured->getTexture());
         }
         const ccBlendFunc blend = textured->getBlendFunc();
-        h.u64(blend.src); h.u64(blend.dst);
+        h.u32s(blend.src, blend.dst);
     }
     if (kinds & kSprite) {
         CCSprite* sprite = static_cast<CCSprite*>(node);

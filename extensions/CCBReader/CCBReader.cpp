@@ -512,23 +512,59 @@ int CCBReader::readInt(bool pSigned)
 
     // Read encoded int
     int numBits = 0;
-    while (!getBit())
-    {
-        numBits++;
-        if (numBits > 32)
-        {
-            setFailed("integer code too long");
-            return 0;
-        }
-    }
-
     long long current = 0;
-    for (int a = numBits - 1; a >= 0; a--)
+    if (mCurrentByte <= mSize && mSize - mCurrentByte >= 10)
     {
-        if (getBit())
-            current |= 1LL << a;
+        // The longest code (33 bits to the one, 32 after it, from any bit of a byte)
+        // lies in the data: read its bits in place.
+        unsigned long byte = mCurrentByte;
+        int bit = mCurrentBit;
+        while (!(mBytes[byte] & (1 << bit)))
+        {
+            if (++bit == 8)
+            {
+                bit = 0;
+                ++byte;
+            }
+            if (++numBits > 32)
+            {
+                mCurrentByte = byte;
+                mCurrentBit = bit;
+                setFailed("integer code too long");
+                return 0;
+            }
+        }
+        for (int a = numBits; a >= 0; a--)
+        {
+            if (mBytes[byte] & (1 << bit))
+                current |= 1LL << a;
+            if (++bit == 8)
+            {
+                bit = 0;
+                ++byte;
+            }
+        }
+        mCurrentByte = byte;
+        mCurrentBit = bit;
     }
-    current |= 1LL << numBits;
+    else
+    {
+        while (!getBit())
+        {
+            numBits++;
+            if (numBits > 32)
+            {
+                setFailed("integer code too long");
+                return 0;
+            }
+        }
+        for (int a = numBits - 1; a >= 0; a--)
+        {
+            if (getBit())
+                current |= 1LL << a;
+        }
+        current |= 1LL << numBits;
+    }
 
     alignBits();
     if (mFailed)

@@ -55,6 +55,7 @@ void CCNodeLoader::parseProperties(CCNode * pNodeRead, CCNode * pParent, CCBRead
         return;
     }
     long long propertyCount = (long long)numRegularProps + numExturaProps;
+    CCBFile* ccbNode = dynamic_cast<CCBFile*>(pNodeRead);
 
     for (long long i = 0; i < propertyCount && !pCCBReader->hasFailed(); i++)
     {
@@ -78,9 +79,8 @@ void CCNodeLoader::parseProperties(CCNode * pNodeRead, CCNode * pParent, CCBRead
         // Extra properties of a sub-file node go to the sub-file's root, and only those that
         // root declares as extra.
         CCNode *pNode = pNodeRead;
-        if (dynamic_cast<CCBFile*>(pNodeRead) != NULL)
+        if (ccbNode != NULL)
         {
-            CCBFile *ccbNode = static_cast<CCBFile*>(pNodeRead);
             if (ccbNode->getCCBFileNode() && isExtraProp)
             {
                 pNode = ccbNode->getCCBFileNode();

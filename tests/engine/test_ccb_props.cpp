@@ -195,6 +195,25 @@ TEST_F(CcbPropsTest, EveryPropertyTypeRoundTrips)
     }
 }
 
+TEST_F(CcbPropsTest, IntegerCodesOfEveryWidthReadBack)
+{
+    // 2^k - 1 and -2^k: codes of k and k + 1 zero bits, up to INT_MAX and INT_MIN; read
+    // near the end of the data and with data after them.
+    for (int k = 0; k < 32; ++k)
+        for (long long v : { (1LL << k) - 1, -(1LL << k) })
+            for (bool after : { false, true })
+            {
+                ccbi::Document doc("Probe");
+                doc.root().integer("integer", (int)v);
+                if (after)
+                    doc.root().string("after", "more data after the integer");
+                std::vector<std::string> expected = { "integer=" + std::to_string(v) };
+                if (after)
+                    expected.push_back("after=more data after the integer");
+                EXPECT_EQ(readProbe(doc), expected) << v << (after ? " with data after it" : " at the end");
+            }
+}
+
 TEST_F(CcbPropsTest, CcbFileTypeReadsTheSubFile)
 {
     ccbi::Document sub("CCNode");
@@ -363,6 +382,8 @@ TEST_F(CcbPropsTest, MalformedDataGivesNull)
         // 40 zero bits: an integer code longer than any int.
         std::vector<unsigned char> b = { 'i', 'b', 'c', 'c', 0, 0, 0, 0, 0, 0x01 };
         bad.push_back(std::make_pair("long code", b));
+        b.insert(b.end(), 16, 0xff);
+        bad.push_back(std::make_pair("long code with data after it", b));
     }
     for (size_t i = 0; i < bad.size(); ++i)
         EXPECT_EQ(read(bad[i].second, NULL, lib), (CCNode*)NULL) << bad[i].first;
