@@ -2675,9 +2675,10 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
 
 // The guild the role creates is its own: the name it typed, level 1, the role
 // its founder, leader and only member; a join request agreed adds the
-// applicant to the members (and takes the request out), a kick takes a member
-// out, and every guild info that follows, also at the next login, gives the
-// guild as it stands.
+// applicant to the members (and takes the request out), a refusal takes the
+// request out (role id 0: every one) so that it can no longer be agreed, a
+// kick takes a member out, and every guild info and request list that
+// follows, also at the next login, gives the guild as it stands.
 TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
 {
     struct Guild {
@@ -2733,6 +2734,7 @@ TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
         Members members;                  // of the reply's guild (none: the reply holds none)
         std::vector<unsigned> requests;   // 13227 after it
     } steps[] = {
+        {"a refusal without a guild", 13215, "00007531", 13216, 1, {}, {30001, 30002, 30003, 30004}},
         {"the guild created", 13207, "000C E6BC94E7A4BAE88194E79B9F 01", 13208, 0, founder, {30001, 30002, 30003, 30004}},
         {"created again", 13207, "000C E6BC94E7A4BAE88194E79B9F 01", 13208, 10, {}, {30001, 30002, 30003, 30004}},
         {"孙权's request agreed", 13213, "00007531", 13214, 0, joined, {30002, 30003, 30004}},
@@ -2741,6 +2743,14 @@ TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
         {"孙权 kicked", 13219, "00007531", 13220, 0, founder, {30002, 30003, 30004}},
         {"kicked again", 13219, "00007531", 13220, 4, {}, {30002, 30003, 30004}},
         {"周瑜's request agreed", 13213, "00007532", 13214, 0, {{10001, 1}, {30002, 0}}, {30003, 30004}},
+        {"鲁肃's request refused", 13215, "00007533", 13216, 0, {}, {30004}},
+        {"refused again", 13215, "00007533", 13216, 2, {}, {30004}},
+        {"鲁肃 agreed once refused", 13213, "00007533", 13214, 2, {}, {30004}},
+        {"a member refused: he has no request", 13215, "00007532", 13216, 2, {}, {30004}},
+        {"an unknown role refused", 13215, "0000270F", 13216, 2, {}, {30004}},
+        {"every request refused (role id 0)", 13215, "00000000", 13216, 0, {}, {}},
+        {"吕蒙 agreed once refused", 13213, "00007534", 13214, 2, {}, {}},
+        {"every request refused again, none pending", 13215, "00000000", 13216, 0, {}, {}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -2783,6 +2793,8 @@ TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
     const Guild g = guildAt(info, 6);
     EXPECT_EQ((Members{{10001, 1}, {30002, 0}}), g.members);
     EXPECT_EQ("演示联盟", g.name);
+    again.send(frame(13227));
+    EXPECT_EQ(std::vector<unsigned>(), applicants(again.readFrame())) << "the refused stay refused";
     again.send(frame(13230));
     const Bytes log = again.readFrame();
     size_t at = 6;
