@@ -1,4 +1,4 @@
-// The walk through the guild's member screens: members, management pop-ups, join requests and gifts, log, notice.
+// The walk through the guild's member screens: members, management pop-ups, join requests agreed and refused, gifts, log, notice.
 #include "WalkSteps.h"
 
 #include "GUI/CCScrollView/CCTableView.h"
@@ -102,6 +102,20 @@ ZR_LayerGuildAgreeList* joinRequests()
 // The applicant whose request the road agreed to.
 unsigned int s_accepted = 0;
 
+// The request rows the join-request screen shows, against the requests the manager holds.
+bool requestRowsShown(long long& shown, long long& held)
+{
+    ZR_LayerGuildAgreeList* list = onStage<ZR_LayerGuildAgreeList>();
+    if (!list || !list->isRunning() || !list->getTable()) return false;
+    std::vector<ZR_NodeGuildAgreeNumber*> rows;
+    findAll<ZR_NodeGuildAgreeNumber>(list->getTable(), rows);
+    shown = 0;
+    for (ZR_NodeGuildAgreeNumber* row : rows)
+        if (row->getRequest()) ++shown;
+    held = ZR_GuildDataManager::getInstance()->getGuildRequestArray()->count();
+    return true;
+}
+
 }  // namespace
 
 void walkGuildMembers(Road& road)
@@ -202,6 +216,22 @@ void walkGuildMembers(Road& road)
                     [] {
                         ZR_LayerGuildAgreeList* list = onStage<ZR_LayerGuildAgreeList>();
                         return list && !onStage<ZR_LayerGuildMember>() && find<ZR_NodeGuildAgreeNumber>(list) && !waitBoxShown();
+                    },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the refuse-all button";
+                        return controlBoundTo(onStage<ZR_LayerGuildAgreeList>(),
+                                              cccontrol_selector(ZR_LayerGuildAgreeList::onGuildRefuseClicked));
+                    },
+                    false, nullptr});
+    // The requests left, refused: their rows go, and so do the manager's records.
+    road.back().moves = "-count";
+    road.back().counter = requestRowsShown;
+
+    road.push_back({"guild join requests, all refused", nullptr,
+                    [] {
+                        ZR_LayerGuildAgreeList* list = onStage<ZR_LayerGuildAgreeList>();
+                        return list && !onStage<ZR_LayerGuildMember>() && !waitBoxShown() && !find<ZR_NodeGuildAgreeNumber>(list) &&
+                               ZR_GuildDataManager::getInstance()->getGuildRequestArray()->count() == 0 && guildOfMembers(4);
                     },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the close button";

@@ -24,7 +24,7 @@ namespace walk {
 namespace {
 
 // The enemy fighter the walk looks at and attacks.
-const unsigned int kTarget = 30001;
+const unsigned int kTarget = 40001;
 
 bool settled()
 {

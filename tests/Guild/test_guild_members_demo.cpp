@@ -62,7 +62,11 @@ TEST_F(MemberScreensDemo, GiftsNoticeRefusalsAndOfficeChangesAreAnswered)
     ask(13225, 13226, str("同心协力"));
     EXPECT_STREQ("同心协力", guild->getGuildNotice()) << "the notice as sent";
 
+    // Refusals need the guild the role founds: without one the demo refuses them.
     addRequest(50001, "马超", 1393635900);
+    ask(13215, 13216, "00 00 00 00");
+    EXPECT_EQ(1u, guild->getGuildRequestArray()->count()) << "no guild: nothing refused";
+    EXPECT_TRUE(responder->answer(13207, zrtest::HexBytes("0004 41424344 01"), kNow).matched);
     ask(13215, 13216, "00 00 00 00");
     EXPECT_EQ(0u, guild->getGuildRequestArray()->count());
 

@@ -12,6 +12,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -2299,13 +2300,13 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"群雄攻击 raised from level 3", 14204, "03E9", 14205, "01 03 E9 00 04", 0, 0, 0, 0, 0, {}},
         {"the guild's rice after the building's 10 and the 2000 the tech cost", 13266, "", 13267, "00 00 00 00 00 00 27 1A", 0, 0, 0, 0, 0, {}},
         {"the guild boss attacked: a fight", 14304, "01", 14305, "01 00 01", 0, 0, 0, 0, 0, {}},
-        {"attacked again: counted, the members' attacks", 14304, "01", 14305, "01 00 00", 0, 0, 0, 0, 0, {14317, 14317, 14317}},
+        {"attacked again: counted; the new guild has no member to attack with the role", 14304, "01", 14305, "01 00 00", 0, 0, 0, 0, 0, {}},
         {"the boss slots: two of the three attacks made", 14301, "", 14302, "01 00 04 01 01 02", 0, 0, 0, 0, 0, {}},
-        {"the third attack", 14304, "01", 14305, "01 00 00", 0, 0, 0, 0, 0, {14317, 14317, 14317}},
+        {"the third attack", 14304, "01", 14305, "01 00 00", 0, 0, 0, 0, 0, {}},
         {"a fourth: none left", 14304, "01", 14305, "02", 0, 0, 0, 0, 0, {}},
-        {"a guild war attack on 曹操", 13510, "00000001 00000008 00007531", 13511, "01", 0, 0, 0, 0, 0, {13523}},
-        {"the fighters after it: the guild's stars and the role's own up by three, an attack fewer", 13508, "", 13509,
-         "01 00 01 00 00 00 07 00 00 00 01 00 0C E6 BC 94 E7 A4 BA E8 81 94 E7 9B 9F 00 00 00 09 00 00 00 0C 00 04 "
+        {"a guild war attack on 曹操", 13510, "00000001 00000008 00009C41", 13511, "01", 0, 0, 0, 0, 0, {13523}},
+        {"the fighters after it: the guild as named, its stars and the role's own up by three, an attack fewer", 13508, "", 13509,
+         "01 00 01 00 00 00 07 00 00 00 01 00 04 41 42 43 44 00 00 00 05 00 00 00 0C 00 01 "
          "00 00 27 11 00 0C E6 BC 94 E7 A4 BA E4 B8 BB E5 85 AC 01 01 02 03 05", 0, 0, 0, 0, 0, {}},
         {"the supreme forge of 玉玺, short of its 200000 silver", 10635, "0000000000000BE0 0000000000000000 0000000000000BBF",
          10636, "05 00 00 00 00 00 00 0B E0", 0, 0, 0, 0, 0, {}},
@@ -2675,9 +2676,10 @@ TEST(DemoServer, ShippedScenarioBuildsTheGuildOnceADay)
 
 // The guild the role creates is its own: the name it typed, level 1, the role
 // its founder, leader and only member; a join request agreed adds the
-// applicant to the members (and takes the request out), a kick takes a member
-// out, and every guild info that follows, also at the next login, gives the
-// guild as it stands.
+// applicant to the members (and takes the request out), a refusal takes the
+// request out (role id 0: every one) so that it can no longer be agreed, a
+// kick takes a member out, and every guild info and request list that
+// follows, also at the next login, gives the guild as it stands.
 TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
 {
     struct Guild {
@@ -2733,6 +2735,7 @@ TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
         Members members;                  // of the reply's guild (none: the reply holds none)
         std::vector<unsigned> requests;   // 13227 after it
     } steps[] = {
+        {"a refusal without a guild", 13215, "00007531", 13216, 1, {}, {30001, 30002, 30003, 30004}},
         {"the guild created", 13207, "000C E6BC94E7A4BAE88194E79B9F 01", 13208, 0, founder, {30001, 30002, 30003, 30004}},
         {"created again", 13207, "000C E6BC94E7A4BAE88194E79B9F 01", 13208, 10, {}, {30001, 30002, 30003, 30004}},
         {"孙权's request agreed", 13213, "00007531", 13214, 0, joined, {30002, 30003, 30004}},
@@ -2741,6 +2744,14 @@ TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
         {"孙权 kicked", 13219, "00007531", 13220, 0, founder, {30002, 30003, 30004}},
         {"kicked again", 13219, "00007531", 13220, 4, {}, {30002, 30003, 30004}},
         {"周瑜's request agreed", 13213, "00007532", 13214, 0, {{10001, 1}, {30002, 0}}, {30003, 30004}},
+        {"鲁肃's request refused", 13215, "00007533", 13216, 0, {}, {30004}},
+        {"refused again", 13215, "00007533", 13216, 2, {}, {30004}},
+        {"鲁肃 agreed once refused", 13213, "00007533", 13214, 2, {}, {30004}},
+        {"a member refused: he has no request", 13215, "00007532", 13216, 2, {}, {30004}},
+        {"an unknown role refused", 13215, "0000270F", 13216, 2, {}, {30004}},
+        {"every request refused (role id 0)", 13215, "00000000", 13216, 0, {}, {}},
+        {"吕蒙 agreed once refused", 13213, "00007534", 13214, 2, {}, {}},
+        {"every request refused again, none pending", 13215, "00000000", 13216, 0, {}, {}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -2783,6 +2794,8 @@ TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
     const Guild g = guildAt(info, 6);
     EXPECT_EQ((Members{{10001, 1}, {30002, 0}}), g.members);
     EXPECT_EQ("演示联盟", g.name);
+    again.send(frame(13227));
+    EXPECT_EQ(std::vector<unsigned>(), applicants(again.readFrame())) << "the refused stay refused";
     again.send(frame(13230));
     const Bytes log = again.readFrame();
     size_t at = 6;
@@ -2791,6 +2804,164 @@ TEST(DemoServer, ShippedScenarioKeepsTheCreatedGuildAndItsMembers)
     EXPECT_EQ("演示主公创建了联盟", readText(log, at));
     readBig(log, at, 4);
     EXPECT_EQ("周瑜加入了联盟", readText(log, at));
+}
+
+// The guild war's own side and the guild boss's ranking and members' attacks
+// are the created guild's: its name, the role and the applicants it accepted,
+// as the guild info lists them; the enemy's fighters are other players.
+TEST(DemoServer, ShippedScenarioWarAndBossNameTheCreatedGuildsMembers)
+{
+    typedef std::vector<std::pair<unsigned, std::string> > People;  // role id and name
+    struct Side {
+        std::string name;
+        People fighters;
+    };
+    struct Report {
+        unsigned attacker, defender;
+        std::string attackerName, defenderName, winner;
+    };
+    // One side of 13509 at byte `at`.
+    auto sideAt = [](const Bytes& f, size_t& at) {
+        Side side;
+        for (unsigned n = readBig(f, at, 2); n > 0 && at < f.size(); --n) {
+            at += 8;
+            side.name = readText(f, at);
+            at += 8;
+            for (unsigned k = readBig(f, at, 2); k > 0 && at < f.size(); --k) {
+                const unsigned id = readBig(f, at, 4);
+                side.fighters.push_back({id, readText(f, at)});
+                at += 5;
+            }
+        }
+        return side;
+    };
+    auto membersOf = [](const Bytes& info) {
+        People out;
+        size_t at = 6 + 4;
+        readText(info, at);
+        at += 2 + 4;
+        readText(info, at);
+        at += 4;
+        readText(info, at);
+        at += 2 + 4;
+        readText(info, at);
+        for (unsigned n = readBig(info, at, 2); n > 0 && at < info.size(); --n) {
+            const unsigned id = readBig(info, at, 4);
+            out.push_back({id, readText(info, at)});
+            at += 12 + 3 + 2 + 8 + 1 + 8;
+        }
+        return out;
+    };
+    auto reportsOf = [](const Bytes& f, size_t at) {
+        std::vector<Report> out;
+        for (unsigned n = readBig(f, at, 2); n > 0 && at < f.size(); --n) {
+            Report r;
+            at += 2;
+            r.attackerName = readText(f, at);
+            r.defenderName = readText(f, at);
+            r.winner = readText(f, at);
+            at += 8;
+            r.attacker = readBig(f, at, 4);
+            r.defender = readBig(f, at, 4);
+            out.push_back(r);
+        }
+        return out;
+    };
+    typedef std::vector<std::pair<unsigned, unsigned> > Pairs;
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        std::vector<unsigned> fighters;  // the own side's role ids
+        Pairs reports;                   // attacker and defender
+        Pairs ranks;                     // place and role id
+    } steps[] = {
+        {"the new guild: the role alone", 13207, "0004 41424344 01", {10001}, {{10001, 40004}, {40005, 10001}}, {{1, 10001}}},
+        {"孙权 agreed", 13213, "00007531", {10001, 30001},
+         {{10001, 40004}, {40002, 30001}, {40005, 10001}}, {{1, 10001}, {2, 30001}}},
+        {"鲁肃 agreed", 13213, "00007533", {10001, 30001, 30003},
+         {{10001, 40004}, {40002, 30001}, {40001, 30003}, {40005, 10001}}, {{1, 10001}, {2, 30001}, {3, 30003}}},
+        {"周瑜 refused", 13215, "00007532", {10001, 30001, 30003},
+         {{10001, 40004}, {40002, 30001}, {40001, 30003}, {40005, 10001}}, {{1, 10001}, {2, 30001}, {3, 30003}}},
+        {"孙权 kicked", 13219, "00007531", {10001, 30003}, {{10001, 40004}, {40001, 30003}, {40005, 10001}},
+         {{1, 10001}, {3, 30003}}},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    People members;
+    for (const auto& k : steps) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        c.readFrame();
+        if (k.request == 13207)
+            for (int pushes = 0; pushes < 2; ++pushes) c.readFrame();
+        c.send(frame(13217));
+        members = membersOf(c.readFrame());
+
+        c.send(frame(13508));
+        const Bytes war = c.readFrame();
+        ASSERT_EQ(13509, idOf(war)) << k.what;
+        size_t at = 6;
+        const Side own = sideAt(war, at), enemy = sideAt(war, at);
+        EXPECT_EQ("ABCD", own.name) << k.what << ": the name typed";
+        EXPECT_EQ(members, own.fighters) << k.what;
+        std::vector<unsigned> ids;
+        for (const auto& f : own.fighters) ids.push_back(f.first);
+        EXPECT_EQ(k.fighters, ids) << k.what;
+        EXPECT_EQ("虎豹营", enemy.name) << k.what;
+        ASSERT_EQ(5u, enemy.fighters.size()) << k.what;
+        for (const auto& f : enemy.fighters)
+            for (const auto& m : members) EXPECT_NE(m.first, f.first) << k.what << ": " << f.second << " is no member";
+
+        c.send(frame(13515));
+        const Bytes list = c.readFrame();
+        ASSERT_EQ(13516, idOf(list)) << k.what;
+        c.send(frame(13521, zrtest::HexBytes("00009C41")));
+        const Bytes history = c.readFrame();
+        ASSERT_EQ(13522, idOf(history)) << k.what;
+        for (const std::vector<Report>& reports : {reportsOf(list, 6), reportsOf(history, 5)}) {
+            Pairs fights;
+            for (const Report& r : reports) {
+                fights.push_back({r.attacker, r.defender});
+                // The own side's party of each fight is a member, by id and name.
+                const bool attacked = r.attacker < 40000;
+                const std::pair<unsigned, std::string> ours =
+                    attacked ? std::make_pair(r.attacker, r.attackerName) : std::make_pair(r.defender, r.defenderName);
+                EXPECT_NE(members.end(), std::find(members.begin(), members.end(), ours)) << k.what << ": " << ours.second;
+                EXPECT_EQ("ABCD", r.winner) << k.what;
+            }
+            EXPECT_EQ(k.reports, fights) << k.what;
+        }
+
+        c.send(frame(14314, zrtest::HexBytes("01")));
+        const Bytes rank = c.readFrame();
+        ASSERT_EQ(14315, idOf(rank)) << k.what;
+        Pairs ranks;
+        at = 7;
+        for (unsigned n = readBig(rank, at, 2); n > 0 && at < rank.size(); --n) {
+            const unsigned id = readBig(rank, at, 4);
+            ranks.push_back({readBig(rank, at, 1), id});
+            at += 8;
+            const std::string name = readText(rank, at);
+            EXPECT_NE(members.end(), std::find(members.begin(), members.end(), std::make_pair(id, name))) << k.what << ": " << name;
+        }
+        EXPECT_EQ(k.ranks, ranks) << k.what;
+    }
+
+    // A boss attack after the fight brings the attacks of the members besides the role.
+    c.send(frame(14304, zrtest::HexBytes("01")));
+    EXPECT_EQ("01 00 01", payloadOf(c.readFrame()).substr(0, 8)) << "the first attack fights";
+    c.send(frame(14304, zrtest::HexBytes("01")));
+    c.send(frame(13217));
+    EXPECT_EQ("01 00 00", payloadOf(c.readFrame())) << "a later attack";
+    std::vector<std::string> attackers;
+    Bytes f = c.readFrame();
+    for (; idOf(f) == 14317 && attackers.size() <= members.size(); f = c.readFrame()) {
+        size_t at = 5;
+        attackers.push_back(readText(f, at));
+    }
+    EXPECT_EQ(13218, idOf(f)) << "nothing else before the guild info";
+    EXPECT_EQ(std::vector<std::string>{"鲁肃"}, attackers);
 }
 
 // A building's mility (item 21153, the count its option offers) joins the bag:
