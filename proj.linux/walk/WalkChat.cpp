@@ -43,6 +43,18 @@ ZR_LayerChatList* chatShowing(int channel)
     return window;
 }
 
+// The chat window on the guild channel once its recent list came, without a
+// line: the role of this road has no guild.
+ZR_LayerChatList* emptyGuildChannel()
+{
+    ZR_LayerChatList* window = onStage<ZR_LayerChatList>();
+    if (!window || !window->isRunning() || waitBoxShown() || messageBoxShown() ||
+        window->getChannel() != kChatChannelGuild || window->getSubLayer() ||
+        !ZR_ChatDataManager::getInstance()->getAskGuildRecentList() || window->getShownArray()->count() != 0)
+        return nullptr;
+    return window;
+}
+
 // The last line of the shown window whose speaker is not the role.
 CCNode* otherSpeaker(ZR_LayerChatList* window)
 {
@@ -150,11 +162,19 @@ void walkChat(Road& road)
                     },
                     false, nullptr});
 
-    road.push_back({"chat window, guild channel", "chat-guild",
-                    [] { return chatShowing(kChatChannelGuild) && otherSpeaker(chatShowing(kChatChannelGuild)); },
+    road.push_back({"chat window, guild channel, no guild", "chat-guild",
+                    [] { return emptyGuildChannel() != nullptr; },
+                    [](std::string& note) -> CCNode* {
+                        note = "tapped the world tab";
+                        return itemBoundTo(emptyGuildChannel(), menu_selector(ZR_LayerChatList::onWorldClicked));
+                    },
+                    false, nullptr});
+
+    road.push_back({"chat window, back on the world channel", nullptr,
+                    [] { return chatShowing(kChatChannelWorld) && otherSpeaker(chatShowing(kChatChannelWorld)); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped a speaker's name";
-                        return otherSpeaker(chatShowing(kChatChannelGuild));
+                        return otherSpeaker(chatShowing(kChatChannelWorld));
                     },
                     false, nullptr});
 
@@ -169,10 +189,10 @@ void walkChat(Road& road)
                     false, [] { return (CCNode*)onStage<ZR_LayerChatBoard>(); }});
 
     road.push_back({"chat window after the gag", nullptr,
-                    [] { return !onStage<ZR_LayerChatBoard>() && chatShowing(kChatChannelGuild); },
+                    [] { return !onStage<ZR_LayerChatBoard>() && chatShowing(kChatChannelWorld); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped the gag list button";
-                        return controlBoundTo(chatShowing(kChatChannelGuild),
+                        return controlBoundTo(chatShowing(kChatChannelWorld),
                                               cccontrol_selector(ZR_LayerChatList::onGogClicked));
                     },
                     false, nullptr});
@@ -185,11 +205,11 @@ void walkChat(Road& road)
                     false, [] { return (CCNode*)gagList(); }});
 
     road.push_back({"chat window, back from the gag list", nullptr,
-                    [] { return !onStage<ZR_LayerGagList>() && chatShowing(kChatChannelGuild) &&
-                                otherSpeaker(chatShowing(kChatChannelGuild)); },
+                    [] { return !onStage<ZR_LayerGagList>() && chatShowing(kChatChannelWorld) &&
+                                otherSpeaker(chatShowing(kChatChannelWorld)); },
                     [](std::string& note) -> CCNode* {
                         note = "tapped a speaker's name";
-                        return otherSpeaker(chatShowing(kChatChannelGuild));
+                        return otherSpeaker(chatShowing(kChatChannelWorld));
                     },
                     false, nullptr});
 

@@ -2536,7 +2536,7 @@ TEST(DemoServer, ShippedScenarioKeepsTheGagsInTheStore)
         for (unsigned n = readBig(frame, at, 2); n > 0 && at < frame.size(); --n) out.push_back(readText(frame, at));
         return out;
     };
-    const std::string spammer = "刷屏小贩", diaochan = "貂蝉";
+    const std::string spammer = "刷屏小贩", diaochan = "貂蝉", sunquan = "孙权", lvmeng = "吕蒙";
     const struct {
         const char* what;
         unsigned short request;
@@ -2548,6 +2548,10 @@ TEST(DemoServer, ShippedScenarioKeepsTheGagsInTheStore)
         {"貂蝉 gagged again", 12604, "0006 E8B282E89D89", {spammer, diaochan}},
         {"刷屏小贩 ungagged", 12605, "000C E588B7E5B18FE5B08FE8B4A9", {diaochan}},
         {"a name not gagged ungagged", 12605, "0003 616263", {diaochan}},
+        {"孙权 of the guild channel gagged", 12604, "0006 E5AD99E69D83", {diaochan, sunquan}},
+        {"吕蒙 of the guild channel gagged", 12604, "0006 E59095E89299", {diaochan, sunquan, lvmeng}},
+        {"孙权 ungagged", 12605, "0006 E5AD99E69D83", {diaochan, lvmeng}},
+        {"关云长, no speaker of the channels, gagged", 12604, "0009 E585B3E4BA91E995BF", {diaochan, lvmeng}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -2564,7 +2568,7 @@ TEST(DemoServer, ShippedScenarioKeepsTheGagsInTheStore)
     }
     Client again(s.port);
     again.send(frame(12606));
-    EXPECT_EQ(std::vector<std::string>{diaochan}, names(again.readFrame())) << "the next login";
+    EXPECT_EQ((std::vector<std::string>{diaochan, lvmeng}), names(again.readFrame())) << "the next login";
 }
 
 // Deleting the prize unclaimed forfeits it and leaves the count; deleting the
@@ -2962,6 +2966,213 @@ TEST(DemoServer, ShippedScenarioWarAndBossNameTheCreatedGuildsMembers)
     }
     EXPECT_EQ(13218, idOf(f)) << "nothing else before the guild info";
     EXPECT_EQ(std::vector<std::string>{"鲁肃"}, attackers);
+}
+
+// Wherever a reply shows the role's own guild it is the created one: the
+// all-zone ranking's own row the name typed, level 1 and the world rank of the
+// guild info; the warehouse's applicants and the guild channel's speakers
+// members of the store, as the guild info lists them (the role's line once it
+// created the guild, nothing before).
+TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
+{
+    typedef std::vector<std::pair<unsigned, std::string> > People;  // role id and name
+    struct Ranked {
+        unsigned id, level, rank;
+        std::string name, owner;
+    };
+    // The members of a guild info (none with result 1: no guild), its level and world rank.
+    struct Info {
+        People members;
+        unsigned level = 0, worldRank = 0;
+    };
+    auto infoOf = [](const Bytes& f) {
+        Info info;
+        if (f.size() < 6 || f[5] != 0) return info;
+        size_t at = 6 + 4;
+        readText(f, at);
+        info.level = readBig(f, at, 2);
+        at += 4;
+        readText(f, at);
+        at += 4;
+        readText(f, at);
+        at += 2 + 4;
+        readText(f, at);
+        for (unsigned n = readBig(f, at, 2); n > 0 && at < f.size(); --n) {
+            const unsigned id = readBig(f, at, 4);
+            info.members.push_back({id, readText(f, at)});
+            at += 12 + 3 + 2 + 8 + 1 + 8;
+        }
+        at += 4 + 4 + 4;
+        info.worldRank = readBig(f, at, 4);
+        return info;
+    };
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        bool ranked;                     // the own guild among the ranked
+        std::vector<unsigned> applicants;  // of the warehouse's first two entries, each
+        std::vector<unsigned> speakers;    // of the guild channel
+    } steps[] = {
+        {"no guild yet", 0, "", false, {}, {}},
+        {"the guild created", 13207, "0004 41424344 01", true, {}, {10001}},
+        {"孙权 agreed", 13213, "00007531", true, {30001}, {10001, 30001}},
+        {"鲁肃 agreed", 13213, "00007533", true, {30001}, {10001, 30001, 30003}},
+        {"周瑜 refused", 13215, "00007532", true, {30001}, {10001, 30001, 30003}},
+        {"孙权 kicked", 13219, "00007531", true, {}, {10001, 30003}},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    for (const auto& k : steps) {
+        if (k.request) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            c.readFrame();
+            if (k.request == 13207)
+                for (int pushes = 0; pushes < 2; ++pushes) c.readFrame();
+        }
+        c.send(frame(13217));
+        const Info info = infoOf(c.readFrame());
+
+        c.send(frame(13525));
+        const Bytes rank = c.readFrame();
+        ASSERT_EQ(13526, idOf(rank)) << k.what;
+        std::vector<Ranked> ranked;
+        size_t at = 5;
+        for (unsigned n = readBig(rank, at, 2); n > 0 && at < rank.size(); --n) {
+            Ranked r;
+            r.id = readBig(rank, at, 4);
+            at += 2;
+            r.level = readBig(rank, at, 2);
+            r.rank = readBig(rank, at, 4);
+            r.name = readText(rank, at);
+            r.owner = readText(rank, at);
+            ranked.push_back(r);
+        }
+        EXPECT_EQ(rank.size(), at) << k.what << ": the records fill the reply";
+        ASSERT_EQ(k.ranked ? 4u : 3u, ranked.size()) << k.what;
+        for (const Ranked& r : ranked) EXPECT_NE("演示联盟", r.name) << k.what << ": no canned guild of the role's";
+        if (k.ranked) {
+            const Ranked& own = ranked[0];
+            EXPECT_EQ(7u, own.id) << k.what << ": the guild info's id";
+            EXPECT_EQ("ABCD", own.name) << k.what << ": the name typed";
+            EXPECT_EQ("演示主公", own.owner) << k.what;
+            EXPECT_EQ(info.level, own.level) << k.what;
+            EXPECT_EQ(info.worldRank, own.rank) << k.what << ": the world rank the list's header shows";
+        }
+
+        c.send(frame(13257));
+        const Bytes store = c.readFrame();
+        ASSERT_EQ(13258, idOf(store)) << k.what;
+        at = 5 + 1 + 1 + 2 + 4;
+        std::vector<std::vector<unsigned> > applicants;
+        for (unsigned n = readBig(store, at, 2); n > 0 && at < store.size(); --n) {
+            at += 8 + 2 + 1;
+            std::vector<unsigned> ids;
+            for (unsigned a = readBig(store, at, 2); a > 0 && at < store.size(); --a) {
+                const unsigned id = readBig(store, at, 4);
+                EXPECT_NE(info.members.end(), std::find_if(info.members.begin(), info.members.end(),
+                                                           [&](const std::pair<unsigned, std::string>& m) { return m.first == id; }))
+                    << k.what << ": applicant " << id << " is a member";
+                ids.push_back(id);
+            }
+            applicants.push_back(ids);
+        }
+        EXPECT_EQ(store.size(), at) << k.what << ": the entries fill the reply";
+        EXPECT_EQ((std::vector<std::vector<unsigned> >{k.applicants, k.applicants, {}, {}, {}}), applicants) << k.what;
+
+        c.send(frame(12608, zrtest::HexBytes("03")));
+        const Bytes talk = c.readFrame();
+        ASSERT_EQ(12609, idOf(talk)) << k.what;
+        at = 5;
+        EXPECT_EQ(3u, readBig(talk, at, 1)) << k.what;
+        People speakers;
+        std::vector<unsigned> ids;
+        for (unsigned n = readBig(talk, at, 2); n > 0 && at < talk.size(); --n) {
+            EXPECT_EQ(3u, readBig(talk, at, 1)) << k.what << ": a guild line";
+            const std::string name = readText(talk, at);
+            readText(talk, at);
+            at += 1 + 8;
+            const unsigned id = readBig(talk, at, 4);
+            at += 1;
+            speakers.push_back({id, name});
+            ids.push_back(id);
+        }
+        EXPECT_EQ(talk.size(), at) << k.what << ": the lines fill the reply";
+        EXPECT_EQ(k.speakers, ids) << k.what;
+        EXPECT_EQ(info.members, speakers) << k.what << ": the guild info's members, by id and name";
+    }
+}
+
+// The star push of a guild war attack names the enemy fighter attacked, as the
+// fighters' list names him; a role id of no enemy fighter is pushed nothing,
+// nor is an attack refused.
+TEST(DemoServer, ShippedScenarioWarStarPushNamesTheFighterAttacked)
+{
+    const std::string copy = copyOfShippedScenario("warnames");
+    const std::string more = writeScenario("warnames/more.json",
+                                           R"({"state": {"base": "scenario.json", "values": {"war_attacks": 6}}, "requests": []})");
+    Started s({"--scenario", copy, "--scenario", more});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    c.send(frame(13207, zrtest::HexBytes("0004 41424344 01")));
+    for (int frames = 0; frames < 3; ++frames) c.readFrame();
+    // The enemy side of the fighters' list: role ids and names.
+    c.send(frame(13508));
+    const Bytes war = c.readFrame();
+    ASSERT_EQ(13509, idOf(war));
+    std::map<unsigned, std::string> enemy;
+    size_t at = 6;
+    for (int side = 0; side < 2; ++side)
+        for (unsigned n = readBig(war, at, 2); n > 0 && at < war.size(); --n) {
+            at += 8;
+            readText(war, at);
+            at += 8;
+            for (unsigned k = readBig(war, at, 2); k > 0 && at < war.size(); --k) {
+                const unsigned id = readBig(war, at, 4);
+                const std::string name = readText(war, at);
+                if (side == 1) enemy[id] = name;
+                at += 5;
+            }
+        }
+    ASSERT_EQ(5u, enemy.size());
+    const struct {
+        const char* what;
+        const char* payload;
+        unsigned result;
+        unsigned defender;  // of the push; 0: none
+    } attacks[] = {
+        {"许褚", "00000001 00000008 00009C42", 1, 40002},
+        {"典韦", "00000001 00000008 00009C43", 1, 40003},
+        {"a role id of no enemy fighter", "00000001 00000008 0000270F", 1, 0},
+        {"张辽", "00000001 00000008 00009C44", 1, 40004},
+        {"夏侯惇", "00000001 00000008 00009C45", 1, 40005},
+        {"曹操, by his own entry", "00000001 00000008 00009C41", 1, 40001},
+        {"no attack left", "00000001 00000008 00009C42", 2, 0},
+    };
+    for (const auto& k : attacks) {
+        c.send(frame(13510, zrtest::HexBytes(k.payload)));
+        const Bytes reply = c.readFrame();
+        ASSERT_EQ(13511, idOf(reply)) << k.what;
+        EXPECT_EQ(k.result, reply[5]) << k.what;
+        if (k.defender) {
+            const Bytes push = c.readFrame();
+            ASSERT_EQ(13523, idOf(push)) << k.what;
+            size_t at = 5;
+            EXPECT_EQ(10001u, readBig(push, at, 4)) << k.what;
+            EXPECT_EQ(k.defender, readBig(push, at, 4)) << k.what;
+            at += 1 + 2 + 1 + 1;
+            EXPECT_EQ("演示主公", readText(push, at)) << k.what;
+            EXPECT_EQ(enemy[k.defender], readText(push, at)) << k.what << ": the defender, by name";
+            EXPECT_EQ("ABCD", readText(push, at)) << k.what << ": the winning guild as named";
+            at += 8;
+            EXPECT_EQ(10001u, readBig(push, at, 4)) << k.what;
+            EXPECT_EQ(k.defender, readBig(push, at, 4)) << k.what;
+            EXPECT_EQ(push.size(), at) << k.what;
+        }
+        c.send(frame(13217));
+        EXPECT_EQ(13218, idOf(c.readFrame())) << k.what << ": nothing else pushed";
+    }
 }
 
 // A building's mility (item 21153, the count its option offers) joins the bag:
