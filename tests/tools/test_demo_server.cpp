@@ -2973,6 +2973,37 @@ TEST(DemoServer, ShippedScenarioWarAndBossNameTheCreatedGuildsMembers)
 // guild info; the warehouse's applicants and the guild channel's speakers
 // members of the store, as the guild info lists them (the role's line once it
 // created the guild, nothing before).
+// A new guild's notice names no other guild, and the notice its leader sets is
+// the one every later guild info gives.
+TEST(DemoServer, ShippedScenarioKeepsTheNoticeTheLeaderSets)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    auto hexOf = [](const std::string& text) { return zrtest::ToHex(Bytes(text.begin(), text.end())); };
+    auto info = [&c]() {
+        c.send(frame(13217));
+        Bytes guild = c.readFrame();
+        EXPECT_EQ(13218u, idOf(guild));
+        return payloadOf(guild);
+    };
+    c.send(frame(13207, zrtest::HexBytes("0004 41424344 01")));
+    EXPECT_EQ(13208u, idOf(c.readFrame()));
+    for (unsigned short id : {10111, 10109}) EXPECT_EQ(id, idOf(c.readFrame()));
+    const std::string fresh = info();
+    EXPECT_NE(std::string::npos, fresh.find(hexOf("欢迎加入本联盟，每日记得建设！"))) << fresh;
+    EXPECT_EQ(std::string::npos, fresh.find(hexOf("演示联盟"))) << fresh;
+
+    const std::string notice = "明日攻城";
+    Bytes request = {0, (unsigned char)notice.size()};
+    request.insert(request.end(), notice.begin(), notice.end());
+    c.send(frame(13225, request));
+    EXPECT_EQ(13226u, idOf(c.readFrame()));
+    const std::string later = info();
+    EXPECT_NE(std::string::npos, later.find(hexOf(notice))) << later;
+    EXPECT_EQ(std::string::npos, later.find(hexOf("每日记得建设"))) << later;
+}
+
 TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
 {
     typedef std::vector<std::pair<unsigned, std::string> > People;  // role id and name
