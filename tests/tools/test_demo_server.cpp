@@ -3015,7 +3015,7 @@ TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
     // The members of a guild info (none with result 1: no guild), its level and world rank.
     struct Info {
         People members;
-        unsigned level = 0, worldRank = 0;
+        unsigned level = 0, worldRank = 0, created = 0;
     };
     auto infoOf = [](const Bytes& f) {
         Info info;
@@ -3034,7 +3034,9 @@ TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
             info.members.push_back({id, readText(f, at)});
             at += 12 + 3 + 2 + 8 + 1 + 8;
         }
-        at += 4 + 4 + 4;
+        at += 4;
+        info.created = readBig(f, at, 4);
+        at += 4;
         info.worldRank = readBig(f, at, 4);
         return info;
     };
@@ -3125,7 +3127,10 @@ TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
             EXPECT_EQ(3u, readBig(talk, at, 1)) << k.what << ": a guild line";
             const std::string name = readText(talk, at);
             readText(talk, at);
-            at += 1 + 8;
+            at += 1;
+            const unsigned long long high = readBig(talk, at, 4);
+            const unsigned long long time = high << 32 | readBig(talk, at, 4);
+            EXPECT_GE(time, (unsigned long long)info.created) << k.what << ": " << name << " spoke before the guild was made";
             const unsigned id = readBig(talk, at, 4);
             at += 1;
             speakers.push_back({id, name});
