@@ -13,6 +13,7 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include <algorithm>
+#include <map>
 
 #include "CCDirector.h"
 #include "Game/CrossServer/ZR_LayerOnesFight.h"
@@ -413,6 +414,18 @@ TEST_F(OnesBracketTest, TheEarthTabShowsTheEarthListOnTheDemoServer)
     demo.answer(12924, zrtest::HexBytes("03"), now);
     play(12920, "00", nullptr);
     ASSERT_EQ(12, data()->getStatus());
+    // A player is drawn alike in every slot: the champion's head is the final's
+    // record of him, the slots' heads those of the earlier rounds.
+    std::map<std::string, int> male;
+    CCArray* fights = data()->getArray();
+    for (unsigned int i = 0; fights && i < fights->count(); ++i)
+        if (ZR_OnesRec* rec = dynamic_cast<ZR_OnesRec*>(fights->objectAtIndex(i)))
+            for (ZR_OnesRole* side : {rec->getAtk(), rec->getDef()})
+            {
+                auto seen = male.insert(std::make_pair(std::string(side->getName()), (int)side->getIsMale()));
+                EXPECT_EQ(seen.first->second, (int)side->getIsMale()) << side->getName() << " in fight " << i;
+            }
+    EXPECT_FALSE(male.empty());
     ZR_LayerOnesFight* screen = open();
     zrtest::PumpFrames(2);
     ASSERT_EQ(0, screen->getType());
