@@ -420,7 +420,13 @@ TEST(DemoServer, RefusesABrokenScenarioNamingWhere)
          "requests[0].change[0]: a move needs \"to\" and \"each\""},
         {"a list that reads a request", R"({"state": {"values": {}, "lists": {"bag": []}}, "requests": [{"id": 1, "replies": [
            {"id": 2, "fields": [{"list": "bag", "where": [{"field": 0, "is": {"at": 0}}]}]}]}]})",
-         "requests[0].replies[0].fields[0].where[0].is: expected a whole number, a state value or {\"field\": N}"},
+         "requests[0].replies[0].fields[0].where[0].is: expected a whole number, a state value, {\"field\": N} or {\"name\": ..., \"key\": ...}"},
+        {"a keyed value whose name begins no value of the state", R"({"state": {"values": {"title_1": 0}}, "requests": [{"id": 1, "change": [
+           {"value": {"name": "titel_", "key": {"at": 0, "width": 8}}, "add": 1}]}]})",
+         "requests[0].change[0].value.name: no state value begins with \"titel_\""},
+        {"a key of the request without its width", R"({"state": {"values": {"title_1": 0}}, "requests": [{"id": 1, "change": [
+           {"value": {"name": "title_", "key": {"at": 0}}, "add": 1}]}]})",
+         "requests[0].change[0].value.key.width: expected a whole number from 0 to 8"},
         {"an update of a list the state lacks", R"({"state": {"values": {}}, "requests": [{"id": 1, "change": [{"update": "worn", "set": [{"field": 0, "to": 1}]}]}]})",
          "requests[0].change[0].update: no state list \"worn\""},
         {"a change unless an unknown value", R"({"state": {"values": {"a": 1}}, "requests": [{"id": 1, "change": [{"value": "a", "set": 2, "unless": "k"}]}]})",
@@ -811,6 +817,11 @@ TEST(DemoServer, ShippedNewRoleOverlayWalksTheNewPlayerRoad)
     EXPECT_EQ("00 07 00 29 6D 00 00", zrtest::ToHex(c.readFrame())) << "10605: nothing worn";
     c.send(frame(10450));
     EXPECT_EQ("00 07 00 28 D3 00 00", zrtest::ToHex(c.readFrame())) << "10451: no lieutenant";
+    c.send(frame(14501));
+    std::string block;  // no pairs, the attribute block
+    for (int i = 0; i < 38; ++i) block += " 00";
+    EXPECT_EQ("00 39 00 38 A6 00 01 00 00 27 10 00 00 00 00 00 01 86 A1" + block, zrtest::ToHex(c.readFrame()))
+        << "14502: the chosen general (10008, four stars) without a title";
     c.send(frame(10206, zrtest::HexBytes("00 01")));
     Bytes dungeon = c.readFrame();
     ASSERT_GE(dungeon.size(), 20u);
@@ -3905,8 +3916,9 @@ TEST(DemoServer, ShippedScenarioOwnMineIsTheTypeBought)
 // A title takes its step's silver, reputation and items (ger_letter.xml),
 // pushed ahead of the reply as counts or, for a stack used up, its deletion;
 // a step the role can't pay, a role level below the step's and the highest
-// title are refused and change nothing. The next title list and role record
-// read the store.
+// title are refused and change nothing. A general the session gains takes
+// its titles as a shipped one, one of fewer stars or not held none. The next
+// title list, that of a later connection, and the role record read the store.
 TEST(DemoServer, ShippedScenarioPromotesTitlesForTheirCost)
 {
     typedef std::vector<std::pair<unsigned short, std::string> > Frames;  // id and payload, the reply last
@@ -3916,8 +3928,9 @@ TEST(DemoServer, ShippedScenarioPromotesTitlesForTheirCost)
     const std::string boxes = "00 01 00 00 00 00 00 00 0B C3";    // 黄金宝箱
     struct Case {
         const char* what;
-        const char* general;
+        const char* general;  // the payload of `request`
         Frames frames;
+        unsigned short request = 14505;
     };
     const Case shipped[] = {
         {"孙仲山's first title", "00000000000186A6",
@@ -3941,16 +3954,36 @@ TEST(DemoServer, ShippedScenarioPromotesTitlesForTheirCost)
         {"关长风's first: no 经验丹 left", "00000000000186A2", {{14506, "03"}}},
         {"周公瑾 at the highest title", "00000000000186A7", {{14506, "05"}}},
     };
+    const std::string drawn = "00 00 00 00 00 01 87 05";  // 诸葛青, the first uid of ger_uid
+    const Case gained[] = {
+        {"诸葛青 before it is drawn", "0000000000018705", {{14506, "04"}}},
+        {"a draw of 诸葛青 (four stars, 199 gold)", "015DC1",
+         {{12004, "01 00 02 06 52 96 00 01 07 27 14 00 01"}, {10111, "00 00 02 A9"},
+          {10613, "00 01 00 00 00 00 00 00 0B F5 52 96 01 00 00 01 00 00 00 00 00 00"},
+          {10406, drawn + " 27 14 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 03 84 00 00 00 00 00 00 00 00"}},
+         12003},
+        {"诸葛青's first title", "0000000000018705",
+         {{10109, "00 00 E2 90"}, {10110, "00 00 04 B0"}, {10614, exp + " 00 09"}, {10614, pills + " 00 05"}, {14506, "01"}}},
+        {"诸葛青's second: 100000 silver, 58000 left", "0000000000018705", {{14506, "03"}}},
+        {"陆伯言 composed (three stars)", "4E22", {{10632, "01 4E 22"}, {10406, "00 00 00 00 00 01 86 BF 27 1A 00 00 00 01 00 00 01 68 00 00 0A 8C 00 00 00 00 00 00 03 84 00 00 00 00 00 00 00 00"}}, 10631},
+        {"陆伯言: of fewer stars", "00000000000186BF", {{14506, "04"}}},
+        {"a short payload", "000186A1", {{14506, "04"}}},
+    };
     const struct {
         std::vector<std::string> args;
         const Case* cases;
         size_t count;
-        const char* titles;  // title codes of 100001 to 100004 and 100006 in the next list
+        const char* titles;  // uids with their title codes in the next list
+        const char* unlisted;  // a uid the list lacks
+        const char* entries;   // their count
         unsigned coin, reputation;
     } runs[] = {
-        {{"--scenario", ZR_DEMO_SCENARIO}, shipped, sizeof(shipped) / sizeof(shipped[0]), "2712 2711 2710 2711 2711", 8000, 700},
-        {{"--scenario", copy, "--scenario", rich}, richer, sizeof(richer) / sizeof(richer[0]), "2712 2710 2710 2712 2711",
-         150000, 3500},
+        {{"--scenario", ZR_DEMO_SCENARIO}, shipped, sizeof(shipped) / sizeof(shipped[0]),
+         "000186A1:2712 000186A2:2711 000186A3:2710 000186A4:2711 000186A6:2711", "000186A8", "00 09", 8000, 700},
+        {{"--scenario", copy, "--scenario", rich}, richer, sizeof(richer) / sizeof(richer[0]),
+         "000186A1:2712 000186A2:2710 000186A3:2710 000186A4:2712 000186A6:2711", "000186A8", "00 09", 150000, 3500},
+        {{"--scenario", ZR_DEMO_SCENARIO}, gained, sizeof(gained) / sizeof(gained[0]),
+         "000186A1:2712 000186A6:2710 00018705:2711", "000186BF", "00 0A", 58000, 1200},
     };
     for (const auto& run : runs) {
         Started s(run.args);
@@ -3958,26 +3991,38 @@ TEST(DemoServer, ShippedScenarioPromotesTitlesForTheirCost)
         Client c(s.port);
         for (size_t i = 0; i < run.count; ++i) {
             const Case& k = run.cases[i];
-            c.send(frame(14505, zrtest::HexBytes(k.general)));
+            c.send(frame(k.request, zrtest::HexBytes(k.general)));
             for (const auto& f : k.frames) {
                 Bytes b = c.readFrame();
                 EXPECT_EQ(f.first, idOf(b)) << k.what;
                 EXPECT_EQ(f.second, payloadOf(b)) << k.what;
             }
         }
-        c.send(frame(14501));
-        Bytes list = c.readFrame();
-        ASSERT_EQ(14502u, idOf(list)) << "no more pushes than the table's";
-        const std::string listed = payloadOf(list);
-        std::istringstream codes(run.titles);
-        for (const char* uid : {"A1", "A2", "A3", "A4", "A6"}) {
-            std::string code;
-            codes >> code;
-            const std::string entry = "00 00 " + code.substr(0, 2) + " " + code.substr(2) + " 00 00 00 00 00 01 86 " + uid;
-            EXPECT_NE(std::string::npos, listed.find(entry)) << entry << " in " << listed;
-        }
-        c.send(frame(10101));
-        RoleValues role = roleValues(c.readFrame());
+        auto checkList = [&](Client& asker, const char* connection) {
+            asker.send(frame(14501));
+            Bytes list = asker.readFrame();
+            ASSERT_EQ(14502u, idOf(list)) << "no more pushes than the table's";
+            const std::string listed = payloadOf(list);
+            EXPECT_EQ(0u, listed.find(run.entries)) << listed << connection;
+            auto hexOf = [](const std::string& digits) {
+                std::string out;
+                for (size_t i = 0; i < digits.size(); i += 2) out += (i ? " " : "") + digits.substr(i, 2);
+                return out;
+            };
+            std::istringstream codes(run.titles);
+            for (std::string pair; codes >> pair;) {
+                // u32 title code, u64 uid
+                const std::string entry = "00 00 " + hexOf(pair.substr(9)) + " 00 00 00 00 " + hexOf(pair.substr(0, 8));
+                EXPECT_NE(std::string::npos, listed.find(entry)) << entry << " in " << listed << connection;
+            }
+            const std::string unlisted = "00 00 00 00 " + hexOf(run.unlisted);
+            EXPECT_EQ(std::string::npos, listed.find(unlisted)) << unlisted << " in " << listed << connection;
+        };
+        checkList(c, "");
+        Client later(s.port);
+        checkList(later, " (a later connection)");
+        later.send(frame(10101));
+        RoleValues role = roleValues(later.readFrame());
         EXPECT_EQ(run.coin, role.coin);
         EXPECT_EQ(run.reputation, role.reputation);
     }

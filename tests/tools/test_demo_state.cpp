@@ -541,6 +541,62 @@ TEST(DemoState, RecordsGainWhatAChangeAddsAndTheirLevelFollows)
     }
 }
 
+// A keyed value is named by a number the request or a record carries: a
+// record gained at run time has one (0 until a change gives it a number), the
+// step of a change may follow it, and a key that stands for nothing refuses.
+TEST(DemoState, KeyedValuesFollowTheRecordTheRequestNames)
+{
+    const char* json = R"({
+      "state": {"values": {"rank_1": 2, "gold": 100, "next": 9},
+                "lists": {"heroes": [[{"u64": 1}, {"u16": 5}], [{"u64": 7}, {"u16": 5}], [{"u64": 8}, {"u16": 3}]]}},
+      "requests": [
+        {"id": 1, "change": [
+           {"value": {"name": "rank_", "key": {"list": "heroes", "where": [{"field": 0, "is": {"at": 0}}, {"field": 1, "not": 3}], "field": 0}},
+            "add": 0, "refused": [{"id": 2, "hex": "04"}]},
+           {"value": {"name": "rank_", "key": {"at": 0, "width": 8}}, "add": 1, "max": 3, "refused": [{"id": 2, "hex": "05"}]},
+           {"value": "gold", "add": [-10, -20, -30], "by": {"name": "rank_", "key": {"at": 0, "width": 8}}, "refused": [{"id": 2, "hex": "03"}]}],
+         "replies": [{"id": 2, "fields": [{"u8": 1}, {"u8": "gold"}]}]},
+        {"id": 3, "pushes": [{"id": 4, "fields": [{"record": "heroes", "fields": [{"u64": "next"}, {"u16": 5}]}]}]},
+        {"id": 5, "replies": [{"id": 6, "fields": [{"list": "heroes", "count": "u8", "each": [{"field": 0},
+           {"list": "heroes", "count": "none", "where": [{"field": 0, "is": {"field": 0}}],
+            "each": [{"u16": {"name": "rank_", "key": {"field": 0}}, "plus": 100}]}]}]}]},
+        {"id": 7, "change": [{"update": "heroes", "where": [{"field": 0, "is": 8}],
+                              "set": [{"field": 1, "to": {"name": "rank_", "key": {"at": 0, "width": 8}}}]}]},
+        {"id": 9, "replies": [{"id": 10, "fields": [{"list": "heroes", "count": "none", "where": [{"field": 0, "is": 8}]}]}]}
+      ]})";
+    zrdemo::Responder r(parsed(json), 0);
+    const zrdemo::Bytes one = zrtest::HexBytes("0000000000000001"), nine = zrtest::HexBytes("0000000000000009");
+    const struct {
+        const char* what;
+        unsigned short request;
+        zrdemo::Bytes payload;
+        const char* frames;
+        unsigned long long gold;
+    } cases[] = {
+        {"rank 2 to 3, the step of rank 2", 1, one, "00 07 00 00 02 01 46", 70},
+        {"at the most: refused", 1, one, "00 06 00 00 02 05", 70},
+        {"a record the list lacks", 1, nine, "00 06 00 00 02 04", 70},
+        {"a record the conditions leave out", 1, zrtest::HexBytes("0000000000000008"), "00 06 00 00 02 04", 70},
+        {"a payload too short for the key", 1, zrtest::HexBytes("01"), "00 06 00 00 02 04", 70},
+        {"record 9 gained", 3, {}, "00 0F 00 00 04 00 00 00 00 00 00 00 09 00 05", 70},
+        {"its first rank, the first step", 1, nine, "00 07 00 00 02 01 3C", 60},
+        {"each record with its rank plus 100, 0 for one without", 5, {},
+         "00 2E 00 00 06 04 00 00 00 00 00 00 00 01 00 67 00 00 00 00 00 00 00 07 00 64 "
+         "00 00 00 00 00 00 00 08 00 64 00 00 00 00 00 00 00 09 00 65",
+         60},
+        {"record 8 tied to the rank of 9", 7, nine, "", 60},
+        {"which rises", 1, nine, "00 07 00 00 02 01 28", 40},
+        {"record 8 with it", 9, {}, "00 0F 00 00 0A 00 00 00 00 00 00 00 08 00 02", 40},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.frames, hex(r.answer(c.request, c.payload, 0).frames)) << c.what;
+        EXPECT_EQ(c.gold, r.state().value("gold")) << c.what;
+    }
+    EXPECT_EQ(3u, r.state().value("rank_1"));
+    EXPECT_EQ(2u, r.state().value("rank_9"));
+    EXPECT_EQ(0u, r.state().value("rank_7"));
+}
+
 // A field of a state value with "plus" writes the value plus that number, never
 // below 0: the unique ids of the several new records of one answer.
 TEST(DemoState, FieldsOfAValueMayAddANumber)

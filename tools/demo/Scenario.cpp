@@ -89,6 +89,30 @@ Operand operandValue(const Json::Value& v, const std::string& where, OperandPlac
         o.number = unsignedValue(v, where, ~0ull);
         return o;
     }
+    if (v.isMember("name")) {
+        // A value whose name ends in a number known only as the request comes.
+        checkKeys(v, where, {"name", "key", "comment"});
+        if (!v.isMember("key")) throw Failure(where, "a keyed value needs \"key\"");
+        o.kind = Operand::Keyed;
+        o.value = nameValue(v["name"], where + ".name");
+        refs.push_back({o.value, where + ".name", false, false, true});
+        const Json::Value& key = v["key"];
+        const std::string kat = where + ".key";
+        Operand k;
+        if (place == InChange && key.isObject() && key.isMember("at")) {
+            checkKeys(key, kat, {"at", "width", "comment"});
+            k.kind = Operand::Payload;
+            k.at = (size_t)unsignedValue(key["at"], kat + ".at", kMaxPayload);
+            k.width = (int)unsignedValue(key["width"], kat + ".width", 8);
+            if (k.width != 1 && k.width != 2 && k.width != 4 && k.width != 8)
+                throw Failure(kat + ".width", "expected 1, 2, 4 or 8");
+        } else {
+            k = operandValue(key, kat, place, refs);
+            if (k.kind == Operand::Keyed) throw Failure(kat, "a key is no keyed value");
+        }
+        o.key = std::make_shared<Operand>(k);
+        return o;
+    }
     if (place == InChange && v.isMember("at")) {
         checkKeys(v, where, {"at", "comment"});
         o.kind = Operand::Payload;
@@ -114,8 +138,8 @@ Operand operandValue(const Json::Value& v, const std::string& where, OperandPlac
         o.field = fieldIndex(v["field"], where + ".field");
     } else {
         throw Failure(where, place == InChange
-                                 ? "expected a whole number, a state value, {\"at\": N} or {\"list\": ..., \"where\": ..., \"field\": N}"
-                                 : "expected a whole number, a state value or {\"field\": N}");
+                                 ? "expected a whole number, a state value, {\"at\": N}, {\"list\": ..., \"where\": ..., \"field\": N} or {\"name\": ..., \"key\": ...}"
+                                 : "expected a whole number, a state value, {\"field\": N} or {\"name\": ..., \"key\": ...}");
     }
     return o;
 }
@@ -169,14 +193,20 @@ std::vector<EachField> eachValue(const Json::Value& v, const std::string& where,
         } else {
             std::string type;
             for (const std::string& key : f.getMemberNames())
-                if (key != "comment") type = key;
+                if (key != "comment" && key != "plus") type = key;
             e.kind = EachField::Number;
             e.width = typeWidth(type);
-            if (!e.width || f.size() != 1u + f.isMember("comment"))
+            if (!e.width || f.size() != 1u + f.isMember("comment") + f.isMember("plus"))
                 throw Failure(at, "expected {\"field\": N}, {\"u8\"|\"u16\"|\"u32\"|\"u64\": value}" +
                                       std::string(place == InList ? " or {\"list\": ...}" : ""));
             e.value = operandValue(f[type], at + "." + type, place, refs);
             if (e.value.kind == Operand::Payload) e.value.width = e.width;
+            if (f.isMember("plus")) {
+                const Json::Value& plus = f["plus"];
+                if (plus.isBool() || !plus.isInt64() || plus.asInt64() < -kMaxStep || plus.asInt64() > kMaxStep)
+                    throw Failure(at + ".plus", "expected a whole number from -9007199254740991 to 9007199254740991");
+                e.plus = (long long)plus.asInt64();
+            }
         }
         out.push_back(e);
     }
@@ -377,6 +407,22 @@ long long stepValue(const Json::Value& v, const std::string& where)
     return v.asInt64();
 }
 
+// The value a change names: a state value's name, or a keyed value
+// {"name": ..., "key": ...} whose key goes to `key`.
+std::string changeName(const Json::Value& v, const std::string& where, std::vector<StateRef>& refs,
+                       std::shared_ptr<Operand>& key)
+{
+    if (!v.isObject()) {
+        const std::string name = nameValue(v, where);
+        refs.push_back({name, where, false});
+        return name;
+    }
+    if (!v.isMember("name")) throw Failure(where, "expected the name of a state value or {\"name\": ..., \"key\": ...}");
+    const Operand o = operandValue(v, where, InChange, refs);
+    key = o.key;
+    return o.value;
+}
+
 std::vector<Change> changesValue(const Json::Value& v, const std::string& where, std::vector<StateRef>& refs)
 {
     if (!v.isArray()) throw Failure(where, "expected a list of changes");
@@ -465,8 +511,7 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
             if (!c.isMember("value") || !c.isMember("add")) throw Failure(at, "needs \"value\" and \"add\"");
         }
         Change change;
-        change.value = nameValue(c["value"], at + ".value");
-        refs.push_back({change.value, at + ".value", false});
+        change.value = changeName(c["value"], at + ".value", refs, change.valueKey);
         if (c.isMember("unless")) {
             change.unless = nameValue(c["unless"], at + ".unless");
             refs.push_back({change.unless, at + ".unless", false});
@@ -497,8 +542,7 @@ std::vector<Change> changesValue(const Json::Value& v, const std::string& where,
         }
         if (c.isMember("by")) {
             if (!add.isArray()) throw Failure(at + ".by", "needs a list of steps in \"" + key + "\"");
-            change.by = nameValue(c["by"], at + ".by");
-            refs.push_back({change.by, at + ".by", false});
+            change.by = changeName(c["by"], at + ".by", refs, change.byKey);
         }
         if (c.isMember("times")) {
             const Json::Value& t = c["times"];
@@ -1101,6 +1145,13 @@ bool Scenario::checkState(std::string& error) const
             error = ref.where + ": no state list \"" + ref.name + "\"";
             return false;
         }
+        if (ref.prefix) {
+            // A keyed value's names come with the requests; the state holds some of them at start.
+            auto it = m_state.values.upper_bound(ref.name);
+            if (it != m_state.values.end() && it->first.compare(0, ref.name.size(), ref.name) == 0) return true;
+            error = ref.where + ": no state value begins with \"" + ref.name + "\"";
+            return false;
+        }
         if (!m_state.values.count(ref.name)) {
             error = ref.where + ": no state value \"" + ref.name + "\"";
             return false;
@@ -1179,6 +1230,13 @@ Bytes frameOf(unsigned short id, const Bytes& payload)
     putBig(out, id, 2);
     out.insert(out.end(), payload.begin(), payload.end());
     return out;
+}
+
+// `v` plus `plus`, 0 below 0 and the largest number above it.
+unsigned long long plusOf(unsigned long long v, long long plus)
+{
+    if (plus < 0) return v > (unsigned long long)-plus ? v - (unsigned long long)-plus : 0;
+    return v > ~0ull - (unsigned long long)plus ? ~0ull : v + (unsigned long long)plus;
 }
 
 bool numberAt(const Bytes& bytes, size_t at, size_t width, unsigned long long& out)
@@ -1363,7 +1421,10 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
                             !operand(set.second, shape[set.first], lists, payload, nullptr, nullptr, now, v))
                             continue;
                         if (!c.setAdds[k]) {
-                            setField(records[i].fields, set.first, v, set.second.value);
+                            std::string tie = set.second.kind == Operand::Value ? set.second.value : std::string();
+                            if (set.second.kind == Operand::Keyed)
+                                keyedName(set.second, lists, payload, nullptr, nullptr, now, tie);
+                            setField(records[i].fields, set.first, v, tie);
                             continue;
                         }
                         // An addition reads a value as the changes before it left it.
@@ -1384,6 +1445,7 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
                     }
                     unsigned long long v = 0;
                     if (!operand(e.value, e.width, lists, payload, nullptr, nullptr, now, v)) v = 0;
+                    else v = plusOf(v, e.plus);
                     putBig(r.fields.payload, v, e.width);
                     r.fields.shape.push_back(e.width);
                 }
@@ -1426,11 +1488,27 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
             continue;
         }
         if (!c.unless.empty() && value(c.unless) > 0) continue;
-        if (!after.count(c.value)) after[c.value] = (long long)value(c.value);
+        std::string name = c.value, by = c.by;
+        const Lists& current = listsChanged ? lists : m_lists;
+        if (c.valueKey) {
+            Operand keyed;
+            keyed.kind = Operand::Keyed;
+            keyed.value = c.value;
+            keyed.key = c.valueKey;
+            if (!keyedName(keyed, current, payload, nullptr, nullptr, now, name)) return &c;
+        }
+        if (c.byKey) {
+            Operand keyed;
+            keyed.kind = Operand::Keyed;
+            keyed.value = c.by;
+            keyed.key = c.byKey;
+            if (!keyedName(keyed, current, payload, nullptr, nullptr, now, by)) return &c;
+        }
+        if (!after.count(name)) after[name] = (long long)value(name);
         // A time after the start that has passed counts from now.
-        if (c.sinceStart) after[c.value] = std::max(after[c.value], (long long)now - (long long)m_start);
+        if (c.sinceStart) after[name] = std::max(after[name], (long long)now - (long long)m_start);
         size_t step = 0;
-        if (!c.by.empty()) step = (size_t)std::min<unsigned long long>(value(c.by), c.add.size() - 1);
+        if (!by.empty()) step = (size_t)std::min<unsigned long long>(value(by), c.add.size() - 1);
         long long amount = c.setFrom.empty() ? c.add[step] : (long long)value(c.setFrom);
         if (c.timesWidth) {
             // A count missing from the payload counts as none.
@@ -1441,9 +1519,9 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
             if (times && (amount > kMaxStep / times || amount < -kMaxStep / times)) return &c;  // beyond any value
             amount *= times;
         }
-        const long long result = c.set ? amount : after[c.value] + amount;
+        const long long result = c.set ? amount : after[name] + amount;
         if (result < 0 || (c.hasMax && (unsigned long long)result > c.max)) return &c;
-        after[c.value] = result;
+        after[name] = result;
     }
     for (const std::pair<const std::string, long long>& v : after) {
         Slot& slot = m_slots[v.first];
@@ -1474,6 +1552,12 @@ bool State::operand(const Operand& o, int width, const Lists& lists, const Bytes
         out = m_rose.count(std::make_pair(o.list, key)) ? 1 : 0;
         return true;
     }
+    case Operand::Keyed: {
+        std::string name;
+        if (!keyedName(o, lists, request, outer, outerShape, now, name)) return false;
+        out = value(name);
+        return true;
+    }
     case Operand::Lookup: {
         Lists::const_iterator it = lists.find(o.list);
         if (it == lists.end()) return false;
@@ -1484,6 +1568,15 @@ bool State::operand(const Operand& o, int width, const Lists& lists, const Bytes
     }
     }
     return false;
+}
+
+bool State::keyedName(const Operand& o, const Lists& lists, const Bytes& request, const Bytes* outer,
+                      const Message* outerShape, unsigned long long now, std::string& name) const
+{
+    unsigned long long key = 0;
+    if (!o.key || !operand(*o.key, o.key->width, lists, request, outer, outerShape, now, key)) return false;
+    name = o.value + std::to_string(key);
+    return true;
 }
 
 bool State::meets(const ListRecord& r, const std::vector<Condition>& where, const Lists& lists, const Bytes& request,
@@ -1520,6 +1613,7 @@ std::vector<Bytes> State::recordsBytes(const ListField& l, size_t room, const By
                 bytes.insert(bytes.end(), sent.begin() + (long)offset, sent.begin() + (long)(offset + size));
             } else if (e.kind == EachField::Number) {
                 if (!operand(e.value, e.width, m_lists, Bytes(), outer, outerShape, now, v)) v = 0;
+                else v = plusOf(v, e.plus);
                 putBig(bytes, v, e.width);
             } else if (e.kind == EachField::List) {
                 const size_t before = used + bytes.size();

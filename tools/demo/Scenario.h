@@ -53,11 +53,13 @@ struct Condition;
 // its own, the state value `value`, the one at byte `at` of the request's
 // payload (as wide as the field it meets, or `width` bytes when set), field
 // `field` of the record whose `each` writes the list, field `field` of the
-// first record of `list` that meets `where`, or with Rose 1 when the request
+// first record of `list` that meets `where`, with Rose 1 when the request
 // raised the level of the record of `list` whose key is field `field` of the
-// record whose `each` writes the list (else 0).
+// record whose `each` writes the list (else 0), or with Keyed the state value
+// named `value` followed by the decimal number `key` stands for (0 while the
+// state holds no such value).
 struct Operand {
-    enum Kind { Number, Value, Payload, Outer, Lookup, Rose };
+    enum Kind { Number, Value, Payload, Outer, Lookup, Rose, Keyed };
     Kind kind = Number;
     unsigned long long number = 0;
     std::string value;
@@ -66,6 +68,7 @@ struct Operand {
     size_t field = 0;
     std::string list;
     std::vector<Condition> where;
+    std::shared_ptr<Operand> key;
 };
 
 // Field `field` of a record equals (or, with `equal` false, differs from) `value`.
@@ -86,6 +89,7 @@ struct EachField {
     size_t field = 0;
     int width = 0;
     Operand value;
+    long long plus = 0;  // added to the number, which stays at 0 or above
     std::shared_ptr<ListField> list;
 };
 
@@ -144,6 +148,7 @@ struct StateRef {
     std::string where;
     bool recovered = false;  // must be a value that recovers
     bool list = false;       // a list of the state, not a value
+    bool prefix = false;     // the beginning of value names (a keyed value)
 };
 
 // One value a request changes (with `set`, becomes): by `add[0]`, or by the step `add[k]` where k is
@@ -155,8 +160,13 @@ struct StateRef {
 // after the state's start and the step adds to now when that time has passed.
 // With `daytime` set the change is a condition instead: the local time of
 // day, in seconds after midnight on the clock face, lies within [`from`, `to`).
+// With `valueKey` (`byKey`) set, the value (`by`) is the one named `value`
+// (`by`) followed by the decimal number the key stands for; a key that stands
+// for none refuses the request.
 struct Change {
     std::string value;
+    std::shared_ptr<Operand> valueKey;
+    std::shared_ptr<Operand> byKey;
     std::vector<long long> add;
     bool set = false;  // the step is the new value rather than added to it
     std::string setFrom;  // with `set`: the new value is this value's before the request
@@ -389,6 +399,10 @@ private:
     // gives it; false when there is none (a payload too short, no such record).
     bool operand(const Operand& o, int width, const Lists& lists, const Bytes& request, const Bytes* outer,
                  const Message* outerShape, unsigned long long now, unsigned long long& out) const;
+    // The name of a keyed value: its prefix followed by the number its key
+    // stands for; false when the key stands for none.
+    bool keyedName(const Operand& o, const Lists& lists, const Bytes& request, const Bytes* outer,
+                   const Message* outerShape, unsigned long long now, std::string& name) const;
     bool meets(const ListRecord& r, const std::vector<Condition>& where, const Lists& lists, const Bytes& request,
                const Bytes* outer, const Message* outerShape, unsigned long long now) const;
     // The records of `field`'s list as it writes them, with `outer` the bytes
