@@ -2305,8 +2305,8 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
         {"the third attack", 14304, "01", 14305, "01 00 00", 0, 0, 0, 0, 0, {}},
         {"a fourth: none left", 14304, "01", 14305, "02", 0, 0, 0, 0, 0, {}},
         {"a guild war attack on 曹操", 13510, "00000001 00000008 00009C41", 13511, "01", 0, 0, 0, 0, 0, {13523}},
-        {"the fighters after it: the guild as named, its stars and the role's own up by three, an attack fewer", 13508, "", 13509,
-         "01 00 01 00 00 00 07 00 00 00 01 00 04 41 42 43 44 00 00 00 05 00 00 00 0C 00 01 "
+        {"the fighters after it: the guild as named, its stars and the role's own up by three, its world rank, an attack fewer", 13508, "", 13509,
+         "01 00 01 00 00 00 07 00 00 00 01 00 04 41 42 43 44 00 00 00 05 00 00 00 10 00 01 "
          "00 00 27 11 00 0C E6 BC 94 E7 A4 BA E4 B8 BB E5 85 AC 01 01 02 03 05", 0, 0, 0, 0, 0, {}},
         {"the supreme forge of 玉玺, short of its 200000 silver", 10635, "0000000000000BE0 0000000000000000 0000000000000BBF",
          10636, "05 00 00 00 00 00 00 0B E0", 0, 0, 0, 0, 0, {}},
@@ -2968,11 +2968,43 @@ TEST(DemoServer, ShippedScenarioWarAndBossNameTheCreatedGuildsMembers)
     EXPECT_EQ(std::vector<std::string>{"鲁肃"}, attackers);
 }
 
+// A new guild's notice names no other guild, and the notice its leader sets is
+// the one every later guild info gives.
+TEST(DemoServer, ShippedScenarioKeepsTheNoticeTheLeaderSets)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    Client c(s.port);
+    auto hexOf = [](const std::string& text) { return zrtest::ToHex(Bytes(text.begin(), text.end())); };
+    auto info = [&c]() {
+        c.send(frame(13217));
+        Bytes guild = c.readFrame();
+        EXPECT_EQ(13218u, idOf(guild));
+        return payloadOf(guild);
+    };
+    c.send(frame(13207, zrtest::HexBytes("0004 41424344 01")));
+    EXPECT_EQ(13208u, idOf(c.readFrame()));
+    for (unsigned short id : {10111, 10109}) EXPECT_EQ(id, idOf(c.readFrame()));
+    const std::string fresh = info();
+    EXPECT_NE(std::string::npos, fresh.find(hexOf("欢迎加入本联盟，每日记得建设！"))) << fresh;
+    EXPECT_EQ(std::string::npos, fresh.find(hexOf("演示联盟"))) << fresh;
+
+    const std::string notice = "明日攻城";
+    Bytes request = {0, (unsigned char)notice.size()};
+    request.insert(request.end(), notice.begin(), notice.end());
+    c.send(frame(13225, request));
+    EXPECT_EQ(13226u, idOf(c.readFrame()));
+    const std::string later = info();
+    EXPECT_NE(std::string::npos, later.find(hexOf(notice))) << later;
+    EXPECT_EQ(std::string::npos, later.find(hexOf("每日记得建设"))) << later;
+}
+
 // Wherever a reply shows the role's own guild it is the created one: the
-// all-zone ranking's own row the name typed, level 1 and the world rank of the
-// guild info; the warehouse's applicants and the guild channel's speakers
-// members of the store, as the guild info lists them (the role's line once it
-// created the guild, nothing before).
+// all-zone ranking's own row and the guild war's own side the name typed,
+// level 1 and the world rank of the guild info; the warehouse's applicants,
+// the guild channel's speakers and the mining partners and invitations of
+// guild members members of the store, as the guild info lists them (the
+// role's line once it created the guild, nothing before).
 TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
 {
     typedef std::vector<std::pair<unsigned, std::string> > People;  // role id and name
@@ -2983,7 +3015,7 @@ TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
     // The members of a guild info (none with result 1: no guild), its level and world rank.
     struct Info {
         People members;
-        unsigned level = 0, worldRank = 0;
+        unsigned level = 0, worldRank = 0, created = 0;
     };
     auto infoOf = [](const Bytes& f) {
         Info info;
@@ -3002,7 +3034,9 @@ TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
             info.members.push_back({id, readText(f, at)});
             at += 12 + 3 + 2 + 8 + 1 + 8;
         }
-        at += 4 + 4 + 4;
+        at += 4;
+        info.created = readBig(f, at, 4);
+        at += 4;
         info.worldRank = readBig(f, at, 4);
         return info;
     };
@@ -3013,13 +3047,14 @@ TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
         bool ranked;                     // the own guild among the ranked
         std::vector<unsigned> applicants;  // of the warehouse's first two entries, each
         std::vector<unsigned> speakers;    // of the guild channel
+        std::vector<unsigned> partners;    // the guild members among the mining partners and invitations
     } steps[] = {
-        {"no guild yet", 0, "", false, {}, {}},
-        {"the guild created", 13207, "0004 41424344 01", true, {}, {10001}},
-        {"孙权 agreed", 13213, "00007531", true, {30001}, {10001, 30001}},
-        {"鲁肃 agreed", 13213, "00007533", true, {30001}, {10001, 30001, 30003}},
-        {"周瑜 refused", 13215, "00007532", true, {30001}, {10001, 30001, 30003}},
-        {"孙权 kicked", 13219, "00007531", true, {}, {10001, 30003}},
+        {"no guild yet", 0, "", false, {}, {}, {}},
+        {"the guild created", 13207, "0004 41424344 01", true, {}, {10001}, {}},
+        {"孙权 agreed", 13213, "00007531", true, {30001}, {10001, 30001}, {30001}},
+        {"鲁肃 agreed", 13213, "00007533", true, {30001}, {10001, 30001, 30003}, {30001, 30003}},
+        {"周瑜 refused", 13215, "00007532", true, {30001}, {10001, 30001, 30003}, {30001, 30003}},
+        {"孙权 kicked", 13219, "00007531", true, {}, {10001, 30003}, {30003}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -3092,7 +3127,10 @@ TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
             EXPECT_EQ(3u, readBig(talk, at, 1)) << k.what << ": a guild line";
             const std::string name = readText(talk, at);
             readText(talk, at);
-            at += 1 + 8;
+            at += 1;
+            const unsigned long long high = readBig(talk, at, 4);
+            const unsigned long long time = high << 32 | readBig(talk, at, 4);
+            EXPECT_GE(time, (unsigned long long)info.created) << k.what << ": " << name << " spoke before the guild was made";
             const unsigned id = readBig(talk, at, 4);
             at += 1;
             speakers.push_back({id, name});
@@ -3101,7 +3139,152 @@ TEST(DemoServer, ShippedScenarioShowsTheCreatedGuildAlikeEverywhere)
         EXPECT_EQ(talk.size(), at) << k.what << ": the lines fill the reply";
         EXPECT_EQ(k.speakers, ids) << k.what;
         EXPECT_EQ(info.members, speakers) << k.what << ": the guild info's members, by id and name";
+
+        if (k.ranked) {
+            c.send(frame(13508));
+            const Bytes war = c.readFrame();
+            ASSERT_EQ(13509, idOf(war)) << k.what;
+            at = 6 + 2 + 4 + 4;
+            EXPECT_EQ("ABCD", readText(war, at)) << k.what;
+            at += 4;
+            EXPECT_EQ(info.worldRank, readBig(war, at, 4)) << k.what << ": the war's own side ranks as the guild info says";
+        }
+
+        // The guild members who may guard the own mine, and those whose invitations wait.
+        for (unsigned short request : {13714, 13720}) {
+            c.send(frame(request));
+            const Bytes list = c.readFrame();
+            ASSERT_EQ(request + 1, idOf(list)) << k.what;
+            at = 5;
+            std::vector<unsigned> partners;
+            for (unsigned n = readBig(list, at, 2); n > 0 && at < list.size(); --n) {
+                const unsigned id = readBig(list, at, 4);
+                const std::string name = readText(list, at);
+                const unsigned relation = readBig(list, at, 1);
+                at += 4 + 4 + 1 + 1;
+                const std::string guild = readText(list, at);
+                const bool member = std::find(info.members.begin(), info.members.end(), std::make_pair(id, name)) != info.members.end();
+                if (relation == 2) {
+                    EXPECT_TRUE(member) << k.what << ": " << request << " " << name << " is a member, by id and name";
+                    EXPECT_EQ("ABCD", guild) << k.what << ": " << request << " " << name << "'s guild as named";
+                    partners.push_back(id);
+                } else {
+                    EXPECT_FALSE(member) << k.what << ": " << request << " " << name << " is listed as a friend";
+                    EXPECT_NE("ABCD", guild) << k.what << ": " << request << " " << name;
+                    EXPECT_NE("演示联盟", guild) << k.what << ": " << request << " " << name;
+                }
+            }
+            EXPECT_EQ(list.size(), at) << k.what << ": " << request << " the records fill the reply";
+            EXPECT_EQ(k.partners, partners) << k.what << ": " << request;
+        }
     }
+}
+
+// A guild-channel send is pushed back as the role's line, which the guild
+// channel's later recent lists hold; without a guild it is refused and
+// nothing is pushed. World sends stay answered by another player.
+TEST(DemoServer, ShippedScenarioPushesAGuildSendAsTheRolesLine)
+{
+    struct Line {
+        unsigned channel = 0, title = 0, job = 0, id = 0;
+        unsigned long long time = 0;
+        std::string name, text;
+    };
+    auto lineAt = [](const Bytes& f, size_t& at) {
+        Line l;
+        l.channel = readBig(f, at, 1);
+        l.name = readText(f, at);
+        l.text = readText(f, at);
+        l.title = readBig(f, at, 1);
+        l.time = (unsigned long long)readBig(f, at, 4) << 32;
+        l.time |= readBig(f, at, 4);
+        l.id = readBig(f, at, 4);
+        l.job = readBig(f, at, 1);
+        return l;
+    };
+    // A send of `text` on `channel` (u8, string).
+    auto send = [](unsigned channel, const std::string& text) {
+        Bytes p = {(unsigned char)channel, (unsigned char)(text.size() >> 8), (unsigned char)text.size()};
+        p.insert(p.end(), text.begin(), text.end());
+        return frame(12601, p);
+    };
+    const struct {
+        const char* what;
+        unsigned channel;
+        const char* text;  // none: the guild created instead
+        unsigned result;
+        const char* speaker;  // of the push; none: nothing pushed
+        std::vector<std::string> guildLines;  // the guild channel's recent list after it, by text
+    } steps[] = {
+        {"a guild send without a guild", 3, "有人吗", 0, nullptr, {}},
+        {"a world send without a guild", 1, "大家好", 1, "貂蝉", {}},
+        {"the guild created", 0, nullptr, 0, nullptr, {"今晚八点联盟战，大家准时上线"}},
+        {"a guild send", 3, "明天一起打联盟战", 1, "演示主公", {"今晚八点联盟战，大家准时上线", "明天一起打联盟战"}},
+        {"a world send in a guild", 1, "世界频道你好", 1, "貂蝉", {"今晚八点联盟战，大家准时上线", "明天一起打联盟战"}},
+        {"another guild send", 3, "收到请回复", 1, "演示主公", {"今晚八点联盟战，大家准时上线", "明天一起打联盟战", "收到请回复"}},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    std::vector<std::string> lastList;
+    {
+        Client c(s.port);
+        for (const auto& k : steps) {
+            if (!k.text) {
+                c.send(frame(13207, zrtest::HexBytes("0004 41424344 01")));
+                for (int frames = 0; frames < 3; ++frames) c.readFrame();
+            } else {
+                c.send(send(k.channel, k.text));
+                const Bytes reply = c.readFrame();
+                ASSERT_EQ(12602, idOf(reply)) << k.what;
+                size_t at = 5;
+                EXPECT_EQ(k.result, readBig(reply, at, 1)) << k.what;
+                EXPECT_EQ(k.channel, readBig(reply, at, 1)) << k.what << ": the channel sent on";
+                if (k.speaker) {
+                    const Bytes push = c.readFrame();
+                    ASSERT_EQ(12603, idOf(push)) << k.what;
+                    at = 5;
+                    const Line l = lineAt(push, at);
+                    EXPECT_EQ(push.size(), at) << k.what;
+                    EXPECT_EQ(k.channel, l.channel) << k.what;
+                    EXPECT_EQ(k.speaker, l.name) << k.what;
+                    if (k.channel == 3) {
+                        EXPECT_EQ(k.text, l.text) << k.what << ": the text sent";
+                        EXPECT_EQ(10001u, l.id) << k.what;
+                        EXPECT_EQ(1u, l.job) << k.what << ": the role leads the guild";
+                        EXPECT_GE(l.time, kDeviceTime) << k.what << ": sent now";
+                        EXPECT_LE(l.time, latestDeviceSeconds()) << k.what;
+                    }
+                }
+            }
+            c.send(frame(13217));
+            EXPECT_EQ(13218, idOf(c.readFrame())) << k.what << ": nothing else pushed";
+
+            c.send(frame(12608, zrtest::HexBytes("03")));
+            const Bytes talk = c.readFrame();
+            ASSERT_EQ(12609, idOf(talk)) << k.what;
+            size_t at = 6;
+            std::vector<std::string> texts;
+            unsigned long long last = 0;
+            for (unsigned n = readBig(talk, at, 2); n > 0 && at < talk.size(); --n) {
+                const Line l = lineAt(talk, at);
+                EXPECT_EQ(3u, l.channel) << k.what;
+                EXPECT_GE(l.time, last) << k.what << ": in the order said";
+                last = l.time;
+                texts.push_back(l.text);
+            }
+            EXPECT_EQ(talk.size(), at) << k.what << ": the lines fill the reply";
+            EXPECT_EQ(k.guildLines, texts) << k.what;
+            lastList = texts;
+        }
+    }
+    // A later login's recent list still holds the lines sent.
+    Client again(s.port);
+    again.send(frame(12608, zrtest::HexBytes("03")));
+    const Bytes talk = again.readFrame();
+    size_t at = 6;
+    std::vector<std::string> texts;
+    for (unsigned n = readBig(talk, at, 2); n > 0 && at < talk.size(); --n) texts.push_back(lineAt(talk, at).text);
+    EXPECT_EQ(lastList, texts);
 }
 
 // The star push of a guild war attack names the enemy fighter attacked, as the
