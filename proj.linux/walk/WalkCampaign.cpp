@@ -143,7 +143,7 @@ void walkCampaign(Road& road)
                                          [](ZR_DungeonData* d) { return d->getBestScore() == 0; });
                     },
                     false, nullptr});
-    road.back().moves = "-energy +exp +silver";
+    road.back().moves = "-energy +exp +silver +item";
 
     // A dungeon without stars can't be skipped: the fight plays to its end.
     road.push_back({"battle", "battle",
@@ -186,7 +186,7 @@ void walkCampaign(Road& road)
                         return isTappable(box->getOk2Button()) ? (CCNode*)box->getOk2Button() : (CCNode*)box->getOkButton();
                     },
                     false, [] { return (CCNode*)messageBox(); }});
-    road.back().moves = "-energy +exp +silver";
+    road.back().moves = "-energy +exp +silver +item";
 
     // The sweep plays its fights in the window; its end button closes it.
     road.push_back({"sweep", "sweep",

@@ -150,7 +150,7 @@ void walkEventsHall(Road& road)
                         return drawButton();
                     },
                     false, nullptr});
-    road.back().moves = "+silver";
+    road.back().moves = "+silver +item";
 
     road.push_back({"activity draw reward", "events-activity-reward", [] { return rewardShown() != nullptr; },
                     [](std::string& note) -> CCNode* {

@@ -137,7 +137,7 @@ void walkEventsPages(Road& road)
                                               cccontrol_selector(ZR_LayerEventEmperor::onBegClick));
                     },
                     false, nullptr});
-    road.back().moves = "+silver";
+    road.back().moves = "+silver +item";
 
     road.push_back({"emperor audience visit reward", "events-emperor-visit",
                     [] { return messageBox() && !waitBoxShown(); },

@@ -66,6 +66,20 @@ int attacksMade()
     return slot ? slot->attackTimes : -1;
 }
 
+// The attacks left the battle screen shows, against the boss record's.
+std::function<bool(long long&, long long&)> attacksLeft()
+{
+    return labelCounter(
+        [] {
+            ZR_LayerUnionBossBattle* screen = onStage<ZR_LayerUnionBossBattle>();
+            return screen ? screen->getAttacksLabel() : nullptr;
+        },
+        [] {
+            ZR_UnionBossInfoUnit* slot = ZR_UnionBossData::getInstance()->GetUnionBossInfo(1);
+            return slot ? (long long)(slot->maxAttackTimes - slot->attackTimes) : -1LL;
+        });
+}
+
 ZR_LayerResultHuLao* result()
 {
     ZR_SceneGame* scene = battleScene();
@@ -160,17 +174,8 @@ void walkGuildBoss(Road& road)
                         return controlBoundTo(battleShown(), cccontrol_selector(ZR_LayerUnionBossBattle::onBtnBattle));
                     },
                     false, nullptr});
-    // The attacks left the screen shows, against the boss record's.
     road.back().moves = "-count";
-    road.back().counter = labelCounter(
-        [] {
-            ZR_LayerUnionBossBattle* screen = onStage<ZR_LayerUnionBossBattle>();
-            return screen ? screen->getAttacksLabel() : nullptr;
-        },
-        [] {
-            ZR_UnionBossInfoUnit* slot = ZR_UnionBossData::getInstance()->GetUnionBossInfo(1);
-            return slot ? (long long)(slot->maxAttackTimes - slot->attackTimes) : -1LL;
-        });
+    road.back().counter = attacksLeft();
 
     road.push_back({"guild boss fight", "guild-boss-fight",
                     [] {
@@ -199,6 +204,9 @@ void walkGuildBoss(Road& road)
                         return controlBoundTo(battleShown(), cccontrol_selector(ZR_LayerUnionBossBattle::onBtnBattle));
                     },
                     false, nullptr});
+    // A later attack brings the members' and spends one of the role's.
+    road.back().moves = "-count";
+    road.back().counter = attacksLeft();
 
     road.push_back({"guild boss battle screen with the members' damage", "guild-boss-damage",
                     [] {

@@ -149,7 +149,7 @@ void walkGuildHub(Road& road)
                     },
                     false, nullptr});
     // The option's guild experience comes with the guild's push.
-    road.back().moves = "-silver +reputation +count";
+    road.back().moves = "-silver +reputation +item +count";
     road.back().counter = buildingExperience();
 
     // The guild's experience push follows the reply: its line shows it.

@@ -157,7 +157,7 @@ void walkGuildTech(Road& road)
                                               cccontrol_selector(ZR_LayerUnionSecretShop::onNode1BuyClick));
                     },
                     false, nullptr});
-    road.back().moves = "-silver";
+    road.back().moves = "-silver +item";
 
     road.push_back({"guild secret shop after a purchase", nullptr,
                     [] { return shopShown() && liteShown() && herbs() > s_herbsAtPurchase; },

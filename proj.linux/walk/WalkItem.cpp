@@ -214,7 +214,7 @@ void walkItems(Road& road)
                         return itemBoundTo(onStage<ZR_LayerBoxOpenChoose>(), menu_selector(ZR_LayerBoxOpenChoose::onConfirmOpen));
                     },
                     false, [] { return (CCNode*)onStage<ZR_LayerBoxOpenChoose>(); }});
-    road.back().moves = "+silver";
+    road.back().moves = "+silver +item";
 
     road.push_back({"multi-box result", "multi-box",
                     [] {

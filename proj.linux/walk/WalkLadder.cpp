@@ -278,7 +278,9 @@ void walkLadder(Road& road)
                         return itemBoundTo(slotCell(0), menu_selector(ZR_NodeWorldWarFighter::onFighterClick));
                     },
                     false, nullptr});
-    road.back().moves = "+silver";
+    // The challenge spends one of the tries it shows.
+    road.back().moves = "+silver -count";
+    road.back().counter = triesLeft();
 
     road.push_back({"ladder challenge battle", "ladder-battle", [] { return battlePlaying(4); }, speedUp, true,
                     nullptr});

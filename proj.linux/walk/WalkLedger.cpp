@@ -9,6 +9,8 @@
 #include "SerBuffer.h"
 #include "SocketClient.h"
 #include "ZR_ReplyHead.h"
+#include "Game/Item/ItemData.h"
+#include "Game/Item/ItemManager.h"
 #include "Game/Role/ZR_LayerRoleInfoHeader.h"
 #include "Game/Role/ZR_RoleData.h"
 
@@ -19,13 +21,14 @@ namespace walk {
 
 namespace {
 
-const char* const kValueNames[] = {"gold",    "silver", "reputation", "exp",  "energy",
-                                   "explore", "rob",    "pvp",        "count", "later"};
+const char* const kValueNames[] = {"gold",    "silver", "reputation", "exp",  "energy", "explore",
+                                   "rob",     "pvp",    "item",       "count", "later"};
 
 // The pushes of the role's values: 10111 gold, 10112 bonus gold (both gold on
 // hand), 10109 silver, 10110 reputation, 10108 experience, 10114 energy,
-// 10115 explore times, 10116 arena tries, 10117 robbing attempts.
-const unsigned short kPushes[] = {10108, 10109, 10110, 10111, 10112, 10114, 10115, 10116, 10117};
+// 10115 explore times, 10116 arena tries, 10117 robbing attempts; the bag's
+// 10613 new stacks, 10614 new counts, 10619 stacks gone.
+const unsigned short kPushes[] = {10108, 10109, 10110, 10111, 10112, 10114, 10115, 10116, 10117, 10613, 10614, 10619};
 
 std::string labelText(CCLabelTTF* label)
 {
@@ -85,6 +88,24 @@ void Ledger::onPush(CCNode*, void* data)
     case 10115: if (b->ReadUINT8(&u8)) m_pushed[kExplore] = u8; break;
     case 10116: if (b->ReadUINT8(&u8)) m_pushed[kPvp] = u8; break;
     case 10117: if (b->ReadUINT8(&u8)) m_pushed[kRob] = u8; break;
+    case 10613:
+    case 10614:
+    case 10619:
+        // Records as the bag reads them: uid, type, level, rank, count, decay, exp;
+        // uid and count; uid. A record cut short is dropped.
+        if (!b->ReadUINT16(&u16)) break;
+        for (unsigned int i = 0; i < u16; ++i) {
+            unsigned short type = 0, number = 0, exp = 0;
+            unsigned char level = 0, rank = 0;
+            unsigned int decay = 0;
+            if (!b->ReadUINT64(&u64)) break;
+            if (id == 10613 && !(b->ReadUINT16(&type) && b->ReadUINT8(&level) && b->ReadUINT8(&rank) &&
+                                 b->ReadUINT16(&number) && b->ReadUINT32(&decay) && b->ReadUINT16(&exp)))
+                break;
+            if (id == 10614 && !b->ReadUINT16(&number)) break;
+            m_itemsPushed[u64] = number;
+        }
+        break;
     default: break;
     }
 }
@@ -105,12 +126,25 @@ long long Ledger::roleValue(Value value)
     }
 }
 
+long long Ledger::bagCount(unsigned long long uid)
+{
+    // Every record of the uid: a new stack the bag already held would count twice.
+    long long count = 0;
+    CCArray* bag = ItemManager::getInstance()->getItemDataArray();
+    for (unsigned int i = 0; bag && i < bag->count(); ++i)
+        if (ItemData* item = dynamic_cast<ItemData*>(bag->objectAtIndex(i)))
+            if (item->getItemUID() == uid) count += item->getItemNumber();
+    return count;
+}
+
 bool Ledger::open(const Step& step, size_t index, std::string& why)
 {
     m_open = false;
     m_moves.clear();
     m_pushed.clear();
     m_bonusPushed = false;
+    m_itemsPushed.clear();
+    m_bagBefore.clear();
     std::istringstream words(step.moves ? step.moves : "");
     std::string word;
     while (words >> word) {
@@ -127,6 +161,10 @@ bool Ledger::open(const Step& step, size_t index, std::string& why)
     ZR_RoleData* role = ZR_RoleData::getInstance();
     for (int v = 0; v < kCount; ++v) m_before[v] = roleValue((Value)v);
     m_bonusBefore = role->getGoldBoune();
+    CCArray* bag = ItemManager::getInstance()->getItemDataArray();
+    for (unsigned int i = 0; bag && i < bag->count(); ++i)
+        if (ItemData* item = dynamic_cast<ItemData*>(bag->objectAtIndex(i)))
+            m_bagBefore[item->getItemUID()] += item->getItemNumber();
     m_counter = step.counter;
     m_countSeen = false;
     m_countRead = false;
@@ -187,6 +225,18 @@ Ledger::Result Ledger::check(bool last, std::string& text)
         } else if (move.value == kLater) {
             if (!m_later(after, decoded)) fault = "no later screen has shown its counter";
             else if (after == m_before[kLater]) fault = "the later screen's counter stayed at " + std::to_string(after);
+        } else if (move.value == kItem) {
+            // The stacks the pushes named: their counts then, as pushed, and as the bag holds them.
+            long long before = 0;
+            for (const auto& pushed : m_itemsPushed) {
+                auto held = m_bagBefore.find(pushed.first);
+                before += held == m_bagBefore.end() ? 0 : held->second;
+                after += pushed.second;
+                decoded += bagCount(pushed.first);
+            }
+            m_before[kItem] = before;
+            if (m_itemsPushed.empty()) fault = "no push of the bag's items came after it";
+            else if (after == before) fault = "the pushes kept the items they name at " + std::to_string(after);
         } else if (move.value == kGold ? m_pushed.count(kGold) || m_bonusPushed : m_pushed.count(move.value)) {
             after = move.value == kGold ? (m_pushed.count(kGold) ? m_pushed[kGold] : m_before[kGold] - m_bonusBefore) +
                                               (m_bonusPushed ? m_bonus : m_bonusBefore)
@@ -208,10 +258,12 @@ Ledger::Result Ledger::check(bool last, std::string& text)
             return kFailed;
         }
         if (decoded != after) {
-            text = at + (move.value >= kCount ? "left the screen's counter at " + std::to_string(after) +
-                                                    ", what the client decoded says " + std::to_string(decoded)
-                                              : std::string("pushed ") + name + " " + std::to_string(after) +
-                                                    ", the role data holds " + std::to_string(decoded));
+            text = at + (move.value >= kCount   ? "left the screen's counter at " + std::to_string(after) +
+                                                      ", what the client decoded says " + std::to_string(decoded)
+                         : move.value == kItem ? "pushed " + std::to_string(after) +
+                                                      " of the items it names, the bag holds " + std::to_string(decoded)
+                                               : std::string("pushed ") + name + " " + std::to_string(after) +
+                                                      ", the role data holds " + std::to_string(decoded));
             m_open = false;
             return kFailed;
         }

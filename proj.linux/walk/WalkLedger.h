@@ -3,7 +3,8 @@
 
 // What a step that spends or wins moves: the role's values the server pushes
 // (gold, silver, reputation, experience, energy, explore times, robbing
-// attempts, arena tries), the hub header's labels, the screen's own counter
+// attempts, arena tries), the bag's stacks the item pushes name, the hub
+// header's labels, the screen's own counter
 // and one that a screen the road comes back to shows. The walk opens the
 // ledger when it taps such a step's button and checks it at the settled steps
 // after, until every value has moved.
@@ -45,12 +46,14 @@ public:
     void onPush(cocos2d::CCNode* sender, void* data);
 
 private:
-    enum Value { kGold, kSilver, kReputation, kExp, kEnergy, kExplore, kRob, kPvp, kCount, kLater, kValues };
+    enum Value { kGold, kSilver, kReputation, kExp, kEnergy, kExplore, kRob, kPvp, kItem, kCount, kLater, kValues };
     struct Move {
         Value value;
         int sign;  // +1 wins, -1 spends
     };
     static long long roleValue(Value value);
+    // The count the bag holds of the stack `uid` (0: none).
+    static long long bagCount(unsigned long long uid);
 
     bool m_open;
     std::string m_stepName;
@@ -69,6 +72,10 @@ private:
     std::map<int, long long> m_pushed;
     bool m_bonusPushed;
     long long m_bonus;
+    // The bag before the tap (uid to count), and the counts the item pushes
+    // since gave the stacks they name (0: deleted).
+    std::map<unsigned long long, long long> m_bagBefore;
+    std::map<unsigned long long, long long> m_itemsPushed;
 };
 
 // A step's counter: the first whole number `label` shows (-1 picks the last

@@ -271,7 +271,7 @@ void walkRaidTrial(Road& road)
                         return itemBoundTo(changbanShown(), menu_selector(ZR_LayerChangban::onBattleClick));
                     },
                     false, nullptr});
-    road.back().moves = "+silver +gold";
+    road.back().moves = "+silver +gold +item";
 
     road.push_back({"Changban battle", "changban-battle", [] { return battlePlaying(1); }, speedUp, true, nullptr});
 

@@ -46,7 +46,7 @@ void walkRewardDaily(Road& road)
                         return loginRowButton(menu_selector(ZR_LayerDailyRewardUnit::onCommitClicked));
                     },
                     false, nullptr});
-    road.back().moves = "+gold";
+    road.back().moves = "+gold +item";
 
     road.push_back(rewardMorePopup("login reward pop-up", "reward-daily-claimed"));
 

@@ -71,7 +71,7 @@ void walkShopBox(Road& road)
                         return itemBoundTo(frontCard(), menu_selector(ZR_NodeShopBoxUnit::onCommit1Clicked));
                     },
                     false, nullptr});
-    road.back().moves = "-gold";
+    road.back().moves = "-gold +item";
 
     road.push_back({"general-box draw reward", "shop-box-reward",
                     [] {

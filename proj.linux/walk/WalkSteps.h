@@ -44,9 +44,10 @@ struct Step {
     std::function<std::vector<unsigned char>()> picture;
     // What the step's tap spends and wins, checked once it has moved (WalkLedger.h):
     // words of a sign (+ wins, - spends) and a value, "gold", "silver",
-    // "reputation", "exp", "energy", "explore", "rob", "pvp", "count", the screen's
-    // own counter, or "later", the counter of a screen the road comes back to
-    // (null: the tap moves none of them).
+    // "reputation", "exp", "energy", "explore", "rob", "pvp", "item", the bag's
+    // stacks the item pushes name, together, "count", the screen's own counter,
+    // or "later", the counter of a screen the road comes back to (null: the tap
+    // moves none of them).
     const char* moves = nullptr;
     // The counter the screen shows for the action and the value the client
     // decoded for it; false while the screen does not show it.

@@ -1,5 +1,6 @@
 // The walk through the firecracker page, its rank, rules and set-off results windows, and the limit-time god page with its rank rewards and help.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include <algorithm>
 #include <string>
@@ -20,6 +21,7 @@
 #include "Game/TimedEvents/ZR_LayerLimitTimeGod.h"
 #include "Game/TimedEvents/ZR_LayerLimitTimeGodHelp.h"
 #include "Game/TimedEvents/ZR_LayerLimitTimeGodReward.h"
+#include "Game/TimedEvents/ZR_LimitTimeGodData.h"
 #include "Game/TimedEvents/ZR_MainLayerFireCracker.h"
 #include "Game/TimedEvents/ZR_NodeBlessOnce.h"
 #include "Game/TimedEvents/ZR_NodeKingHouseRankUint.h"
@@ -168,6 +170,7 @@ void walkTimedFireCracker(Road& road)
     road.push_back(tap("firecracker page, to the rank reward", nullptr, crackersFilled,
                        [] { return controlBoundTo(crackers(), cccontrol_selector(ZR_MainLayerFireCracker::onGetRewardClicked)); },
                        "claim button"));
+    road.back().moves = "+silver +gold +item";
     road.push_back(popupStep<ZR_LayerRewardMore>(
         "the claimed rank reward", "timed-firecracker-claim", [](ZR_LayerRewardMore*) { return true; },
         [](ZR_LayerRewardMore* p) { return controlBoundTo(p, cccontrol_selector(ZR_LayerRewardMore::onCommitClicked)); },
@@ -184,6 +187,10 @@ void walkTimedFireCracker(Road& road)
                        [] { return godFilled(true); },
                        [] { return itemBoundTo(god(), menu_selector(ZR_LayerLimitTimeGod::onFreePrayClick)); },
                        "free pray button"));
+    // The free pray costs nothing; the role's prays on the page rise by it.
+    road.back().moves = "+item +count";
+    road.back().counter = labelCounter([] { return god() ? god()->getTotalPrayLabel() : nullptr; },
+                                       [] { return (long long)ZR_LimitTimeGodData::getInstance()->getPrayedTimes(); });
     road.push_back(popupStep<ZR_LayerRewardOne>(
         "one pray's reward", "timed-god-one", [](ZR_LayerRewardOne*) { return true; },
         [](ZR_LayerRewardOne* p) { return controlBoundTo(p, cccontrol_selector(ZR_LayerRewardOne::onCommitClicked)); },
@@ -191,7 +198,7 @@ void walkTimedFireCracker(Road& road)
     road.push_back(tap("limit-time god page with the paid prays", nullptr, [] { return godFilled(false); },
                        [] { return itemBoundTo(god(), menu_selector(ZR_LayerLimitTimeGod::onPrayTenClick)); },
                        "ten prays button"));
-    road.back().moves = "-gold";
+    road.back().moves = "-gold +item";
     road.push_back(popupStep<ZR_LayerRewardTen>(
         "ten prays' rewards", "timed-god-ten", [](ZR_LayerRewardTen*) { return true; },
         [](ZR_LayerRewardTen* p) { return controlBoundTo(p, cccontrol_selector(ZR_LayerRewardTen::onCommitClicked)); },

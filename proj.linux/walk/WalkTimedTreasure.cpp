@@ -1,5 +1,6 @@
 // The walk through the treasure-house page, its exploration animation, rank window and base box popup.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include <algorithm>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Game/Events/ZR_LayerEventBtn.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/TimedEvents/CPropBox.h"
+#include "Game/TimedEvents/ZR_KingTreasuresEventManager.h"
 #include "Game/TimedEvents/ZR_LayerEventKingTreasure.h"
 #include "Game/TimedEvents/ZR_LayerKingBoxInfo.h"
 #include "Game/TimedEvents/ZR_LayerKingHouseRankList.h"
@@ -154,6 +156,14 @@ void walkTimedTreasure(Road& road)
                         return pageButton(menu_selector(ZR_LayerEventKingTreasure::onFreeTimesClicked));
                     },
                     false, nullptr});
+    // The exploration raises the role's mark.
+    road.back().moves = "+count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_LayerEventKingTreasure* page = treasurePage();
+            return page ? page->getLabel("SearchValue") : nullptr;
+        },
+        [] { return (long long)ZR_KingTreasuresEventManager::getInstance()->getMark(); });
 
     road.push_back({"treasure-house exploration, the first card won blinking and the highlight running on",
                     "timed-treasure-run",

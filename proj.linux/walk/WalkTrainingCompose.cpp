@@ -1,8 +1,11 @@
 // The walk through the fragment compose screen: the roster's compose tab, a
 // compose that uses universal fragments, and the gain pop-up of its general.
 #include "WalkSteps.h"
+#include "WalkLedger.h"
 
 #include "Game/General/ZR_NodeGerList.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemTemplete.h"
 #include "Game/Role/ZR_LayerMain.h"
 #include "Game/Training/ZR_LayerGerUnion.h"
 #include "Game/Training/ZR_LayerItemUnionUnit.h"
@@ -53,6 +56,14 @@ void walkTrainingCompose(Road& road)
                         return composeButton();
                     },
                     false, nullptr});
+    // The compose spends the row's fragments and the universal ones it lacks.
+    road.back().moves = "-count";
+    road.back().counter = labelCounter(
+        [] {
+            ZR_LayerGerUnion* screen = onStage<ZR_LayerGerUnion>();
+            return screen ? screen->getUniversal3Label() : nullptr;
+        },
+        [] { return (long long)ItemManager::getInstance()->getItemEntityCount(kItemUniversalGer3); });
 
     road.push_back({"general gain pop-up", "ger-compose-gain",
                     [] { return onStage<ZR_LayerRewardOne>() != nullptr && !waitBoxShown(); },

@@ -87,7 +87,7 @@ void walkTrainingStars(Road& road)
                         return starButton(menu_selector(ZR_LayerStarGer::onBtClicked));
                     },
                     false, nullptr});
-    road.back().moves = "-reputation";
+    road.back().moves = "-reputation -item";
 
     road.push_back({"star-slot screen after a refresh", "ger-stars-refreshed",
                     [] { return starScreenAt(kRefreshedAt); },

@@ -82,7 +82,7 @@ void walkTrainingTitles(Road& road)
                     },
                     false, nullptr});
     // The title's silver and reputation (its items go to the bag, which no header shows).
-    road.back().moves = "-silver -reputation";
+    road.back().moves = "-silver -reputation -item";
 
     road.push_back({"general title screen after the promotion", "ger-titles-promoted",
                     [] {

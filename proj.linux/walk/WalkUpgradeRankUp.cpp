@@ -172,6 +172,8 @@ void walkUpgradeRankUp(Road& road)
                                               cccontrol_selector(ZR_LayerItemForge::onForgeClicked));
                     },
                     false, nullptr});
+    // The forge uses up the 四星器魂 for the one forged item.
+    road.back().moves = "-item";
 
     // After the forge's timeline the new item's rank-up screen takes its place.
     road.push_back({"god-forged equipment", "equip-forged",

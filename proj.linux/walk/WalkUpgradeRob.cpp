@@ -104,7 +104,7 @@ void walkUpgradeRob(Road& road)
                         return nullptr;
                     },
                     false, nullptr});
-    road.back().moves = "-rob";
+    road.back().moves = "-rob +item";
 
     // The fight plays to its end.
     road.push_back({"robbing battle", "rob-battle",

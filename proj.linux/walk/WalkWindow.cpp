@@ -88,7 +88,7 @@ void walkWindow(Road& road)
                         return otherItemsShown() && singleBoxOpen(note);
                     },
                     singleBoxOpen, false, nullptr});
-    road.back().moves = "+silver";
+    road.back().moves = "+silver +item";
 
     road.push_back({"one-reward pop-up", "reward-one",
                     [] { return onStage<ZR_LayerRewardOne>() != nullptr && !waitBoxShown(); },

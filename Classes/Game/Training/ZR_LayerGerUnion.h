@@ -47,6 +47,8 @@ public:
     cocos2d::CCArray* getList() { return m_pList; }
     int getRowCount() const { return m_nRowCount; }
     cocos2d::extension::CCTableView* getTableView() { return m_pTableView; }
+    // The count of universal three-star fragments held.
+    cocos2d::CCLabelTTF* getUniversal3Label() { return m_pComonGerPiece3Num; }
 
     void OnClickPreson(cocos2d::CCObject* sender);
     void onServerMsgRecv(cocos2d::CCNode* sender, void* data);
