@@ -1180,6 +1180,15 @@ RoleValues roleValues(const Bytes& role)
     return v;
 }
 
+// The role record asked for right after `what`: it comes first, no push before it.
+RoleValues roleRecordAfter(Client& c, const std::string& what)
+{
+    c.send(frame(10101));
+    const Bytes role = c.readFrame();
+    EXPECT_EQ(10102u, idOf(role)) << "no push after " << what;
+    return roleValues(role);
+}
+
 } // namespace
 
 // An explore step takes a try and its push names the recovery point the login
@@ -3517,10 +3526,7 @@ TEST(DemoServer, ShippedScenarioRefreshesALieutenantFreeThenWithPills)
         }
         if (!r.pushes.empty()) EXPECT_EQ(r.last, payloadOf(push));
     }
-    c.send(frame(10101));
-    Bytes role = c.readFrame();
-    ASSERT_EQ(10102u, idOf(role)) << "no more pushes than the table's";
-    EXPECT_EQ(820u, roleValues(role).gold) << "880, less 20 and 40";
+    EXPECT_EQ(820u, roleRecordAfter(c, "the table's pushes").gold) << "880, less 20 and 40";
 }
 
 // The lieutenant locks are kept: two columns at most, a column locked or
@@ -3731,10 +3737,7 @@ TEST(DemoServer, ShippedScenarioSellsLieutenantSlotsForReputation)
     const std::string attributes = payloadOf(c.readFrame());
     EXPECT_EQ(0u, attributes.find("00 03 01 ")) << attributes;
     EXPECT_NE(std::string::npos, attributes.find(" 03 00 65 00 00 C9 00 01 2D 00 ")) << attributes;
-    c.send(frame(10101));
-    Bytes role = c.readFrame();
-    ASSERT_EQ(10102u, idOf(role)) << "no push after the refusals";
-    EXPECT_EQ(2500u, roleValues(role).reputation);
+    EXPECT_EQ(2500u, roleRecordAfter(c, "the refusals").reputation);
 }
 
 // The shipped role's 1700 reputation buys no slot: the purchase is refused
@@ -4047,10 +4050,7 @@ TEST(DemoServer, ShippedScenarioRefusesARankUpShortOfSilver)
     Bytes refused = c.readFrame();
     EXPECT_EQ(10626u, idOf(refused));
     EXPECT_EQ("06 00 00 00 00 00 00 07 D2 00 00 00 00 00 00 0B CF", payloadOf(refused));
-    c.send(frame(10101));
-    Bytes role = c.readFrame();
-    ASSERT_EQ(10102u, idOf(role)) << "no push after the refusal";
-    EXPECT_EQ(4000u, roleValues(role).coin);
+    EXPECT_EQ(4000u, roleRecordAfter(c, "the refusal").coin);
 }
 
 // A first title, the god ascension and the star-slot refresh spend the

@@ -1490,20 +1490,16 @@ const Change* State::apply(const std::vector<Change>& changes, const Bytes& payl
         if (!c.unless.empty() && value(c.unless) > 0) continue;
         std::string name = c.value, by = c.by;
         const Lists& current = listsChanged ? lists : m_lists;
-        if (c.valueKey) {
+        // The name a keyed value or step count stands for (its prefix and its key's number).
+        auto keyedNameOf = [&](const std::string& prefix, const std::shared_ptr<Operand>& key, std::string& out) {
             Operand keyed;
             keyed.kind = Operand::Keyed;
-            keyed.value = c.value;
-            keyed.key = c.valueKey;
-            if (!keyedName(keyed, current, payload, nullptr, nullptr, now, name)) return &c;
-        }
-        if (c.byKey) {
-            Operand keyed;
-            keyed.kind = Operand::Keyed;
-            keyed.value = c.by;
-            keyed.key = c.byKey;
-            if (!keyedName(keyed, current, payload, nullptr, nullptr, now, by)) return &c;
-        }
+            keyed.value = prefix;
+            keyed.key = key;
+            return keyedName(keyed, current, payload, nullptr, nullptr, now, out);
+        };
+        if (c.valueKey && !keyedNameOf(c.value, c.valueKey, name)) return &c;
+        if (c.byKey && !keyedNameOf(c.by, c.byKey, by)) return &c;
         if (!after.count(name)) after[name] = (long long)value(name);
         // A time after the start that has passed counts from now.
         if (c.sinceStart) after[name] = std::max(after[name], (long long)now - (long long)m_start);
