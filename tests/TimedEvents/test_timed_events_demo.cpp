@@ -73,12 +73,14 @@ TEST(TimedEventsDemo, TheDemoAnswersTheOpeningRequestsWhole)
         EXPECT_EQ(a.reply, frames[0].first);
         a.deliver(frames[0].first, frames[0].second);
     }
-    // The treasure house's state, ranking, base boxes and explorations.
+    // The treasure house's state, ranking, base boxes and explorations; a paid
+    // exploration's reply is followed by the gold push alone.
     for (unsigned short request : {13001, 13016, 13020, 13006, 13009, 13011, 13013, 13018})
     {
         const auto frames = answerTo(responder, request);
-        ASSERT_EQ(1u, frames.size()) << request;
+        ASSERT_FALSE(frames.empty()) << request;
         hubtest::deliver(house, frames[0].first, frames[0].second);
+        for (size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(10111, frames[i].first) << request;
     }
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::string::npos, log.find("cut short")) << log;

@@ -2330,6 +2330,14 @@ TEST(DemoServer, ShippedScenarioSpendsAndPaysThroughTheRoleStore)
          "00 00 27 11 00 0C E6 BC 94 E7 A4 BA E4 B8 BB E5 85 AC 01 01 02 03 05", 0, 0, 0, 0, 0, {}},
         {"the supreme forge of 玉玺, short of its 200000 silver", 10635, "0000000000000BE0 0000000000000000 0000000000000BBF",
          10636, "05 00 00 00 00 00 00 0B E0", 0, 0, 0, 0, 0, {}},
+        {"the treasure house with its three free explorations", 13001, "", 13003, "01 03", 0, 0, 0, 0, 0, {}},
+        {"a free exploration", 13006, "", 13007, "01", 0, 0, 0, 0, 0, {}},
+        {"the second", 13006, "", 13007, "01", 0, 0, 0, 0, 0, {}},
+        {"the third", 13006, "", 13007, "01", 0, 0, 0, 0, 0, {}},
+        {"the treasure house with none left", 13001, "", 13003, "01 00", 0, 0, 0, 0, 0, {}},
+        {"an exploration at the one-time price", 13006, "", 13007, "01", -20, 0, 0, 0, 0, {10111}},
+        {"another with 12 gold: not enough", 13006, "", 13007, "03", 0, 0, 0, 0, 0, {}},
+        {"ten with 12 gold: not enough", 13009, "", 13010, "03", 0, 0, 0, 0, 0, {}},
     };
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
@@ -4162,6 +4170,37 @@ TEST(DemoServer, ShippedScenarioLadderChallengesCountDownToARefusal)
     Bytes refused = c.readFrame();
     EXPECT_EQ(14620u, idOf(refused));
     EXPECT_EQ("03", payloadOf(refused)) << "挑战次数不足";
+}
+
+// Ten treasure-house explorations take the free ones left first and 20 gold
+// for each of the rest; the free count stays spent for a later connection.
+TEST(DemoServer, ShippedScenarioExploresTheTreasureHouseTenTimesFreeOnesFirst)
+{
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    auto freeLeft = [](Client& c) {
+        c.send(frame(13001));
+        const Bytes list = c.readFrame();
+        EXPECT_EQ(13003u, idOf(list));
+        size_t at = 6;
+        return readBig(list, at, 1);
+    };
+    {
+        Client c(s.port);
+        for (unsigned gold : {740u, 540u}) {
+            c.send(frame(13009));
+            Bytes reply = c.readFrame();
+            EXPECT_EQ(13010u, idOf(reply));
+            EXPECT_EQ(0u, payloadOf(reply).find("01")) << gold;
+            Bytes push = c.readFrame();
+            ASSERT_EQ(10111u, idOf(push)) << gold;
+            EXPECT_EQ(gold, lastU32(push)) << "three free, seven at 20; then ten at 20";
+            EXPECT_EQ(0u, freeLeft(c)) << gold;
+        }
+    }
+    Client again(s.port);
+    EXPECT_EQ(0u, freeLeft(again));
+    EXPECT_EQ(540u, roleRecordAfter(again, "the free count").gold);
 }
 
 }  // namespace test_demo_server
