@@ -4203,4 +4203,58 @@ TEST(DemoServer, ShippedScenarioExploresTheTreasureHouseTenTimesFreeOnesFirst)
     EXPECT_EQ(540u, roleRecordAfter(again, "the free count").gold);
 }
 
+// An answered guard invitation, agreed or refused, friend's or guild
+// member's, leaves the invitations the next list gives; one not held
+// changes nothing.
+TEST(DemoServer, ShippedScenarioAnsweredMineInvitationsLeaveTheList)
+{
+    const struct {
+        const char* what;
+        unsigned short request;
+        const char* payload;
+        size_t frames;                 // the request's answer
+        std::vector<unsigned> listed;  // by the next 13720, in order
+    } steps[] = {
+        {"at the start: 孙权 of 东吴, a friend", 0, "", 0, {20031}},
+        {"the guild created", 13207, "0004 41424344 01", 3, {20031}},
+        {"孙权 agreed as a member", 13213, "00007531", 1, {20031, 30001}},
+        {"鲁肃 agreed as a member", 13213, "00007533", 1, {20031, 30001, 30003}},
+        {"the member 孙权's invitation refused", 13722, "02 00007531", 1, {20031, 30003}},
+        {"the friend's agreed", 13722, "01 00004E3F", 1, {30003}},
+        {"an invitation not held", 13722, "01 0001869F", 1, {30003}},
+    };
+    Started s({"--scenario", ZR_DEMO_SCENARIO});
+    ASSERT_GT(s.port, 0) << s.server.errors();
+    auto listed = [](Client& c) {
+        c.send(frame(13720));
+        const Bytes list = c.readFrame();
+        EXPECT_EQ(13721u, idOf(list));
+        std::vector<unsigned> ids;
+        size_t at = 5;
+        for (unsigned n = readBig(list, at, 2); n > 0 && at < list.size(); --n) {
+            ids.push_back(readBig(list, at, 4));
+            readText(list, at);
+            at += 1 + 4 + 4 + 1 + 1;
+            readText(list, at);
+        }
+        EXPECT_EQ(list.size(), at) << "the records fill the reply";
+        return ids;
+    };
+    Client c(s.port);
+    for (const auto& k : steps) {
+        if (k.request) {
+            c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+            const Bytes answer = c.readFrame();
+            if (k.request == 13722) {
+                EXPECT_EQ(13742u, idOf(answer)) << k.what;
+                EXPECT_EQ("01", payloadOf(answer)) << k.what;
+            }
+            for (size_t more = 1; more < k.frames; ++more) c.readFrame();
+        }
+        EXPECT_EQ(k.listed, listed(c)) << k.what;
+    }
+    Client again(s.port);
+    EXPECT_EQ((std::vector<unsigned>{30003}), listed(again)) << "a later connection";
+}
+
 }  // namespace test_demo_server
