@@ -1180,6 +1180,23 @@ RoleValues roleValues(const Bytes& role)
     return v;
 }
 
+// The role ids of a friend, enemy or request list reply (kind, u16 count, records
+// of u32 role id, u8, u8, u8, name, u64, u32, guild).
+std::vector<unsigned> friendListIds(const Bytes& frame)
+{
+    const Bytes p(frame.begin() + 5, frame.end());
+    std::vector<unsigned> out;
+    size_t at = 3;
+    for (unsigned n = (unsigned)p[1] << 8 | p[2]; n > 0 && at + 4 <= p.size(); --n) {
+        out.push_back((unsigned)p[at] << 24 | (unsigned)p[at + 1] << 16 | (unsigned)p[at + 2] << 8 | p[at + 3]);
+        at += 7;
+        at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
+        at += 12;
+        at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
+    }
+    return out;
+}
+
 // The role record asked for right after `what`: it comes first, no push before it.
 RoleValues roleRecordAfter(Client& c, const std::string& what)
 {
@@ -2451,20 +2468,7 @@ TEST(DemoServer, ShippedScenarioTakesADeletedPlayerOutOfTheFriendLists)
 {
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
-    // The role ids of a list reply (kind, u16 count, records of u32 role id, u8, u8, u8, name, u64, u32, guild).
-    auto ids = [](const Bytes& frame) {
-        const Bytes p(frame.begin() + 5, frame.end());
-        std::vector<unsigned> out;
-        size_t at = 3;
-        for (unsigned n = (unsigned)p[1] << 8 | p[2]; n > 0 && at + 4 <= p.size(); --n) {
-            out.push_back((unsigned)p[at] << 24 | (unsigned)p[at + 1] << 16 | (unsigned)p[at + 2] << 8 | p[at + 3]);
-            at += 7;
-            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
-            at += 12;
-            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
-        }
-        return out;
-    };
+    const auto ids = friendListIds;
     const struct {
         const char* what;
         unsigned short request;
@@ -2499,20 +2503,7 @@ TEST(DemoServer, ShippedScenarioTakesADeletedPlayerOutOfTheFriendLists)
 // refused first, or agreed twice, adds nobody.
 TEST(DemoServer, ShippedScenarioAddsTheAgreedRequestsSenderToTheFriends)
 {
-    // The role ids of a friend list reply (kind, u16 count, records as in the delete test above).
-    auto ids = [](const Bytes& frame) {
-        const Bytes p(frame.begin() + 5, frame.end());
-        std::vector<unsigned> out;
-        size_t at = 3;
-        for (unsigned n = (unsigned)p[1] << 8 | p[2]; n > 0 && at + 4 <= p.size(); --n) {
-            out.push_back((unsigned)p[at] << 24 | (unsigned)p[at + 1] << 16 | (unsigned)p[at + 2] << 8 | p[at + 3]);
-            at += 7;
-            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
-            at += 12;
-            at += 2 + ((size_t)p[at] << 8 | p[at + 1]);
-        }
-        return out;
-    };
+    const auto ids = friendListIds;
     const std::vector<unsigned> before = {20011, 20012, 20013, 20014};
     const std::vector<unsigned> after = {20011, 20012, 20013, 20014, 30103};
     const struct {
