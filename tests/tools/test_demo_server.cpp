@@ -1197,6 +1197,26 @@ std::vector<unsigned> friendListIds(const Bytes& frame)
     return out;
 }
 
+// A request of a table test, the payload of the reply it must get and those of
+// the pushes that must follow it.
+struct ReplyStep {
+    const char* what;
+    unsigned short request;
+    const char* payload;
+    const char* reply;
+    std::vector<std::string> pushes;
+};
+
+// Sends each step's request and reads its reply and pushes, in order.
+void playSteps(Client& c, const std::vector<ReplyStep>& steps)
+{
+    for (const ReplyStep& k : steps) {
+        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
+        EXPECT_EQ(k.reply, payloadOf(c.readFrame())) << k.what;
+        for (const std::string& push : k.pushes) EXPECT_EQ(push, payloadOf(c.readFrame())) << k.what;
+    }
+}
+
 // The role record asked for right after `what`: it comes first, no push before it.
 RoleValues roleRecordAfter(Client& c, const std::string& what)
 {
@@ -3537,13 +3557,7 @@ TEST(DemoServer, ShippedScenarioKeepsTheLieutenantLocksAndPricesRefreshesByThem)
     Started s({"--scenario", ZR_DEMO_SCENARIO});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    const struct {
-        const char* what;
-        unsigned short request;
-        const char* payload;
-        const char* reply;
-        std::vector<std::string> pushes;  // their payloads
-    } steps[] = {
+    const std::vector<ReplyStep> steps = {
         {"slot 1's attack, locked already", 10463, "01 02", "02", {}},
         {"its HP locked", 10463, "01 03", "01", {}},
         {"a third lock", 10463, "01 01", "05", {}},
@@ -3566,11 +3580,7 @@ TEST(DemoServer, ShippedScenarioKeepsTheLieutenantLocksAndPricesRefreshesByThem)
         {"locked", 10463, "03 01", "03", {}},
         {"unlocked", 10465, "03 01", "03", {}},
     };
-    for (const auto& k : steps) {
-        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
-        EXPECT_EQ(k.reply, payloadOf(c.readFrame())) << k.what;
-        for (const std::string& push : k.pushes) EXPECT_EQ(push, payloadOf(c.readFrame())) << k.what;
-    }
+    playSteps(c, steps);
     c.send(frame(10459));
     EXPECT_EQ(0u, payloadOf(c.readFrame()).find("00 02 01 00 6D 00 00 CD 00 01 2E 01 02 00 6A 00 00 CB 00 01 30 00"))
         << "no push left over; the slots as the refreshes left them";
@@ -3590,13 +3600,7 @@ TEST(DemoServer, ShippedScenarioRefreshesAndLocksABoughtLieutenantSlot)
     Started s({"--scenario", copy, "--scenario", known});
     ASSERT_GT(s.port, 0) << s.server.errors();
     Client c(s.port);
-    const struct {
-        const char* what;
-        unsigned short request;
-        const char* payload;
-        const char* reply;
-        std::vector<std::string> pushes;  // their payloads
-    } steps[] = {
+    const std::vector<ReplyStep> steps = {
         {"slot 3 refreshed before it is bought", 10467, "01 03", "01 02", {}},
         {"locked before", 10463, "03 01", "03", {}},
         {"unlocked before", 10465, "03 01", "03", {}},
@@ -3616,11 +3620,7 @@ TEST(DemoServer, ShippedScenarioRefreshesAndLocksABoughtLieutenantSlot)
         {"locked", 10463, "04 01", "03", {}},
         {"unlocked", 10465, "04 01", "03", {}},
     };
-    for (const auto& k : steps) {
-        c.send(frame(k.request, zrtest::HexBytes(k.payload)));
-        EXPECT_EQ(k.reply, payloadOf(c.readFrame())) << k.what;
-        for (const std::string& push : k.pushes) EXPECT_EQ(push, payloadOf(c.readFrame())) << k.what;
-    }
+    playSteps(c, steps);
     c.send(frame(10459));
     const std::string attributes = payloadOf(c.readFrame());
     EXPECT_EQ(0u, attributes.find("00 03 01 ")) << "no push left over: " << attributes;
