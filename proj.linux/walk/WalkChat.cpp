@@ -34,25 +34,30 @@ ZR_LayerChatMain* chatButton()
 }
 
 // The chat window on `channel`, settled, with nothing over it.
-ZR_LayerChatList* chatShowing(int channel)
+ZR_LayerChatList* chatSettled(int channel)
 {
     ZR_LayerChatList* window = onStage<ZR_LayerChatList>();
     if (!window || !window->isRunning() || waitBoxShown() || messageBoxShown() || window->getChannel() != channel ||
-        window->getSubLayer() || window->getShownArray()->count() == 0)
+        window->getSubLayer())
         return nullptr;
     return window;
+}
+
+// The settled chat window on `channel` with its lines.
+ZR_LayerChatList* chatShowing(int channel)
+{
+    ZR_LayerChatList* window = chatSettled(channel);
+    return window && window->getShownArray()->count() != 0 ? window : nullptr;
 }
 
 // The chat window on the guild channel once its recent list came, without a
 // line: the role of this road has no guild.
 ZR_LayerChatList* emptyGuildChannel()
 {
-    ZR_LayerChatList* window = onStage<ZR_LayerChatList>();
-    if (!window || !window->isRunning() || waitBoxShown() || messageBoxShown() ||
-        window->getChannel() != kChatChannelGuild || window->getSubLayer() ||
-        !ZR_ChatDataManager::getInstance()->getAskGuildRecentList() || window->getShownArray()->count() != 0)
-        return nullptr;
-    return window;
+    ZR_LayerChatList* window = chatSettled(kChatChannelGuild);
+    return window && ZR_ChatDataManager::getInstance()->getAskGuildRecentList() && window->getShownArray()->count() == 0
+               ? window
+               : nullptr;
 }
 
 // The last line of the shown window whose speaker is not the role.
