@@ -126,15 +126,15 @@ long long Ledger::roleValue(Value value)
     }
 }
 
-long long Ledger::bagCount(unsigned long long uid)
+std::map<unsigned long long, long long> Ledger::bagCounts()
 {
-    // Every record of the uid: a new stack the bag already held would count twice.
-    long long count = 0;
+    // Every record of a uid adds up: a new stack the bag already held would count twice.
+    std::map<unsigned long long, long long> counts;
     CCArray* bag = ItemManager::getInstance()->getItemDataArray();
     for (unsigned int i = 0; bag && i < bag->count(); ++i)
         if (ItemData* item = dynamic_cast<ItemData*>(bag->objectAtIndex(i)))
-            if (item->getItemUID() == uid) count += item->getItemNumber();
-    return count;
+            counts[item->getItemUID()] += item->getItemNumber();
+    return counts;
 }
 
 bool Ledger::open(const Step& step, size_t index, std::string& why)
@@ -144,7 +144,6 @@ bool Ledger::open(const Step& step, size_t index, std::string& why)
     m_pushed.clear();
     m_bonusPushed = false;
     m_itemsPushed.clear();
-    m_bagBefore.clear();
     std::istringstream words(step.moves ? step.moves : "");
     std::string word;
     while (words >> word) {
@@ -161,10 +160,7 @@ bool Ledger::open(const Step& step, size_t index, std::string& why)
     ZR_RoleData* role = ZR_RoleData::getInstance();
     for (int v = 0; v < kCount; ++v) m_before[v] = roleValue((Value)v);
     m_bonusBefore = role->getGoldBoune();
-    CCArray* bag = ItemManager::getInstance()->getItemDataArray();
-    for (unsigned int i = 0; bag && i < bag->count(); ++i)
-        if (ItemData* item = dynamic_cast<ItemData*>(bag->objectAtIndex(i)))
-            m_bagBefore[item->getItemUID()] += item->getItemNumber();
+    m_bagBefore = bagCounts();
     m_counter = step.counter;
     m_countSeen = false;
     m_countRead = false;
@@ -228,11 +224,15 @@ Ledger::Result Ledger::check(bool last, std::string& text)
         } else if (move.value == kItem) {
             // The stacks the pushes named: their counts then, as pushed, and as the bag holds them.
             long long before = 0;
+            const std::map<unsigned long long, long long> bag = bagCounts();
+            auto countIn = [](const std::map<unsigned long long, long long>& counts, unsigned long long uid) {
+                auto held = counts.find(uid);
+                return held == counts.end() ? 0LL : held->second;
+            };
             for (const auto& pushed : m_itemsPushed) {
-                auto held = m_bagBefore.find(pushed.first);
-                before += held == m_bagBefore.end() ? 0 : held->second;
+                before += countIn(m_bagBefore, pushed.first);
                 after += pushed.second;
-                decoded += bagCount(pushed.first);
+                decoded += countIn(bag, pushed.first);
             }
             m_before[kItem] = before;
             if (m_itemsPushed.empty()) fault = "no push of the bag's items came after it";

@@ -52,8 +52,8 @@ private:
         int sign;  // +1 wins, -1 spends
     };
     static long long roleValue(Value value);
-    // The count the bag holds of the stack `uid` (0: none).
-    static long long bagCount(unsigned long long uid);
+    // The counts the bag holds, by stack uid.
+    static std::map<unsigned long long, long long> bagCounts();
 
     bool m_open;
     std::string m_stepName;
